@@ -10,7 +10,9 @@
 #   name without "orv_", e.g. InitialiserModule_core_objet), called by
 #   the test main before any test: module initialisers are explicit, never static-init order.
 
-set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+# No -Wnon-virtual-dtor: interfaces are never deleted through (their object's owner or last
+# reference frees it), and the warning would fire for every interface of the system.
+set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local
                  -Woverloaded-virtual -Wno-unused-parameter)
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
