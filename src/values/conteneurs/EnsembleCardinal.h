@@ -1,0 +1,12 @@
+#pragma once
+// Sorted sets of uint32_t values (numeric order).
+
+#include "values/conteneurs/Ensemble.h"
+
+#include <cstdint>
+
+namespace orv {
+
+using EnsembleCardinal = TEMPLATE_ENSEMBLE<uint32_t>;
+
+} // namespace orv

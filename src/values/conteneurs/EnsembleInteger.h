@@ -1,0 +1,12 @@
+#pragma once
+// Sorted sets of int32_t values (numeric order).
+
+#include "values/conteneurs/Ensemble.h"
+
+#include <cstdint>
+
+namespace orv {
+
+using EnsembleInteger = TEMPLATE_ENSEMBLE<int32_t>;
+
+} // namespace orv

@@ -1,0 +1,13 @@
+#pragma once
+// Sorted sets of strings, in ordinal order of their UTF-16 code units, case-sensitive: "B"
+// comes before "a", and "a" and "A" are two elements.
+
+#include "values/conteneurs/Ensemble.h"
+
+#include <QString>
+
+namespace orv {
+
+using EnsembleString = TEMPLATE_ENSEMBLE<QString, OrdreChaine>;
+
+} // namespace orv
