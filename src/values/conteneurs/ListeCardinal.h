@@ -1,0 +1,12 @@
+#pragma once
+// Lists of 32-bit unsigned integers (article numbers), sorted ascending by default.
+
+#include "values/conteneurs/Liste.h"
+
+#include <cstdint>
+
+namespace orv {
+
+using ListeCardinal = TEMPLATE_LISTE<uint32_t>;
+
+} // namespace orv

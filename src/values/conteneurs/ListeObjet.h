@@ -1,0 +1,12 @@
+#pragma once
+// Lists of object references (not owned): equality is identity. The system sorts them with a
+// comparer; without one they fall back to the order of their addresses.
+
+#include "core/objet/Interface.h"
+#include "values/conteneurs/Liste.h"
+
+namespace orv {
+
+using ListeObjet = TEMPLATE_LISTE<TObject*>;
+
+} // namespace orv
