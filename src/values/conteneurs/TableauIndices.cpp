@@ -1,0 +1,386 @@
+#include "values/conteneurs/TableauIndices.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+TTableauIndices::TTableauIndices(int32_t ATaillePage)
+    : FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
+{
+}
+
+TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc)
+{
+    if (ATableauSrc)
+        Assign(ATableauSrc);
+}
+
+TTableauIndices::~TTableauIndices()
+{
+    Vider();
+}
+
+void TTableauIndices::Reallouer(int32_t ACapacite)
+{
+    if (ACapacite <= 0) {
+        FTable.clear();
+        FTable.shrink_to_fit();
+        FNombreMaxElements = 0;
+        return;
+    }
+    const auto n = static_cast<size_t>(ACapacite);
+    if (n > FTable.capacity())
+        FTable.reserve(std::max(n, 2 * FTable.capacity()));
+    FTable.resize(n);
+    FNombreMaxElements = ACapacite;
+}
+
+void TTableauIndices::Vider()
+{
+    Reallouer(0);
+    FNombreElements = 0;
+}
+
+int32_t TTableauIndices::RangIndice(uint32_t AIndice) const
+{
+    int32_t bas = 0;
+    int32_t haut = FNombreElements + 1;
+    while (haut > bas + 1) {
+        const int32_t milieu =
+            static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
+        const uint32_t x = GetIndice(milieu);
+        if (AIndice <= x)
+            haut = milieu;
+        if (x <= AIndice)
+            bas = milieu;
+    }
+    return haut;
+}
+
+bool TTableauIndices::TrouverIndice(uint32_t AIndice, int32_t& APositionTrouvee) const
+{
+    APositionTrouvee = RangIndice(AIndice);
+    return APositionTrouvee <= FNombreElements && GetIndice(APositionTrouvee) == AIndice;
+}
+
+bool TTableauIndices::TrouverIndice(uint32_t AIndice) const
+{
+    int32_t p;
+    return TrouverIndice(AIndice, p);
+}
+
+bool TTableauIndices::TrouverIndiceNonTrie(uint32_t AIndice, int32_t& APositionTrouvee) const
+{
+    for (int32_t i = 1; i <= FNombreElements; ++i)
+        if (GetIndice(i) == AIndice) {
+            APositionTrouvee = i;
+            return true;
+        }
+    return false;
+}
+
+void TTableauIndices::InsererEnPosition(uint32_t AIndice, int32_t APosition)
+{
+    if (FNombreElements == FNombreMaxElements)
+        Reallouer(FNombreMaxElements + FTaillePage);
+    auto debut = FTable.begin();
+    std::move_backward(debut + (APosition - 1), debut + FNombreElements, debut + FNombreElements + 1);
+    At(APosition) = AIndice;
+    ++FNombreElements;
+}
+
+bool TTableauIndices::AjouterUnIndice(uint32_t AIndice)
+{
+    int32_t p;
+    if (TrouverIndice(AIndice, p))
+        return false;
+    InsererEnPosition(AIndice, p);
+    return true;
+}
+
+bool TTableauIndices::AjouterUnIndiceAvecDoublon(uint32_t AIndice)
+{
+    InsererEnPosition(AIndice, RangIndice(AIndice));
+    return true;
+}
+
+bool TTableauIndices::AjouterUnIndiceNonTrie(uint32_t AIndice)
+{
+    InsererEnPosition(AIndice, FNombreElements + 1);
+    return true;
+}
+
+bool TTableauIndices::AjouterEnIemePosition(uint32_t AIndice, int32_t APosition)
+{
+    if (APosition <= 0)
+        return false;
+    if (APosition > FNombreElements) {
+        int32_t capacite = FNombreMaxElements;
+        while (capacite < APosition)
+            capacite += FTaillePage;
+        Reallouer(capacite);
+        std::fill(FTable.begin() + FNombreElements, FTable.begin() + (APosition - 1), 0u);
+        At(APosition) = AIndice;
+        FNombreElements = APosition;
+    } else
+        InsererEnPosition(AIndice, APosition);
+    return true;
+}
+
+void TTableauIndices::SupprimerIemeElement(int32_t APosition)
+{
+    if (APosition < 1 || APosition > FNombreElements)
+        return;
+    auto debut = FTable.begin();
+    std::move(debut + APosition, debut + FNombreElements, debut + (APosition - 1));
+    At(FNombreElements) = 0;
+    --FNombreElements;
+    if (FNombreElements == FNombreMaxElements - FTaillePage)
+        Reallouer(FNombreMaxElements - FTaillePage);
+}
+
+bool TTableauIndices::SupprimerUnIndice(uint32_t AIndice)
+{
+    int32_t p;
+    if (!TrouverIndice(AIndice, p))
+        return false;
+    SupprimerIemeElement(p);
+    return true;
+}
+
+bool TTableauIndices::SupprimerUnIndiceNonTrie(uint32_t AIndice)
+{
+    int32_t p;
+    if (!TrouverIndiceNonTrie(AIndice, p))
+        return false;
+    SupprimerIemeElement(p);
+    return true;
+}
+
+void TTableauIndices::SupprimerDoublons()
+{
+    TTableauIndices temporaire(FTaillePage);
+    for (int32_t i = 1; i <= FNombreElements; ++i) {
+        int32_t p;
+        if (!temporaire.TrouverIndiceNonTrie(GetIndice(i), p))
+            temporaire.AjouterUnIndiceNonTrie(GetIndice(i));
+    }
+    Assign(&temporaire);
+}
+
+void TTableauIndices::Assign(const TTableauIndices* ASrc)
+{
+    if (!ASrc || ASrc == this)
+        return;
+    Vider();
+    FTable = ASrc->FTable;
+    FNombreMaxElements = ASrc->FNombreMaxElements;
+    FNombreElements = ASrc->FNombreElements;
+}
+
+void TTableauIndices::Add(const TTableauIndices* ASrc)
+{
+    if (!ASrc)
+        return;
+    if (FNombreMaxElements == 0) {
+        Assign(ASrc);
+        return;
+    }
+    const std::vector<uint32_t> s = ASrc->Items(); // the source may be this table
+    const int32_t total = FNombreElements + static_cast<int32_t>(s.size());
+    int32_t capacite = FNombreMaxElements;
+    while (capacite < total)
+        capacite += FTaillePage;
+    // One merge: the same result as inserting each missing value of the source in place.
+    std::vector<uint32_t> r;
+    r.reserve(static_cast<size_t>(capacite));
+    size_t i = 0, j = 0;
+    const auto n = static_cast<size_t>(FNombreElements);
+    while (j < s.size()) {
+        while (i < n && s[j] > FTable[i])
+            r.push_back(FTable[i++]);
+        if (i >= n) {
+            r.insert(r.end(), s.begin() + static_cast<std::ptrdiff_t>(j), s.end());
+            break;
+        }
+        if (FTable[i] != s[j])
+            r.push_back(s[j]);
+        ++j;
+    }
+    while (i < n)
+        r.push_back(FTable[i++]);
+    FNombreElements = static_cast<int32_t>(r.size());
+    r.resize(static_cast<size_t>(capacite), 0);
+    FTable = std::move(r);
+    FNombreMaxElements = capacite;
+}
+
+void TTableauIndices::Sub(const TTableauIndices* ASrc)
+{
+    if (!ASrc || FNombreElements == 0)
+        return;
+    for (uint32_t v : ASrc->Items())
+        SupprimerUnIndice(v);
+}
+
+void TTableauIndices::AddNonTries(const TTableauIndices* ASrc)
+{
+    if (!ASrc)
+        return;
+    if (FNombreMaxElements == 0) {
+        Assign(ASrc);
+        return;
+    }
+    for (uint32_t v : ASrc->Items())
+        AjouterUnIndiceNonTrie(v);
+}
+
+void TTableauIndices::Sommer(const TTableauIndices* ASrc)
+{
+    if (!ASrc)
+        return;
+    if (FNombreMaxElements == 0) {
+        Assign(ASrc);
+        return;
+    }
+    if (FNombreElements != ASrc->FNombreElements)
+        return;
+    for (int32_t i = 1; i <= FNombreElements; ++i)
+        At(i) += ASrc->GetIndice(i); // unsigned: wraps
+}
+
+bool TTableauIndices::Parcourir(TObject* AParametre, int32_t& ARetour, const TypeMethodeParcoursIndice& ATraitement)
+{
+    ARetour = 0;
+    for (int32_t i = 1; i <= FNombreElements; ++i) {
+        ARetour = i;
+        if (ATraitement && ATraitement(this, GetIndice(i), AParametre))
+            return true;
+    }
+    return false;
+}
+
+void TTableauIndices::TriRapide(int32_t APremier, int32_t ADernier)
+{
+    // Hoare partition around the first element of the range.
+    while (APremier < ADernier) {
+        const uint32_t pivot = GetIndice(APremier);
+        int32_t i = APremier - 1;
+        int32_t j = ADernier + 1;
+        for (;;) {
+            do
+                ++i;
+            while (GetIndice(i) < pivot);
+            do
+                --j;
+            while (GetIndice(j) > pivot);
+            if (i >= j)
+                break;
+            std::swap(At(i), At(j));
+        }
+        // Recurse into the smaller part, loop on the larger: the depth stays logarithmic.
+        if (j - APremier < ADernier - j) {
+            TriRapide(APremier, j);
+            APremier = j + 1;
+        } else {
+            TriRapide(j + 1, ADernier);
+            ADernier = j;
+        }
+    }
+}
+
+void TTableauIndices::TrierRapidement()
+{
+    if (FNombreElements > 1)
+        TriRapide(1, FNombreElements);
+}
+
+void TTableauIndices::TrierABulle()
+{
+    if (FNombreElements < 2)
+        return;
+    bool echange;
+    do {
+        echange = false;
+        for (int32_t i = 1; i < FNombreElements; ++i)
+            if (GetIndice(i) > GetIndice(i + 1)) {
+                std::swap(At(i), At(i + 1));
+                echange = true;
+            }
+    } while (echange);
+}
+
+bool TTableauIndices::EstInclusDans(const TTableauIndices* ASrc) const
+{
+    if (FNombreElements == 0)
+        return true;
+    if (!ASrc)
+        return false;
+    int32_t i = 1, j = 1;
+    while (i <= FNombreElements && j <= ASrc->FNombreElements) {
+        const uint32_t a = GetIndice(i), b = ASrc->GetIndice(j);
+        if (a == b)
+            ++i, ++j;
+        else if (a < b)
+            return false;
+        else
+            ++j;
+    }
+    return i > FNombreElements;
+}
+
+bool TTableauIndices::AUnIndiceEnCommun(const TTableauIndices* ASrc) const
+{
+    if (!ASrc)
+        return false;
+    int32_t i = 1, j = 1;
+    while (i <= FNombreElements && j <= ASrc->FNombreElements) {
+        const uint32_t a = GetIndice(i), b = ASrc->GetIndice(j);
+        if (a == b)
+            return true;
+        if (a < b)
+            ++i;
+        else
+            ++j;
+    }
+    return false;
+}
+
+std::unique_ptr<TTableauIndices> TTableauIndices::Intersection(const TTableauIndices* ASrc) const
+{
+    std::unique_ptr<TTableauIndices> r(Creer<TTableauIndices>(ASrc ? ASrc->FTaillePage : TaillePageDefaut));
+    if (!ASrc)
+        return r;
+    int32_t i = 1, j = 1;
+    while (i <= FNombreElements && j <= ASrc->FNombreElements) {
+        const uint32_t a = GetIndice(i), b = ASrc->GetIndice(j);
+        if (a == b) {
+            r->AjouterUnIndiceNonTrie(a);
+            ++i, ++j;
+        } else if (a < b)
+            ++i;
+        else
+            ++j;
+    }
+    return r;
+}
+
+void TTableauIndices::AjouterIndices(std::initializer_list<uint32_t> AValeurs)
+{
+    for (uint32_t v : AValeurs)
+        AjouterUnIndice(v);
+}
+
+void TTableauIndices::AjouterIndices(const std::vector<uint32_t>& AValeurs)
+{
+    for (uint32_t v : AValeurs)
+        AjouterUnIndice(v);
+}
+
+std::vector<uint32_t> TTableauIndices::Items() const
+{
+    return std::vector<uint32_t>(FTable.begin(), FTable.begin() + FNombreElements);
+}
+
+} // namespace orv
