@@ -1,0 +1,294 @@
+#pragma once
+// Short strings: fixed-capacity text values that hold their length and their characters inline,
+// so that a flat record holding them is copied and compared as one block of bytes. Each
+// capacity N is its own type: TypeChaineCourte<N> holds UTF-16 code units (2 + 2N bytes),
+// TypeChaineCourteAnsi<N> single bytes of Windows-1252 (1 + N bytes, N at most 255). The
+// characters after the text are always zero, so two values holding the same text are equal byte
+// for byte. Storing never fails: a longer text is cut at the capacity.
+
+#include "values/numerique/ComparaisonTexte.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace orv {
+
+namespace chaine_courte {
+
+[[noreturn]] void LeverTropLongue(int ALongueur, int ACapacite, bool AAnsi);
+[[noreturn]] void LeverImageIncorrecte(qsizetype ARecu, qsizetype AAttendu);
+[[noreturn]] void LeverPositionIncorrecte(int APosition, int ACapacite);
+
+// Number of UTF-16 code units of ATexte kept in a capacity of ACapacite: the capacity, or one
+// less when the last kept unit would be the first half of a surrogate pair (half a character is
+// not text).
+qsizetype LongueurCoupee(QStringView ATexte, qsizetype ACapacite);
+
+// Windows-1252, one byte per character; characters it cannot carry become "?".
+QByteArray EnAnsi(QStringView ATexte);
+QString DepuisAnsi(const uint8_t* AOctets, qsizetype ANombre);
+
+} // namespace chaine_courte
+
+template <int N>
+class TypeChaineCourteAnsi
+{
+    static_assert(N >= 1 && N <= 255, "an ANSI short string holds at most 255 characters");
+
+public:
+    static constexpr int Capacite = N;
+    static constexpr int TailleImage = 1 + N;
+
+    TypeChaineCourteAnsi() = default;
+    TypeChaineCourteAnsi(QStringView ATexte) { DepuisChaine(ATexte); }
+    TypeChaineCourteAnsi(const QString& ATexte) { DepuisChaine(ATexte); }
+    operator QString() const { return EnChaine(); }
+
+    // Raises an exception when the stored length exceeds the capacity.
+    QString EnChaine() const
+    {
+        if (FLongueur > N)
+            chaine_courte::LeverTropLongue(FLongueur, N, true);
+        return chaine_courte::DepuisAnsi(FCaracteres, FLongueur);
+    }
+
+    // Stores the Windows-1252 form of the text, cut at N bytes, zeros after it.
+    void DepuisChaine(QStringView ATexte)
+    {
+        const QByteArray octets = chaine_courte::EnAnsi(ATexte);
+        const qsizetype l = std::min<qsizetype>(octets.size(), N);
+        FLongueur = uint8_t(l);
+        std::copy_n(reinterpret_cast<const uint8_t*>(octets.constData()), l, FCaracteres);
+        std::fill(FCaracteres + l, FCaracteres + N, uint8_t(0));
+    }
+
+    int Longueur() const { return FLongueur; }
+
+    // The text read with its own stored length, cut at the capacity: never fails.
+    QString TexteStocke() const
+    {
+        return chaine_courte::DepuisAnsi(FCaracteres, std::min<int>(FLongueur, N));
+    }
+
+    // The stored block: the length byte, then the N bytes.
+    QByteArray Image() const
+    {
+        QByteArray image(TailleImage, '\0');
+        image[0] = char(FLongueur);
+        std::copy_n(FCaracteres, N, reinterpret_cast<uint8_t*>(image.data()) + 1);
+        return image;
+    }
+
+    // Takes a stored block back as it is (a stored length above N is only refused when the
+    // text is read); bytes after the text are cleared. EReadError when the size is wrong.
+    void DepuisImage(QByteArrayView AImage)
+    {
+        if (AImage.size() != TailleImage)
+            chaine_courte::LeverImageIncorrecte(AImage.size(), TailleImage);
+        const auto* octets = reinterpret_cast<const uint8_t*>(AImage.data());
+        FLongueur = octets[0];
+        const int l = std::min<int>(FLongueur, N);
+        std::copy_n(octets + 1, l, FCaracteres);
+        std::fill(FCaracteres + l, FCaracteres + N, uint8_t(0));
+    }
+
+    friend bool operator==(const TypeChaineCourteAnsi& A, const QString& B) { return A.EnChaine() == B; }
+    friend QString operator+(const QString& A, const TypeChaineCourteAnsi& B) { return A + B.EnChaine(); }
+    friend QString operator+(const TypeChaineCourteAnsi& A, const QString& B) { return A.EnChaine() + B; }
+
+private:
+    uint8_t FLongueur = 0;
+    uint8_t FCaracteres[N] = {};
+};
+
+template <int N>
+class TypeChaineCourte
+{
+    static_assert(N >= 1 && N <= 65535, "a short string's length is a 16-bit number");
+
+public:
+    static constexpr int Capacite = N;
+    static constexpr int TailleImage = 2 + 2 * N;
+
+    TypeChaineCourte() = default;
+    TypeChaineCourte(QStringView ATexte) { DepuisChaine(ATexte); }
+    TypeChaineCourte(const QString& ATexte) { DepuisChaine(ATexte); }
+    // Through its text.
+    TypeChaineCourte(const TypeChaineCourteAnsi<N>& AAnsi) { DepuisChaine(AAnsi.EnChaine()); }
+    operator QString() const { return EnChaine(); }
+
+    // Raises an exception when the stored length exceeds the capacity.
+    QString EnChaine() const
+    {
+        if (FLongueur > N)
+            chaine_courte::LeverTropLongue(FLongueur, N, false);
+        return QString::fromUtf16(FCaracteres, FLongueur);
+    }
+
+    // Stores the text cut at N code units (never in the middle of a character), zeros after it.
+    void DepuisChaine(QStringView ATexte)
+    {
+        const qsizetype l = chaine_courte::LongueurCoupee(ATexte, N);
+        FLongueur = uint16_t(l);
+        std::copy_n(ATexte.utf16(), l, FCaracteres);
+        std::fill(FCaracteres + l, FCaracteres + N, char16_t(0));
+    }
+
+    int Longueur() const { return FLongueur; }
+
+    // The text read with its own stored length, cut at the capacity: never fails.
+    QString TexteStocke() const { return QString::fromUtf16(FCaracteres, std::min<int>(FLongueur, N)); }
+
+    // Character APosition (1..N), read or written in place; writing keeps the length.
+    char16_t operator[](int APosition) const
+    {
+        VerifierPosition(APosition);
+        return FCaracteres[APosition - 1];
+    }
+    char16_t& operator[](int APosition)
+    {
+        VerifierPosition(APosition);
+        return FCaracteres[APosition - 1];
+    }
+
+    // The stored block, little-endian: the 16-bit length, then the N code units.
+    QByteArray Image() const
+    {
+        QByteArray image(TailleImage, '\0');
+        auto* octets = reinterpret_cast<uint8_t*>(image.data());
+        EcrireMot(octets, FLongueur);
+        for (int i = 0; i < N; ++i)
+            EcrireMot(octets + 2 + 2 * i, FCaracteres[i]);
+        return image;
+    }
+
+    // Takes a stored block back as it is (a stored length above N is only refused when the
+    // text is read); units after the text are cleared. EReadError when the size is wrong.
+    void DepuisImage(QByteArrayView AImage)
+    {
+        if (AImage.size() != TailleImage)
+            chaine_courte::LeverImageIncorrecte(AImage.size(), TailleImage);
+        const auto* octets = reinterpret_cast<const uint8_t*>(AImage.data());
+        FLongueur = LireMot(octets);
+        const int l = std::min<int>(FLongueur, N);
+        for (int i = 0; i < l; ++i)
+            FCaracteres[i] = LireMot(octets + 2 + 2 * i);
+        std::fill(FCaracteres + l, FCaracteres + N, char16_t(0));
+    }
+
+    // Byte-for-byte equality of the whole record.
+    friend bool operator==(const TypeChaineCourte& A, const TypeChaineCourte& B)
+    {
+        return A.FLongueur == B.FLongueur && std::equal(A.FCaracteres, A.FCaracteres + N, B.FCaracteres);
+    }
+    // Exact, case-sensitive comparison of the text.
+    friend bool operator==(const TypeChaineCourte& A, const QString& B) { return A.EnChaine() == B; }
+    friend QString operator+(const QString& A, const TypeChaineCourte& B) { return A + B.EnChaine(); }
+    friend QString operator+(const TypeChaineCourte& A, const QString& B) { return A.EnChaine() + B; }
+
+private:
+    static void VerifierPosition(int APosition)
+    {
+        if (APosition < 1 || APosition > N)
+            chaine_courte::LeverPositionIncorrecte(APosition, N);
+    }
+    static void EcrireMot(uint8_t* AOctets, uint16_t AMot)
+    {
+        AOctets[0] = uint8_t(AMot & 0xFF);
+        AOctets[1] = uint8_t(AMot >> 8);
+    }
+    static char16_t LireMot(const uint8_t* AOctets) { return char16_t(AOctets[0] | (AOctets[1] << 8)); }
+
+    uint16_t FLongueur = 0;
+    char16_t FCaracteres[N] = {};
+};
+
+// Ordering of short strings in lists and indexes: the texts, each read with its own length, by
+// the program's locale ignoring case; -1, 0 or 1.
+class TComparerChaineCourte
+{
+public:
+    TComparerChaineCourte() = delete;
+    template <int N, int M>
+    static int ComparerChaineCourte(const TypeChaineCourte<N>& A, const TypeChaineCourte<M>& B)
+    {
+        return numerique::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
+    }
+};
+
+class TComparerChaineCourteAnsi
+{
+public:
+    TComparerChaineCourteAnsi() = delete;
+    template <int N, int M>
+    static int ComparerChaineCourteAnsi(const TypeChaineCourteAnsi<N>& A, const TypeChaineCourteAnsi<M>& B)
+    {
+        return numerique::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
+    }
+};
+
+// Text representation: the stored text; reading stores the text cut at the capacity.
+template <int N>
+class TStringReprChaineCourte
+{
+public:
+    TStringReprChaineCourte() = delete;
+    static QString ToStringRepr(const TypeChaineCourte<N>& AValeur) { return AValeur.TexteStocke(); }
+    static bool FromStrinRepr(const QString& ATexte, TypeChaineCourte<N>& AValeur)
+    {
+        AValeur.DepuisChaine(ATexte);
+        return true;
+    }
+};
+
+template <int N>
+class TStringReprChaineCourteAnsi
+{
+public:
+    TStringReprChaineCourteAnsi() = delete;
+    static QString ToStringRepr(const TypeChaineCourteAnsi<N>& AValeur) { return AValeur.TexteStocke(); }
+    static bool FromStrinRepr(const QString& ATexte, TypeChaineCourteAnsi<N>& AValeur)
+    {
+        AValeur.DepuisChaine(ATexte);
+        return true;
+    }
+};
+
+// The capacities the tables use.
+using TypeChaineCourte5 = TypeChaineCourte<5>;
+using TypeChaineCourte6 = TypeChaineCourte<6>;
+using TypeChaineCourte8 = TypeChaineCourte<8>;
+using TypeChaineCourte20 = TypeChaineCourte<20>;
+using TypeChaineCourte25 = TypeChaineCourte<25>;
+using TypeChaineCourte30 = TypeChaineCourte<30>;
+using TypeChaineCourte60 = TypeChaineCourte<60>;
+using TypeChaineCourte255 = TypeChaineCourte<255>;
+
+using TypeChaineCourte3Ansi = TypeChaineCourteAnsi<3>;
+using TypeChaineCourte5Ansi = TypeChaineCourteAnsi<5>;
+using TypeChaineCourte8Ansi = TypeChaineCourteAnsi<8>;
+using TypeChaineCourte10Ansi = TypeChaineCourteAnsi<10>;
+using TypeChaineCourte12Ansi = TypeChaineCourteAnsi<12>;
+using TypeChaineCourte13Ansi = TypeChaineCourteAnsi<13>;
+using TypeChaineCourte15Ansi = TypeChaineCourteAnsi<15>;
+using TypeChaineCourte16Ansi = TypeChaineCourteAnsi<16>;
+using TypeChaineCourte20Ansi = TypeChaineCourteAnsi<20>;
+using TypeChaineCourte25Ansi = TypeChaineCourteAnsi<25>;
+using TypeChaineCourte30Ansi = TypeChaineCourteAnsi<30>;
+using TypeChaineCourte32Ansi = TypeChaineCourteAnsi<32>;
+using TypeChaineCourte40Ansi = TypeChaineCourteAnsi<40>;
+using TypeChaineCourte50Ansi = TypeChaineCourteAnsi<50>;
+using TypeChaineCourte60Ansi = TypeChaineCourteAnsi<60>;
+using TypeChaineCourte65Ansi = TypeChaineCourteAnsi<65>;
+using TypeChaineCourte73Ansi = TypeChaineCourteAnsi<73>;
+using TypeChaineCourte80Ansi = TypeChaineCourteAnsi<80>;
+using TypeChaineCourte100Ansi = TypeChaineCourteAnsi<100>;
+using TypeChaineCourte160Ansi = TypeChaineCourteAnsi<160>;
+using TypeChaineCourte255Ansi = TypeChaineCourteAnsi<255>;
+
+} // namespace orv

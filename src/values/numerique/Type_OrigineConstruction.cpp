@@ -1,0 +1,17 @@
+#include "values/numerique/Type_OrigineConstruction.h"
+
+namespace orv {
+
+void OrigineConstructionEnChaine(TypeOrigineConstruction AOrigine, QString& AChaine)
+{
+    switch (AOrigine) {
+    case TypeOrigineConstruction::OC_NouvelleBase:
+        AChaine = QStringLiteral("NouvelleBase");
+        break;
+    case TypeOrigineConstruction::OC_AUTRE:
+        AChaine = QStringLiteral("Autre");
+        break;
+    }
+}
+
+} // namespace orv
