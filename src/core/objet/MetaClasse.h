@@ -1,0 +1,157 @@
+#pragma once
+// TMetaClasse: the class reference of the object model. One constant meta-class per class gives
+// its own name (as the class is named, e.g. "TFSComplet"), its parent's meta-class, and its
+// factory (the virtual constructor with ADetacher); a class declares it with one line in the
+// public part of its body:
+//
+//   class TMonObjet : public TObjetSerialisable
+//   {
+//   public:
+//       ORV_META_CLASSE(TMonObjet, TObjetSerialisable)
+//       explicit TMonObjet(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+//   };
+//   TClasse c = &TMonObjet::MetaClasse();       // the class reference
+//   TObject* o = c->Creer(false);               // a new TMonObjet (Creer<T>, owned)
+//   o->...; objet.ClassType().Nom();            // "TMonObjet": the instance's actual class
+//
+// The factory exists for concrete classes built with Creer<T>(bool) (interfaced objects) or
+// default-constructible TObject classes; other classes answer nullptr from Creer. A class that
+// has a static DeclarerInstanciateurs(TClasse, IMetaInfoClasse*) (its own or inherited, like a
+// class-level virtual operation) gets it recorded in its meta-class, where the meta-information
+// registry calls it when it declares the class (see MetaInfo.h).
+//
+// Meta-classes are built at their first use (function-local constants), never by static
+// initialisation order, and have no destructor: they stay valid while the program finalises.
+
+#include "core/objet/Interface.h"
+#include "core/objet/ObjetInterfacable.h"
+
+#include <QString>
+
+#include <type_traits>
+#include <typeinfo>
+
+namespace orv {
+
+struct IMetaInfoClasse;
+class TMetaClasse;
+
+// A class reference: nullptr stands for "no class".
+using TClasse = const TMetaClasse*;
+
+class TMetaClasse
+{
+public:
+    using TFabrique = TObject* (*)(bool ADetacher);
+    using TDeclarerInstanciateurs = void (*)(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse);
+
+    TMetaClasse(const char* ANom, TClasse AMere, const std::type_info& AType, TFabrique AFabrique,
+                TDeclarerInstanciateurs ADeclarer)
+        : FNom(ANom), FMere(AMere), FType(&AType), FFabrique(AFabrique), FDeclarerInstanciateurs(ADeclarer)
+    {
+    }
+    TMetaClasse(const TMetaClasse&) = delete;
+    TMetaClasse& operator=(const TMetaClasse&) = delete;
+
+    // The class's own name as written in the code ("TFSComplet").
+    QString Nom() const { return QString::fromUtf8(FNom); }
+    // The parent class, nullptr for the root class (TObject).
+    TClasse Mere() const { return FMere; }
+    const std::type_info& TypeCpp() const { return *FType; }
+
+    // True when this class is AClasse or derives from it.
+    bool HeriteDe(TClasse AClasse) const;
+
+    // The virtual constructor: a new instance (an interfaced object is created with ADetacher
+    // and has completed its construction), or nullptr for a class without a factory.
+    TObject* Creer(bool ADetacher) const { return FFabrique ? FFabrique(ADetacher) : nullptr; }
+    bool PeutCreer() const { return FFabrique != nullptr; }
+
+    // The class-level DeclarerInstanciateurs, or nullptr when the class has none.
+    TDeclarerInstanciateurs DeclarerInstanciateurs() const { return FDeclarerInstanciateurs; }
+
+    // Builds the meta-class of T; used by ORV_META_CLASSE.
+    template <class T>
+    static TMetaClasse Pour(const char* ANom, TClasse AMere)
+    {
+        return TMetaClasse(ANom, AMere, typeid(T), FabriqueDe<T>(), DeclarerDe<T>());
+    }
+
+private:
+    template <class T>
+    static TFabrique FabriqueDe()
+    {
+        if constexpr (std::is_abstract_v<T>) {
+            return nullptr;
+        } else if constexpr (std::is_base_of_v<TObjetInterfacable, T> && std::is_constructible_v<T, bool>) {
+            return [](bool ADetacher) -> TObject* { return Creer<T>(ADetacher); };
+        } else if constexpr (std::is_base_of_v<TObject, T> && std::is_default_constructible_v<T>) {
+            return [](bool) -> TObject* { return new T(); };
+        } else {
+            return nullptr;
+        }
+    }
+
+    template <class T>
+    static TDeclarerInstanciateurs DeclarerDe()
+    {
+        if constexpr (requires(TClasse c, IMetaInfoClasse* m) { T::DeclarerInstanciateurs(c, m); })
+            return [](TClasse c, IMetaInfoClasse* m) { T::DeclarerInstanciateurs(c, m); };
+        else
+            return nullptr;
+    }
+
+    const char* FNom;
+    TClasse FMere;
+    const std::type_info* FType;
+    TFabrique FFabrique;
+    TDeclarerInstanciateurs FDeclarerInstanciateurs;
+};
+
+// The meta-class of T: T::MetaClasse() for a class declared with ORV_META_CLASSE, or one of the
+// root classes of the object model below (declared here since their headers do not declare it).
+template <class T>
+struct TraitsMetaClasse
+{
+    static TClasse Get()
+    {
+        static_assert(std::is_same_v<typename T::TClasseDeclaree, T>,
+                      "this class does not declare its meta-class: add ORV_META_CLASSE to its body");
+        return &T::MetaClasse();
+    }
+};
+
+#define ORV_META_CLASSE_EXTERNE(Classe)   \
+    template <>                           \
+    struct TraitsMetaClasse<Classe>       \
+    {                                     \
+        static TClasse Get();             \
+    };
+
+ORV_META_CLASSE_EXTERNE(TObject)
+ORV_META_CLASSE_EXTERNE(TObjetInterfacable)
+ORV_META_CLASSE_EXTERNE(TObjetInterfacableExtensible)
+ORV_META_CLASSE_EXTERNE(TCustomComparable)
+
+template <class T>
+TClasse MetaClasseDe()
+{
+    return TraitsMetaClasse<T>::Get();
+}
+
+// Declares the meta-class of Classe (named as the class) with its parent class Mere. Place it in
+// the public part of the class body.
+#define ORV_META_CLASSE(Classe, Mere) ORV_META_CLASSE_NOMMEE(Classe, Mere, #Classe)
+
+// The same with an explicit name, for a class whose C++ name differs from its stored name.
+#define ORV_META_CLASSE_NOMMEE(Classe, Mere, Nom)                                          \
+    using TClasseDeclaree = Classe;                                                        \
+    static const ::orv::TMetaClasse& MetaClasse()                                          \
+    {                                                                                      \
+        static const ::orv::TMetaClasse m =                                                \
+            ::orv::TMetaClasse::Pour<Classe>(Nom, ::orv::MetaClasseDe<Mere>());            \
+        return m;                                                                          \
+    }                                                                                      \
+    virtual const ::orv::TMetaClasse& ClassType() const { return MetaClasse(); }
+
+} // namespace orv
