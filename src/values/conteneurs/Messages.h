@@ -9,3 +9,15 @@ namespace orv::MessagesConteneurs {
 inline QString VerificationEtendue() { return QStringLiteral("Erreur de vérification d'étendue"); }
 
 } // namespace orv::MessagesConteneurs
+
+namespace orv::MessagesConteneurs {
+
+// Copying or merging pairs into an association that frees its values would leave each object
+// with two owners, freed twice.
+inline QString CopieAssociationProprietaire()
+{
+    return QStringLiteral("Impossible de copier des objets dans une association qui libère ses valeurs : "
+                          "ils seraient libérés deux fois.");
+}
+
+} // namespace orv::MessagesConteneurs

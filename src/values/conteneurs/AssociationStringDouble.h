@@ -1,0 +1,19 @@
+#pragma once
+// Floats by string key (ordinal, case-sensitive).
+
+#include "values/conteneurs/Association.h"
+
+#include <QString>
+
+namespace orv {
+
+class TAssociationStringDouble : public TEMPLATE_ASSOC<QString, double, OrdreChaine, OrdreNaturel<double>>
+{
+public:
+    TAssociationStringDouble(double ADefaut, bool AAvecLookupInverse)
+        : TEMPLATE_ASSOC(ADefaut, true, false, AAvecLookupInverse)
+    {
+    }
+};
+
+} // namespace orv
