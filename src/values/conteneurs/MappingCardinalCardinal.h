@@ -1,0 +1,12 @@
+#pragma once
+// Mappings from uint32_t keys to uint32_t values (numeric orders; 0 for an absent key).
+
+#include "values/conteneurs/Mapping.h"
+
+#include <cstdint>
+
+namespace orv {
+
+using MappingCardinalCardinal = TEMPLATE_MAPPING<uint32_t, uint32_t>;
+
+} // namespace orv

@@ -1,0 +1,14 @@
+#pragma once
+// Mappings from unsigned keys to lists of unsigned integers (the empty list for an absent key).
+
+#include "values/conteneurs/ListeCardinal.h"
+#include "values/conteneurs/Mapping.h"
+
+#include <cstdint>
+
+namespace orv {
+
+using MappingCardinalListeCardinal =
+    TEMPLATE_MAPPING<uint32_t, ListeCardinal, OrdreNaturel<uint32_t>, OrdreConteneur<ListeCardinal>>;
+
+} // namespace orv

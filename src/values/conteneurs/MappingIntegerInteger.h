@@ -1,0 +1,12 @@
+#pragma once
+// Mappings from int32_t keys to int32_t values (numeric orders; 0 for an absent key).
+
+#include "values/conteneurs/Mapping.h"
+
+#include <cstdint>
+
+namespace orv {
+
+using MappingIntegerInteger = TEMPLATE_MAPPING<int32_t, int32_t>;
+
+} // namespace orv
