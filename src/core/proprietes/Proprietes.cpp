@@ -1,0 +1,868 @@
+#include "core/proprietes/Proprietes.h"
+
+#include "core/proprietes/Messages.h"
+
+#include <QCollator>
+#include <QIODevice>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace orv {
+
+namespace {
+
+template <class E, class... A>
+[[noreturn]] void Lever(const char* AFormat, A... AArgs)
+{
+    throw E(QString::asprintf(AFormat, AArgs...));
+}
+
+[[noreturn]] void LeverMismatch(TypeTypeProp AAttendu, TypeTypeProp ATrouve)
+{
+    Lever<EExceptionProprieteTypeMismatch>(MessagesProprietes::TypeMismatch, int(AAttendu),
+                                           int(ATrouve));
+}
+
+constexpr int KProprietes = int(TypeTypeProp::tvProprietes);
+
+// The 32-bit slot a one-byte enumeration is read back from, whatever the stored kind.
+uint32_t Slot32(const TypeValeurProp& AVal)
+{
+    switch (AVal.TypeProp) {
+    case TypeTypeProp::tvInteger: return uint32_t(AVal.VInteger);
+    case TypeTypeProp::tvCardinal: return AVal.VCardinal;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+// --- TypeByteSet -------------------------------------------------------------------------------
+
+bool TypeByteSet::EstVide() const
+{
+    return std::all_of(Octets.begin(), Octets.end(), [](uint8_t o) { return o == 0; });
+}
+
+TypeByteSet TypeByteSet::De(std::initializer_list<int> AMembres)
+{
+    TypeByteSet s;
+    for (int m : AMembres)
+        s.Inclure(m & 0xFF);
+    return s;
+}
+
+// --- TypeValeurProp ----------------------------------------------------------------------------
+
+struct TypeValeurProp::TPossession
+{
+    std::unique_ptr<TProprietes> Arbre;
+};
+
+static TypeValeurProp NouvelleValeur(TypeTypeProp AType)
+{
+    TypeValeurProp v;
+    v.TypeProp = AType;
+    v.SeraFinalise = false;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisInteger(int32_t AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvInteger);
+    v.VInteger = AVal;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisCardinal(uint32_t AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvCardinal);
+    v.VCardinal = AVal;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisInt64(int64_t AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvInt64);
+    v.VInt64 = AVal;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisExtended(long double AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvExtended);
+    v.VExtended = AVal;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisTDateTime(double AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvTDateTime);
+    v.VTDateTime = AVal;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisChaine(const QString& AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvString);
+    v.VString = AVal.toUtf8();
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisBoolean(bool AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvBoolean);
+    v.VBoolean = AVal;
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisProprietes(std::unique_ptr<TProprietes> AVal)
+{
+    auto v = NouvelleValeur(TypeTypeProp::tvProprietes);
+    v.VProprietes = AVal.get();
+    v.FPossession = std::make_shared<TPossession>();
+    v.FPossession->Arbre = std::move(AVal);
+    return v;
+}
+
+TypeValeurProp TypeValeurProp::DepuisProprietes(TProprietes* AVal)
+{
+    return DepuisProprietes(std::unique_ptr<TProprietes>(AVal));
+}
+
+std::unique_ptr<TProprietes> TypeValeurProp::PrendreSousArbre()
+{
+    if (!FPossession)
+        return nullptr;
+    auto arbre = std::move(FPossession->Arbre);
+    FPossession.reset();
+    SeraFinalise = true;
+    return arbre;
+}
+
+void TypeValeurProp::VerifierTypeProp(TypeTypeProp AType) const
+{
+    if (TypeProp != AType)
+        LeverMismatch(AType, TypeProp);
+}
+
+int32_t TypeValeurProp::EnInteger() const
+{
+    VerifierTypeProp(TypeTypeProp::tvInteger);
+    return VInteger;
+}
+
+uint32_t TypeValeurProp::EnCardinal() const
+{
+    VerifierTypeProp(TypeTypeProp::tvCardinal);
+    return VCardinal;
+}
+
+int64_t TypeValeurProp::EnInt64() const
+{
+    VerifierTypeProp(TypeTypeProp::tvInt64);
+    return VInt64;
+}
+
+long double TypeValeurProp::EnExtended() const
+{
+    VerifierTypeProp(TypeTypeProp::tvExtended);
+    return VExtended;
+}
+
+double TypeValeurProp::EnTDateTime() const
+{
+    VerifierTypeProp(TypeTypeProp::tvTDateTime);
+    return VTDateTime;
+}
+
+QString TypeValeurProp::EnChaine() const
+{
+    VerifierTypeProp(TypeTypeProp::tvString);
+    return QString::fromUtf8(VString);
+}
+
+bool TypeValeurProp::EnBoolean() const
+{
+    VerifierTypeProp(TypeTypeProp::tvBoolean);
+    return VBoolean;
+}
+
+TProprietes* TypeValeurProp::EnProprietes() const
+{
+    VerifierTypeProp(TypeTypeProp::tvProprietes);
+    return VProprietes;
+}
+
+TypeByteSet TypeValeurProp::EnSet() const
+{
+    VerifierTypeProp(TypeTypeProp::tvSet);
+    return VSet;
+}
+
+QByteArray TypeValeurProp::EnBlob() const
+{
+    VerifierTypeProp(TypeTypeProp::tvBlob);
+    return VBuffer;
+}
+
+QList<int32_t> TypeValeurProp::EnIntegers() const
+{
+    VerifierTypeProp(TypeTypeProp::tvProprietes);
+    QList<int32_t> r;
+    if (!VProprietes)
+        return r;
+    const int n = VProprietes->NbProprietes();
+    r.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString nom = QStringLiteral("_%1").arg(i);
+        // The kind of each element is not checked: arrays are only ever written by
+        // CreateIntegers, and a foreign entry reads as its 32-bit slot.
+        r.append(VProprietes->ProprieteExiste(nom) ? int32_t(Slot32(VProprietes->GetAvecException(nom)))
+                                                  : 0);
+    }
+    return r;
+}
+
+QStringList TypeValeurProp::EnStrings() const
+{
+    VerifierTypeProp(TypeTypeProp::tvProprietes);
+    QStringList r;
+    if (!VProprietes)
+        return r;
+    const int n = VProprietes->NbProprietes();
+    r.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString nom = QStringLiteral("_%1").arg(i);
+        r.append(VProprietes->ProprieteExiste(nom)
+                     ? QString::fromUtf8(VProprietes->GetAvecException(nom).VString)
+                     : QString());
+    }
+    return r;
+}
+
+bool ValeursEgales(const TypeValeurProp& A, const TypeValeurProp& B)
+{
+    if (A.TypeProp != B.TypeProp)
+        return false;
+    switch (A.TypeProp) {
+    case TypeTypeProp::tvInteger: return A.VInteger == B.VInteger;
+    case TypeTypeProp::tvCardinal: return A.VCardinal == B.VCardinal;
+    case TypeTypeProp::tvProprietes: return A.VProprietes == B.VProprietes;
+    case TypeTypeProp::tvInt64: return A.VInt64 == B.VInt64;
+    case TypeTypeProp::tvExtended: {
+        const long double ecart = std::fabs(A.VExtended - B.VExtended);
+        const long double plusPetit = std::min(std::fabs(A.VExtended), std::fabs(B.VExtended));
+        return ecart <= std::max(1e-16L, 1e-16L * plusPetit);
+    }
+    case TypeTypeProp::tvString: return A.VString == B.VString;
+    case TypeTypeProp::tvBoolean: return A.VBoolean == B.VBoolean;
+    case TypeTypeProp::tvSet: return A.VSet == B.VSet;
+    case TypeTypeProp::tvBlob: return A.VBuffer == B.VBuffer;
+    case TypeTypeProp::tvTDateTime: return A.VTDateTime == B.VTDateTime;
+    }
+    return false;
+}
+
+// --- TValeurProp -------------------------------------------------------------------------------
+
+TProprietes::TValeurProp::TValeurProp(TypeValeurProp AVal)
+{
+    if (AVal.TypeProp == TypeTypeProp::tvProprietes) {
+        FSousArbre = AVal.PrendreSousArbre();
+        // A borrowed sub-tree still belongs to its tree: copy it rather than share a level.
+        if (!FSousArbre)
+            FSousArbre = AVal.VProprietes ? AVal.VProprietes->CreerCopie()
+                                          : std::make_unique<TProprietes>();
+        AVal.VProprietes = FSousArbre.get();
+    }
+    AVal.FPossession.reset();
+    AVal.SeraFinalise = true;
+    if (AVal.TypeProp == TypeTypeProp::tvBlob)
+        AVal.VTaille = int32_t(AVal.VBuffer.size());
+    FValeur = std::move(AVal);
+}
+
+TProprietes::TValeurProp::~TValeurProp() = default;
+
+std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateIntegers(const QList<int32_t>& AValeurs)
+{
+    auto arbre = std::make_unique<TProprietes>();
+    for (int i = 0; i < AValeurs.size(); ++i)
+        arbre->Ajouter(QStringLiteral("_%1").arg(i), TypeValeurProp::DepuisInteger(AValeurs[i]));
+    return std::make_unique<TValeurProp>(TypeValeurProp::DepuisProprietes(std::move(arbre)));
+}
+
+std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateStrings(const QStringList& AValeurs)
+{
+    auto arbre = std::make_unique<TProprietes>();
+    for (int i = 0; i < AValeurs.size(); ++i)
+        arbre->Ajouter(QStringLiteral("_%1").arg(i), TypeValeurProp::DepuisChaine(AValeurs[i]));
+    return std::make_unique<TValeurProp>(TypeValeurProp::DepuisProprietes(std::move(arbre)));
+}
+
+std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateSet(int ATaille, const void* ASet)
+{
+    std::unique_ptr<TValeurProp> v(new TValeurProp());
+    v->FValeur.TypeProp = TypeTypeProp::tvSet;
+    const int n = std::clamp(ATaille, 0, 32);
+    if (n > 0 && ASet)
+        std::memcpy(v->FValeur.VSet.Octets.data(), ASet, size_t(n));
+    return v;
+}
+
+std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlob(const void* ABuffer, int32_t ATaille)
+{
+    std::unique_ptr<TValeurProp> v(new TValeurProp());
+    v->FValeur.TypeProp = TypeTypeProp::tvBlob;
+    if (ATaille > 0 && ABuffer)
+        v->FValeur.VBuffer = QByteArray(static_cast<const char*>(ABuffer), ATaille);
+    v->FValeur.VTaille = int32_t(v->FValeur.VBuffer.size());
+    return v;
+}
+
+std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlobFromStream(QIODevice& AStream)
+{
+    const QByteArray octets = AStream.readAll();
+    return CreateBlob(octets.constData(), int32_t(octets.size()));
+}
+
+std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlobVide()
+{
+    return CreateBlob(nullptr, 0);
+}
+
+// --- TProprietes: names and paths --------------------------------------------------------------
+
+int TProprietes::ComparerNoms(const QString& A, const QString& B)
+{
+    thread_local QCollator collateur = [] {
+        QCollator c(QLocale(QLocale::French, QLocale::France));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collateur.compare(A, B);
+}
+
+void DecouperPath(const QString& APathProp, QString& ATete, QString& AReste)
+{
+    const qsizetype p = APathProp.indexOf(QLatin1Char('.'));
+    if (p == 0)
+        Lever<EExceptionProprietePathInvalide>(MessagesProprietes::SeparateurMalPlace, ".",
+                                               qUtf8Printable(APathProp));
+    if (p < 0) {
+        ATete = APathProp;
+        AReste.clear();
+    } else {
+        ATete = APathProp.left(p);
+        AReste = APathProp.mid(p + 1);
+    }
+}
+
+TProprietes::TProprietes() = default;
+TProprietes::~TProprietes() = default;
+
+int TProprietes::Chercher(const QString& ANom) const
+{
+    int bas = 0;
+    int haut = int(FProps.size()) - 1;
+    while (bas <= haut) {
+        const int milieu = (bas + haut) / 2;
+        const int c = ComparerNoms(FProps[size_t(milieu)].Nom, ANom);
+        if (c == 0)
+            return milieu;
+        if (c < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu - 1;
+    }
+    return -bas - 1;
+}
+
+const TValeurProp* TProprietes::ChercherEntree(const QString& APathProp) const
+{
+    QString tete, reste;
+    DecouperPath(APathProp, tete, reste);
+    const int i = Chercher(tete);
+    if (i < 0)
+        return nullptr;
+    const TValeurProp* v = FProps[size_t(i)].Valeur.get();
+    if (reste.isEmpty())
+        return v;
+    if (v->FValeur.TypeProp != TypeTypeProp::tvProprietes)
+        Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideLecture,
+                                               int(v->FValeur.TypeProp), KProprietes);
+    return v->FSousArbre->ChercherEntree(reste);
+}
+
+bool TProprietes::ChercherValeur(const QString& APathProp, TypeValeurProp& AValeur) const
+{
+    const TValeurProp* v = ChercherEntree(APathProp);
+    if (!v)
+        return false;
+    AValeur = v->FValeur;
+    return true;
+}
+
+// --- TProprietes: storing ----------------------------------------------------------------------
+
+void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurProp> AValeur,
+                            bool AModifiable)
+{
+    QString tete, reste;
+    DecouperPath(APathProp, tete, reste);
+    int i = Chercher(tete);
+    if (!reste.isEmpty()) {
+        TProprietes* sous;
+        if (i >= 0) {
+            const TValeurProp& existant = *FProps[size_t(i)].Valeur;
+            if (existant.FValeur.TypeProp != TypeTypeProp::tvProprietes)
+                Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideEcriture,
+                                                       int(existant.FValeur.TypeProp), KProprietes);
+            sous = existant.FSousArbre.get();
+        } else {
+            auto nouveau = std::make_unique<TValeurProp>(
+                TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+            sous = nouveau->FSousArbre.get();
+            FProps.insert(FProps.begin() + (-i - 1), TEntree{tete, std::move(nouveau)});
+        }
+        sous->SetValeur(reste, std::move(AValeur), AModifiable);
+        return;
+    }
+    if (i >= 0) {
+        if (!AModifiable)
+            throw EListError(QString::fromUtf8(MessagesProprietes::Doublons));
+        FProps[size_t(i)].Valeur = std::move(AValeur);
+        return;
+    }
+    FProps.insert(FProps.begin() + (-i - 1), TEntree{tete, std::move(AValeur)});
+}
+
+void TProprietes::Ajouter(const QString& APathProp, const TypeValeurProp& AVal)
+{
+    SetValeur(APathProp, std::make_unique<TValeurProp>(AVal), false);
+}
+
+void TProprietes::Affecter(const QString& APathProp, const TypeValeurProp& AVal)
+{
+    SetValeur(APathProp, std::make_unique<TValeurProp>(AVal), true);
+}
+
+void TProprietes::AjouterIntegers(const QString& APathProp, const QList<int32_t>& AValeurs)
+{
+    SetValeur(APathProp, TValeurProp::CreateIntegers(AValeurs), false);
+}
+
+void TProprietes::AffecterIntegers(const QString& APathProp, const QList<int32_t>& AValeurs)
+{
+    SetValeur(APathProp, TValeurProp::CreateIntegers(AValeurs), true);
+}
+
+void TProprietes::AjouterStrings(const QString& APathProp, const QStringList& AValeurs)
+{
+    SetValeur(APathProp, TValeurProp::CreateStrings(AValeurs), false);
+}
+
+void TProprietes::AffecterStrings(const QString& APathProp, const QStringList& AValeurs)
+{
+    SetValeur(APathProp, TValeurProp::CreateStrings(AValeurs), true);
+}
+
+void TProprietes::AjouterSet(const QString& APathProp, const void* ASet, int ATaille)
+{
+    SetValeur(APathProp, TValeurProp::CreateSet(ATaille, ASet), false);
+}
+
+void TProprietes::AffecterSet(const QString& APathProp, const void* ASet, int ATaille)
+{
+    SetValeur(APathProp, TValeurProp::CreateSet(ATaille, ASet), true);
+}
+
+void TProprietes::AjouterBlob(const QString& APathProp, const void* ABuffer, int32_t ATaille)
+{
+    SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), false);
+}
+
+void TProprietes::AffecterBlob(const QString& APathProp, const void* ABuffer, int32_t ATaille)
+{
+    SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), true);
+}
+
+void TProprietes::AjouterBlob(const QString& APathProp, QIODevice& AStream)
+{
+    SetValeur(APathProp, TValeurProp::CreateBlobFromStream(AStream), false);
+}
+
+void TProprietes::AffecterBlob(const QString& APathProp, QIODevice& AStream)
+{
+    SetValeur(APathProp, TValeurProp::CreateBlobFromStream(AStream), true);
+}
+
+// --- TProprietes: binding ----------------------------------------------------------------------
+
+void TProprietes::Lier(const QString& APathProp, int32_t& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisInteger(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnInteger();
+}
+
+void TProprietes::Lier(const QString& APathProp, uint32_t& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisCardinal(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnCardinal();
+}
+
+void TProprietes::Lier(const QString& APathProp, int64_t& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisInt64(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnInt64();
+}
+
+void TProprietes::Lier(const QString& APathProp, long double& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisExtended(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnExtended();
+}
+
+void TProprietes::LierTDateTime(const QString& APathProp, double& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisTDateTime(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnTDateTime();
+}
+
+void TProprietes::Lier(const QString& APathProp, QString& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisChaine(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnChaine();
+}
+
+void TProprietes::Lier(const QString& APathProp, bool& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisBoolean(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnBoolean();
+}
+
+void TProprietes::Lier(const QString& APathProp, TProprietes*& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        // The variable keeps pointing at the sub-tree, which the tree now owns.
+        Ajouter(APathProp, TypeValeurProp::DepuisProprietes(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnProprietes();
+}
+
+void TProprietes::Lier(const QString& APathProp, QList<int32_t>& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        AjouterIntegers(APathProp, AVal);
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnIntegers();
+}
+
+void TProprietes::Lier(const QString& APathProp, QStringList& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        AjouterStrings(APathProp, AVal);
+    else if (ChercherValeur(APathProp, v))
+        AVal = v.EnStrings();
+}
+
+void TProprietes::LierEnum(const QString& APathProp, uint8_t& AVal, TypeSensLiaison AMode)
+{
+    TypeValeurProp v;
+    if (AMode == TypeSensLiaison::sEcrire)
+        Ajouter(APathProp, TypeValeurProp::DepuisInteger(AVal));
+    else if (ChercherValeur(APathProp, v))
+        AVal = uint8_t(Slot32(v) & 0xFF);
+}
+
+void TProprietes::LierSet(const QString& APathProp, void* AVal, int ATaille, TypeSensLiaison AMode)
+{
+    if (AMode == TypeSensLiaison::sEcrire)
+        AjouterSet(APathProp, AVal, ATaille);
+    else
+        GetSet(APathProp, AVal, ATaille);
+}
+
+void TProprietes::LierBlob(const QString& APathProp, QIODevice& AVal, TypeSensLiaison AMode)
+{
+    if (AMode == TypeSensLiaison::sEcrire)
+        AffecterBlob(APathProp, AVal);
+    else
+        BlobToStream(APathProp, AVal);
+}
+
+// --- TProprietes: reading ----------------------------------------------------------------------
+
+int32_t TProprietes::Get(const QString& APathProp, int32_t ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnInteger() : ADefault;
+}
+
+uint32_t TProprietes::Get(const QString& APathProp, uint32_t ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnCardinal() : ADefault;
+}
+
+int64_t TProprietes::Get(const QString& APathProp, int64_t ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnInt64() : ADefault;
+}
+
+long double TProprietes::Get(const QString& APathProp, long double ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnExtended() : ADefault;
+}
+
+double TProprietes::GetTDateTime(const QString& APathProp, double ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnTDateTime() : ADefault;
+}
+
+QString TProprietes::Get(const QString& APathProp, const QString& ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnChaine() : ADefault;
+}
+
+bool TProprietes::Get(const QString& APathProp, bool ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnBoolean() : ADefault;
+}
+
+TProprietes* TProprietes::Get(const QString& APathProp, TProprietes* ADefault) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnProprietes() : ADefault;
+}
+
+QList<int32_t> TProprietes::GetIntegers(const QString& APathProp, const QList<int32_t>& ADefaut) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnIntegers() : ADefaut;
+}
+
+QStringList TProprietes::GetStrings(const QString& APathProp, const QStringList& ADefaut) const
+{
+    TypeValeurProp v;
+    return ChercherValeur(APathProp, v) ? v.EnStrings() : ADefaut;
+}
+
+bool TProprietes::GetSet(const QString& APathProp, void* ASet, int ATaille) const
+{
+    TypeValeurProp v;
+    if (!ChercherValeur(APathProp, v))
+        return false;
+    const int n = std::clamp(ATaille, 0, 32);
+    if (n > 0 && ASet)
+        std::memcpy(ASet, v.VSet.Octets.data(), size_t(n));
+    return true;
+}
+
+QByteArray TProprietes::GetBlob(const QString& APathProp) const
+{
+    TypeValeurProp v;
+    if (!ChercherValeur(APathProp, v))
+        return QByteArray();
+    return v.VBuffer;
+}
+
+void TProprietes::BlobToStream(const QString& APathProp, QIODevice& ACible) const
+{
+    TypeValeurProp v;
+    if (!ChercherValeur(APathProp, v))
+        return;
+    if (!v.VBuffer.isEmpty())
+        ACible.write(v.VBuffer);
+    ACible.seek(0);
+}
+
+TypeValeurProp TProprietes::GetAvecException(const QString& APathProp) const
+{
+    TypeValeurProp v;
+    if (!ChercherValeur(APathProp, v))
+        Lever<EExceptionProprieteInexistante>(MessagesProprietes::ProprieteNonTrouvee,
+                                              qUtf8Printable(APathProp));
+    return v;
+}
+
+bool TProprietes::ProprieteExiste(const QString& APathProp) const
+{
+    // A presence test never fails: a malformed path is simply not there.
+    if (APathProp.startsWith(QLatin1Char('.')))
+        return false;
+    QString tete, reste;
+    DecouperPath(APathProp, tete, reste);
+    const int i = Chercher(tete);
+    if (i < 0)
+        return false;
+    if (reste.isEmpty())
+        return true;
+    const TValeurProp& v = *FProps[size_t(i)].Valeur;
+    if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
+        return false;
+    return v.FSousArbre->ProprieteExiste(reste);
+}
+
+bool TProprietes::Supprimer(const QString& APathProp, bool ASupprimerPropsVide)
+{
+    QString tete, reste;
+    DecouperPath(APathProp, tete, reste);
+    const int i = Chercher(tete);
+    if (i < 0)
+        return false;
+    if (reste.isEmpty()) {
+        FProps.erase(FProps.begin() + i);
+        return true;
+    }
+    TValeurProp& v = *FProps[size_t(i)].Valeur;
+    if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
+        return false;
+    const bool trouve = v.FSousArbre->Supprimer(reste, ASupprimerPropsVide);
+    if (trouve && ASupprimerPropsVide && v.FSousArbre->NbProprietes() == 0)
+        FProps.erase(FProps.begin() + i);
+    return trouve;
+}
+
+std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& APathProp)
+{
+    QString tete, reste;
+    DecouperPath(APathProp, tete, reste);
+    const int i = Chercher(tete);
+    if (i < 0)
+        return nullptr;
+    TValeurProp& v = *FProps[size_t(i)].Valeur;
+    if (!reste.isEmpty()) {
+        if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
+            Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideLecture,
+                                                   int(v.FValeur.TypeProp), KProprietes);
+        return v.FSousArbre->DetacherSousPropriete(reste);
+    }
+    // A final entry that is not a sub-tree is removed all the same; there is nothing to hand.
+    std::unique_ptr<TProprietes> sous = std::move(v.FSousArbre);
+    FProps.erase(FProps.begin() + i);
+    return sous;
+}
+
+void TProprietes::GetPropNumero(int ANumero, QString& ANom, TypeValeurProp& AValeur) const
+{
+    if (ANumero < 0 || ANumero >= NbProprietes())
+        Lever<EExceptionProprieteInexistante>(MessagesProprietes::IndiceHorsLimites, ANumero);
+    const TEntree& e = FProps[size_t(ANumero)];
+    ANom = e.Nom;
+    AValeur = e.Valeur->FValeur;
+}
+
+void TProprietes::Vider()
+{
+    FProps.clear();
+}
+
+std::unique_ptr<TProprietes> TProprietes::CreerCopie() const
+{
+    auto copie = std::make_unique<TProprietes>();
+    copie->FProps.reserve(FProps.size());
+    for (const TEntree& e : FProps) {
+        // The constructor copies the borrowed sub-tree recursively; blobs are values.
+        copie->FProps.push_back(TEntree{e.Nom, std::make_unique<TValeurProp>(e.Valeur->FValeur)});
+    }
+    return copie;
+}
+
+void TProprietes::Update(TProprietes& ASource, bool APurgerSource)
+{
+    // The paths are gathered first: replacing values must not disturb the walk.
+    QStringList chemins;
+    for (auto e = GetEnumerator(); e.MoveNext();)
+        chemins.append(e.Current().PathProp);
+    for (const QString& chemin : chemins) {
+        if (!ASource.ProprieteExiste(chemin))
+            continue;
+        Affecter(chemin, ASource.GetAvecException(chemin));
+        if (APurgerSource)
+            ASource.Supprimer(chemin, true);
+    }
+}
+
+// --- TEnumerateurProprietes --------------------------------------------------------------------
+
+TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes* AProps, QString APrefixe)
+    : Props(AProps), Prefixe(std::move(APrefixe))
+{
+}
+
+bool TProprietes::TEnumerateurProprietes::MoveNext()
+{
+    if (Fils) {
+        if (Fils->MoveNext())
+            return true;
+        Fils.reset();
+    }
+    while (Props && ++Indice < Props->NbProprietes()) {
+        const TEntree& e = Props->FProps[size_t(Indice)];
+        if (e.Valeur->FValeur.TypeProp != TypeTypeProp::tvProprietes)
+            return true;
+        const QString prefixe = Prefixe.isEmpty() ? e.Nom : Prefixe + QLatin1Char('.') + e.Nom;
+        Fils = std::make_unique<TEnumerateurProprietes>(e.Valeur->FSousArbre.get(), prefixe);
+        if (Fils->MoveNext())
+            return true;
+        Fils.reset();
+    }
+    return false;
+}
+
+TypeCoupleEnumere TProprietes::TEnumerateurProprietes::Current() const
+{
+    if (Fils)
+        return Fils->Current();
+    const TEntree& e = Props->FProps[size_t(Indice)];
+    return TypeCoupleEnumere{Prefixe.isEmpty() ? e.Nom : Prefixe + QLatin1Char('.') + e.Nom,
+                             e.Valeur->FValeur};
+}
+
+// --- TSauvegardeur -----------------------------------------------------------------------------
+
+int TSauvegardeur::MettreAJour(TProprietes& APropsRef, TProprietes* APropsInconnues)
+{
+    TProprietes temporaire;
+    TProprietes& cible = APropsInconnues ? *APropsInconnues : temporaire;
+    cible.Vider();
+    const int resultat = Lire(cible);
+    APropsRef.Update(cible, APropsInconnues != nullptr);
+    return resultat;
+}
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#pragma once
+// Writes a property tree to a byte stream as type-length-value records and reads it back.
+// One block per tree level, little-endian:
+//
+//   "TLVtlv"  count:int32  { nameLength:int32 name:utf8 kind:uint8 [size:int32] value }*count
+//
+// A sub-tree (kind 6) has no size: its nested block follows the kind byte. A reader skips
+// values of a known kind whose size it does not expect, and counts entries of unknown kind.
+// Every count, size and name length read is checked against the bytes left in the stream
+// before anything is allocated.
+
+#include "core/proprietes/Proprietes.h"
+
+#include <QByteArray>
+
+class QIODevice;
+
+namespace orv {
+
+ORV_DECLARER_EXCEPTION(EExceptionSauvegardeurTLV, EExceptionSauvegardeur)
+
+class TSauvegardeurTLV : public TSauvegardeur
+{
+public:
+    // The stream is not owned; it must be open (random access for reading).
+    explicit TSauvegardeurTLV(QIODevice* AStream) : FSTream(AStream) {}
+
+    // Empties AProps and reads one block (with its nested blocks) from the stream's position.
+    // Answers the number of entries of unknown kind met. A malformed block raises
+    // EExceptionSauvegardeurTLV, a stream ending inside it EReadError; entries already read
+    // stay in AProps.
+    int Lire(TProprietes& AProps) override;
+    // Writes one block at the stream's position; a missing tree writes nothing.
+    void Ecrire(const TProprietes* AProps) override;
+    void Rewind() override;
+
+    static void EcrireTLV(const TProprietes* AProps, QIODevice* AStream);
+    static int LireTLV(TProprietes& AProps, QIODevice* AStream);
+    static int MettreAJourTLV(TProprietes& APropsRef, QIODevice* AStream, TProprietes* APropsInconnues);
+
+    // Deepest nesting a reader accepts: deeper blocks are taken for corruption.
+    static constexpr int ProfondeurMaximale = 512;
+
+    // The 10-byte extended-precision image (64-bit mantissa with its integer bit, 15-bit
+    // biased exponent, sign) of a float, and back.
+    static void EncoderExtended(long double AValeur, uint8_t AOctets[10]);
+    static long double DecoderExtended(const uint8_t AOctets[10]);
+
+private:
+    QIODevice* FSTream;
+
+    int LireBloc(TProprietes& AProps, int AProfondeur);
+};
+
+} // namespace orv

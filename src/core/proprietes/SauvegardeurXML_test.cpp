@@ -1,0 +1,175 @@
+#include "core/proprietes/SauvegardeurXML.h"
+
+#include "core/proprietes/ArbresTest.h"
+#include "core/proprietes/DocumentXML.h"
+
+#include <QDomDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+QDomElement Racine(QDomDocument& doc, const QString& contenu = QString())
+{
+    doc.setContent(QStringLiteral("<Options>%1</Options>").arg(contenu));
+    return doc.documentElement();
+}
+
+QString MessageLecture(const QString& contenu)
+{
+    QDomDocument doc;
+    TProprietes p;
+    try {
+        TSauvegardeurXML::LireXML(p, Racine(doc, contenu));
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("<aucune exception>");
+}
+
+} // namespace
+
+TEST(SauvegardeurXML, FormeEcrite)
+{
+    TProprietes p;
+    p.Ajouter("a", TypeValeurProp::DepuisInteger(-1));
+    p.Ajouter("b", TypeValeurProp::DepuisChaine("x"));
+    p.Ajouter("c", TypeValeurProp::DepuisBoolean(true));
+    p.Ajouter("d", TypeValeurProp::DepuisBoolean(false));
+    p.Ajouter("e", TypeValeurProp::DepuisCardinal(4294967295u));
+    p.AjouterSet("f", TypeByteSet::De({0, 9}).Octets.data(), 32);
+    p.AjouterBlob("g", "\x01\xAB", 2);
+    p.Ajouter("h.i", TypeValeurProp::DepuisExtended(0.1L));
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    TSauvegardeurXML::EcrireXML(&p, doc.documentElement());
+    const QByteArray attendu(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Options>\n"
+        " <Integer nom=\"a\" val=\"-1\"/>\n"
+        " <String nom=\"b\">x</String>\n"
+        " <Boolean nom=\"c\" val=\"-1\"/>\n"
+        " <Boolean nom=\"d\" val=\"0\"/>\n"
+        " <Cardinal nom=\"e\" val=\"4294967295\"/>\n"
+        " <Set nom=\"f\">0102000000000000000000000000000000000000000000000000000000000000</Set>\n"
+        " <Blob nom=\"g\">01AB</Blob>\n"
+        " <Proprietes nom=\"h\">\n"
+        "  <Extended nom=\"i\" val=\"0.1\"/>\n"
+        " </Proprietes>\n"
+        "</Options>\n");
+    EXPECT_EQ(TexteDocumentXML(doc), attendu);
+}
+
+TEST(SauvegardeurXML, AllerRetourParUnFichier)
+{
+    TProprietes p;
+    p.Ajouter("i", TypeValeurProp::DepuisInteger(-2147483647 - 1));
+    p.Ajouter("c", TypeValeurProp::DepuisCardinal(4294967295u));
+    p.Ajouter("l", TypeValeurProp::DepuisInt64(INT64_MIN));
+    p.Ajouter("x", TypeValeurProp::DepuisExtended(1234.5678901234L));
+    p.Ajouter("d", TypeValeurProp::DepuisTDateTime(45000.25));
+    p.Ajouter("s", TypeValeurProp::DepuisChaine(QStringLiteral("ligne 1\r\nligne 2 <&> \"é\"")));
+    p.Ajouter("vide", TypeValeurProp::DepuisChaine(QString()));
+    p.Ajouter("b", TypeValeurProp::DepuisBoolean(true));
+    p.AjouterSet("e", TypeByteSet::De({1, 2, 255}).Octets.data(), 32);
+    p.AjouterBlob("o", "\x00\x7F\xFF", 3);
+    p.Ajouter("o2", TypeValeurProp::DepuisChaine("z"));
+    p.AjouterBlob("sous.vide", nullptr, 0);
+    p.Ajouter("sous.n", TypeValeurProp::DepuisInteger(5));
+
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    TSauvegardeurXML::EcrireXML(&p, doc.documentElement());
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("Options.xml"));
+    ASSERT_TRUE(EnregistrerDocumentXML(doc, chemin));
+
+    QDomDocument relu;
+    ASSERT_TRUE(ChargerDocumentXML(chemin, relu));
+    TProprietes q;
+    EXPECT_EQ(TSauvegardeurXML::LireXML(q, relu.documentElement()), 0);
+    EXPECT_TRUE(test::ArbresEgaux(p, q));
+}
+
+TEST(SauvegardeurXML, TexteAvecSautsDeLigneSeuls)
+{
+    QDomDocument doc;
+    TProprietes p;
+    TSauvegardeurXML::LireXML(p, Racine(doc, QStringLiteral("<String nom=\"t\">a\nb\rc</String>")));
+    EXPECT_EQ(p.Get("t", QString()), QStringLiteral("a\r\nb\r\nc"));
+}
+
+TEST(SauvegardeurXML, LectureTolerante)
+{
+    QDomDocument doc;
+    TProprietes p;
+    TSauvegardeurXML::LireXML(
+        p, Racine(doc, QStringLiteral("<!-- note --><Boolean nom=\"v\" val=\"TRUE\"/><Boolean nom=\"w\" val=\"2\"/>"
+                                      "<Integer nom=\"a.b\" val=\" 12 \"/><Set nom=\"s\">0E</Set>")));
+    EXPECT_TRUE(p.Get("v", false));
+    EXPECT_TRUE(p.Get("w", false));
+    EXPECT_EQ(p.Get("a.b", int32_t(0)), 12);
+    TypeByteSet s;
+    ASSERT_TRUE(p.GetSet("s", s.Octets.data(), 32));
+    EXPECT_EQ(s, TypeByteSet::De({1, 2, 3}));
+}
+
+TEST(SauvegardeurXML, ValeursMalFormeesRefusees)
+{
+    struct Cas
+    {
+        QString contenu;
+        QString message;
+    };
+    const std::vector<Cas> cas = {
+        {QStringLiteral("<Entier nom=\"a\" val=\"1\"/>"), QStringLiteral("Tag de type inconnu : Entier")},
+        {QStringLiteral("<integer nom=\"a\" val=\"1\"/>"), QStringLiteral("Tag de type inconnu : integer")},
+        {QStringLiteral("<Integer nom=\"a\" val=\"x\"/>"), QStringLiteral("'x' n'est pas une valeur entière correcte")},
+        {QStringLiteral("<Integer nom=\"a\" val=\"2147483648\"/>"),
+         QStringLiteral("'2147483648' n'est pas une valeur entière correcte")},
+        // A Cardinal keeps no truncated value: out of range is a conversion error.
+        {QStringLiteral("<Cardinal nom=\"a\" val=\"-1\"/>"), QStringLiteral("'-1' n'est pas une valeur entière correcte")},
+        {QStringLiteral("<Cardinal nom=\"a\" val=\"4294967296\"/>"),
+         QStringLiteral("'4294967296' n'est pas une valeur entière correcte")},
+        {QStringLiteral("<Boolean nom=\"a\" val=\"oui\"/>"), QStringLiteral("'oui' n'est pas une valeur booléenne correcte")},
+        {QStringLiteral("<Extended nom=\"a\" val=\"1,5\"/>"),
+         QStringLiteral("'1,5' n'est pas une valeur en virgule flottante correcte")},
+        // Hexadecimal text is taken whole or refused, never silently shortened.
+        {QStringLiteral("<Blob nom=\"a\">ABC</Blob>"), QStringLiteral("'ABC' n'est pas un texte hexadécimal correct")},
+        {QStringLiteral("<Blob nom=\"a\">ABZZ</Blob>"), QStringLiteral("'ABZZ' n'est pas un texte hexadécimal correct")},
+        {QStringLiteral("<Set nom=\"a\">%1</Set>").arg(QString(66, QLatin1Char('0'))),
+         QStringLiteral("'%1…' n'est pas un texte hexadécimal correct").arg(QString(40, QLatin1Char('0')))},
+        {QStringLiteral("<Integer nom=\"a\" val=\"1\"/><Integer nom=\"A\" val=\"2\"/>"),
+         QStringLiteral("La liste de chaînes n'autorise pas les doublons")},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(MessageLecture(c.contenu), c.message) << c.contenu.toStdString();
+}
+
+TEST(SauvegardeurXML, LectureInterrompueGardeCeQuiEstLu)
+{
+    QDomDocument doc;
+    TProprietes p;
+    p.Ajouter("ancien", TypeValeurProp::DepuisInteger(1));
+    EXPECT_THROW(TSauvegardeurXML::LireXML(
+                     p, Racine(doc, QStringLiteral("<Integer nom=\"a\" val=\"1\"/><Inconnu/><Integer nom=\"b\" val=\"2\"/>"))),
+                 EExceptionSauvegardeurXML);
+    EXPECT_FALSE(p.ProprieteExiste("ancien"));
+    EXPECT_TRUE(p.ProprieteExiste("a"));
+    EXPECT_FALSE(p.ProprieteExiste("b"));
+}
+
+TEST(SauvegardeurXML, EnregistrementEchoueSansToucherLAncienFichier)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    QTemporaryDir dir;
+    QString erreur;
+    EXPECT_FALSE(EnregistrerDocumentXML(doc, dir.filePath(QStringLiteral("absent/x.xml")), &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    QDomDocument relu;
+    EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu, &erreur));
+}
