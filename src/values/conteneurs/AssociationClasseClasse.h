@@ -1,16 +1,16 @@
 #pragma once
 // Classes by class; an absent class reads as the root class of all objects.
 
+#include "core/objet/MetaClasse.h"
 #include "values/conteneurs/Association.h"
-#include "values/conteneurs/ReferenceClasse.h"
 
 namespace orv {
 
-class TAssociationClasseClasse : public TEMPLATE_ASSOC<TypeReferenceClasse, TypeReferenceClasse, OrdreAdresse<TypeReferenceClasse>, OrdreAdresse<TypeReferenceClasse>>
+class TAssociationClasseClasse : public TEMPLATE_ASSOC<TClasse, TClasse, OrdreAdresse<TClasse>, OrdreAdresse<TClasse>>
 {
 public:
     TAssociationClasseClasse()
-        : TEMPLATE_ASSOC(ClasseRacine(), true, false, false)
+        : TEMPLATE_ASSOC(MetaClasseDe<TObject>(), true, false, false)
     {
     }
 };

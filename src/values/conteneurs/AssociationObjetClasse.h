@@ -1,16 +1,16 @@
 #pragma once
 // Classes by object (not owned); an absent object reads as the root class of all objects.
 
+#include "core/objet/MetaClasse.h"
 #include "values/conteneurs/Association.h"
-#include "values/conteneurs/ReferenceClasse.h"
 
 namespace orv {
 
-class TAssociationObjetClasse : public TEMPLATE_ASSOC<TObject*, TypeReferenceClasse, OrdreAdresse<TObject*>, OrdreAdresse<TypeReferenceClasse>>
+class TAssociationObjetClasse : public TEMPLATE_ASSOC<TObject*, TClasse, OrdreAdresse<TObject*>, OrdreAdresse<TClasse>>
 {
 public:
     TAssociationObjetClasse()
-        : TEMPLATE_ASSOC(ClasseRacine(), true, false, false)
+        : TEMPLATE_ASSOC(MetaClasseDe<TObject>(), true, false, false)
     {
     }
 };

@@ -75,11 +75,13 @@ TEST(Association, DefautEtRetraitParLaValeurParDefaut)
     EXPECT_EQ(a->NombreCles(), 1);
 
     auto c = Nouvelle<TAssociationClasseClasse>();
-    EXPECT_EQ(c->GetValeur(&typeid(int)), ClasseRacine());
+    EXPECT_EQ(c->GetValeur(MetaClasseDe<TObjetInterfacable>()), MetaClasseDe<TObject>());
     auto o = Nouvelle<TAssociationObjetClasse>();
     TObject obj;
-    o->SetValeur(&obj, ClasseDe(&obj));
-    EXPECT_EQ(o->GetValeur(&obj), &typeid(TObject));
+    o->SetValeur(&obj, MetaClasseDe<TObjetInterfacable>());
+    EXPECT_EQ(o->GetValeur(&obj), MetaClasseDe<TObjetInterfacable>());
+    o->SetValeur(&obj, MetaClasseDe<TObject>()); // the root class is the default: the key goes
+    EXPECT_EQ(o->NombreCles(), 0);
     EXPECT_EQ(Nouvelle<TAssociationStringDouble>(-1.5, false)->GetValeur(QStringLiteral("z")), -1.5);
 }
 
