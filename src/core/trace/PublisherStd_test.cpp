@@ -19,7 +19,7 @@ struct Journal
     {
         lignes.append(AEvenement.join(u'/'));
     }
-    TypeCallbackNotification cb() { return {this, &Journal::Recevoir}; }
+    TypeCallbackNotification cb() { return TypeCallbackNotification::De<&Journal::Recevoir>(this); }
 };
 
 TEST(PublisherStdTest, EventPaths)

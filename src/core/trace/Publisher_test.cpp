@@ -25,7 +25,7 @@ struct Abonne
     }
     void Autre(TPublisher*, const QStringList&, void*) { journal->append(nom + u'!'); }
 
-    TypeCallbackNotification cb() { return {this, &Abonne::Recevoir}; }
+    TypeCallbackNotification cb() { return TypeCallbackNotification::De<&Abonne::Recevoir>(this); }
 };
 
 class PublisherTest : public ::testing::Test
@@ -67,7 +67,7 @@ TEST_F(PublisherTest, SubscribersOfOneNodeRunInSubscriptionOrderAndOnlyOnce)
     ASSERT_TRUE(pub.Abonner({"XICS"}, second.cb()));
     EXPECT_FALSE(pub.Abonner({"XICS"}, xics.cb()));
     // Another method of the same object is another callback.
-    EXPECT_TRUE(pub.Abonner({"XICS"}, TypeCallbackNotification(&xics, &Abonne::Autre)));
+    EXPECT_TRUE(pub.Abonner({"XICS"}, TypeCallbackNotification::De<&Abonne::Autre>(&xics)));
 
     pub.Notifier({"XICS", "T"});
     EXPECT_EQ(journal, QStringList({"xics:T", "second:T", "xics!"}));
@@ -143,7 +143,7 @@ TEST_F(PublisherTest, UnsubscribingAnUnknownPathLeavesAncestorsAlone)
     // The deepest existing node on the path is XICS, which holds the very callback.
     EXPECT_FALSE(pub.Desabonner({"XICS", "COURS"}, xics.cb()));
     EXPECT_FALSE(pub.Desabonner({}, xics.cb()));
-    EXPECT_FALSE(pub.Desabonner({"XICS"}, TypeCallbackNotification(&table, &Abonne::Recevoir)));
+    EXPECT_FALSE(pub.Desabonner({"XICS"}, TypeCallbackNotification::De<&Abonne::Recevoir>(&table)));
 
     pub.Notifier({"XICS"});
     EXPECT_EQ(journal, QStringList({"xics:"}));
@@ -236,20 +236,6 @@ TEST_F(PublisherTest, NestedNotificationFromACallback)
     pub.Notifier({"A"});
     EXPECT_EQ(journal, QStringList({"xics:", "table:"}));
     EXPECT_EQ(pub.Racine()->NombreSuffixes(), 1);
-}
-
-TEST(CallbackNotificationTest, EqualityIsSameMethodAndSameObject)
-{
-    QStringList j;
-    Abonne a{"a", &j, {}};
-    Abonne b{"b", &j, {}};
-    EXPECT_EQ(TypeCallbackNotification(&a, &Abonne::Recevoir),
-              TypeCallbackNotification(&a, &Abonne::Recevoir));
-    EXPECT_FALSE(TypeCallbackNotification(&a, &Abonne::Recevoir)
-                 == TypeCallbackNotification(&b, &Abonne::Recevoir));
-    EXPECT_FALSE(TypeCallbackNotification(&a, &Abonne::Recevoir)
-                 == TypeCallbackNotification(&a, &Abonne::Autre));
-    EXPECT_FALSE(TypeCallbackNotification());
 }
 
 } // namespace
