@@ -98,7 +98,7 @@ TypeValeurProp TypeValeurProp::DepuisExtended(long double AVal)
     return v;
 }
 
-TypeValeurProp TypeValeurProp::DepuisTDateTime(double AVal)
+TypeValeurProp TypeValeurProp::DepuisTDateTime(TDateTime AVal)
 {
     auto v = NouvelleValeur(TypeTypeProp::tvTDateTime);
     v.VTDateTime = AVal;
@@ -173,7 +173,7 @@ long double TypeValeurProp::EnExtended() const
     return VExtended;
 }
 
-double TypeValeurProp::EnTDateTime() const
+TDateTime TypeValeurProp::EnTDateTime() const
 {
     VerifierTypeProp(TypeTypeProp::tvTDateTime);
     return VTDateTime;
@@ -539,7 +539,7 @@ void TProprietes::Lier(const QString& APathProp, long double& AVal, TypeSensLiai
         AVal = v.EnExtended();
 }
 
-void TProprietes::LierTDateTime(const QString& APathProp, double& AVal, TypeSensLiaison AMode)
+void TProprietes::Lier(const QString& APathProp, TDateTime& AVal, TypeSensLiaison AMode)
 {
     TypeValeurProp v;
     if (AMode == TypeSensLiaison::sEcrire)
@@ -645,7 +645,7 @@ long double TProprietes::Get(const QString& APathProp, long double ADefault) con
     return ChercherValeur(APathProp, v) ? v.EnExtended() : ADefault;
 }
 
-double TProprietes::GetTDateTime(const QString& APathProp, double ADefault) const
+TDateTime TProprietes::Get(const QString& APathProp, TDateTime ADefault) const
 {
     TypeValeurProp v;
     return ChercherValeur(APathProp, v) ? v.EnTDateTime() : ADefault;

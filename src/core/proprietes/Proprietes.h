@@ -12,6 +12,7 @@
 // sub-tree until a tree stores it (a value never stored frees it when its last copy goes);
 // values handed out of a tree only borrow, and must not outlive the entry they come from.
 
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 
 #include <QByteArray>
@@ -83,7 +84,7 @@ struct TypeValeurProp
     uint32_t VCardinal = 0;
     int64_t VInt64 = 0;
     long double VExtended = 0;
-    double VTDateTime = 0;
+    double VTDateTime = 0;       // days since 30/12/1899
     bool VBoolean = false;
     TypeByteSet VSet;
     TProprietes* VProprietes = nullptr;
@@ -98,7 +99,7 @@ struct TypeValeurProp
     static TypeValeurProp DepuisCardinal(uint32_t AVal);
     static TypeValeurProp DepuisInt64(int64_t AVal);
     static TypeValeurProp DepuisExtended(long double AVal);
-    static TypeValeurProp DepuisTDateTime(double AVal);
+    static TypeValeurProp DepuisTDateTime(TDateTime AVal);
     static TypeValeurProp DepuisChaine(const QString& AVal);
     static TypeValeurProp DepuisBoolean(bool AVal);
     // The sub-tree (may be null) passes to whoever stores the value.
@@ -112,7 +113,7 @@ struct TypeValeurProp
     uint32_t EnCardinal() const;
     int64_t EnInt64() const;
     long double EnExtended() const;
-    double EnTDateTime() const;
+    TDateTime EnTDateTime() const;
     QString EnChaine() const;
     bool EnBoolean() const;
     TProprietes* EnProprietes() const;
@@ -205,8 +206,7 @@ public:
     void Lier(const QString& APathProp, uint32_t& AVal, TypeSensLiaison AMode);
     void Lier(const QString& APathProp, int64_t& AVal, TypeSensLiaison AMode);
     void Lier(const QString& APathProp, long double& AVal, TypeSensLiaison AMode);
-    // TDateTime variables are days since 30/12/1899 held in a double.
-    void LierTDateTime(const QString& APathProp, double& AVal, TypeSensLiaison AMode);
+    void Lier(const QString& APathProp, TDateTime& AVal, TypeSensLiaison AMode);
     void Lier(const QString& APathProp, QString& AVal, TypeSensLiaison AMode);
     void Lier(const QString& APathProp, bool& AVal, TypeSensLiaison AMode);
     // sEcrire hands the sub-tree to this tree (AVal is reset); sLire points AVal at the
@@ -222,7 +222,7 @@ public:
     uint32_t Get(const QString& APathProp, uint32_t ADefault) const;
     int64_t Get(const QString& APathProp, int64_t ADefault) const;
     long double Get(const QString& APathProp, long double ADefault) const;
-    double GetTDateTime(const QString& APathProp, double ADefault) const;
+    TDateTime Get(const QString& APathProp, TDateTime ADefault) const;
     QString Get(const QString& APathProp, const QString& ADefault) const;
     QString Get(const QString& APathProp, const char* ADefault) const
     {

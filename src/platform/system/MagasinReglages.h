@@ -1,0 +1,60 @@
+#pragma once
+// The settings store that stands in for the system registry: two INI files, one for the
+// machine and one for the current user, addressed by registry-style key paths
+// ("Software\Sarvex\Orvanel\6.0\Session") and value names ("Base 1").
+//
+// The machine file lives in the system-wide configuration folder and is usually writable only
+// by an administrator; the user file in the user's configuration folder. Both roots can be
+// moved (tests use a temporary folder):
+//
+//   TMagasinReglages::DefinirRacines(dir + "/machine", dir + "/utilisateur");
+//   TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software\\Sarvex\\X\\1.0\\Session",
+//                            "Base 1", "/data/cours.orv");
+//
+// No operation raises: each answers false and leaves a message in AErreur when it fails.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace orv {
+
+enum class TypeRacineReglages : uint8_t { Machine, Utilisateur };
+
+class TMagasinReglages
+{
+public:
+    TMagasinReglages() = delete;
+
+    // Folders of the two files (created on the first write). Empty = the default folder.
+    static void DefinirRacines(const QString& ARepertoireMachine, const QString& ARepertoireUtilisateur);
+    static QString Fichier(TypeRacineReglages ARacine);
+
+    // True when a value can be stored under that root (the file, or its folder, is writable).
+    static bool PeutEcrire(TypeRacineReglages ARacine);
+    static bool CleExiste(TypeRacineReglages ARacine, const QString& AChemin);
+    // False (AValeur untouched) when the value is absent.
+    static bool Lire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
+                     QVariant& AValeur, QString* AErreur = nullptr);
+    static bool Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
+                       const QVariant& AValeur, QString* AErreur = nullptr);
+    // Removes the sub-key ASousCle of AChemin with everything below it.
+    static bool DetruireCle(TypeRacineReglages ARacine, const QString& AChemin, const QString& ASousCle,
+                            QString* AErreur = nullptr);
+
+    // The machine root when it can be written, else the user root: where a setting that
+    // belongs to the machine is kept for a user without the rights to change the machine's.
+    static TypeRacineReglages RacineMachineOuUtilisateur();
+    // Writes under the machine root, falling back to the user root when the machine's cannot
+    // be written. AUtilisee (when given) receives the root written.
+    static bool EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom,
+                                           const QVariant& AValeur, TypeRacineReglages* AUtilisee = nullptr,
+                                           QString* AErreur = nullptr);
+    // Reads first where EcrireMachineOuUtilisateur writes, then under the other root.
+    static bool LireMachineOuUtilisateur(const QString& AChemin, const QString& ANom, QVariant& AValeur);
+
+    // "Software\Sarvex\X" → "Software/Sarvex/X" (the store's group separator).
+    static QString CheminGroupe(const QString& AChemin);
+};
+
+} // namespace orv
