@@ -1,10 +1,11 @@
 #pragma once
 // The texts of the serialisation library, in one place. Placeholders are Qt's %1, %2 (filled
-// with QString::arg) in the positions the original texts give their arguments.
+// with QString::arg) in the positions the original texts give their arguments. They live in
+// their own namespace so that other libraries' message constants never collide with them.
 
 #include <QString>
 
-namespace orv {
+namespace orv::serialisation {
 
 inline QString MsgErreurLectureFlux() { return QStringLiteral("Erreur de lecture du flux"); }
 inline QString MsgErreurEcritureFlux() { return QStringLiteral("Erreur d'écriture dans le flux"); }
@@ -50,4 +51,4 @@ inline QString MsgImpossibleOuvrirFichier() { return QStringLiteral("Impossible 
 // Serialisable stream handed a formatter that is not binary.
 inline QString MsgFormatterNonBinaire() { return QStringLiteral("Le formateur n'est pas un formateur binaire"); }
 
-} // namespace orv
+} // namespace orv::serialisation

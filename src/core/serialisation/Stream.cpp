@@ -14,6 +14,8 @@
 
 namespace orv {
 
+using namespace serialisation;
+
 namespace {
 // Copies go through a bounded buffer so that a large stream never needs a second full copy.
 constexpr int64_t CTailleTamponCopie = 64 * 1024;

@@ -1,0 +1,123 @@
+#include "core/serialisation/FormateurXml.h"
+
+#include "core/serialisation/Messages.h"
+#include "core/serialisation/Stream.h"
+
+#include <QDomDocument>
+
+#include <algorithm>
+
+namespace orv {
+
+using namespace serialisation;
+
+namespace {
+const QString CEnteteDocument =
+    QStringLiteral("\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// Every element and every text node, in document order.
+void CollecterNoeuds(const QDomNode& ANoeud, QList<QDomNode>& AListe)
+{
+    for (QDomNode n = ANoeud.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement()) {
+            AListe.append(n);
+            CollecterNoeuds(n, AListe);
+        } else if (n.isText()) { // CDATA sections are text nodes too
+            AListe.append(n);
+        }
+    }
+}
+} // namespace
+
+TFormateurXml::TFormateurXml(bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
+                             const QString& AEnteteXml)
+    : TCustomFormateurTexte(TEncodage::UTF8(), AAvecExceptions, AStream, AOwnedStream, nullptr,
+                            CEnteteDocument),
+      FEnteteXml(AEnteteXml)
+{
+}
+
+QString TFormateurXml::EchapperCaracteresXML(const QString& ATexte, bool AAvecGuillemets)
+{
+    QString r = ATexte;
+    r.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    r.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    r.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    if (AAvecGuillemets)
+        r.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return r;
+}
+
+int32_t TFormateurXml::WriteString(const QString& AValeur)
+{
+    return EcrireTexte(EchapperCaracteresXML(AValeur, false));
+}
+
+int32_t TFormateurXml::WriteStartingBlock(const QString& ANom)
+{
+    const int32_t r = EcrireTexte(QLatin1Char('<') + ANom + QLatin1Char('>'));
+    FBalisesAFermer.append(ANom);
+    return r;
+}
+
+int32_t TFormateurXml::WriteEndingBlock()
+{
+    if (FBalisesAFermer.isEmpty())
+        throw Exception(MsgBalisesDiscordantes());
+    const QString nom = FBalisesAFermer.takeLast();
+    return EcrireTexte(QStringLiteral("</") + nom + QLatin1Char('>'));
+}
+
+void TFormateurXml::ChargerSiNecessaire()
+{
+    TStream* s = GetStream();
+    if (s->GetPosition() != 0)
+        return;
+    const QByteArray contenu = s->LireTout();
+    s->Seek(0, TSeekOrigin::soEnd);
+    QDomDocument document;
+    if (!document.setContent(contenu))
+        throw Exception(MsgXmlMalForme());
+    FListeNoeud.clear();
+    CollecterNoeuds(document, FListeNoeud);
+    FIndiceNoeud = 0;
+}
+
+int32_t TFormateurXml::LireTexte(QString& ATexte)
+{
+    ATexte.clear();
+    ChargerSiNecessaire();
+    if (FIndiceNoeud >= FListeNoeud.size())
+        return 0;
+    const QDomNode& n = FListeNoeud.at(FIndiceNoeud);
+    if (!n.isText())
+        return 0;
+    ATexte = n.nodeValue();
+    ++FIndiceNoeud;
+    return static_cast<int32_t>(std::max<qsizetype>(1, ATexte.toUtf8().size()));
+}
+
+int32_t TFormateurXml::ReadString(QString& AValeur)
+{
+    AValeur.clear();
+    return LireTexte(AValeur);
+}
+
+int32_t TFormateurXml::ReadStartingBlock(const QString& ANom)
+{
+    ChargerSiNecessaire();
+    if (FIndiceNoeud >= FListeNoeud.size())
+        throw Exception(MsgTypeNoeudInattendu());
+    const QDomNode& n = FListeNoeud.at(FIndiceNoeud);
+    if (!n.isElement() || n.nodeName() != ANom)
+        throw Exception(MsgTypeNoeudInattendu());
+    ++FIndiceNoeud;
+    return 0;
+}
+
+int32_t TFormateurXml::ReadEndingBlock()
+{
+    return 0;
+}
+
+} // namespace orv
