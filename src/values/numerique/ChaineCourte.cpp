@@ -1,28 +1,18 @@
 #include "values/numerique/ChaineCourte.h"
 
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Locale.h"
 #include "values/numerique/Messages.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace orv::chaine_courte {
 
-namespace {
-
-// Qt's converter writes the control character SUB for what the code page cannot carry; the
-// program has always written "?" there, which stays readable in lists and exports.
-constexpr char SubstitutQt = '\x1A';
-
-} // namespace
-
 void LeverTropLongue(int ALongueur, int ACapacite, bool AAnsi)
 {
-    QString message = QString::fromUtf16(AAnsi ? MessagesNumerique::RS_ChaineCourteAnsiTropLongue
-                                               : MessagesNumerique::RS_ChaineCourteTropLongue);
-    message.replace(QStringLiteral("%0:d"), QString::number(ALongueur));
-    message.replace(QStringLiteral("%1:d"), QString::number(ACapacite));
-    throw Exception(message);
+    const QString format = QString::fromUtf16(AAnsi ? MessagesNumerique::RS_ChaineCourteAnsiTropLongue
+                                                    : MessagesNumerique::RS_ChaineCourteTropLongue);
+    throw Exception(Format(format, {ALongueur, ACapacite}));
 }
 
 void LeverImageIncorrecte(qsizetype ARecu, qsizetype AAttendu)
@@ -46,27 +36,18 @@ qsizetype LongueurCoupee(QStringView ATexte, qsizetype ACapacite)
 
 QByteArray EnAnsi(QStringView ATexte)
 {
-    thread_local QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Stateless);
-    QByteArray octets = encodeur.encode(ATexte);
-    if (!octets.contains(SubstitutQt))
-        return octets;
-    // Windows-1252 gives one byte per character (a surrogate pair is one character), so byte i
-    // stands for code point i: only the SUB bytes that replaced something become "?".
-    qsizetype i = 0;
-    for (char32_t point : ATexte.toUcs4()) {
-        if (i >= octets.size())
-            break;
-        if (octets[i] == SubstitutQt && point != char32_t(SubstitutQt))
-            octets[i] = '?';
-        ++i;
-    }
-    return octets;
+    return VersCp1252(ATexte.toString());
 }
 
 QString DepuisAnsi(const uint8_t* AOctets, qsizetype ANombre)
 {
-    thread_local QStringDecoder decodeur("windows-1252", QStringConverter::Flag::Stateless);
-    return decodeur.decode(QByteArrayView(AOctets, ANombre));
+    return DepuisCp1252(QByteArray::fromRawData(reinterpret_cast<const char*>(AOctets), ANombre));
+}
+
+int ComparerSansCasse(const QString& A, const QString& B)
+{
+    const int c = CompareTextFr(A, B);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 } // namespace orv::chaine_courte

@@ -6,8 +6,6 @@
 // characters after the text are always zero, so two values holding the same text are equal byte
 // for byte. Storing never fails: a longer text is cut at the capacity.
 
-#include "values/numerique/ComparaisonTexte.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -32,6 +30,9 @@ qsizetype LongueurCoupee(QStringView ATexte, qsizetype ACapacite);
 // Windows-1252, one byte per character; characters it cannot carry become "?".
 QByteArray EnAnsi(QStringView ATexte);
 QString DepuisAnsi(const uint8_t* AOctets, qsizetype ANombre);
+
+// -1, 0 or 1 by the program's French collation, case ignored.
+int ComparerSansCasse(const QString& A, const QString& B);
 
 } // namespace chaine_courte
 
@@ -217,7 +218,7 @@ public:
     template <int N, int M>
     static int ComparerChaineCourte(const TypeChaineCourte<N>& A, const TypeChaineCourte<M>& B)
     {
-        return numerique::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
+        return chaine_courte::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
     }
 };
 
@@ -228,7 +229,7 @@ public:
     template <int N, int M>
     static int ComparerChaineCourteAnsi(const TypeChaineCourteAnsi<N>& A, const TypeChaineCourteAnsi<M>& B)
     {
-        return numerique::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
+        return chaine_courte::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
     }
 };
 

@@ -27,8 +27,8 @@ double LireDouble(const char* AOctets)
 QByteArray TypeDateService::Image() const
 {
     QByteArray image(TailleImage, '\0');
-    EcrireDouble(image.data(), DateDebutService);
-    EcrireDouble(image.data() + 8, DateFinService);
+    EcrireDouble(image.data(), DateDebutService.Valeur());
+    EcrireDouble(image.data() + 8, DateFinService.Valeur());
     return image;
 }
 

@@ -11,8 +11,8 @@ TEST(DateService, LesSetteursStockentSansControle)
     TypeDateService d;
     d.SetDateDebutService(41519.75); // 2 September 2013, 18:00
     d.SetDateFinService(41000.0);    // earlier than the start: kept as it is
-    EXPECT_EQ(d.DateDebutService, 41519.75);
-    EXPECT_EQ(d.DateFinService, 41000.0);
+    EXPECT_EQ(d.DateDebutService.Valeur(), 41519.75);
+    EXPECT_EQ(d.DateFinService.Valeur(), 41000.0);
 }
 
 TEST(DateService, ImageStockee)

@@ -1,6 +1,6 @@
 #include "values/numerique/Type_TelephonePortable.h"
 
-#include "values/numerique/ComparaisonTexte.h"
+#include "core/outils/Chaines.h"
 
 namespace orv {
 
@@ -34,7 +34,7 @@ TypeTelephonePortable TelephonePortableDepuisNet(const TypeNetTelephonePortable&
 
 bool TextesDifferents(const QString& ATexte1, const QString& ATexte2)
 {
-    return numerique::ComparerSansCasseNiAccents(SansBlancsAuxBords(ATexte1), SansBlancsAuxBords(ATexte2)) != 0;
+    return ComparerTexteSansCasseNiAccents(SansBlancsAuxBords(ATexte1).toString(), SansBlancsAuxBords(ATexte2).toString()) != 0;
 }
 
 } // namespace orv
