@@ -1,7 +1,5 @@
 #include "values/conteneurs/Stockage.h"
 
-#include <algorithm>
-
 namespace orv {
 
 TStockage::TStockage(bool AFILO) : StockageFILO(AFILO) {}
@@ -9,18 +7,9 @@ TStockage::TStockage(bool AFILO) : StockageFILO(AFILO) {}
 void TStockage::Add(int32_t AValeur)
 {
     ++Nombre;
-    if (FDebut + Nombre > NbPages * TaillePage) {
-        if (FDebut > 0) {
-            // Values already taken out of a queue leave room at the front: use it first.
-            std::move(Table.begin() + FDebut, Table.begin() + FDebut + Nombre - 1, Table.begin());
-            FDebut = 0;
-        }
-        if (Nombre > NbPages * TaillePage) {
-            ++NbPages;
-            Table.resize(static_cast<size_t>(NbPages * TaillePage));
-        }
-    }
-    Table[static_cast<size_t>(FDebut + Nombre - 1)] = AValeur;
+    if (Nombre > NbPages * TaillePage)
+        ++NbPages;
+    Table.push_back(AValeur);
 }
 
 void TStockage::Add(const TStockage* AStockage)
@@ -28,8 +17,7 @@ void TStockage::Add(const TStockage* AStockage)
     if (!AStockage)
         return;
     // Read first: the other store may be this one.
-    std::vector<int32_t> valeurs(AStockage->Table.begin() + AStockage->FDebut,
-                                 AStockage->Table.begin() + AStockage->FDebut + AStockage->Nombre);
+    const std::deque<int32_t> valeurs = AStockage->Table;
     for (int32_t v : valeurs)
         Add(v);
 }
@@ -39,23 +27,18 @@ int32_t TStockage::Extraire()
     if (Nombre == 0)
         return 0;
     int32_t r;
-    if (StockageFILO)
-        r = Table[static_cast<size_t>(FDebut + Nombre - 1)];
-    else
-        r = Table[static_cast<size_t>(FDebut++)];
-    --Nombre;
-    if ((NbPages - 1) * TaillePage >= Nombre) {
-        if (FDebut > 0) {
-            std::move(Table.begin() + FDebut, Table.begin() + FDebut + Nombre, Table.begin());
-            FDebut = 0;
-        }
-        --NbPages;
-        Table.resize(static_cast<size_t>(NbPages * TaillePage));
-        if (NbPages == 0)
-            Table.shrink_to_fit();
+    if (StockageFILO) {
+        r = Table.back();
+        Table.pop_back();
+    } else {
+        r = Table.front();
+        Table.pop_front();
     }
+    --Nombre;
+    if ((NbPages - 1) * TaillePage >= Nombre)
+        --NbPages;
     if (Nombre == 0)
-        FDebut = 0;
+        Table.shrink_to_fit();
     return r;
 }
 
@@ -67,7 +50,6 @@ void TStockage::Vider()
     Table.shrink_to_fit();
     Nombre = 0;
     NbPages = 0;
-    FDebut = 0;
 }
 
 TPile& PileGlobale()

@@ -4,7 +4,7 @@
 // stack form; PileGlobale() is the process-wide stack.
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 namespace orv {
 
@@ -29,9 +29,11 @@ public:
 private:
     int32_t Nombre = 0;
     int32_t NbPages = 0;
-    std::vector<int32_t> Table; // NbPages × TaillePage values
+    // The values in stored order. The pages above are what the store reports and how it
+    // counts its room; a double-ended queue holds the values so that a queue gives its first
+    // value without moving the others.
+    std::deque<int32_t> Table;
     bool StockageFILO;
-    int32_t FDebut = 0; // queue form: index of the first value, so taking one out is O(1)
 };
 
 class TPile : public TStockage
