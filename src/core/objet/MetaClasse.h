@@ -14,9 +14,9 @@
 //   TObject* o = c->Creer(false);               // a new TMonObjet (Creer<T>, owned)
 //   o->...; objet.ClassType().Nom();            // "TMonObjet": the instance's actual class
 //
-// The factory exists for concrete interfaced objects constructible from (bool ADetacher), built
-// with Creer<T>, and for other default-constructible TObject classes; other classes (abstract
-// ones included) answer nullptr from Creer. A class that
+// The factory of a concrete interfaced class is Creer<T>(ADetacher), or Creer<T>() when it has
+// no (bool) constructor; other default-constructible TObject classes are made with new; any
+// other class (abstract ones included) answers nullptr from Creer. A class that
 // has a static DeclarerInstanciateurs(TClasse, IMetaInfoClasse*) (its own or inherited, like a
 // class-level virtual operation) gets it recorded in its meta-class, where the meta-information
 // registry calls it when it declares the class (see MetaInfo.h).
@@ -85,10 +85,13 @@ private:
         if constexpr (std::is_abstract_v<T>) {
             return nullptr;
         } else if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
-            // An interfaced object is made with ADetacher and completes its construction; one
-            // without a (bool) constructor could not honour ADetacher, so it gets no factory.
+            // An interfaced object always completes its construction (Creer); one without a
+            // (bool) constructor is made as its default constructor decides (owned, unless it
+            // says otherwise).
             if constexpr (std::is_constructible_v<T, bool>)
                 return [](bool ADetacher) -> TObject* { return ::orv::Creer<T>(ADetacher); };
+            else if constexpr (std::is_default_constructible_v<T>)
+                return [](bool) -> TObject* { return ::orv::Creer<T>(); };
             else
                 return nullptr;
         } else if constexpr (std::is_base_of_v<TObject, T> && std::is_default_constructible_v<T>) {

@@ -100,7 +100,10 @@ TEST(MetaClasse, DeclarationParClasse)
     EXPECT_TRUE(c.HeriteDe(MetaClasseDe<TObject>()));
     EXPECT_FALSE(TChien::MetaClasse().HeriteDe(&c));
     EXPECT_FALSE(TAnimal::MetaClasse().PeutCreer()); // abstract
-    EXPECT_FALSE(uniteA::THomonyme::MetaClasse().PeutCreer()); // interfaced, no (bool) constructor
+    // An interfaced class without a (bool) constructor is still made through Creer.
+    std::unique_ptr<TObject> h(uniteA::THomonyme::MetaClasse().Creer(true));
+    ASSERT_NE(dynamic_cast<uniteA::THomonyme*>(h.get()), nullptr);
+    EXPECT_TRUE(dynamic_cast<uniteA::THomonyme*>(h.get())->Construit());
 
     std::unique_ptr<TObject> o(c.Creer(false));
     auto* chiot = dynamic_cast<TChiot*>(o.get());
