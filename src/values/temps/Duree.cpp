@@ -1,0 +1,126 @@
+#include "values/temps/Duree.h"
+
+#include "values/temps/Arithmetique.h"
+#include "values/temps/OctetsLE.h"
+
+#include <bit>
+#include <cmath>
+
+namespace orv {
+
+using namespace temps_detail;
+
+namespace {
+
+// The regrading works on quarter-minutes and quarter-centi-hours, which whole minutes and whole
+// centi-hours always fall on; snapping the float to the grid keeps 2 centi-hours at exactly 1
+// minute instead of a hair above it.
+double SurLaGrille(double c)
+{
+    const double r = std::nearbyint(c);
+    return std::fabs(c - r) <= 1e-9 * std::max(1.0, std::fabs(c)) ? r : c;
+}
+
+} // namespace
+
+void TypeDuree::DefinirEnUnites(int32_t AUnitesParJour, int64_t ANombre)
+{
+    FValeur = double(ANombre) / AUnitesParJour;
+}
+
+void TypeDuree::DefinirEnUnitesReelles(int32_t AUnitesParJour, double ANombre)
+{
+    FValeur = ANombre / AUnitesParJour;
+}
+
+int32_t TypeDuree::EnUnites(int32_t AUnitesParJour) const
+{
+    return ArrondiAuPlusProche(FValeur * AUnitesParJour);
+}
+
+bool TypeDuree::EstNaN() const { return std::isnan(FValeur); }
+bool TypeDuree::EstInfini() const { return std::isinf(FValeur); }
+
+int32_t TypeDuree::EnCentiemesDHeure() const
+{
+    TypeDuree regradee = *this;
+    if (!std::isnan(FValeur) && std::fabs(FValeur) <= 2147483647.0 / 5760) {
+        // Blocks of 3 minutes (12 quarter-minutes) become blocks of 5 centi-hours (20 quarters);
+        // inside a block, whole minutes land where rounding puts them: 0, 1, 2 -> 0, 2, 3.
+        const double c = SurLaGrille(FValeur * 5760);
+        const int32_t d = PartieEntiere(c / 12);
+        const double e = c - 12.0 * d;
+        double reste;
+        if (e < 3)
+            reste = e;
+        else if (e < 4)
+            reste = 5 * e - 12;
+        else if (e < 8)
+            reste = e + 4;
+        else if (e < 9)
+            reste = 5 * e - 28;
+        else
+            reste = e + 8;
+        regradee.FValeur = (20.0 * d + reste) / 9600;
+    }
+    return regradee.EnUnites(CentiemesDHeureParJour);
+}
+
+void TypeDuree::DefinirEnCentiemesDHeure(double ACentiemes)
+{
+    const double w = ACentiemes / CentiemesDHeureParJour;
+    if (std::isnan(w) || std::fabs(w) > 2147483647.0 / 9600) {
+        FValeur = w;
+        return;
+    }
+    const double c = SurLaGrille(ACentiemes * 4); // w x 9600
+    const int32_t d = PartieEntiere(c / 20);
+    const double e = c - 20.0 * d;
+    double reste;
+    if (e < 3)
+        reste = e;
+    else if (e < 8)
+        reste = (e + 12) / 5;
+    else if (e < 12)
+        reste = e - 4;
+    else if (e < 17)
+        reste = (e + 28) / 5;
+    else
+        reste = e - 8;
+    FValeur = (12.0 * d + reste) / 5760;
+}
+
+bool operator==(const TypeDuree& A, const TypeDuree& B)
+{
+    return MemeValeur(A.FValeur, B.FValeur);
+}
+
+bool operator<(const TypeDuree& A, const TypeDuree& B)
+{
+    return !MemeValeur(A.FValeur, B.FValeur) && A.FValeur < B.FValeur;
+}
+
+int TComparerDuree::ComparerDurees(const TypeDuree& A, const TypeDuree& B)
+{
+    if (std::bit_cast<uint64_t>(A.FValeur) == std::bit_cast<uint64_t>(B.FValeur))
+        return 0;
+    if (MemeValeur(A.FValeur, B.FValeur))
+        return 0;
+    return A.FValeur < B.FValeur ? -1 : 1;
+}
+
+void TSerializerDuree::Ecrire(QByteArray& ATampon, const TypeDuree& ADuree)
+{
+    EcrireU64LE(ATampon, std::bit_cast<uint64_t>(ADuree.FValeur));
+}
+
+bool TSerializerDuree::Lire(const QByteArray& ATampon, qsizetype& APosition, TypeDuree& ADuree)
+{
+    uint64_t v;
+    if (!LireU64LE(ATampon, APosition, v))
+        return false;
+    ADuree.FValeur = std::bit_cast<double>(v);
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,88 @@
+#pragma once
+// Formatters of durations: hours and minutes (12 345h07), decimal hours (8,50) and a debugging
+// form that spells out days, hours, minutes, seconds and milliseconds. Readings never raise:
+// they answer an error object and leave a NaN duration.
+
+#include "platform/rtl/FormatSettings.h"
+#include "values/temps/Duree.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace orv {
+
+// A failed reading of a duration; its message names the text and the reason.
+class TErreurChaineEnDuree
+{
+public:
+    // "Impossible de convertir en durée la chaîne "<AChaine>"." then, when given, a space and
+    // AMessage.
+    TErreurChaineEnDuree(const QString& AChaine, const QString& AMessage = QString());
+
+    const QString& GetStrMessage() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+using TErreurChaineEnDureePtr = std::unique_ptr<TErreurChaineEnDuree>;
+
+class TCustomFormateurDuree
+{
+public:
+    virtual ~TCustomFormateurDuree() = default;
+
+    virtual QString DureeEnChaine(const TypeDuree& ADuree) const = 0;
+    // No error object on success; otherwise the error, ADuree then being a NaN.
+    virtual TErreurChaineEnDureePtr TryChaineEnDuree(const QString& AChaine, TypeDuree& ADuree) const = 0;
+
+    // The duration read, or ADefaut when the reading fails.
+    TypeDuree ChaineEnDureeDef(const QString& AChaine, const TypeDuree& ADefaut) const;
+    // The duration read; raises an Exception carrying the error's message when it fails.
+    TypeDuree ChaineEnDuree(const QString& AChaine) const;
+};
+
+// Hours and minutes: "8h30", "12 347h07", "- 1h30". Reading accepts "8h30", "8 h 30", "(8h30)",
+// "-0h45", "45", "1 234h"; hours come before minutes, each at most once, and a bare number is
+// minutes below 60.
+class TFormateurDureeEnHeuresEtMinutes : public TCustomFormateurDuree
+{
+public:
+    TFormateurDureeEnHeuresEtMinutes(const QString& AUniteHeures, const QString& AUniteMinutes,
+                                     const QString& ASeparateurMilliers);
+
+    QString DureeEnChaine(const TypeDuree& ADuree) const override;
+    TErreurChaineEnDureePtr TryChaineEnDuree(const QString& AChaine, TypeDuree& ADuree) const override;
+
+private:
+    QString FUniteHeures;
+    QString FUniteMinutes;
+    QString FSeparateurMilliers;
+    QString FMasqueUnites;
+    QString FMasqueSeparateurMilliers;
+};
+
+// Decimal hours with the number settings given: 8,50 for eight and a half hours.
+class TFormateurDureeEnNombreDecimalDHeures : public TCustomFormateurDuree
+{
+public:
+    explicit TFormateurDureeEnNombreDecimalDHeures(const TFormatSettings& AReglages = FormatSettingsFrancais());
+
+    QString DureeEnChaine(const TypeDuree& ADuree) const override;
+    TErreurChaineEnDureePtr TryChaineEnDuree(const QString& AChaine, TypeDuree& ADuree) const override;
+
+private:
+    TFormatSettings FReglages;
+};
+
+// "1.5 soit 1 jour 12 heures"; "NAN", "+ infini", "- infini", "0". Reading takes the number
+// before the first space.
+class TFormateurDureePourDebogage : public TCustomFormateurDuree
+{
+public:
+    QString DureeEnChaine(const TypeDuree& ADuree) const override;
+    TErreurChaineEnDureePtr TryChaineEnDuree(const QString& AChaine, TypeDuree& ADuree) const override;
+};
+
+} // namespace orv
