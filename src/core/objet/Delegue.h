@@ -12,6 +12,8 @@
 // manager keeps one event per event type: two event types with the same parameters must not
 // meet on one event.
 
+#include "core/objet/Interface.h"
+
 #include <type_traits>
 
 namespace orv {
@@ -77,5 +79,8 @@ private:
     {                                                                     \
         using TDelegue::TDelegue;                                         \
     };
+
+// The plain notification: the object that sends it.
+ORV_TYPE_EVENEMENT(TNotifyEvent, TObject* /*Sender*/)
 
 } // namespace orv

@@ -5,16 +5,17 @@
 // instantiators as extensions. Names are looked up ignoring case (Unicode upper-casing); a class
 // entry is named by its class name in capitals, which is what writers put in streams.
 //
-//   // In a module initialiser (never from static initialisation):
-//   EnregistrerClasse<TMonObjet>();   // class entry + instantiators (DeclarerInstanciateurs)
+//   class TMonObjet : public TObjetSerialisable            // any class with a meta-class
+//   { public: ORV_META_CLASSE(TMonObjet, TObjetSerialisable) using TObjetSerialisable::TObjetSerialisable; };
+//   EnregistrerClasse<TMonObjet>();      // in a module initialiser: entry + instantiators
 //   // Writing: the name of the object's class entry.
 //   IPtr<IMetaInfoClasse> mi = TSingletonMetaInfo::GetMetaInfoClasse(&objet.ClassType());
-//   flux.EcrireNom(mi->GetNom());                                  // "TMONOBJET"
-//   // Reading: from the name back to a new instance.
-//   TVerrouMetaInfo verrou;                                      // the registry's lock
+//   ecrire(mi->GetNom());                                          // "TMONOBJET"
+//   // Reading: from the name back to a new instance, under the registry's lock.
+//   TVerrouMetaInfo verrou;
 //   IPtr<IMetaInfo> e = TSingletonMetaInfo::GetMetaInfoParNom(nomLu);   // nothing if unknown
 //   IPtr<IInstanciateur> fab = Supports<IInstanciateur>(e);           // nothing if none
-//   TObject* o = fab ? fab->Instancier() : nullptr;
+//   TObject* o = fab ? fab->Instancier() : nullptr;                   // owned by the reader
 //
 // Value types register fixed entries with GetMetaInfo(guid, name, aliases) (MetaInfoTypes.h).
 // Every operation takes the registry's lock (recursive) itself; callers that chain several
