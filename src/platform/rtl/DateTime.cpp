@@ -402,3 +402,234 @@ QString DateTimeToStr(TDateTime dt, const TFormatSettings& reglages)
 }
 
 } // namespace orv
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace orv {
+
+namespace {
+
+class TLecteur
+{
+public:
+    explicit TLecteur(const QString& texte) : FTexte(texte) {}
+
+    void SauterBlancs()
+    {
+        while (FPos < FTexte.size() && FTexte[FPos] == QLatin1Char(' '))
+            ++FPos;
+    }
+    bool Fini() const { return FPos >= FTexte.size(); }
+    qsizetype Position() const { return FPos; }
+    void Revenir(qsizetype p) { FPos = p; }
+
+    // Up to `max` decimal digits; answers how many were read.
+    int Nombre(int& valeur, int max = 9)
+    {
+        int n = 0;
+        valeur = 0;
+        while (FPos < FTexte.size() && n < max && FTexte[FPos].unicode() >= u'0' && FTexte[FPos].unicode() <= u'9') {
+            valeur = valeur * 10 + (FTexte[FPos].unicode() - u'0');
+            ++FPos;
+            ++n;
+        }
+        return n;
+    }
+
+    bool Caractere(QChar c)
+    {
+        if (FPos < FTexte.size() && FTexte[FPos] == c) {
+            ++FPos;
+            return true;
+        }
+        return false;
+    }
+
+    bool Mot(const QString& mot)
+    {
+        if (mot.isEmpty() || !QStringView(FTexte).mid(FPos).startsWith(mot, Qt::CaseInsensitive))
+            return false;
+        FPos += mot.size();
+        return true;
+    }
+
+private:
+    const QString& FTexte;
+    qsizetype FPos = 0;
+};
+
+enum class TOrdre { JMA, MJA, AMJ };
+
+TOrdre OrdreDate(const QString& format)
+{
+    for (QChar c : format) {
+        switch (c.toLower().unicode()) {
+        case u'd': return TOrdre::JMA;
+        case u'm': return TOrdre::MJA;
+        case u'y': return TOrdre::AMJ;
+        default: break;
+        }
+    }
+    return TOrdre::JMA;
+}
+
+bool LireDate(TLecteur& l, TDateTime& resultat, const TFormatSettings& reglages)
+{
+    int n[3] = {0, 0, 0};
+    int chiffres[3] = {0, 0, 0};
+    l.SauterBlancs();
+    if ((chiffres[0] = l.Nombre(n[0], 4)) == 0 || !l.Caractere(reglages.DateSeparator) ||
+        (chiffres[1] = l.Nombre(n[1], 4)) == 0)
+        return false;
+    int nombres = 2;
+    const qsizetype apresDeux = l.Position();
+    if (l.Caractere(reglages.DateSeparator)) {
+        chiffres[2] = l.Nombre(n[2], 4);
+        if (chiffres[2] == 0)
+            l.Revenir(apresDeux);
+        else
+            nombres = 3;
+    }
+    const int anneeCourante = QDate::currentDate().year();
+    int a = 0, m = 0, j = 0;
+    int chiffresAnnee = 4;
+    const TOrdre ordre = OrdreDate(reglages.ShortDateFormat);
+    if (nombres == 2) {
+        a = anneeCourante;
+        if (ordre == TOrdre::MJA) {
+            m = n[0];
+            j = n[1];
+        } else {
+            // Without a year, year-first formats still read month then day.
+            j = ordre == TOrdre::JMA ? n[0] : n[1];
+            m = ordre == TOrdre::JMA ? n[1] : n[0];
+        }
+    } else {
+        switch (ordre) {
+        case TOrdre::JMA: j = n[0]; m = n[1]; a = n[2]; chiffresAnnee = chiffres[2]; break;
+        case TOrdre::MJA: m = n[0]; j = n[1]; a = n[2]; chiffresAnnee = chiffres[2]; break;
+        case TOrdre::AMJ: a = n[0]; m = n[1]; j = n[2]; chiffresAnnee = chiffres[0]; break;
+        }
+        if (chiffresAnnee <= 2) {
+            // Within the hundred years that start `window` years before the current one.
+            const int pivot = anneeCourante - reglages.TwoDigitYearCenturyWindow;
+            a += pivot / 100 * 100;
+            if (reglages.TwoDigitYearCenturyWindow > 0 && a < pivot)
+                a += 100;
+        }
+    }
+    return TryEncodeDate(a, m, j, resultat);
+}
+
+bool LireHeure(TLecteur& l, TDateTime& resultat, const TFormatSettings& reglages)
+{
+    int h = 0, n = 0, s = 0, ms = 0;
+    l.SauterBlancs();
+    if (l.Nombre(h, 2) == 0 || !l.Caractere(reglages.TimeSeparator) || l.Nombre(n, 2) == 0)
+        return false;
+    if (l.Caractere(reglages.TimeSeparator)) {
+        if (l.Nombre(s, 2) == 0)
+            return false;
+        if (l.Caractere(reglages.DecimalSeparator)) {
+            int chiffres = l.Nombre(ms, 3);
+            if (chiffres == 0)
+                return false;
+            for (; chiffres < 3; ++chiffres)
+                ms *= 10;
+        }
+    }
+    l.SauterBlancs();
+    if (l.Mot(reglages.TimePMString) || l.Mot(QStringLiteral("PM"))) {
+        if (h < 1 || h > 12)
+            return false;
+        h = h % 12 + 12;
+    } else if (l.Mot(reglages.TimeAMString) || l.Mot(QStringLiteral("AM"))) {
+        if (h < 1 || h > 12)
+            return false;
+        h %= 12;
+    }
+    return TryEncodeTime(h, n, s, ms, resultat);
+}
+
+} // namespace
+
+bool TryStrToDate(const QString& texte, TDateTime& resultat, const TFormatSettings& reglages)
+{
+    TLecteur l(texte);
+    TDateTime d;
+    if (!LireDate(l, d, reglages))
+        return false;
+    l.SauterBlancs();
+    if (!l.Fini())
+        return false;
+    resultat = d;
+    return true;
+}
+
+bool TryStrToTime(const QString& texte, TDateTime& resultat, const TFormatSettings& reglages)
+{
+    TLecteur l(texte);
+    TDateTime t;
+    if (!LireHeure(l, t, reglages))
+        return false;
+    l.SauterBlancs();
+    if (!l.Fini())
+        return false;
+    resultat = t;
+    return true;
+}
+
+bool TryStrToDateTime(const QString& texte, TDateTime& resultat, const TFormatSettings& reglages)
+{
+    TLecteur l(texte);
+    TDateTime d;
+    if (LireDate(l, d, reglages)) {
+        l.SauterBlancs();
+        if (l.Fini()) {
+            resultat = d;
+            return true;
+        }
+        TDateTime t;
+        if (!LireHeure(l, t, reglages))
+            return false;
+        l.SauterBlancs();
+        if (!l.Fini())
+            return false;
+        resultat = d.Valeur() < 0 ? d.Valeur() - t.Valeur() : d.Valeur() + t.Valeur();
+        return true;
+    }
+    return TryStrToTime(texte, resultat, reglages);
+}
+
+TDateTime StrToDate(const QString& texte, const TFormatSettings& reglages)
+{
+    TDateTime r;
+    if (!TryStrToDate(texte, r, reglages))
+        throw EConvertError(QStringLiteral("'%1' n'est pas une date valide").arg(texte));
+    return r;
+}
+
+TDateTime StrToTime(const QString& texte, const TFormatSettings& reglages)
+{
+    TDateTime r;
+    if (!TryStrToTime(texte, r, reglages))
+        throw EConvertError(QStringLiteral("'%1' n'est pas une heure valide").arg(texte));
+    return r;
+}
+
+TDateTime StrToDateTime(const QString& texte, const TFormatSettings& reglages)
+{
+    TDateTime r;
+    if (!TryStrToDateTime(texte, r, reglages))
+        throw EConvertError(QStringLiteral("'%1' n'est pas une date et heure valide").arg(texte));
+    return r;
+}
+
+TDateTime StrToDateDef(const QString& texte, TDateTime defaut, const TFormatSettings& reglages)
+{
+    TDateTime r;
+    return TryStrToDate(texte, r, reglages) ? r : defaut;
+}
+
+} // namespace orv

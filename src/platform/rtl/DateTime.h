@@ -83,6 +83,19 @@ TDateTime IncMonth(TDateTime dt, int mois = 1);
 // the separators of the settings, quoted literals. An empty pattern means "c".
 QString FormatDateTime(const QString& format, TDateTime dt, const TFormatSettings& reglages);
 QString DateToStr(TDateTime dt, const TFormatSettings& reglages);
+// Reading texts typed by users: the date's numbers in the order of ShortDateFormat (day, month,
+// year for the French settings) separated by DateSeparator, the year optional (current year) and
+// a one- or two-digit year placed within TwoDigitYearCenturyWindow years of the current one;
+// times as h:n[:s[<decimal separator>zzz]] with TimeSeparator, optionally followed by
+// TimeAMString or TimePMString. Blanks around are allowed. The non-Try forms raise EConvertError.
+bool TryStrToDate(const QString& texte, TDateTime& resultat, const TFormatSettings& reglages);
+bool TryStrToTime(const QString& texte, TDateTime& resultat, const TFormatSettings& reglages);
+// A date, a date followed by blanks and a time, or a time alone.
+bool TryStrToDateTime(const QString& texte, TDateTime& resultat, const TFormatSettings& reglages);
+TDateTime StrToDate(const QString& texte, const TFormatSettings& reglages);
+TDateTime StrToTime(const QString& texte, const TFormatSettings& reglages);
+TDateTime StrToDateTime(const QString& texte, const TFormatSettings& reglages);
+TDateTime StrToDateDef(const QString& texte, TDateTime defaut, const TFormatSettings& reglages);
 QString TimeToStr(TDateTime dt, const TFormatSettings& reglages);
 QString DateTimeToStr(TDateTime dt, const TFormatSettings& reglages);
 

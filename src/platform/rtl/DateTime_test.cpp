@@ -168,3 +168,91 @@ TEST(DateTime, ConversionsQt)
     const double ecart = Date().Valeur() - Now().PartieDate().Valeur();
     EXPECT_TRUE(ecart == 0.0 || ecart == 1.0) << ecart;
 }
+
+TEST(DateTime, LectureDesDates)
+{
+    const int annee = QDate::currentDate().year();
+    struct Cas
+    {
+        QString texte;
+        bool valide;
+        QDate date;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("05/03/2024"), true, QDate(2024, 3, 5)},
+        {QStringLiteral(" 5/3/2024 "), true, QDate(2024, 3, 5)},
+        {QStringLiteral("29/02/2024"), true, QDate(2024, 2, 29)},
+        {QStringLiteral("29/02/2023"), false, QDate()},
+        {QStringLiteral("31/04/2024"), false, QDate()},
+        {QStringLiteral("5/3"), true, QDate(annee, 3, 5)},   // current year
+        {QStringLiteral("5/3/"), false, QDate()},
+        {QStringLiteral("05-03-2024"), false, QDate()},      // not the date separator
+        {QStringLiteral("05/03/2024x"), false, QDate()},
+        {QStringLiteral(""), false, QDate()},
+        {QStringLiteral("/03/2024"), false, QDate()},
+    };
+    for (const Cas& c : cas) {
+        TDateTime dt;
+        EXPECT_EQ(TryStrToDate(c.texte, dt, Fr()), c.valide) << c.texte.toStdString();
+        if (c.valide) {
+            EXPECT_EQ(dt.VersQDate(), c.date) << c.texte.toStdString();
+        }
+    }
+    // Two-digit years fall within the 100 years starting 50 years ago.
+    TDateTime dt;
+    const int pivot = annee - 50;
+    const int aa = pivot % 100;
+    ASSERT_TRUE(TryStrToDate(QStringLiteral("1/1/%1").arg(aa, 2, 10, QLatin1Char('0')), dt, Fr()));
+    EXPECT_EQ(dt.VersQDate().year(), pivot);
+    ASSERT_TRUE(TryStrToDate(QStringLiteral("1/1/%1").arg((aa + 99) % 100, 2, 10, QLatin1Char('0')), dt, Fr()));
+    EXPECT_EQ(dt.VersQDate().year(), pivot + 99);
+    // Year first in the invariant settings.
+    ASSERT_TRUE(TryStrToDate(QStringLiteral("2024-03-05"), dt, FormatSettingsInvariant()));
+    EXPECT_EQ(dt.VersQDate(), QDate(2024, 3, 5));
+    EXPECT_THROW(StrToDate(QStringLiteral("32/01/2024"), Fr()), EConvertError);
+    EXPECT_DOUBLE_EQ(StrToDateDef(QStringLiteral("x"), 7.0, Fr()).Valeur(), 7.0);
+}
+
+TEST(DateTime, LectureDesHeures)
+{
+    struct Cas
+    {
+        const char* texte;
+        bool valide;
+        QTime heure;
+    };
+    const Cas cas[] = {
+        {"8:30", true, QTime(8, 30)},
+        {"08:30:15", true, QTime(8, 30, 15)},
+        {"08:30:15,5", true, QTime(8, 30, 15, 500)},
+        {"23:59:59,999", true, QTime(23, 59, 59, 999)},
+        {"2:05 PM", true, QTime(14, 5)},
+        {"12:00 AM", true, QTime(0, 0)},
+        {"12:00 pm", true, QTime(12, 0)},
+        {"13:00 PM", false, QTime()},
+        {"24:00", false, QTime()},
+        {"8:60", false, QTime()},
+        {"8", false, QTime()},
+        {"8h30", false, QTime()},
+    };
+    for (const Cas& c : cas) {
+        TDateTime dt;
+        EXPECT_EQ(TryStrToTime(QString::fromUtf8(c.texte), dt, Fr()), c.valide) << c.texte;
+        if (c.valide) {
+            EXPECT_EQ(dt.VersQTime(), c.heure) << c.texte;
+        }
+    }
+    TDateTime dt;
+    ASSERT_TRUE(TryStrToDateTime(QStringLiteral("05/03/2024 14:07:09"), dt, Fr()));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("c"), dt, Fr()), QStringLiteral("05/03/2024 14:07:09"));
+    ASSERT_TRUE(TryStrToDateTime(QStringLiteral("05/03/2024"), dt, Fr()));
+    EXPECT_DOUBLE_EQ(dt.Valeur(), EncodeDate(2024, 3, 5).Valeur());
+    ASSERT_TRUE(TryStrToDateTime(QStringLiteral("06:00"), dt, Fr()));
+    EXPECT_DOUBLE_EQ(dt.Valeur(), 0.25);
+    EXPECT_FALSE(TryStrToDateTime(QStringLiteral("05/03/2024 x"), dt, Fr()));
+    EXPECT_THROW(StrToTime(QStringLiteral("x"), Fr()), EConvertError);
+    EXPECT_THROW(StrToDateTime(QStringLiteral(""), Fr()), EConvertError);
+    // What FormatDateTime writes with the settings, the readers take back.
+    const TDateTime t = EncodeDate(1999, 12, 31) + EncodeTime(23, 59, 58, 0);
+    EXPECT_DOUBLE_EQ(StrToDateTime(DateTimeToStr(t, Fr()), Fr()).Valeur(), t.Valeur());
+}
