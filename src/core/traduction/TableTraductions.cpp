@@ -1,5 +1,6 @@
 #include "core/traduction/TableTraductions.h"
 
+#include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
 
 namespace orv {
@@ -77,7 +78,7 @@ void TTableTraductions::EffectuerChangementTraduction(const TProcModificationVal
         AProc(t->FValeur);
 }
 
-void TTableTraductions::VerifierCompteursDeReferences(const std::function<void(const QString&)>& ATracer) const
+void TTableTraductions::VerifierCompteursDeReferences(TCustomTraceur& ATraceur) const
 {
     for (const auto& [cle, t] : FDictParCle) {
         const auto* d = const_cast<QString&>(t->FValeur).data_ptr().d_ptr();
@@ -85,7 +86,8 @@ void TTableTraductions::VerifierCompteursDeReferences(const std::function<void(c
             continue; // static or empty text: never shared
         const int detenteurs = d->ref_.loadRelaxed();
         if (detenteurs > 1)
-            ATracer(QStringLiteral("Le compteur de références de Txt_('%1') est %2").arg(t->FCle).arg(detenteurs));
+            ATraceur.TracerChaine(QStringLiteral("Le compteur de références de Txt_('%0:s') est %1:d"),
+                                  {TVarRec(t->FCle), TVarRec(detenteurs)});
     }
 }
 

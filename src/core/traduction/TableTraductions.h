@@ -16,6 +16,8 @@
 
 namespace orv {
 
+class TCustomTraceur;
+
 class TTraduction
 {
 public:
@@ -54,7 +56,7 @@ public:
     TTraduction* ChercherTraduction(int32_t AIdRessource, HMODULE AModule) const;
     void EffectuerChangementTraduction(const TProcModificationValeurs& AProc);
     // Traces every translation whose text is shared with other holders at this moment.
-    void VerifierCompteursDeReferences(const std::function<void(const QString&)>& ATracer) const;
+    void VerifierCompteursDeReferences(TCustomTraceur& ATraceur) const;
 
 private:
     struct HashSansCasse

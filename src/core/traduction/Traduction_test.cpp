@@ -5,6 +5,7 @@
 #include "core/traduction/LangueFichier.h"
 #include "core/traduction/ResourceString.h"
 #include "core/traduction/TxtFormat.h"
+#include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,12 @@ TEST(TTableTraductions, ChangementEtCompteurs)
     EXPECT_EQ(t.ChercherTraduction(u"a")->FValeur, QStringLiteral("x!"));
     EXPECT_EQ(t.ChercherTraduction(u"b")->FValeur, QStringLiteral("y!"));
 
-    QStringList lignes;
+    TCustomTraceur traceur; // in memory
+    auto* flux = qobject_cast<QBuffer*>(traceur.Stream());
+    ASSERT_NE(flux, nullptr);
     const QString partage = t.ChercherTraduction(u"a")->FValeur; // a second holder
-    t.VerifierCompteursDeReferences([&](const QString& l) { lignes << l; });
-    ASSERT_EQ(lignes.size(), 1);
-    EXPECT_EQ(lignes[0], QStringLiteral("Le compteur de références de Txt_('a') est 2"));
+    t.VerifierCompteursDeReferences(traceur);
+    EXPECT_EQ(QString::fromUtf8(flux->data()).trimmed(), QStringLiteral("Le compteur de références de Txt_('a') est 2"));
 }
 
 TEST(DRC, ValeursEchappees)
