@@ -303,34 +303,37 @@ TObject* TCustomFormatter::InstancierDepuisFlux(IPtr<IInterface>& AInterface)
             instance = inst->Instancier();
     }
     AInterface = nullptr;
-    if (instance)
+    if (instance) {
         AInterface = dynamic_cast<IInterface*>(instance);
+        if (!AInterface) {
+            // Nothing a format could fill: not kept.
+            delete instance;
+            instance = nullptr;
+        }
+    }
     return instance;
 }
 
-namespace {
-// Frees an instance made for a read that failed: the caller never received it. An object freed
-// by its last reference goes with the reference; any other is deleted.
-void AbandonnerInstance(TObject* AInstance, IPtr<IInterface>& AInterface)
+void LibererInstanceLue(IPtr<IInterface>& AInterface)
 {
-    auto* oi = dynamic_cast<TObjetInterfacable*>(AInstance);
+    TObject* instance = dynamic_cast<TObject*>(AInterface.get());
+    auto* oi = dynamic_cast<TObjetInterfacable*>(instance);
     const bool parCompteur = oi && oi->DetruireSiNonReference();
     AInterface.reset();
     if (!parCompteur)
-        delete AInstance;
+        delete instance;
 }
-} // namespace
 
 IPtr<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat)
 {
     IPtr<IInterface> i;
-    TObject* instance = InstancierDepuisFlux(i);
+    InstancierDepuisFlux(i);
     if (!i || !AFormat)
         return i;
     try {
         AFormat->DeserialiserInterface(i.get(), CommeIFormatter().get());
     } catch (...) {
-        AbandonnerInstance(instance, i);
+        LibererInstanceLue(i);
         throw;
     }
     return i;
@@ -343,13 +346,16 @@ TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AForm
     if (!instance)
         return nullptr;
     try {
-        if (i && AFormat)
+        if (AFormat)
             AFormat->DeserialiserInterface(i.get(), CommeIFormatter().get());
     } catch (...) {
-        AbandonnerInstance(instance, i);
+        LibererInstanceLue(i);
         throw;
     }
-    // The instance is the caller's (made not self-freeing): dropping our reference keeps it.
+    // The instance is the caller's. One of a class that is always freed by its last reference
+    // (results) is handed over owned, so that dropping our reference keeps it alive.
+    if (auto* oi = dynamic_cast<TObjetInterfacable*>(instance))
+        oi->DesactiverDestructionParRefCount();
     return instance;
 }
 

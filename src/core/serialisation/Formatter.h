@@ -132,6 +132,11 @@ public:
     void DeserialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
 };
 
+// Frees an instance made by a read that its reader does not keep (a child of the wrong kind, a
+// read that failed half-way): an object freed by its last reference goes with AInterface, any
+// other is deleted. AInterface is empty afterwards.
+void LibererInstanceLue(IPtr<IInterface>& AInterface);
+
 // Abstract base of every formatter: stream, encoding, exception mode, context, the composed
 // operations, class references and objects through their class meta-information.
 class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter

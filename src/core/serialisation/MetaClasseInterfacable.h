@@ -5,7 +5,8 @@
 // ORV_META_CLASSE's own factory for such classes does not compile at the moment (inside
 // TMetaClasse the name Creer finds the member, not orv::Creer<T>). Classes of this library use
 // this macro until that is mended; they then switch back to ORV_META_CLASSE, nothing else
-// changes.
+// changes. An interfaced class without a (bool) constructor is made with its default one
+// (through Creer, so that its construction completes), any other TObject class with new.
 
 #include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -22,6 +23,8 @@ TMetaClasse::TFabrique FabriqueInterfacable()
         return nullptr;
     else if constexpr (std::is_base_of_v<TObjetInterfacable, T> && std::is_constructible_v<T, bool>)
         return [](bool ADetacher) -> TObject* { return ::orv::Creer<T>(ADetacher); };
+    else if constexpr (std::is_base_of_v<TObjetInterfacable, T> && std::is_default_constructible_v<T>)
+        return [](bool) -> TObject* { return ::orv::Creer<T>(); };
     else if constexpr (std::is_default_constructible_v<T>)
         return [](bool) -> TObject* { return new T(); };
     else

@@ -6,7 +6,9 @@
 #include "core/objet/Module.h"
 #include "core/serialisation/BaseComparer.h"
 #include "core/serialisation/BaseSerializer.h"
+#include "core/serialisation/Erreur.h"
 #include "core/serialisation/FSElements.h"
+#include "core/serialisation/NetException.h"
 
 namespace orv {
 
@@ -22,6 +24,14 @@ void InitialiserModule_core_serialisation()
     // FSComplet, FSElements
     EnregistrerClasse<TFSComplet>();
     EnregistrerClasse<TFSElements>();
+    // ExceptionSerialisable, Resultat, Erreur, NetException
+    EnregistrerClasse<EExceptionSerialisable>();
+    EnregistrerClasse<TResultat>();
+    EnregistrerClasse<EResultat>();
+    EnregistrerClasse<EResultatAnnulation>();
+    EnregistrerClasse<TErreur>();
+    EnregistrerClasse<TErreurAnnulation>();
+    DeclarerExceptionsNet();
     // BaseComparer, BaseSerializer (BaseStringRepr registers nothing)
     TInfosGlobalesComparateurs::Initialiser();
     TInfosGlobalesSerialiseurs::Initialiser();

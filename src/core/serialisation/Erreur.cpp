@@ -1,0 +1,35 @@
+#include "core/serialisation/Erreur.h"
+
+namespace orv {
+
+void TErreur_::AjouterDansErreur(IPtr<IErreur>& AErreur, const QString& AMessage)
+{
+    if (!AErreur)
+        AErreur = Creer<TErreur>(AMessage);
+    AErreur->Add(this);
+}
+
+void TErreur::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TErreur_::SerialiserTout(AFormatter, AFormat);
+    AFormatter->WriteString(FMessage);
+}
+
+void TErreur::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TErreur_::DeserialiserTout(AFormatter, AFormat);
+    FMessage.clear();
+    AFormatter->ReadString(FMessage);
+}
+
+QString MessageErreurComplet(IErreur* AErreur, const QString& ASeparateur)
+{
+    if (!AErreur)
+        return QString();
+    QString r = AErreur->GetStrMessage();
+    for (const auto& d : AErreur->Descendants())
+        r += ASeparateur + d->GetStrMessage();
+    return r;
+}
+
+} // namespace orv

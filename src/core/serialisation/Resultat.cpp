@@ -1,0 +1,122 @@
+#include "core/serialisation/Resultat.h"
+
+namespace orv {
+
+TResultat::TResultat(bool) : TObjetSerialisable(true) {}
+
+IResultats TResultat::Descendants()
+{
+    // The descendants of every child are gathered first, then copied into one array.
+    QList<IResultats> parFils;
+    parFils.reserve(FFils.size());
+    qsizetype total = FFils.size();
+    for (const auto& fils : FFils) {
+        parFils.append(fils->Descendants());
+        total += parFils.last().size();
+    }
+    IResultats r;
+    r.reserve(total);
+    for (qsizetype i = 0; i < FFils.size(); ++i) {
+        r.append(FFils.at(i));
+        r.append(parFils.at(i));
+    }
+    return r;
+}
+
+void TResultat::DeclencherException()
+{
+    if (GetEstAnnulation())
+        throw EResultatAnnulation(static_cast<IResultat*>(this));
+    throw EResultat(static_cast<IResultat*>(this));
+}
+
+void TResultat::Add(IResultat* AResultat)
+{
+    if (AResultat)
+        FFils.append(IPtr<IResultat>(AResultat));
+}
+
+void TResultat::AddTo(IResultat* AResultat)
+{
+    if (AResultat)
+        AResultat->Add(this);
+}
+
+void TResultat::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+    AFormatter->WriteInteger(static_cast<int32_t>(FFils.size()));
+    for (const auto& fils : FFils)
+        AFormatter->SerialiserInterface(fils.get(), AFormat);
+}
+
+void TResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+    int32_t nombre = 0;
+    AFormatter->ReadInteger(nombre);
+    for (int32_t i = 0; i < nombre; ++i) {
+        IPtr<IInterface> lu = AFormatter->DeserialiserInterface(AFormat);
+        if (auto r = Supports<IResultat>(lu))
+            Add(r.get());
+        else if (lu)
+            LibererInstanceLue(lu); // not a result: dropped
+    }
+}
+
+// --- EResultat ---------------------------------------------------------------------------------
+
+EResultat::EResultat(IResultat* AResultat)
+    : EExceptionSerialisable(AResultat ? AResultat->GetStrMessage() : QString()), FResultat(AResultat)
+{
+}
+
+void EResultat::AjouterResultatParent(IResultat* AResultat)
+{
+    if (!AResultat)
+        throw EArgumentException(QStringLiteral("EResultat.AjouterResultatParent : résultat parent absent"));
+    AResultat->Add(FResultat.get());
+    FResultat = AResultat;
+    SetMessage(AResultat->GetStrMessage());
+}
+
+bool EResultat::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
+{
+    if (AIID == IExceptionAvecResultat::IID) {
+        *AObjet = static_cast<IExceptionAvecResultat*>(this);
+        return true;
+    }
+    return EExceptionSerialisable::TrouverInterface(AIID, AObjet);
+}
+
+void EResultat::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    EExceptionSerialisable::SerialiserTout(AFormatter, AFormat);
+    AFormatter->SerialiserInterface(FResultat.get(), AFormat);
+}
+
+void EResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    EExceptionSerialisable::DeserialiserTout(AFormatter, AFormat);
+    IPtr<IInterface> lu = AFormatter->DeserialiserInterface(AFormat);
+    if (auto r = Supports<IResultat>(lu)) {
+        FResultat = r;
+        SetMessage(r->GetStrMessage());
+    } else {
+        FResultat = nullptr;
+        if (lu)
+            LibererInstanceLue(lu);
+    }
+}
+
+void EResultat::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
+{
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurEResultat>(AClasse));
+}
+
+TObject* TInstanciateurEResultat::Instancier()
+{
+    return FClasse ? FClasse->Creer(false) : nullptr;
+}
+
+} // namespace orv
