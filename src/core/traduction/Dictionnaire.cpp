@@ -1,5 +1,6 @@
 #include "core/traduction/Dictionnaire.h"
 
+#include "core/outils/EntitesSgml.h"
 #include "core/traduction/ChangementDeLangue.h"
 #include "core/traduction/HooksTraduction.h"
 #include "core/traduction/Messages.h"
@@ -62,42 +63,8 @@ QString DecoderEntitesXml(const QString& s)
 {
     if (!s.contains(QLatin1Char('&')))
         return s;
-    static const struct { const char* nom; char16_t c; } KEntites[] = {
-        {"&quot;", u'"'}, {"&amp;", u'&'}, {"&lt;", u'<'}, {"&gt;", u'>'}, {"&apos;", u'\''}};
-    QString r;
-    r.reserve(s.size());
-    qsizetype i = 0;
-    while (i < s.size()) {
-        if (s[i] != QLatin1Char('&')) {
-            r += s[i++];
-            continue;
-        }
-        bool fait = false;
-        for (const auto& e : KEntites) {
-            const QLatin1String nom(e.nom);
-            if (QStringView(s).mid(i).startsWith(nom)) {
-                r += QChar(e.c);
-                i += nom.size();
-                fait = true;
-                break;
-            }
-        }
-        if (!fait && i + 2 < s.size() && s[i + 1] == QLatin1Char('#')) {
-            qsizetype j = i + 2;
-            uint32_t v = 0;
-            while (j < s.size() && s[j].isDigit() && v <= 0x10FFFF)
-                v = v * 10 + static_cast<uint32_t>(s[j++].digitValue());
-            if (j > i + 2 && j < s.size() && s[j] == QLatin1Char(';') && v <= 0x10FFFF) {
-                const char32_t cp = v;
-                r += QString::fromUcs4(&cp, 1);
-                i = j + 1;
-                fait = true;
-            }
-        }
-        if (!fait)
-            r += s[i++];
-    }
-    return r;
+    static const TEntitesXml* KTable = new TEntitesXml;
+    return RemplacerEntitesParCaracteres(s, *KTable, false);
 }
 
 } // namespace
@@ -348,13 +315,7 @@ QString TxtRessource_(int32_t AIdRessource, HMODULE AModule)
 
 QString TxtXml_(QStringView ACle)
 {
-    QString t = Txt_(ACle);
-    if (t.contains(QLatin1Char('&')) || t.contains(QLatin1Char('<')) || t.contains(QLatin1Char('>'))) {
-        t.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-        t.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-        t.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    }
-    return t;
+    return EchapperCaracteresXML(Txt_(ACle), false);
 }
 
 bool ModuleDeRessourcesCharge()
@@ -364,10 +325,10 @@ bool ModuleDeRessourcesCharge()
 
 void ModifierToutesLesTraductions(const TProcModificationValeurs& AProc)
 {
-    // Callers run this once the dictionary exists, on the user-interface thread.
-    TDictionnaire* d = TDictionnaire::Acceder();
-    d->EffectuerChangementTraduction(AProc);
-    TDictionnaire::Liberer();
+    // Callers run this once the dictionary exists, on the user-interface thread: no lock, and
+    // nothing is built when there is no dictionary yet.
+    if (TDictionnaire* d = Etat().Singleton)
+        d->EffectuerChangementTraduction(AProc);
 }
 
 void VerifierModuleDeRessources()

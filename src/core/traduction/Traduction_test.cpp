@@ -181,6 +181,10 @@ TEST_F(Traduction, TexteParCleEtRessource)
     EXPECT_EQ(LoadResString(Essai_RS_Vide), QString());
     EXPECT_TRUE(ModuleDeRessourcesCharge());
     EXPECT_NO_THROW(VerifierModuleDeRessources());
+
+    // The label customisation passes every text through a procedure.
+    ModifierToutesLesTraductions([](QString& s) { s = s.toUpper(); });
+    EXPECT_EQ(Txt_(u"supconstdurée2"), QStringLiteral("DURÉE"));
 }
 
 TEST_F(Traduction, ChangementRefuseSansChaines)
