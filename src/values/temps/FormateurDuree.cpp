@@ -92,6 +92,7 @@ TErreurChaineEnDureePtr TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const
     while (p < n) {
         // a. The number, digits and thousands separators. Separators after its last digit are
         //    not part of it: "45 " is 45 followed by a blank.
+        const qsizetype debutNombre = p;
         int64_t nombre = 0;
         qsizetype premierSeparateur = -1;
         qsizetype finNombre = p;
@@ -125,6 +126,11 @@ TErreurChaineEnDureePtr TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const
         }
         if (parenthese >= 0 && p < n)
             return echec(Format(QString::fromUtf8(MsgCaractereInattendu), {QStringLiteral(")"), s.left(parenthese)}));
+        // Nothing but blanks and parentheses: not an item ("-()" reads nothing). An unexpected
+        // character, which nothing consumes, still counts as an empty minutes item and fails
+        // at the latest on the next pass.
+        if (finNombre == debutNombre && unite.isEmpty() && p > debutNombre)
+            continue;
         // d. to g. What the number is.
         if (!unite.isEmpty() && unite.compare(FUniteHeures, Qt::CaseInsensitive) == 0) {
             if (heuresLues || minutesLues)
