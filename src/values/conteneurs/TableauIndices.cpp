@@ -1,16 +1,22 @@
 #include "values/conteneurs/TableauIndices.h"
 
+#include "core/serialisation/Formatter.h"
+#include "core/serialisation/Messages.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace orv {
 
-TTableauIndices::TTableauIndices(int32_t ATaillePage)
-    : FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
+TTableauIndices::TTableauIndices(bool ADetacher) : TObjetSerialisable(ADetacher), FTaillePage(0) {}
+
+TTableauIndices::TTableauIndices(int32_t ATaillePage, bool ADetacher)
+    : TObjetSerialisable(ADetacher), FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
 {
 }
 
-TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc)
+TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc, bool ADetacher)
+    : TObjetSerialisable(ADetacher)
 {
     if (ATableauSrc)
         Assign(ATableauSrc);
@@ -83,7 +89,7 @@ bool TTableauIndices::TrouverIndiceNonTrie(uint32_t AIndice, int32_t& APositionT
 void TTableauIndices::InsererEnPosition(uint32_t AIndice, int32_t APosition)
 {
     if (FNombreElements == FNombreMaxElements)
-        Reallouer(FNombreMaxElements + FTaillePage);
+        Reallouer(FNombreMaxElements + Pas());
     auto debut = FTable.begin();
     std::move_backward(debut + (APosition - 1), debut + FNombreElements, debut + FNombreElements + 1);
     At(APosition) = AIndice;
@@ -118,7 +124,7 @@ bool TTableauIndices::AjouterEnIemePosition(uint32_t AIndice, int32_t APosition)
     if (APosition > FNombreElements) {
         int32_t capacite = FNombreMaxElements;
         while (capacite < APosition)
-            capacite += FTaillePage;
+            capacite += Pas();
         Reallouer(capacite);
         std::fill(FTable.begin() + FNombreElements, FTable.begin() + (APosition - 1), 0u);
         At(APosition) = AIndice;
@@ -136,8 +142,8 @@ void TTableauIndices::SupprimerIemeElement(int32_t APosition)
     std::move(debut + APosition, debut + FNombreElements, debut + (APosition - 1));
     At(FNombreElements) = 0;
     --FNombreElements;
-    if (FNombreElements == FNombreMaxElements - FTaillePage)
-        Reallouer(FNombreMaxElements - FTaillePage);
+    if (FNombreElements == FNombreMaxElements - Pas())
+        Reallouer(FNombreMaxElements - Pas());
 }
 
 bool TTableauIndices::SupprimerUnIndice(uint32_t AIndice)
@@ -160,13 +166,13 @@ bool TTableauIndices::SupprimerUnIndiceNonTrie(uint32_t AIndice)
 
 void TTableauIndices::SupprimerDoublons()
 {
-    TTableauIndices temporaire(FTaillePage);
+    std::unique_ptr<TTableauIndices> temporaire(Creer<TTableauIndices>(Pas()));
     for (int32_t i = 1; i <= FNombreElements; ++i) {
         int32_t p;
-        if (!temporaire.TrouverIndiceNonTrie(GetIndice(i), p))
-            temporaire.AjouterUnIndiceNonTrie(GetIndice(i));
+        if (!temporaire->TrouverIndiceNonTrie(GetIndice(i), p))
+            temporaire->AjouterUnIndiceNonTrie(GetIndice(i));
     }
-    Assign(&temporaire);
+    Assign(temporaire.get());
 }
 
 void TTableauIndices::Assign(const TTableauIndices* ASrc)
@@ -191,7 +197,7 @@ void TTableauIndices::Add(const TTableauIndices* ASrc)
     const int32_t total = FNombreElements + static_cast<int32_t>(s.size());
     int32_t capacite = FNombreMaxElements;
     while (capacite < total)
-        capacite += FTaillePage;
+        capacite += Pas();
     // One merge: the same result as inserting each missing value of the source in place.
     std::vector<uint32_t> r;
     r.reserve(static_cast<size_t>(capacite));
@@ -381,6 +387,59 @@ void TTableauIndices::AjouterIndices(const std::vector<uint32_t>& AValeurs)
 std::vector<uint32_t> TTableauIndices::Items() const
 {
     return std::vector<uint32_t>(FTable.begin(), FTable.begin() + FNombreElements);
+}
+
+void TTableauIndices::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+    AFormatter->WriteInteger(FNombreElements);
+    for (int32_t i = 0; i < FNombreElements; ++i)
+        AFormatter->WriteCardinal(FTable[static_cast<size_t>(i)]);
+}
+
+void TTableauIndices::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+    int32_t nombre = 0;
+    if (AFormatter->ReadInteger(nombre) < 0)
+        return;
+    if (nombre < 0) {
+        // A negative count is damage, never a size.
+        if (AFormatter->GetWithExceptions())
+            throw EReadError(serialisation::MsgErreurLectureFlux());
+        return;
+    }
+    // Grow as the values arrive rather than trusting the count with one allocation: a damaged
+    // count fails at the end of the data instead of reserving gigabytes.
+    std::vector<uint32_t> valeurs;
+    for (int32_t i = 0; i < nombre; ++i) {
+        uint32_t v = 0;
+        if (AFormatter->ReadCardinal(v) < 0)
+            return;
+        valeurs.push_back(v);
+    }
+    Vider();
+    if (FTaillePage <= 0)
+        FTaillePage = TaillePageDefaut;
+    const int32_t capacite = (nombre + FTaillePage - 1) / FTaillePage * FTaillePage;
+    valeurs.resize(static_cast<size_t>(capacite), 0);
+    FTable = std::move(valeurs);
+    FNombreMaxElements = capacite;
+    FNombreElements = nombre;
+}
+
+void TTableauIndices::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
+{
+    // Ours under IInstanciateur (page size 16), and the serialisable objects' own under
+    // IInstanciateurObjetSerialisable, as the base class would attach it.
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurTableauIndices>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateurObjetSerialisable::IID,
+                          Creer<TInstanciateurObjetSerialisable>(AClasse));
+}
+
+TObject* TInstanciateurTableauIndices::Instancier()
+{
+    return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut, false);
 }
 
 } // namespace orv

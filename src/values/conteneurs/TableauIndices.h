@@ -4,12 +4,12 @@
 // ascending in unsigned order; those whose names say so use it unsorted.
 //
 // Serialised form: the count as an integer, then each element as a cardinal; neither the page
-// size nor the capacity is written. SerialiserTout/DeserialiserTout take any formatter that
-// offers WriteInteger/WriteCardinal and ReadInteger/ReadCardinal (answering a negative number
-// on failure).
+// size nor the capacity is written. Readers make tables by class name through the instantiator
+// the class declares (page size 16).
 
+#include "core/objet/Instanciateur.h"
 #include "core/objet/Interface.h"
-#include "core/objet/ObjetInterfacable.h"
+#include "core/serialisation/ObjetSerialisable.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,14 +25,18 @@ class TTableauIndices;
 using TypeMethodeParcoursIndice =
     std::function<bool(TTableauIndices* ASender, uint32_t AIndice, TObject* AParametre)>;
 
-class TTableauIndices : public TObjetInterfacable
+class TTableauIndices : public TObjetSerialisable
 {
 public:
+    ORV_META_CLASSE_INTERFACABLE(TTableauIndices, TObjetSerialisable)
     static constexpr int32_t TaillePageDefaut = 16;
 
-    explicit TTableauIndices(int32_t ATaillePage = TaillePageDefaut);
+    // The virtual constructor of serialisable objects: no page size until the table is read
+    // (it then grows by 16 values, as it would if it grew before).
+    explicit TTableauIndices(bool ADetacher);
+    explicit TTableauIndices(int32_t ATaillePage = TaillePageDefaut, bool ADetacher = false);
     // Page size 16, then a copy of the source when there is one.
-    explicit TTableauIndices(const TTableauIndices* ATableauSrc);
+    explicit TTableauIndices(const TTableauIndices* ATableauSrc, bool ADetacher = false);
     ~TTableauIndices() override;
 
     int32_t NombreElements() const { return FNombreElements; }
@@ -80,10 +84,12 @@ public:
     std::vector<uint32_t> Items() const;
     uint32_t GetIndice(int32_t APosition) const { return FTable[static_cast<size_t>(APosition - 1)]; }
 
-    template <class F>
-    int32_t SerialiserTout(F& AFormatter) const;
-    template <class F>
-    int32_t DeserialiserTout(F& AFormatter);
+    void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    // Reads the whole table before taking it: a damaged stream raises the formatter's read
+    // error and leaves the table as it was.
+    void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+    static void DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse);
 
 private:
     int32_t FNombreMaxElements = 0;
@@ -95,52 +101,15 @@ private:
     void Reallouer(int32_t ACapacite);
     void InsererEnPosition(uint32_t AIndice, int32_t APosition);
     void TriRapide(int32_t APremier, int32_t ADernier);
+    int32_t Pas() const { return FTaillePage > 0 ? FTaillePage : TaillePageDefaut; }
 };
 
-template <class F>
-int32_t TTableauIndices::SerialiserTout(F& AFormatter) const
+// Makes the tables a reader asks for by class name: page size 16.
+class TInstanciateurTableauIndices : public TCustomInstanciateur
 {
-    int32_t total = AFormatter.WriteInteger(FNombreElements);
-    if (total < 0)
-        return total;
-    for (int32_t i = 0; i < FNombreElements; ++i) {
-        const int32_t r = AFormatter.WriteCardinal(FTable[static_cast<size_t>(i)]);
-        if (r < 0)
-            return r;
-        total += r;
-    }
-    return total;
-}
-
-template <class F>
-int32_t TTableauIndices::DeserialiserTout(F& AFormatter)
-{
-    Vider();
-    if (FTaillePage <= 0)
-        FTaillePage = TaillePageDefaut;
-    int32_t nombre = 0;
-    int32_t total = AFormatter.ReadInteger(nombre);
-    if (total < 0)
-        return total;
-    if (nombre < 0)
-        return -1; // a negative count is damage, never a size
-    // Grow as the values arrive rather than trusting the count with one allocation: a damaged
-    // count then fails at the end of the data instead of reserving gigabytes.
-    std::vector<uint32_t> valeurs;
-    for (int32_t i = 0; i < nombre; ++i) {
-        uint32_t v = 0;
-        const int32_t r = AFormatter.ReadCardinal(v);
-        if (r < 0)
-            return r;
-        total += r;
-        valeurs.push_back(v);
-    }
-    const int32_t capacite = (nombre + FTaillePage - 1) / FTaillePage * FTaillePage;
-    valeurs.resize(static_cast<size_t>(capacite), 0);
-    FTable = std::move(valeurs);
-    FNombreMaxElements = capacite;
-    FNombreElements = nombre;
-    return total;
-}
+public:
+    explicit TInstanciateurTableauIndices(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
+    TObject* Instancier() override;
+};
 
 } // namespace orv

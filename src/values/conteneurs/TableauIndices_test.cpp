@@ -1,6 +1,11 @@
 #include "values/conteneurs/TableauIndices.h"
 #include "values/conteneurs/TypeTableauIndices.h"
 
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/FSComplet.h"
+#include "core/serialisation/Stream.h"
+#include "values/conteneurs/Module.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -260,75 +265,69 @@ TEST(TTableauIndices, TrisEtEnsembles)
     EXPECT_EQ(copie->Items(), (V{1, 2, 5, 6}));
 }
 
-// A binary writer/reader of the integers the table uses: little-endian, 4 bytes each.
-struct FormateurOctets
+QByteArray Serialiser(TTableauIndices& t)
 {
-    QByteArray Octets;
-    int Lu = 0;
-    int32_t WriteInteger(int32_t v) { return Ecrire(static_cast<uint32_t>(v)); }
-    int32_t WriteCardinal(uint32_t v) { return Ecrire(v); }
-    int32_t ReadInteger(int32_t& v)
-    {
-        uint32_t u;
-        const int32_t r = Lire(u);
-        if (r >= 0)
-            v = static_cast<int32_t>(u);
-        return r;
-    }
-    int32_t ReadCardinal(uint32_t& v) { return Lire(v); }
-    int32_t Ecrire(uint32_t v)
-    {
-        for (int k = 0; k < 4; ++k)
-            Octets.append(static_cast<char>((v >> (8 * k)) & 0xFF));
-        return 4;
-    }
-    int32_t Lire(uint32_t& v)
-    {
-        if (Lu + 4 > Octets.size())
-            return -1;
-        v = 0;
-        for (int k = 0; k < 4; ++k)
-            v |= static_cast<uint32_t>(static_cast<uint8_t>(Octets[Lu + k])) << (8 * k);
-        Lu += 4;
-        return 4;
-    }
-};
+    TMemoryStream flux;
+    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    t.SerialiserTout(f.get(), TFSComplet::Classe());
+    return flux.Donnees();
+}
+
+void Deserialiser(TTableauIndices& t, const QByteArray& octets)
+{
+    TMemoryStream flux(octets);
+    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    t.DeserialiserTout(f.get(), TFSComplet::Classe());
+}
 
 TEST(TTableauIndices, FormeSerialisee)
 {
     auto t = Classe({0x11223344u, 2}, 5);
-    FormateurOctets f;
-    EXPECT_EQ(t->SerialiserTout(f), 12);
-    EXPECT_EQ(f.Octets, QByteArray::fromHex("02000000" "44332211" "02000000"));
+    const QByteArray octets = Serialiser(*t);
+    EXPECT_EQ(octets, QByteArray::fromHex("02000000" "44332211" "02000000"));
+    EXPECT_EQ(Serialiser(*Classe({})), QByteArray::fromHex("00000000"));
 
-    auto lu = Classe({9}, 0); // a page size of 0 becomes 16 when read
-    EXPECT_EQ(lu->DeserialiserTout(f), 12);
+    std::unique_ptr<TTableauIndices> lu(Creer<TTableauIndices>(false)); // no page size until read
+    EXPECT_EQ(lu->TaillePage(), 0);
+    Deserialiser(*lu, octets);
     EXPECT_EQ(lu->Items(), (V{0x11223344u, 2}));
     EXPECT_EQ(lu->TaillePage(), 16);
+    EXPECT_EQ(lu->NombreMaxElements(), 16);
 
     struct Cas { int32_t nombre; int32_t capacite; };
     for (const Cas& c : {Cas{20, 32}, Cas{16, 16}, Cas{0, 0}, Cas{1, 16}}) {
         V valeurs;
         for (int32_t i = 0; i < c.nombre; ++i)
             valeurs.push_back(static_cast<uint32_t>(i));
-        FormateurOctets g;
-        Classe(valeurs)->SerialiserTout(g);
-        auto r = Classe({}, 16);
-        EXPECT_EQ(r->DeserialiserTout(g), 4 + 4 * c.nombre);
+        auto r = Classe({7, 8});
+        Deserialiser(*r, Serialiser(*Classe(valeurs)));
         EXPECT_EQ(r->NombreMaxElements(), c.capacite) << c.nombre;
         EXPECT_EQ(r->Items(), valeurs);
     }
+}
 
-    // Truncated data and a negative count fail without taking values.
-    FormateurOctets tronque;
-    tronque.Octets = QByteArray::fromHex("03000000" "01000000");
-    auto r = Classe({}, 16);
-    EXPECT_LT(r->DeserialiserTout(tronque), 0);
-    EXPECT_EQ(r->NombreElements(), 0);
-    FormateurOctets negatif;
-    negatif.Octets = QByteArray::fromHex("FFFFFFFF");
-    EXPECT_LT(r->DeserialiserTout(negatif), 0);
-    EXPECT_EQ(r->NombreElements(), 0);
+TEST(TTableauIndices, UnFluxAbimeLaisseLaTableIntacte)
+{
+    for (const char* hex : {"03000000" "01000000", "FFFFFFFF", "0100"}) {
+        auto r = Classe({4, 5});
+        EXPECT_THROW(Deserialiser(*r, QByteArray::fromHex(hex)), EReadError) << hex;
+        EXPECT_EQ(r->Items(), (V{4, 5})) << hex;
+    }
+}
+
+TEST(TTableauIndices, UnLecteurCreeLaTableParSonNomDeClasse)
+{
+    InitialiserModule_values_conteneurs();
+    auto t = Classe({3, 9});
+    TMemoryStream flux;
+    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    f->SerialiserObjet(t.get(), TFSComplet::Classe());
+    flux.SetPosition(0);
+    std::unique_ptr<TObject> o(f->DeserialiserObjet(TFSComplet::Classe()));
+    auto* lu = dynamic_cast<TTableauIndices*>(o.get());
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->Items(), (V{3, 9}));
+    EXPECT_EQ(lu->TaillePage(), 16);
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Start-up of the value containers: declares the serialisable classes readers must find by
+// name (index tables). Idempotent.
+
+namespace orv {
+
+void InitialiserModule_values_conteneurs();
+
+} // namespace orv
