@@ -1,0 +1,18 @@
+#include "values/numerique/LoginCrypte.h"
+
+#include "platform/rtl/Locale.h"
+#include "values/numerique/Blancs.h"
+
+namespace orv {
+
+void TypeLoginCrypte::Affecter(const QString& ATexte)
+{
+    Stocker(AnsiUpperCase(numerique::SansBlancsAuxBords(ATexte).toString()));
+}
+
+void TypeLoginCrypte::DepuisAncienneForme(QByteArrayView AAncienBloc)
+{
+    Affecter(TexteAncienneForme(AAncienBloc));
+}
+
+} // namespace orv
