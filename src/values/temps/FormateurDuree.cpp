@@ -17,6 +17,12 @@ TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& AChaine, const QString
         FMessage += QLatin1Char(' ') + AMessage;
 }
 
+std::unique_ptr<TErreurChaineEnDuree> TErreurChaineEnDuree::CreateFmt(const QString& AChaine, const QString& AFormat,
+                                                                     std::initializer_list<TVarRec> AArguments)
+{
+    return std::make_unique<TErreurChaineEnDuree>(AChaine, Format(AFormat, AArguments));
+}
+
 TypeDuree TCustomFormateurDuree::ChaineEnDureeDef(const QString& AChaine, const TypeDuree& ADefaut) const
 {
     TypeDuree d;
@@ -71,9 +77,9 @@ TErreurChaineEnDureePtr TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const
         while (p < n && predicat(s[p]))
             ++p;
     };
-    auto echec = [&](const QString& ADetail) {
+    auto echec = [&](const char* AFormat = "", std::initializer_list<TVarRec> AArguments = {}) {
         ADuree = TypeDuree::NaN();
-        return std::make_unique<TErreurChaineEnDuree>(AChaine, ADetail);
+        return TErreurChaineEnDuree::CreateFmt(AChaine, QString::fromUtf8(AFormat), AArguments);
     };
     auto espaceOuParenthese = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('('); };
 
@@ -99,7 +105,7 @@ TErreurChaineEnDureePtr TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const
         for (qsizetype q = p; q < n; ++q) {
             if (estChiffre(s[q])) {
                 if (nombre > NombreMaximum)
-                    return echec(QString());
+                    return echec();
                 nombre = nombre * 10 + (s[q].unicode() - '0');
                 finNombre = q + 1;
             } else if (FMasqueSeparateurMilliers.contains(s[q])) {
@@ -125,7 +131,7 @@ TErreurChaineEnDureePtr TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const
             ++p;
         }
         if (parenthese >= 0 && p < n)
-            return echec(Format(QString::fromUtf8(MsgCaractereInattendu), {QStringLiteral(")"), s.left(parenthese)}));
+            return echec(MsgCaractereInattendu, {QStringLiteral(")"), s.left(parenthese)});
         // Nothing but blanks and parentheses: not an item ("-()" reads nothing). An unexpected
         // character, which nothing consumes, still counts as an empty minutes item and fails
         // at the latest on the next pass.
@@ -134,27 +140,26 @@ TErreurChaineEnDureePtr TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(const
         // d. to g. What the number is.
         if (!unite.isEmpty() && unite.compare(FUniteHeures, Qt::CaseInsensitive) == 0) {
             if (heuresLues || minutesLues)
-                return echec(QString());
+                return echec();
             heures = nombre;
             heuresLues = true;
         } else if (premierSeparateur >= 0) {
-            return echec(Format(QString::fromUtf8(MsgCaractereInattendu),
-                                {QString(s[premierSeparateur]), s.left(premierSeparateur)}));
+            return echec(MsgCaractereInattendu, {QString(s[premierSeparateur]), s.left(premierSeparateur)});
         } else if (unite.isEmpty() || unite.compare(FUniteMinutes, Qt::CaseInsensitive) == 0) {
             if (minutesLues)
-                return echec(QString());
+                return echec();
             if (nombre >= 60)
-                return echec(Format(QString::fromUtf8(MsgMinutesIncorrectes), {nombre}));
+                return echec(MsgMinutesIncorrectes, {nombre});
             minutes = nombre;
             minutesLues = true;
         } else if (!FUniteMinutes.isEmpty()) {
-            return echec(Format(QString::fromUtf8(MsgUniteInconnue), {unite, FUniteHeures, FUniteMinutes}));
+            return echec(MsgUniteInconnue, {unite, FUniteHeures, FUniteMinutes});
         } else {
-            return echec(Format(QString::fromUtf8(MsgSeparateurHoraireInconnu), {unite, FUniteHeures}));
+            return echec(MsgSeparateurHoraireInconnu, {unite, FUniteHeures});
         }
     }
     if (!heuresLues && !minutesLues)
-        return echec(QString());
+        return echec();
     const int64_t total = heures * 60 + minutes;
     ADuree.DefinirEnUnites(TypeDuree::MinutesParJour, signe == QLatin1String("-") ? -total : total);
     return nullptr;

@@ -4,10 +4,12 @@
 // they answer an error object and leave a NaN duration.
 
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/VarRec.h"
 #include "values/temps/Duree.h"
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
 namespace orv {
@@ -19,6 +21,9 @@ public:
     // "Impossible de convertir en durée la chaîne "<AChaine>"." then, when given, a space and
     // AMessage.
     TErreurChaineEnDuree(const QString& AChaine, const QString& AMessage = QString());
+    // The same with AMessage formatted from AFormat and its arguments.
+    static std::unique_ptr<TErreurChaineEnDuree> CreateFmt(const QString& AChaine, const QString& AFormat,
+                                                           std::initializer_list<TVarRec> AArguments);
 
     const QString& GetStrMessage() const { return FMessage; }
 
