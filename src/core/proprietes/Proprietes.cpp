@@ -2,9 +2,9 @@
 
 #include "core/proprietes/Messages.h"
 
-#include <QCollator>
+#include "platform/rtl/Locale.h"
+
 #include <QIODevice>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -339,12 +339,7 @@ std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlobVide()
 
 int TProprietes::ComparerNoms(const QString& A, const QString& B)
 {
-    thread_local QCollator collateur = [] {
-        QCollator c(QLocale(QLocale::French, QLocale::France));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collateur.compare(A, B);
+    return AnsiCompareText(A, B);
 }
 
 void DecouperPath(const QString& APathProp, QString& ATete, QString& AReste)
