@@ -425,6 +425,11 @@ public:
 
 protected:
     bool EstDefaut(const V& AValeur) const { return OrdreV::Egal(AValeur, FDefautPourCleAbsente); }
+    int32_t NombreAssociations() const { return FNbAssocsIndexees; }
+    // The value at a position of the key order, for derived classes that change values in
+    // place: only without reverse lookup, since the value order is not updated.
+    V& ValeurEnPosition(int32_t APosition) { return Slot(APosition).Valeur; }
+    const V& ValeurEnPosition(int32_t APosition) const { return Slot(APosition).Valeur; }
 
 private:
     std::vector<TypeCouple> FAssocs;
