@@ -10,7 +10,13 @@ size_t TTableTraductions::HashSansCasse::operator()(QStringView s) const noexcep
     // FNV-1a over the case-folded UTF-16 units: the same folding as the comparison.
     size_t h = 1469598103934665603ull;
     for (QChar c : s) {
-        h ^= c.toCaseFolded().unicode();
+        char16_t u = c.unicode();
+        // Keys are nearly all ASCII: fold those without the Unicode tables.
+        if (u < 128)
+            u = (u >= 'A' && u <= 'Z') ? static_cast<char16_t>(u + 32) : u;
+        else
+            u = c.toCaseFolded().unicode();
+        h ^= u;
         h *= 1099511628211ull;
     }
     return h;
