@@ -2,6 +2,7 @@
 
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/Module.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
 #include "values/conteneurs/TableauIndices.h"
 
 namespace orv {
@@ -14,6 +15,7 @@ void InitialiserModule_values_conteneurs()
     fait = true;
     InitialiserModule_core_serialisation();
     EnregistrerClasse<TTableauIndices>();
+    EnregistrerClasse<TResultatOperationTableau>();
 }
 
 } // namespace orv

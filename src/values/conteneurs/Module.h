@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the value containers: declares the serialisable classes readers must find by
-// name (index tables). Idempotent.
+// name (index tables, results over arrays). Idempotent.
 
 namespace orv {
 
