@@ -96,6 +96,13 @@ TEST(ChaineCourte, MemeTexteMemesOctets)
 
     TypeChaineCourte8 autre(QStringLiteral("abd"));
     EXPECT_FALSE(autre == b);
+
+    // Emptied, a value is the all-zero record again.
+    autre.DepuisChaine(QString());
+    EXPECT_EQ(autre.Image(), QByteArray(TypeChaineCourte8::TailleImage, '\0'));
+    TypeChaineCourte8Ansi ansi(QStringLiteral("abcdefgh"));
+    ansi.DepuisChaine(QString());
+    EXPECT_EQ(ansi.Image(), QByteArray(TypeChaineCourte8Ansi::TailleImage, '\0'));
 }
 
 TEST(ChaineCourte, LongueurStockeeTropGrande)
