@@ -8,6 +8,7 @@
 #include "core/serialisation/BaseSerializer.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/FSElements.h"
+#include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/NetException.h"
 
 namespace orv {
@@ -32,6 +33,8 @@ void InitialiserModule_core_serialisation()
     EnregistrerClasse<TErreur>();
     EnregistrerClasse<TErreurAnnulation>();
     DeclarerExceptionsNet();
+    // FluxSerialisable
+    EnregistrerClasse<TFluxSerialisable>();
     // BaseComparer, BaseSerializer (BaseStringRepr registers nothing)
     TInfosGlobalesComparateurs::Initialiser();
     TInfosGlobalesSerialiseurs::Initialiser();

@@ -23,6 +23,7 @@
 //   char b[3]; m.Read(b, 3);     // answers 3
 
 #include "core/objet/Interface.h"
+#include "core/objet/MetaClasse.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,7 @@ enum class TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
 class TStream : public TObject
 {
 public:
+    ORV_META_CLASSE(TStream, TObject)
     TStream() = default;
     TStream(const TStream&) = delete;
     TStream& operator=(const TStream&) = delete;
@@ -69,6 +71,7 @@ public:
 class TMemoryStream : public TStream
 {
 public:
+    ORV_META_CLASSE(TMemoryStream, TStream)
     TMemoryStream() = default;
     explicit TMemoryStream(QByteArray ADonnees) : FDonnees(std::move(ADonnees)) {}
 

@@ -1,0 +1,86 @@
+#include "core/serialisation/DictionnaireConvertisseurs.h"
+
+#include "core/objet/Messages.h"
+#include "platform/rtl/Exception.h"
+
+namespace orv {
+
+namespace {
+template <class I>
+IPtr<I> Interface(TObject* AObjet)
+{
+    return Supports<I>(dynamic_cast<IInterface*>(AObjet));
+}
+} // namespace
+
+void TTranslateurCardinal::AjouterTranslation(uint32_t AAncien, uint32_t ANouveau)
+{
+    if (FDictionnaire.contains(AAncien))
+        throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
+    FDictionnaire.insert(AAncien, ANouveau);
+}
+
+uint32_t TTranslateurCardinal::Translater(uint32_t AAncien)
+{
+    if (AAncien == 0)
+        return 0;
+    return FDictionnaire.value(AAncien, 0);
+}
+
+TDictionnaireConvertisseurs::TDictionnaireConvertisseurs() = default;
+
+TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs()
+{
+    for (TObject* c : std::as_const(FConvertisseurs))
+        delete c;
+}
+
+TObject* TDictionnaireConvertisseurs::Get(const QString& ANom) const
+{
+    return FConvertisseurs.value(ANom, nullptr);
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslateur(const QString& ANom, TObject* AConvertisseur)
+{
+    std::unique_ptr<TObject> possession(AConvertisseur);
+    if (FConvertisseurs.contains(ANom))
+        throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
+    const bool postLecture = static_cast<bool>(Interface<ITraitementPostLecture>(AConvertisseur));
+    FConvertisseurs.insert(ANom, possession.release());
+    if (postLecture)
+        FListeConvertisseursPostLecture.append(ANom);
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const QString& ANom)
+{
+    AjouterTranslateur(ANom, Creer<TTranslateurCardinal>());
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslation(const QString& ANom, uint32_t AAncien, uint32_t ANouveau)
+{
+    if (auto t = Interface<ITranslateurCardinal>(Get(ANom)))
+        t->AjouterTranslation(AAncien, ANouveau);
+}
+
+uint32_t TDictionnaireConvertisseurs::Translater(const QString& ANom, uint32_t AAncien) const
+{
+    if (auto t = Interface<ITranslateurCardinal>(Get(ANom)))
+        return t->Translater(AAncien);
+    return 0;
+}
+
+void TDictionnaireConvertisseurs::TraiterPostLecture()
+{
+    for (const QString& nom : std::as_const(FListeConvertisseursPostLecture)) {
+        auto t = Interface<ITraitementPostLecture>(Get(nom));
+        if (!t)
+            continue;
+        try {
+            t->TraiterPostLecture();
+        } catch (...) {
+            // A failing treatment must not stop the others.
+        }
+    }
+}
+
+} // namespace orv
