@@ -147,7 +147,8 @@ int ComparerChainesCryptees(const void* bloc1, const void* bloc2, uint32_t taill
     QString b;
     DecrypterChaine(bloc1, taille, a);
     DecrypterChaine(bloc2, taille, b);
-    return CompareTextFr(a, b);
+    const int r = CompareTextFr(a, b);
+    return (r > 0) - (r < 0);
 }
 
 } // namespace orv
