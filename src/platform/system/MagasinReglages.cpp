@@ -103,11 +103,12 @@ bool TMagasinReglages::PeutEcrire(TypeRacineReglages ARacine)
     const QFileInfo info(Fichier(ARacine));
     if (info.exists())
         return info.isWritable();
-    // The file would be created: its folder must exist, or be creatable, and be writable.
-    QDir dossier = info.absoluteDir();
-    if (!dossier.exists() && !QDir().mkpath(dossier.absolutePath()))
-        return false;
-    return QFileInfo(dossier.absolutePath()).isWritable();
+    // The file would be created with its missing folders: the nearest existing one must be a
+    // writable folder. Nothing is created by asking.
+    QFileInfo dossier(info.absolutePath());
+    while (!dossier.exists() && dossier.absoluteFilePath() != QDir::rootPath())
+        dossier = QFileInfo(dossier.absolutePath());
+    return dossier.isDir() && dossier.isWritable();
 }
 
 bool TMagasinReglages::CleExiste(TypeRacineReglages ARacine, const QString& AChemin)
@@ -146,6 +147,7 @@ bool TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin
         Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
         return false;
     }
+    QDir().mkpath(QFileInfo(Fichier(ARacine)).absolutePath());
     auto s = Ouvrir(ARacine);
     s->beginGroup(CheminGroupe(AChemin));
     s->setValue(ANom, AValeur);
@@ -165,6 +167,8 @@ bool TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString& AC
         Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
         return false;
     }
+    if (!QFileInfo::exists(Fichier(ARacine)))
+        return true;
     auto s = Ouvrir(ARacine);
     s->remove(CheminGroupe(AChemin + QLatin1Char('/') + ASousCle));
     s->sync();
