@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <new>
 
 namespace orv {
 
@@ -41,7 +42,7 @@ struct TypeSectionCritiqueDifferee
     std::atomic<bool> FFinalisationDemandee{false};
 
 private:
-    std::recursive_mutex& Section() { return *reinterpret_cast<std::recursive_mutex*>(FSection); }
+    std::recursive_mutex& Section() { return *std::launder(reinterpret_cast<std::recursive_mutex*>(FSection)); }
 };
 
 // Holds a lazy section for the duration of a scope.
