@@ -3,6 +3,8 @@
 #include "core/proprietes/ArbresTest.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -184,6 +186,24 @@ TEST(SauvegardeurTLV, FichiersCorrompus)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(MessageLecture(c.octets), c.message) << c.nom;
+}
+
+TEST(SauvegardeurTLV, FichierCorrompuSurDisque)
+{
+    // A users file whose string claims 2 GB: refused from the file's size, nothing allocated.
+    QTemporaryDir dir;
+    QFile f(dir.filePath("01_0000002A.util"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray("TLVtlv") + I32(2) + Entree("a", 0, I32(1)) + I32(1) + "s" + char(4) + I32(0x7FFFFFFF) + "abc");
+    f.seek(0);
+    TProprietes p;
+    try {
+        TSauvegardeurTLV::LireTLV(p, &f);
+        FAIL();
+    } catch (const EExceptionSauvegardeurTLV& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Corruption : 2147483647 octets annoncés, 3 restants dans le flux"));
+    }
+    EXPECT_EQ(p.Get("a", int32_t(0)), 1);
 }
 
 TEST(SauvegardeurTLV, ImbricationDemesureeRefusee)
