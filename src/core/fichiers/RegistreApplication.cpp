@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QVariant>
 
 #include <algorithm>
 #include <memory>
@@ -140,17 +141,22 @@ void MemoriserBase(const QString& AChemin)
     if (!RegistreApplication())
         return;
     const QString cible = Canonique(AChemin);
+    // The slots are read first and the shifted list written in one go: opening a base costs
+    // one rewrite of the settings file, not twenty.
+    QList<QPair<QString, QVariant>> ecritures = {{NomBase(1), AChemin}};
     QString precedente;
     for (int32_t i = 1; i <= NombreMaxBasesMemorisees; ++i) {
         bool ok = false;
         const QString valeur = LireValeurMachine(KSession, NomBase(i), &ok);
         if (i >= 2)
-            EcrireValeurSession(NomBase(i), precedente);
+            ecritures.append({NomBase(i), precedente});
         if (!ok || valeur.isEmpty() || Canonique(valeur) == cible)
             break;
         precedente = valeur;
     }
-    EcrireValeurSession(NomBase(1), AChemin);
+    const QString chemin = CleRegistreApplication() + KSession;
+    if (!TMagasinReglages::EcrireValeurs(TypeRacineReglages::Machine, chemin, ecritures))
+        TMagasinReglages::EcrireValeurs(TypeRacineReglages::Utilisateur, chemin, ecritures);
 }
 
 void LireNombreBasesMemorisees(int32_t AMaximum)

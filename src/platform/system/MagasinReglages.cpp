@@ -143,6 +143,12 @@ bool TMagasinReglages::Lire(TypeRacineReglages ARacine, const QString& AChemin, 
 bool TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
                               const QVariant& AValeur, QString* AErreur)
 {
+    return EcrireValeurs(ARacine, AChemin, {{ANom, AValeur}}, AErreur);
+}
+
+bool TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
+                                     const QList<QPair<QString, QVariant>>& AValeurs, QString* AErreur)
+{
     if (!PeutEcrire(ARacine)) {
         Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
         return false;
@@ -150,7 +156,8 @@ bool TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin
     QDir().mkpath(QFileInfo(Fichier(ARacine)).absolutePath());
     auto s = Ouvrir(ARacine);
     s->beginGroup(CheminGroupe(AChemin));
-    s->setValue(ANom, AValeur);
+    for (const auto& [nom, valeur] : AValeurs)
+        s->setValue(nom, valeur);
     s->endGroup();
     s->sync();
     if (s->status() != QSettings::NoError) {

@@ -13,6 +13,8 @@
 //
 // No operation raises: each answers false and leaves a message in AErreur when it fails.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +40,9 @@ public:
                      QVariant& AValeur, QString* AErreur = nullptr);
     static bool Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
                        const QVariant& AValeur, QString* AErreur = nullptr);
+    // Several values of one key at once: the file is rewritten once.
+    static bool EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
+                              const QList<QPair<QString, QVariant>>& AValeurs, QString* AErreur = nullptr);
     // Removes the sub-key ASousCle of AChemin with everything below it.
     static bool DetruireCle(TypeRacineReglages ARacine, const QString& AChemin, const QString& ASousCle,
                             QString* AErreur = nullptr);
