@@ -1,6 +1,7 @@
 #include "values/conteneurs/AssociationCardinalCardinal.h"
 #include "values/conteneurs/AssociationCardinalObjet.h"
 #include "values/conteneurs/AssociationClasseClasse.h"
+#include "values/conteneurs/AssociationLoginHexaObjet.h"
 #include "values/conteneurs/AssociationObjetClasse.h"
 #include "values/conteneurs/AssociationStringCardinal.h"
 #include "values/conteneurs/AssociationStringDouble.h"
@@ -353,6 +354,27 @@ TEST(Association, MarquesEtRetraitDiffere)
     a->AnnulerMarques();
     EXPECT_EQ(a->SupprimerAssocsMarquees(), 0);
     EXPECT_EQ(a->NombreCles(), 2);
+}
+
+QString LoginHexa(const char* ALogin)
+{
+    TypeLoginCrypte l;
+    l.Affecter(QString::fromUtf8(ALogin));
+    return l.EnHexa();
+}
+
+TEST(Association, ClesDeLoginsChiffres)
+{
+    auto a = Nouvelle<TAssociationLoginHexaObjet>(false, false);
+    TObject o1, o2;
+    a->SetValeur(LoginHexa("dupont"), &o1);
+    a->SetValeur(LoginHexa("martin"), &o2);
+    // Another enciphering of the same login, in other case, finds the same key.
+    EXPECT_EQ(a->GetValeur(LoginHexa(" DUPONT ")), &o1);
+    a->SetValeur(LoginHexa("Dupont"), &o2);
+    EXPECT_EQ(a->NombreCles(), 2);
+    EXPECT_EQ(a->GetValeur(LoginHexa("dupont")), &o2);
+    EXPECT_THROW(a->GetValeur(QStringLiteral("pas de l'hexa")), EConvertError);
 }
 
 } // namespace
