@@ -1,0 +1,297 @@
+#pragma once
+// The serialisers of parameter values, one class per kind of type: fixed-size raw values,
+// strings, wide strings, interfaces, objects, records, dynamic arrays, open arrays and
+// fixed-size arrays. Records and arrays hold the descriptions of their fields or elements.
+//
+//   IPtr<ISerialisateurParametre> entier(Creer<TSerialisateurParametreRaw>(4));
+//   IPtr<ISerialisateurParametre> texte(Creer<TSerialisateurParametreString>());
+//   auto* rec = Creer<TSerialisateurParametreRecord>(int32_t(sizeof(TypeArticle)));
+//   rec->AjouterChamp("Nom", offsetof(TypeArticle, Nom), texte.get());
+//
+// With TBinaryFormatter the bytes are exactly the formatter's: a raw value is its bytes, a
+// string its count and bytes, a record its fields one after the other.
+
+#include "values/types/ParametreServiceInvocable.h"
+
+namespace orv {
+
+class TSerialisateurParametre : public TObjetSerialisable,
+                                public virtual IFSTraceInfoInvocation,
+                                public virtual ISerialisateurParametre
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametre, TObjetSerialisable)
+    explicit TSerialisateurParametre(bool ADetacher = true) : TObjetSerialisable(ADetacher) {}
+    ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation, ISerialisateurParametre)
+
+    TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString&) override { return nullptr; }
+    void Enregistrer(TInfosParametresParNomComplet&) override {}
+    void LierParametres(TInfosParametresParNomComplet&) override {}
+    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    void ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+    void LireAutresParametresSurPile(void*, int32_t, TConteneurParametre*) override {}
+    void EcrireAutresParametresSurPile(void*, int32_t, TConteneurParametre*) override {}
+    void TracerInfoInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+};
+
+class TSerialisateurParametreRaw : public TSerialisateurParametre
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreRaw, TSerialisateurParametre)
+    explicit TSerialisateurParametreRaw(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+    explicit TSerialisateurParametreRaw(int32_t ATaille) : TSerialisateurParametre(true), FTaille(ATaille) {}
+
+    void CopierMemoire(const void* S, void* D, bool) override;
+    void ReinitialiserMemoire(void* V, bool) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool) override;
+    int32_t TailleMemoire() override { return FTaille; }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void*) override {}
+    void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void TracerInfoInvocation(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+
+    int32_t FTaille = 0;
+};
+
+// QString values.
+class TSerialisateurParametreString : public TSerialisateurParametre
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreString, TSerialisateurParametre)
+    explicit TSerialisateurParametreString(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+
+    void CopierMemoire(const void* S, void* D, bool) override;
+    void ReinitialiserMemoire(void* V, bool) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool) override;
+    int32_t TailleMemoire() override { return int32_t(sizeof(QString)); }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void* V) override;
+};
+
+// Wide (UTF-16 system) strings: QString as well here; written and read as strings.
+class TSerialisateurParametreWideString : public TSerialisateurParametreString
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreWideString, TSerialisateurParametreString)
+    explicit TSerialisateurParametreWideString(bool ADetacher = true) : TSerialisateurParametreString(ADetacher) {}
+};
+
+// IPtr<IInterface> values; a value read is kept only when it answers FGuid.
+class TSerialisateurParametreInterface : public TSerialisateurParametre
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreInterface, TSerialisateurParametre)
+    explicit TSerialisateurParametreInterface(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+    explicit TSerialisateurParametreInterface(const TGUID& AGuid) : TSerialisateurParametre(true), FGuid(AGuid) {}
+
+    void CopierMemoire(const void* S, void* D, bool) override;
+    void ReinitialiserMemoire(void* V, bool) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    int32_t TailleMemoire() override { return int32_t(sizeof(IPtr<IInterface>)); }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void* V) override;
+    void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void TracerInfoInvocation(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+
+    TGUID FGuid;
+};
+
+// TObject* values; "free" deletes the object.
+class TSerialisateurParametreObject : public TSerialisateurParametre
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreObject, TSerialisateurParametre)
+    explicit TSerialisateurParametreObject(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+
+    void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
+    void ReinitialiserMemoire(void* V, bool ALibererValeur) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    int32_t TailleMemoire() override { return int32_t(sizeof(TObject*)); }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void*) override {}
+};
+
+class TConteneurParametreRecord : public TConteneurParametre
+{
+public:
+    using TConteneurParametre::TConteneurParametre;
+    std::vector<TConteneurParametre*> FConteneursChamps; // owned by the manager
+};
+
+// A record of FTaille bytes in memory whose fields are described by FInfoChamps.
+class TSerialisateurParametreRecord : public TSerialisateurParametre
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreRecord, TSerialisateurParametre)
+    explicit TSerialisateurParametreRecord(bool ADetacher = true);
+    explicit TSerialisateurParametreRecord(int32_t ATaille);
+    ~TSerialisateurParametreRecord() override;
+
+    // Appends a field description named AOwnerNom.ANom once the record's own full name is known
+    // (SetNomComplet); the record keeps it.
+    TInfoParametreServiceInvocable* AjouterChamp(const QString& ANom, size_t AOffset, ISerialisateurParametre* ASerialisateur);
+    // Sets the full names of the fields below AProprietaire ("Article" -> "Article.Nom").
+    void SetNomComplet(const QString& AProprietaire);
+    TListeInfoParametresServiceInvocable* InfoChamps() const { return FInfoChamps; }
+
+    TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString& ANom) override;
+    void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) override;
+    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
+    void LireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
+    void EcrireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
+    void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
+    void ReinitialiserMemoire(void* V, bool ALibererValeur) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    int32_t TailleMemoire() override { return FTaille; }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void* V) override;
+    void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void TracerInfoInvocation(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+
+    int32_t FTaille = 0;
+
+private:
+    TListeInfoParametresServiceInvocable* FInfoChamps; // owned
+};
+
+// Base of the array serialisers: the description of the elements, named "Elements".
+class TSerialisateurParametreTableau : public TSerialisateurParametre
+{
+public:
+    explicit TSerialisateurParametreTableau(bool ADetacher = true);
+    ~TSerialisateurParametreTableau() override;
+
+    ISerialisateurParametre* GetSerialisateurElements() const { return FSousParametreElements->Serialisateur(); }
+    void SetSerialisateurElements(ISerialisateurParametre* A) { FSousParametreElements->SetSerialisateur(A); }
+    TInfoParametreServiceInvocable* SousParametreElements() const { return FSousParametreElements.get(); }
+    void SetNomComplet(const QString& AProprietaire);
+
+    virtual TConteneurParametre* ConteneurElement(TConteneurParametre* AConteneur) = 0;
+
+    TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString& ANom) override;
+    void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) override;
+    void LireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
+    void EcrireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
+    void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void TracerInfoInvocation(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+
+protected:
+    int32_t TailleElement() { return FSousParametreElements->TailleMemoireEx(); }
+    // A count read from a stream: never negative nor above the bytes left.
+    static void VerifierNombreLu(IFormatter* F, int64_t ANombre);
+
+    std::unique_ptr<TInfoParametreServiceInvocable> FSousParametreElements;
+};
+
+class TConteneurParametreTableau : public TConteneurParametre
+{
+public:
+    using TConteneurParametre::TConteneurParametre;
+    TConteneurParametre* FConteneurElement = nullptr; // owned by the manager
+};
+
+// A shared block: two 32-bit words (reference count, element count) before the elements; the
+// value is the address of the first element, or none for an empty array.
+class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreTableauDynamique, TSerialisateurParametre)
+    explicit TSerialisateurParametreTableauDynamique(bool ADetacher = true) : TSerialisateurParametreTableau(ADetacher) {}
+
+    // A new block of ANombre constructed elements (none for 0), reference count 1.
+    void* Allouer(int32_t ANombre);
+    // Takes (+1) or drops (-1) a reference; the last one resets the elements and frees the block.
+    void Liberer(void* ATableau, int32_t ADelta, bool ALibererValeurs);
+    static int32_t Longueur(const void* ATableau);
+    static int32_t CompteurReferences(const void* ATableau);
+
+    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
+    void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
+    void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
+    void ReinitialiserMemoire(void* V, bool ALibererValeur) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    int32_t TailleMemoire() override { return int32_t(sizeof(void*)); }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void* V) override;
+};
+
+struct TypeTableauOuvert
+{
+    void* PtrValeurs = nullptr;
+    int32_t TailleMoinsUn = -1;
+};
+
+class TConteneurParametreTableauOuvert : public TConteneurParametreTableau
+{
+public:
+    TConteneurParametreTableauOuvert(const QString& ANom, ISerialisateurParametre* AS, ISerialisateurParametre* AElements)
+        : TConteneurParametreTableau(ANom, AS), FSerialisateurElements(AElements) {}
+    ~TConteneurParametreTableauOuvert() override { LibererStockage(); }
+    void AllouerStockage(int32_t ANombre);
+    void LibererStockage();
+
+    std::unique_ptr<std::max_align_t[]> FStockage;
+    int32_t FNombreStockes = 0;
+
+private:
+    IPtr<ISerialisateurParametre> FSerialisateurElements;
+};
+
+class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
+    explicit TSerialisateurParametreTableauOuvert(bool ADetacher = true) : TSerialisateurParametreTableau(ADetacher) {}
+
+    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
+    void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
+    void CopierMemoire(const void* S, void* D, bool) override;
+    void ReinitialiserMemoire(void* V, bool ALibererValeur) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    int32_t TailleMemoire() override { return int32_t(sizeof(TypeTableauOuvert)); }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void*) override {}
+};
+
+class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametre)
+    explicit TSerialisateurParametreTableauTailleFixe(bool ADetacher = true) : TSerialisateurParametreTableau(ADetacher) {}
+    TSerialisateurParametreTableauTailleFixe(ISerialisateurParametre* AElements, int32_t ANombre);
+
+    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
+    void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
+    void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
+    void ReinitialiserMemoire(void* V, bool ALibererValeur) override;
+    void ConteneurVersFormateur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
+    int32_t TailleMemoire() override { return TailleElement() * FNombreElements; }
+    void ConstruireMemoire(void* V) override;
+    void DetruireMemoire(void* V) override;
+    void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+    void TracerInfoInvocation(IFormatter* F, TypeClasseFormatSerialisation AFormat) override;
+
+    int32_t FNombreElements = 0;
+};
+
+// Declares every serialiser and description class in the registry (readers make them by name).
+void DeclarerClassesSerialisateursParametre();
+
+} // namespace orv
