@@ -1,8 +1,9 @@
 #include "values/temps/Duree.h"
 
-#include "values/temps/Arithmetique.h"
+#include "core/outils/MethodesMathematique.h"
 #include "values/temps/OctetsLE.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -11,6 +12,16 @@ namespace orv {
 using namespace temps_detail;
 
 namespace {
+
+// Two durations are the same when they differ by no more than the default resolution of 64-bit
+// floats (1e-12) relative to the smaller magnitude, at least 1e-12: sums of minutes computed in
+// different orders must not compare different.
+bool MemeValeur(double A, double B)
+{
+    const double resolution = 1e-12;
+    const double epsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * resolution, resolution);
+    return std::fabs(A - B) <= epsilon;
+}
 
 // The regrading works on quarter-minutes and quarter-centi-hours, which whole minutes and whole
 // centi-hours always fall on; snapping the float to the grid keeps 2 centi-hours at exactly 1
@@ -35,7 +46,7 @@ void TypeDuree::DefinirEnUnitesReelles(int32_t AUnitesParJour, double ANombre)
 
 int32_t TypeDuree::EnUnites(int32_t AUnitesParJour) const
 {
-    return ArrondiAuPlusProche(FValeur * AUnitesParJour);
+    return TMethodesMathematique::ReelEnEntier(FValeur * AUnitesParJour, TypeArrondi::ArrondiAuPlusProche);
 }
 
 bool TypeDuree::EstNaN() const { return std::isnan(FValeur); }
@@ -48,7 +59,7 @@ int32_t TypeDuree::EnCentiemesDHeure() const
         // Blocks of 3 minutes (12 quarter-minutes) become blocks of 5 centi-hours (20 quarters);
         // inside a block, whole minutes land where rounding puts them: 0, 1, 2 -> 0, 2, 3.
         const double c = SurLaGrille(FValeur * 5760);
-        const int32_t d = PartieEntiere(c / 12);
+        const int32_t d = TMethodesMathematique::PartieEntiere(c / 12);
         const double e = c - 12.0 * d;
         double reste;
         if (e < 3)
@@ -74,7 +85,7 @@ void TypeDuree::DefinirEnCentiemesDHeure(double ACentiemes)
         return;
     }
     const double c = SurLaGrille(ACentiemes * 4); // w x 9600
-    const int32_t d = PartieEntiere(c / 20);
+    const int32_t d = TMethodesMathematique::PartieEntiere(c / 20);
     const double e = c - 20.0 * d;
     double reste;
     if (e < 3)

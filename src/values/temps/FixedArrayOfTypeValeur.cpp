@@ -1,14 +1,12 @@
 #include "values/temps/FixedArrayOfTypeValeur.h"
 
+#include "core/outils/MethodesMathematique.h"
 #include "platform/rtl/Exception.h"
-#include "values/temps/Arithmetique.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace orv {
-
-using namespace temps_detail;
 
 namespace {
 
@@ -105,18 +103,18 @@ void TFixedArrayOfTypeValeur::RemplacerValeurEntiere(int32_t AAncienneValeur, in
 
 void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, uint32_t ASemaine)
 {
-    IncrementerSansDebordement(Case(ASemaine), AValeur);
+    TMethodesMathematique::IncrementerSansDebordement(Case(ASemaine), AValeur);
 }
 
 void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomaine)
 {
-    PourChaqueSemaine(ADomaine, [&](uint32_t s) { IncrementerSansDebordement(FValeurs[s - 1], AValeur); });
+    PourChaqueSemaine(ADomaine, [&](uint32_t s) { TMethodesMathematique::IncrementerSansDebordement(FValeurs[s - 1], AValeur); });
 }
 
 void TFixedArrayOfTypeValeur::Ajouter(const TFixedArrayOfTypeValeur& AValeurs, const TypeDomaine& ADomaine)
 {
     PourChaqueSemaine(ADomaine,
-                      [&](uint32_t s) { IncrementerSansDebordement(FValeurs[s - 1], AValeurs.FValeurs[s - 1]); });
+                      [&](uint32_t s) { TMethodesMathematique::IncrementerSansDebordement(FValeurs[s - 1], AValeurs.FValeurs[s - 1]); });
 }
 
 void TFixedArrayOfTypeValeur::Ajouter(int16_t AValeurMot1, int16_t AValeurMot2, uint32_t ASemaine)
@@ -124,8 +122,8 @@ void TFixedArrayOfTypeValeur::Ajouter(int16_t AValeurMot1, int16_t AValeurMot2, 
     int32_t& v = Case(ASemaine);
     int16_t mot1 = int16_t(uint32_t(v) & 0xFFFFu);
     int16_t mot2 = int16_t(uint32_t(v) >> 16);
-    IncrementerSansDebordement(mot1, AValeurMot1);
-    IncrementerSansDebordement(mot2, AValeurMot2);
+    TMethodesMathematique::IncrementerSansDebordement(mot1, AValeurMot1);
+    TMethodesMathematique::IncrementerSansDebordement(mot2, AValeurMot2);
     v = Assembler(mot1, mot2);
 }
 

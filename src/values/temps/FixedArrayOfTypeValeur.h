@@ -5,6 +5,7 @@
 // half). Additions saturate at the integer infinities instead of wrapping; removals run
 // counters down to zero and report the weeks whose counter has just been used up.
 
+#include "core/outils/MethodesMathematique.h"
 #include "values/temps/Domaine.h"
 
 #include <array>
@@ -15,8 +16,8 @@ namespace orv {
 class TFixedArrayOfTypeValeur
 {
 public:
-    static constexpr int32_t PlusInfini = 2147483647;
-    static constexpr int32_t MoinsInfini = -2147483647;
+    static constexpr int32_t PlusInfini = TMethodesMathematique::PlusInfini;
+    static constexpr int32_t MoinsInfini = TMethodesMathematique::MoinsInfini;
 
     // Value of a week 1..52; other numbers raise ERangeError.
     int32_t Valeur(uint32_t ASemaine) const;
