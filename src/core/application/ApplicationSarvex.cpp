@@ -1,0 +1,447 @@
+#include "core/application/ApplicationSarvex.h"
+
+#include "core/application/ChaineDemarrage.h"
+#include "core/application/Dialogues.h"
+#include "core/application/Messages.h"
+#include "core/application/OptionsLibrairies.h"
+#include "core/application/ServiceNT.h"
+#include "core/application/TexteException.h"
+#include "core/fichiers/DisqueInfos.h"
+#include "core/objet/InformationApplication.h"
+#include "platform/rtl/Exception.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QThread>
+#include <QToolTip>
+
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+std::unique_ptr<TApplicationSarvex> GInstance;
+std::function<void(bool)> GProcVerification;
+
+QString Q(const char* ATexte)
+{
+    return QString::fromUtf8(ATexte);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+bool TApplicationQt::notify(QObject* AReceveur, QEvent* AEvenement)
+{
+    try {
+        return QApplication::notify(AReceveur, AEvenement);
+    } catch (...) {
+        if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
+            a->TraiterException(std::current_exception());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TApplicationSarvex* ApplicationSarvexEnregistree()
+{
+    return GInstance.get();
+}
+
+TApplicationSarvex* DonnerApplicationSarvex()
+{
+    if (!GInstance)
+        throw Exception(Q(KMsgApplicationNonInitialisee));
+    return GInstance.get();
+}
+
+bool TApplicationSarvex::Enregistrer(TApplicationSarvex* AApplication)
+{
+    if (GInstance || !AApplication)
+        return false;
+    GInstance.reset(AApplication);
+    return true;
+}
+
+void TApplicationSarvex::LibererInstance()
+{
+    GInstance.reset();
+}
+
+TApplicationSarvex::TApplicationSarvex()
+    : TObjetInterfacable(false),
+      FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
+      FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>())
+{
+    if (QCoreApplication::instance()) {
+        FNom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        FEstLanceSurDisqueDistant = TSXPartition::EstDisqueDistant(QCoreApplication::applicationDirPath());
+    }
+    // InitialiserParametresServiceNT is virtual: each layer fills the identity from
+    // AfterConstruction, once the whole object exists.
+}
+
+TApplicationSarvex::~TApplicationSarvex()
+{
+    if (FConnexionIdle)
+        QObject::disconnect(FConnexionIdle);
+    FMulticastEventsManager.reset();
+    FOnRun.reset();
+}
+
+void TApplicationSarvex::AfterConstruction()
+{
+    TObjetInterfacable::AfterConstruction();
+    InitialiserParametresServiceNT();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString TApplicationSarvex::MessageException(std::exception_ptr AException)
+{
+    return TexteException(AException);
+}
+
+void TApplicationSarvex::TraiterException(std::exception_ptr AException)
+{
+    try {
+        if (FOnException)
+            FOnException(this, AException);
+        else
+            AfficherMessageSimple(QString(), MessageException(AException));
+    } catch (...) {
+        // The handler of last resort must not raise into the event loop.
+    }
+}
+
+void TApplicationSarvex::Proteger(const std::function<void()>& ATravail)
+{
+    try {
+        ATravail();
+    } catch (...) {
+        TraiterException(std::current_exception());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int32_t TApplicationSarvex::Execute()
+{
+    try {
+        if (TraiterLigneDeCommande() != 0)
+            return FCodeSortie;
+    } catch (...) {
+        TraiterException(std::current_exception());
+        return 1;
+    }
+
+    int32_t code = 0;
+    try {
+        Initialize();
+        LancerApplication();
+    } catch (...) {
+        const QString message = MessageException(std::current_exception());
+        try {
+            AfficherMessageSimple(QString(), message);
+        } catch (...) {
+        }
+        Terminer();
+        code = 1;
+    }
+    try {
+        Run();
+    } catch (...) {
+        code = 1;
+    }
+    try {
+        Finalize();
+    } catch (...) {
+        code = 1;
+    }
+    return code != 0 ? code : FCodeSortie;
+}
+
+int32_t TApplicationSarvex::TraiterLigneDeCommande()
+{
+    return 0;
+}
+
+void TApplicationSarvex::Initialize()
+{
+    ++FCompteurInitialisations;
+    if (FCompteurInitialisations != 1 || !QCoreApplication::instance())
+        return;
+    InstallerGestionnaireAssertions();
+    FIdleInstalle = true;
+    ConnecterDispatcher();
+    if (EstLanceCommeServiceNT())
+        TServiceNTSarvex::Instance().Demarrer();
+    // The start-up checks; a failing one raises and stops the initialisation here.
+    TChaineDemarrage::Executer();
+}
+
+void TApplicationSarvex::LancerApplication()
+{
+}
+
+void TApplicationSarvex::Finalize()
+{
+    struct TDecompte
+    {
+        int32_t& FCompteur;
+        ~TDecompte() { --FCompteur; }
+    } decompte{FCompteurInitialisations};
+    if (FCompteurInitialisations != 1 || !QCoreApplication::instance())
+        return;
+    FMulticastEventsManager->Event<TNotifFermetureApplication>().Invoquer();
+    if (EstLanceCommeServiceNT())
+        TServiceNTSarvex::Instance().Arreter();
+    TServiceNTSarvex::Instance().Vider();
+    FIdleInstalle = false;
+    if (!FEnCoursExecution)
+        DeconnecterDispatcher();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowType() == Qt::Popup && w->isVisible())
+                w->hide();
+        QToolTip::hideText();
+    }
+    const QList<QPointer<QWidget>> fiches = std::exchange(FFiches, {});
+    for (const QPointer<QWidget>& f : fiches)
+        delete f.data();
+    RetirerGestionnaireAssertions();
+}
+
+void TApplicationSarvex::ConnecterDispatcher()
+{
+    if (FConnexionIdle)
+        return;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread());
+    if (!d)
+        return;
+    if (!FContexte)
+        FContexte = std::make_unique<QObject>();
+    FConnexionIdle = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, FContexte.get(),
+                                      [this] { SurFileVide(); });
+}
+
+void TApplicationSarvex::DeconnecterDispatcher()
+{
+    if (FConnexionIdle)
+        QObject::disconnect(FConnexionIdle);
+    FConnexionIdle = {};
+}
+
+void TApplicationSarvex::Terminer()
+{
+    FTermine = true;
+    if (FBoucle)
+        FBoucle->exit(0);
+}
+
+void TApplicationSarvex::SurFileVide()
+{
+    // Services may pump events themselves (a progress box): no second pass from inside.
+    if (FDansFileVide)
+        return;
+    FDansFileVide = true;
+    struct TFin
+    {
+        bool& F;
+        ~TFin() { F = false; }
+    } fin{FDansFileVide};
+    if (FBoucle)
+        Proteger([] { TServicesApplication::Invoquer(TypeGenreService::S_Defaut); });
+    if (FIdleInstalle) {
+        bool fait = true;
+        Proteger([this, &fait] { SurIdle(this, fait); });
+    }
+}
+
+void TApplicationSarvex::SurIdle(TObject* ASender, bool& ADone)
+{
+    if (!FOnIdleActif)
+        return;
+    if (FOnIdleProc)
+        FOnIdleProc(ASender, ADone);
+    TServicesApplication::Invoquer(TypeGenreService::S_OnIdle);
+}
+
+void TApplicationSarvex::DeclencherRun()
+{
+    if (FRunDeclenche)
+        return;
+    // Marked first, so that a handler that raises does not have it fired again.
+    FRunDeclenche = true;
+    Proteger([this] { FOnRun->Invoquer(this); });
+}
+
+void TApplicationSarvex::Run()
+{
+    FEnCoursExecution = true;
+    struct TFin
+    {
+        TApplicationSarvex* A;
+        bool Connecte;
+        ~TFin()
+        {
+            A->FEnCoursExecution = false;
+            A->FBoucle = nullptr;
+            if (Connecte && !A->FIdleInstalle)
+                A->DeconnecterDispatcher();
+        }
+    } fin{this, !FConnexionIdle};
+    ConnecterDispatcher();
+
+    QEventLoop boucle;
+    if (!FTermine) {
+        FBoucle = &boucle;
+        QMetaObject::invokeMethod(FContexte ? FContexte.get() : &boucle, [this] { DeclencherRun(); },
+                                  Qt::QueuedConnection);
+        boucle.exec();
+        FBoucle = nullptr;
+        FTermine = true;
+    } else {
+        // Terminated before the loop started (a failed launch): one pass, then the end.
+        FBoucle = &boucle;
+        Proteger([] { TServicesApplication::Invoquer(TypeGenreService::S_Defaut); });
+        FBoucle = nullptr;
+        Proteger([] { QCoreApplication::processEvents(); });
+        DeclencherRun();
+    }
+    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Arreter();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TApplicationSarvex::AfficherMessageSimple(const QString& ATitre, const QString& AMessage)
+{
+    DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+void TApplicationSarvex::AfficherMessage(const QString& ATitre, const QString& AMessage)
+{
+    AfficherMessageSimple(ATitre, AMessage);
+}
+
+QString TApplicationSarvex::ConstruireRepertoireUser(const QString& ARacine) const
+{
+    QDir racine(ARacine);
+    racine.mkpath(QStringLiteral("Sarvex"));
+    uint32_t version = 0;
+    if (IPtr<IInformationApplication> info = DonnerInformationApplication())
+        version = info->GetVersion().NoVersion;
+    const QString sous = FNom + QLatin1Char('-') + QString::number(version) + QLatin1Char('-') + NomClasse();
+    const QString chemin = QDir::cleanPath(racine.filePath(QStringLiteral("Sarvex/") + sous));
+    QDir().mkpath(chemin);
+    return chemin + QLatin1Char('/');
+}
+
+QString TApplicationSarvex::RepertoireUserApplicationData() const
+{
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (appData.isEmpty()) {
+        const QString dossier = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+        return QDir::cleanPath(dossier) + QLatin1Char('/');
+    }
+    return ConstruireRepertoireUser(appData);
+}
+
+QString TApplicationSarvex::RepertoireUserTemp() const
+{
+    QString temp = qEnvironmentVariable("TEMP");
+    if (temp.isEmpty())
+        temp = QDir::tempPath();
+    return ConstruireRepertoireUser(temp);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString TApplicationSarvex::IdentifiantServiceNT() const { return TServiceNTSarvex::Instance().FIdentifiant; }
+void TApplicationSarvex::SetIdentifiantServiceNT(const QString& AValeur) { TServiceNTSarvex::Instance().SetIdentifiant(AValeur); }
+QString TApplicationSarvex::TitreServiceNT() const { return TServiceNTSarvex::Instance().FTitre; }
+void TApplicationSarvex::SetTitreServiceNT(const QString& AValeur) { TServiceNTSarvex::Instance().SetTitre(AValeur); }
+QString TApplicationSarvex::DescriptionServiceNT() const { return TServiceNTSarvex::Instance().FDescription; }
+void TApplicationSarvex::SetDescriptionServiceNT(const QString& AValeur) { TServiceNTSarvex::Instance().FDescription = AValeur; }
+QString TApplicationSarvex::ParametresLigneDeCommandeServiceNT() const { return TServiceNTSarvex::Instance().FParametresLigneDeCommande; }
+void TApplicationSarvex::SetParametresLigneDeCommandeServiceNT(const QString& AValeur) { TServiceNTSarvex::Instance().FParametresLigneDeCommande = AValeur; }
+QString TApplicationSarvex::GroupeServiceNT() const { return TServiceNTSarvex::Instance().FNomGroupe; }
+void TApplicationSarvex::SetGroupeServiceNT(const QString& AValeur) { TServiceNTSarvex::Instance().SetGroupe(AValeur); }
+bool TApplicationSarvex::EstLanceCommeServiceNT() const { return TServiceNTSarvex::Instance().EstLance(); }
+
+bool TApplicationSarvex::ServiceNTEstInstalle() const
+{
+    return TServiceControlManager::ServiceNTEstInstalle(IdentifiantServiceNT());
+}
+
+uint32_t TApplicationSarvex::EtatDuServiceNT() const
+{
+    return TServiceControlManager::EtatDuServiceNT(IdentifiantServiceNT());
+}
+
+void TApplicationSarvex::MessageResultatService(bool AReussi, const char* AModele, const QString& ANomApplication)
+{
+    const QString texte = AReussi ? Q(AModele).replace(QLatin1String("%s"), ANomApplication) : Q(KMsgRenouvelerPlusTard);
+    DonnerDialoguesApplication().OzmMessage(texte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+QString TApplicationSarvex::NomApplicationInformation()
+{
+    if (IPtr<IInformationApplication> info = DonnerInformationApplication())
+        return info->GetNomApplication();
+    return QString();
+}
+
+void TApplicationSarvex::InstallerServiceNT()
+{
+    MessageResultatService(TServiceControlManager::InstallerServiceNT(TServiceNTSarvex::Instance()),
+                           KMsgServiceInstalle, NomApplicationInformation());
+}
+
+void TApplicationSarvex::DesinstallerServiceNT()
+{
+    MessageResultatService(TServiceControlManager::DesinstallerServiceNT(TServiceNTSarvex::Instance()),
+                           KMsgServiceDesinstalle, NomApplicationInformation());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TApplicationDBSarvex::TApplicationDBSarvex()
+{
+    if (TMulticastEventsManager* g = DonnerGestionnaireEvenementsServices()) {
+        g->Event<TErreurVerificationEvent>().Add(
+            TErreurVerificationEvent::De<&TApplicationDBSarvex::SurErreurVerificationEvt>(this));
+        g->Event<TActivationServiceEvent>().Add(
+            TActivationServiceEvent::De<&TApplicationDBSarvex::SurActivationServiceEvt>(this));
+    }
+}
+
+TApplicationDBSarvex::~TApplicationDBSarvex()
+{
+    if (TMulticastEventsManager* g = DonnerGestionnaireEvenementsServices()) {
+        g->Event<TErreurVerificationEvent>().Remove(
+            TErreurVerificationEvent::De<&TApplicationDBSarvex::SurErreurVerificationEvt>(this));
+        g->Event<TActivationServiceEvent>().Remove(
+            TActivationServiceEvent::De<&TApplicationDBSarvex::SurActivationServiceEvt>(this));
+    }
+}
+
+void TApplicationDBSarvex::SetVerificationActive(bool AValeur)
+{
+    if (GProcVerification)
+        GProcVerification(AValeur);
+}
+
+void TApplicationDBSarvex::DefinirProcVerification(std::function<void(bool)> AProc)
+{
+    GProcVerification = std::move(AProc);
+}
+
+} // namespace orv

@@ -1,0 +1,312 @@
+#include "core/application/ApplicationSarvex.h"
+
+#include "core/application/ChaineDemarrage.h"
+#include "core/application/OutilsTest.h"
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+namespace {
+
+// An application object whose steps are recorded and may be made to fail.
+class TApplicationEssai : public TApplicationSarvex
+{
+public:
+    int32_t FReponseLigneDeCommande = 0;
+    bool FEchecLancement = false;
+    QStringList Etapes;
+
+    int32_t TraiterLigneDeCommande() override
+    {
+        Etapes << "ligne";
+        return FReponseLigneDeCommande;
+    }
+    void Initialize() override
+    {
+        Etapes << "init";
+        TApplicationSarvex::Initialize();
+    }
+    void LancerApplication() override
+    {
+        Etapes << "lancer";
+        if (FEchecLancement)
+            throw EInvalidOperation(QStringLiteral("lancement impossible"));
+    }
+    void Run() override
+    {
+        Etapes << "run";
+        TApplicationSarvex::Run();
+    }
+    void Finalize() override
+    {
+        Etapes << "final";
+        TApplicationSarvex::Finalize();
+    }
+};
+
+// A service of the loop: calls the test's procedure on each invocation and keeps the loop going
+// by posting an empty event, so that the next idle moment comes without waiting.
+class TServiceBoucle : public TServiceSarvex
+{
+public:
+    explicit TServiceBoucle(std::function<void(int)> AProc) : TServiceSarvex("Boucle", nullptr), FProc(std::move(AProc)) {}
+    int Appels = 0;
+
+protected:
+    IPtr<IErreur> ExecuterService() override
+    {
+        ++Appels;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+        FProc(Appels);
+        return {};
+    }
+
+private:
+    std::function<void(int)> FProc;
+};
+
+class ApplicationSarvex : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FChaine = TChaineDemarrage::Courante();
+        TChaineDemarrage::Remplacer({});
+        // A loop that does not end by itself would be a failure: end it instead of hanging.
+        FGarde.setSingleShot(true);
+        FGarde.setInterval(20000);
+        QObject::connect(&FGarde, &QTimer::timeout, [this] {
+            FGardeDeclenchee = true;
+            if (FApp)
+                FApp->Terminer();
+        });
+        FGarde.start();
+    }
+    void TearDown() override
+    {
+        FGarde.stop();
+        EXPECT_FALSE(FGardeDeclenchee);
+        TChaineDemarrage::Remplacer(FChaine);
+        TServicesApplication::FinaliserClasse();
+    }
+    TApplicationEssai& Creer()
+    {
+        FApplication.reset(orv::Creer<TApplicationEssai>());
+        FApp = FApplication.get();
+        FApp->SetOnException([this](TObject*, std::exception_ptr e) { Exceptions << TApplicationSarvex::MessageException(e); });
+        return *FApplication;
+    }
+
+    std::unique_ptr<TApplicationEssai> FApplication;
+    TApplicationSarvex* FApp = nullptr;
+    QStringList Exceptions;
+    test::TFauxDialogues FDialogues;
+
+private:
+    TChaineDemarrage::TProcedure FChaine;
+    QTimer FGarde;
+    bool FGardeDeclenchee = false;
+};
+
+TEST_F(ApplicationSarvex, UneLigneDeCommandeCompleteNInitialiseNiNeFinalise)
+{
+    TApplicationEssai& app = Creer();
+    app.FReponseLigneDeCommande = 1;
+    EXPECT_EQ(app.Execute(), 0);
+    EXPECT_EQ(app.Etapes, QStringList{"ligne"});
+    EXPECT_EQ(app.CompteurInitialisations(), 0);
+}
+
+TEST_F(ApplicationSarvex, LeCycleCompletEnchaineLesEtapesEtLesServicesDuRepos)
+{
+    TApplicationEssai& app = Creer();
+    QStringList journal;
+    TServiceBoucle defaut([&](int n) {
+        journal << QStringLiteral("defaut%1").arg(n);
+        if (n == 3)
+            FApp->Terminer();
+    });
+    TServiceBoucle repos([&](int n) { journal << QStringLiteral("repos%1").arg(n); });
+    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&repos, TypeGenreService::S_OnIdle, TypePriorite::PS_1, true);
+    int menus = 0;
+    struct TMenus
+    {
+        int* N;
+        void MettreAJour(TObject*, bool&) { ++*N; }
+    } menusProc{&menus};
+    app.FOnIdleProc = TIdleEvent::De<&TMenus::MettreAJour>(&menusProc);
+
+    EXPECT_EQ(app.Execute(), 0);
+    EXPECT_EQ(app.Etapes, (QStringList{"ligne", "init", "lancer", "run", "final"}));
+    EXPECT_EQ(app.CompteurInitialisations(), 0);
+    // Each idle moment: the default services, then the idle handler; after the loop the default
+    // services once more, then every service is stopped.
+    EXPECT_EQ(journal.mid(0, 4), (QStringList{"defaut1", "repos1", "defaut2", "repos2"}));
+    EXPECT_EQ(journal.last(), QStringLiteral("defaut4"));
+    EXPECT_GE(menus, 2);
+    EXPECT_FALSE(defaut.GetServiceActif());
+    EXPECT_FALSE(repos.GetServiceActif());
+}
+
+TEST_F(ApplicationSarvex, SansIdleActifNiLeMenuNiLesServicesDuReposNeTournent)
+{
+    TApplicationEssai& app = Creer();
+    app.FOnIdleActif = false;
+    TServiceBoucle defaut([&](int n) {
+        if (n == 3)
+            FApp->Terminer();
+    });
+    TServiceBoucle repos([](int) {});
+    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&repos, TypeGenreService::S_OnIdle, TypePriorite::PS_1, true);
+    app.Execute();
+    EXPECT_EQ(repos.Appels, 0);
+    EXPECT_EQ(defaut.Appels, 4);
+}
+
+struct TAbonneRun
+{
+    int Appels = 0;
+    void SurRun(TObject*)
+    {
+        ++Appels;
+        throw EInvalidOperation(QStringLiteral("run en échec"));
+    }
+};
+
+TEST_F(ApplicationSarvex, LEvenementRunEstDeclencheUneFoisMemeSIlLeve)
+{
+    TApplicationEssai& app = Creer();
+    TAbonneRun abonne;
+    app.OnRun().Add(TNotifyEvent::De<&TAbonneRun::SurRun>(&abonne));
+    TServiceBoucle defaut([&](int n) {
+        if (n == 5)
+            FApp->Terminer();
+    });
+    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    EXPECT_EQ(app.Execute(), 0);
+    EXPECT_EQ(abonne.Appels, 1);
+    EXPECT_EQ(Exceptions, QStringList{"run en échec"});
+}
+
+TEST_F(ApplicationSarvex, UneErreurDUnServiceVaAuGestionnaireEtLaBoucleContinue)
+{
+    TApplicationEssai& app = Creer();
+    TServiceBoucle defaut([&](int n) {
+        if (n == 3)
+            FApp->Terminer();
+        if (n < 3)
+            throw EConvertError(QStringLiteral("service %1").arg(n));
+    });
+    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    EXPECT_EQ(app.Execute(), 0);
+    EXPECT_EQ(Exceptions, (QStringList{"service 1", "service 2"}));
+    EXPECT_EQ(defaut.Appels, 4);
+}
+
+TEST_F(ApplicationSarvex, UnDemarrageEnEchecFinaliseEtRendUnCodeNonNul)
+{
+    TApplicationEssai& app = Creer();
+    app.FEchecLancement = true;
+    TServiceBoucle defaut([](int) {});
+    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    EXPECT_EQ(app.Execute(), 1);
+    EXPECT_EQ(app.Etapes, (QStringList{"ligne", "init", "lancer", "run", "final"}));
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("lancement impossible"));
+    // The loop made its single pass and the default services their final one.
+    EXPECT_EQ(defaut.Appels, 2);
+}
+
+TEST_F(ApplicationSarvex, LaChaineDeDemarrageSExecuteDansLOrdreEtSArreteAuPremierEchec)
+{
+    QStringList ordre;
+    TChaineDemarrage::Ajouter([&] { ordre << "langue"; });
+    TChaineDemarrage::Ajouter([&] {
+        ordre << "crypto";
+        throw Exception(QStringLiteral("fournisseur absent"));
+    });
+    TChaineDemarrage::Ajouter([&] { ordre << "jamais"; });
+    TApplicationEssai& app = Creer();
+    EXPECT_EQ(app.Execute(), 1);
+    EXPECT_EQ(ordre, (QStringList{"langue", "crypto"}));
+    EXPECT_EQ(app.Etapes, (QStringList{"ligne", "init", "run", "final"}));
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("fournisseur absent"));
+}
+
+TEST_F(ApplicationSarvex, InitialiserEtFinaliserSImbriquent)
+{
+    TApplicationEssai& app = Creer();
+    int fermetures = 0;
+    struct TAbonne
+    {
+        int* N;
+        void Sur() { ++*N; }
+    } abonne{&fermetures};
+    app.MulticastEventsManager().Event<TNotifFermetureApplication>().Add(
+        TNotifFermetureApplication::De<&TAbonne::Sur>(&abonne));
+    int chaine = 0;
+    TChaineDemarrage::Ajouter([&] { ++chaine; });
+    app.Initialize();
+    app.Initialize();
+    EXPECT_EQ(chaine, 1);
+    app.Finalize();
+    EXPECT_EQ(fermetures, 0);
+    app.Finalize();
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_EQ(app.CompteurInitialisations(), 0);
+}
+
+TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    TApplicationEssai& app = Creer();
+    const QByteArray appData = qgetenv("APPDATA"), temp = qgetenv("TEMP");
+
+    qputenv("APPDATA", dossier.path().toUtf8());
+    const QString attendu = dossier.path() + "/Sarvex/" + app.Nom() + "-0-TApplicationSarvex/";
+    EXPECT_EQ(app.RepertoireUserApplicationData(), attendu);
+    EXPECT_TRUE(QDir(attendu).exists());
+
+    // Without TEMP, the system's temporary folder, never the root.
+    qunsetenv("TEMP");
+    const QString t = app.RepertoireUserTemp();
+    EXPECT_TRUE(t.startsWith(QDir::tempPath() + "/Sarvex/")) << t.toStdString();
+    EXPECT_TRUE(t.endsWith('/'));
+
+    qunsetenv("APPDATA");
+    EXPECT_EQ(app.RepertoireUserApplicationData(), QCoreApplication::applicationDirPath() + '/');
+
+    qputenv("APPDATA", appData);
+    if (!temp.isNull())
+        qputenv("TEMP", temp);
+    QDir(t).removeRecursively();
+}
+
+TEST_F(ApplicationSarvex, LePremierObjetEnregistreResteEnregistre)
+{
+    TApplicationSarvex::LibererInstance();
+    EXPECT_THROW(DonnerApplicationSarvex(), Exception);
+    auto* premier = orv::Creer<TApplicationEssai>();
+    std::unique_ptr<TApplicationEssai> second(orv::Creer<TApplicationEssai>());
+    EXPECT_TRUE(TApplicationSarvex::Enregistrer(premier));
+    EXPECT_FALSE(TApplicationSarvex::Enregistrer(second.get()));
+    EXPECT_EQ(DonnerApplicationSarvex(), premier);
+    TApplicationSarvex::LibererInstance();
+    EXPECT_EQ(ApplicationSarvexEnregistree(), nullptr);
+}
+
+} // namespace
+} // namespace orv

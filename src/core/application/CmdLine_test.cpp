@@ -1,0 +1,205 @@
+#include "core/application/ApplicationCommuneSarvex.h"
+#include "core/application/CmdLine.h"
+#include "core/application/InstanceUnique.h"
+#include "core/application/OutilsTest.h"
+#include "core/application/ServiceNT.h"
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace orv {
+namespace {
+
+class CmdLine : public ::testing::Test
+{
+protected:
+    void TearDown() override { TCmdLine::DefinirArguments({}); }
+    static void Arguments(const QStringList& AParametres) { TCmdLine::DefinirArguments(QStringList{"/opt/prog"} + AParametres); }
+};
+
+TEST_F(CmdLine, LeSeparateurLaisseLaSuiteAuxOutils)
+{
+    Arguments({"a", "b", "--", "c", "d"});
+    EXPECT_EQ(TCmdLine::ParamCount(), 2);
+    EXPECT_EQ(TCmdLine::ParamStr(0), QStringLiteral("/opt/prog"));
+    EXPECT_EQ(TCmdLine::ParamStr(2), QStringLiteral("b"));
+    EXPECT_EQ(TCmdLine::ParamStr(3), QString());
+    EXPECT_EQ(TCmdLine::ParamsDbg(), (QStringList{"c", "d"}));
+
+    Arguments({"a"});
+    EXPECT_EQ(TCmdLine::ParamCount(), 1);
+    EXPECT_TRUE(TCmdLine::ParamsDbg().isEmpty());
+}
+
+TEST_F(CmdLine, LesCommutateursSeComparentExactement)
+{
+    struct TCas
+    {
+        QStringList Parametres;
+        bool Trouve;
+        QString Valeur;
+    };
+    const TCas cas[] = {
+        {{"-Identifiant", "X"}, true, "X"},
+        {{"/Identifiant", "Y"}, true, "Y"},
+        {{"-identifiant", "X"}, false, ""},
+        {{"--Identifiant", "X"}, false, ""},
+        {{"-Identifiant"}, true, ""},
+        {{"--", "-Identifiant", "X"}, false, ""},
+    };
+    for (const TCas& c : cas) {
+        Arguments(c.Parametres);
+        QString v = QStringLiteral("inchangé");
+        EXPECT_EQ(TCmdLine::ValeurParam("Identifiant", v), c.Trouve) << c.Parametres.join(' ').toStdString();
+        EXPECT_EQ(v, c.Trouve ? c.Valeur : QStringLiteral("inchangé"));
+    }
+}
+
+// A service manager that records what it is asked.
+class TFaussePlateforme : public IPlateformeServices
+{
+public:
+    TFaussePlateforme() { TServiceControlManager::DefinirPlateforme(this); }
+    ~TFaussePlateforme() override { TServiceControlManager::DefinirPlateforme(nullptr); }
+
+    QList<TypeServiceInstalle> Services;
+    QStringList Installes, Supprimes;
+    QString LigneInstallee;
+
+    bool ServicesDisponibles() override { return true; }
+    bool Installer(const TServiceNTSarvex& AService) override
+    {
+        Installes << AService.FIdentifiant;
+        LigneInstallee = AService.FParametresLigneDeCommande;
+        return true;
+    }
+    bool Desinstaller(const QString& ANom) override
+    {
+        Supprimes << ANom;
+        return true;
+    }
+    uint32_t Etat(const QString& ANom) override { return ANom == "svc2" ? SERVICE_RUNNING : SERVICE_INCONNU; }
+    bool Stopper(const QString&) override { return true; }
+    QList<TypeServiceInstalle> Lister() override { return Services; }
+    void Attendre(int32_t) override {}
+};
+
+class ApplicationCommune : public CmdLine
+{
+protected:
+    void TearDown() override
+    {
+        CmdLine::TearDown();
+        TServiceNTSarvex::Instance().Vider();
+    }
+    int32_t Executer()
+    {
+        std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+        const int32_t code = app->Execute();
+        EXPECT_EQ(app->CompteurInitialisations(), 0);
+        return code;
+    }
+    test::TFauxDialogues FDialogues;
+};
+
+TEST_F(ApplicationCommune, SansPlateformeDeServicesLInstallationEstRefuseePoliment)
+{
+    Arguments({"-InstallerServiceNT", "-Identifiant", "OV", "-Titre", "T", "-Descriptif", "D", "-NomApplication", "Orvanel"});
+    EXPECT_EQ(Executer(), 1);
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Veuillez renouveler l'opération plus tard."));
+}
+
+TEST_F(ApplicationCommune, InstallationAvecUnParametreSupplementaire)
+{
+    TFaussePlateforme plateforme;
+    Arguments({"-InstallerServiceNT", "-Identifiant", "OV", "-Titre", "T", "-Descriptif", "D", "P", "-NomApplication", "Orvanel"});
+    EXPECT_EQ(Executer(), 0);
+    EXPECT_EQ(plateforme.Installes, QStringList{"OV"});
+    EXPECT_EQ(plateforme.LigneInstallee, QStringLiteral(" \"P\""));
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message,
+              QStringLiteral("Au prochain démarrage de l'ordinateur Orvanel sera exécuté comme un service Windows."));
+}
+
+TEST_F(ApplicationCommune, LaSuppressionPasseAvantLInstallation)
+{
+    TFaussePlateforme plateforme;
+    Arguments({"-InstallerServiceNT", "-DesinstallerServiceNT", "-Identifiant", "OV", "-NomApplication", "Orvanel"});
+    EXPECT_EQ(Executer(), 0);
+    EXPECT_TRUE(plateforme.Installes.isEmpty());
+    EXPECT_EQ(plateforme.Supprimes, QStringList{"OV"});
+}
+
+TEST_F(ApplicationCommune, UnParametreManquantEstNommeEtArreteLeProgramme)
+{
+    TFaussePlateforme plateforme;
+    Arguments({"/DesinstallerServiceNT", "-Identifiant", "OV"});
+    EXPECT_EQ(Executer(), 1);
+    EXPECT_TRUE(plateforme.Supprimes.isEmpty());
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Paramètre \"NomApplication\" manquant"));
+    EXPECT_EQ(FDialogues.Messages[0].Type, TOzMMsgDlgType::MDTAlerte);
+}
+
+TEST_F(ApplicationCommune, LaSuppressionDesServicesDuFabricantRendCompteDeChacun)
+{
+    TFaussePlateforme plateforme;
+    plateforme.Services = {{"svc1", "Sarvex - Serveur X", "\"/opt/prog\" -svc"},
+                           {"svc2", "Sarvex - Relais X", "/opt/autre -svc"},
+                           {"svc3", "Sarvex - Serveur x", "/opt/prog"},
+                           {"tiers", "Autre - Serveur X", "/opt/prog"}};
+    Arguments({"-DesinstallerServicesNTSarvex", "-Critere", "X"});
+    EXPECT_EQ(Executer(), 0);
+    EXPECT_EQ(plateforme.Supprimes, (QStringList{"svc1", "svc2"}));
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message,
+              QStringLiteral("Le service Sarvex - Serveur X a été supprimé, il n'est plus enregistré comme service "
+                             "Windows ...\nLe service Sarvex - Relais X est lancé ..."));
+
+    QStringList idents, titres;
+    EXPECT_TRUE(TServiceControlManager::ChercherServicesSarvex(idents, titres, "X", "/OPT/PROG"));
+    EXPECT_EQ(idents, QStringList{"svc1"});
+}
+
+TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)
+{
+    Arguments({"base.orv"});
+    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    EXPECT_EQ(app->TraiterLigneDeCommande(), 0);
+}
+
+TEST(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    DefinirRepertoireInstances(dossier.path());
+    const QString nom = QStringLiteral("Essai%1").arg(QCoreApplication::applicationPid());
+    // Two instances already run: they hold the first two slots.
+    EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
+    EXPECT_FALSE(TesterInstanceUnique(nom + "2", QString()));
+
+    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    EXPECT_NO_THROW(app->VerifierInstanceUnique(true, nom, 3, QString()));
+    try {
+        app->VerifierInstanceUnique(true, nom, 3, QString());
+        ADD_FAILURE() << "a fourth instance was accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée que 3 fois sur ce poste."));
+    }
+    try {
+        app->VerifierInstanceUnique(true, nom, 1, QString());
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste."));
+    }
+    LibererInstancesUniques();
+    EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
+    LibererInstancesUniques();
+    DefinirRepertoireInstances(QString());
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+// The single-instance test of the program: an instance slot is a lock file named after the
+// instance, held for the life of the process, plus a local server of the same name through which
+// a later start asks the running instance to bring its window forward.
+//
+//   if (TesterInstanceUnique("Orvanel", QString()))   // true: another instance holds the slot
+//       ...
+
+#include <QString>
+
+namespace orv {
+
+// True when another instance holds the slot of that name (its window has then been asked to
+// come forward); false when this process has just taken the slot. Without a name, the last
+// path component of the application's name is used. The window class is not used here.
+bool TesterInstanceUnique(const QString& ANom, const QString& AClasseFenetre);
+
+// Where the lock files go (the system's temporary folder by default); an empty folder puts the
+// default back.
+void DefinirRepertoireInstances(const QString& ARepertoire);
+// Gives back every slot this process holds (tests, program end).
+void LibererInstancesUniques();
+
+} // namespace orv

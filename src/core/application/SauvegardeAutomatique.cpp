@@ -1,0 +1,120 @@
+#include "core/application/SauvegardeAutomatique.h"
+
+#include "core/application/ApplicationSarvex.h"
+#include "core/application/Dialogues.h"
+#include "core/application/Horloge.h"
+#include "core/traduction/Dictionnaire.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+std::function<IBaseSauvegardeAutomatique*()> GBaseCourante;
+
+constexpr int64_t KUnJourMs = 86400000;
+
+} // namespace
+
+void TSauvegardeAutomatique::DefinirBaseCourante(std::function<IBaseSauvegardeAutomatique*()> AProc)
+{
+    GBaseCourante = std::move(AProc);
+}
+
+TSauvegardeAutomatique::TSauvegardeAutomatique() : FTimer(std::make_unique<QTimer>())
+{
+    FTimer->setSingleShot(true);
+    QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] {
+        try {
+            SurTimer();
+        } catch (...) {
+            if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
+                a->TraiterException(std::current_exception());
+        }
+    });
+}
+
+TSauvegardeAutomatique::~TSauvegardeAutomatique() = default;
+
+int32_t TSauvegardeAutomatique::FrequenceEnHeures(uint32_t AFrequence)
+{
+    switch (AFrequence) {
+    case 1: return 2;
+    case 2: return 4;
+    case 3: return 6;
+    case 4: return 12;
+    case 5: return 24;
+    default: return 1;
+    }
+}
+
+QString TSauvegardeAutomatique::NomCopie(const QString& ANomBase, const QString& ARepertoire)
+{
+    const QString nom = QFileInfo(ANomBase).completeBaseName() + QStringLiteral("_SAUV.orv");
+    return QDir(ARepertoire).filePath(nom);
+}
+
+int32_t TSauvegardeAutomatique::IntervalleJusqua(TDateTime ADate, TDateTime AMaintenant)
+{
+    const double ms = std::round((ADate.Valeur() - AMaintenant.Valeur()) * MSecsPerDay);
+    return static_cast<int32_t>(std::clamp<double>(ms, 1000.0, double(KUnJourMs)));
+}
+
+void TSauvegardeAutomatique::Armer(TDateTime ADateProchaine)
+{
+    FTimer->setInterval(IntervalleJusqua(ADateProchaine, THorloge::Maintenant()));
+    FTimer->start();
+}
+
+void TSauvegardeAutomatique::Demarrer()
+{
+    FTimer->stop();
+    IBaseSauvegardeAutomatique* base = GBaseCourante ? GBaseCourante() : nullptr;
+    if (!base)
+        return;
+    const TypeSauvegardeAutomatique p = base->SauvegardeAutomatique();
+    if (p.Active)
+        Armer(p.DateProchaine);
+}
+
+void TSauvegardeAutomatique::SurTimer()
+{
+    FTimer->stop();
+    IBaseSauvegardeAutomatique* base = GBaseCourante ? GBaseCourante() : nullptr;
+    if (!base)
+        return;
+    TypeSauvegardeAutomatique p = base->SauvegardeAutomatique();
+    if (!p.Active)
+        return;
+    const TDateTime maintenant = THorloge::Maintenant();
+    if (p.DateProchaine <= maintenant) {
+        const int32_t frequence = FrequenceEnHeures(p.Frequence);
+        p.DateProchaine = maintenant + (FSauvegardeEnMinutes ? frequence / 1440.0 : frequence / 24.0);
+        base->SetSauvegardeAutomatiqueDateProchaine(p.DateProchaine);
+
+        const QString nomBase = base->NomBase();
+        if (p.Repertoire.isEmpty()) {
+            p.Repertoire = QFileInfo(nomBase).absolutePath();
+            base->SetSauvegardeAutomatiqueRepertoire(p.Repertoire);
+        }
+        if (QDir().mkpath(p.Repertoire)) {
+            base->CreerCopieDeLaBase(NomCopie(nomBase, p.Repertoire), false,
+                                     Txt_(u"SupSauvegardeAutomatiqueTitreMssg"));
+        } else {
+            const QString texte = Txt_(u"SupArchivageEtSauvegardeRepertoireDeSauvegarde") + QLatin1Char(' ')
+                                  + p.Repertoire + QLatin1Char(' ') + Txt_(u"SupArchivageEtSauvegardeNAPuEtreCree");
+            DonnerDialoguesApplication().OzmMessageAvecDelai(texte, QString(), 5000, TOzMMsgDlgType::MDTAlerte, MDBOK);
+        }
+    }
+    // Armed again until the date comes: a tick that comes early only re-arms.
+    Armer(p.DateProchaine);
+}
+
+} // namespace orv

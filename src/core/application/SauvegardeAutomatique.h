@@ -1,0 +1,81 @@
+#pragma once
+// The product's automatic save of the open base: on each tick of its timer, when the base's
+// parameters say the save is on and its date has come, a copy of the base named
+// "<name>_SAUV.orv" is written to the chosen folder (the base's own folder when none is chosen),
+// and the next date is set a frequency later. The timer is then armed for the time left until
+// that date (at most one day at a time, at least one second), and armed again on each early tick
+// until the date comes.
+//
+// The open base is reached through the least interface this needs (IBaseSauvegardeAutomatique);
+// the data layer gives it through the procedure installed with DefinirBaseCourante.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace orv {
+
+// The automatic-save parameters of a base.
+struct TypeSauvegardeAutomatique
+{
+    bool Active = false;
+    QString Repertoire;
+    uint32_t Frequence = 0;
+    TDateTime DateProchaine;
+};
+
+// What the automatic save needs of the open base.
+class IBaseSauvegardeAutomatique
+{
+public:
+    virtual ~IBaseSauvegardeAutomatique() = default;
+    // The full path of the base file.
+    virtual QString NomBase() = 0;
+    virtual TypeSauvegardeAutomatique SauvegardeAutomatique() = 0;
+    // Parameter setters of the base (they store the value and notify the base).
+    virtual void SetSauvegardeAutomatiqueRepertoire(const QString& ARepertoire) = 0;
+    virtual void SetSauvegardeAutomatiqueDateProchaine(TDateTime ADate) = 0;
+    // Writes a copy of the base, showing a progress box with the title; true on success.
+    virtual bool CreerCopieDeLaBase(const QString& ANomCopie, bool AAvecMessageSuppr, const QString& ATitreProgression) = 0;
+};
+
+class TSauvegardeAutomatique
+{
+public:
+    TSauvegardeAutomatique();
+    ~TSauvegardeAutomatique();
+    TSauvegardeAutomatique(const TSauvegardeAutomatique&) = delete;
+    TSauvegardeAutomatique& operator=(const TSauvegardeAutomatique&) = delete;
+
+    // The procedure that answers the open base (or nothing).
+    static void DefinirBaseCourante(std::function<IBaseSauvegardeAutomatique*()> AProc);
+
+    // The frequency code in hours: 0 → 1, 1 → 2, 2 → 4, 3 → 6, 4 → 12, 5 → 24, any other → 1.
+    static int32_t FrequenceEnHeures(uint32_t AFrequence);
+    // "/b/cours.orv" → "<dossier>/cours_SAUV.orv".
+    static QString NomCopie(const QString& ANomBase, const QString& ARepertoire);
+    // The timer interval for the time left until ADate: full time, capped at one day, at least
+    // one second.
+    static int32_t IntervalleJusqua(TDateTime ADate, TDateTime AMaintenant);
+
+    // Frequencies counted in minutes instead of hours (a debugging option).
+    bool FSauvegardeEnMinutes = false;
+
+    // The tick: see the header comment. Also callable directly.
+    void SurTimer();
+    // Arms the timer from the parameters of the open base (nothing when the save is off).
+    void Demarrer();
+    QTimer* Timer() const { return FTimer.get(); }
+
+private:
+    void Armer(TDateTime ADateProchaine);
+    std::unique_ptr<QTimer> FTimer;
+};
+
+} // namespace orv
