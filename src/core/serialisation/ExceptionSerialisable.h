@@ -8,6 +8,7 @@
 // A class read back from a stream is re-raised as its own class with Relancer():
 //   IPtr<IInterface> i = formatter.DeserialiserInterface(TFSComplet::Classe());
 //   std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(i.get()));
+//   i.reset();   // drop the (uncounted) reference before the object goes
 //   if (auto* e = dynamic_cast<EExceptionSerialisable*>(possession.get())) e->Relancer();
 //
 // Derived classes are declared with ORV_EXCEPTION_SERIALISABLE(Nom, Base).

@@ -324,8 +324,29 @@ void LibererInstanceLue(IPtr<IInterface>& AInterface)
         delete instance;
 }
 
+namespace {
+class TProfondeur
+{
+public:
+    explicit TProfondeur(int32_t& AProfondeur) : FProfondeur(AProfondeur)
+    {
+        if (++FProfondeur > TCustomFormatter::ProfondeurMaxObjets) {
+            --FProfondeur;
+            throw TCustomFormatter::CreerErreurLecture();
+        }
+    }
+    ~TProfondeur() { --FProfondeur; }
+    TProfondeur(const TProfondeur&) = delete;
+    TProfondeur& operator=(const TProfondeur&) = delete;
+
+private:
+    int32_t& FProfondeur;
+};
+} // namespace
+
 IPtr<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat)
 {
+    TProfondeur profondeur(FProfondeurLecture);
     IPtr<IInterface> i;
     InstancierDepuisFlux(i);
     if (!i || !AFormat)
@@ -341,6 +362,7 @@ IPtr<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSeriali
 
 TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat)
 {
+    TProfondeur profondeur(FProfondeurLecture);
     IPtr<IInterface> i;
     TObject* instance = InstancierDepuisFlux(i);
     if (!instance)

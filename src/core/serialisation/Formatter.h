@@ -206,7 +206,15 @@ protected:
     TEncodage FEncodage;
     IPtr<IContexteSerialisation> FContexte;
 
+public:
+    // The deepest nesting of objects a read accepts: a stream holding objects within objects
+    // deeper than this is refused with the read error (whatever the exception mode) rather than
+    // exhausting the stack.
+    static constexpr int32_t ProfondeurMaxObjets = 256;
+
 private:
+    int32_t FProfondeurLecture = 0;
+
     // Reads a meta-information and, when it can make instances, a new instance (under the
     // registry's lock); null when "NIL" was read.
     TObject* InstancierDepuisFlux(IPtr<IInterface>& AInterface);

@@ -149,6 +149,7 @@ TEST(EResultat, RelueSansResultatGardeSonMessage)
     flux.SetPosition(0);
     IPtr<IInterface> i = f.DeserialiserInterface(TFSComplet::Classe());
     std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(i.get()));
+    i.reset(); // exceptions are not counted: the reference goes before the object
     auto* lu = dynamic_cast<EResultat*>(possession.get());
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->Message(), QStringLiteral("Base verrouillée"));
@@ -165,6 +166,7 @@ TEST(EResultat, FamilleReluePourCeQuElleEstAvecSonArbre)
     flux.SetPosition(0);
     IPtr<IInterface> i = f.DeserialiserInterface(TFSComplet::Classe());
     std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(i.get()));
+    i.reset(); // exceptions are not counted: the reference goes before the object
     auto* lu = dynamic_cast<EExceptionSerialisable*>(possession.get());
     ASSERT_NE(lu, nullptr);
     try {
@@ -218,4 +220,27 @@ TEST(EExceptionAbandonLecture, CauseEtErreur)
     EXPECT_TRUE(silencieux.Message().isEmpty());
     EXPECT_FALSE(silencieux.GetResultat());
     EXPECT_EQ(silencieux.FCause, TypeCauseAbandonLecture::PasDErreur);
+}
+
+TEST(TResultat, ImbricationTropProfondeRefusee)
+{
+    // Results within results, deeper than any real tree: refused instead of exhausting the stack.
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncodage::UTF8(), false, &flux, false);
+    for (int i = 0; i <= TCustomFormatter::ProfondeurMaxObjets; ++i) {
+        f.WriteString("TRESULTAT");
+        f.WriteInteger(1);
+    }
+    f.WriteString("NIL");
+    flux.SetPosition(0);
+    EXPECT_THROW(f.DeserialiserInterface(TFSComplet::Classe()), EReadError);
+
+    // One level less reads.
+    flux.Clear();
+    for (int i = 0; i < TCustomFormatter::ProfondeurMaxObjets; ++i) {
+        f.WriteString("TRESULTAT");
+        f.WriteInteger(i + 1 < TCustomFormatter::ProfondeurMaxObjets ? 1 : 0);
+    }
+    flux.SetPosition(0);
+    EXPECT_TRUE(f.DeserialiserInterface(TFSComplet::Classe()));
 }
