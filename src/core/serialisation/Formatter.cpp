@@ -152,7 +152,8 @@ int32_t TCustomFormatter::ReadMetaInfo(IPtr<IMetaInfo>& AMetaInfo)
     AMetaInfo = nullptr;
     QString nom;
     const int32_t r = ReadString(nom);
-    if (nom == CNil)
+    // A failed read (exceptions off) has no name to look up: it reports its failure as it is.
+    if (r < 0 || nom == CNil)
         return r;
     AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
     if (!AMetaInfo)
