@@ -180,10 +180,19 @@ IPtr<IMetaInfoClasse> TSerializable::DeclarerMetaInfoClasseSerializable(TClasse 
 void TSerializable::AfterConstruction()
 {
     TObjetSerialisable::AfterConstruction();
-    TVerrouMetaInfo verrou;
-    IPtr<IMetaInfoClasse> entree = DeclarerMetaInfoClasseSerializable(&ClassType(), ProprietesPubliees());
-    if (IPtr<IInstanciateurParametres> inst = Supports<IInstanciateurParametres>(entree))
-        FParametres = inst->CreerParametres();
+    try {
+        TVerrouMetaInfo verrou;
+        IPtr<IMetaInfoClasse> entree = TSingletonMetaInfo::GetMetaInfoClasse(&ClassType());
+        IPtr<IInstanciateurParametres> inst = Supports<IInstanciateurParametres>(entree);
+        if (!inst) // the properties are walked only while the class has no list yet
+            inst = Supports<IInstanciateurParametres>(DeclarerMetaInfoClasseSerializable(&ClassType(), ProprietesPubliees()));
+        if (inst)
+            FParametres = inst->CreerParametres();
+    } catch (...) {
+        // The creation fails: nobody has received this object yet, so it goes with the failure.
+        delete this;
+        throw;
+    }
 }
 
 TCustomParametre* TSerializable::Parametre(int32_t N) const
