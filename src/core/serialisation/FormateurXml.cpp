@@ -6,6 +6,7 @@
 #include <QDomDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -118,6 +119,21 @@ int32_t TFormateurXml::ReadStartingBlock(const QString& ANom)
 int32_t TFormateurXml::ReadEndingBlock()
 {
     return 0;
+}
+
+void EcrireDescriptionProxies(const QList<IPtr<IInterface>>& AProxies,
+                              TypeClasseFormatSerialisation AFormat, TStream* AFlux)
+{
+    std::unique_ptr<TFormateurXml> formateur(Creer<TFormateurXml>(true, AFlux, false));
+    IPtr<IFormatter> f(static_cast<IFormatter*>(formateur.get()));
+    f->WriteStartingBlock(QStringLiteral("Proxies"));
+    for (const auto& proxy : AProxies) {
+        f->WriteStartingBlock(QStringLiteral("Proxy"));
+        if (AFormat)
+            AFormat->SerialiserInterface(proxy.get(), f.get());
+        f->WriteEndingBlock();
+    }
+    f->WriteEndingBlock();
 }
 
 } // namespace orv

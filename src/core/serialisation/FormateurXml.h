@@ -50,4 +50,11 @@ private:
     QList<QDomNode> FListeNoeud;
 };
 
+// Writes the description of service proxies into AFlux (not owned) as the document "Proxies":
+// for each proxy, in order, a block "Proxy" holding what the format writes of it (the caller
+// passes the invocation-trace format of the client-server layer, which writes the named blocks
+// of the proxy's trace). Exceptions on; the formatter is freed also when a write fails.
+void EcrireDescriptionProxies(const QList<IPtr<IInterface>>& AProxies,
+                              TypeClasseFormatSerialisation AFormat, TStream* AFlux);
+
 } // namespace orv

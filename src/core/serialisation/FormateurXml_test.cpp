@@ -148,3 +148,35 @@ TEST(TFormateurXml, ErreursDeLecture)
     EXPECT_EQ(t, "t");
     EXPECT_THROW(f.ReadStartingBlock("X"), Exception);
 }
+
+namespace {
+// A format that writes a proxy's trace as named blocks.
+class TFormatTraceEssai : public TCustomFormatSerialisation
+{
+public:
+    void SerialiserInterface(IInterface*, IFormatter* AFormatter) const override
+    {
+        AFormatter->WriteStartingBlock("Service");
+        AFormatter->WriteString("Cours & salles");
+        AFormatter->WriteEndingBlock();
+    }
+    void DeserialiserInterface(IInterface*, IFormatter*) const override {}
+};
+
+class TProxyEssai : public TObjetInterfacable
+{
+public:
+    TProxyEssai() : TObjetInterfacable(true) {}
+};
+} // namespace
+
+TEST(TFormateurXml, DescriptionDesProxies)
+{
+    static const TFormatTraceEssai format;
+    TMemoryStream flux;
+    QList<IPtr<IInterface>> proxies{IPtr<IInterface>(Creer<TProxyEssai>()), IPtr<IInterface>(Creer<TProxyEssai>())};
+    EcrireDescriptionProxies(proxies, &format, &flux);
+    EXPECT_EQ(flux.Donnees(), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><Proxies>"
+                                         "<Proxy><Service>Cours &amp; salles</Service></Proxy>"
+                                         "<Proxy><Service>Cours &amp; salles</Service></Proxy></Proxies>"));
+}
