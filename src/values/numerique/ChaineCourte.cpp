@@ -1,5 +1,6 @@
 #include "values/numerique/ChaineCourte.h"
 
+#include "core/serialisation/Formatter.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
@@ -51,3 +52,61 @@ int ComparerSansCasse(const QString& A, const QString& B)
 }
 
 } // namespace orv::chaine_courte
+
+namespace orv::chaine_courte {
+
+int32_t EcrireTexte(IFormatterTypesSimples* AFormatter, const QString& ATexte)
+{
+    return AFormatter->WriteString(ATexte);
+}
+
+int32_t LireTexte(IFormatterTypesSimples* AFormatter, QString& ATexte)
+{
+    QString lu;
+    const int32_t resultat = AFormatter->ReadString(lu);
+    if (resultat >= 0)
+        ATexte = lu;
+    return resultat;
+}
+
+} // namespace orv::chaine_courte
+
+namespace orv {
+
+QString TAuxStringReprChaineCourte::ToStringRepr(const void* AContenu) const
+{
+    // The block: a 16-bit length, then the code units.
+    const auto* mots = static_cast<const char16_t*>(AContenu);
+    return QString::fromUtf16(mots + 1, std::min<int>(mots[0], FCapacite));
+}
+
+QString TAuxStringReprChaineCourteAnsi::ToStringRepr(const void* AContenu) const
+{
+    // The block: an 8-bit length, then the Windows-1252 bytes.
+    const auto* octets = static_cast<const uint8_t*>(AContenu);
+    return chaine_courte::DepuisAnsi(octets + 1, std::min<int>(octets[0], FCapacite));
+}
+
+namespace {
+
+template <int... N>
+void DeclarerLarges()
+{
+    (DeclarerTypeValeur(TypeInfoChaineCourte<N>()), ...);
+}
+
+template <int... N>
+void DeclarerAnsi()
+{
+    (DeclarerTypeValeur(TypeInfoChaineCourteAnsi<N>()), ...);
+}
+
+} // namespace
+
+void DeclarerChainesCourtes()
+{
+    DeclarerLarges<5, 6, 8, 20, 25, 30, 60, 255>();
+    DeclarerAnsi<3, 5, 8, 10, 12, 13, 15, 16, 20, 25, 30, 32, 40, 50, 60, 65, 73, 80, 100, 160, 255>();
+}
+
+} // namespace orv

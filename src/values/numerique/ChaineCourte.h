@@ -5,6 +5,16 @@
 // TypeChaineCourteAnsi<N> single bytes of Windows-1252 (1 + N bytes, N at most 255). The
 // characters after the text are always zero, so two values holding the same text are equal byte
 // for byte. Storing never fails: a longer text is cut at the capacity.
+//
+// Generic code reaches their comparer, serialiser and text through the registries by type:
+//   TInfosGlobalesSerialiseurs::GetInfo(TypeInfoChaineCourte<30>(), 62)
+//       (TypeModeSerialisation::mSerialise, &valeur, formatter);   // WriteString of the text
+
+#include "core/serialisation/AttributsType.h"
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/BaseSerializer.h"
+#include "core/serialisation/TypeInfo.h"
+#include "values/numerique/DeclarationTypeValeur.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -210,55 +222,200 @@ private:
 };
 
 // Ordering of short strings in lists and indexes: the texts, each read with its own length, by
-// the program's locale ignoring case; -1, 0 or 1.
-class TComparerChaineCourte
+// the program's locale ignoring case; -1, 0 or 1. The typed forms compare any two capacities;
+// the registries receive, per capacity, the function over untyped values (GetComparateur<N>).
+class TComparerChaineCourte : public TComparerDecl
 {
 public:
-    TComparerChaineCourte() = delete;
     template <int N, int M>
     static int ComparerChaineCourte(const TypeChaineCourte<N>& A, const TypeChaineCourte<M>& B)
     {
         return chaine_courte::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
     }
+    template <int N>
+    static int32_t ComparerChaineCourte(const void* a, const void* b)
+    {
+        return ComparerChaineCourte(*static_cast<const TypeChaineCourte<N>*>(a),
+                                    *static_cast<const TypeChaineCourte<N>*>(b));
+    }
+    template <int N>
+    static TComparateur_ GetComparateur()
+    {
+        return &ComparerChaineCourte<N>;
+    }
 };
 
-class TComparerChaineCourteAnsi
+class TComparerChaineCourteAnsi : public TComparerDecl
 {
 public:
-    TComparerChaineCourteAnsi() = delete;
     template <int N, int M>
     static int ComparerChaineCourteAnsi(const TypeChaineCourteAnsi<N>& A, const TypeChaineCourteAnsi<M>& B)
     {
         return chaine_courte::ComparerSansCasse(A.TexteStocke(), B.TexteStocke());
     }
+    template <int N>
+    static int32_t ComparerChaineCourteAnsi(const void* a, const void* b)
+    {
+        return ComparerChaineCourteAnsi(*static_cast<const TypeChaineCourteAnsi<N>*>(a),
+                                        *static_cast<const TypeChaineCourteAnsi<N>*>(b));
+    }
+    template <int N>
+    static TComparateur_ GetComparateur()
+    {
+        return &ComparerChaineCourteAnsi<N>;
+    }
 };
 
-// Text representation: the stored text; reading stores the text cut at the capacity.
-template <int N>
-class TStringReprChaineCourte
+namespace chaine_courte {
+// The formatter operations of the serialisers: the text as a string, written or read.
+int32_t EcrireTexte(IFormatterTypesSimples* AFormatter, const QString& ATexte);
+// The string read, or -1 / the read error; ATexte is only set on success.
+int32_t LireTexte(IFormatterTypesSimples* AFormatter, QString& ATexte);
+} // namespace chaine_courte
+
+// A short string travels as an ordinary string (its text, not its fixed block); reading stores
+// the string cut at the capacity.
+class TAuxSerializerChaineCourte : public TSerializerDecl
 {
-public:
-    TStringReprChaineCourte() = delete;
-    static QString ToStringRepr(const TypeChaineCourte<N>& AValeur) { return AValeur.TexteStocke(); }
-    static bool FromStrinRepr(const QString& ATexte, TypeChaineCourte<N>& AValeur)
+protected:
+    template <class TChaine>
+    static int32_t Serialiser(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormatter)
     {
-        AValeur.DepuisChaine(ATexte);
-        return true;
+        auto& valeur = *static_cast<TChaine*>(AContenu);
+        switch (AMode) {
+        case TypeModeSerialisation::mSerialise:
+            return chaine_courte::EcrireTexte(AFormatter, valeur.TexteStocke());
+        case TypeModeSerialisation::mDeserialise: {
+            QString texte;
+            const int32_t resultat = chaine_courte::LireTexte(AFormatter, texte);
+            if (resultat >= 0)
+                valeur.DepuisChaine(texte);
+            return resultat;
+        }
+        }
+        return 0;
     }
 };
 
 template <int N>
-class TStringReprChaineCourteAnsi
+class TSerializerChaineCourte : public TAuxSerializerChaineCourte
 {
 public:
-    TStringReprChaineCourteAnsi() = delete;
-    static QString ToStringRepr(const TypeChaineCourteAnsi<N>& AValeur) { return AValeur.TexteStocke(); }
-    static bool FromStrinRepr(const QString& ATexte, TypeChaineCourteAnsi<N>& AValeur)
+    static int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu,
+                                          IFormatterTypesSimples* AFormatter)
     {
-        AValeur.DepuisChaine(ATexte);
+        return Serialiser<TypeChaineCourte<N>>(AMode, AContenu, AFormatter);
+    }
+    static TSerialiseur_ GetSerialiseur() { return &SerialiserChaineCourte; }
+};
+
+template <int N>
+class TSerializerChaineCourteAnsi : public TAuxSerializerChaineCourte
+{
+public:
+    static int32_t SerialiserChaineCourteAnsi(TypeModeSerialisation AMode, void* AContenu,
+                                              IFormatterTypesSimples* AFormatter)
+    {
+        return Serialiser<TypeChaineCourteAnsi<N>>(AMode, AContenu, AFormatter);
+    }
+    static TSerialiseur_ GetSerialiseur() { return &SerialiserChaineCourteAnsi; }
+};
+
+// Text representation: the stored text, read with its own length (cut at the capacity, so it
+// never fails); reading stores the text cut at the capacity. One instance per capacity.
+class TAuxStringReprChaineCourte : public TStringReprDecl
+{
+protected:
+    explicit TAuxStringReprChaineCourte(int ACapacite) : FCapacite(ACapacite) {}
+    const int FCapacite;
+
+public:
+    QString ToStringRepr(const void* AContenu) const override;
+};
+
+class TAuxStringReprChaineCourteAnsi : public TStringReprDecl
+{
+protected:
+    explicit TAuxStringReprChaineCourteAnsi(int ACapacite) : FCapacite(ACapacite) {}
+    const int FCapacite;
+
+public:
+    QString ToStringRepr(const void* AContenu) const override;
+};
+
+template <int N>
+class TStringReprChaineCourte : public TAuxStringReprChaineCourte
+{
+    // ToStringRepr reads the block as a 16-bit length followed by the code units.
+    static_assert(sizeof(TypeChaineCourte<N>) == size_t(TypeChaineCourte<N>::TailleImage));
+
+public:
+    TStringReprChaineCourte() : TAuxStringReprChaineCourte(N) {}
+    bool FromStrinRepr(void* AContenu, const QString& ARepr) const override
+    {
+        static_cast<TypeChaineCourte<N>*>(AContenu)->DepuisChaine(ARepr);
         return true;
     }
+    static const TStringReprChaineCourte& Instance()
+    {
+        static const TStringReprChaineCourte instance;
+        return instance;
+    }
 };
+
+template <int N>
+class TStringReprChaineCourteAnsi : public TAuxStringReprChaineCourteAnsi
+{
+    static_assert(sizeof(TypeChaineCourteAnsi<N>) == size_t(TypeChaineCourteAnsi<N>::TailleImage));
+
+public:
+    TStringReprChaineCourteAnsi() : TAuxStringReprChaineCourteAnsi(N) {}
+    bool FromStrinRepr(void* AContenu, const QString& ARepr) const override
+    {
+        static_cast<TypeChaineCourteAnsi<N>*>(AContenu)->DepuisChaine(ARepr);
+        return true;
+    }
+    static const TStringReprChaineCourteAnsi& Instance()
+    {
+        static const TStringReprChaineCourteAnsi instance;
+        return instance;
+    }
+};
+
+// The descriptors of the short-string types ("TypeChaineCourte5", "TypeChaineCourte5Ansi"),
+// carrying their comparer, serialiser and string representation. The wide capacity 20 has no
+// serialiser: no stored form was ever defined for it.
+template <int N>
+const TTypeInfo* TypeInfoChaineCourte()
+{
+    static const TTypeInfo ti = [] {
+        std::vector<std::shared_ptr<const TCustomAttribute>> attributs;
+        attributs.push_back(std::make_shared<const DefaultComparer>(TComparerChaineCourte::GetComparateur<N>()));
+        if constexpr (N != 20)
+            attributs.push_back(DefaultSerializer::De<TSerializerChaineCourte<N>>());
+        attributs.push_back(std::make_shared<const DefaultStringRepr>(&TStringReprChaineCourte<N>::Instance()));
+        return EnregistrementTypeValeur(QStringLiteral("TypeChaineCourte%1").arg(N), TypeChaineCourte<N>::TailleImage,
+                                        std::move(attributs));
+    }();
+    return &ti;
+}
+
+template <int N>
+const TTypeInfo* TypeInfoChaineCourteAnsi()
+{
+    static const TTypeInfo ti = [] {
+        std::vector<std::shared_ptr<const TCustomAttribute>> attributs;
+        attributs.push_back(std::make_shared<const DefaultComparer>(TComparerChaineCourteAnsi::GetComparateur<N>()));
+        attributs.push_back(DefaultSerializer::De<TSerializerChaineCourteAnsi<N>>());
+        attributs.push_back(std::make_shared<const DefaultStringRepr>(&TStringReprChaineCourteAnsi<N>::Instance()));
+        return EnregistrementTypeValeur(QStringLiteral("TypeChaineCourte%1Ansi").arg(N),
+                                        TypeChaineCourteAnsi<N>::TailleImage, std::move(attributs));
+    }();
+    return &ti;
+}
+
+// Declares every short-string type of the tables to the registries (module start-up).
+void DeclarerChainesCourtes();
 
 // The capacities the tables use.
 using TypeChaineCourte5 = TypeChaineCourte<5>;

@@ -1,6 +1,9 @@
 #include "values/numerique/ChaineCourte.h"
 
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/BaseStringRepr.h"
 #include "platform/rtl/Exception.h"
+#include "values/numerique/TestRegistres.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +124,7 @@ TEST(ChaineCourte, LongueurStockeeTropGrande)
     }
     EXPECT_THROW((void)QString(large), Exception);
     // Comparers and text forms read what the capacity holds, and never fail.
-    EXPECT_EQ(TStringReprChaineCourte<8>::ToStringRepr(large).size(), 8);
+    EXPECT_EQ(TStringReprChaineCourte<8>::Instance().ToStringRepr(&large).size(), 8);
     EXPECT_EQ(TComparerChaineCourte::ComparerChaineCourte(large, TypeChaineCourte8(QString(8, QChar(u'X')))), 0);
 
     QByteArray imageAnsi(TypeChaineCourte8Ansi::TailleImage, 'x');
@@ -135,7 +138,7 @@ TEST(ChaineCourte, LongueurStockeeTropGrande)
         EXPECT_EQ(e.Message(), QString::fromUtf8(
             "Une chaîne courte ANSI de taille 200 ne peut être traitée en tant que TypeChaineCourte8Ansi"));
     }
-    EXPECT_EQ(TStringReprChaineCourteAnsi<8>::ToStringRepr(ansi), QString(8, QChar(u'x')));
+    EXPECT_EQ(TStringReprChaineCourteAnsi<8>::Instance().ToStringRepr(&ansi), QString(8, QChar(u'x')));
 }
 
 TEST(ChaineCourte, ImageDeMauvaiseTailleRefusee)
@@ -204,9 +207,94 @@ TEST(ChaineCourte, RepresentationTexteCoupeALaCapacite)
 {
     const QString long300(300, QChar(u'k'));
     TypeChaineCourte255 s;
-    EXPECT_TRUE(TStringReprChaineCourte<255>::FromStrinRepr(long300, s));
+    EXPECT_TRUE(TStringReprChaineCourte<255>::Instance().FromStrinRepr(&s, long300));
     EXPECT_EQ(s.EnChaine(), QString(255, QChar(u'k')));
     TypeChaineCourte255Ansi a;
-    EXPECT_TRUE(TStringReprChaineCourteAnsi<255>::FromStrinRepr(long300, a));
-    EXPECT_EQ(TStringReprChaineCourteAnsi<255>::ToStringRepr(a), QString(255, QChar(u'k')));
+    EXPECT_TRUE(TStringReprChaineCourteAnsi<255>::Instance().FromStrinRepr(&a, long300));
+    EXPECT_EQ(TStringReprChaineCourteAnsi<255>::Instance().ToStringRepr(&a), QString(255, QChar(u'k')));
+}
+
+// Generic code (the field catalogue of table records) only knows a short string by its
+// descriptor: everything below goes through the registries, as that code does.
+TEST(ChaineCourteRegistres, ComparateurEtRepresentationParType)
+{
+    const TypeChaineCourte5 a(QStringLiteral("abc")), b(QStringLiteral("ABC")), c(QStringLiteral("b"));
+    const TComparateur_ large = TInfosGlobalesComparateurs::GetInfo(TypeInfoChaineCourte<5>(), 12);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large(&a, &b), 0);
+    EXPECT_EQ(large(&a, &c), -1);
+    EXPECT_EQ(large(&c, &a), 1);
+
+    const TypeChaineCourte8Ansi x(QStringLiteral("abc")), y(QStringLiteral("ABD"));
+    const TComparateur_ ansi = TInfosGlobalesComparateurs::GetInfo(TypeInfoChaineCourteAnsi<8>(), 9);
+    ASSERT_NE(ansi, nullptr);
+    EXPECT_EQ(ansi(&x, &y), -1);
+
+    const TClassStringReprDecl repr = TInfosGlobalesStringRepr::GetInfo(TypeInfoChaineCourte<5>(), 12);
+    ASSERT_NE(repr, nullptr);
+    EXPECT_EQ(repr->ToStringRepr(&a), QStringLiteral("abc"));
+    TypeChaineCourte5 lu;
+    EXPECT_TRUE(repr->FromStrinRepr(&lu, QStringLiteral("abcdefg")));
+    EXPECT_EQ(lu.EnChaine(), QStringLiteral("abcde"));
+
+    const TClassStringReprDecl reprAnsi = TInfosGlobalesStringRepr::GetInfo(TypeInfoChaineCourteAnsi<3>(), 4);
+    ASSERT_NE(reprAnsi, nullptr);
+    const TypeChaineCourte3Ansi cafe("caf" + E_aigu);
+    EXPECT_EQ(reprAnsi->ToStringRepr(&cafe), QStringLiteral("caf"));
+}
+
+TEST(ChaineCourteRegistres, EcritCommeUneChaine)
+{
+    // The stored form is the text as a string (byte count, then UTF-8), not the fixed block.
+    struct Cas { const char* nom; const TTypeInfo* type; QByteArray valeur; QByteArray octets; };
+    auto bloc = [](const auto& v) { return QByteArray(reinterpret_cast<const char*>(&v), sizeof v); };
+    const Cas cas[] = {
+        {"large", TypeInfoChaineCourte<5>(), bloc(TypeChaineCourte5(QStringLiteral("abc"))),
+         test::Hexa("03 00 00 00 61 62 63")},
+        {"large accent", TypeInfoChaineCourte<5>(), bloc(TypeChaineCourte5("A" + E_aigu)),
+         test::Hexa("03 00 00 00 41 C3 A9")},
+        {"ansi euro", TypeInfoChaineCourteAnsi<5>(), bloc(TypeChaineCourte5Ansi(Euro)),
+         test::Hexa("03 00 00 00 E2 82 AC")},
+        {"vide", TypeInfoChaineCourteAnsi<255>(), bloc(TypeChaineCourte255Ansi()), test::Hexa("00 00 00 00")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        int32_t resultat = 0;
+        EXPECT_EQ(test::EcrireParRegistre(c.type, c.valeur.constData(), &resultat), c.octets);
+        EXPECT_EQ(resultat, c.octets.size());
+        QByteArray relu(c.valeur.size(), 'z');
+        EXPECT_EQ(test::LireParRegistre(c.type, c.octets, relu.data()), c.octets.size());
+        EXPECT_EQ(relu, c.valeur) << "read back byte for byte, zeros after the text";
+    }
+}
+
+TEST(ChaineCourteRegistres, LectureCoupeALaCapaciteEtEchecSansEffet)
+{
+    QByteArray flux;
+    {
+        TMemoryStream m;
+        TBinaryFormatter f(TEncodage::UTF8(), true, &m, false);
+        f.WriteString(QString(300, QChar(u'k')));
+        flux = m.Donnees();
+    }
+    TypeChaineCourte255 large;
+    EXPECT_EQ(test::LireParRegistre(TypeInfoChaineCourte<255>(), flux, &large), 304);
+    EXPECT_EQ(large.EnChaine(), QString(255, QChar(u'k')));
+    TypeChaineCourte255Ansi ansi;
+    EXPECT_EQ(test::LireParRegistre(TypeInfoChaineCourteAnsi<255>(), flux, &ansi), 304);
+    EXPECT_EQ(ansi.EnChaine(), QString(255, QChar(u'k')));
+
+    // A stream cut short: failure answered, the value left as it was.
+    TypeChaineCourte8 s(QStringLiteral("garde"));
+    EXPECT_EQ(test::LireParRegistre(TypeInfoChaineCourte<8>(), test::Hexa("05 00 00 00 61 62"), &s), -1);
+    EXPECT_EQ(s.EnChaine(), QStringLiteral("garde"));
+}
+
+TEST(ChaineCourteRegistres, Large20SansSerialiseur)
+{
+    EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(TypeInfoChaineCourte<20>(), 42), nullptr);
+    EXPECT_NE(TInfosGlobalesComparateurs::GetInfo(TypeInfoChaineCourte<20>(), 42), nullptr);
+    EXPECT_NE(TInfosGlobalesSerialiseurs::GetInfo(TypeInfoChaineCourteAnsi<20>(), 21), nullptr);
+    EXPECT_EQ(TypeInfoChaineCourte<20>()->Nom, QStringLiteral("TypeChaineCourte20"));
+    EXPECT_EQ(TypeInfoChaineCourteAnsi<20>()->Nom, QStringLiteral("TypeChaineCourte20Ansi"));
 }

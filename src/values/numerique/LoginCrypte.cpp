@@ -1,6 +1,7 @@
 #include "values/numerique/LoginCrypte.h"
 
 #include "platform/rtl/Locale.h"
+#include "values/numerique/DeclarationTypeValeur.h"
 #include "values/numerique/Blancs.h"
 
 namespace orv {
@@ -13,6 +14,13 @@ void TypeLoginCrypte::Affecter(const QString& ATexte)
 void TypeLoginCrypte::DepuisAncienneForme(QByteArrayView AAncienBloc)
 {
     Affecter(TexteAncienneForme(AAncienBloc));
+}
+
+const TTypeInfo* TypeInfoLoginCrypte()
+{
+    static const TTypeInfo ti =
+        EnregistrementTypeValeur(QStringLiteral("TypeLoginCrypte"), 68, {DefaultComparer::De<TComparerLoginCrypte>()});
+    return &ti;
 }
 
 } // namespace orv

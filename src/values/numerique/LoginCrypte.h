@@ -2,6 +2,9 @@
 // Logins of the users base, held enciphered: 68 bytes, at most 32 characters. A login is stored
 // trimmed and in upper case, so "abc", " ABC " and "Abc" are the same login.
 
+#include "core/serialisation/AttributsType.h"
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/TypeInfo.h"
 #include "values/numerique/ValeurCryptee.h"
 
 #include <QByteArrayView>
@@ -27,14 +30,25 @@ public:
 };
 static_assert(sizeof(TypeLoginCrypte) == 68, "an enciphered login is a flat 68-byte record");
 
-class TComparerLoginCrypte
+// The comparer named by the type's descriptor: the deciphered texts, case ignored.
+class TComparerLoginCrypte : public TComparerDecl
 {
 public:
-    TComparerLoginCrypte() = delete;
     static int ComparerLoginsCryptes(const TypeLoginCrypte& A, const TypeLoginCrypte& B)
     {
         return TypeLoginCrypte::Comparer(A, B);
     }
+    static int32_t ComparerLoginsCryptes(const void* a, const void* b)
+    {
+        return ComparerLoginsCryptes(*static_cast<const TypeLoginCrypte*>(a), *static_cast<const TypeLoginCrypte*>(b));
+    }
+    static TComparateur_ GetComparateur()
+    {
+        return static_cast<TComparateur_>(&TComparerLoginCrypte::ComparerLoginsCryptes);
+    }
 };
+
+// The descriptor of "TypeLoginCrypte" (68 bytes), naming its comparer.
+const TTypeInfo* TypeInfoLoginCrypte();
 
 } // namespace orv

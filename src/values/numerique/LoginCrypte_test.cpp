@@ -1,6 +1,9 @@
 #include "values/numerique/LoginCrypte.h"
 
 #include "core/outils/CryptageBuffer.h"
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/BaseSerializer.h"
+#include "core/serialisation/BaseStringRepr.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 
@@ -141,4 +144,21 @@ TEST(LoginCrypte, DepuisAncienneForme)
         l.DepuisAncienneForme(AncienBloc(QStringLiteral(" ") + Eleve + QStringLiteral("  "), taille));
         EXPECT_EQ(l.EnChaine(), ELEVE);
     }
+}
+
+// The index of users by login only knows the type's descriptor: its comparer must see through
+// the random leading bytes, and nothing may write a login as text or through a default.
+TEST(LoginCrypte, ComparateurParType)
+{
+    const TComparateur_ c = TInfosGlobalesComparateurs::GetInfo(TypeInfoLoginCrypte(), 68);
+    ASSERT_EQ(c, TInfosGlobalesComparateurs::GetInfo(TypeInfoLoginCrypte(), 68));
+    ASSERT_NE(c, nullptr);
+    const TypeLoginCrypte a = Login(QStringLiteral("dupont")), b = Login(QStringLiteral(" DUPONT ")),
+                          z = Login(QStringLiteral("martin"));
+    ASSERT_NE(a.Image(), b.Image());
+    EXPECT_EQ(c(&a, &b), 0);
+    EXPECT_EQ(c(&a, &z), -1);
+    EXPECT_EQ(c(&z, &a), 1);
+    EXPECT_EQ(TInfosGlobalesSerialiseurs::GetInfo(TypeInfoLoginCrypte(), 68), nullptr);
+    EXPECT_EQ(TInfosGlobalesStringRepr::GetInfo(TypeInfoLoginCrypte(), 68), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "values/numerique/MotDePasseCrypte.h"
 
 #include "platform/rtl/Locale.h"
+#include "values/numerique/DeclarationTypeValeur.h"
 
 namespace orv {
 
@@ -30,6 +31,13 @@ void TypeMotDePasseCrypte::DepuisAncienneForme(QByteArrayView AAncienBloc, bool 
     else
         Affecter(texte);
     texte.fill(QChar(0));
+}
+
+const TTypeInfo* TypeInfoMotDePasseCrypte()
+{
+    static const TTypeInfo ti =
+        EnregistrementTypeValeur(QStringLiteral("TypeMotDePasseCrypte"), 28, {DefaultComparer::De<TComparerMotDePasseCrypte>()});
+    return &ti;
 }
 
 } // namespace orv

@@ -3,6 +3,9 @@
 // ignore case whether or not the password was stored upper-cased. The clear text only ever
 // leaves the record through EnChaine, for the code that checks it.
 
+#include "core/serialisation/AttributsType.h"
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/TypeInfo.h"
 #include "values/numerique/ValeurCryptee.h"
 
 #include <QByteArrayView>
@@ -38,14 +41,25 @@ public:
 };
 static_assert(sizeof(TypeMotDePasseCrypte) == 28, "an enciphered password is a flat 28-byte record");
 
-class TComparerMotDePasseCrypte
+// The comparer named by the type's descriptor: the deciphered texts, case ignored.
+class TComparerMotDePasseCrypte : public TComparerDecl
 {
 public:
-    TComparerMotDePasseCrypte() = delete;
     static int ComparerMotDePasseCryptes(const TypeMotDePasseCrypte& A, const TypeMotDePasseCrypte& B)
     {
         return TypeMotDePasseCrypte::Comparer(A, B);
     }
+    static int32_t ComparerMotDePasseCryptes(const void* a, const void* b)
+    {
+        return ComparerMotDePasseCryptes(*static_cast<const TypeMotDePasseCrypte*>(a), *static_cast<const TypeMotDePasseCrypte*>(b));
+    }
+    static TComparateur_ GetComparateur()
+    {
+        return static_cast<TComparateur_>(&TComparerMotDePasseCrypte::ComparerMotDePasseCryptes);
+    }
 };
+
+// The descriptor of "TypeMotDePasseCrypte" (28 bytes), naming its comparer.
+const TTypeInfo* TypeInfoMotDePasseCrypte();
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "values/numerique/MotDePasseCrypte.h"
 
 #include "core/outils/CryptageBuffer.h"
+#include "core/serialisation/BaseComparer.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 
@@ -82,4 +83,15 @@ TEST(MotDePasseCrypte, DepuisAncienneForme)
         EXPECT_EQ(m.EnChaine(), c.attendu);
     }
     EXPECT_EQ(TypeMotDePasseCrypte::MarqueurSansMotDePasse().size(), 12);
+}
+
+TEST(MotDePasseCrypte, ComparateurParType)
+{
+    const TComparateur_ c = TInfosGlobalesComparateurs::GetInfo(TypeInfoMotDePasseCrypte(), 28);
+    ASSERT_NE(c, nullptr);
+    const TypeMotDePasseCrypte a = MotDePasse(QStringLiteral("Secret"), false), b = MotDePasse(QStringLiteral("SECRET")),
+                               z = MotDePasse(QStringLiteral("autre"));
+    EXPECT_EQ(c(&a, &b), 0) << "case ignored, whatever the storing";
+    EXPECT_NE(c(&a, &z), 0);
+    EXPECT_EQ(c(&a, &z), -c(&z, &a));
 }
