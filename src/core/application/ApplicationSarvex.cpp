@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 #include <QToolTip>
 
@@ -38,8 +39,13 @@ QString Q(const char* ATexte)
 
 bool TApplicationQt::notify(QObject* AReceveur, QEvent* AEvenement)
 {
+    return LivrerProtege([&] { return QApplication::notify(AReceveur, AEvenement); });
+}
+
+bool TApplicationQt::LivrerProtege(const std::function<bool()>& ALivraison)
+{
     try {
-        return QApplication::notify(AReceveur, AEvenement);
+        return ALivraison();
     } catch (...) {
         if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
             a->TraiterException(std::current_exception());
@@ -347,11 +353,13 @@ QString TApplicationSarvex::ConstruireRepertoireUser(const QString& ARacine) con
 QString TApplicationSarvex::RepertoireUserApplicationData() const
 {
     const QString appData = qEnvironmentVariable("APPDATA");
-    if (appData.isEmpty()) {
-        const QString dossier = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    if (!appData.isEmpty())
+        return ConstruireRepertoireUser(appData);
+    const QString dossier = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    if (QFileInfo(dossier).isWritable())
         return QDir::cleanPath(dossier) + QLatin1Char('/');
-    }
-    return ConstruireRepertoireUser(appData);
+    // An installed program's folder is not writable: the user's own data folder takes its place.
+    return ConstruireRepertoireUser(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 QString TApplicationSarvex::RepertoireUserTemp() const

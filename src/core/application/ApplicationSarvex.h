@@ -50,6 +50,10 @@ class TApplicationQt : public QApplication
 public:
     TApplicationQt(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* AReceveur, QEvent* AEvenement) override;
+
+    // Delivers an event through ALivraison: an exception goes to the registered application
+    // object's handler (or is dropped when none is registered) and the answer is false.
+    static bool LivrerProtege(const std::function<bool()>& ALivraison);
 };
 
 // Create it with Creer<T>() so that each layer's AfterConstruction runs.
@@ -99,7 +103,8 @@ public:
     QString Nom() const { return FNom; }
     // The class name used in the per-user folders; each layer answers its own.
     virtual QString NomClasse() const { return QStringLiteral("TApplicationSarvex"); }
-    // <APPDATA>/Sarvex/<Nom>-<major>-<class>/, created; the executable's folder without APPDATA.
+    // <APPDATA>/Sarvex/<Nom>-<major>-<class>/, created; without APPDATA the executable's folder,
+    // or, when that folder is not writable, the same construction under the user's data folder.
     QString RepertoireUserApplicationData() const;
     // The same under TEMP, or under the system's temporary folder when TEMP is not set.
     QString RepertoireUserTemp() const;

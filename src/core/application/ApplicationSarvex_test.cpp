@@ -295,6 +295,22 @@ TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
     QDir(t).removeRecursively();
 }
 
+TEST_F(ApplicationSarvex, UneExceptionDUnEvenementVaAuGestionnaireDeLApplication)
+{
+    TApplicationSarvex::LibererInstance();
+    auto* app = orv::Creer<TApplicationEssai>();
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(app));
+    QStringList vues;
+    app->SetOnException([&](TObject* s, std::exception_ptr e) {
+        EXPECT_EQ(s, app);
+        vues << TApplicationSarvex::MessageException(e);
+    });
+    EXPECT_FALSE(TApplicationQt::LivrerProtege([]() -> bool { throw EConvertError(QStringLiteral("clic")); }));
+    EXPECT_TRUE(TApplicationQt::LivrerProtege([] { return true; }));
+    EXPECT_EQ(vues, QStringList{"clic"});
+    TApplicationSarvex::LibererInstance();
+}
+
 TEST_F(ApplicationSarvex, LePremierObjetEnregistreResteEnregistre)
 {
     TApplicationSarvex::LibererInstance();

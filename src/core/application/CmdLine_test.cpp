@@ -57,6 +57,24 @@ TEST_F(CmdLine, LesCommutateursSeComparentExactement)
     }
 }
 
+TEST_F(CmdLine, LeCommutateurSvcDitQueLeProgrammeTourneCommeService)
+{
+    struct TCas
+    {
+        QStringList Arguments;
+        bool Lance;
+    };
+    const TCas cas[] = {
+        {{"/opt/prog", "-svc"}, true},
+        {{"/opt/prog", "/SVC"}, true},
+        {{"/opt/prog", "svc"}, false},
+        {{"/opt/prog", "-svcx"}, false},
+        {{"-svc"}, false}, // the executable itself is not a switch
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(TServiceNTSarvex(c.Arguments).EstLance(), c.Lance) << c.Arguments.join(' ').toStdString();
+}
+
 // A service manager that records what it is asked.
 class TFaussePlateforme : public IPlateformeServices
 {
@@ -162,6 +180,21 @@ TEST_F(ApplicationCommune, LaSuppressionDesServicesDuFabricantRendCompteDeChacun
     QStringList idents, titres;
     EXPECT_TRUE(TServiceControlManager::ChercherServicesSarvex(idents, titres, "X", "/OPT/PROG"));
     EXPECT_EQ(idents, QStringList{"svc1"});
+}
+
+TEST_F(ApplicationCommune, UneErreurDeVerificationEstMontreeEnEntier)
+{
+    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    IPtr<IErreur> parent;
+    IPtr<IErreur>(Creer<TErreur>(QStringLiteral("index 3 corrompu")))->AjouterDansErreur(parent, "Vérification en échec");
+    DonnerGestionnaireEvenementsServices()->Event<TErreurVerificationEvent>().Invoquer(parent.get());
+    EXPECT_EQ(FDialogues.Traces, (QStringList{QString(), "Erreur Base de données", "<afficher>",
+                                              "Vérification en échec\n\nDétail :\nindex 3 corrompu\n", "<fin>",
+                                              "<masquer>"}));
+    app.reset();
+    // Unsubscribed with the object.
+    DonnerGestionnaireEvenementsServices()->Event<TErreurVerificationEvent>().Invoquer(parent.get());
+    EXPECT_EQ(FDialogues.Traces.size(), 6);
 }
 
 TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)

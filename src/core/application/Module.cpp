@@ -4,15 +4,16 @@
 #include "core/application/CmdLine.h"
 #include "core/application/ServiceNT.h"
 #include "core/application/ServicesApplication.h"
+#include "core/objet/Module.h"
+#include "core/serialisation/Module.h"
 #include "core/traduction/Dictionnaire.h"
 #include "core/traduction/Hachage.h"
+#include "values/temps/Module.h"
 
 #include <cstdlib>
 
 namespace orv {
 
-void InitialiserModule_core_objet();
-void InitialiserModule_core_serialisation();
 void InitialiserModule_core_traduction();
 
 void InitialiserModule_core_application()
@@ -24,6 +25,7 @@ void InitialiserModule_core_application()
 
     InitialiserModule_core_objet();
     InitialiserModule_core_serialisation();
+    InitialiserModule_values_temps();
     InitialiserModule_core_traduction();
 
     // The start-up checks, in the order of their units: the language module, then the
