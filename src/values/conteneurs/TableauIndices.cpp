@@ -166,13 +166,18 @@ bool TTableauIndices::SupprimerUnIndiceNonTrie(uint32_t AIndice)
 
 void TTableauIndices::SupprimerDoublons()
 {
-    std::unique_ptr<TTableauIndices> temporaire(Creer<TTableauIndices>(Pas()));
-    for (int32_t i = 1; i <= FNombreElements; ++i) {
-        int32_t p;
-        if (!temporaire->TrouverIndiceNonTrie(GetIndice(i), p))
-            temporaire->AjouterUnIndiceNonTrie(GetIndice(i));
-    }
-    Assign(temporaire.get());
+    // The first occurrences in order, as a table filled by appending them would hold them:
+    // its capacity is the whole pages they need.
+    std::vector<uint32_t> uniques;
+    for (int32_t i = 1; i <= FNombreElements; ++i)
+        if (std::find(uniques.begin(), uniques.end(), GetIndice(i)) == uniques.end())
+            uniques.push_back(GetIndice(i));
+    const auto nombre = static_cast<int32_t>(uniques.size());
+    const int32_t capacite = (nombre + Pas() - 1) / Pas() * Pas();
+    uniques.resize(static_cast<size_t>(capacite), 0);
+    FTable = std::move(uniques);
+    FNombreMaxElements = capacite;
+    FNombreElements = nombre;
 }
 
 void TTableauIndices::Assign(const TTableauIndices* ASrc)

@@ -201,6 +201,7 @@ TEST(TTableauIndices, DoublonsSommeParcours)
     auto t = Classe({3, 1, 3, 2, 1});
     t->SupprimerDoublons();
     EXPECT_EQ(t->Items(), (V{3, 1, 2}));
+    EXPECT_EQ(t->NombreMaxElements(), 16);
 
     auto s = Classe({1, 2});
     s->Sommer(Classe({10, 20}).get());
