@@ -132,7 +132,8 @@ void TApplicationOV::Initialize()
     if (FCompteurInitialisations != 1)
         return;
     if (GControles) {
-        GControles->InstallerProceduresAttente();
+        IControlesProduit* controles = GControles;
+        InstallerProceduresAttenteProduit([controles] { return controles->CreerBoitePatience(); });
         GControles->CreerGestionnaireBulles();
     }
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,

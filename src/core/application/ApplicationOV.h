@@ -8,6 +8,7 @@
 // layer, reached through IControlesProduit, which that layer installs with DefinirControlesProduit.
 
 #include "core/application/ApplicationCommuneSarvex.h"
+#include "core/application/ProceduresAttente.h"
 #include "core/objet/InformationApplication.h"
 
 #include <QColor>
@@ -61,8 +62,8 @@ class IControlesProduit
 {
 public:
     virtual ~IControlesProduit() = default;
-    // Replaces the library's waiting procedures by the skinned waiting box.
-    virtual void InstallerProceduresAttente() = 0;
+    // A skinned waiting box, for the product's waiting procedures.
+    virtual std::unique_ptr<IProgression> CreerBoitePatience() = 0;
     // Creates the hint-bubble manager; InitialiserBullesAide sets its classes and routes the
     // show-hint event to it; LibererGestionnaireBulles frees it.
     virtual void CreerGestionnaireBulles() = 0;

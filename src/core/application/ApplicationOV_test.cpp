@@ -4,6 +4,7 @@
 #include "core/application/JournauxEvenements.h"
 #include "core/application/OutilsTest.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,20 @@ public:
     QStringList Appels;
     QStringList Images;
     QStringList Lettres;
-    void InstallerProceduresAttente() override { Appels << "attente"; }
+    std::unique_ptr<IProgression> CreerBoitePatience() override
+    {
+        struct TBoite : IProgression
+        {
+            QStringList& A;
+            explicit TBoite(QStringList& a) : A(a) {}
+            void Afficher() override { A << "afficher"; }
+            void Masquer() override { A << "masquer"; }
+            void SetMaximum(int32_t m) override { A << QStringLiteral("max%1").arg(m); }
+            void SetPosition(int32_t p) override { A << QStringLiteral("pos%1").arg(p); }
+        };
+        return std::make_unique<TBoite>(Boite);
+    }
+    QStringList Boite;
     void CreerGestionnaireBulles() override { Appels << "bulles"; }
     void InitialiserBullesAide() override { Appels << "bullesAide"; }
     void LibererGestionnaireBulles() override { Appels << "libererBulles"; }
@@ -89,13 +103,30 @@ TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces
     app->LancerApplication();
     EXPECT_EQ(controles.Images.size(), 35);
     EXPECT_EQ(controles.Lettres.size(), 22);
-    EXPECT_EQ(controles.Appels, (QStringList{"attente", "bulles", "extensions", "bullesAide"}));
+    EXPECT_EQ(controles.Appels, (QStringList{"bulles", "extensions", "bullesAide"}));
 
     app->Finalize();
     EXPECT_FALSE(DonnerInformationApplication());
     EXPECT_FALSE(DonnerInformationApplicationOV());
     EXPECT_FALSE(DonnerExtension<IJournauxEvenements>());
-    EXPECT_EQ(controles.Appels.mid(4), (QStringList{"libererBulles", "retirerExtensions"}));
+    EXPECT_EQ(controles.Appels.mid(3), (QStringList{"libererBulles", "retirerExtensions"}));
+
+    // The product's waiting procedures show the box around the work, even when it fails, and
+    // count the steps down, showing the count left at multiples of ten.
+    QList<int32_t> etapes;
+    ExecuterAvecAttenteCompteur(21, [&](int32_t restant) {
+        EXPECT_NE(ProgressionCourante(), nullptr);
+        etapes << restant;
+    });
+    EXPECT_EQ(etapes.size(), 21);
+    EXPECT_EQ(etapes.first(), 21);
+    EXPECT_EQ(etapes.last(), 1);
+    EXPECT_EQ(controles.Boite, (QStringList{"afficher", "max21", "pos20", "pos10", "masquer"}));
+    controles.Boite.clear();
+    EXPECT_THROW(ExecuterAvecAttente([] { throw EAbort(); }), EAbort);
+    EXPECT_EQ(controles.Boite, (QStringList{"afficher", "masquer"}));
+    EXPECT_EQ(ProgressionCourante(), nullptr);
+    ReinitialiserProceduresAttente();
 }
 
 TEST_F(ApplicationOV, AnalyseAdresseRemplitCeQueLeSeparateurDonne)
