@@ -17,8 +17,10 @@ using namespace serialisation;
 namespace {
 
 constexpr int64_t CTailleTampon = 64 * 1024;
-// The largest element count a dynamic array read accepts.
+// The largest element count a dynamic array read accepts; elements that take no byte in the
+// stream (comp, currency) are not bounded by the bytes left, so their arrays get a far lower cap.
 constexpr int64_t CMaxElementsTableau = 64 * 1024 * 1024;
+constexpr int64_t CMaxElementsSansOctets = 64 * 1024;
 
 template <class T>
 void VersLE(T AValeur, uint8_t* ADestination)
@@ -443,7 +445,8 @@ int32_t TBinaryFormatter::PrmRead(void* AValeur, const TTypeInfo* APtrTypeInfo)
         const int64_t minParElement = OctetsMinParElement(*t.CompType);
         if (r >= 0
             && (compte < 0 || compte > CMaxElementsTableau
-                || (minParElement > 0 && compte > reste / minParElement))) {
+                || (minParElement > 0 && compte > reste / minParElement)
+                || (minParElement == 0 && compte > CMaxElementsSansOctets))) {
             t.TableauDyn.SetLongueur(AValeur, 0);
             return EchecLecture();
         }

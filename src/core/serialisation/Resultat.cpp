@@ -1,5 +1,8 @@
 #include "core/serialisation/Resultat.h"
 
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Stream.h"
+
 namespace orv {
 
 TResultat::TResultat(bool) : TObjetSerialisable(true) {}
@@ -55,6 +58,15 @@ void TResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeriali
     TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
     int32_t nombre = 0;
     AFormatter->ReadInteger(nombre);
+    if (nombre > 0 && Supports<IBinaryFormatter>(static_cast<IInterface*>(AFormatter))) {
+        // Each child takes at least the 4-byte count of its class name: a larger number cannot
+        // be in the stream, and would only spin through reads that find nothing.
+        if (nombre > AFormatter->GetStream()->TailleRestante() / 4) {
+            if (AFormatter->GetWithExceptions())
+                throw TCustomFormatter::CreerErreurLecture();
+            nombre = 0;
+        }
+    }
     for (int32_t i = 0; i < nombre; ++i) {
         IPtr<IInterface> lu = AFormatter->DeserialiserInterface(AFormat);
         if (auto r = Supports<IResultat>(lu))

@@ -244,3 +244,23 @@ TEST(TResultat, ImbricationTropProfondeRefusee)
     flux.SetPosition(0);
     EXPECT_TRUE(f.DeserialiserInterface(TFSComplet::Classe()));
 }
+
+TEST(TResultat, NombreDEnfantsImpossibleRefuse)
+{
+    // A count of children the rest of the stream cannot hold.
+    for (bool exceptions : {true, false}) {
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncodage::UTF8(), exceptions, &flux, false);
+        f.WriteString("TRESULTAT");
+        f.WriteInteger(100000000);
+        f.WriteString("NIL");
+        flux.SetPosition(0);
+        if (exceptions) {
+            EXPECT_THROW(f.DeserialiserInterface(TFSComplet::Classe()), EReadError);
+        } else {
+            IPtr<IResultat> lu = Supports<IResultat>(f.DeserialiserInterface(TFSComplet::Classe()));
+            ASSERT_TRUE(lu);
+            EXPECT_EQ(lu->NombreFils(), 0);
+        }
+    }
+}
