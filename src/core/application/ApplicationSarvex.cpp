@@ -305,6 +305,13 @@ void TApplicationSarvex::Run()
     } fin{this, !FConnexionIdle};
     ConnecterDispatcher();
 
+    if (FFichePrincipale && FAfficherFichePrincipale) {
+        if (FFichePrincipale->windowState() & Qt::WindowMinimized)
+            FFichePrincipale->showMinimized();
+        else
+            FFichePrincipale->setVisible(true);
+    }
+
     QEventLoop boucle;
     if (!FTermine) {
         FBoucle = &boucle;

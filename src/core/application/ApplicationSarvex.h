@@ -79,6 +79,14 @@ public:
     virtual void Run();
     virtual void Finalize();
 
+    // The main form, shown by Run (minimised when it was left minimised) when AAfficher is set.
+    void SetFichePrincipale(QWidget* AFiche, bool AAfficher)
+    {
+        FFichePrincipale = AFiche;
+        FAfficherFichePrincipale = AAfficher;
+    }
+    QWidget* FichePrincipale() const { return FFichePrincipale.data(); }
+
     // Ends the main loop (at its next pass; at once when it runs).
     void Terminer();
     bool EstTermine() const { return FTermine; }
@@ -174,6 +182,8 @@ private:
     std::unique_ptr<TMulticastEvent<TNotifyEvent>> FOnRun;
     TProcException FOnException;
     QList<QPointer<QWidget>> FFiches;
+    QPointer<QWidget> FFichePrincipale;
+    bool FAfficherFichePrincipale = true;
     QMetaObject::Connection FConnexionIdle;
     std::unique_ptr<QObject> FContexte;
     QEventLoop* FBoucle = nullptr;

@@ -158,6 +158,23 @@ TEST_F(ApplicationSarvex, LeCycleCompletEnchaineLesEtapesEtLesServicesDuRepos)
     EXPECT_FALSE(repos.GetServiceActif());
 }
 
+TEST_F(ApplicationSarvex, LaFichePrincipaleEstMontreeEtLesFichesLibereesALaFin)
+{
+    TApplicationEssai& app = Creer();
+    QWidget* principale = app.CreateForm<QWidget>();
+    QPointer<QWidget> garde(principale);
+    app.SetFichePrincipale(principale, true);
+    bool visibleDansLaBoucle = false;
+    TServiceBoucle defaut([&](int) {
+        visibleDansLaBoucle = principale->isVisible();
+        FApp->Terminer();
+    });
+    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    EXPECT_EQ(app.Execute(), 0);
+    EXPECT_TRUE(visibleDansLaBoucle);
+    EXPECT_TRUE(garde.isNull()); // forms belong to the application object and go with Finalize
+}
+
 TEST_F(ApplicationSarvex, SansIdleActifNiLeMenuNiLesServicesDuReposNeTournent)
 {
     TApplicationEssai& app = Creer();
