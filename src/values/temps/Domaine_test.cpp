@@ -1,4 +1,8 @@
 #include "values/temps/Domaine.h"
+
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/BaseStringRepr.h"
+#include "values/numerique/TestRegistres.h"
 #include "values/temps/DomaineCompagnons.h"
 #include "values/temps/DomaineTestOutils.h"
 #include "values/temps/MethodesDomaine.h"
@@ -184,40 +188,57 @@ TEST(DomaineCompagnons, OrderByHighestWeekOrByEarliestWeek)
 
 TEST(DomaineCompagnons, StoredAsOneLittleEndian64BitInteger)
 {
-    const TypeDomaine d = Semaines({1, 8, 52});
-    QByteArray tampon("x");
-    TSerializerDomaine::Ecrire(tampon, d);
-    ASSERT_EQ(tampon.size(), 9);
-    EXPECT_EQ(tampon.mid(1), QByteArray::fromHex("0201000000001000"));
-
-    qsizetype position = 1;
-    TypeDomaine relu;
-    ASSERT_TRUE(TSerializerDomaine::Lire(tampon, position, relu));
-    EXPECT_EQ(position, 9);
-    EXPECT_EQ(relu.FValeur, d.FValeur);
-
-    // A stored value keeps its raw bits, stray ones included.
-    QByteArray brut = QByteArray::fromHex("0100000000000080");
-    position = 0;
-    ASSERT_TRUE(TSerializerDomaine::Lire(brut, position, relu));
-    EXPECT_EQ(relu.FValeur, 0x8000000000000001ull);
-    EXPECT_TRUE(relu.EstVide());
+    // Through the registry, as generic code writes a week-set field of a record.
+    struct Cas
+    {
+        const char* Nom;
+        uint64_t Valeur;
+        const char* Octets;
+    };
+    const Cas cas[] = {
+        {"weeks 1, 8, 52", Semaines({1, 8, 52}).FValeur, "02 01 00 00 00 00 10 00"},
+        {"empty", 0, "00 00 00 00 00 00 00 00"},
+        // The raw bits travel as they are, stray ones included (bit 0, the top byte).
+        {"stray bits", 0x8000000000000001ull, "01 00 00 00 00 00 00 80"},
+        {"full", DomainePlein.FValeur, "FE FF FF FF FF FF 1F 00"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TypeDomaine d(c.Valeur);
+        int32_t resultat = 0;
+        EXPECT_EQ(test::EcrireParRegistre(TypeInfoDomaine(), &d, &resultat), test::Hexa(c.Octets));
+        EXPECT_EQ(resultat, 8);
+        TypeDomaine relu(0x5555);
+        EXPECT_EQ(test::LireParRegistre(TypeInfoDomaine(), test::Hexa(c.Octets), &relu), 8);
+        EXPECT_EQ(relu.FValeur, c.Valeur);
+    }
 }
 
-TEST(DomaineCompagnons, ReadingATruncatedBufferReadsNothing)
+TEST(DomaineCompagnons, ReadingATruncatedStreamReadsNothing)
 {
-    const QByteArray tampon = QByteArray::fromHex("01020304050607");
-    qsizetype position = 0;
     TypeDomaine d = Semaines({4});
-    EXPECT_FALSE(TSerializerDomaine::Lire(tampon, position, d));
-    EXPECT_EQ(position, 0);
+    EXPECT_EQ(test::LireParRegistre(TypeInfoDomaine(), test::Hexa("01 02 03 04 05 06 07"), &d), -1);
     EXPECT_EQ(d.FValeur, Semaines({4}).FValeur);
 }
 
-TEST(DomaineCompagnons, StringRepresentationListsEveryWeek)
+TEST(DomaineCompagnons, RegistriesAnswerTheTypesOwnCompanions)
 {
-    EXPECT_EQ(TStringReprDomaine::ToStringRepr(Semaines({1, 2, 5})), QStringLiteral("[1,2,5]"));
-    EXPECT_EQ(TStringReprDomaine::ToStringRepr(DomaineVide), QStringLiteral("[]"));
+    const TComparateur_ c = TInfosGlobalesComparateurs::GetInfo(TypeInfoDomaine(), 8);
+    ASSERT_NE(c, nullptr);
+    const TypeDomaine haut = Semaines({52}), bas = Intervalle(1, 51);
+    EXPECT_EQ(c(&haut, &bas), 1) << "the masked 64-bit order, not the compat one";
+    const TypeDomaine sale(Semaines({3}).FValeur | 1 | (uint64_t(0xFF) << 56));
+    const TypeDomaine propre = Semaines({3});
+    EXPECT_EQ(c(&sale, &propre), 0);
+
+    const TClassStringReprDecl repr = TInfosGlobalesStringRepr::GetInfo(TypeInfoDomaine(), 8);
+    ASSERT_NE(repr, nullptr);
+    const TypeDomaine d = Semaines({1, 2, 5});
+    EXPECT_EQ(repr->ToStringRepr(&d), QStringLiteral("[1,2,5]")) << "every week, no runs";
+    EXPECT_EQ(repr->ToStringRepr(&DomaineVide), QStringLiteral("[]"));
+    TypeDomaine inchange = Semaines({7});
+    EXPECT_FALSE(repr->FromStrinRepr(&inchange, QStringLiteral("[1]")));
+    EXPECT_EQ(inchange.FValeur, Semaines({7}).FValeur);
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 #include "values/temps/Duree.h"
 
 #include "core/outils/MethodesMathematique.h"
-#include "values/temps/OctetsLE.h"
+#include "core/serialisation/Formatter.h"
+#include "values/numerique/DeclarationTypeValeur.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
 namespace orv {
-
-using namespace temps_detail;
 
 namespace {
 
@@ -120,18 +119,44 @@ int TComparerDuree::ComparerDurees(const TypeDuree& A, const TypeDuree& B)
     return A.FValeur < B.FValeur ? -1 : 1;
 }
 
-void TSerializerDuree::Ecrire(QByteArray& ATampon, const TypeDuree& ADuree)
+int32_t TComparerDuree::ComparerDurees(const void* a, const void* b)
 {
-    EcrireU64LE(ATampon, std::bit_cast<uint64_t>(ADuree.FValeur));
+    return ComparerDurees(*static_cast<const TypeDuree*>(a), *static_cast<const TypeDuree*>(b));
 }
 
-bool TSerializerDuree::Lire(const QByteArray& ATampon, qsizetype& APosition, TypeDuree& ADuree)
+TComparateur_ TComparerDuree::GetComparateur()
 {
-    uint64_t v;
-    if (!LireU64LE(ATampon, APosition, v))
-        return false;
-    ADuree.FValeur = std::bit_cast<double>(v);
-    return true;
+    return static_cast<TComparateur_>(&TComparerDuree::ComparerDurees);
+}
+
+int32_t TSerializerDuree::SerialiserDuree(TypeModeSerialisation AMode, void* AContenu,
+                                          IFormatterTypesSimples* AFormatter)
+{
+    auto& duree = *static_cast<TypeDuree*>(AContenu);
+    switch (AMode) {
+    case TypeModeSerialisation::mSerialise:
+        return AFormatter->WriteDouble(duree.FValeur);
+    case TypeModeSerialisation::mDeserialise: {
+        double valeur = 0;
+        const int32_t resultat = AFormatter->ReadDouble(valeur);
+        if (resultat >= 0)
+            duree.FValeur = valeur;
+        return resultat;
+    }
+    }
+    return 0;
+}
+
+const TTypeInfo* TypeInfoDuree()
+{
+    static const TTypeInfo ti = [] {
+        TTypeInfo t = EnregistrementTypeValeur(QStringLiteral("TypeDuree"), 8,
+                                               {DefaultComparer::De<TComparerDuree>(),
+                                                DefaultSerializer::De<TSerializerDuree>()});
+        t.Champs.push_back({QStringLiteral("FValeur"), TypeInfoDouble(), 0, 8});
+        return t;
+    }();
+    return &ti;
 }
 
 } // namespace orv

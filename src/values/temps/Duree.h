@@ -4,7 +4,11 @@
 // centi-hours pass into each other exactly (3 minutes are 5 centi-hours) through the regrading
 // of EnCentiemesDHeure / DefinirEnCentiemesDHeure.
 
-#include <QByteArray>
+#include "core/serialisation/AttributsType.h"
+#include "core/serialisation/BaseComparer.h"
+#include "core/serialisation/BaseSerializer.h"
+#include "core/serialisation/TypeInfo.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -58,23 +62,26 @@ struct TypeDuree
 
 static_assert(sizeof(TypeDuree) == 8, "a duration is stored as one 64-bit float");
 
-// The comparer of durations: 0 for identical bits (two NaN included), otherwise -1, 0 or 1 by
-// the fuzzy comparison.
-class TComparerDuree
+// The comparer of durations, named by the type's descriptor: 0 for identical bits (two NaN
+// included), otherwise -1, 0 or 1 by the fuzzy comparison.
+class TComparerDuree : public TComparerDecl
 {
 public:
-    TComparerDuree() = delete;
     static int ComparerDurees(const TypeDuree& A, const TypeDuree& B);
+    static int32_t ComparerDurees(const void* a, const void* b);
+    static TComparateur_ GetComparateur();
 };
 
-// The stored form of a duration: its 64-bit float, little-endian.
-class TSerializerDuree
+// The stored form of a duration: its 64-bit float (WriteDouble / ReadDouble), the same bytes the
+// typed-value operations of durations write. A failed read leaves the duration unchanged.
+class TSerializerDuree : public TSerializerDecl
 {
 public:
-    TSerializerDuree() = delete;
-    static void Ecrire(QByteArray& ATampon, const TypeDuree& ADuree);
-    // Reads at APosition and moves past it; false (nothing read) when fewer than 8 bytes remain.
-    static bool Lire(const QByteArray& ATampon, qsizetype& APosition, TypeDuree& ADuree);
+    static int32_t SerialiserDuree(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormatter);
+    static TSerialiseur_ GetSerialiseur() { return &SerialiserDuree; }
 };
+
+// The descriptor of "TypeDuree" (8 bytes), naming its comparer and serialiser.
+const TTypeInfo* TypeInfoDuree();
 
 } // namespace orv

@@ -1,6 +1,9 @@
 #include "values/temps/Duree.h"
 #include "values/temps/TestOutils.h"
 
+#include "core/serialisation/BaseComparer.h"
+#include "values/numerique/TestRegistres.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -95,15 +98,31 @@ TEST(Duree, FuzzyComparison)
 
 TEST(Duree, StoredAsALittleEndianDouble)
 {
-    QByteArray tampon;
-    TSerializerDuree::Ecrire(tampon, TypeDuree(1.5));
-    EXPECT_EQ(tampon, QByteArray::fromHex("000000000000f83f"));
-    qsizetype position = 0;
+    const TypeDuree d(1.5);
+    int32_t resultat = 0;
+    EXPECT_EQ(test::EcrireParRegistre(TypeInfoDuree(), &d, &resultat), test::Hexa("00 00 00 00 00 00 F8 3F"));
+    EXPECT_EQ(resultat, 8);
     TypeDuree relue;
-    ASSERT_TRUE(TSerializerDuree::Lire(tampon, position, relue));
+    EXPECT_EQ(test::LireParRegistre(TypeInfoDuree(), test::Hexa("00 00 00 00 00 00 F8 3F"), &relue), 8);
     EXPECT_EQ(relue.FValeur, 1.5);
-    EXPECT_EQ(position, 8);
-    EXPECT_FALSE(TSerializerDuree::Lire(tampon, position, relue));
+    // The null duration keeps its NaN through the stored form.
+    const TypeDuree nulle = TypeDuree::NaN();
+    EXPECT_EQ(test::LireParRegistre(TypeInfoDuree(), test::EcrireParRegistre(TypeInfoDuree(), &nulle), &relue), 8);
+    EXPECT_TRUE(relue.EstNaN());
+    // Too few bytes: failure answered, the duration left as it was.
+    relue = TypeDuree(2.0);
+    EXPECT_EQ(test::LireParRegistre(TypeInfoDuree(), test::Hexa("00 00 00 00"), &relue), -1);
+    EXPECT_EQ(relue.FValeur, 2.0);
+}
+
+TEST(Duree, RegistryComparerIsTheFuzzyOne)
+{
+    const TComparateur_ c = TInfosGlobalesComparateurs::GetInfo(TypeInfoDuree(), 8);
+    ASSERT_NE(c, nullptr);
+    const TypeDuree a(0.1), b(std::bit_cast<double>(std::bit_cast<uint64_t>(0.1) + 1)), deux(2.0);
+    EXPECT_EQ(c(&a, &b), 0);
+    EXPECT_EQ(c(&a, &deux), -1);
+    EXPECT_EQ(c(&deux, &a), 1);
 }
 
 } // namespace

@@ -10,17 +10,32 @@
 
 namespace orv {
 
-TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& AChaine, const QString& AMessage)
-    : FMessage(Format(QString::fromUtf8(MsgChaineEnDuree), {AChaine}))
+namespace {
+
+QString MessageChaineEnDuree(const QString& AChaine, const QString& AMessage)
 {
+    QString message = Format(QString::fromUtf8(MsgChaineEnDuree), {AChaine});
     if (!AMessage.isEmpty())
-        FMessage += QLatin1Char(' ') + AMessage;
+        message += QLatin1Char(' ') + AMessage;
+    return message;
 }
 
-std::unique_ptr<TErreurChaineEnDuree> TErreurChaineEnDuree::CreateFmt(const QString& AChaine, const QString& AFormat,
-                                                                     std::initializer_list<TVarRec> AArguments)
+IPtr<TErreurChaineEnDuree> ErreurChaineEnDuree(const QString& AChaine, const QString& AMessage = QString())
 {
-    return std::make_unique<TErreurChaineEnDuree>(AChaine, Format(AFormat, AArguments));
+    return IPtr<TErreurChaineEnDuree>(Creer<TErreurChaineEnDuree>(AChaine, AMessage));
+}
+
+} // namespace
+
+TErreurChaineEnDuree::TErreurChaineEnDuree(const QString& AChaine, const QString& AMessage)
+    : TErreur(MessageChaineEnDuree(AChaine, AMessage))
+{
+}
+
+IPtr<TErreurChaineEnDuree> TErreurChaineEnDuree::CreateFmt(const QString& AChaine, const QString& AFormat,
+                                                           std::initializer_list<TVarRec> AArguments)
+{
+    return ErreurChaineEnDuree(AChaine, Format(AFormat, AArguments));
 }
 
 TypeDuree TCustomFormateurDuree::ChaineEnDureeDef(const QString& AChaine, const TypeDuree& ADefaut) const
@@ -185,7 +200,7 @@ TErreurChaineEnDureePtr TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(
     double heures;
     if (!TryStrToFloat(AChaine, heures, FReglages)) {
         ADuree = TypeDuree::NaN();
-        return std::make_unique<TErreurChaineEnDuree>(AChaine);
+        return ErreurChaineEnDuree(AChaine);
     }
     ADuree.FValeur = heures / 24;
     return nullptr;
@@ -250,7 +265,7 @@ TErreurChaineEnDureePtr TFormateurDureePourDebogage::TryChaineEnDuree(const QStr
     double jours;
     if (!TryStrToFloat(espace < 0 ? AChaine : AChaine.left(espace), jours, FormatSettingsInvariant())) {
         ADuree = TypeDuree::NaN();
-        return std::make_unique<TErreurChaineEnDuree>(AChaine);
+        return ErreurChaineEnDuree(AChaine);
     }
     ADuree.FValeur = jours;
     return nullptr;

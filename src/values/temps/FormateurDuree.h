@@ -3,6 +3,8 @@
 // form that spells out days, hours, minutes, seconds and milliseconds. Readings never raise:
 // they answer an error object and leave a NaN duration.
 
+#include "core/objet/IPtr.h"
+#include "core/serialisation/Erreur.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/VarRec.h"
 #include "values/temps/Duree.h"
@@ -10,28 +12,26 @@
 #include <QString>
 
 #include <initializer_list>
-#include <memory>
 
 namespace orv {
 
-// A failed reading of a duration; its message names the text and the reason.
-class TErreurChaineEnDuree
+// A failed reading of a duration: an error result whose message names the text and the
+// reason. Freed by its last reference; it travels through formatters as any error does.
+class TErreurChaineEnDuree : public TErreur
 {
 public:
+    ORV_META_CLASSE_INTERFACABLE(TErreurChaineEnDuree, TErreur)
+    // An error read back from a stream: the message comes with it.
+    TErreurChaineEnDuree() = default;
     // "Impossible de convertir en durée la chaîne "<AChaine>"." then, when given, a space and
     // AMessage.
-    TErreurChaineEnDuree(const QString& AChaine, const QString& AMessage = QString());
+    explicit TErreurChaineEnDuree(const QString& AChaine, const QString& AMessage = QString());
     // The same with AMessage formatted from AFormat and its arguments.
-    static std::unique_ptr<TErreurChaineEnDuree> CreateFmt(const QString& AChaine, const QString& AFormat,
-                                                           std::initializer_list<TVarRec> AArguments);
-
-    const QString& GetStrMessage() const { return FMessage; }
-
-private:
-    QString FMessage;
+    static IPtr<TErreurChaineEnDuree> CreateFmt(const QString& AChaine, const QString& AFormat,
+                                                std::initializer_list<TVarRec> AArguments);
 };
 
-using TErreurChaineEnDureePtr = std::unique_ptr<TErreurChaineEnDuree>;
+using TErreurChaineEnDureePtr = IPtr<TErreurChaineEnDuree>;
 
 class TCustomFormateurDuree
 {

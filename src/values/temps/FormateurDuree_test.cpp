@@ -1,6 +1,10 @@
 #include "values/temps/FormateurDuree.h"
 #include "values/temps/TestOutils.h"
 
+#include "core/objet/MetaClasse.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/FSComplet.h"
+#include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +166,39 @@ TEST(PourDebogage, Reading)
     ASSERT_NE(erreur, nullptr);
     EXPECT_EQ(erreur->GetStrMessage(), Base.arg(QStringLiteral("1,5 soit")));
     EXPECT_TRUE(d.EstNaN());
+}
+
+// A failed reading is an error result like any other: it joins a parent error, and crosses a
+// formatter (a service's reply) with its class and its message.
+TEST(ErreurChaineEnDuree, IsAnErrorResultThatTravels)
+{
+    TFormateurDureeEnHeuresEtMinutes f(QStringLiteral("h"), QString(), QStringLiteral(" "));
+    TypeDuree d;
+    const TErreurChaineEnDureePtr erreur = f.TryChaineEnDuree(QStringLiteral("8h75"), d);
+    ASSERT_NE(erreur, nullptr);
+    const QString message = erreur->GetStrMessage();
+    EXPECT_EQ(message, Base.arg(QStringLiteral("8h75")) + QStringLiteral(" Nombre de minutes incorrect \"75\"."));
+    EXPECT_TRUE(erreur->GetEstUneErreur());
+    EXPECT_FALSE(erreur->GetEstAnnulation());
+
+    IPtr<IErreur> parent;
+    IPtr<IErreur> e = Supports<IErreur>(IPtr<IInterface>(static_cast<IErreur*>(erreur.get())));
+    ASSERT_NE(e, nullptr);
+    e->AjouterDansErreur(parent, QStringLiteral("Import des cours"));
+    EXPECT_EQ(MessageErreurComplet(parent.get(), QStringLiteral("\n")), QStringLiteral("Import des cours\n") + message);
+
+    TMemoryStream flux;
+    TBinaryFormatter ecrivain(TEncodage::UTF8(), true, &flux, false);
+    ecrivain.SerialiserInterface(static_cast<IErreur*>(erreur.get()), TFSComplet::Classe());
+    flux.Seek(0, TSeekOrigin::soBeginning);
+    TBinaryFormatter lecteur(TEncodage::UTF8(), true, &flux, false);
+    IPtr<IInterface> lu = lecteur.DeserialiserInterface(TFSComplet::Classe());
+    IPtr<IResultat> relu = Supports<IResultat>(lu);
+    ASSERT_NE(relu, nullptr);
+    EXPECT_EQ(relu->GetStrMessage(), message);
+    EXPECT_TRUE(relu->GetEstUneErreur());
+    auto* objet = dynamic_cast<TErreurChaineEnDuree*>(static_cast<IInterface*>(relu.get()));
+    EXPECT_NE(objet, nullptr) << "read back as the same class";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// Start-up of the time values library: the settings of the times unit. Idempotent.
+// Start-up of the time values library: the settings of the times unit, week sets and durations
+// declared to the registries by type, the duration-reading error known by class name.
+// Idempotent.
 
 namespace orv {
 
