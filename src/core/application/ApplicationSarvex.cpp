@@ -189,7 +189,7 @@ void TApplicationSarvex::Initialize()
     if (EstLanceCommeServiceNT())
         TServiceNTSarvex::Instance().Demarrer();
     // The start-up checks; a failing one raises and stops the initialisation here.
-    TChaineDemarrage::Executer();
+    TChaineDemarrage::ExecuterUneFois();
 }
 
 void TApplicationSarvex::LancerApplication()

@@ -2,6 +2,7 @@
 
 #include "core/application/ChaineDemarrage.h"
 #include "core/application/OutilsTest.h"
+#include "core/traduction/Hachage.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +284,10 @@ TEST_F(ApplicationSarvex, InitialiserEtFinaliserSImbriquent)
     app.Finalize();
     EXPECT_EQ(fermetures, 1);
     EXPECT_EQ(app.CompteurInitialisations(), 0);
+    // The start-up checks ran once for the process.
+    app.Initialize();
+    app.Finalize();
+    EXPECT_EQ(chaine, 1);
 }
 
 TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
@@ -339,6 +344,20 @@ TEST_F(ApplicationSarvex, LePremierObjetEnregistreResteEnregistre)
     EXPECT_EQ(DonnerApplicationSarvex(), premier);
     TApplicationSarvex::LibererInstance();
     EXPECT_EQ(ApplicationSarvexEnregistree(), nullptr);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(ChaineDemarrageModule, LesVerificationsDeLaTraductionSontEnregistrees)
+{
+    TSingletonCryptographieMS::FinaliserClasse();
+    ASSERT_FALSE(TSingletonCryptographieMS::EstInitialise());
+    EXPECT_NO_THROW(TChaineDemarrage::Executer());
+    EXPECT_TRUE(TSingletonCryptographieMS::EstInitialise());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 namespace orv {
 
 namespace {
+bool GExecutee = false;
+
 TChaineDemarrage::TProcedure& Slot()
 {
     static TChaineDemarrage::TProcedure slot;
@@ -31,6 +33,14 @@ void TChaineDemarrage::Executer()
         chaine();
 }
 
+void TChaineDemarrage::ExecuterUneFois()
+{
+    if (GExecutee)
+        return;
+    Executer();
+    GExecutee = true;
+}
+
 TChaineDemarrage::TProcedure TChaineDemarrage::Courante()
 {
     return Slot();
@@ -39,6 +49,7 @@ TChaineDemarrage::TProcedure TChaineDemarrage::Courante()
 void TChaineDemarrage::Remplacer(TProcedure AProcedure)
 {
     Slot() = std::move(AProcedure);
+    GExecutee = false;
 }
 
 } // namespace orv

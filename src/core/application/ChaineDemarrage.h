@@ -23,7 +23,10 @@ public:
     static void Ajouter(TProcedure AProcedure);
     // Runs the whole chain (nothing when empty); an exception of a link goes to the caller.
     static void Executer();
-    // The procedure in the slot, or an empty one; Remplacer puts back a kept slot (tests).
+    // The same, unless the chain already ran to its end in this process.
+    static void ExecuterUneFois();
+    // The procedure in the slot, or an empty one; Remplacer puts back a kept slot and forgets
+    // that the chain ran (tests).
     static TProcedure Courante();
     static void Remplacer(TProcedure AProcedure);
 };

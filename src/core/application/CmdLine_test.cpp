@@ -1,8 +1,10 @@
 #include "core/application/ApplicationCommuneSarvex.h"
+#include "core/application/ChaineDemarrage.h"
 #include "core/application/CmdLine.h"
 #include "core/application/InstanceUnique.h"
 #include "core/application/OutilsTest.h"
 #include "core/application/ServiceNT.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -107,11 +109,18 @@ public:
 class ApplicationCommune : public CmdLine
 {
 protected:
+    void SetUp() override
+    {
+        FChaine = TChaineDemarrage::Courante();
+        TChaineDemarrage::Remplacer({});
+    }
     void TearDown() override
     {
         CmdLine::TearDown();
         TServiceNTSarvex::Instance().Vider();
+        TChaineDemarrage::Remplacer(FChaine);
     }
+    TChaineDemarrage::TProcedure FChaine;
     int32_t Executer()
     {
         std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
@@ -195,6 +204,24 @@ TEST_F(ApplicationCommune, UneErreurDeVerificationEstMontreeEnEntier)
     // Unsubscribed with the object.
     DonnerGestionnaireEvenementsServices()->Event<TErreurVerificationEvent>().Invoquer(parent.get());
     EXPECT_EQ(FDialogues.Traces.size(), 6);
+}
+
+TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManque)
+{
+    int creations = 0;
+    TApplicationCommuneSarvex::DefinirFabriqueModeCommit([&] {
+        ++creations;
+        return IPtr<IInterface>(static_cast<IErreur*>(Creer<TErreur>(QStringLiteral("mode"))));
+    });
+    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    app->LancerApplication();
+    EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID));
+    app->LancerApplication();
+    EXPECT_EQ(creations, 1);
+    app->Initialize();
+    app->Finalize();
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID));
+    TApplicationCommuneSarvex::DefinirFabriqueModeCommit({});
 }
 
 TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)

@@ -75,6 +75,7 @@ bool TesterInstanceUnique(const QString& ANom, const QString&)
     if (GSlots.count(nomSur))
         return true; // this process already holds it: another start of the same slot is refused
     const QString repertoire = GRepertoire.isEmpty() ? QDir::tempPath() : GRepertoire;
+    QDir().mkpath(repertoire);
     auto verrou = std::make_unique<QLockFile>(QDir(repertoire).filePath(nomSur + QStringLiteral(".lock")));
     verrou->setStaleLockTime(0);
     if (!verrou->tryLock(0)) {
