@@ -10,6 +10,7 @@
 // DomaineEnInt64 / Int64EnDomaine, DepuisDomaineHebdomadaire) keep what they are given.
 
 #include "platform/rtl/DateTime.h"
+#include "values/numerique/VecteurSemaine.h"
 
 #include <QString>
 
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace orv {
-
-
 
 // A week number of the school year, 1..52.
 using TypeIntervalleDomaineHebdomadaire = uint8_t;
@@ -149,5 +148,17 @@ static_assert(sizeof(TypeDomaine) == 8, "a week set is stored as 8 bytes");
 
 inline constexpr TypeDomaine DomaineVide{};
 inline constexpr TypeDomaine DomainePlein{TypeDomaine::Masque};
+
+// Weekly vectors over week sets: the vector reads a set's weeks as its raw 64-bit value (it
+// masks them to weeks 1..52 itself) and builds its answers back from one.
+template <>
+struct TraitsSemainesDomaine<TypeDomaine>
+{
+    static uint64_t Semaines(const TypeDomaine& ADomaine) { return ADomaine.FValeur; }
+    static TypeDomaine DepuisSemaines(uint64_t ASemaines) { return TypeDomaine(ASemaines); }
+};
+
+// One signed 32-bit value per week 1..52, combined week by week and filtered by a week set.
+using TVecteurSemaineInteger = _TEMPLATE_VECTEUR<TypeDomaine>;
 
 } // namespace orv

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace orv {
@@ -239,6 +240,40 @@ TEST(DomaineCompagnons, RegistriesAnswerTheTypesOwnCompanions)
     TypeDomaine inchange = Semaines({7});
     EXPECT_FALSE(repr->FromStrinRepr(&inchange, QStringLiteral("[1]")));
     EXPECT_EQ(inchange.FValeur, Semaines({7}).FValeur);
+}
+
+// Weekly vectors filtered by real week sets: only weeks 1..52 of a set count, whatever stray
+// bits it carries, and the sets the vector answers are ordinary week sets.
+TEST(VecteurSemaineInteger, CombinesWeekByWeekOverWeekSets)
+{
+    TVecteurSemaineInteger v;
+    const TypeDomaine sale(Semaines({1, 3, 52}).FValeur | 1 | (uint64_t(0xFF) << 53));
+    v.Incrementer(sale, 5);
+    EXPECT_EQ(v[1], 5);
+    EXPECT_EQ(v[3], 5);
+    EXPECT_EQ(v[52], 5);
+    EXPECT_EQ(v[2], 0);
+    EXPECT_EQ(v.OuEstPlusGrand(0).EnChaine(), QStringLiteral("[1,3,52]"));
+    EXPECT_EQ(v.OuEstEgal(0).EnChaine(), QStringLiteral("[2,4..51]"));
+    EXPECT_EQ(v.OuEstEgal(0).FValeur & ~TypeDomaine::Masque, 0u) << "no stray bits in an answer";
+
+    const std::vector<int32_t> valeurs{10, 20, 30};
+    v.OpererVecteur(TVecteurSemaineInteger::opAjouter, valeurs, 2, Intervalle(1, 52));
+    EXPECT_EQ(v[2], 10);
+    EXPECT_EQ(v[3], 25);
+    EXPECT_EQ(v[4], 30);
+
+    int32_t commune = -1;
+    EXPECT_TRUE(v.ValeurHomogene(Semaines({1, 52}), commune));
+    EXPECT_EQ(commune, 5);
+    EXPECT_FALSE(v.ValeurHomogene(Semaines({1, 2}), commune));
+    EXPECT_TRUE(v.ValeurHomogene(DomaineVide, commune));
+    EXPECT_EQ(commune, 0);
+
+    EXPECT_EQ(v.Maximum(Intervalle(1, 10)), 30);
+    EXPECT_EQ(v.Maximum(DomaineVide), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(TMethodesIntegerParSemaine::DomaineDepassantSeuil(v.FTab, 10, DomainePlein).EnChaine(),
+              QStringLiteral("[3..4]")) << "a value equal to the threshold does not exceed it";
 }
 
 } // namespace
