@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocalServer>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 namespace orv {
@@ -258,6 +260,24 @@ TEST(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
     LibererInstancesUniques();
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
     LibererInstancesUniques();
+    DefinirRepertoireInstances(QString());
+}
+
+TEST(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    DefinirRepertoireInstances(dossier.path());
+    const QString nom = QStringLiteral("Autre%1").arg(QCoreApplication::applicationPid());
+    // The running instance, as another process would hold it: the lock and the local server.
+    QLockFile verrou(dossier.filePath("Sarvex-" + nom + ".lock"));
+    ASSERT_TRUE(verrou.tryLock(0));
+    QLocalServer serveur;
+    QLocalServer::removeServer("Sarvex-" + nom);
+    ASSERT_TRUE(serveur.listen("Sarvex-" + nom));
+
+    EXPECT_TRUE(TesterInstanceUnique(nom, QString()));
+    EXPECT_TRUE(serveur.waitForNewConnection(1000));
     DefinirRepertoireInstances(QString());
 }
 
