@@ -7,6 +7,9 @@
 #include "values/numerique/DeclarationTypeValeur.h"
 #include "values/numerique/LoginCrypte.h"
 #include "values/numerique/MotDePasseCrypte.h"
+#include "values/numerique/Type_GenreService.h"
+#include "values/numerique/Type_OrigineConstruction.h"
+#include "values/numerique/Type_TelephonePortable.h"
 
 namespace orv {
 
@@ -24,6 +27,12 @@ void InitialiserModule_values_numerique()
     // LoginCrypte, MotDePasseCrypte
     DeclarerTypeValeur(TypeInfoLoginCrypte());
     DeclarerTypeValeur(TypeInfoMotDePasseCrypte());
+    // Type_TelephonePortable, Type_OrigineConstruction, Type_GenreService: no companions of
+    // their own; the registries answer the defaults of their kinds.
+    DeclarerTypeValeur(TypeInfoTelephonePortable());
+    DeclarerTypeValeur(TypeInfoOrigineConstruction());
+    DeclarerTypeValeur(TypeInfoGenreService());
+    DeclarerTypeValeur(TypeInfoDateService());
 }
 
 } // namespace orv

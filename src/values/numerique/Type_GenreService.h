@@ -1,6 +1,7 @@
 #pragma once
 // Teaching services: their kind and the period they cover.
 
+#include "core/serialisation/TypeInfo.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QByteArray>
@@ -35,5 +36,10 @@ struct TypeDateService
             && A.DateFinService.Valeur() == B.DateFinService.Valeur();
     }
 };
+
+// The descriptors of "TypeGenreService" (an enumeration stored in one byte) and of
+// "TypeDateService" (a record of two date-times, start first), for generic code.
+const TTypeInfo* TypeInfoGenreService();
+const TTypeInfo* TypeInfoDateService();
 
 } // namespace orv

@@ -14,4 +14,11 @@ void OrigineConstructionEnChaine(TypeOrigineConstruction AOrigine, QString& ACha
     }
 }
 
+const TTypeInfo* TypeInfoOrigineConstruction()
+{
+    static const TTypeInfo ti = TTypeInfo::Enumeration(QStringLiteral("TypeOrigineConstruction"),
+                                                       {QStringLiteral("OC_NouvelleBase"), QStringLiteral("OC_AUTRE")}, 1);
+    return &ti;
+}
+
 } // namespace orv

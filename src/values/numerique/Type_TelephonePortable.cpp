@@ -3,6 +3,8 @@
 #include "core/outils/Chaines.h"
 #include "values/numerique/Blancs.h"
 
+#include <cstddef>
+
 namespace orv {
 
 QString IndicatifSansPlus(const QString& ATexte)
@@ -21,6 +23,22 @@ bool TextesDifferents(const QString& ATexte1, const QString& ATexte2)
 {
     return ComparerTexteSansCasseNiAccents(numerique::SansBlancsAuxBords(ATexte1).toString(),
                                            numerique::SansBlancsAuxBords(ATexte2).toString()) != 0;
+}
+
+const TTypeInfo* TypeInfoTelephonePortable()
+{
+    static const TTypeInfo ti = [] {
+        TTypeInfo t;
+        t.Kind = TTypeKind::tkRecord;
+        t.Nom = QStringLiteral("TypeTelephonePortable");
+        t.Taille = int32_t(sizeof(TypeTelephonePortable));
+        t.Champs.push_back({QStringLiteral("Indicatif"), TypeInfoString(),
+                            int32_t(offsetof(TypeTelephonePortable, Indicatif)), int32_t(sizeof(QString))});
+        t.Champs.push_back({QStringLiteral("Numero"), TypeInfoString(),
+                            int32_t(offsetof(TypeTelephonePortable, Numero)), int32_t(sizeof(QString))});
+        return t;
+    }();
+    return &ti;
 }
 
 } // namespace orv

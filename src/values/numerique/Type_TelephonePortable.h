@@ -2,6 +2,8 @@
 // Mobile telephone numbers of users and contacts, with the normalisation of their country code
 // and the tolerant comparison of labels typed by users.
 
+#include "core/serialisation/TypeInfo.h"
+
 #include <QString>
 
 namespace orv {
@@ -33,5 +35,8 @@ TypeTelephonePortable TelephonePortableDepuisNet(const TypeNetTelephonePortable&
 // True when the two texts differ once their ends are stripped of blanks and control
 // characters, ignoring case and accents (punctuation counts).
 bool TextesDifferents(const QString& ATexte1, const QString& ATexte2);
+
+// The descriptor of "TypeTelephonePortable" (a record of two strings), for generic code.
+const TTypeInfo* TypeInfoTelephonePortable();
 
 } // namespace orv
