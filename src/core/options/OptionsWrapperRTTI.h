@@ -3,15 +3,20 @@
 // option-file name (DeclNomOptions) and, for each field that is an option, a DeclOption with its
 // description. Fields of nested records are options under "field.subfield".
 //
-//   struct TypeMesOptions { bool Trace = false; struct { uint32_t Taille = 64; } reseau; };
+//   struct TypeMesOptions { bool Trace = false; uint32_t Taille = 64; };
 //   TypeMesOptions GMesOptions;
 //   const TTypeInfo* TypeInfoMesOptions() {
-//       static const TTypeInfo ti = AvecDeclarationsOptions(DescripteurRecord..., {
-//           {QStringLiteral("Trace"), DeclOption(QStringLiteral("active la trace"))}},
+//       static const TTypeInfo ti = AvecDeclarationsOptions(
+//           ORV_RECORD(TypeMesOptions, 5, ORV_CHAMP(TypeMesOptions, Trace, TypeInfoBoolean()),
+//                                         ORV_CHAMP(TypeMesOptions, Taille, TypeInfoCardinal())),
+//           {{QStringLiteral("Trace"), DeclOption(QStringLiteral("active la trace"))},
+//            {QStringLiteral("Taille"), DeclOption(QStringLiteral("taille des paquets"))}},
 //           DeclNomOptions(QStringLiteral("Options Miennes")));
 //       return &ti;
 //   }
 //   TOptionsWrapperRTTI<TypeMesOptions> w(GMesOptions, TypeMesOptions(), TypeInfoMesOptions());
+//
+// (ORV_RECORD and ORV_CHAMP: values/types/DescripteurType.h.)
 //
 // Boolean, Cardinal, Integer and string fields, one-byte enumerations and sets are bound;
 // fields of other types are skipped.
