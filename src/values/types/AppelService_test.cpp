@@ -243,3 +243,64 @@ TEST(AppelService, DescriptionsSerialiseesEtRelues)
     EXPECT_TRUE(trace.contains(QStringLiteral("VAR")));
     EXPECT_TRUE(trace.contains(QStringLiteral("TSerialisateurParametreRecord")));
 }
+
+namespace {
+
+class TBoite : public TObjetSerialisable
+{
+public:
+    ORV_META_CLASSE_INTERFACABLE(TBoite, TObjetSerialisable)
+    explicit TBoite(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation) override { F->WriteInteger(Valeur); }
+    void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation) override { F->ReadInteger(Valeur); }
+    int32_t Valeur = 0;
+};
+
+struct TypePileObjet
+{
+    TObject* O;
+};
+
+} // namespace
+
+TEST(AppelService, ObjetAllerRetourRempliSurPlace)
+{
+    EnregistrerClasse<TBoite>();
+    IPtr<ISerialisateurParametre> s(Creer<TSerialisateurParametreObject>());
+    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    liste->Ajouter(QStringLiteral("O"), QStringLiteral("O"), offsetof(TypePileObjet, O), cAllerRetour, s.get());
+
+    struct Cas { bool AvecObjet; const char* Requete; const char* Reponse; };
+    const Cas cas[] = {
+        // The class name and the content go; the content alone comes back.
+        {true, "06000000" "54424f495445" "05000000", "0a000000"},
+        // No object: "NIL" goes, nothing comes back.
+        {false, "03000000" "4e494c", ""},
+    };
+    for (const Cas& c : cas) {
+        std::unique_ptr<TBoite> boite(Creer<TBoite>(false));
+        boite->Valeur = 5;
+        TypePileObjet pile{c.AvecObjet ? boite.get() : nullptr};
+        TGestionnaireConteneurs appelant;
+        FluxBinaire requete;
+        EcrireRequete(*liste, &pile, sizeof pile, requete.F, appelant);
+        EXPECT_EQ(requete.Octets(), Hex(c.Requete));
+
+        TypePileObjet pileServeur{nullptr};
+        TGestionnaireConteneurs serveur;
+        requete.Rembobiner();
+        LireRequete(*liste, requete.F, serveur, &pileServeur, sizeof pileServeur);
+        if (auto* recue = dynamic_cast<TBoite*>(pileServeur.O))
+            recue->Valeur *= 2;
+        FluxBinaire reponse;
+        EcrireReponse(*liste, reponse.F, serveur, &pileServeur, sizeof pileServeur);
+        ViderConteneurs(*liste, serveur, true); // the serving side frees the instance it made
+        EXPECT_EQ(reponse.Octets(), Hex(c.Reponse));
+
+        reponse.Rembobiner();
+        LireReponse(*liste, reponse.F, appelant, &pile, sizeof pile);
+        ViderConteneurs(*liste, appelant, false);
+        EXPECT_EQ(pile.O, c.AvecObjet ? boite.get() : nullptr);
+        EXPECT_EQ(boite->Valeur, c.AvecObjet ? 10 : 5);
+    }
+}
