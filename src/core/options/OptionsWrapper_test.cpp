@@ -404,6 +404,12 @@ TEST_F(OptionsWrapperTest, QuestionPoseeSeulementQuandQuelquUnPeutRepondre)
     EXPECT_TRUE(w.FromFile());
     EXPECT_EQ(questions, 2) << "an unattended run is never asked";
     EXPECT_EQ(GEssai.NotreInt, 8);
+
+    // The tests run on the offscreen platform: detected as unattended, so no box ever waits.
+    DefinirExecutionSansSurveillance(std::nullopt);
+    EXPECT_TRUE(ExecutionSansSurveillance());
+    EXPECT_TRUE(w.FromFile());
+    EXPECT_EQ(questions, 2);
 }
 
 TEST_F(OptionsWrapperTest, EchecDEcritureSignale)
