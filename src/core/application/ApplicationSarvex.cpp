@@ -328,7 +328,13 @@ void TApplicationSarvex::Run()
         Proteger([] { QCoreApplication::processEvents(); });
         DeclencherRun();
     }
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    try {
+        TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    } catch (...) {
+        // The services are stopped whatever happened in their last pass.
+        TServicesApplication::Arreter();
+        throw;
+    }
     TServicesApplication::Arreter();
 }
 
