@@ -73,20 +73,6 @@ int32_t LireTexte(IFormatterTypesSimples* AFormatter, QString& ATexte)
 
 namespace orv {
 
-QString TAuxStringReprChaineCourte::ToStringRepr(const void* AContenu) const
-{
-    // The block: a 16-bit length, then the code units.
-    const auto* mots = static_cast<const char16_t*>(AContenu);
-    return QString::fromUtf16(mots + 1, std::min<int>(mots[0], FCapacite));
-}
-
-QString TAuxStringReprChaineCourteAnsi::ToStringRepr(const void* AContenu) const
-{
-    // The block: an 8-bit length, then the Windows-1252 bytes.
-    const auto* octets = static_cast<const uint8_t*>(AContenu);
-    return chaine_courte::DepuisAnsi(octets + 1, std::min<int>(octets[0], FCapacite));
-}
-
 namespace {
 
 template <int... N>

@@ -325,32 +325,26 @@ public:
 // never fails); reading stores the text cut at the capacity. One instance per capacity.
 class TAuxStringReprChaineCourte : public TStringReprDecl
 {
-protected:
-    explicit TAuxStringReprChaineCourte(int ACapacite) : FCapacite(ACapacite) {}
-    const int FCapacite;
-
 public:
-    QString ToStringRepr(const void* AContenu) const override;
+    QString ToStringRepr(const void* AContenu) const override { return TexteStocke(AContenu); }
+
+protected:
+    virtual QString TexteStocke(const void* AContenu) const = 0;
 };
 
 class TAuxStringReprChaineCourteAnsi : public TStringReprDecl
 {
-protected:
-    explicit TAuxStringReprChaineCourteAnsi(int ACapacite) : FCapacite(ACapacite) {}
-    const int FCapacite;
-
 public:
-    QString ToStringRepr(const void* AContenu) const override;
+    QString ToStringRepr(const void* AContenu) const override { return TexteStocke(AContenu); }
+
+protected:
+    virtual QString TexteStocke(const void* AContenu) const = 0;
 };
 
 template <int N>
 class TStringReprChaineCourte : public TAuxStringReprChaineCourte
 {
-    // ToStringRepr reads the block as a 16-bit length followed by the code units.
-    static_assert(sizeof(TypeChaineCourte<N>) == size_t(TypeChaineCourte<N>::TailleImage));
-
 public:
-    TStringReprChaineCourte() : TAuxStringReprChaineCourte(N) {}
     bool FromStrinRepr(void* AContenu, const QString& ARepr) const override
     {
         static_cast<TypeChaineCourte<N>*>(AContenu)->DepuisChaine(ARepr);
@@ -361,15 +355,18 @@ public:
         static const TStringReprChaineCourte instance;
         return instance;
     }
+
+protected:
+    QString TexteStocke(const void* AContenu) const override
+    {
+        return static_cast<const TypeChaineCourte<N>*>(AContenu)->TexteStocke();
+    }
 };
 
 template <int N>
 class TStringReprChaineCourteAnsi : public TAuxStringReprChaineCourteAnsi
 {
-    static_assert(sizeof(TypeChaineCourteAnsi<N>) == size_t(TypeChaineCourteAnsi<N>::TailleImage));
-
 public:
-    TStringReprChaineCourteAnsi() : TAuxStringReprChaineCourteAnsi(N) {}
     bool FromStrinRepr(void* AContenu, const QString& ARepr) const override
     {
         static_cast<TypeChaineCourteAnsi<N>*>(AContenu)->DepuisChaine(ARepr);
@@ -379,6 +376,12 @@ public:
     {
         static const TStringReprChaineCourteAnsi instance;
         return instance;
+    }
+
+protected:
+    QString TexteStocke(const void* AContenu) const override
+    {
+        return static_cast<const TypeChaineCourteAnsi<N>*>(AContenu)->TexteStocke();
     }
 };
 
