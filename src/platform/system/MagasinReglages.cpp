@@ -174,6 +174,12 @@ bool TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString& AC
         Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
         return false;
     }
+    // An empty sub-key would name the key itself, or with an empty path the whole store:
+    // only a sub-key is ever deleted.
+    if (CheminGroupe(ASousCle).isEmpty()) {
+        Signaler(AErreur, QStringLiteral("Nom de sous-clé vide sous \"%1\"").arg(AChemin));
+        return false;
+    }
     if (!QFileInfo::exists(Fichier(ARacine)))
         return true;
     auto s = Ouvrir(ARacine);

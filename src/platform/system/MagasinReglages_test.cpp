@@ -54,6 +54,25 @@ TEST_F(MagasinReglages, DestructionDUneSousCle)
     EXPECT_FALSE(TMagasinReglages::CleExiste(TypeRacineReglages::Utilisateur, "Software\\X\\A"));
 }
 
+TEST_F(MagasinReglages, UneSousCleVideNeDetruitRien)
+{
+    ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software\\X\\A", "v", 3));
+    // An empty name (or one made only of separators) names no sub-key: neither the key itself
+    // nor, from the root, the whole store may go.
+    const struct { const char* Chemin; const char* SousCle; } cas[] = {
+        {"Software\\X\\A", ""}, {"Software\\X\\A", "\\"}, {"", ""}, {"", "/"}};
+    for (const auto& c : cas) {
+        QString erreur;
+        EXPECT_FALSE(TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, c.Chemin, c.SousCle, &erreur))
+            << c.Chemin << " | " << c.SousCle;
+        EXPECT_FALSE(erreur.isEmpty());
+        QVariant v;
+        ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software\\X\\A", "v", v))
+            << c.Chemin << " | " << c.SousCle;
+        EXPECT_EQ(v.toInt(), 3);
+    }
+}
+
 TEST_F(MagasinReglages, MachineNonInscriptibleRetombeSurLUtilisateur)
 {
     MachineProtegee();
