@@ -176,6 +176,9 @@ void TInfoParametreServiceInvocable::DeserialiserTout(IFormatter* F, TypeClasseF
         LibererInstanceLue(lu);
         throw EInvalidCast(QStringLiteral("Transtypage d'interface invalide"));
     }
+    // A reader makes instances owned by whoever asked; serialisers live by their references.
+    if (auto* objet = dynamic_cast<TObjetInterfacable*>(lu.get()))
+        objet->Detacher();
     FSerialisateur = s;
 }
 

@@ -105,16 +105,21 @@ int32_t TListeProprietesPubliees::AjouterProprieteVide()
 QList<IPtr<ICustomParametre>> TInstanciateurParametres::CreerParametres()
 {
     QList<IPtr<ICustomParametre>> parametres;
-    parametres.reserve(FInstanciateurs.size());
-    for (qsizetype i = 0; i < FInstanciateurs.size(); ++i)
-        parametres.append(FInstanciateurs.at(i)->InstancierParametre(FNoms.at(i)));
+    parametres.reserve(FClasses.size());
+    for (qsizetype i = 0; i < FClasses.size(); ++i) {
+        IPtr<TInstanciateurParametre> instanciateur(Creer<TInstanciateurParametre>(FClasses.at(i)));
+        parametres.append(instanciateur->InstancierParametre(FNoms.at(i)));
+    }
     return parametres;
 }
 
 void TInstanciateurParametres::AjouterInstanciateur(const QString& ANom, IInstanciateurParametre* AInstanciateur)
 {
+    auto* instanciateur = dynamic_cast<TCustomInstanciateur*>(AInstanciateur);
+    if (!instanciateur)
+        throw EInvalidCast(QStringLiteral("Transtypage de classe invalide"));
     FNoms.append(ANom);
-    FInstanciateurs.append(IPtr<IInstanciateurParametre>(AInstanciateur));
+    FClasses.append(instanciateur->Classe());
 }
 
 // --- TSerializable ----------------------------------------------------------------------------

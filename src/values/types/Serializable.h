@@ -104,7 +104,9 @@ public:
 
 private:
     QStringList FNoms;
-    QList<IPtr<IInstanciateurParametre>> FInstanciateurs;
+    // The parameter classes rather than references to their instantiators: those are
+    // extensions of other registry entries, which the registry may release before this list.
+    QList<TClasse> FClasses;
 };
 
 class TSerializable : public TObjetSerialisable, public virtual ITracable
