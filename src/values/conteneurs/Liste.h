@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -278,7 +279,10 @@ public:
     void InsererA(int32_t AIndice, const T& AValeur)
     {
         const T valeur = AValeur;
+        // The end itself is a valid place; anything beyond either end would write outside.
         const int32_t i = NormaliserIndice(AIndice, false);
+        if (i < 0 || i > FCount)
+            throw ERangeError(MessagesConteneurs::VerificationEtendue());
         Agrandir();
         OuvrirPlage(i, 1);
         FItems[i] = valeur;
@@ -287,7 +291,9 @@ public:
     // ---- searching and access
     int32_t IndiceDe(const T& AValeur, int32_t ADebut = 0) const
     {
-        for (int32_t i = NormaliserIndice(ADebut, false); i < FCount; ++i)
+        // A start before the first element searches the whole list: a search never reads
+        // outside it.
+        for (int32_t i = std::max(NormaliserIndice(ADebut, false), 0); i < FCount; ++i)
             if (Ordre::Egal(FItems[i], AValeur))
                 return i;
         return -(FCount + 1);
@@ -295,7 +301,7 @@ public:
     // The last index strictly before ALimite (0 meaning the end of the list).
     int32_t DernierIndiceDe(const T& AValeur, int32_t ALimite = 0) const
     {
-        for (int32_t i = NormaliserIndice(ALimite, true) - 1; i >= 0; --i)
+        for (int32_t i = std::min(NormaliserIndice(ALimite, true), FCount) - 1; i >= 0; --i)
             if (Ordre::Egal(FItems[i], AValeur))
                 return i;
         return -(FCount + 1);
@@ -324,7 +330,7 @@ public:
     // ---- removing and moving
     T EnleverA(int32_t AIndice)
     {
-        const int32_t i = NormaliserIndice(AIndice, false);
+        const int32_t i = Verifier(AIndice);
         T garde = FItems[i];
         RendreUnique();
         FItems[i] = T{};

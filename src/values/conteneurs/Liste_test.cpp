@@ -66,6 +66,29 @@ TEST(Liste, RecherchesDepuisLesDeuxBouts)
     EXPECT_FALSE(l.Contient(8));
 }
 
+TEST(Liste, IndicesHorsDeLaListeSansDebordement)
+{
+    // Starts and limits beyond either end: the searches look at what exists and report
+    // absence; insertion and removal refuse the index and leave the list as it was.
+    const ListeCardinal l{7, 1, 7, 2};
+    const struct { int32_t Debut; int32_t Attendu; } debuts[] = {{-100, 0}, {-5, 0}, {4, -5}, {100, -5}};
+    for (const auto& c : debuts)
+        EXPECT_EQ(l.IndiceDe(7, c.Debut), c.Attendu) << c.Debut;
+    for (int32_t limite : {5, 100})
+        EXPECT_EQ(l.DernierIndiceDe(2, limite), 3) << limite;
+    EXPECT_EQ(l.DernierIndiceDe(7, -100), -5);
+
+    ListeCardinal m{4, 5, 6};
+    for (int32_t hors : {4, 100, -4, -100}) {
+        EXPECT_THROW(m.InsererA(hors, 1), ERangeError) << hors;
+        EXPECT_THROW(m.EnleverA(hors), ERangeError) << hors;
+    }
+    EXPECT_THROW(m.EnleverA(3), ERangeError);
+    EXPECT_EQ(Elements(m), (V{4, 5, 6}));
+    m.InsererA(3, 8); // the end itself
+    EXPECT_EQ(Elements(m), (V{4, 5, 6, 8}));
+}
+
 TEST(Liste, Suppressions)
 {
     struct Cas { bool derniere; V attendu; };
