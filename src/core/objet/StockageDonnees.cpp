@@ -9,8 +9,8 @@ namespace {
 // every identity handed out.
 struct TSentinelleThread
 {
-    std::shared_ptr<bool> Termine = std::make_shared<bool>(false);
-    ~TSentinelleThread() { *Termine = true; }
+    std::shared_ptr<std::atomic<bool>> Termine = std::make_shared<std::atomic<bool>>(false);
+    ~TSentinelleThread() { Termine->store(true, std::memory_order_release); }
 };
 thread_local TSentinelleThread GSentinelle;
 } // namespace
@@ -21,6 +21,11 @@ TIdentiteThread TIdentiteThread::Courant()
     t.FId = std::this_thread::get_id();
     t.FTermine = GSentinelle.Termine;
     return t;
+}
+
+bool TIdentiteThread::EstThreadCourant() const
+{
+    return FId == std::this_thread::get_id() && FTermine == GSentinelle.Termine;
 }
 
 TStockageParThread::~TStockageParThread()

@@ -14,6 +14,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -69,12 +70,15 @@ public:
     // The calling thread's identity.
     static TIdentiteThread Courant();
 
-    bool EstThreadCourant() const { return FId == std::this_thread::get_id(); }
-    bool EstTermine() const { return *FTermine; }
+    // The system gives the identifier of an ended thread to later threads: the end marker,
+    // unique to each thread, tells a new thread apart from an ended one that had its identifier.
+    bool EstThreadCourant() const;
+    // Set by the thread itself as it ends, read by any other thread.
+    bool EstTermine() const { return FTermine->load(std::memory_order_acquire); }
 
 private:
     std::thread::id FId;
-    std::shared_ptr<const bool> FTermine;
+    std::shared_ptr<const std::atomic<bool>> FTermine;
 };
 
 // One entry of a per-thread storage: a thread and its data object (not owned by the entry).

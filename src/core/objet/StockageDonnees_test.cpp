@@ -113,6 +113,40 @@ TEST(StockageParThread, LesObjetsDUnThreadVivantNeSontPasLiberesParUnAutre)
     EXPECT_EQ(detruits, 2);
 }
 
+TEST(StockageParThread, UnNouveauThreadReprenantLIdentifiantDUnThreadTermineALesSiennes)
+{
+    int detruits = 0;
+    {
+        TStockageObjetsParThread s(nullptr, true);
+        std::thread::id idTermine;
+        TObject* donneesDuTermine = nullptr;
+        std::thread([&] {
+            idTermine = std::this_thread::get_id();
+            donneesDuTermine = s.GetDonnees();
+            ListeDe(s)->Add(new TCompte(&detruits));
+        }).join();
+
+        // The system hands the identifier of an ended thread to later threads: wait for one.
+        TObject* donneesDuNouveau = nullptr;
+        for (int essai = 0; essai < 100 && !donneesDuNouveau; ++essai)
+            std::thread([&] {
+                if (std::this_thread::get_id() == idTermine)
+                    donneesDuNouveau = s.GetDonnees();
+            }).join();
+        if (!donneesDuNouveau)
+            GTEST_SKIP() << "no thread identifier was given again";
+
+        // Otherwise the new thread would share, and the cleaner take away, the ended one's data.
+        EXPECT_NE(donneesDuNouveau, donneesDuTermine);
+        EXPECT_EQ(s.GetNombreThreads(), 2);
+        s.Nettoyer();
+        EXPECT_EQ(s.GetNombreThreads(), 1);
+        EXPECT_EQ(ListeDe(s)->Count(), 1);
+        EXPECT_EQ(detruits, 0);
+    }
+    EXPECT_EQ(detruits, 1);
+}
+
 TEST(StockageGlobal, UneListePourToutLeProcessus)
 {
     int detruits = 0;
