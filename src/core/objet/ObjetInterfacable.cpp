@@ -144,13 +144,14 @@ int32_t TObjetInterfacable::_Release()
 
 bool TObjetInterfacable::SetConteneur(IInterface* AConteneur)
 {
-    if (FConteneur)
+    // Without a container there is nothing to hand the references to: they stay the object's
+    // own, or its last release would never come.
+    if (FConteneur || !AConteneur)
         return false;
     FConteneur = AConteneur;
     // The references held on the object itself now count on its container.
-    if (FConteneur)
-        for (int32_t i = 0; i < FCompteurReferences; ++i)
-            FConteneur->_AddRef();
+    for (int32_t i = 0; i < FCompteurReferences; ++i)
+        FConteneur->_AddRef();
     FCompteurReferences = 0;
     return true;
 }

@@ -166,6 +166,20 @@ TEST(TObjetInterfacable, ConteneurPorteLeCompteEtRepondPourSaPartie)
     EXPECT_EQ(c.detruits, 0);
 }
 
+TEST(TObjetInterfacable, SetConteneurSansConteneurGardeLesReferences)
+{
+    Compteurs c;
+    IPtr<IPartie> r1(Creer<TPartie>(true, &c));
+    IPtr<IPartie> r2 = r1;
+    auto* partie = dynamic_cast<TPartie*>(r1.get());
+    EXPECT_FALSE(partie->SetConteneur(nullptr));
+    EXPECT_EQ(partie->CompteurReferences(), 2);
+    EXPECT_EQ(partie->Conteneur(), nullptr);
+    r1.reset();
+    r2.reset();
+    EXPECT_EQ(c.detruits, 1) << "the last reference still frees the counted object";
+}
+
 TEST(TObjetInterfacable, QueryInterfaceSansConteneur)
 {
     Compteurs c;
