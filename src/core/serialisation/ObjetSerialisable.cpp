@@ -15,11 +15,20 @@ TObject* TInstanciateurObjetSerialisable::InstancierObjet(bool ADetacher)
 void AttacherInstanciateur(IMetaInfoClasse* AMetaInfoClasse, const TGUID& AGuid,
                            TObjetInterfacable* AExtension)
 {
+    if (!AExtension)
+        return;
     auto extensible = Supports<IInterfaceExtensible>(static_cast<IInterface*>(AMetaInfoClasse));
-    if (!extensible || !extensible->AssocierExtension(AGuid, AExtension)) {
-        // Never referenced nor contained: ours to free.
+    // A self-freeing extension would die inside a refused association, when the reference
+    // taken there is dropped: hold it until we know.
+    IPtr<IInterface> garde(static_cast<IInterface*>(AExtension));
+    const bool associee = extensible && extensible->AssocierExtension(AGuid, AExtension);
+    if (!associee && !AExtension->DetruireSiNonReference()) {
+        // An owned extension nobody took: ours to free.
+        garde.reset();
         delete AExtension;
     }
+    // Otherwise releasing the guard frees a refused self-freeing extension, or goes to the
+    // container that now counts for an associated one.
 }
 
 void TObjetSerialisable::SerialiserTout(IFormatter*, TypeClasseFormatSerialisation) {}

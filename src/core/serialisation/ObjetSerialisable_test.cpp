@@ -218,6 +218,22 @@ TEST_F(ObjetsSerialisables, InstanciateursAttachesUneSeuleFois)
     EXPECT_EQ(mi->GetNom(), "TOBJETSIMPLE");
 }
 
+TEST_F(ObjetsSerialisables, InstanciateurRefuseLibereUneSeuleFois)
+{
+    IPtr<IMetaInfoClasse> mi = TObjetSerialisable::DeclarerMetaInfoClasse(&TObjetSimple::MetaClasse());
+    // The entry already has an instantiator under this identifier: a second one is refused and
+    // freed exactly once, whether it frees itself or belongs to the caller.
+    AttacherInstanciateur(mi.get(), IInstanciateur::IID,
+                          Creer<TInstanciateurObjetSerialisable>(&TObjetSimple::MetaClasse()));
+    auto* possede = Creer<TInstanciateurObjetSerialisable>(&TObjetSimple::MetaClasse());
+    possede->DesactiverDestructionParRefCount();
+    AttacherInstanciateur(mi.get(), IInstanciateur::IID, possede);
+    auto inst = Supports<IInstanciateur>(mi);
+    ASSERT_TRUE(inst);
+    std::unique_ptr<TObject> o(inst->Instancier());
+    EXPECT_NE(dynamic_cast<TObjetSimple*>(o.get()), nullptr);
+}
+
 TEST_F(ObjetsSerialisables, EnteteEstUnBooleenFaux)
 {
     TObjetSerialisable::SerialiserEntete(&FFormatter);
