@@ -1,5 +1,6 @@
 #include "core/traduction/TableTraductions.h"
 
+#include "core/objet/Messages.h"
 #include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
 
@@ -38,7 +39,7 @@ bool TTableTraductions::CreerTraduction(const QString& ACle, int32_t AIdRessourc
     const bool lie = AIdRessource != 0 || AModule != 0;
     const TypeCleParIdRessourceEtModule paire{AIdRessource, AModule};
     if (lie && FDictParIdRessource.count(paire))
-        throw EListError(QStringLiteral("Doublons non admis : ressource %1").arg(AIdRessource));
+        throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
     auto t = std::make_unique<TTraduction>(ACle, AIdRessource, AValeur, AModule);
     TTraduction* brut = t.get();
     FDictParCle.emplace(ACle, std::move(t));
@@ -56,7 +57,7 @@ void TTableTraductions::ModifierTraduction(TTraduction* AArticleTraduction, int3
     if (lie) {
         const auto existant = FDictParIdRessource.find(nouvelle);
         if (existant != FDictParIdRessource.end() && existant->second != AArticleTraduction)
-            throw EListError(QStringLiteral("Doublons non admis : ressource %1").arg(AIdRessource));
+            throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
     }
     if (AArticleTraduction->FIdRessource != 0 || AArticleTraduction->FModule != 0)
         FDictParIdRessource.erase({AArticleTraduction->FIdRessource, AArticleTraduction->FModule});
