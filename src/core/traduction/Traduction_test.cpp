@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace orv;
 
 namespace {
@@ -98,6 +100,24 @@ TEST(TTableTraductions, ModifierTraductionDeplaceLaPaire)
     // A pair already bound to another translation is a duplicate.
     ASSERT_TRUE(t.CreerTraduction(QStringLiteral("Autre"), 0, QStringLiteral("w"), 0));
     EXPECT_THROW(t.ModifierTraduction(t.ChercherTraduction(u"Autre"), 64938, 0x200), EListError);
+
+    // Both ways of binding a pair already taken fail with the dictionaries' duplicate error and
+    // change nothing.
+    const std::function<void()> doublons[] = {
+        [&] { t.ModifierTraduction(t.ChercherTraduction(u"Autre"), 64938, 0x200); },
+        [&] { t.CreerTraduction(QStringLiteral("Troisieme"), 64938, QStringLiteral("z"), 0x200); },
+    };
+    for (const auto& doublon : doublons) {
+        try {
+            doublon();
+            ADD_FAILURE() << "a duplicate pair was accepted";
+        } catch (const EListError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Doublons non autorisés"));
+        }
+    }
+    EXPECT_EQ(t.ChercherTraduction(64938, 0x200), tr);
+    EXPECT_EQ(t.ChercherTraduction(u"Troisieme"), nullptr);
+    EXPECT_EQ(t.ChercherTraduction(u"Autre")->FIdRessource, 0);
 }
 
 TEST(TTableTraductions, ChangementEtCompteurs)
