@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <atomic>
 #include <mutex>
 
 namespace orv {
@@ -16,8 +15,11 @@ namespace orv {
 namespace {
 std::mutex GVerrouDRC;
 QString GFichierDRC;
-// Set while a resource-string lookup is under way (one process-wide flag, as designed).
-std::atomic<bool> GRechercheEnCours{false};
+// Set while a resource-string lookup is under way on this thread. The guard is against a
+// nested call (the lookup loading a resource string itself), which can only come from the same
+// thread: a flag shared by all threads would hand the built-in text to every other thread
+// looking up at the same moment.
+thread_local bool GRechercheEnCours = false;
 } // namespace
 
 void InstallerHooksTraduction()
@@ -48,8 +50,9 @@ HMODULE LoadResourceModuleModifiee(const QString& ANomModule)
 
 QString LoadResStringModifiee(const TResourceString& AChaine)
 {
-    if (GRechercheEnCours.exchange(true))
+    if (GRechercheEnCours)
         return AChaine.TexteIntegre();
+    GRechercheEnCours = true;
     struct Fin
     {
         ~Fin() { GRechercheEnCours = false; }

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace orv;
 
@@ -348,6 +350,30 @@ TEST_F(Traduction, ChainesNumeroteesEtReentrance)
     EXPECT_EQ(LoadStrModifiee(11).size(), 1023);
     EXPECT_EQ(LoadStrModifiee(99), QString());
     EXPECT_EQ(FmtLoadStrModifiee(12, {5}), QStringLiteral("5 jours"));
+}
+
+TEST_F(Traduction, LaRechercheDUnThreadNeDetournePasCelleDUnAutre)
+{
+    EcrireModule(QStringLiteral("fr.lng"),
+                 {{QStringLiteral("CHAINES"),
+                   Chaines(QStringLiteral("<chaine cle=\"Essai_RS_Traduite\">Traduit</chaine>"))}});
+    EcrireConfig("Defaut=fr.lng\r\n");
+    ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>()));
+    ASSERT_EQ(LoadResString(Essai_RS_Traduite), QStringLiteral("Traduit"));
+
+    // Services look their texts up from threads of their own: a lookup under way on one thread
+    // must not make another fall back to the built-in text.
+    std::atomic<int> nonTraduites{0};
+    const auto chercher = [&] {
+        for (int i = 0; i < 3000; ++i)
+            if (LoadResString(Essai_RS_Traduite) != QStringLiteral("Traduit"))
+                ++nonTraduites;
+    };
+    std::thread a(chercher), b(chercher), c(chercher);
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(nonTraduites.load(), 0);
 }
 
 TEST(LangueFichier, FichiersRefuses)
