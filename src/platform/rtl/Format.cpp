@@ -69,6 +69,8 @@ private:
         return FArguments[FProchain++];
     }
 
+    static constexpr int64_t LimiteNombre = 1000000;
+
     // A number written in the format, or "*" taking an integer argument; -1 when absent.
     int Nombre(int& i, int debut)
     {
@@ -76,7 +78,9 @@ private:
         if (i < n && FFormat[i] == QLatin1Char('*')) {
             ++i;
             const TVarRec& a = Argument(FFormat.mid(debut, i - debut));
-            if (!a.EstEntier())
+            // Held to the bound of a written number: a width taken from the data must neither
+            // wrap when narrowed nor make the text grow without limit.
+            if (!a.EstEntier() || a.Entier() > LimiteNombre || a.Entier() < -LimiteNombre)
                 FormatIncorrect(FFormat.mid(debut, i - debut));
             return static_cast<int>(a.Entier());
         }
@@ -85,7 +89,7 @@ private:
         int64_t v = 0;
         while (i < n && FFormat[i].isDigit() && FFormat[i].unicode() <= 127) {
             v = v * 10 + (FFormat[i].unicode() - u'0');
-            if (v > 1000000)
+            if (v > LimiteNombre)
                 FormatIncorrect(FFormat.mid(debut, i + 1 - debut));
             ++i;
         }

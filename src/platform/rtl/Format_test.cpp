@@ -114,6 +114,8 @@ TEST(Format, ErreursSignalees)
         {"abc %", {1}, ""},      // truncated specifier
         {"%5", {1}, ""},
         {"%2:d", {1, 2}, ""},    // index past the end
+        {"%*d", {2000000, 1}, ""},                // width from an argument past the bound
+        {"%.*d", {int64_t(4294967301), 1}, ""},   // would wrap to 5 when narrowed
     };
     for (const CasFormat& c : cas)
         EXPECT_THROW(Format(QString::fromUtf8(c.format), c.arguments), EConvertError) << c.format;
