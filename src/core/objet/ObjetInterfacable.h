@@ -138,11 +138,17 @@ private:
 };
 
 // Creates an object and completes its construction (AfterConstruction).
+// An AfterConstruction that raises frees the object before the error goes on.
 template <class T, class... A>
 T* Creer(A&&... args)
 {
     T* p = new T(std::forward<A>(args)...);
-    static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+    try {
+        static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+    } catch (...) {
+        delete p;
+        throw;
+    }
     return p;
 }
 

@@ -1,4 +1,5 @@
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -261,4 +262,28 @@ TEST(TCustomComparable, ComparerInstances)
     EXPECT_EQ(TCustomComparable::ComparerInstances(&tableau[0], &tableau[1], 1), 1)
         << "mode 1 inverts the address order";
     EXPECT_EQ(TCustomComparable::ComparerInstances(&tableau[0], &tableau[0], 1), 0);
+}
+
+namespace {
+class TEchecApresConstruction : public TObjetInterfacable
+{
+public:
+    explicit TEchecApresConstruction(Compteurs* c) : TObjetInterfacable(true), FCompteurs(c) {}
+    ~TEchecApresConstruction() override { ++FCompteurs->detruits; }
+    void AfterConstruction() override
+    {
+        TObjetInterfacable::AfterConstruction();
+        throw Exception(QStringLiteral("refus"));
+    }
+
+private:
+    Compteurs* FCompteurs;
+};
+} // namespace
+
+TEST(TObjetInterfacable, AfterConstructionQuiEchoueLibereLObjet)
+{
+    Compteurs c;
+    EXPECT_THROW(Creer<TEchecApresConstruction>(&c), Exception);
+    EXPECT_EQ(c.detruits, 1);
 }
