@@ -104,13 +104,23 @@ void TSauvegardeAutomatique::SurTimer()
             p.Repertoire = QFileInfo(nomBase).absolutePath();
             base->SetSauvegardeAutomatiqueRepertoire(p.Repertoire);
         }
-        if (QDir().mkpath(p.Repertoire)) {
-            base->CreerCopieDeLaBase(NomCopie(nomBase, p.Repertoire), false,
-                                     Txt_(u"SupSauvegardeAutomatiqueTitreMssg"));
-        } else {
-            const QString texte = Txt_(u"SupArchivageEtSauvegardeRepertoireDeSauvegarde") + QLatin1Char(' ')
-                                  + p.Repertoire + QLatin1Char(' ') + Txt_(u"SupArchivageEtSauvegardeNAPuEtreCree");
-            DonnerDialoguesApplication().OzmMessageAvecDelai(texte, QString(), 5000, TOzMMsgDlgType::MDTAlerte, MDBOK);
+        try {
+            if (QDir().mkpath(p.Repertoire)) {
+                base->CreerCopieDeLaBase(NomCopie(nomBase, p.Repertoire), false,
+                                         Txt_(u"SupSauvegardeAutomatiqueTitreMssg"));
+            } else {
+                const QString texte = Txt_(u"SupArchivageEtSauvegardeRepertoireDeSauvegarde") + QLatin1Char(' ')
+                                      + p.Repertoire + QLatin1Char(' ')
+                                      + Txt_(u"SupArchivageEtSauvegardeNAPuEtreCree");
+                DonnerDialoguesApplication().OzmMessageAvecDelai(texte, QString(), 5000, TOzMMsgDlgType::MDTAlerte,
+                                                                 MDBOK);
+            }
+        } catch (...) {
+            // One failed copy (a full disk, a base being written) must not end the automatic
+            // save for the rest of the session: the next date is armed before the error goes
+            // on to the handler.
+            Armer(p.DateProchaine);
+            throw;
         }
     }
     // Armed again until the date comes: a tick that comes early only re-arms.

@@ -266,8 +266,11 @@ public:
     TypeSauvegardeAutomatique SauvegardeAutomatique() override { return Parametres; }
     void SetSauvegardeAutomatiqueRepertoire(const QString& ARepertoire) override { Parametres.Repertoire = ARepertoire; }
     void SetSauvegardeAutomatiqueDateProchaine(TDateTime ADate) override { Parametres.DateProchaine = ADate; }
+    bool EchecCopie = false;
     bool CreerCopieDeLaBase(const QString& ANomCopie, bool, const QString&) override
     {
+        if (EchecCopie)
+            throw EWriteError(QStringLiteral("Disque plein"));
         Copies << ANomCopie;
         return true;
     }
@@ -317,6 +320,17 @@ TEST_F(SauvegardeAutomatique, UnTopEnAvanceNeFaitQueReprogrammer)
     // A date beyond one day: the timer waits one day at a time; a past date: one second.
     EXPECT_EQ(TSauvegardeAutomatique::IntervalleJusqua(Le(12, 0) + 3.0, Le(12, 0)), 86400000);
     EXPECT_EQ(TSauvegardeAutomatique::IntervalleJusqua(Le(11, 0), Le(12, 0)), 1000);
+}
+
+TEST_F(SauvegardeAutomatique, UneCopieEnEchecNArretePasLesSauvegardesSuivantes)
+{
+    FBase.EchecCopie = true;
+    TSauvegardeAutomatique sauvegarde;
+    EXPECT_THROW(sauvegarde.SurTimer(), EWriteError);
+    // The failure is reported, and the next save is still on its way, a frequency later.
+    EXPECT_NEAR(FBase.Parametres.DateProchaine, Le(16, 30), 1e-9);
+    EXPECT_TRUE(sauvegarde.Timer()->isActive());
+    EXPECT_EQ(sauvegarde.Timer()->interval(), 4 * 3600 * 1000);
 }
 
 TEST_F(SauvegardeAutomatique, UneSauvegardeArreteeLaisseLeTimerEteint)
