@@ -211,7 +211,10 @@ void TJournalEvenementsHTML::Sauvegarder(const QString& AProcessus, const QStrin
     const QString nomBackup = QDir(FRepertoireSource).filePath(FPrefixeBackUp + QLatin1Char('_') + horodatage + FExtension);
     FFichier->flush();
     QFile::remove(nomBackup);
-    QFile::copy(GetNomFichier(), nomBackup);
+    // Without a copy, emptying the journal would lose its events: it then goes on growing
+    // and the next event tries the backup again.
+    if (!QFile::copy(GetNomFichier(), nomBackup))
+        return;
     FFichier->resize(0);
     Ecrire(EnteteHTML());
     const TCategorie interne = FCategories.value(QStringLiteral("Interne"));

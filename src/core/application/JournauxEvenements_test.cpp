@@ -122,6 +122,21 @@ TEST_F(JournalHTML, AuDelaDeLaTailleMaximaleLeJournalEstSauvegarde)
     EXPECT_TRUE(Lire(FJournal->GetNomFichier()).startsWith("\xEF\xBB\xBF<!DOCTYPE html>"));
 }
 
+TEST_F(JournalHTML, UneSauvegardeImpossibleNeVidePasLeJournal)
+{
+    FJournal->FTailleMax = static_cast<int32_t>(TJournalEvenementsHTML::EnteteHTML().toUtf8().size()) + 100;
+    FJournal->TracerEvenement("Base", "Informations", QString(200, 'x'), "", 1);
+    // The backup's name is taken by a folder: the copy cannot be made.
+    const QString backup = Dossier() + "/Backup_14_12_26__09_05_07_042.log";
+    ASSERT_TRUE(QDir().mkpath(backup));
+
+    FJournal->TracerEvenement("Base", "Avertissement", "après", "", 1);
+    const QList<QByteArray> lignes = LignesEvenements(FJournal->GetNomFichier());
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_TRUE(lignes[0].contains(QByteArray(200, 'x')));
+    EXPECT_TRUE(lignes[1].contains("\"après\""));
+}
+
 TEST_F(JournalHTML, AOnzeSauvegardesLaPlusAncienneEstSupprimee)
 {
     QDir().mkpath(Dossier());
