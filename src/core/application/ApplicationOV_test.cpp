@@ -129,6 +129,27 @@ TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces
     ReinitialiserProceduresAttente();
 }
 
+TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLancee)
+{
+    struct TBoiteEnEchec : IProgression
+    {
+        void Afficher() override { throw EAbort(); }
+        void Masquer() override {}
+        void SetMaximum(int32_t) override {}
+        void SetPosition(int32_t) override {}
+    };
+    struct TRetablir
+    {
+        ~TRetablir() { ReinitialiserProceduresAttente(); }
+    } retablir;
+    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(new TBoiteEnEchec); });
+    bool execute = false;
+    EXPECT_THROW(ExecuterAvecAttente([&] { execute = true; }), EAbort);
+    EXPECT_FALSE(execute);
+    // The freed box is not left behind for the next caller.
+    EXPECT_EQ(ProgressionCourante(), nullptr);
+}
+
 TEST_F(ApplicationOV, AnalyseAdresseRemplitCeQueLeSeparateurDonne)
 {
     std::unique_ptr<TApplicationOV> app(Creer<TApplicationOV>());

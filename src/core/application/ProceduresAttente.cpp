@@ -27,10 +27,13 @@ class TBoiteVisible
 {
 public:
     explicit TBoiteVisible(std::unique_ptr<IProgression> ABoite)
-        : FBoite(std::move(ABoite)), FPrecedente(std::exchange(GProgression, FBoite.get()))
+        : FBoite(std::move(ABoite)), FPrecedente(GProgression)
     {
         if (FBoite)
             FBoite->Afficher();
+        // Current only once shown: a box that fails to show is freed with the error and must
+        // not stay behind as the current progression.
+        GProgression = FBoite.get();
     }
     ~TBoiteVisible()
     {
