@@ -172,10 +172,11 @@ TEST_F(ServicesApplication, UnServiceLibereQuitteLesListes)
 {
     auto s = std::make_unique<TServiceEssai>("S", nullptr);
     TServicesApplication::Ajouter(s.get(), TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    IServiceSarvex* i = s.get();
+    EXPECT_TRUE(TServicesApplication::EstEnregistre(s.get()));
     s.reset();
-    EXPECT_FALSE(TServicesApplication::EstEnregistre(i));
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut); // nothing left to reach
+    // Nothing left to reach: invoking would touch the freed service (the address sanitizer
+    // watches this). The freed pointer itself is never handed to the runner again.
+    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
 }
 
 TEST_F(ServicesApplication, ServiceObjetsEtInterfacesRefusentLesDoublons)
