@@ -237,15 +237,20 @@ void TMethodesMathematique::DivModExact(int32_t ANum, int32_t ADenom, int32_t& A
 float ConvertirEnSingle(long double AValeur)
 {
     TArrondiAuPlusProche arrondi;
-    volatile long double v = AValeur; // keeps the conversion inside the rounding mode change
-    return static_cast<float>(v);
+    // Volatile on both sides keeps the conversion inside the rounding-mode change: the optimiser
+    // does not model the floating-point environment and would otherwise move it past the
+    // restoring call.
+    volatile long double v = AValeur;
+    volatile float r = static_cast<float>(v);
+    return r;
 }
 
 double ConvertirEnDouble(long double AValeur)
 {
     TArrondiAuPlusProche arrondi;
     volatile long double v = AValeur;
-    return static_cast<double>(v);
+    volatile double r = static_cast<double>(v);
+    return r;
 }
 
 bool DelaiNonEcoule(uint32_t AMaintenant, uint32_t ADebut, uint32_t ADelai)
