@@ -185,19 +185,14 @@ IPtr<IMetaInfoClasse> TSerializable::DeclarerMetaInfoClasseSerializable(TClasse 
 void TSerializable::AfterConstruction()
 {
     TObjetSerialisable::AfterConstruction();
-    try {
-        TVerrouMetaInfo verrou;
-        IPtr<IMetaInfoClasse> entree = TSingletonMetaInfo::GetMetaInfoClasse(&ClassType());
-        IPtr<IInstanciateurParametres> inst = Supports<IInstanciateurParametres>(entree);
-        if (!inst) // the properties are walked only while the class has no list yet
-            inst = Supports<IInstanciateurParametres>(DeclarerMetaInfoClasseSerializable(&ClassType(), ProprietesPubliees()));
-        if (inst)
-            FParametres = inst->CreerParametres();
-    } catch (...) {
-        // The creation fails: nobody has received this object yet, so it goes with the failure.
-        delete this;
-        throw;
-    }
+    // A failure here goes out through Creer, which frees the object: nobody has received it.
+    TVerrouMetaInfo verrou;
+    IPtr<IMetaInfoClasse> entree = TSingletonMetaInfo::GetMetaInfoClasse(&ClassType());
+    IPtr<IInstanciateurParametres> inst = Supports<IInstanciateurParametres>(entree);
+    if (!inst) // the properties are walked only while the class has no list yet
+        inst = Supports<IInstanciateurParametres>(DeclarerMetaInfoClasseSerializable(&ClassType(), ProprietesPubliees()));
+    if (inst)
+        FParametres = inst->CreerParametres();
 }
 
 TCustomParametre* TSerializable::Parametre(int32_t N) const
