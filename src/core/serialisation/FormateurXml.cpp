@@ -1,5 +1,6 @@
 #include "core/serialisation/FormateurXml.h"
 
+#include "core/outils/EntitesSgml.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
 
@@ -40,13 +41,7 @@ TFormateurXml::TFormateurXml(bool AAvecExceptions, TStream* AStream, bool AOwned
 
 QString TFormateurXml::EchapperCaracteresXML(const QString& ATexte, bool AAvecGuillemets)
 {
-    QString r = ATexte;
-    r.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    r.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    r.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    if (AAvecGuillemets)
-        r.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return r;
+    return ::orv::EchapperCaracteresXML(ATexte, AAvecGuillemets);
 }
 
 int32_t TFormateurXml::WriteString(const QString& AValeur)
