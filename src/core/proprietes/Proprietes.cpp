@@ -498,67 +498,49 @@ void TProprietes::AffecterBlob(const QString& APathProp, QIODevice& AStream)
 
 // --- TProprietes: binding ----------------------------------------------------------------------
 
-void TProprietes::Lier(const QString& APathProp, int32_t& AVal, TypeSensLiaison AMode)
+template <class T, class Depuis, class En>
+void TProprietes::LierValeur(const QString& APathProp, T& AVal, TypeSensLiaison AMode, Depuis ADepuis, En AEn)
 {
     TypeValeurProp v;
     if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisInteger(AVal));
+        Ajouter(APathProp, ADepuis(AVal));
     else if (ChercherValeur(APathProp, v))
-        AVal = v.EnInteger();
+        AVal = (v.*AEn)();
+}
+
+void TProprietes::Lier(const QString& APathProp, int32_t& AVal, TypeSensLiaison AMode)
+{
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisInteger, &TypeValeurProp::EnInteger);
 }
 
 void TProprietes::Lier(const QString& APathProp, uint32_t& AVal, TypeSensLiaison AMode)
 {
-    TypeValeurProp v;
-    if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisCardinal(AVal));
-    else if (ChercherValeur(APathProp, v))
-        AVal = v.EnCardinal();
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisCardinal, &TypeValeurProp::EnCardinal);
 }
 
 void TProprietes::Lier(const QString& APathProp, int64_t& AVal, TypeSensLiaison AMode)
 {
-    TypeValeurProp v;
-    if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisInt64(AVal));
-    else if (ChercherValeur(APathProp, v))
-        AVal = v.EnInt64();
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisInt64, &TypeValeurProp::EnInt64);
 }
 
 void TProprietes::Lier(const QString& APathProp, long double& AVal, TypeSensLiaison AMode)
 {
-    TypeValeurProp v;
-    if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisExtended(AVal));
-    else if (ChercherValeur(APathProp, v))
-        AVal = v.EnExtended();
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisExtended, &TypeValeurProp::EnExtended);
 }
 
 void TProprietes::Lier(const QString& APathProp, TDateTime& AVal, TypeSensLiaison AMode)
 {
-    TypeValeurProp v;
-    if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisTDateTime(AVal));
-    else if (ChercherValeur(APathProp, v))
-        AVal = v.EnTDateTime();
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisTDateTime, &TypeValeurProp::EnTDateTime);
 }
 
 void TProprietes::Lier(const QString& APathProp, QString& AVal, TypeSensLiaison AMode)
 {
-    TypeValeurProp v;
-    if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisChaine(AVal));
-    else if (ChercherValeur(APathProp, v))
-        AVal = v.EnChaine();
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisChaine, &TypeValeurProp::EnChaine);
 }
 
 void TProprietes::Lier(const QString& APathProp, bool& AVal, TypeSensLiaison AMode)
 {
-    TypeValeurProp v;
-    if (AMode == TypeSensLiaison::sEcrire)
-        Ajouter(APathProp, TypeValeurProp::DepuisBoolean(AVal));
-    else if (ChercherValeur(APathProp, v))
-        AVal = v.EnBoolean();
+    LierValeur(APathProp, AVal, AMode, &TypeValeurProp::DepuisBoolean, &TypeValeurProp::EnBoolean);
 }
 
 void TProprietes::Lier(const QString& APathProp, TProprietes*& AVal, TypeSensLiaison AMode)

@@ -260,6 +260,10 @@ private:
     // Position of the name, or -(insertion point) - 1 when absent.
     int Chercher(const QString& ANom) const;
     bool ChercherValeur(const QString& APathProp, TypeValeurProp& AValeur) const;
+    // The common form of the simple Lier overloads: write the variable into the tree, or read
+    // the tree's value (when present) back into it.
+    template <class T, class Depuis, class En>
+    void LierValeur(const QString& APathProp, T& AVal, TypeSensLiaison AMode, Depuis ADepuis, En AEn);
     const TValeurProp* ChercherEntree(const QString& APathProp) const;
 };
 
