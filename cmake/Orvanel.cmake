@@ -17,20 +17,80 @@ set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
 endif()
+# In a unity build each source is included by its batch file, so GCC takes a test fixture
+# declared in an anonymous namespace for one declared in a header.
+if(ORV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND ORV_WARNINGS -Wno-subobject-linkage)
+endif()
 
-if(ORV_ASAN)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+if(ORV_SANITIZE)
+  add_compile_options(-fsanitize=${ORV_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${ORV_SANITIZE})
+  if(ORV_SANITIZE MATCHES "undefined")
+    # An undefined behaviour stops the test that caused it instead of printing and going on.
+    add_compile_options(-fno-sanitize-recover=undefined)
+  endif()
 endif()
 
 # Retained (destroyed but still referenced) interfaced objects keep their plain fields readable:
 # never let the optimiser drop stores made just before destruction.
-add_compile_options(-fno-lifetime-dse)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-lifetime-dse)
+endif()
+
+# mold links the test executables several times faster than the default linker.
+find_program(ORV_MOLD mold)
+if(ORV_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options(-fuse-ld=mold)
+endif()
 
 set(ORV_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "LC_ALL=C.UTF-8"
-    "TZ=Europe/Paris")
+    "TZ=Europe/Paris"
+    "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+
+# orv_unity(<out-var> <folder> <sources>...)
+#   Groups the sources into batches of ORV_UNITY_BATCH files, each compiled as one file that
+#   includes them. The batch files name their sources relative to src/ (already an include
+#   directory), never by absolute path, so that two clones of one commit in different folders
+#   produce identical compiler input and share the compiler cache.
+function(orv_unity out folder)
+  set(_srcs ${ARGN})
+  list(LENGTH _srcs _n)
+  if(NOT ORV_UNITY OR _n LESS 2)
+    set(${out} ${_srcs} PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT _srcs)
+  set(_result "")
+  set(_batch "")
+  set(_count 0)
+  set(_index 0)
+  foreach(f IN LISTS _srcs)
+    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/src" "${f}")
+    string(APPEND _batch "#include \"${_rel}\"\n")
+    math(EXPR _count "${_count} + 1")
+    if(_count EQUAL ORV_UNITY_BATCH)
+      set(_file "${CMAKE_CURRENT_BINARY_DIR}/${folder}/${_index}.cpp")
+      file(CONFIGURE OUTPUT "${_file}" CONTENT "${_batch}" @ONLY)
+      list(APPEND _result "${_file}")
+      math(EXPR _index "${_index} + 1")
+      set(_batch "")
+      set(_count 0)
+    endif()
+  endforeach()
+  if(_count GREATER 0)
+    set(_file "${CMAKE_CURRENT_BINARY_DIR}/${folder}/${_index}.cpp")
+    file(CONFIGURE OUTPUT "${_file}" CONTENT "${_batch}" @ONLY)
+    list(APPEND _result "${_file}")
+  endif()
+  # A batch is rebuilt when one of its sources changes: the compiler's dependency file lists
+  # every included source.
+  set(${out} ${_result} PARENT_SCOPE)
+endfunction()
 
 function(orv_library target)
   cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
@@ -46,7 +106,8 @@ function(orv_library target)
     endif()
   endforeach()
   if(_srcs)
-    add_library(${target} STATIC ${_srcs} ${_headers})
+    orv_unity(_unity_srcs unity ${_srcs})
+    add_library(${target} STATIC ${_unity_srcs} ${_headers})
     set(_vis PUBLIC)
   else()
     add_library(${target} INTERFACE)
@@ -56,8 +117,6 @@ function(orv_library target)
   target_link_libraries(${target} ${_vis} ${ARG_DEPS} Qt6::Core)
   if(_srcs)
     target_compile_options(${target} PRIVATE ${ORV_WARNINGS})
-    target_precompile_headers(${target} PRIVATE
-      <QString> <QByteArray> <QList> <QHash> <QMap> <QDateTime> <cstdint> <memory> <vector>)
   endif()
 
   set(_init "")
@@ -75,16 +134,17 @@ function(orv_library target)
     endif()
     configure_file("${PROJECT_SOURCE_DIR}/cmake/test_main.cpp.in"
                    "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp" @ONLY)
-    add_executable(${target}_tests ${_tests} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp")
+    orv_unity(_unity_tests unity_tests ${_tests})
+    add_executable(${target}_tests ${_unity_tests} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp")
     target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock Qt6::Core)
     if(ARG_GUI)
       target_link_libraries(${target}_tests PRIVATE Qt6::Widgets)
     endif()
     target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS})
-    target_precompile_headers(${target}_tests PRIVATE <gtest/gtest.h> <QString>)
+    # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
     add_test(NAME ${target} COMMAND ${target}_tests)
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "${ORV_TEST_ENV};ORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
-      TIMEOUT 600)
+      TIMEOUT 900)
   endif()
 endfunction()

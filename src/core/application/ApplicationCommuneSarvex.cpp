@@ -19,10 +19,6 @@ namespace {
 
 std::function<IPtr<IInterface>()> GFabriqueModeCommit;
 
-QString Q(const char* ATexte)
-{
-    return QString::fromUtf8(ATexte);
-}
 
 const QStringList& CommutateursAValeur()
 {
@@ -37,7 +33,7 @@ QString Valeur(const QString& ACommutateur, bool AObligatoire)
 {
     QString v;
     if (!TCmdLine::ValeurParam(ACommutateur, v) && AObligatoire)
-        throw Exception(Q(KMsgParametreManquant).replace(QLatin1String("%s"), ACommutateur));
+        throw Exception(QString::fromUtf8(KMsgParametreManquant).replace(QLatin1String("%s"), ACommutateur));
     return v;
 }
 
@@ -167,7 +163,7 @@ void TApplicationCommuneSarvex::AfficherMessage(const QString& ATitre, const QSt
 
 void TApplicationCommuneSarvex::SurErreurVerification(IErreur* AErreur)
 {
-    AfficherMessage(Q(KTitreErreurBase), TexteCompletResultat(AErreur));
+    AfficherMessage(QString::fromUtf8(KTitreErreurBase), TexteCompletResultat(AErreur));
 }
 
 bool TApplicationCommuneSarvex::ChangeModeExclusif(bool AOn, const QString& AChaineCommande, bool AbSilencieux)
@@ -190,8 +186,8 @@ void TApplicationCommuneSarvex::VerifierInstanceUnique(bool AAfficherMessage, co
     }
     QString message;
     if (AAfficherMessage)
-        message = ANombreMax <= 1 ? Q(KMsgInstanceUnique)
-                                  : Q(KMsgInstancesMax).replace(QLatin1String("%d"), QString::number(ANombreMax));
+        message = ANombreMax <= 1 ? QString::fromUtf8(KMsgInstanceUnique)
+                                  : QString::fromUtf8(KMsgInstancesMax).replace(QLatin1String("%d"), QString::number(ANombreMax));
     throw Exception(message);
 }
 

@@ -28,10 +28,6 @@ namespace {
 std::unique_ptr<TApplicationSarvex> GInstance;
 std::function<void(bool)> GProcVerification;
 
-QString Q(const char* ATexte)
-{
-    return QString::fromUtf8(ATexte);
-}
 
 } // namespace
 
@@ -63,7 +59,7 @@ TApplicationSarvex* ApplicationSarvexEnregistree()
 TApplicationSarvex* DonnerApplicationSarvex()
 {
     if (!GInstance)
-        throw Exception(Q(KMsgApplicationNonInitialisee));
+        throw Exception(QString::fromUtf8(KMsgApplicationNonInitialisee));
     return GInstance.get();
 }
 
@@ -409,7 +405,7 @@ uint32_t TApplicationSarvex::EtatDuServiceNT() const
 
 void TApplicationSarvex::MessageResultatService(bool AReussi, const char* AModele, const QString& ANomApplication)
 {
-    const QString texte = AReussi ? Q(AModele).replace(QLatin1String("%s"), ANomApplication) : Q(KMsgRenouvelerPlusTard);
+    const QString texte = AReussi ? QString::fromUtf8(AModele).replace(QLatin1String("%s"), ANomApplication) : QString::fromUtf8(KMsgRenouvelerPlusTard);
     DonnerDialoguesApplication().OzmMessage(texte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 

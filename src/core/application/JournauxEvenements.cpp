@@ -25,10 +25,6 @@ namespace {
 std::function<void(const QString&)> GOuvrirDocument;
 TEventLogger::TSortie GSortieJournalSysteme;
 
-QString Q(const char* ATexte)
-{
-    return QString::fromUtf8(ATexte);
-}
 
 void OuvrirDocument(const QString& AChemin)
 {
@@ -219,8 +215,8 @@ void TJournalEvenementsHTML::Sauvegarder(const QString& AProcessus, const QStrin
     Ecrire(EnteteHTML());
     const TCategorie interne = FCategories.value(QStringLiteral("Interne"));
     EcrireEvenement(AProcessus, interne.FNom.isEmpty() ? QStringLiteral("Interne") : interne.FNom,
-                    QStringLiteral("Informations"), Q(KMsgTailleMaximaleAtteinte),
-                    Q(KMsgSauvegardeDansFichier) + nomBackup, ADate, AHeure);
+                    QStringLiteral("Informations"), QString::fromUtf8(KMsgTailleMaximaleAtteinte),
+                    QString::fromUtf8(KMsgSauvegardeDansFichier) + nomBackup, ADate, AHeure);
 
     // One backup at most is deleted per restart: the oldest, once there are too many.
     QDir dossier(FRepertoireSource);
@@ -331,7 +327,7 @@ TJournalEvenementsWindows::TJournalEvenementsWindows(const QString&, const QStri
     : TObjetInterfacable(true)
 {
     for (const char* c : {"Divers", "Base", "Archivage", "Sauvegarde", "Analyse", "TacheDeFond", "AntiVirus", "Export"})
-        AjouterCategorie(Q(c), Q(c), QString(), false, 0, 0);
+        AjouterCategorie(QString::fromUtf8(c), QString::fromUtf8(c), QString(), false, 0, 0);
     QString source;
     if (QCoreApplication::instance())
         source = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QLatin1Char(' ');

@@ -16,10 +16,6 @@ TProcAssertion GCourant = &AssertionStandard;
 TProcAssertion GPrecedent = nullptr;
 QSet<const void*> GIgnorees;
 
-QString Q(const char* ATexte)
-{
-    return QString::fromUtf8(ATexte);
-}
 
 } // namespace
 
@@ -32,25 +28,25 @@ TypeOptionsLibrairies& OptionsLibrairies()
 const QList<TypeDescriptionOption>& DescriptionsOptionsLibrairies()
 {
     static const QList<TypeDescriptionOption> descriptions = {
-        {Q("debug"), DeclOption(Q("active le mode de debug (accès aux menus + infos détaillées)"))},
-        {Q("trace.actif"), DeclOption(Q("activation des traces"))},
-        {Q("xi.debugxi"), DeclOption(Q("debug des xi"))},
-        {Q("xi.decalagenumeros"),
-         DeclOption(Q("décalage numéros articles des xi (désactivez pour cacher les bugs)"))},
-        {Q("xi.verifximodifie"), DeclOption(Q("vérification de non validation"))},
-        {Q("xi.verifindexes"), DeclOption(Q("vérification des indexes"))},
-        {Q("xi.IgnoreCheckCurrent"), DeclOption(Q("ignore interdiction usage article \"courant\""))},
-        {Q("assertions.asm_int_3"), DeclOption(Q("point d'arrêt automatique sur assertion fausse"))},
-        {Q("netbase.affichageTrace"), DeclOption(Q("Affichage du compte rendu de la lecture et écriture"))},
-        {Q("resultatbase.tracer"),
-         DeclOption(Q("trace dans le journal d'évènements de debug la levée d'un résultat de base"))},
-        {Q("resultatbase.tracerpileappel"), DeclOption(Q("trace aussi la pile d'appels"))},
-        {Q("resultatbase.profondeurpileappels"),
-         DeclOption(Q("Profondeur pile d'appels (-1 pour tracer la pile complète)"))},
-        {Q("serveurhttp.desactiverfiltrefichiers"), DeclOption(Q("Désactiver le filtrage des fichiers Http"))},
-        {Q("reseau.TaillePaquetsFlux"),
-         DeclOption(Q("Taille des \"paquets\" lors de l'envoi de flux (en Ko)"))},
-        {Q("reseau.TraceChargementBase"), DeclOption(Q("Trace des temps de transfert de flux"))},
+        {QString::fromUtf8("debug"), DeclOption(QString::fromUtf8("active le mode de debug (accès aux menus + infos détaillées)"))},
+        {QString::fromUtf8("trace.actif"), DeclOption(QString::fromUtf8("activation des traces"))},
+        {QString::fromUtf8("xi.debugxi"), DeclOption(QString::fromUtf8("debug des xi"))},
+        {QString::fromUtf8("xi.decalagenumeros"),
+         DeclOption(QString::fromUtf8("décalage numéros articles des xi (désactivez pour cacher les bugs)"))},
+        {QString::fromUtf8("xi.verifximodifie"), DeclOption(QString::fromUtf8("vérification de non validation"))},
+        {QString::fromUtf8("xi.verifindexes"), DeclOption(QString::fromUtf8("vérification des indexes"))},
+        {QString::fromUtf8("xi.IgnoreCheckCurrent"), DeclOption(QString::fromUtf8("ignore interdiction usage article \"courant\""))},
+        {QString::fromUtf8("assertions.asm_int_3"), DeclOption(QString::fromUtf8("point d'arrêt automatique sur assertion fausse"))},
+        {QString::fromUtf8("netbase.affichageTrace"), DeclOption(QString::fromUtf8("Affichage du compte rendu de la lecture et écriture"))},
+        {QString::fromUtf8("resultatbase.tracer"),
+         DeclOption(QString::fromUtf8("trace dans le journal d'évènements de debug la levée d'un résultat de base"))},
+        {QString::fromUtf8("resultatbase.tracerpileappel"), DeclOption(QString::fromUtf8("trace aussi la pile d'appels"))},
+        {QString::fromUtf8("resultatbase.profondeurpileappels"),
+         DeclOption(QString::fromUtf8("Profondeur pile d'appels (-1 pour tracer la pile complète)"))},
+        {QString::fromUtf8("serveurhttp.desactiverfiltrefichiers"), DeclOption(QString::fromUtf8("Désactiver le filtrage des fichiers Http"))},
+        {QString::fromUtf8("reseau.TaillePaquetsFlux"),
+         DeclOption(QString::fromUtf8("Taille des \"paquets\" lors de l'envoi de flux (en Ko)"))},
+        {QString::fromUtf8("reseau.TraceChargementBase"), DeclOption(QString::fromUtf8("Trace des temps de transfert de flux"))},
     };
     return descriptions;
 }
@@ -67,7 +63,7 @@ void DefinirGestionnaireAssertions(TProcAssertion AProc)
 
 void AssertionStandard(const QString& AMessage, const char* AFichier, int32_t ALigne, const void*)
 {
-    const QString message = AMessage.trimmed().isEmpty() ? Q(KMsgEchecAssertion) : AMessage;
+    const QString message = AMessage.trimmed().isEmpty() ? QString::fromUtf8(KMsgEchecAssertion) : AMessage;
     throw EAssertionFailed(QStringLiteral("%1 (%2, ligne %3)").arg(message, QString::fromUtf8(AFichier)).arg(ALigne));
 }
 
@@ -124,15 +120,15 @@ void GestionnaireAssertionsLibrairie(const QString& AMessage, const char* AFichi
     QString titre;
     QString message = AMessage;
     if (AMessage.trimmed().isEmpty()) {
-        titre = Q(KMsgAssertionNonValide) + emplacement;
-        message = Q(KMsgAucunMessage);
-    } else if (AMessage == Q(KMsgEchecAssertion)) {
+        titre = QString::fromUtf8(KMsgAssertionNonValide) + emplacement;
+        message = QString::fromUtf8(KMsgAucunMessage);
+    } else if (AMessage == QString::fromUtf8(KMsgEchecAssertion)) {
         titre = AMessage;
     } else {
-        titre = Q(KMsgAssertionNonValide) + AMessage;
+        titre = QString::fromUtf8(KMsgAssertionNonValide) + AMessage;
     }
     const QString texte = emplacement + QStringLiteral("\n\n") + message;
-    const QString confirmation = Q(KMsgConfirmerIgnorerAssertion) + QStringLiteral("\n\n") + fichier
+    const QString confirmation = QString::fromUtf8(KMsgConfirmerIgnorerAssertion) + QStringLiteral("\n\n") + fichier
                                  + QStringLiteral("\nLigne : ") + QString::number(ALigne);
     switch (DemanderActionDebogage(titre, texte, confirmation)) {
     case ADB_Arreter:

@@ -19,10 +19,6 @@ namespace {
 constexpr double KUneSeconde = 1.0 / 86400.0;
 constexpr double KEcartMinimal = 0.000001;
 
-QString Q(const char* ATexte)
-{
-    return QString::fromUtf8(ATexte);
-}
 
 // A period that cannot repeat (zero, negative, not a number) means "no repetition".
 bool SansRepetition(const TypeDuree& APeriode)
@@ -218,9 +214,9 @@ IPtr<IErreur> TServiceTachesPlanifiees::ExecuterService()
         if (auto* tache = dynamic_cast<ITachePlanifiee*>(objet))
             erreur = tache->TraiterEcheance();
         else
-            erreur = IPtr<IErreur>(Creer<TErreur>(Q(KMsgTacheNonPlanifiee)));
+            erreur = IPtr<IErreur>(Creer<TErreur>(QString::fromUtf8(KMsgTacheNonPlanifiee)));
         if (erreur)
-            erreur->AjouterDansErreur(parent, Q(KMsgErreurServiceTaches));
+            erreur->AjouterDansErreur(parent, QString::fromUtf8(KMsgErreurServiceTaches));
     }
     return parent;
 }
@@ -334,7 +330,7 @@ IPtr<IErreur> TTacheSauvegarde::Sauvegarder()
             erreur = IPtr<IErreur>(Creer<TErreur>(message));
         }
         if (erreur)
-            erreur->AjouterDansErreur(parent, Q(KMsgErreurSauvegarde));
+            erreur->AjouterDansErreur(parent, QString::fromUtf8(KMsgErreurSauvegarde));
     }
     if (parent) {
         SetActive(false);

@@ -27,7 +27,7 @@ bool EstLettreLecteur(const QString& AChemin)
            && (AChemin.size() == 1 || AChemin.at(1) == QLatin1Char(':'));
 }
 
-QString AvecSeparateurFinal(const QString& ALecteur)
+QString LecteurAvecSeparateur(const QString& ALecteur)
 {
     return ALecteur.endsWith(QLatin1Char('/')) ? ALecteur : ALecteur + QLatin1Char('/');
 }
@@ -192,7 +192,7 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const QString& AStrLecteur, QString* A
     if (APtrMessage && erreur != 0) {
         const QString texte = statut == EDiskStatus::DS_UnKnown ? QString::fromUtf8(KEtatIndetermine)
                                                                  : QString::fromLocal8Bit(std::strerror(erreur));
-        *APtrMessage = texte + QStringLiteral(" (%1)").arg(AvecSeparateurFinal(lecteur));
+        *APtrMessage = texte + QStringLiteral(" (%1)").arg(LecteurAvecSeparateur(lecteur));
     }
     return statut;
 }

@@ -11,8 +11,8 @@ using namespace orv;
 
 namespace {
 
-enum class TypeCouleur : uint16_t { Rouge, Vert };
-const TTypeInfo* TypeInfoCouleur()
+enum class TypeCouleurXml : uint16_t { Rouge, Vert };
+const TTypeInfo* TypeInfoCouleurXml()
 {
     static const TTypeInfo ti = TTypeInfo::Enumeration("TypeCouleur", {"Rouge", "Vert"}, 2);
     return &ti;
@@ -69,8 +69,8 @@ TEST(TFormateurXml, AllerRetourDeToutesLesValeurs)
         bloc([&] { f.WriteTDateTime(date); });
         bloc([&] { f.WriteGUID(TGUID::Parse("{9F05F894-1D75-4419-9290-49726A62FAA8}")); });
         bloc([&] {
-            TypeCouleur c = TypeCouleur::Vert;
-            f.PrmWrite(&c, TypeInfoCouleur());
+            TypeCouleurXml c = TypeCouleurXml::Vert;
+            f.PrmWrite(&c, TypeInfoCouleurXml());
         });
         bloc([&] { f.WriteChar(QChar(0xE9)); });
         f.WriteEndingBlock();
@@ -92,7 +92,7 @@ TEST(TFormateurXml, AllerRetourDeToutesLesValeurs)
     double d = 0;
     TDateTime dt;
     TGUID g;
-    TypeCouleur c = TypeCouleur::Rouge;
+    TypeCouleurXml c = TypeCouleurXml::Rouge;
     QChar ch;
     EXPECT_EQ(f.ReadStartingBlock("Racine"), 0);
     EXPECT_GT(f.ReadString(s), 0);
@@ -106,7 +106,7 @@ TEST(TFormateurXml, AllerRetourDeToutesLesValeurs)
     EXPECT_GT(bloc([&] { return f.ReadDouble(d); }), 0);
     EXPECT_GT(bloc([&] { return f.ReadTDateTime(dt); }), 0);
     bloc([&] { return f.ReadGUID(g); });
-    EXPECT_GT(bloc([&] { return f.PrmRead(&c, TypeInfoCouleur()); }), 0);
+    EXPECT_GT(bloc([&] { return f.PrmRead(&c, TypeInfoCouleurXml()); }), 0);
     bloc([&] { return f.ReadChar(ch); });
     EXPECT_TRUE(b);
     EXPECT_EQ(i, -70000);
@@ -115,7 +115,7 @@ TEST(TFormateurXml, AllerRetourDeToutesLesValeurs)
     EXPECT_EQ(d, -1.5e-7) << "double reads store their value";
     EXPECT_EQ(dt.Valeur(), date.Valeur()) << "dates are read back";
     EXPECT_EQ(g, TGUID::Parse("{9F05F894-1D75-4419-9290-49726A62FAA8}"));
-    EXPECT_EQ(c, TypeCouleur::Vert) << "enumeration reads store their value";
+    EXPECT_EQ(c, TypeCouleurXml::Vert) << "enumeration reads store their value";
     EXPECT_EQ(ch, QChar(0xE9));
 }
 

@@ -25,7 +25,6 @@ inline QString MsgTableauSansTypeInfo()
 }
 
 inline QString MsgElementIntrouvable() { return QStringLiteral("Elément introuvable"); }
-inline QString MsgDoublonsNonAutorises() { return QStringLiteral("Doublons non autorisés"); }
 
 // Text reads.
 inline QString MsgPasBooleen() { return QStringLiteral("'%1' n'est pas une valeur booléenne"); }

@@ -76,7 +76,7 @@ public:
     TSansMetaInfo() : TObjetInterfacable(false) {}
 };
 
-QByteArray Hex(const QByteArray& o)
+QByteArray HexObjet(const QByteArray& o)
 {
     return o.toHex(' ').toUpper();
 }
@@ -131,7 +131,7 @@ TEST_F(ObjetsSerialisables, RienSEcritNilEtSeRelitSansRienConsommerDePlus)
     FFormatter.SerialiserObjet(nullptr, TFSComplet::Classe());
     FFormatter.WriteTClass(nullptr);
     FFormatter.WriteLongInt(5);
-    EXPECT_EQ(Hex(FFlux.Donnees()), "03 00 00 00 4E 49 4C 03 00 00 00 4E 49 4C 03 00 00 00 4E 49 4C 05 00 00 00");
+    EXPECT_EQ(HexObjet(FFlux.Donnees()), "03 00 00 00 4E 49 4C 03 00 00 00 4E 49 4C 03 00 00 00 4E 49 4C 05 00 00 00");
     FFlux.SetPosition(0);
     EXPECT_FALSE(FFormatter.DeserialiserInterface(TFSComplet::Classe()));
     EXPECT_EQ(FFormatter.DeserialiserObjet(TFSComplet::Classe()), nullptr);
@@ -237,7 +237,7 @@ TEST_F(ObjetsSerialisables, InstanciateurRefuseLibereUneSeuleFois)
 TEST_F(ObjetsSerialisables, EnteteEstUnBooleenFaux)
 {
     TObjetSerialisable::SerialiserEntete(&FFormatter);
-    EXPECT_EQ(Hex(FFlux.Donnees()), "00");
+    EXPECT_EQ(HexObjet(FFlux.Donnees()), "00");
 }
 
 TEST_F(ObjetsSerialisables, GenreNonGereRefuseAvecLeNomDuFormateur)

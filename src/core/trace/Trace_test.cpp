@@ -12,19 +12,19 @@
 namespace orv {
 namespace {
 
-QByteArray Contenu(const TCustomTraceur& t)
+QByteArray ContenuTrace(const TCustomTraceur& t)
 {
     auto* b = qobject_cast<QBuffer*>(t.Stream());
     return b ? b->data() : QByteArray("<pas en mémoire>");
 }
 
-QByteArray LireFichier(const QString& nom)
+QByteArray LireFichierTrace(const QString& nom)
 {
     QFile f(nom);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-TDateTime MomentFixe()
+TDateTime MomentFixeTrace()
 {
     return EncodeDate(2026, 12, 4) + EncodeTime(9, 5, 7, 800);
 }
@@ -56,13 +56,13 @@ TEST(TraceurTest, LinesByteForByte)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         TCustomTraceur t;
-        t.SetHorloge(MomentFixe);
+        t.SetHorloge(MomentFixeTrace);
         t.SetAvecNumerosDeLigne(c.numeros);
         t.SetAvecDateEtHeure(c.date);
         t.SetIndentation(c.niveau);
         t.SetTailleIndent(c.taille);
         const QString reponse = t.TracerChaine(c.texte);
-        EXPECT_EQ(Contenu(t), c.attendu);
+        EXPECT_EQ(ContenuTrace(t), c.attendu);
         EXPECT_EQ(reponse.toUtf8(), c.attendu) << "the line is answered as written";
     }
 }
@@ -78,7 +78,7 @@ TEST(TraceurTest, LineCountAdvancesForEveryLineNumberedOrNot)
     t.SetActif(true);
     t.SetAvecNumerosDeLigne(true);
     t.TracerChaine("trois");
-    EXPECT_EQ(Contenu(t), "un\r\ndeux\r\n[     3 ] trois\r\n");
+    EXPECT_EQ(ContenuTrace(t), "un\r\ndeux\r\n[     3 ] trois\r\n");
     EXPECT_EQ(t.LigneCourante(), 3);
 }
 
@@ -88,7 +88,7 @@ TEST(TraceurTest, WideNumbersWidenTheColumn)
     t.SetAvecNumerosDeLigne(true);
     for (int i = 0; i < 100000; ++i)
         t.TracerChaine("x");
-    const QByteArray c = Contenu(t);
+    const QByteArray c = ContenuTrace(t);
     EXPECT_TRUE(c.endsWith("[ 99999 ] x\r\n[ 100000 ] x\r\n")) << c.right(40).toStdString();
 }
 
@@ -147,7 +147,7 @@ TEST(TraceurTest, TextTracerNestsParagraphs)
     t.TracerFinParagraphe("classe");
     t.TracerFinParagraphe("classe"); // not below 0
     t.TracerChaine("fin");
-    EXPECT_EQ(Contenu(t), "A\r\n  x = 1\r\n  B\r\n    c\r\nfin\r\n");
+    EXPECT_EQ(ContenuTrace(t), "A\r\n  x = 1\r\n  B\r\n    c\r\nfin\r\n");
 }
 
 TEST(TraceurTest, EffacerEmptiesMemoryAndKeepsCounting)
@@ -157,7 +157,7 @@ TEST(TraceurTest, EffacerEmptiesMemoryAndKeepsCounting)
     t.TracerChaine("a");
     t.Effacer();
     t.TracerChaine("b");
-    EXPECT_EQ(Contenu(t), "[     2 ] b\r\n");
+    EXPECT_EQ(ContenuTrace(t), "[     2 ] b\r\n");
 }
 
 TEST(TraceurTest, FileIsAppendedToAndKeptFromOtherWriters)
@@ -178,13 +178,13 @@ TEST(TraceurTest, FileIsAppendedToAndKeptFromOtherWriters)
         TCustomTraceur autre(nom);
         EXPECT_NE(qobject_cast<QBuffer*>(autre.Stream()), nullptr);
         autre.TracerChaine("ailleurs");
-        EXPECT_EQ(LireFichier(nom), "ancien\r\nnouveau\r\n");
+        EXPECT_EQ(LireFichierTrace(nom), "ancien\r\nnouveau\r\n");
 
         t.Effacer();
-        EXPECT_EQ(LireFichier(nom), "");
+        EXPECT_EQ(LireFichierTrace(nom), "");
         t.TracerChaine("après");
     }
-    EXPECT_EQ(LireFichier(nom), "apr\xC3\xA8s\r\n");
+    EXPECT_EQ(LireFichierTrace(nom), "apr\xC3\xA8s\r\n");
 
     // Released with its tracer: the file can be taken again.
     TCustomTraceur encore(nom);
@@ -198,7 +198,7 @@ TEST(TraceurTest, FileThatCannotBeCreatedTurnsIntoMemory)
     TCustomTraceur t(nom);
     EXPECT_NE(qobject_cast<QBuffer*>(t.Stream()), nullptr);
     t.TracerChaine("a");
-    EXPECT_EQ(Contenu(t), "a\r\n");
+    EXPECT_EQ(ContenuTrace(t), "a\r\n");
     EXPECT_FALSE(QFile::exists(nom));
 }
 

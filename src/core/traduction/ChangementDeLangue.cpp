@@ -32,7 +32,7 @@ struct EtatLangue
     std::unique_ptr<std::vector<IPtr<INotifiableChangementDeLangue>>> Notifiables;
 };
 
-EtatLangue& Etat()
+EtatLangue& EtatDeLaLangue()
 {
     static EtatLangue* e = new EtatLangue;
     return *e;
@@ -40,7 +40,7 @@ EtatLangue& Etat()
 
 QString DossierProgramme()
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     if (!e.Dossier.isEmpty())
         return e.Dossier;
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
@@ -49,7 +49,7 @@ QString DossierProgramme()
 // "Config.lng", read at the first need and kept for the run, even when missing.
 const QString& Config()
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     if (!e.ConfigLu) {
         e.ConfigLu = true;
@@ -79,7 +79,7 @@ QString ValeurApresSautDeLigne(const QString& cle)
 
 void ViderSiVide()
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     if (e.Notifiables && e.Notifiables->empty())
         e.Notifiables.reset();
 }
@@ -195,7 +195,7 @@ bool TChangementDeLangue::EnregistrerNotifiable(INotifiableChangementDeLangue* A
 {
     if (!ANotifiable)
         return false;
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     if (!e.Notifiables)
         e.Notifiables = std::make_unique<std::vector<IPtr<INotifiableChangementDeLangue>>>();
@@ -208,7 +208,7 @@ bool TChangementDeLangue::EnregistrerNotifiable(INotifiableChangementDeLangue* A
 
 bool TChangementDeLangue::DesenregistrerNotifiable(INotifiableChangementDeLangue* ANotifiable)
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     if (!e.Notifiables)
         return false;
@@ -276,7 +276,7 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const QString& AFichierResso
     // Asked and told over a copy: a notifiable may register or unregister while answering.
     std::vector<IPtr<INotifiableChangementDeLangue>> notifiables;
     {
-        auto& e = Etat();
+        auto& e = EtatDeLaLangue();
         std::lock_guard g(e.Verrou);
         if (e.Notifiables)
             notifiables = *e.Notifiables;
@@ -288,7 +288,7 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const QString& AFichierResso
     for (const auto& n : notifiables)
         n->EffectuerChangementDeLangue(h);
     {
-        auto& e = Etat();
+        auto& e = EtatDeLaLangue();
         std::lock_guard g(e.Verrou);
         ViderSiVide();
     }
@@ -305,7 +305,7 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const std::optional<QLocale>
 
 void TChangementDeLangue::DefinirDossierProgramme(const QString& ADossier)
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     e.Dossier = ADossier;
     e.ConfigLu = false;
@@ -314,21 +314,21 @@ void TChangementDeLangue::DefinirDossierProgramme(const QString& ADossier)
 
 void TChangementDeLangue::DefinirTransport(TTransportMiseAJour ATransport)
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     e.Transport = std::move(ATransport);
 }
 
 TTransportMiseAJour TChangementDeLangue::Transport()
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     return e.Transport ? e.Transport : TTransportMiseAJour(&TransportParDefaut);
 }
 
 void TChangementDeLangue::Reinitialiser()
 {
-    auto& e = Etat();
+    auto& e = EtatDeLaLangue();
     std::unique_ptr<std::vector<IPtr<INotifiableChangementDeLangue>>> anciens;
     {
         std::lock_guard g(e.Verrou);

@@ -24,7 +24,7 @@ struct EtatDictionnaire
 };
 
 // Never destroyed: texts may be looked up while the process exits.
-EtatDictionnaire& Etat()
+EtatDictionnaire& EtatDuDictionnaire()
 {
     static EtatDictionnaire* e = new EtatDictionnaire;
     return *e;
@@ -88,7 +88,7 @@ TDictionnaire::~TDictionnaire()
 
 TDictionnaire* TDictionnaire::Acceder()
 {
-    auto& e = Etat();
+    auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
     if (!e.Singleton)
         e.Singleton = Creer<TDictionnaire>();
@@ -98,7 +98,7 @@ TDictionnaire* TDictionnaire::Acceder()
 
 void TDictionnaire::Liberer()
 {
-    auto& e = Etat();
+    auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
     --e.Detenteurs;
     if (e.Detenteurs <= 0 && e.PostFinalisation && e.Singleton) {
@@ -109,7 +109,7 @@ void TDictionnaire::Liberer()
 
 void TDictionnaire::PasserEnModePostFinalisation()
 {
-    auto& e = Etat();
+    auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
     e.PostFinalisation = true;
     if (e.Detenteurs == 0 && e.Singleton)
@@ -118,7 +118,7 @@ void TDictionnaire::PasserEnModePostFinalisation()
 
 void TDictionnaire::Reinitialiser()
 {
-    auto& e = Etat();
+    auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
     delete std::exchange(e.Singleton, nullptr);
     e.Detenteurs = 0;
@@ -127,7 +127,7 @@ void TDictionnaire::Reinitialiser()
 
 QString TDictionnaire::Chercher(QStringView ACle)
 {
-    auto& e = Etat();
+    auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
     if (!e.Singleton)
         e.Singleton = Creer<TDictionnaire>();
@@ -139,7 +139,7 @@ QString TDictionnaire::Chercher(QStringView ACle)
 
 QString TDictionnaire::Chercher(int32_t AIdRessource, HMODULE AModule)
 {
-    auto& e = Etat();
+    auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
     if (!e.Singleton)
         e.Singleton = Creer<TDictionnaire>();
@@ -151,21 +151,21 @@ QString TDictionnaire::Chercher(int32_t AIdRessource, HMODULE AModule)
 
 QString TDictionnaire::AccederChaineUnicode(QStringView ACle) const
 {
-    std::lock_guard g(Etat().Verrou);
+    std::lock_guard g(EtatDuDictionnaire().Verrou);
     const TTraduction* t = FTraductions->ChercherTraduction(ACle);
     return t ? t->FValeur : QString();
 }
 
 QString TDictionnaire::AccederChaineUnicode(int32_t AIdRessource, HMODULE AModule) const
 {
-    std::lock_guard g(Etat().Verrou);
+    std::lock_guard g(EtatDuDictionnaire().Verrou);
     const TTraduction* t = FTraductions->ChercherTraduction(AIdRessource, AModule);
     return t ? t->FValeur : QString();
 }
 
 bool TDictionnaire::ChangementDeLanguePossible(HMODULE AModule)
 {
-    std::lock_guard g(Etat().Verrou);
+    std::lock_guard g(EtatDuDictionnaire().Verrou);
     auto nouvelle = std::make_unique<TTableTraductions>();
     ChargerChaines(AModule, *nouvelle);
     if (nouvelle->NombreArticles() == 0)
@@ -178,7 +178,7 @@ bool TDictionnaire::ChangementDeLanguePossible(HMODULE AModule)
 
 void TDictionnaire::EffectuerChangementDeLangue(HMODULE)
 {
-    std::lock_guard g(Etat().Verrou);
+    std::lock_guard g(EtatDuDictionnaire().Verrou);
     if (!FNouvellesTraductions)
         return;
     FTraductions = std::move(FNouvellesTraductions);
@@ -327,7 +327,7 @@ void ModifierToutesLesTraductions(const TProcModificationValeurs& AProc)
 {
     // Callers run this once the dictionary exists, on the user-interface thread: no lock, and
     // nothing is built when there is no dictionary yet.
-    if (TDictionnaire* d = Etat().Singleton)
+    if (TDictionnaire* d = EtatDuDictionnaire().Singleton)
         d->EffectuerChangementTraduction(AProc);
 }
 

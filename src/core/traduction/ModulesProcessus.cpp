@@ -16,14 +16,14 @@ namespace {
 
 constexpr HMODULE KModuleProgramme = 1;
 
-struct Etat
+struct EtatModules
 {
     std::recursive_mutex Verrou;
     std::vector<std::unique_ptr<TModuleProcessus>> Modules;
     QHash<HMODULE, QHash<QString, QByteArray>> Bibliotheques;
     HMODULE Suivant = 0x100;
 
-    Etat() { Reinitialiser(); }
+    EtatModules() { Reinitialiser(); }
 
     void Reinitialiser()
     {
@@ -46,9 +46,9 @@ struct Etat
 };
 
 // Never destroyed: resource strings may be loaded while the process exits.
-Etat& E()
+EtatModules& EtatDesModules()
 {
-    static Etat* etat = new Etat;
+    static EtatModules* etat = new EtatModules;
     return *etat;
 }
 
@@ -83,36 +83,36 @@ HMODULE TModulesProcessus::ModuleProgramme()
 
 QList<TModuleProcessus*> TModulesProcessus::Liste()
 {
-    std::lock_guard g(E().Verrou);
+    std::lock_guard g(EtatDesModules().Verrou);
     QList<TModuleProcessus*> r;
-    for (auto& m : E().Modules)
+    for (auto& m : EtatDesModules().Modules)
         r.append(m.get());
     return r;
 }
 
 TModuleProcessus* TModulesProcessus::Module(HMODULE AInstance)
 {
-    std::lock_guard g(E().Verrou);
-    return E().Trouver(AInstance);
+    std::lock_guard g(EtatDesModules().Verrou);
+    return EtatDesModules().Trouver(AInstance);
 }
 
 HMODULE TModulesProcessus::AjouterModule(const QString& ANomFichier)
 {
-    std::lock_guard g(E().Verrou);
+    std::lock_guard g(EtatDesModules().Verrou);
     auto m = std::make_unique<TModuleProcessus>();
-    m->Instance = E().Suivant++;
+    m->Instance = EtatDesModules().Suivant++;
     m->NomFichier = ANomFichier;
     const HMODULE h = m->Instance;
-    E().Modules.push_back(std::move(m));
+    EtatDesModules().Modules.push_back(std::move(m));
     return h;
 }
 
 void TModulesProcessus::RetirerModule(HMODULE AInstance)
 {
-    std::lock_guard g(E().Verrou);
+    std::lock_guard g(EtatDesModules().Verrou);
     if (AInstance == KModuleProgramme)
         return;
-    auto& ms = E().Modules;
+    auto& ms = EtatDesModules().Modules;
     for (auto it = ms.begin(); it != ms.end(); ++it)
         if ((*it)->Instance == AInstance) {
             ms.erase(it);
@@ -123,8 +123,8 @@ void TModulesProcessus::RetirerModule(HMODULE AInstance)
 void TModulesProcessus::DeclarerResourceStrings(std::initializer_list<const TResourceString*> AChaines,
                                                 HMODULE AModule)
 {
-    std::lock_guard g(E().Verrou);
-    TModuleProcessus* m = E().Trouver(AModule ? AModule : KModuleProgramme);
+    std::lock_guard g(EtatDesModules().Verrou);
+    TModuleProcessus* m = EtatDesModules().Trouver(AModule ? AModule : KModuleProgramme);
     if (!m)
         return;
     for (const TResourceString* c : AChaines)
@@ -134,15 +134,15 @@ void TModulesProcessus::DeclarerResourceStrings(std::initializer_list<const TRes
 
 void TModulesProcessus::DeclarerChaineNumerotee(int32_t ANumero, const QString& ATexte, HMODULE AModule)
 {
-    std::lock_guard g(E().Verrou);
-    if (TModuleProcessus* m = E().Trouver(AModule ? AModule : KModuleProgramme))
+    std::lock_guard g(EtatDesModules().Verrou);
+    if (TModuleProcessus* m = EtatDesModules().Trouver(AModule ? AModule : KModuleProgramme))
         m->TableChaines.insert(ANumero, ATexte);
 }
 
 QByteArray TModulesProcessus::DRC(HMODULE AModule)
 {
-    std::lock_guard g(E().Verrou);
-    const TModuleProcessus* m = E().Trouver(AModule);
+    std::lock_guard g(EtatDesModules().Verrou);
+    const TModuleProcessus* m = EtatDesModules().Trouver(AModule);
     if (!m || m->ResourceStrings.isEmpty())
         return {};
     QString t = QStringLiteral("/* Resource strings of %1 */\r\n").arg(m->NomFichier);
@@ -165,35 +165,35 @@ HMODULE TModulesProcessus::ChargerBibliothequeDonnees(const QString& ANomFichier
     auto sections = TLangueFichier::Lire(f.readAll());
     if (!sections)
         return 0;
-    std::lock_guard g(E().Verrou);
-    const HMODULE h = E().Suivant++;
-    E().Bibliotheques.insert(h, *sections);
+    std::lock_guard g(EtatDesModules().Verrou);
+    const HMODULE h = EtatDesModules().Suivant++;
+    EtatDesModules().Bibliotheques.insert(h, *sections);
     return h;
 }
 
 void TModulesProcessus::LibererBibliotheque(HMODULE AInstance)
 {
-    std::lock_guard g(E().Verrou);
-    E().Bibliotheques.remove(AInstance);
+    std::lock_guard g(EtatDesModules().Verrou);
+    EtatDesModules().Bibliotheques.remove(AInstance);
 }
 
 bool TModulesProcessus::EstBibliothequeChargee(HMODULE AInstance)
 {
-    std::lock_guard g(E().Verrou);
-    return E().Bibliotheques.contains(AInstance);
+    std::lock_guard g(EtatDesModules().Verrou);
+    return EtatDesModules().Bibliotheques.contains(AInstance);
 }
 
 std::optional<QByteArray> TModulesProcessus::TrouverRessource(HMODULE AModule, const QString& ANom)
 {
-    std::lock_guard g(E().Verrou);
-    const auto b = E().Bibliotheques.constFind(AModule);
-    if (b != E().Bibliotheques.constEnd()) {
+    std::lock_guard g(EtatDesModules().Verrou);
+    const auto b = EtatDesModules().Bibliotheques.constFind(AModule);
+    if (b != EtatDesModules().Bibliotheques.constEnd()) {
         const auto s = b->constFind(ANom);
         if (s == b->constEnd())
             return std::nullopt;
         return *s;
     }
-    if (const TModuleProcessus* m = E().Trouver(AModule)) {
+    if (const TModuleProcessus* m = EtatDesModules().Trouver(AModule)) {
         const auto r = m->Ressources.constFind(ANom);
         if (r != m->Ressources.constEnd())
             return *r;
@@ -205,15 +205,15 @@ std::optional<QByteArray> TModulesProcessus::TrouverRessource(HMODULE AModule, c
 
 HMODULE TModulesProcessus::InstanceRessourcesProgramme()
 {
-    std::lock_guard g(E().Verrou);
-    const TModuleProcessus* m = E().Trouver(KModuleProgramme);
+    std::lock_guard g(EtatDesModules().Verrou);
+    const TModuleProcessus* m = EtatDesModules().Trouver(KModuleProgramme);
     return m && m->InstanceRessources ? m->InstanceRessources : KModuleProgramme;
 }
 
 void TModulesProcessus::Reinitialiser()
 {
-    std::lock_guard g(E().Verrou);
-    E().Reinitialiser();
+    std::lock_guard g(EtatDesModules().Verrou);
+    EtatDesModules().Reinitialiser();
 }
 
 } // namespace orv

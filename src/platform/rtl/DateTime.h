@@ -46,6 +46,12 @@ inline constexpr double MSecsPerDay = 86400000.0;
 inline constexpr int64_t IMSecsPerDay = 86400000;
 // Day number of 30/12/1899 counted from 1/1/0001 = 1.
 inline constexpr int32_t DateDelta = 693594;
+// Julian day number of 30/12/1899, day 0 of every day count of the program.
+inline constexpr int64_t JourJulienOrigine = 2415019;
+
+// A whole day count since 30/12/1899 as a calendar date, and back.
+inline QDate JourEnQDate(int64_t AJours) { return QDate::fromJulianDay(JourJulienOrigine + AJours); }
+inline int64_t QDateEnJour(const QDate& ADate) { return ADate.toJulianDay() - JourJulienOrigine; }
 
 // Milliseconds rounded from the whole value: Date = days since 1/1/0001 plus one, Time = time
 // of day in milliseconds.

@@ -10,7 +10,7 @@
 using namespace orv;
 
 namespace {
-const TFormatSettings& Fr()
+const TFormatSettings& FrFlottants()
 {
     return FormatSettingsFrancais();
 }
@@ -41,10 +41,10 @@ TEST(FloatText, FloatToStrCourtAQuinzeChiffres)
         {999999999999999.5L, "1E15"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(FloatToStr(c.valeur, Fr()), QString::fromUtf8(c.attendu)) << c.attendu;
+        EXPECT_EQ(FloatToStr(c.valeur, FrFlottants()), QString::fromUtf8(c.attendu)) << c.attendu;
     EXPECT_EQ(FloatToStr(2.5L, FormatSettingsInvariant()), QStringLiteral("2.5"));
-    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN(), Fr()), QStringLiteral("NAN"));
-    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity(), Fr()), QStringLiteral("INF"));
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN(), FrFlottants()), QStringLiteral("NAN"));
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity(), FrFlottants()), QStringLiteral("INF"));
 }
 
 TEST(FloatText, FormatFloatModeles)
@@ -82,7 +82,7 @@ TEST(FloatText, FormatFloatModeles)
         {"", 0.5L, "0,5"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.format), c.valeur, Fr()), QString::fromUtf8(c.attendu)) << c.format;
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.format), c.valeur, FrFlottants()), QString::fromUtf8(c.attendu)) << c.format;
 }
 
 TEST(FloatText, LectureAvecSeparateurDesReglages)
@@ -112,14 +112,14 @@ TEST(FloatText, LectureAvecSeparateurDesReglages)
     };
     for (const Cas& c : cas) {
         double v = -1;
-        EXPECT_EQ(TryStrToFloat(QString::fromUtf8(c.texte), v, Fr()), c.valide) << c.texte;
+        EXPECT_EQ(TryStrToFloat(QString::fromUtf8(c.texte), v, FrFlottants()), c.valide) << c.texte;
         if (c.valide) {
             EXPECT_DOUBLE_EQ(v, c.valeur) << c.texte;
         }
     }
     EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("1.5"), FormatSettingsInvariant()), 1.5);
-    EXPECT_THROW(StrToFloat(QStringLiteral("x"), Fr()), EConvertError);
-    EXPECT_DOUBLE_EQ(StrToFloatDef(QStringLiteral("x"), 7.0, Fr()), 7.0);
+    EXPECT_THROW(StrToFloat(QStringLiteral("x"), FrFlottants()), EConvertError);
+    EXPECT_DOUBLE_EQ(StrToFloatDef(QStringLiteral("x"), 7.0, FrFlottants()), 7.0);
 }
 
 TEST(FloatText, AllerRetourDuTexteCourt)
@@ -127,7 +127,7 @@ TEST(FloatText, AllerRetourDuTexteCourt)
     // What FloatToStr writes, StrToFloat reads back to the same value at 15 digits.
     const double valeurs[] = {0.1, -123.456, 1e-7, 6.02214076e23, 1.0 / 7.0};
     for (double v : valeurs) {
-        const double relu = StrToFloat(FloatToStr(v, Fr()), Fr());
+        const double relu = StrToFloat(FloatToStr(v, FrFlottants()), FrFlottants());
         EXPECT_NEAR(relu, v, std::fabs(v) * 1e-14) << v;
     }
 }

@@ -21,7 +21,7 @@ TypeMotDePasseCrypte MotDePasse(const QString& ATexte, bool ANormaliser = true)
     return m;
 }
 
-QByteArray AncienBloc(const QString& ATexte, uint32_t ATaille)
+QByteArray AncienBlocMotDePasse(const QString& ATexte, uint32_t ATaille)
 {
     const QByteArray octets = VersCp1252(ATexte);
     QByteArray bloc(qsizetype(ATaille), '\0');
@@ -79,7 +79,7 @@ TEST(MotDePasseCrypte, DepuisAncienneForme)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         TypeMotDePasseCrypte m = MotDePasse(QStringLiteral("avant"));
-        m.DepuisAncienneForme(AncienBloc(c.ancien, 17), c.garderCasse);
+        m.DepuisAncienneForme(AncienBlocMotDePasse(c.ancien, 17), c.garderCasse);
         EXPECT_EQ(m.EnChaine(), c.attendu);
     }
     EXPECT_EQ(TypeMotDePasseCrypte::MarqueurSansMotDePasse().size(), 12);

@@ -14,10 +14,6 @@ namespace orv {
 
 namespace {
 
-constexpr int64_t JourJulienOrigine = 2415019;
-
-QDate EnQDate(int64_t AJours) { return QDate::fromJulianDay(JourJulienOrigine + AJours); }
-
 uint64_t BitsDuMois(uint32_t AMois, const TDateTime& APremiereDate)
 {
     int32_t debut, fin;
@@ -92,11 +88,11 @@ TypeDomaineMensuel TypeDomaine::MoisCouverts(const TDateTime& APremiereDate) con
 {
     TypeDomaineMensuel resultat;
     const int64_t p = TMethodesCalendrier::JoursEntiers(APremiereDate);
-    const QDate premiere = EnQDate(p);
+    const QDate premiere = JourEnQDate(p);
     // Only the first day of a week counts.
     for (uint64_t v = Masquee(); v; v &= v - 1) {
         const int semaine = std::countr_zero(v);
-        const QDate jour = EnQDate(p + 7 * (semaine - 1));
+        const QDate jour = JourEnQDate(p + 7 * (semaine - 1));
         const int mois = (jour.year() - premiere.year()) * 12 + jour.month() - premiere.month() + 1;
         if (mois >= 1)
             resultat.Inclure(uint32_t(mois));
@@ -223,8 +219,8 @@ QString TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, int32_t ADecala
     if (unJour)
         return (ouverture + EcrireDate(premier, motif.J, motif.D, motif.M, motif.Y, AReglages)).trimmed();
 
-    const QDate datePremier = EnQDate(premier);
-    const QDate dateDernier = EnQDate(dernier);
+    const QDate datePremier = JourEnQDate(premier);
+    const QDate dateDernier = JourEnQDate(dernier);
     const bool memeAnnee = datePremier.year() == dateDernier.year();
     const bool memeMois = memeAnnee && datePremier.month() == dateDernier.month();
     if (motif.Fyy && motif.Y == 0 && !memeAnnee)

@@ -177,7 +177,7 @@ TypeDomaine TMethodesDomaine::CreerDepuisStrDomaine(const QString& AValeur, bool
     // before its week, else in the following one.
     int anneePremiere = 0;
     const int64_t premiers = TMethodesCalendrier::JoursEntiers(APremiereDate);
-    const QDate premiere = QDate::fromJulianDay(2415019 + premiers);
+    const QDate premiere = JourEnQDate(premiers);
     const int semainePremiere = premiere.weekNumber(&anneePremiere);
     for (uint32_t c : numeros) {
         const int annee = int(c) >= semainePremiere ? anneePremiere : anneePremiere + 1;
@@ -186,7 +186,7 @@ TypeDomaine TMethodesDomaine::CreerDepuisStrDomaine(const QString& AValeur, bool
         int anneeLundi = 0;
         if (lundi.weekNumber(&anneeLundi) != int(c) || anneeLundi != annee)
             continue; // no week 53 that year
-        const TDateTime date(double(lundi.toJulianDay() - 2415019));
+        const TDateTime date(double(QDateEnJour(lundi)));
         resultat.FValeur |= CreerDepuisDates(date, date, APremiereDate).Masquee();
     }
     return resultat;

@@ -15,7 +15,7 @@
 namespace orv {
 namespace {
 
-TypeDuree Minutes(int64_t m)
+TypeDuree MinutesDuree(int64_t m)
 {
     TypeDuree d;
     d.DefinirEnUnites(TypeDuree::MinutesParJour, m);
@@ -34,19 +34,19 @@ TEST_F(HeuresEtMinutes, Writing)
 {
     struct Cas
     {
-        int64_t Minutes;
+        int64_t MinutesDuree;
         const char* Texte;
     };
     const Cas cas[] = {
         {510, "8h30"}, {740827, "12 347h07"}, {-90, "- 1h30"}, {0, "0h00"}, {59999940, "999 999h00"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(F.DureeEnChaine(Minutes(c.Minutes)), QString::fromUtf8(c.Texte)) << c.Minutes;
+        EXPECT_EQ(F.DureeEnChaine(MinutesDuree(c.MinutesDuree)), QString::fromUtf8(c.Texte)) << c.MinutesDuree;
     EXPECT_EQ(F.DureeEnChaine(TypeDuree::NaN()), QString());
     EXPECT_EQ(F.DureeEnChaine(TypeDuree(std::numeric_limits<double>::infinity())), QString());
 
     TFormateurDureeEnHeuresEtMinutes avecMinutes(QStringLiteral("h"), QStringLiteral("min"), QString());
-    EXPECT_EQ(avecMinutes.DureeEnChaine(Minutes(740827)), QStringLiteral("12347h07min"));
+    EXPECT_EQ(avecMinutes.DureeEnChaine(MinutesDuree(740827)), QStringLiteral("12347h07min"));
 }
 
 TEST_F(HeuresEtMinutes, ReadingAccepted)
@@ -54,7 +54,7 @@ TEST_F(HeuresEtMinutes, ReadingAccepted)
     struct Cas
     {
         const char* Texte;
-        int64_t Minutes;
+        int64_t MinutesDuree;
     };
     const Cas cas[] = {
         {"8h30", 510}, {"8 h 30", 510}, {"(8h30)", 510}, {"-0h45", -45}, {"45", 45}, {"1 234h", 74040},
@@ -65,7 +65,7 @@ TEST_F(HeuresEtMinutes, ReadingAccepted)
         TypeDuree d;
         const auto erreur = F.TryChaineEnDuree(QString::fromUtf8(c.Texte), d);
         EXPECT_EQ(erreur, nullptr) << c.Texte << ": " << (erreur ? erreur->GetStrMessage().toStdString() : "");
-        EXPECT_EQ(d.FValeur, Minutes(c.Minutes).FValeur) << c.Texte;
+        EXPECT_EQ(d.FValeur, MinutesDuree(c.MinutesDuree).FValeur) << c.Texte;
     }
 }
 
@@ -126,8 +126,8 @@ TEST_F(HeuresEtMinutes, ChaineEnDureeRaisesAndChaineEnDureeDefFallsBack)
 TEST(NombreDecimalDHeures, BothWays)
 {
     const TFormateurDureeEnNombreDecimalDHeures f;
-    EXPECT_EQ(f.DureeEnChaine(Minutes(510)), QStringLiteral("8,50"));
-    EXPECT_EQ(f.DureeEnChaine(Minutes(-20)), QStringLiteral("-0,33"));
+    EXPECT_EQ(f.DureeEnChaine(MinutesDuree(510)), QStringLiteral("8,50"));
+    EXPECT_EQ(f.DureeEnChaine(MinutesDuree(-20)), QStringLiteral("-0,33"));
     EXPECT_EQ(f.DureeEnChaine(TypeDuree::NaN()), QString());
 
     TypeDuree d;

@@ -11,12 +11,7 @@ namespace orv {
 
 namespace {
 
-// Day 0 of the date-times (30/12/1899) as a Julian day.
-constexpr int64_t JourJulienOrigine = 2415019;
-
-QDate EnQDate(int64_t AJours) { return QDate::fromJulianDay(JourJulienOrigine + AJours); }
-int64_t EnJours(const QDate& ADate) { return ADate.toJulianDay() - JourJulienOrigine; }
-TDateTime EnDateTime(const QDate& ADate) { return TDateTime(double(EnJours(ADate))); }
+TDateTime EnDateTime(const QDate& ADate) { return TDateTime(double(QDateEnJour(ADate))); }
 
 int64_t DivPlancher(int64_t a, int64_t b)
 {
@@ -45,7 +40,7 @@ int64_t TMethodesCalendrier::JoursEntiers(const TDateTime& ADate)
 int32_t TMethodesCalendrier::NumeroSemaine(const TDateTime& ADate, const TDateTime& APremiereDate, bool ACalendaire)
 {
     if (ACalendaire)
-        return EnQDate(JoursEntiers(ADate)).weekNumber();
+        return JourEnQDate(JoursEntiers(ADate)).weekNumber();
     return int32_t(DivPlancher(JoursEntiers(ADate) - JoursEntiers(APremiereDate), 7) + 1);
 }
 
@@ -64,7 +59,7 @@ QString TMethodesCalendrier::NumeroSemaineEnChaine(uint32_t ANumeroSemaine, cons
     if (!ACalendaire)
         return QString::number(ANumeroSemaine);
     const int64_t jour = JoursEntiers(APremiereDate) + 7 * (int64_t(ANumeroSemaine) - 1);
-    return QString::number(EnQDate(jour).weekNumber());
+    return QString::number(JourEnQDate(jour).weekNumber());
 }
 
 QString TMethodesCalendrier::PlusXSemainesEnChaine(const TDateTime& ADate, int32_t ANombreSemaines,
@@ -76,7 +71,7 @@ QString TMethodesCalendrier::PlusXSemainesEnChaine(const TDateTime& ADate, int32
 TDateTime TMethodesCalendrier::PremierJourSemaineLePlusProche(int32_t APremierJourSemaine, const TDateTime& ADate)
 {
     const int64_t jours = JoursEntiers(ADate);
-    const int jour = JourDeLaSemaine(EnQDate(jours));
+    const int jour = JourDeLaSemaine(JourEnQDate(jours));
     const int64_t decalage = ((int64_t(APremierJourSemaine) - jour + 10) % 7 + 7) % 7 - 3;
     return TDateTime(double(jours + decalage));
 }
@@ -84,7 +79,7 @@ TDateTime TMethodesCalendrier::PremierJourSemaineLePlusProche(int32_t APremierJo
 TDateTime TMethodesCalendrier::DernierJourSemaineLePlusProche(int32_t APremierJourSemaine, const TDateTime& ADate)
 {
     const int64_t jours = JoursEntiers(ADate);
-    const int jour = JourDeLaSemaine(EnQDate(jours));
+    const int jour = JourDeLaSemaine(JourEnQDate(jours));
     const int64_t decalage = ((int64_t(APremierJourSemaine) - jour + 9) % 7 + 7) % 7 - 3;
     return TDateTime(double(jours + decalage));
 }
@@ -96,7 +91,7 @@ TDateTime TMethodesCalendrier::LundiLePlusProche(const TDateTime& ADate)
 
 TDateTime TMethodesCalendrier::PremierJourAnneeScolaireParDefaut(const TDateTime& ADate)
 {
-    const QDate d = EnQDate(JoursEntiers(ADate));
+    const QDate d = JourEnQDate(JoursEntiers(ADate));
     const QDate premierSeptembre(d.month() >= 8 ? d.year() : d.year() - 1, 9, 1);
     // Days back to the Monday on or before 1 September; from Thursday on, the Monday after.
     const int recul = (premierSeptembre.dayOfWeek() - 1) % 7;
@@ -109,7 +104,7 @@ TDateTime TMethodesCalendrier::PremierJourAnneeScolaireParDefaut(const TDateTime
 
 QString TMethodesCalendrier::StrAnneeScolaire(const TDateTime& ADate)
 {
-    const int annee = EnQDate(JoursEntiers(ADate)).year();
+    const int annee = JourEnQDate(JoursEntiers(ADate)).year();
     return QString::number(annee) + QLatin1Char('-') + QString::number(annee + 1);
 }
 
@@ -180,7 +175,7 @@ TypeNombreJours TMethodesCalendrier::NombreJours(uint16_t AAnnee, uint8_t AMois)
 
 TypeNombreMois TMethodesCalendrier::NumeroDuMoisDeRang(const TDateTime& APremiereDate, uint32_t ARangMois)
 {
-    const int m0 = EnQDate(JoursEntiers(APremiereDate)).month();
+    const int m0 = JourEnQDate(JoursEntiers(APremiereDate)).month();
     int mois = m0 + int(ARangMois) - 1;
     if (mois > 12)
         mois -= 12;
@@ -190,7 +185,7 @@ TypeNombreMois TMethodesCalendrier::NumeroDuMoisDeRang(const TDateTime& APremier
 TDateTime TMethodesCalendrier::PremierJourDuMois(const TDateTime& APremiereDate, uint32_t ARangMois,
                                                  bool AChercherLundi)
 {
-    QDate premier = PremierJourMoisScolaire(EnQDate(JoursEntiers(APremiereDate)), ARangMois);
+    QDate premier = PremierJourMoisScolaire(JourEnQDate(JoursEntiers(APremiereDate)), ARangMois);
     if (AChercherLundi)
         premier = premier.addDays(-(premier.dayOfWeek() - 1));
     return EnDateTime(premier);
@@ -199,7 +194,7 @@ TDateTime TMethodesCalendrier::PremierJourDuMois(const TDateTime& APremiereDate,
 void TMethodesCalendrier::AnalyserMois(uint8_t AMoisRelatif, const TDateTime& APremiereDate, uint16_t& AAnnee,
                                        uint16_t& AMois, uint16_t& APremierJour, uint16_t& ADernierJour)
 {
-    const QDate p = EnQDate(JoursEntiers(APremiereDate));
+    const QDate p = JourEnQDate(JoursEntiers(APremiereDate));
     const QDate premier = PremierJourMoisScolaire(p, AMoisRelatif);
     AAnnee = uint16_t(premier.year());
     AMois = uint16_t(premier.month());
@@ -225,11 +220,11 @@ void TMethodesCalendrier::CalculerSemainesDuMoisNumero(TypeNombreMois AMois, con
                                                        int32_t& ADebut, int32_t& AFin, bool ACorrigerHorsAnnee)
 {
     const int64_t p = JoursEntiers(APremiereDate);
-    const QDate premier = PremierJourMoisScolaire(EnQDate(p), AMois);
+    const QDate premier = PremierJourMoisScolaire(JourEnQDate(p), AMois);
     const QDate dernier = premier.addMonths(1).addDays(-1);
     // Truncated division: a month before the first day still starts in week 1.
-    ADebut = std::max<int32_t>(1, int32_t((EnJours(premier) - p) / 7 + 1));
-    AFin = int32_t((EnJours(dernier) - p) / 7 + 1);
+    ADebut = std::max<int32_t>(1, int32_t((QDateEnJour(premier) - p) / 7 + 1));
+    AFin = int32_t((QDateEnJour(dernier) - p) / 7 + 1);
     if (ACorrigerHorsAnnee && AFin > 52)
         AFin = 52;
 }
@@ -240,8 +235,8 @@ void TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(int32_t ANum
                                                                     TypeNombreMois& ANumeroMois)
 {
     const int64_t p = JoursEntiers(APremiereDate);
-    const QDate premiere = EnQDate(p);
-    const QDate d1 = EnQDate(p + 7 * (int64_t(ANumeroSemaine) - 1));
+    const QDate premiere = JourEnQDate(p);
+    const QDate d1 = JourEnQDate(p + 7 * (int64_t(ANumeroSemaine) - 1));
     const QDate d7 = d1.addDays(6);
     // A week belongs to the month holding at least four of its days.
     const QDate reference = (d1.month() != d7.month() && d7.day() >= 4) ? d7 : d1;

@@ -11,12 +11,12 @@ namespace {
 TDateTime Jour(int a, int m, int j) { return EncodeDate(a, m, j); }
 
 // The school year used throughout: it starts on Monday 2 September 2013.
-const TDateTime Rentree2013 = TDateTime(41519.0);
+const TDateTime Rentree2013Calendrier = TDateTime(41519.0);
 
 TEST(MethodesCalendrier, ReferenceDateIsMonday2September2013)
 {
-    EXPECT_EQ(Rentree2013.Valeur(), Jour(2013, 9, 2).Valeur());
-    EXPECT_EQ(DayOfWeek(Rentree2013), 2);
+    EXPECT_EQ(Rentree2013Calendrier.Valeur(), Jour(2013, 9, 2).Valeur());
+    EXPECT_EQ(DayOfWeek(Rentree2013Calendrier), 2);
 }
 
 TEST(MethodesCalendrier, NumeroSemaineAroundTheFirstDay)
@@ -31,24 +31,24 @@ TEST(MethodesCalendrier, NumeroSemaineAroundTheFirstDay)
         {0, 1, 0}, {6, 1, 6}, {7, 2, 0}, {-1, 0, 6}, {-8, -1, 6}, {-7, 0, 0}, {363.75, 52, 6}, {364, 53, 0},
     };
     for (const Cas& c : cas) {
-        const TDateTime d(Rentree2013.Valeur() + c.Decalage);
-        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(d, Rentree2013, false), c.Semaine) << c.Decalage;
+        const TDateTime d(Rentree2013Calendrier.Valeur() + c.Decalage);
+        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(d, Rentree2013Calendrier, false), c.Semaine) << c.Decalage;
         int32_t semaine = 0, jour = -1;
-        TMethodesCalendrier::DateEnSemaineEtJour(d, Rentree2013, semaine, jour);
+        TMethodesCalendrier::DateEnSemaineEtJour(d, Rentree2013Calendrier, semaine, jour);
         EXPECT_EQ(semaine, c.Semaine) << c.Decalage;
         EXPECT_EQ(jour, c.Jour) << c.Decalage;
     }
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(Rentree2013, Rentree2013, true), 36);
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(Jour(2014, 1, 1), Rentree2013, true), 1);
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(Jour(2010, 1, 3), Rentree2013, true), 53);
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(Rentree2013Calendrier, Rentree2013Calendrier, true), 36);
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(Jour(2014, 1, 1), Rentree2013Calendrier, true), 1);
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(Jour(2010, 1, 3), Rentree2013Calendrier, true), 53);
 }
 
 TEST(MethodesCalendrier, NumeroSemaineEnChaine)
 {
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(5, Rentree2013, false), QStringLiteral("5"));
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(1, Rentree2013, true), QStringLiteral("36"));
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree2013, true), QStringLiteral("1"));
-    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(52, Rentree2013, true), QStringLiteral("35"));
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(5, Rentree2013Calendrier, false), QStringLiteral("5"));
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(1, Rentree2013Calendrier, true), QStringLiteral("36"));
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(18, Rentree2013Calendrier, true), QStringLiteral("1"));
+    EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(52, Rentree2013Calendrier, true), QStringLiteral("35"));
 }
 
 TEST(MethodesCalendrier, NearestDaysOfTheWeek)
@@ -91,7 +91,7 @@ TEST(MethodesCalendrier, PremierJourAnneeScolaireParDefaut)
 TEST(MethodesCalendrier, TextsOfDates)
 {
     EXPECT_EQ(TMethodesCalendrier::StrAnneeScolaire(Jour(2013, 10, 1)), QStringLiteral("2013-2014"));
-    EXPECT_EQ(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2013, 3), QStringLiteral("23/09/2013"));
+    EXPECT_EQ(TMethodesCalendrier::PlusXSemainesEnChaine(Rentree2013Calendrier, 3), QStringLiteral("23/09/2013"));
     EXPECT_EQ(TMethodesCalendrier::ChaineEnDate(QStringLiteral("23/09/2013")).Valeur(), Jour(2013, 9, 23).Valeur());
     EXPECT_EQ(TMethodesCalendrier::ChaineEnDate(QStringLiteral("31/02/2013")).Valeur(), -1.0);
     EXPECT_EQ(TMethodesCalendrier::ChaineEnDate(QStringLiteral("demain")).Valeur(), -1.0);
@@ -107,20 +107,20 @@ TEST(MethodesCalendrier, MonthsOfTheSchoolYear)
     const uint32_t rangs[] = {1, 4, 5, 13};
     const int attendus[] = {9, 12, 1, 9};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(TMethodesCalendrier::NumeroDuMoisDeRang(Rentree2013, rangs[i]), attendus[i]) << rangs[i];
+        EXPECT_EQ(TMethodesCalendrier::NumeroDuMoisDeRang(Rentree2013Calendrier, rangs[i]), attendus[i]) << rangs[i];
 
-    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree2013, 2, false).Valeur(), Jour(2013, 10, 1).Valeur());
-    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree2013, 2, true).Valeur(), Jour(2013, 9, 30).Valeur());
-    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree2013, 5, false).Valeur(), Jour(2014, 1, 1).Valeur());
+    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree2013Calendrier, 2, false).Valeur(), Jour(2013, 10, 1).Valeur());
+    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree2013Calendrier, 2, true).Valeur(), Jour(2013, 9, 30).Valeur());
+    EXPECT_EQ(TMethodesCalendrier::PremierJourDuMois(Rentree2013Calendrier, 5, false).Valeur(), Jour(2014, 1, 1).Valeur());
 
     uint16_t annee, mois, premier, dernier;
-    TMethodesCalendrier::AnalyserMois(1, Rentree2013, annee, mois, premier, dernier);
+    TMethodesCalendrier::AnalyserMois(1, Rentree2013Calendrier, annee, mois, premier, dernier);
     EXPECT_EQ((std::array<int, 4>{annee, mois, premier, dernier}), (std::array<int, 4>{2013, 9, 2, 30}));
-    TMethodesCalendrier::AnalyserMois(6, Rentree2013, annee, mois, premier, dernier);
+    TMethodesCalendrier::AnalyserMois(6, Rentree2013Calendrier, annee, mois, premier, dernier);
     EXPECT_EQ((std::array<int, 4>{annee, mois, premier, dernier}), (std::array<int, 4>{2014, 2, 1, 28}));
-    TMethodesCalendrier::AnalyserMois(13, Rentree2013, annee, mois, premier, dernier);
+    TMethodesCalendrier::AnalyserMois(13, Rentree2013Calendrier, annee, mois, premier, dernier);
     EXPECT_EQ((std::array<int, 4>{annee, mois, premier, dernier}), (std::array<int, 4>{2014, 9, 1, 1}));
-    EXPECT_EQ(TMethodesCalendrier::GetNumeroMoisAbsolu(4, Rentree2013), 12);
+    EXPECT_EQ(TMethodesCalendrier::GetNumeroMoisAbsolu(4, Rentree2013Calendrier), 12);
 }
 
 TEST(MethodesCalendrier, WeeksOfAMonth)
@@ -140,7 +140,7 @@ TEST(MethodesCalendrier, WeeksOfAMonth)
     };
     for (const Cas& c : cas) {
         int32_t debut = 0, fin = 0;
-        TMethodesCalendrier::CalculerSemainesDuMoisNumero(c.Mois, Rentree2013, debut, fin, c.Corriger);
+        TMethodesCalendrier::CalculerSemainesDuMoisNumero(c.Mois, Rentree2013Calendrier, debut, fin, c.Corriger);
         EXPECT_EQ(debut, c.Debut) << int(c.Mois);
         EXPECT_EQ(fin, c.Fin) << int(c.Mois);
     }
@@ -152,7 +152,7 @@ TEST(MethodesCalendrier, EveryWeekBelongsToExactlyOneMonth)
     for (int32_t semaine = 1; semaine <= 52; ++semaine) {
         int32_t debut = 0, fin = 0;
         TypeNombreMois mois = 0, numero = 0;
-        TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(semaine, Rentree2013, debut, fin, mois, numero);
+        TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(semaine, Rentree2013Calendrier, debut, fin, mois, numero);
         EXPECT_LE(debut, semaine);
         EXPECT_GE(fin, semaine);
         EXPECT_GE(numero, precedent) << semaine;
@@ -160,7 +160,7 @@ TEST(MethodesCalendrier, EveryWeekBelongsToExactlyOneMonth)
             EXPECT_EQ(debut, semaine) << "a month's first week is the first one that belongs to it";
         }
         precedent = numero;
-        EXPECT_EQ(TMethodesCalendrier::NumeroDuMoisDeRang(Rentree2013, numero), mois);
+        EXPECT_EQ(TMethodesCalendrier::NumeroDuMoisDeRang(Rentree2013Calendrier, numero), mois);
     }
 
     struct Cas
@@ -177,7 +177,7 @@ TEST(MethodesCalendrier, EveryWeekBelongsToExactlyOneMonth)
     for (const Cas& c : cas) {
         int32_t debut = 0, fin = 0;
         TypeNombreMois mois = 0, numero = 0;
-        TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(c.Semaine, Rentree2013, debut, fin, mois,
+        TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(c.Semaine, Rentree2013Calendrier, debut, fin, mois,
                                                                        numero);
         EXPECT_EQ(debut, c.Debut) << c.Semaine;
         EXPECT_EQ(fin, c.Fin) << c.Semaine;

@@ -13,11 +13,11 @@ using orv::test::Hex;
 namespace {
 
 // Counts its live instances: shows whether a parameter released its object, and only once.
-class TObjetCompte : public TObject
+class TObjetCompteParametre : public TObject
 {
 public:
-    TObjetCompte() { ++Vivants; }
-    ~TObjetCompte() override { --Vivants; }
+    TObjetCompteParametre() { ++Vivants; }
+    ~TObjetCompteParametre() override { --Vivants; }
     static inline int Vivants = 0;
 };
 
@@ -102,27 +102,27 @@ TEST(Parametre, AssignDUneAutreClasseEchoueSansRienChanger)
 
 TEST(Parametre, ProprieteDesObjets)
 {
-    TObjetCompte::Vivants = 0;
+    TObjetCompteParametre::Vivants = 0;
     {
         // Not owning: replacing the value and destroying the parameter leave the object alive.
-        auto* o = new TObjetCompte;
+        auto* o = new TObjetCompteParametre;
         {
             IPtr<TParametreObject> p = TParametreObject::CreerParametre(QStringLiteral("O"), o);
             p->SetValeur(nullptr);
         }
-        EXPECT_EQ(TObjetCompte::Vivants, 1);
+        EXPECT_EQ(TObjetCompteParametre::Vivants, 1);
         delete o;
     }
     {
         // Owning: replacing releases the old object, destruction the current one; setting the
         // object already held keeps it.
-        IPtr<TParametreObject> p = TParametreObject::CreerParametre(QStringLiteral("O"), new TObjetCompte);
+        IPtr<TParametreObject> p = TParametreObject::CreerParametre(QStringLiteral("O"), new TObjetCompteParametre);
         p->SetLibererValeur(true);
         TObject* premier = p->Valeur();
         p->SetValeur(premier);
-        EXPECT_EQ(TObjetCompte::Vivants, 1);
-        p->SetValeur(new TObjetCompte);
-        EXPECT_EQ(TObjetCompte::Vivants, 1);
+        EXPECT_EQ(TObjetCompteParametre::Vivants, 1);
+        p->SetValeur(new TObjetCompteParametre);
+        EXPECT_EQ(TObjetCompteParametre::Vivants, 1);
         // A copy never owns: the object is released once, by its owner.
         {
             IPtr<TParametreObject> copie = TParametreObject::CreerParametre(QString(), nullptr);
@@ -130,9 +130,9 @@ TEST(Parametre, ProprieteDesObjets)
             EXPECT_FALSE(copie->LibererValeur());
             EXPECT_EQ(copie->Valeur(), p->Valeur());
         }
-        EXPECT_EQ(TObjetCompte::Vivants, 1);
+        EXPECT_EQ(TObjetCompteParametre::Vivants, 1);
     }
-    EXPECT_EQ(TObjetCompte::Vivants, 0);
+    EXPECT_EQ(TObjetCompteParametre::Vivants, 0);
 }
 
 TEST(Parametre, Trace)
