@@ -126,10 +126,11 @@ std::vector<int32_t> TAllocateurParBloc::TaillesDesBlocs() const
 
 TAllocateurRawObjects::TAllocateurRawObjects(int32_t ATailleObjet, bool ADestructeurNecessaire,
                                              int32_t APremierBloc, TProcObjet AConstruire,
-                                             TProcObjet ADetruire, int32_t AAlignement)
+                                             TProcObjet ADetruire, const void* AContexte,
+                                             int32_t AAlignement)
     : TAllocateurParBloc(ATailleObjet, APremierBloc, AAlignement),
       FDestructeurNecessaire(ADestructeurNecessaire), FTailleObjet(ATailleObjet),
-      FConstruire(AConstruire), FDetruire(ADetruire)
+      FConstruire(AConstruire), FDetruire(ADetruire), FContexte(AContexte)
 {
     if (FDestructeurNecessaire) {
         // A pointer-sized owner slot after the object, aligned for a pointer.
@@ -152,7 +153,7 @@ void* TAllocateurRawObjects::AllouerObjet()
     std::memset(e, 0, size_t(FTailleObjet));
     if (FConstruire) {
         try {
-            FConstruire(e);
+            FConstruire(FContexte, e);
         } catch (...) {
             Liberer(e);
             throw;
@@ -170,7 +171,7 @@ void TAllocateurRawObjects::DetruireObjet(void* AObjet)
         if (!SlotOwner(AObjet))
             return;
         if (FDetruire)
-            FDetruire(AObjet);
+            FDetruire(FContexte, AObjet);
     }
     Liberer(AObjet);
 }
@@ -182,7 +183,7 @@ void TAllocateurRawObjects::DetruireTousLesObjets()
     PourChaqueElementEntame([this](void* e) {
         if (SlotOwner(e)) {
             if (FDetruire)
-                FDetruire(e);
+                FDetruire(FContexte, e);
             SlotOwner(e) = nullptr;
         }
     });

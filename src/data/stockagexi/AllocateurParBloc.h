@@ -96,13 +96,15 @@ private:
 class TAllocateurRawObjects : public TAllocateurParBloc
 {
 public:
-    using TProcObjet = void (*)(void* AObjet);
+    // A routine over one object, with the context the allocator was given.
+    using TProcObjet = void (*)(const void* AContexte, void* AObjet);
 
     // AConstruire builds an object in zeroed memory (may be null: zero is the object);
     // ADetruire ends it. Objects need destruction when ADestructeurNecessaire; they then get
-    // an owner slot.
+    // an owner slot. AContexte (not owned) is handed to both routines.
     TAllocateurRawObjects(int32_t ATailleObjet, bool ADestructeurNecessaire, int32_t APremierBloc,
-                          TProcObjet AConstruire, TProcObjet ADetruire, int32_t AAlignement = 16);
+                          TProcObjet AConstruire, TProcObjet ADetruire, const void* AContexte,
+                          int32_t AAlignement = 16);
     ~TAllocateurRawObjects() override;
 
     // A zeroed, constructed object.
@@ -122,6 +124,7 @@ private:
     int32_t FTailleObjet;
     TProcObjet FConstruire;
     TProcObjet FDetruire;
+    const void* FContexte;
 };
 
 } // namespace orv

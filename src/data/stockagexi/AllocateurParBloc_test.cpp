@@ -75,13 +75,13 @@ struct ObjetCompte
 int ObjetCompte::Vivants = 0;
 int ObjetCompte::Detruits = 0;
 
-void ConstruireObjetCompte(void* p)
+void ConstruireObjetCompte(const void*, void* p)
 {
     static_cast<ObjetCompte*>(p)->Valeur = 42;
     ++ObjetCompte::Vivants;
 }
 
-void DetruireObjetCompte(void* p)
+void DetruireObjetCompte(const void*, void* p)
 {
     static_cast<ObjetCompte*>(p)->Valeur = -1;
     --ObjetCompte::Vivants;
@@ -102,7 +102,7 @@ TEST_F(AllocateurObjets, ViderDetruitChaqueObjetVivantUneSeuleFois)
 {
     std::vector<void*> objets;
     {
-        TAllocateurRawObjects a(int32_t(sizeof(ObjetCompte)), true, 3, &ConstruireObjetCompte, &DetruireObjetCompte);
+        TAllocateurRawObjects a(int32_t(sizeof(ObjetCompte)), true, 3, &ConstruireObjetCompte, &DetruireObjetCompte, nullptr);
         for (int i = 0; i < 8; ++i) {
             objets.push_back(a.AllouerObjet());
             EXPECT_EQ(static_cast<ObjetCompte*>(objets.back())->Valeur, 42);
@@ -128,7 +128,7 @@ TEST_F(AllocateurObjets, ViderDetruitChaqueObjetVivantUneSeuleFois)
 
 TEST_F(AllocateurObjets, SansDestructeurLesObjetsRetournentDirectementALaListeLibre)
 {
-    TAllocateurRawObjects a(int32_t(sizeof(ObjetCompte)), false, 2, &ConstruireObjetCompte, &DetruireObjetCompte);
+    TAllocateurRawObjects a(int32_t(sizeof(ObjetCompte)), false, 2, &ConstruireObjetCompte, &DetruireObjetCompte, nullptr);
     void* o = a.AllouerObjet();
     a.DetruireObjet(o);
     EXPECT_EQ(ObjetCompte::Detruits, 0);
