@@ -124,6 +124,8 @@ public:
         return static_cast<T*>(Chercher(std::type_index(typeid(T))));
     }
     int32_t Nombre() const { return static_cast<int32_t>(FObjets.size()); }
+    // Frees every object.
+    void Vider() { FObjets.clear(); }
 
     void Initialiser();
     void InitTransaction();
