@@ -189,26 +189,34 @@ void TIndexComparaison_::PlacerArticlesEnAttente()
     if (enAttente > 1) {
         std::vector<uint32_t> numeros = FArticlesModifies.Items();
         FArticlesModifies.Clear();
-        std::vector<std::pair<uint32_t, TypeModeIndexation>> places;
+        // Each pending article with its content and mode, looked up once for the whole sort.
+        struct TPlace
+        {
+            const void* Contenu;
+            uint32_t Numero;
+            TypeModeIndexation Mode;
+        };
+        std::vector<TPlace> places;
         places.reserve(numeros.size());
         for (uint32_t n : numeros) {
-            const TypeModeIndexation mode = ModeDuNumero(n);
+            const void* contenu = ContenuDuNumero(n);
+            const TypeModeIndexation mode = ModeIndexationArticle_(contenu);
             if (mode != TypeModeIndexation::modeNonIndexe)
-                places.emplace_back(n, mode);
+                places.push_back(TPlace{contenu, n, mode});
         }
-        std::sort(places.begin(), places.end(), [this](const auto& a, const auto& b) {
-            const int32_t c = Comparer(ContenuDuNumero(a.first), ContenuDuNumero(b.first), 0);
+        std::sort(places.begin(), places.end(), [this](const TPlace& a, const TPlace& b) {
+            const int32_t c = Comparer(a.Contenu, b.Contenu, 0);
             if (c != 0)
                 return c < 0;
-            if (a.second != b.second)
-                return a.second < b.second;
-            return a.first < b.first;
+            if (a.Mode != b.Mode)
+                return a.Mode < b.Mode;
+            return a.Numero < b.Numero;
         });
         // A sorted run: each one goes after the previous insertion.
         int32_t debut = 0;
-        for (const auto& [n, mode] : places) {
-            const int32_t p = BorneInferieure(ContenuDuNumero(n), mode, n, 0, debut, trouve);
-            FArticlesTries.Insert(p, n);
+        for (const TPlace& e : places) {
+            const int32_t p = BorneInferieure(e.Contenu, e.Mode, e.Numero, 0, debut, trouve);
+            FArticlesTries.Insert(p, e.Numero);
             debut = p + 1;
         }
     } else {
