@@ -5,6 +5,7 @@
 
 #include "core/objet/MetaInfo.h"
 #include "data/donnees/Module.h"
+#include "data/reseau/CommandeModification.h"
 #include "data/reseau/Interlocuteur.h"
 #include "data/reseau/ModesSerialisation.h"
 #include "data/reseau/OrdreReseau.h"
@@ -34,6 +35,9 @@ void InitialiserModule_data_reseau()
     EnregistrerClasse<TOrdreIdentifiantConnexion>();
     EnregistrerClasse<TCommandeReseauComposee>();
     EnregistrerClasse<TNotificationsReseau>();
+    // CommandeModification: the aliases under which base files name the commands.
+    MetaInfoAliasCommandeArticle();
+    MetaInfoAliasCommandeParametre();
     // ProxyServiceInvocable
     EnregistrerClasse<TProxyServiceLocal>();
 }
