@@ -16,13 +16,27 @@ TCustomNetDonnee::TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee)
 
 TCustomNetDonnee::~TCustomNetDonnee()
 {
+    SignalerSuppression();
+    FOnDelete.reset();
+    FInfosNetBase.reset();
+}
+
+void TCustomNetDonnee::BeforeDestruction()
+{
+    SignalerSuppression();
+    TObjetSerialisable::BeforeDestruction();
+}
+
+void TCustomNetDonnee::SignalerSuppression()
+{
+    if (FSuppressionSignalee)
+        return;
+    FSuppressionSignalee = true;
     try {
         FOnDelete->Invoquer(this);
     } catch (...) {
         // A handler that fails must not stop the data item from going.
     }
-    FOnDelete.reset();
-    FInfosNetBase.reset();
 }
 
 void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur)

@@ -57,8 +57,9 @@ public:
     ORV_META_CLASSE_INTERFACABLE(TCustomNetDonnee, TObjetSerialisable)
     // Owned by its database object (ANetBase); takes the owner's IInfosNetBase when it has one.
     TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee);
-    // Fires OnDelete with the data item first.
+    // Fires OnDelete with the data item, whole, before it goes (BeforeDestruction).
     ~TCustomNetDonnee() override;
+    void BeforeDestruction() override;
     ORV_INTERFACES(TObjetSerialisable, INetEnvoiPartiel)
 
     void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
@@ -107,7 +108,10 @@ public:
                                  std::initializer_list<TVarRec> AArguments);
 
 private:
+    void SignalerSuppression();
+
     std::unique_ptr<TMulticastEvent<TOnDeleteCustomNetDonnee>> FOnDelete;
+    bool FSuppressionSignalee = false;
     bool FEnvoiPartiel = false;
     QString FNomDonnee;
     int32_t FIndiceRangement = 0;

@@ -33,6 +33,7 @@ public:
     void FaireApresEcritureDonnee(IPtr<IErreur>& E) override { Etape("ApresEcriture", E); }
     void ActiverEnvoiPartiel() override { FEtapes << QStringLiteral("Activer"); }
     void DesactiverEnvoiPartiel() override { FEtapes << QStringLiteral("Desactiver"); }
+    QString NomClasseStructureMemoireAssociee() override { return QStringLiteral("TXiEtapes"); }
 
     QStringList FEtapes;
 
@@ -56,7 +57,11 @@ public:
 class TObservateurSuppression
 {
 public:
-    void SurSuppression(TCustomNetDonnee* ADonnee) { FSupprimes << ADonnee->NomDonnee(); }
+    // The data item is still whole: its own overrides answer.
+    void SurSuppression(TCustomNetDonnee* ADonnee)
+    {
+        FSupprimes << ADonnee->NomDonnee() + QLatin1Char(':') + ADonnee->NomClasseStructureMemoireAssociee();
+    }
     QStringList FSupprimes;
 };
 
@@ -155,7 +160,7 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     EXPECT_EQ(d->VersionCreation(), TypeVersion::FaireVersion(8, 0, 2, 1));
     d->OnDelete().Add(TOnDeleteCustomNetDonnee::De<&TObservateurSuppression::SurSuppression>(&observateur));
     delete d;
-    EXPECT_EQ(observateur.FSupprimes, QStringList{"SALLE"});
+    EXPECT_EQ(observateur.FSupprimes, QStringList{"SALLE:TXiEtapes"});
     // The data item gave back its reference to its owner's interface.
     EXPECT_EQ(base.CompteurReferences(), 0);
 

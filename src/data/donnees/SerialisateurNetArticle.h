@@ -26,7 +26,7 @@
 
 #include <QStringList>
 
-#include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
