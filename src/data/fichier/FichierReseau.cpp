@@ -161,6 +161,8 @@ TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, const QString& AF
             TStream* cible = FDelegueFormatter->GetStream();
             if (cible->CopyFrom(*source, 0) != source->GetSize())
                 throw EWriteError(fichier::MsgEcritureImpossible().arg(FNomFichier));
+            // An existing file kept (not replaced) must not keep its old bytes after the copy.
+            cible->SetSize(cible->GetPosition());
         }
         TerminerRemplacement();
     } catch (...) {

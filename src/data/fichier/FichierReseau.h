@@ -103,7 +103,8 @@ public:
                    TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant, bool AEcraserFichier,
                    bool AAttendreOuverture);
     // A copy: opens or creates AFileName as above (with the source's formatter class when none
-    // is given), then copies the whole content of the source's stream when it is not empty. A
+    // is given), then copies the whole content of the source's stream when it is not empty; the
+    // file then holds exactly that content (an existing file's longer tail does not survive). A
     // replaced file is finished at once (the copy is its complete content).
     TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                    bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture,

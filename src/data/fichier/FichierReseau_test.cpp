@@ -201,6 +201,14 @@ TEST_F(FichierReseau, CopieDuFluxSource)
     }
     EXPECT_EQ(Lire("copie2.orv"), QByteArray());
 
+    // A copy into an existing file that is kept: exactly the source's bytes, no old tail left.
+    Ecrire("gardee.orv", "un ancien contenu bien plus long");
+    {
+        TFichierReseau copie(&source, Chemin("gardee.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, false, false,
+                             false);
+    }
+    EXPECT_EQ(Lire("gardee.orv"), QByteArray("0123456789"));
+
     // A copy over an existing file replaces it whole, nothing of the old content left.
     Ecrire("ancienne.orv", "ancien contenu bien plus long");
     {
@@ -209,7 +217,7 @@ TEST_F(FichierReseau, CopieDuFluxSource)
         EXPECT_FALSE(copie.RemplacementEnCours());
     }
     EXPECT_EQ(Lire("ancienne.orv"), QByteArray("0123456789"));
-    EXPECT_EQ(Contenu().size(), 5) << Contenu().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Contenu().size(), 6) << Contenu().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(FichierReseau, RemplacementTermine)
