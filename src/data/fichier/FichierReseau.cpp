@@ -70,6 +70,14 @@ bool Renommer(const QString& ASource, const QString& ACible)
     return ::rename(QFile::encodeName(ASource).constData(), QFile::encodeName(ACible).constData()) == 0;
 }
 
+// Renames only when nothing stands under the target name (nothing is ever overwritten).
+bool RenommerSansEcraser(const QString& ASource, const QString& ACible)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(ASource).constData(), AT_FDCWD,
+                       QFile::encodeName(ACible).constData(), RENAME_NOREPLACE)
+           == 0;
+}
+
 // Removes a file, or the directory that stands under its name.
 bool Supprimer(const QString& ANom)
 {
@@ -212,7 +220,11 @@ void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexist
         }
         FNomTemporaire = temporaire;
         if (!CreerFichierVide(nom, true)) {
-            AnnulerRemplacement();
+            // Someone else's file took the name meanwhile: it stays, the original comes back
+            // only if the name is free again.
+            RenommerSansEcraser(FNomTemporaire, nom);
+            FNomTemporaire.clear();
+            FOriginal.reset();
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
         }
     }
@@ -230,7 +242,8 @@ void TFichierReseau::AnnulerRemplacement()
         return;
     FDelegueFormatter.reset();
     Supprimer(FNomFichier);
-    Renommer(FNomTemporaire, FNomFichier);
+    // Should another file stand under the name, the original stays under its temporary name.
+    RenommerSansEcraser(FNomTemporaire, FNomFichier);
     FNomTemporaire.clear();
     FOriginal.reset();
 }
