@@ -20,7 +20,7 @@
 #include "core/serialisation/Erreur.h"
 #include "data/basexi/GestionnaireArticlesInitiaux.h"
 #include "data/basexi/PublisherBaseXi.h"
-#include "data/basexi/TransactionBase.h"
+#include "data/stockagexi/TransactionBase.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
 #include "data/xi/XiClientServeur.h"
 
