@@ -277,6 +277,13 @@ TEST_F(ClientServeurXi, TableVideDeLaMemeClasse)
     EXPECT_EQ(copie->NombreArticles(), 0u);
     EXPECT_EQ(TSetupXiCS::TrouverIndexCleUniqueSansAutoReference(&matieres), matieres.IndexParLibelle);
     EXPECT_NE(matieres.IndexParIdent(), nullptr);
+    // The table answers for its persistence link through its interface, without counting.
+    IPtr<IXiClientServeur> xi = Supports<IXiClientServeur>(static_cast<IInterface*>(&matieres));
+    ASSERT_TRUE(xi);
+    EXPECT_EQ(xi->GetPersistance(), matieres.GetPersistance());
+    const ITableArticlesXi& articles = matieres;
+    EXPECT_EQ(articles.NomDonnees(), QStringLiteral("TXiMatiere_tmp"));
+    EXPECT_EQ(articles.NumeroEnIdentEx(2), 2u);
 }
 
 TEST(ClientServeurXiDestruction, UneCibleDetruiteAvantLaTableQuiLaReference)
