@@ -1,10 +1,12 @@
 #include "core/proprietes/DocumentXML.h"
 
 #include "core/outils/LimitesLecture.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
@@ -69,6 +71,8 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
 
 bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin, QString* AErreur)
 {
+    // A settings file the program creates is its user's alone; one that exists keeps its mode.
+    const bool nouveau = !QFileInfo::exists(AChemin);
     QSaveFile fichier(AChemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (AErreur)
@@ -82,6 +86,8 @@ bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemi
         fichier.cancelWriting();
         return false;
     }
+    if (nouveau)
+        RestreindreAuProprietaire(AChemin);
     return true;
 }
 

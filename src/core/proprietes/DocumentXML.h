@@ -11,6 +11,7 @@
 namespace orv {
 
 // False (and the message in AErreur) when the file cannot be written; the old file is intact.
+// A file created here gets mode 0600.
 bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin,
                             QString* AErreur = nullptr);
 // The document as bytes, as EnregistrerDocumentXML writes them.
