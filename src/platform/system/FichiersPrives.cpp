@@ -50,6 +50,15 @@ bool EstDossierPrive(const QString& ADossier)
     return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid() && (etat.st_mode & 077) == 0;
 }
 
+bool EstDossierDeLUtilisateur(const QString& ADossier)
+{
+    struct stat etat;
+    const QByteArray local = QFile::encodeName(ADossier);
+    if (::lstat(local.constData(), &etat) != 0)
+        return false;
+    return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid();
+}
+
 std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode, QString* AErreur)
 {
     int drapeaux = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;

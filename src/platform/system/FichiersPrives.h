@@ -26,6 +26,10 @@ namespace orv {
 // with no rights for the group or others.
 [[nodiscard]] bool EstDossierPrive(const QString& ADossier);
 
+// True when the path is a folder of its own (not a link to one) owned by the current user,
+// whatever its mode.
+[[nodiscard]] bool EstDossierDeLUtilisateur(const QString& ADossier);
+
 // Opens a regular file without following a link at its place, creating it with mode 0600 when
 // AMode asks for writing and it is missing. Nothing (and why in AErreur) when the place holds a
 // link, a folder, a device or a pipe, or cannot be opened.
