@@ -27,15 +27,13 @@
 #include <memory>
 #include <optional>
 
-namespace orv {
-void InitialiserModule_core_traduction();
-}
-
 using namespace orv;
 
 namespace {
 
 ORV_RESOURCESTRING(Fuzz_RS_Texte, 64100, "Texte intégré")
+// The run-time library's string whose presence the start-up check looks for.
+ORV_RESOURCESTRING(SysConst_SIntOverflow_Fuzz, 65535, "Dépassement de capacité d'entier")
 
 std::unique_ptr<QTemporaryDir> GDossierLangue;
 
@@ -64,7 +62,7 @@ void LireModule(const QByteArray& AOctets)
     TChangementDeLangue::Reinitialiser();
     TDictionnaire::Reinitialiser();
     TModulesProcessus::Reinitialiser();
-    TModulesProcessus::DeclarerResourceStrings({&Fuzz_RS_Texte});
+    TModulesProcessus::DeclarerResourceStrings({&Fuzz_RS_Texte, &SysConst_SIntOverflow_Fuzz});
     TChangementDeLangue::DefinirDossierProgramme(GDossierLangue->path());
     if (!TChangementDeLangue::ChargerModuleDeRessources(GDossierLangue->filePath(QStringLiteral("base.lng"))))
         std::abort(); // the module in place must load
@@ -107,7 +105,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         new QCoreApplication(argc, argv);
     // The refusals are the readers' daily work here: not logged at every input.
     QLoggingCategory::setFilterRules(QStringLiteral("orv.*=false"));
-    InitialiserModule_core_traduction();
     GDossierLangue = std::make_unique<QTemporaryDir>();
     Ecrire(QStringLiteral("base.lng"),
            TLangueFichier::Ecrire({{QStringLiteral("CHAINES"), QByteArray("<chaine cle=\"K\">Base</chaine>")}}));
