@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -131,7 +132,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         new QCoreApplication(argc, argv);
     // The refusals are the readers' daily work here: not logged at every input.
     QLoggingCategory::setFilterRules(QStringLiteral("orv.*=false"));
-    GDossierFuzz = std::make_unique<QTemporaryDir>();
+    // Option files are saved with a flush to the disk: in memory when the machine has a memory
+    // file system, so that a run makes thousands of them a second.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        GDossierFuzz = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/fuzz_arbres_xml-XXXXXX"));
+    if (!GDossierFuzz || !GDossierFuzz->isValid())
+        GDossierFuzz = std::make_unique<QTemporaryDir>();
     DefinirRepertoireOptions(GDossierFuzz->path());
     DefinirExecutionSansSurveillance(true);
     return 0;

@@ -159,7 +159,14 @@ bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString
                            .arg(TailleMaxDocumentXML);
         return false;
     }
-    return LireDocumentXML(fichier.read(TailleMaxDocumentXML), ADocument, AErreur, ALignesUtf8Invalides);
+    // Read whole once its size is known: a read of the largest size would reserve it all.
+    const QByteArray octets = fichier.readAll();
+    if (octets.size() > TailleMaxDocumentXML) {
+        if (AErreur)
+            *AErreur = QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML);
+        return false;
+    }
+    return LireDocumentXML(octets, ADocument, AErreur, ALignesUtf8Invalides);
 }
 
 } // namespace orv

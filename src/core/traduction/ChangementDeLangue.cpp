@@ -124,7 +124,10 @@ std::optional<QByteArray> TransportParDefaut(const QUrl& AUrl, const TLimitesTra
         QFile f(AUrl.isLocalFile() ? AUrl.toLocalFile() : AUrl.toString());
         if (!f.open(QIODevice::ReadOnly) || f.size() > ALimites.TailleMax)
             return std::nullopt;
-        return f.read(ALimites.TailleMax);
+        QByteArray octets = f.readAll();
+        if (octets.size() > ALimites.TailleMax)
+            return std::nullopt;
+        return octets;
     }
     if (AUrl.scheme() != QLatin1String("http") && AUrl.scheme() != QLatin1String("https"))
         return std::nullopt;
