@@ -25,7 +25,7 @@ constexpr int64_t KUnJourMs = 86400000;
 
 // The folder as the file system would reach it: "." and ".." gone, the links of the part that
 // exists resolved, the part still to be created appended.
-QString CheminReel(const QString& ADossier)
+QString CheminReelSauvegarde(const QString& ADossier)
 {
     QString existant = QDir::cleanPath(QDir(ADossier).absolutePath());
     QString reste;
@@ -43,11 +43,11 @@ QString CheminReel(const QString& ADossier)
     return reste.isEmpty() ? reel : QDir::cleanPath(reel + QLatin1Char('/') + reste);
 }
 
-bool EstDans(const QString& ADossier, const QString& ARacine)
+bool EstDansLeDossier(const QString& ADossier, const QString& ARacine)
 {
     if (ARacine.isEmpty())
         return false;
-    const QString racine = CheminReel(ARacine);
+    const QString racine = CheminReelSauvegarde(ARacine);
     return ADossier == racine || ADossier.startsWith(racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/'));
 }
 
@@ -55,13 +55,13 @@ bool EstDans(const QString& ADossier, const QString& ARacine)
 
 bool TSauvegardeAutomatique::RepertoireAdmis(const QString& ARepertoire, const QString& ANomBase)
 {
-    const QString reel = CheminReel(ARepertoire);
-    if (EstDans(reel, QFileInfo(ANomBase).absolutePath()))
+    const QString reel = CheminReelSauvegarde(ARepertoire);
+    if (EstDansLeDossier(reel, QFileInfo(ANomBase).absolutePath()))
         return true;
-    if (EstDans(reel, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+    if (EstDansLeDossier(reel, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
         return true;
     if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
-        return EstDans(reel, a->RepertoireUserApplicationData());
+        return EstDansLeDossier(reel, a->RepertoireUserApplicationData());
     return false;
 }
 

@@ -33,7 +33,7 @@ inline constexpr qint64 TailleMaxConfigLangue = 64 * 1024;
 struct TLimitesTransfert
 {
     qint64 TailleMax = TailleMaxModuleLangue;
-    QDeadlineTimer Echeance;
+    QDeadlineTimer Echeance{QDeadlineTimer::Forever};
     const std::atomic<bool>* Abandon = nullptr;
 };
 
