@@ -46,7 +46,7 @@ struct TypeOptionsVerification
 
 struct IOptionsVerification : virtual IInterface
 {
-    ORV_INTERFACE("{4F8A2C1D-6B3E-4D57-9A10-2E6C8B5F7D31}")
+    ORV_INTERFACE("{42D6FBC5-9476-4D27-B686-6F2DE609E789}")
     virtual TypeOptionsVerification OptionsVerification() = 0;
     virtual bool GetStopperVerifications() = 0;
     virtual void SetStopperVerifications(bool AValeur) = 0;

@@ -17,7 +17,7 @@ namespace orv {
 
 struct IVerifiable : virtual IInterface
 {
-    ORV_INTERFACE("{9C27E4B8-51DA-4F03-B6E1-7D2A8C5F0E94}")
+    ORV_INTERFACE("{4224CA00-9594-4D48-B05A-8A93D433A6B0}")
     // Called after a check that found problems.
     virtual void SignalerProblemes(IOptionsVerification* AOptions, IErreur* AResultat) = 0;
     virtual bool GetVerificationActive() = 0;

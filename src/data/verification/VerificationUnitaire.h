@@ -98,7 +98,7 @@ public:
 // Repairs the broken reference held by one field of an article.
 struct ICorrecteurArticle : virtual IInterface
 {
-    ORV_INTERFACE("{B3D1F6A2-7C48-4E95-8F0B-5A9E2D4C61F7}")
+    ORV_INTERFACE("{36547880-25E5-434C-8276-143D24B65077}")
     // The guarded field (none before a successful Initialiser).
     virtual TInfoChamp* Champ() = 0;
     // Binds the corrector to a table; answers whether it can be used on it.
