@@ -78,12 +78,10 @@ void Executer(TBinaryFormatter& F, uint8_t AOperation)
     case 22: {
         // Objects of every readable class: results, errors, serialisable exceptions, streams.
         IPtr<IInterface> i = F.DeserialiserInterface(TFSComplet::Classe());
-        if (i && !Supports<IResultat>(i))
-            LibererInstanceLue(i);
         break;
     }
     case 23: {
-        std::unique_ptr<TObject> o(F.DeserialiserObjet(TFSComplet::Classe()));
+        std::unique_ptr<TObject> o = F.DeserialiserObjet(TFSComplet::Classe());
         break;
     }
     }

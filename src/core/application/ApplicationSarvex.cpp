@@ -63,11 +63,11 @@ TApplicationSarvex* DonnerApplicationSarvex()
     return GInstance.get();
 }
 
-bool TApplicationSarvex::Enregistrer(TApplicationSarvex* AApplication)
+bool TApplicationSarvex::Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication)
 {
     if (GInstance || !AApplication)
         return false;
-    GInstance.reset(AApplication);
+    GInstance = std::move(AApplication);
     return true;
 }
 
@@ -77,8 +77,7 @@ void TApplicationSarvex::LibererInstance()
 }
 
 TApplicationSarvex::TApplicationSarvex()
-    : TObjetInterfacable(false),
-      FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
+    : FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
       FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>())
 {
     if (QCoreApplication::instance()) {

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FDossier.isValid());
-        FJournal = IPtr<TJournalEvenementsHTML>(Creer<TJournalEvenementsHTML>(FDossier.path()));
+        FJournal = IPtr<TJournalEvenementsHTML>(CreerPartage<TJournalEvenementsHTML>(FDossier.path()));
         FJournal->AjouterCategorie("Base", "Base de données", "Base", false, 3, 2);
     }
     QString Dossier() const { return FDossier.filePath("JournalEvenements"); }
@@ -190,7 +190,7 @@ protected:
 
 TEST_F(JournalSysteme, LaPrioriteDonneLeTypeEtLaCategorieLeNumero)
 {
-    IPtr<TJournalEvenementsWindows> j(Creer<TJournalEvenementsWindows>());
+    IPtr<TJournalEvenementsWindows> j(CreerPartage<TJournalEvenementsWindows>());
     j->AjouterCategorie("Nouvelle", "Nouvelle", "", false, 1, 1);
     j->AjouterCategorie("Nouvelle", "Encore", "", false, 1, 1);
     j->AjouterCategorie("SansNom", "", "", false, 1, 1);
@@ -221,7 +221,7 @@ TEST_F(JournalSysteme, LaPrioriteDonneLeTypeEtLaCategorieLeNumero)
 TEST_F(JournalSysteme, LesJournauxRecoiventLesCategoriesMemeDesactives)
 {
     QTemporaryDir dossier;
-    IPtr<TJournaux> journaux(Creer<TJournaux>());
+    IPtr<TJournaux> journaux(CreerPartage<TJournaux>());
     journaux->InitialiserDans(dossier.path());
     journaux->ModifierActivation(TypeGenreJournalEvenement::GJE_HTML, false);
     journaux->AjouterCategorie("Export", "Export", "", false, 1, 1);

@@ -72,7 +72,7 @@ void LibererGestionnaireEvenementsServices()
 // ---------------------------------------------------------------------------------------------
 
 TServiceSarvex::TServiceSarvex(const QString& ANom, TStockageDonnees* AStockageDonnees)
-    : TObjetInterfacable(false), FNom(ANom), FStockageDonnees(AStockageDonnees)
+    : FNom(ANom), FStockageDonnees(AStockageDonnees)
 {
 }
 

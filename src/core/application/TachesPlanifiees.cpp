@@ -39,7 +39,7 @@ void SignalerException()
         a->TraiterException(std::current_exception());
 }
 
-TServiceTachesPlanifiees* GServiceTaches = nullptr;
+std::unique_ptr<TServiceTachesPlanifiees> GServiceTaches;
 
 } // namespace
 
@@ -47,8 +47,7 @@ TServiceTachesPlanifiees* GServiceTaches = nullptr;
 
 TCustomTachePlanifiee::TCustomTachePlanifiee(TMulticastEventsManager* AGestionnaireEvenements,
                                              bool ASeulementSurRunApplication)
-    : TObjetInterfacable(false),
-      FSeulementSurRunApplication(ASeulementSurRunApplication),
+    : FSeulementSurRunApplication(ASeulementSurRunApplication),
       FOwnsGestionnaireEvents(AGestionnaireEvenements == nullptr),
       FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : new TMulticastEventsManager)
 {
@@ -214,7 +213,7 @@ IPtr<IErreur> TServiceTachesPlanifiees::ExecuterService()
         if (auto* tache = dynamic_cast<ITachePlanifiee*>(objet))
             erreur = tache->TraiterEcheance();
         else
-            erreur = IPtr<IErreur>(Creer<TErreur>(QString::fromUtf8(KMsgTacheNonPlanifiee)));
+            erreur = IPtr<IErreur>(CreerPartage<TErreur>(QString::fromUtf8(KMsgTacheNonPlanifiee)));
         if (erreur)
             erreur->AjouterDansErreur(parent, QString::fromUtf8(KMsgErreurServiceTaches));
     }
@@ -225,18 +224,16 @@ IServiceSarvex* TSingletonTachesPlanifiees::DonnerService(bool ACreer)
 {
     if (!GServiceTaches && ACreer) {
         GServiceTaches = Creer<TServiceTachesPlanifiees>(QStringLiteral("TSingletonTachesPlanifiees"), nullptr);
-        TServicesApplication::Ajouter(GServiceTaches, TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
+        TServicesApplication::Ajouter(GServiceTaches.get(), TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
         AjouterClasse<TSingletonTachesPlanifiees>();
     }
-    return GServiceTaches;
+    return GServiceTaches.get();
 }
 
 void TSingletonTachesPlanifiees::FinaliserClasse()
 {
-    if (TServiceTachesPlanifiees* s = std::exchange(GServiceTaches, nullptr)) {
-        TServicesApplication::Enlever(s);
-        delete s;
-    }
+    if (std::unique_ptr<TServiceTachesPlanifiees> s = std::move(GServiceTaches))
+        TServicesApplication::Enlever(s.get());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,7 +324,7 @@ IPtr<IErreur> TTacheSauvegarde::Sauvegarder()
                 objet->NotifierEchec(message);
             } catch (...) {
             }
-            erreur = IPtr<IErreur>(Creer<TErreur>(message));
+            erreur = IPtr<IErreur>(CreerPartage<TErreur>(message));
         }
         if (erreur)
             erreur->AjouterDansErreur(parent, QString::fromUtf8(KMsgErreurSauvegarde));

@@ -12,7 +12,6 @@ class TAnimal : public TObjetInterfacable
 {
 public:
     ORV_META_CLASSE(TAnimal, TObjetInterfacable)
-    explicit TAnimal(bool ADetacher) : TObjetInterfacable(ADetacher) {}
     virtual QString Cri() = 0;
 };
 
@@ -20,7 +19,6 @@ class TChien : public TAnimal
 {
 public:
     ORV_META_CLASSE(TChien, TAnimal)
-    using TAnimal::TAnimal;
     QString Cri() override { return "ouaf"; }
 };
 
@@ -28,7 +26,6 @@ class TChiot : public TChien
 {
 public:
     ORV_META_CLASSE(TChiot, TChien)
-    using TChien::TChien;
     QString Cri() override { return "kai"; }
 };
 
@@ -37,7 +34,7 @@ class TInstanciateurParClasse : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    TObject* Instancier() override { return FClasse->Creer(false); }
+    std::unique_ptr<TObject> Instancier() override { return FClasse->Creer(); }
 };
 
 int GDeclarations = 0;
@@ -47,11 +44,10 @@ class TLisible : public TObjetInterfacable
 {
 public:
     ORV_META_CLASSE(TLisible, TObjetInterfacable)
-    explicit TLisible(bool ADetacher) : TObjetInterfacable(ADetacher) {}
     static void DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
     {
         ++GDeclarations;
-        IPtr<IAvecConteneur> inst(Creer<TInstanciateurParClasse>(AClasse));
+        IPtr<IAvecConteneur> inst(CreerPartage<TInstanciateurParClasse>(AClasse));
         AMetaInfoClasse->AssocierExtension(IInstanciateur::IID, inst.get());
     }
 };
@@ -60,7 +56,6 @@ class TLisibleDerive : public TLisible
 {
 public:
     ORV_META_CLASSE(TLisibleDerive, TLisible)
-    using TLisible::TLisible;
 };
 
 } // namespace
@@ -100,18 +95,24 @@ TEST(MetaClasse, DeclarationParClasse)
     EXPECT_TRUE(c.HeriteDe(MetaClasseDe<TObject>()));
     EXPECT_FALSE(TChien::MetaClasse().HeriteDe(&c));
     EXPECT_FALSE(TAnimal::MetaClasse().PeutCreer()); // abstract
-    // An interfaced class without a (bool) constructor is still made through Creer.
-    std::unique_ptr<TObject> h(uniteA::THomonyme::MetaClasse().Creer(true));
-    ASSERT_NE(dynamic_cast<uniteA::THomonyme*>(h.get()), nullptr);
-    EXPECT_TRUE(dynamic_cast<uniteA::THomonyme*>(h.get())->Construit());
+    EXPECT_EQ(TAnimal::MetaClasse().Creer(), nullptr);
+    EXPECT_EQ(TAnimal::MetaClasse().CreerPartage(), nullptr);
 
-    std::unique_ptr<TObject> o(c.Creer(false));
+    // Owned: construction completed, not freed by counting.
+    std::unique_ptr<TObject> o = c.Creer();
     auto* chiot = dynamic_cast<TChiot*>(o.get());
     ASSERT_NE(chiot, nullptr);
     EXPECT_TRUE(chiot->Construit());
     EXPECT_FALSE(chiot->DetruireSiNonReference());
     const TAnimal& a = *chiot;
     EXPECT_EQ(&a.ClassType(), &c); // the instance's actual class
+
+    // Counted: the answer holds the only reference.
+    IPtr<IInterface> partage = c.CreerPartage();
+    auto* chiotPartage = dynamic_cast<TChiot*>(partage.get());
+    ASSERT_NE(chiotPartage, nullptr);
+    EXPECT_TRUE(chiotPartage->DetruireSiNonReference());
+    EXPECT_EQ(chiotPartage->CompteurReferences(), 1);
 }
 
 TEST(ListeMetaInfo, EntreesDesAncetresCreeesAuPremierUsage)
@@ -246,7 +247,7 @@ TEST(SingletonMetaInfo, DeclarerLesInstanciateursUneFoisParClasse)
         fab = Supports<IInstanciateur>(lu);
     }
     ASSERT_NE(fab, nullptr);
-    std::unique_ptr<TObject> o(fab->Instancier());
+    std::unique_ptr<TObject> o = fab->Instancier();
     ASSERT_NE(dynamic_cast<TLisibleDerive*>(o.get()), nullptr);
     EXPECT_EQ(&dynamic_cast<TLisible&>(*o).ClassType(), &TLisibleDerive::MetaClasse());
 }

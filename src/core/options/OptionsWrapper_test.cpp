@@ -96,7 +96,7 @@ class TSaisieFactice : public TObjetInterfacable, public virtual IOptionSaisiesD
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IOptionSaisiesDiverses)
-    TSaisieFactice() : TObjetInterfacable(true) {}
+    TSaisieFactice() = default;
 
     bool SaisirUneValeurPropriete(TypeValeurProp& AValeur, const QString& ATitre, const QStringList& AListeEnum,
                                   QObject*) override
@@ -264,7 +264,7 @@ TEST_F(OptionsWrapperTest, EditerOptionNumero)
 {
     TOptionsWrapperEssai w;
     w.Initialiser();
-    IPtr<TSaisieFactice> saisie(Creer<TSaisieFactice>());
+    IPtr<TSaisieFactice> saisie(CreerPartage<TSaisieFactice>());
     const int booleen = NumeroDe(w, QStringLiteral("NotreBool"));
     const int enumere = NumeroDe(w, QStringLiteral("MesOptions.MonEnum"));
 

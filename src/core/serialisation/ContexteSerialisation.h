@@ -5,7 +5,7 @@
 // Names are compared exactly (case-sensitive). Objects are not owned; interfaces are held with
 // a reference. An unknown name raises EListError "Elément introuvable".
 //
-//   IPtr<IContexteSerialisation> ctx = Creer<TContexteSerialisation>();
+//   IPtr<IContexteSerialisation> ctx = CreerPartage<TContexteSerialisation>();
 //   ctx->SetObjetConnu("BaseXi", base);
 //   formatter.SetContexte(ctx.get());
 

@@ -174,7 +174,7 @@ struct IListeNetFormatterClass : virtual IInterface
 class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListeNetFormatterClass
 {
 public:
-    explicit TListeNetFormatterClass(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
+    TListeNetFormatterClass() = default;
     ORV_INTERFACES(TObjetInterfacable, IListeNetFormatterClass)
 
     // Fills the two fields once construction has completed (a virtual call from the

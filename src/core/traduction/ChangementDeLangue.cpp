@@ -1,5 +1,6 @@
 #include "core/traduction/ChangementDeLangue.h"
 
+#include "core/objet/Immortel.h"
 #include "core/traduction/Hachage.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ struct EtatLangue
 
 EtatLangue& EtatDeLaLangue()
 {
-    static EtatLangue* e = new EtatLangue;
+    static TImmortel<EtatLangue> e;
     return *e;
 }
 

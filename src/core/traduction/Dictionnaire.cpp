@@ -1,5 +1,7 @@
 #include "core/traduction/Dictionnaire.h"
 
+#include "core/objet/Immortel.h"
+
 #include "core/outils/EntitesSgml.h"
 #include "core/traduction/ChangementDeLangue.h"
 #include "core/traduction/HooksTraduction.h"
@@ -18,7 +20,7 @@ namespace {
 struct EtatDictionnaire
 {
     std::recursive_mutex Verrou;
-    TDictionnaire* Singleton = nullptr;
+    std::unique_ptr<TDictionnaire> Singleton;
     int32_t Detenteurs = 0;
     bool PostFinalisation = false;
 };
@@ -26,7 +28,7 @@ struct EtatDictionnaire
 // Never destroyed: texts may be looked up while the process exits.
 EtatDictionnaire& EtatDuDictionnaire()
 {
-    static EtatDictionnaire* e = new EtatDictionnaire;
+    static TImmortel<EtatDictionnaire> e;
     return *e;
 }
 
@@ -63,13 +65,13 @@ QString DecoderEntitesXml(const QString& s)
 {
     if (!s.contains(QLatin1Char('&')))
         return s;
-    static const TEntitesXml* KTable = new TEntitesXml;
+    static TImmortel<TEntitesXml> KTable;
     return RemplacerEntitesParCaracteres(s, *KTable, false);
 }
 
 } // namespace
 
-TDictionnaire::TDictionnaire() : TObjetInterfacable(false), FTraductions(std::make_unique<TTableTraductions>())
+TDictionnaire::TDictionnaire() : FTraductions(std::make_unique<TTableTraductions>())
 {
     InstallerHooksTraduction();
     FModule = TModulesProcessus::InstanceRessourcesProgramme();
@@ -93,7 +95,7 @@ TDictionnaire* TDictionnaire::Acceder()
     if (!e.Singleton)
         e.Singleton = Creer<TDictionnaire>();
     ++e.Detenteurs;
-    return e.Singleton;
+    return e.Singleton.get();
 }
 
 void TDictionnaire::Liberer()
@@ -103,7 +105,7 @@ void TDictionnaire::Liberer()
     --e.Detenteurs;
     if (e.Detenteurs <= 0 && e.PostFinalisation && e.Singleton) {
         e.Detenteurs = 0;
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     }
 }
 
@@ -113,14 +115,14 @@ void TDictionnaire::PasserEnModePostFinalisation()
     std::lock_guard g(e.Verrou);
     e.PostFinalisation = true;
     if (e.Detenteurs == 0 && e.Singleton)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
 }
 
 void TDictionnaire::Reinitialiser()
 {
     auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
-    delete std::exchange(e.Singleton, nullptr);
+    e.Singleton.reset();
     e.Detenteurs = 0;
     e.PostFinalisation = false;
 }
@@ -133,7 +135,7 @@ QString TDictionnaire::Chercher(QStringView ACle)
         e.Singleton = Creer<TDictionnaire>();
     QString r = e.Singleton->AccederChaineUnicode(ACle);
     if (e.PostFinalisation && e.Detenteurs == 0)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     return r;
 }
 
@@ -145,7 +147,7 @@ QString TDictionnaire::Chercher(int32_t AIdRessource, HMODULE AModule)
         e.Singleton = Creer<TDictionnaire>();
     QString r = e.Singleton->AccederChaineUnicode(AIdRessource, AModule);
     if (e.PostFinalisation && e.Detenteurs == 0)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     return r;
 }
 
@@ -327,7 +329,7 @@ void ModifierToutesLesTraductions(const TProcModificationValeurs& AProc)
 {
     // Callers run this once the dictionary exists, on the user-interface thread: no lock, and
     // nothing is built when there is no dictionary yet.
-    if (TDictionnaire* d = EtatDuDictionnaire().Singleton)
+    if (TDictionnaire* d = EtatDuDictionnaire().Singleton.get())
         d->EffectuerChangementTraduction(AProc);
 }
 

@@ -1,5 +1,6 @@
 #include "core/traduction/ModulesProcessus.h"
 
+#include "core/objet/Immortel.h"
 #include "core/traduction/LangueFichier.h"
 #include "core/traduction/ResourceString.h"
 
@@ -48,7 +49,7 @@ struct EtatModules
 // Never destroyed: resource strings may be loaded while the process exits.
 EtatModules& EtatDesModules()
 {
-    static EtatModules* etat = new EtatModules;
+    static TImmortel<EtatModules> etat;
     return *etat;
 }
 

@@ -8,15 +8,14 @@
 
 namespace orv {
 
-TTableauIndices::TTableauIndices(bool ADetacher) : TObjetSerialisable(ADetacher), FTaillePage(0) {}
+TTableauIndices::TTableauIndices() : FTaillePage(0) {}
 
-TTableauIndices::TTableauIndices(int32_t ATaillePage, bool ADetacher)
-    : TObjetSerialisable(ADetacher), FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
+TTableauIndices::TTableauIndices(int32_t ATaillePage)
+    : FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
 {
 }
 
-TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc, bool ADetacher)
-    : TObjetSerialisable(ADetacher)
+TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc) : FTaillePage(TaillePageDefaut)
 {
     if (ATableauSrc)
         Assign(ATableauSrc);
@@ -437,14 +436,14 @@ void TTableauIndices::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* A
 {
     // Ours under IInstanciateur (page size 16), and the serialisable objects' own under
     // IInstanciateurObjetSerialisable, as the base class would attach it.
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurTableauIndices>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, CreerPartage<TInstanciateurTableauIndices>(AClasse));
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateurObjetSerialisable::IID,
-                          Creer<TInstanciateurObjetSerialisable>(AClasse));
+                          CreerPartage<TInstanciateurObjetSerialisable>(AClasse));
 }
 
-TObject* TInstanciateurTableauIndices::Instancier()
+std::unique_ptr<TObject> TInstanciateurTableauIndices::Instancier()
 {
-    return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut, false);
+    return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut);
 }
 
 } // namespace orv

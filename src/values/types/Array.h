@@ -17,7 +17,7 @@ class ARRAY_Classe : public TCustomArray
 public:
     using T = typename M::TypeValeur;
 
-    explicit ARRAY_Classe(bool ADetacher = false) : TCustomArray(ADetacher) {}
+    ARRAY_Classe() = default;
     ~ARRAY_Classe() override { Vider(); }
 
     // Iteration over the live array: changes made during the loop are seen.
@@ -312,8 +312,8 @@ protected:
     class Classe : public ::orv::ARRAY_Classe<Methodes, Param>                                  \
     {                                                                                           \
     public:                                                                                     \
-        ORV_META_CLASSE_INTERFACABLE(Classe, ::orv::TCustomArray)                               \
-        explicit Classe(bool ADetacher = false) : ::orv::ARRAY_Classe<Methodes, Param>(ADetacher) {} \
+        ORV_META_CLASSE(Classe, ::orv::TCustomArray)                               \
+        Classe() = default; \
         static ::orv::IPtr<::orv::IMetaInfoClasse> DeclarerMetaInfoClasse()                     \
         {                                                                                       \
             return DeclarerMetaInfoClasseArray(::orv::MetaClasseDe<Classe>(), Methodes::DeclarerMetaInfo().get()); \

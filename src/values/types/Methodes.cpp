@@ -289,7 +289,8 @@ void TMethodesObject::Serialiser(TObject* AValeur, IFormatter* F, TypeClasseForm
 }
 TObject* TMethodesObject::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
-    return F->DeserialiserObjet(AFormat);
+    // The slot that receives it owns it as its LibererValeur / LibererElements flag says.
+    return F->DeserialiserObjet(AFormat).release();
 }
 IPtr<IMetaInfo> TMethodesObject::DeclarerMetaInfo()
 {

@@ -131,7 +131,8 @@ public:
     static int32_t Comparer(TObject* A, TObject* B, int32_t AMode, TObject* AParam = nullptr);
     static QString Tracer(TObject* AValeur, bool AComplet, TCustomTraceur* ATraceur);
     static void Serialiser(TObject* AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    // The caller owns the object answered.
+    // The object read, for a value slot: its owner is the one the slot's LibererValeur or
+    // LibererElements flag names.
     static TObject* Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
     static IPtr<IMetaInfo> DeclarerMetaInfo();
 };
