@@ -142,7 +142,7 @@ TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLanc
     {
         ~TRetablir() { ReinitialiserProceduresAttente(); }
     } retablir;
-    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(new TBoiteEnEchec); });
+    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(std::make_unique<TBoiteEnEchec>()); });
     bool execute = false;
     EXPECT_THROW(ExecuterAvecAttente([&] { execute = true; }), EAbort);
     EXPECT_FALSE(execute);

@@ -86,15 +86,21 @@ public:
 
 protected:
     virtual IPtr<IErreur> ExecuterService() = 0;
-    // For constructors that create a storage owned by the service itself.
-    void SetStockageDonnees(TStockageDonnees* AStockageDonnees) { FStockageDonnees = AStockageDonnees; }
+    // For constructors that create a storage of the service's own: the service frees it.
+    void SetStockageDonnees(std::unique_ptr<TStockageDonnees> AStockageDonnees)
+    {
+        FStockagePropre = std::move(AStockageDonnees);
+        FStockageDonnees = FStockagePropre.get();
+    }
 
 private:
     QString FNom;
     bool FInvoquerUneSeuleFois = false;
     bool FInvocationEnCours = false;
     bool FServiceActif = false;
+    // The storage in use: the service's own (FStockagePropre) or one lent by its creator.
     TStockageDonnees* FStockageDonnees;
+    std::unique_ptr<TStockageDonnees> FStockagePropre;
 };
 
 // A service whose data is an object list (process-wide or per thread, as its storage says).

@@ -49,7 +49,8 @@ TCustomTachePlanifiee::TCustomTachePlanifiee(TMulticastEventsManager* AGestionna
                                              bool ASeulementSurRunApplication)
     : FSeulementSurRunApplication(ASeulementSurRunApplication),
       FOwnsGestionnaireEvents(AGestionnaireEvenements == nullptr),
-      FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : new TMulticastEventsManager)
+      FGestionnairePropre(AGestionnaireEvenements ? nullptr : std::make_unique<TMulticastEventsManager>()),
+      FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : FGestionnairePropre.get())
 {
     if (FSeulementSurRunApplication) {
         TSingletonTachesPlanifiees::Ajouter(this);
@@ -65,8 +66,6 @@ TCustomTachePlanifiee::~TCustomTachePlanifiee()
     if (FSeulementSurRunApplication)
         TSingletonTachesPlanifiees::Enlever(this);
     FTimer.reset();
-    if (FOwnsGestionnaireEvents)
-        delete FGestionnaireEvenements;
 }
 
 void TCustomTachePlanifiee::SetActive(bool Value)
@@ -182,7 +181,7 @@ TServiceTachesPlanifiees::TServiceTachesPlanifiees(const QString& ANom, TStockag
     : TServiceObjets(ANom, AStockageDonnees)
 {
     if (!AStockageDonnees)
-        SetStockageDonnees(new TStockageTachesPlanifieesParThread(this));
+        SetStockageDonnees(std::make_unique<TStockageTachesPlanifieesParThread>(this));
 }
 
 TServiceTachesPlanifiees::~TServiceTachesPlanifiees() = default;

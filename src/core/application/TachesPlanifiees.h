@@ -115,6 +115,8 @@ protected:
 private:
     bool FSeulementSurRunApplication;
     bool FOwnsGestionnaireEvents;
+    // The task's own manager when it was given none; FGestionnaireEvenements is the one in use.
+    std::unique_ptr<TMulticastEventsManager> FGestionnairePropre;
     TMulticastEventsManager* FGestionnaireEvenements;
     std::unique_ptr<QTimer> FTimer;
 };

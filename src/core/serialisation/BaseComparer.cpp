@@ -1,10 +1,10 @@
 #include "core/serialisation/BaseComparer.h"
 
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QCollator>
 #include <QLocale>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +100,7 @@ int32_t TBaseComparer::ComparerTextesLocale(const QString& a, const QString& b, 
 QString TBaseComparer::TexteShortString(const void* AShortString)
 {
     const auto* octets = static_cast<const uint8_t*>(AShortString);
-    const QByteArray texte(reinterpret_cast<const char*>(octets + 1), octets[0]);
-    QStringDecoder d("windows-1252");
-    if (!d.isValid())
-        return QString::fromLatin1(texte);
-    return d.decode(texte);
+    return DepuisCp1252(QByteArray(reinterpret_cast<const char*>(octets + 1), octets[0]));
 }
 
 int32_t TBaseComparer::ComparerShortString(const void* a, const void* b)

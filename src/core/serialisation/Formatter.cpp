@@ -37,19 +37,20 @@ TCustomFormatter::TCustomFormatter(TEncodage AEncodage, bool AAvecExceptions, TS
                                    bool AOwnedStream, IInterface* AConteneur)
     : TObjetInterfacable(AConteneur), FWithExceptions(AAvecExceptions), FEncodage(AEncodage)
 {
-    if (AStream) {
-        FStream = AStream;
-        FOwnedStream = AOwnedStream;
-    } else {
-        FStream = new TMemoryStream;
+    if (!AStream) {
+        FStreamPossede = std::make_unique<TMemoryStream>();
+        FStream = FStreamPossede.get();
         FOwnedStream = true;
+        return;
     }
+    FStream = AStream;
+    FOwnedStream = AOwnedStream;
+    if (AOwnedStream)
+        FStreamPossede.reset(AStream);
 }
 
 TCustomFormatter::~TCustomFormatter()
 {
-    if (FOwnedStream)
-        delete FStream;
     FStream = nullptr;
 }
 

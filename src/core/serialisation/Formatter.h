@@ -19,7 +19,7 @@
 
 #include "core/objet/MetaInfo.h"
 #include "core/objet/ObjetInterfacable.h"
-#include "core/serialisation/Encodage.h"
+#include "platform/rtl/Encodage.h"
 #include "core/serialisation/TypeInfo.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -200,7 +200,9 @@ protected:
 
     bool FOwnedStream = false;
     bool FWithExceptions = true;
+    // The stream in use; FStreamPossede holds it when the formatter owns it.
     TStream* FStream = nullptr;
+    std::unique_ptr<TStream> FStreamPossede;
     TEncodage FEncodage;
     IPtr<IContexteSerialisation> FContexte;
 

@@ -123,11 +123,12 @@ private:
     std::unique_ptr<QFile> FFichier;
 };
 
-// Adapts an open, random-access QIODevice; owns it when asked.
+// Adapts an open, random-access QIODevice, lent by the caller or given to the stream.
 class TStreamSurQIODevice : public TStream
 {
 public:
-    TStreamSurQIODevice(QIODevice* ADevice, bool APossede);
+    explicit TStreamSurQIODevice(QIODevice* ADevice);
+    explicit TStreamSurQIODevice(std::unique_ptr<QIODevice> ADevice);
     ~TStreamSurQIODevice() override;
 
     int64_t Read(void* ABuffer, int64_t ACount) override;
@@ -138,8 +139,8 @@ public:
     int64_t GetPosition() const override;
 
 private:
+    std::unique_ptr<QIODevice> FDevicePossede;
     QIODevice* FDevice;
-    bool FPossede;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "core/objet/Immortel.h"
 #include "core/traduction/Hachage.h"
+#include "platform/rtl/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <memory>
 #include <mutex>
@@ -56,8 +56,7 @@ const QString& Config()
         e.ConfigLu = true;
         QFile f(QDir(DossierProgramme()).filePath(QStringLiteral("Config.lng")));
         if (f.open(QIODevice::ReadOnly)) {
-            QStringDecoder d("windows-1252");
-            e.Config = d.decode(f.readAll());
+            e.Config = DepuisCp1252(f.readAll());
         }
     }
     return e.Config;

@@ -1,15 +1,14 @@
 #include "core/traduction/Dictionnaire.h"
 
 #include "core/objet/Immortel.h"
-
 #include "core/outils/EntitesSgml.h"
 #include "core/traduction/ChangementDeLangue.h"
 #include "core/traduction/HooksTraduction.h"
 #include "core/traduction/Messages.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <mutex>
 
@@ -30,12 +29,6 @@ EtatDictionnaire& EtatDuDictionnaire()
 {
     static TImmortel<EtatDictionnaire> e;
     return *e;
-}
-
-QString DepuisCp1252(const QByteArray& o)
-{
-    QStringDecoder d("windows-1252");
-    return d.decode(o);
 }
 
 // Every CR LF, lone CR and lone LF becomes CR LF.

@@ -3,10 +3,10 @@
 #include "core/objet/Immortel.h"
 #include "core/traduction/LangueFichier.h"
 #include "core/traduction/ResourceString.h"
+#include "platform/rtl/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringEncoder>
 
 #include <memory>
 #include <mutex>
@@ -51,12 +51,6 @@ EtatModules& EtatDesModules()
 {
     static TImmortel<EtatModules> etat;
     return *etat;
-}
-
-QByteArray VersCp1252(const QString& s)
-{
-    QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Default);
-    return encodeur.encode(s);
 }
 
 QString EchapperDRC(const QString& s)
