@@ -2,7 +2,6 @@
 
 #include "platform/rtl/Locale.h"
 
-#include <QCollator>
 
 namespace orv {
 

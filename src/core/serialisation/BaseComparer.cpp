@@ -2,9 +2,8 @@
 
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Locale.h"
 
-#include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +19,6 @@ int32_t Comparer(const void* a, const void* b)
     const T x = *static_cast<const T*>(a);
     const T y = *static_cast<const T*>(b);
     return x < y ? -1 : (y < x ? 1 : 0);
-}
-
-int32_t Signe(int v)
-{
-    return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -83,18 +77,8 @@ int32_t TBaseComparer::ComparerMois(const void* a, const void* b)
 
 int32_t TBaseComparer::ComparerTextesLocale(const QString& a, const QString& b, bool ASensibleCasse)
 {
-    // One collator per thread and per case mode: QCollator is not safe to share between threads.
-    thread_local QCollator sensible = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    thread_local QCollator insensible = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return Signe((ASensibleCasse ? sensible : insensible).compare(a, b));
+    // The program's one French collation (platform/rtl/Locale.h).
+    return ASensibleCasse ? AnsiCompareStr(a, b) : CompareTextFr(a, b);
 }
 
 QString TBaseComparer::TexteShortString(const void* AShortString)

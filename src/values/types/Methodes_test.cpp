@@ -1,5 +1,6 @@
 #include "values/types/Methodes.h"
 #include "values/types/TestOutils.h"
+#include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +97,15 @@ TEST(Methodes, EntreesDuRegistre)
     EXPECT_EQ(TMethodesCardinal::DeclarerMetaInfo()->GetNom(), QStringLiteral("CARDINAL"));
     EXPECT_EQ(TMethodesObject::DeclarerMetaInfo().get(),
               static_cast<IMetaInfo*>(TSingletonMetaInfo::GetMetaInfoClasse(MetaClasseDe<TObject>()).get()));
+}
+
+TEST(Methodes, TableDeCollationCommune)
+{
+    // Typed string values order case ignored; mode 1 reverses the order.
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
+        EXPECT_EQ(TMethodesString::Comparer(a, b, 0), c.SansCasse);
+        EXPECT_EQ(TMethodesString::Comparer(a, b, 1), -c.SansCasse);
+    }
 }
