@@ -41,11 +41,6 @@ public:
     // Deepest nesting a reader accepts: deeper blocks are taken for corruption.
     static constexpr int ProfondeurMaximale = 512;
 
-    // The 10-byte extended-precision image (64-bit mantissa with its integer bit, 15-bit
-    // biased exponent, sign) of a float, and back.
-    static void EncoderExtended(long double AValeur, uint8_t AOctets[10]);
-    static long double DecoderExtended(const uint8_t AOctets[10]);
-
 private:
     QIODevice* FSTream;
 
