@@ -8,6 +8,7 @@
 // Arrays grow by 10 entries (what the Capacite… accessors report); the memory behind them grows
 // geometrically. The Delphi-era name began with an underscore, reserved in C++.
 
+#include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
 
@@ -247,30 +248,14 @@ private:
     const TypeCouple& Slot(int32_t p) const { return Assocs[IndexParCle[p]]; }
     const TypeCouple& SlotV(int32_t q) const { return Assocs[IndexParValeur[q]]; }
 
-    static int32_t Milieu(int32_t bas, int32_t haut)
-    {
-        return static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-    }
     template <class Comparer>
     int32_t Chercher(bool AArreterSurEgal, bool& ATrouve, const Comparer& AComparer) const
     {
-        ATrouve = false;
-        int32_t bas = 0, haut = NbAssocsIndexees - 1;
-        while (bas <= haut) {
-            const int32_t m = Milieu(bas, haut);
-            const int32_t c = AComparer(m);
-            if (c > 0)
-                bas = m + 1;
-            else {
-                haut = m - 1;
-                if (c == 0) {
-                    ATrouve = true;
-                    if (AArreterSurEgal)
-                        bas = m;
-                }
-            }
-        }
-        return bas;
+        const TResultatRecherche r = ChercherOrdonne(
+            0, NbAssocsIndexees, AArreterSurEgal ? TypeRechercheOrdonnee::Quelconque : TypeRechercheOrdonnee::Premier,
+            AComparer);
+        ATrouve = r.Trouve;
+        return r.Position;
     }
     int32_t ChercherParCle(const K& ACle, bool& ATrouve) const
     {

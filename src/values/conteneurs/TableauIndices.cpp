@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Messages.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,18 +50,11 @@ void TTableauIndices::Vider()
 
 int32_t TTableauIndices::RangIndice(uint32_t AIndice) const
 {
-    int32_t bas = 0;
-    int32_t haut = FNombreElements + 1;
-    while (haut > bas + 1) {
-        const int32_t milieu =
-            static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-        const uint32_t x = GetIndice(milieu);
-        if (AIndice <= x)
-            haut = milieu;
-        if (x <= AIndice)
-            bas = milieu;
-    }
-    return haut;
+    // Positions 1 to FNombreElements.
+    return ChercherOrdonne(1, FNombreElements + 1, TypeRechercheOrdonnee::Quelconque, [&](int32_t p) {
+               const uint32_t x = GetIndice(p);
+               return AIndice < x ? -1 : (AIndice > x ? 1 : 0);
+           }).Position;
 }
 
 bool TTableauIndices::TrouverIndice(uint32_t AIndice, int32_t& APositionTrouvee) const
