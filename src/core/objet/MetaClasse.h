@@ -15,8 +15,10 @@
 //   IPtr<IInterface> i = c->CreerPartage();               // a new TMonObjet, counted
 //   o->...; objet.ClassType().Nom();                      // "TMonObjet": the instance's actual class
 //
-// The factory of a default-constructible concrete class is Creer<T>() (construction completed);
-// any other class (abstract ones included) has none and answers nothing. A class that
+// The factory of a concrete class is Creer<T>() (construction completed), or
+// Creer<T>(TConstructeurVirtuel{}) for a class whose default constructor does something else
+// than make the bare instance a reader fills; any other class (abstract ones included) has none
+// and answers nothing. A class that
 // has a static DeclarerInstanciateurs(TClasse, IMetaInfoClasse*) (its own or inherited, like a
 // class-level virtual operation) gets it recorded in its meta-class, where the meta-information
 // registry calls it when it declares the class (see MetaInfo.h).
@@ -37,6 +39,13 @@ namespace orv {
 
 struct IMetaInfoClasse;
 class TMetaClasse;
+
+// The argument of the constructor reserved to the meta-class, for a class whose default
+// constructor is not the bare one a reader fills.
+struct TConstructeurVirtuel
+{
+    explicit TConstructeurVirtuel() = default;
+};
 
 // A class reference: nullptr stands for "no class".
 using TClasse = const TMetaClasse*;
@@ -86,8 +95,11 @@ private:
     template <class T>
     static TFabrique FabriqueDe()
     {
-        if constexpr (!std::is_abstract_v<T> && std::is_base_of_v<TObject, T>
-                      && std::is_default_constructible_v<T>)
+        if constexpr (std::is_abstract_v<T> || !std::is_base_of_v<TObject, T>)
+            return nullptr;
+        else if constexpr (std::is_constructible_v<T, TConstructeurVirtuel>)
+            return []() -> std::unique_ptr<TObject> { return ::orv::Creer<T>(TConstructeurVirtuel{}); };
+        else if constexpr (std::is_default_constructible_v<T>)
             return []() -> std::unique_ptr<TObject> { return ::orv::Creer<T>(); };
         else
             return nullptr;

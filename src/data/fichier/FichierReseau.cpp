@@ -138,7 +138,7 @@ void TFichierReseau::DefinirAttenteOuverture(const TypeAttenteOuverture& AAttent
 }
 
 TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TypeClasseFormatterFichier AFormatterClass)
-    : TObjetInterfacable(false), FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter())
+    : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter())
 {
     FDelegueFormatter = FClasseFormatter->Creer(AStream, AOwnedStream, static_cast<IInterface*>(this));
 }
@@ -146,7 +146,7 @@ TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TypeClasseFo
 TFichierReseau::TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                                TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant,
                                bool AEcraserFichier, bool AAttendreOuverture)
-    : TObjetInterfacable(false), FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
+    : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
       FNomFichier(QFileInfo(AFileName).absoluteFilePath())
 {
     Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
@@ -155,8 +155,7 @@ TFichierReseau::TFichierReseau(const QString& AFileName, TypeModeOuvertureFichie
 TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName,
                                TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant, bool AEcraserFichier,
                                bool AAttendreOuverture, TypeClasseFormatterFichier AFormatterClass)
-    : TObjetInterfacable(false),
-      FClasseFormatter(AFormatterClass                   ? AFormatterClass
+    : FClasseFormatter(AFormatterClass                   ? AFormatterClass
                        : AFichierReseau && AFichierReseau->FClasseFormatter ? AFichierReseau->FClasseFormatter
                                                                             : ClasseBinaryFormatter()),
       FNomFichier(QFileInfo(AFileName).absoluteFilePath())

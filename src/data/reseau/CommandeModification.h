@@ -55,8 +55,9 @@ class TCommandeModification : public TNotificationReseau,
                               public virtual ICommandeModification
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeModification, TNotificationReseau)
-    explicit TCommandeModification(bool ADetacher) : TNotificationReseau(ADetacher) {}
+    ORV_META_CLASSE(TCommandeModification, TNotificationReseau)
+    // The bare command a reader fills.
+    TCommandeModification() : TNotificationReseau(TConstructeurVirtuel{}) {}
     // A notification (its party is the notification party, AInterlocuteur is not used) changing
     // ANetDonnee.
     TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur* AInterlocuteur);
