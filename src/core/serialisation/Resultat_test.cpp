@@ -196,7 +196,8 @@ TEST(EResultat, AjouterResultatParent)
 
 TEST(EExceptionSerialisable, InterfacesNonComptees)
 {
-    auto* e = new EExceptionArretServeurNecessaire(QStringLiteral("arrêt"));
+    auto possession = std::make_unique<EExceptionArretServeurNecessaire>(QStringLiteral("arrêt"));
+    auto* e = possession.get();
     IInterface* i = static_cast<IFSComplet*>(e);
     EXPECT_EQ(i->_AddRef(), 1);
     EXPECT_EQ(i->_Release(), 1);
@@ -208,7 +209,7 @@ TEST(EExceptionSerialisable, InterfacesNonComptees)
     }
     // Still alive after every reference went: its holder frees it.
     EXPECT_EQ(e->Message(), QStringLiteral("arrêt"));
-    delete e;
+    possession.reset();
 }
 
 TEST(EExceptionAbandonLecture, CauseEtErreur)

@@ -188,13 +188,9 @@ TFichierReseau::~TFichierReseau()
 void TFichierReseau::OuvrirFlux(TypeModeOuvertureFichier AMode)
 {
     const TypeAccesEtRefus ar = AccesEtRefusDe(ModeFluxDe(AMode));
-    auto* flux = new TFluxFichierPartage(FNomFichier, ar.Acces, ar.Refus);
-    try {
-        FDelegueFormatter = FClasseFormatter->Creer(flux, true, static_cast<IInterface*>(this));
-    } catch (...) {
-        delete flux;
-        throw;
-    }
+    auto flux = std::make_unique<TFluxFichierPartage>(FNomFichier, ar.Acces, ar.Refus);
+    FDelegueFormatter = FClasseFormatter->Creer(flux.get(), true, static_cast<IInterface*>(this));
+    flux.release(); // the formatter owns it now
 }
 
 void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier,

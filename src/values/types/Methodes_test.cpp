@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace orv;
 using orv::test::FluxBinaire;
@@ -54,11 +55,11 @@ TEST(Methodes, ViderEtValeursNulles)
     EXPECT_TRUE(TMethodesTypeDomaine::EstValeurNulle(TypeDomaine(1ull << 60))); // no week 1..52
     EXPECT_FALSE(TMethodesTypeDomaine::EstValeurNulle(Semaine(1)));
 
-    auto* o = new TObject;
-    TObject* v = o;
+    auto possession = std::make_unique<TObject>();
+    TObject* v = possession.get();
     TMethodesObject::Vider(v, false);
     EXPECT_EQ(v, nullptr);
-    delete o; // still alive: emptying without release did not free it
+    possession.reset(); // still alive: emptying without release did not free it
 }
 
 TEST(Methodes, SerialisationAllerRetour)
