@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace orv;
 
 namespace {
@@ -56,6 +60,18 @@ class TLisibleDerive : public TLisible
 {
 public:
     ORV_META_CLASSE(TLisibleDerive, TLisible)
+};
+
+// Read from several threads at once.
+class TLisibleParThreads : public TObjetInterfacable
+{
+public:
+    ORV_META_CLASSE(TLisibleParThreads, TObjetInterfacable)
+    static void DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
+    {
+        IPtr<IAvecConteneur> inst(CreerPartage<TInstanciateurParClasse>(AClasse));
+        (void)AMetaInfoClasse->AssocierExtension(IInstanciateur::IID, inst.get());
+    }
 };
 
 } // namespace
@@ -250,6 +266,45 @@ TEST(SingletonMetaInfo, DeclarerLesInstanciateursUneFoisParClasse)
     std::unique_ptr<TObject> o = fab->Instancier();
     ASSERT_NE(dynamic_cast<TLisibleDerive*>(o.get()), nullptr);
     EXPECT_EQ(&dynamic_cast<TLisible&>(*o).ClassType(), &TLisibleDerive::MetaClasse());
+}
+
+TEST(SingletonMetaInfo, ReferencesPrisesEtLacheesDepuisPlusieursThreads)
+{
+    // Several threads look entries up, copy and drop references to them, make instances through
+    // their instantiators and drop those too, all at once. The thread sanitizer build runs this
+    // test; every build checks that each thread saw the same entries and that no instance leaked.
+    EnregistrerClasse<TLisibleParThreads>();
+    const IPtr<IMetaInfo> attendu = TSingletonMetaInfo::GetMetaInfoParNom("TLISIBLEPARTHREADS");
+    ASSERT_NE(attendu, nullptr);
+    const int32_t compteAvant = dynamic_cast<TObjetInterfacable*>(attendu.get())->CompteurReferences();
+    std::atomic<int> differences{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i) {
+                IPtr<IMetaInfoClasse> classe = TSingletonMetaInfo::GetMetaInfoClasse(&TLisibleParThreads::MetaClasse());
+                IPtr<IMetaInfo> parNom = TSingletonMetaInfo::GetMetaInfoParNom("tlisibleparthreads");
+                IPtr<IMetaInfo> copie = parNom;
+                if (IPtr<IInterface>(classe) != IPtr<IInterface>(copie))
+                    ++differences;
+                IPtr<IInstanciateur> fabrique;
+                {
+                    TVerrouMetaInfo verrou;
+                    fabrique = Supports<IInstanciateur>(copie);
+                }
+                if (!fabrique || !fabrique->InstancierInterface())
+                    ++differences;
+                IPtr<IMetaInfoClasse> mere = classe->GetMetaInfoClasseMere();
+                if (!mere || mere->GetNom() != "TOBJETINTERFACABLE")
+                    ++differences;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(differences.load(), 0);
+    EXPECT_EQ(dynamic_cast<TObjetInterfacable*>(attendu.get())->CompteurReferences(), compteAvant)
+        << "every reference taken was given back";
 }
 
 TEST(SingletonMetaInfo, LibereEnFinDeProgrammeEtRecreeSiReutilise)

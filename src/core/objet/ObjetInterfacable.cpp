@@ -31,14 +31,14 @@ TObjetInterfacable::~TObjetInterfacable()
 
 void TObjetInterfacable::AfterConstruction()
 {
-    FConstruit = true;
+    FConstruit.store(true, std::memory_order_relaxed);
 }
 
 void TObjetInterfacable::BeforeDestruction()
 {
     FDestructionEnCours = true;
     // References dropped while destroying must never start a second destruction.
-    FDetruireSiNonReference = false;
+    FDetruireSiNonReference.store(false, std::memory_order_relaxed);
 }
 
 ORV_SANS_CONTROLE_VPTR
@@ -128,7 +128,7 @@ int32_t TObjetInterfacable::_Release()
             LibererBlocRetenu();
             return 0;
         }
-        if (FDetruireSiNonReference && FConstruit) {
+        if (FDetruireSiNonReference.load(std::memory_order_relaxed) && FConstruit.load(std::memory_order_relaxed)) {
             try {
                 delete this;
             } catch (...) {

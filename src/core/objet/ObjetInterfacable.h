@@ -22,9 +22,10 @@
 // nothing else may be done through them. NombreObjetsRetenus counts the blocks waiting so.
 //
 // Threads: the reference count is atomic (relaxed increment, acquire-release decrement), so a
-// counted object may be referenced and released from several threads at once; everything else
-// about an object (its fields, SetConteneur, AssocierExtension) belongs to one thread at a time
-// unless its class says otherwise.
+// counted object may be referenced and released from several threads at once. An owner destroys
+// its object while no other thread is using a reference to it (a reference kept elsewhere may be
+// released later, on any thread). Everything else about an object (its fields, SetConteneur,
+// AssocierExtension) belongs to one thread at a time unless its class says otherwise.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
@@ -107,8 +108,8 @@ public:
 
     int32_t CompteurReferences() const { return FCompteurReferences.load(std::memory_order_relaxed); }
     IInterface* Conteneur() const { return FConteneur; }
-    bool DetruireSiNonReference() const { return FDetruireSiNonReference; }
-    bool Construit() const { return FConstruit; }
+    bool DetruireSiNonReference() const { return FDetruireSiNonReference.load(std::memory_order_relaxed); }
+    bool Construit() const { return FConstruit.load(std::memory_order_relaxed); }
     bool DestructionEnCours() const { return FDestructionEnCours; }
 
     // Destruction by an owner (delete, unique_ptr) and by the last reference both go through
@@ -128,8 +129,9 @@ private:
 
     std::atomic<int32_t> FCompteurReferences{0};
     IInterface* FConteneur = nullptr;
-    bool FDetruireSiNonReference = false;
-    bool FConstruit = false;
+    // Read by a release on any thread, hence atomic.
+    std::atomic<bool> FDetruireSiNonReference{false};
+    std::atomic<bool> FConstruit{false};
     bool FDestructionEnCours = false;
     // Set once the destructor has run while references remained: the last release frees the
     // memory block FBloc (the start of the most derived object).
@@ -162,7 +164,7 @@ template <class T>
     if (!AObjet)
         return {};
     IPtr<T> r(AObjet.get());
-    static_cast<TObjetInterfacable*>(AObjet.release())->FDetruireSiNonReference = true;
+    static_cast<TObjetInterfacable*>(AObjet.release())->FDetruireSiNonReference.store(true, std::memory_order_relaxed);
     return r;
 }
 

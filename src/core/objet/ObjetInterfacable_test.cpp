@@ -189,23 +189,19 @@ TEST(TObjetInterfacable, ComptageDepuisPlusieursThreads)
     EXPECT_EQ(c.detruits, 1);
 }
 
-TEST(TObjetInterfacable, ProprietaireQuiDetruitPendantQueDAutresThreadsRelachent)
+TEST(TObjetInterfacable, ReferencesRetenuesRelacheesParUnAutreThread)
 {
-    // The owner destroys the object while other threads still drop their references: the memory
-    // is returned exactly once, by whoever goes last (a double free or a leak fails the run).
-    for (int essai = 0; essai < 50; ++essai) {
-        Compteurs c;
-        const int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
-        std::unique_ptr<TTemoin> objet = Creer<TTemoin>(&c);
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 4; ++t)
-            threads.emplace_back([ref = IPtr<ITemoin>(objet.get())]() mutable { ref.reset(); });
-        objet.reset();
-        for (std::thread& t : threads)
-            t.join();
-        EXPECT_EQ(c.detruits, 1);
-        EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant);
-    }
+    // The owner destroys the object; a reference kept by another thread is released there
+    // afterwards and returns the memory (the sanitizers check it happens once).
+    Compteurs c;
+    const int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
+    std::unique_ptr<TTemoin> objet = Creer<TTemoin>(&c);
+    IPtr<ITemoin> gardee(objet.get());
+    objet.reset();
+    EXPECT_EQ(c.detruits, 1);
+    EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant + 1);
+    std::thread([ref = std::move(gardee)]() mutable { ref.reset(); }).join();
+    EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant);
 }
 
 TEST(TObjetInterfacable, ConteneurPorteLeCompteEtRepondPourSaPartie)
