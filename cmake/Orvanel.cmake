@@ -1,7 +1,8 @@
 # Helpers shared by every library of the tree.
 #
 # orv_library(<target> [DEPS <targets>...] [GUI])
-#   Builds one static library from the *.cpp of the calling folder (tests excluded), links it
+#   Builds one static library from the *.cpp of the calling folder and of its internal/
+#   sub-folder (tests excluded), links it
 #   to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
 #   GoogleTest and registers it with CTest. GUI gives the tests a QApplication (offscreen)
 #   instead of a QCoreApplication.
@@ -94,8 +95,10 @@ endfunction()
 
 function(orv_library target)
   cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
-  file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  # A library's internals live in its internal/ sub-folder: built with it, included only by it
+  # (scripts/check-deps).
+  file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp")
+  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/internal/*.h")
   set(_srcs "")
   set(_tests "")
   foreach(f IN LISTS _all)

@@ -5,7 +5,7 @@
 #include "core/application/Messages.h"
 #include "core/application/OptionsLibrairies.h"
 #include "core/application/ServiceNT.h"
-#include "core/application/TexteException.h"
+#include "core/application/internal/TexteException.h"
 #include "core/fichiers/DisqueInfos.h"
 #include "core/objet/InformationApplication.h"
 #include "platform/rtl/Exception.h"

@@ -3,7 +3,7 @@
 #include "core/application/ApplicationSarvex.h"
 #include "core/application/Horloge.h"
 #include "core/application/Messages.h"
-#include "core/application/TexteException.h"
+#include "core/application/internal/TexteException.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "data/fichier/FichierReseau.h"
 
 #include "core/serialisation/BinaryFormatter.h"
-#include "data/fichier/FluxFichierPartage.h"
+#include "data/fichier/internal/FluxFichierPartage.h"
 #include "data/fichier/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"

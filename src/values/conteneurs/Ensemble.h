@@ -346,7 +346,7 @@ public:
 
 private:
     int32_t FCount = 0;
-    TableauPartage<T> FItems;
+    detail::TableauPartage<T> FItems;
 };
 
 } // namespace orv

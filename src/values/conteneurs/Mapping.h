@@ -59,7 +59,7 @@ public:
         K Cle{};
         V Valeur{};
     };
-    using TAB_ASSOCS = TableauPartage<TypeCouple>;
+    using TAB_ASSOCS = detail::TableauPartage<TypeCouple>;
 
     // A walk over the positions of one index, forward or in reverse.
     class TIterateurMapping
@@ -239,8 +239,8 @@ public:
 private:
     TAB_ASSOCS Assocs;
     std::vector<int32_t> Trous; // no operation frees a slot: stays empty
-    TableauPartage<int32_t> IndexParCle;
-    TableauPartage<int32_t> IndexParValeur;
+    detail::TableauPartage<int32_t> IndexParCle;
+    detail::TableauPartage<int32_t> IndexParValeur;
     int32_t NbAssocs = 0;
     int32_t NbAssocsIndexees = 0;
     bool AvecLookupInverse = false;
@@ -283,14 +283,14 @@ private:
     }
 
     // Makes an index writable with room for one more used entry.
-    void PreparerIndex(TableauPartage<int32_t>& AIndex, int32_t AUtilises)
+    void PreparerIndex(detail::TableauPartage<int32_t>& AIndex, int32_t AUtilises)
     {
         if (AUtilises < AIndex.Longueur())
             AIndex.RendreUnique();
         else
             AIndex.FixerLongueur(AUtilises + 10);
     }
-    static void InsererEntree(TableauPartage<int32_t>& AIndex, int32_t AUtilises, int32_t APosition, int32_t ASlot)
+    static void InsererEntree(detail::TableauPartage<int32_t>& AIndex, int32_t AUtilises, int32_t APosition, int32_t ASlot)
     {
         AIndex.Deplacer(APosition, APosition + 1, AUtilises - APosition);
         AIndex[APosition] = ASlot;

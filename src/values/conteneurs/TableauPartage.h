@@ -15,6 +15,9 @@
 
 namespace orv {
 
+// The storage itself is the containers' business: it stays in the detail namespace.
+namespace detail {
+
 template <class T>
 class TableauPartage
 {
@@ -100,6 +103,8 @@ public:
 private:
     std::shared_ptr<std::vector<T>> FBloc;
 };
+
+} // namespace detail
 
 // Forward walk over the first n elements of a shared block as they were when the walk began:
 // the iterator holds its own reference, so the container writes into a private copy.
