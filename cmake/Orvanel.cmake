@@ -1,10 +1,11 @@
 # Helpers shared by every library of the tree.
 #
-# orv_library(<target> [DEPS <targets>...] [GUI])
+# orv_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...] [GUI])
 #   Builds one static library from the *.cpp of the calling folder and of its internal/
 #   sub-folder (tests excluded), links it
 #   to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
-#   GoogleTest and registers it with CTest. GUI gives the tests a QApplication (offscreen)
+#   GoogleTest and registers it with CTest; TEST_DEPS are linked to the tests alone (what the
+#   tests include beyond what the library reaches). GUI gives the tests a QApplication (offscreen)
 #   instead of a QCoreApplication.
 #
 #   When the folder holds Module.cpp, it must define orv::InitialiserModule_<name>() (the target
@@ -129,7 +130,7 @@ function(orv_metaclasses out_includes out_classes)
 endfunction()
 
 function(orv_library target)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;TEST_DEPS" ${ARGN})
   # A library's internals live in its internal/ sub-folder: built with it, included only by it
   # (scripts/check-deps).
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp")
@@ -193,7 +194,7 @@ function(orv_library target)
     endif()
     orv_unity(_unity_tests unity_tests ${_tests})
     add_executable(${target}_tests ${_unity_tests} ${_completude} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp")
-    target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock Qt6::Core)
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock Qt6::Core)
     if(ARG_GUI)
       target_link_libraries(${target}_tests PRIVATE Qt6::Widgets)
     endif()
