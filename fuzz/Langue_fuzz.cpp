@@ -11,8 +11,8 @@
 #include "core/traduction/Dictionnaire.h"
 #include "core/traduction/LangueFichier.h"
 #include "core/traduction/ResourceString.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Exception.h"
 
 #include <QCoreApplication>
 #include <QDir>
