@@ -477,9 +477,9 @@ TEST_F(OptionsWrapperTest, EchecDEcritureSignale)
     TOptionsWrapperEssai w;
     w.Initialiser();
     DefinirRepertoireOptions(FDossier.filePath(QStringLiteral("absent")));
-    QString erreur;
-    EXPECT_FALSE(w.ToFile(&erreur));
-    EXPECT_TRUE(erreur.contains(QStringLiteral("Test.xml"))) << erreur.toStdString();
+    const TStatut statut = w.ToFile();
+    EXPECT_FALSE(statut);
+    EXPECT_TRUE(statut.Message().contains(QStringLiteral("Test.xml"))) << statut.Message().toStdString();
 }
 
 TEST_F(OptionsWrapperTest, DeleteFileOteLeFichierOuLeLienSeulement)

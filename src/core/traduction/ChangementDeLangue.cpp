@@ -378,10 +378,9 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const QString& AFichierResso
         return false;
     // The whole module is checked before anything hears of it: a damaged one never gets
     // attached, whether or not a dictionary exists yet.
-    QString erreur;
-    if (!TDictionnaire::VerifierModule(h, &erreur)) {
+    if (const TStatut verifie = TDictionnaire::VerifierModule(h); !verifie) {
         qCWarning(LogLangue).noquote()
-            << QStringLiteral("Module de langue \"%1\" refusé : %2").arg(AFichierRessources, erreur);
+            << QStringLiteral("Module de langue \"%1\" refusé : %2").arg(AFichierRessources, verifie.Message());
         return false;
     }
     // Asked and told over a copy: a notifiable may register or unregister while answering.

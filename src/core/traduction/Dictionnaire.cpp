@@ -195,11 +195,11 @@ void TDictionnaire::EffectuerChangementTraduction(const TProcModificationValeurs
 }
 
 std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(const QByteArray& AOctets,
-                                                                             QString* AErreur)
+                                                                             TStatut* AStatut)
 {
     const auto refuser = [&](const QString& AMessage) {
-        if (AErreur)
-            *AErreur = AMessage;
+        if (AStatut)
+            *AStatut = TStatut::Echec(AMessage);
         return std::nullopt;
     };
     QStringDecoder decodeur(QStringDecoder::Utf8);
@@ -237,15 +237,14 @@ std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(con
     return entrees;
 }
 
-bool TDictionnaire::VerifierModule(HMODULE AModule, QString* AErreur)
+TStatut TDictionnaire::VerifierModule(HMODULE AModule)
 {
     const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
-    if (!ressource) {
-        if (AErreur)
-            *AErreur = QStringLiteral("pas de base de traduction (section CHAINES)");
-        return false;
-    }
-    return AnalyserChaines(*ressource, AErreur).has_value();
+    if (!ressource)
+        return TStatut::Echec(QStringLiteral("pas de base de traduction (section CHAINES)"));
+    TStatut statut;
+    (void)AnalyserChaines(*ressource, &statut);
+    return statut;
 }
 
 void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
