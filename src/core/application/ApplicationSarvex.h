@@ -65,7 +65,7 @@ public:
 
     // Registration: the first object registered stays (the process owns it); a later one is
     // refused and goes with its argument. Answers whether it was registered.
-    static bool Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication);
+    [[nodiscard]] static bool Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication);
     // Frees the registered object (program end, tests).
     static void LibererInstance();
 

@@ -33,7 +33,7 @@ struct IServiceSarvex : virtual IInterface
     virtual void SetServiceActif(bool Value) = 0;
     virtual bool GetInvoquerUneSeuleFois() = 0;
     virtual void SetInvoquerUneSeuleFois(bool Value) = 0;
-    virtual IPtr<IErreur> Invoquer() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> Invoquer() = 0;
 };
 
 struct IServiceObjets : virtual IServiceSarvex
@@ -85,7 +85,7 @@ public:
     TStockageDonnees* StockageDonnees() const { return FStockageDonnees; }
 
 protected:
-    virtual IPtr<IErreur> ExecuterService() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> ExecuterService() = 0;
     // For constructors that create a storage of the service's own: the service frees it.
     void SetStockageDonnees(std::unique_ptr<TStockageDonnees> AStockageDonnees)
     {
@@ -185,7 +185,7 @@ public:
         if (IServiceSarvex* s = D::DonnerService(AUneSeuleFois))
             s->SetInvoquerUneSeuleFois(AUneSeuleFois);
     }
-    static IPtr<IErreur> Invoquer() { return D::DonnerService(true)->Invoquer(); }
+    [[nodiscard]] static IPtr<IErreur> Invoquer() { return D::DonnerService(true)->Invoquer(); }
 };
 
 template <class D>

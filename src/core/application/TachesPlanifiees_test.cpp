@@ -222,7 +222,7 @@ TEST_F(TachesPlanifiees, UneSauvegardeImpossibleEstReessayeeSansCompterDePasse)
 
     // The retry tick, once saving is possible again.
     tache.Possible = true;
-    tache.PointDeSauvegardeAutomatique();
+    EXPECT_FALSE(tache.PointDeSauvegardeAutomatique());
     EXPECT_EQ(tache.Compteur(), 1);
     EXPECT_EQ(objet.Sauvegardes, 1);
     EXPECT_FALSE(tache.TimerNotification()->isActive());

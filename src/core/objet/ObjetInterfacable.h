@@ -44,7 +44,7 @@ namespace orv {
 struct IAvecConteneur : virtual IInterface
 {
     ORV_INTERFACE("{9F05F894-1D75-4419-9290-49726A62FAA8}")
-    virtual bool SetConteneur(IInterface* AConteneur) = 0;
+    [[nodiscard]] virtual bool SetConteneur(IInterface* AConteneur) = 0;
 };
 
 namespace detail {
@@ -195,7 +195,7 @@ template <class T, class... A>
 struct IInterfaceExtensible : virtual IInterface
 {
     ORV_INTERFACE("{E9500582-8844-43F5-AF12-3923B0E5892D}")
-    virtual bool AssocierExtension(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
+    [[nodiscard]] virtual bool AssocierExtension(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
 };
 
 class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual IInterfaceExtensible

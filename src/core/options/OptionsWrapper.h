@@ -121,7 +121,7 @@ public:
     // complete; a failure saying why when it cannot be written.
     TStatut ToFile() const;
     // Removes the option file (a link is removed, not what it points to); true when none is left.
-    bool DeleteFile() const;
+    [[nodiscard]] bool DeleteFile() const;
 
     // Start-up: an instance of the class reads its option file into the variables.
     using TClasseOptionsWrapper = std::unique_ptr<TOptionsWrapper> (*)();

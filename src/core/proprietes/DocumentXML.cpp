@@ -82,8 +82,8 @@ TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& ACh
         fichier.cancelWriting();
         return TStatut::Echec(message);
     }
-    if (nouveau)
-        RestreindreAuProprietaire(AChemin);
+    if (nouveau && !RestreindreAuProprietaire(AChemin))
+        return TStatut::Echec(QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AChemin));
     return TStatut::Succes();
 }
 

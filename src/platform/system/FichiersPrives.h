@@ -39,7 +39,7 @@ namespace orv {
                                                         TStatut* AStatut = nullptr);
 
 // Mode 0600 for a file the program has just created.
-bool RestreindreAuProprietaire(const QString& AFichier);
+[[nodiscard]] bool RestreindreAuProprietaire(const QString& AFichier);
 
 // The user's own folder for runtime files (instance locks, local sockets): the session's
 // runtime folder when it is private, else a private folder under the user's data folder.

@@ -118,7 +118,9 @@ TStatut GarderCopieIllisible(const QString& AFichier)
             continue;
         if (!QFile::copy(AFichier, copie))
             break;
-        RestreindreAuProprietaire(copie);
+        if (!RestreindreAuProprietaire(copie))
+            qCWarning(LogReglages).noquote()
+                << QStringLiteral("Réglages \"%1\" : les droits de la copie n'ont pu être réservés à son propriétaire").arg(copie);
         qCWarning(LogReglages).noquote()
             << QStringLiteral("Réglages \"%1\" : copie du fichier mal formé gardée dans \"%2\"").arg(AFichier, copie);
         return TStatut::Succes();
@@ -181,8 +183,9 @@ TStatut TerminerEcriture(TypeRacineReglages ARacine, QSettings& AReglages, bool 
         return TStatut::Echec(message.isEmpty() ? QStringLiteral("Impossible d'écrire dans \"%1\"").arg(AReglages.fileName())
                                                 : message);
     }
-    if (ANouveau && ARacine == TypeRacineReglages::Utilisateur)
-        RestreindreAuProprietaire(AReglages.fileName());
+    if (ANouveau && ARacine == TypeRacineReglages::Utilisateur && !RestreindreAuProprietaire(AReglages.fileName()))
+        return TStatut::Echec(
+            QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AReglages.fileName()));
     return TStatut::Succes();
 }
 
