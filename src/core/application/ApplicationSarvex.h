@@ -11,6 +11,8 @@
 // to wait for the next event, and so does the idle handler (menu refresh, idle services of the
 // second kind). Exceptions never cross Qt's event loop: every handler the application object
 // calls from the loop is protected, and TApplicationQt protects every event delivered.
+//
+// Threads: the application object belongs to the user-interface thread.
 
 #include "core/application/ServicesApplication.h"
 #include "core/objet/Delegue.h"

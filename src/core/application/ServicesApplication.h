@@ -10,6 +10,9 @@
 //
 // The activation and error events are published on one process-wide event manager, created by
 // the module initialiser and freed at program end.
+//
+// Threads: services are registered and invoked on the user-interface thread; a service's data
+// may be per thread when its storage says so.
 
 #include "core/objet/ClasseFinalisable.h"
 #include "core/objet/Delegue.h"

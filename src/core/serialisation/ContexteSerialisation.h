@@ -8,6 +8,8 @@
 //   IPtr<IContexteSerialisation> ctx = CreerPartage<TContexteSerialisation>();
 //   ctx->SetObjetConnu("BaseXi", base);
 //   formatter.SetContexte(ctx.get());
+//
+// Threads: a context belongs to the thread of the formatter it is handed to.
 
 #include "core/objet/ObjetInterfacable.h"
 

@@ -8,6 +8,8 @@
 //   d.AjouterTranslateurCardinal("ConvertionDemandeReservationAvant900");
 //   d.AjouterTranslation("ConvertionDemandeReservationAvant900", 12, 40);
 //   d.Translater("ConvertionDemandeReservationAvant900", 12);   // 40
+//
+// Threads: a dictionary of converters belongs to the thread that reads the base.
 
 #include "core/objet/ObjetInterfacable.h"
 

@@ -12,10 +12,12 @@
 //   f.WriteInteger(1);                    // 01 00 00 00
 //   f.SerialiserInterface(objet, TFSComplet::Classe());  // class name, then the object's content
 //
-// Formats (TCustomFormatSerialisation) are classes that are never instantiated in the design;
-// here each format class has one stateless instance, and TypeClasseFormatSerialisation is a
-// pointer to it (TFSComplet::Classe(), TFSElements::Classe()); its virtual members play the
-// part of the format's virtual class operations.
+// A format (TCustomFormatSerialisation) is a class used through its one stateless instance:
+// TypeClasseFormatSerialisation is a pointer to it (TFSComplet::Classe(), TFSElements::Classe()),
+// and its virtual members are the format's class operations.
+//
+// Threads: a formatter and its stream belong to one thread at a time; formats are stateless
+// and may be used from any thread.
 
 #include "core/objet/MetaInfo.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -16,6 +16,9 @@
 //       int32_t InfosVersionFichier(TypeVersion& v, TypeProduitSarvex& p) override;
 //   };
 //   TNetFormatterClass c = TClasseNetFormatterDe<TMonFormat>::Classe();
+//
+// Threads: the classes of formats are stateless constants, usable from any thread; a registry
+// of formatter classes and the formatters it makes belong to one thread at a time.
 
 #include "core/objet/TypeProduitSarvex.h"
 #include "core/objet/TypeVersion.h"

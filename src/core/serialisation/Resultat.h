@@ -14,6 +14,9 @@
 //   erreurArticle2->AjouterDansErreur(parent, "Import impossible");
 //   MessageErreurComplet(parent.get(), "\n");   // "Import impossible\n<article 1>\n<article 2>"
 //   parent->DeclencherException();              // throws EResultat carrying the tree
+//
+// Threads: a result tree is counted and may be handed from one thread to another, but is built
+// and read by one thread at a time.
 
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/ObjetSerialisable.h"

@@ -9,6 +9,9 @@
 //
 // One process-wide instance, created at the first lookup and kept for the run; after the
 // post-finalisation switch each lookup builds and frees a dictionary of its own.
+//
+// Threads: texts may be looked up from any thread (the dictionary's state has its own lock);
+// loading and switching languages happen on the user-interface thread.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "core/traduction/NotifiableChangementDeLangue.h"

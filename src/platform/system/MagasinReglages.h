@@ -14,6 +14,10 @@
 // No operation raises: a write answers a TStatut whose message says why it failed; a read
 // answers whether the value was found (an unreadable file reads as empty and is reported in the
 // settings log).
+//
+// Threads: any operation may be called from any thread: the roots have their own lock and each
+// operation works on its own view of the file; two threads writing the same file at once are
+// not serialised with each other.
 
 #include "platform/rtl/Statut.h"
 

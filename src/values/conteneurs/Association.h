@@ -10,8 +10,10 @@
 // Arrays grow by 20 entries (what the Capacite… accessors report) and never shrink; the memory
 // behind them grows geometrically.
 //
-// The Delphi-era name began with an underscore; a leading underscore followed by a capital is
-// reserved in C++, hence TEMPLATE_ASSOC.
+// No leading underscore in the template's name: before a capital, C++ reserves it.
+//
+// Threads: an association is counted and may be handed between threads, but is used by one
+// thread at a time.
 
 #include "core/objet/Interface.h"
 #include "core/objet/ObjetInterfacable.h"

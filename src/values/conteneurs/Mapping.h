@@ -6,7 +6,10 @@
 // they were created. No ownership, no marks, no removal; storing the null value keeps the key.
 //
 // Arrays grow by 10 entries (what the Capacite… accessors report); the memory behind them grows
-// geometrically. The Delphi-era name began with an underscore, reserved in C++.
+// geometrically. Named without a leading underscore, which C++ reserves before a capital.
+//
+// Threads: copies share their arrays until one writes, without a lock: a mapping and its copies
+// are used by one thread at a time.
 
 #include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/Ordre.h"

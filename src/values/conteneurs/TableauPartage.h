@@ -4,9 +4,12 @@
 // share one block until one of them writes (RendreUnique), so that copying a container value
 // and walking a snapshot of it cost nothing.
 //
-// The length grows in the small steps the containers are specified with (+6, half plus one,
-// +10…) because other code observes it; the memory behind it is reserved geometrically, so that
+// The length grows in the small steps of each container (+6, half plus one, +10…) because
+// callers observe it as the capacity; the memory behind it is reserved geometrically, so that
 // inserting n elements one by one stays linear whatever the step.
+//
+// Threads: copies share their block until one writes, and the share is not locked: copies of
+// one container value are used by one thread at a time.
 
 #include <cstdint>
 #include <memory>

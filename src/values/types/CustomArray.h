@@ -8,6 +8,8 @@
 // Ownership: with LibererElements an element leaving the array is released (objects are
 // deleted). A copy (Assign, Dupliquer) never owns its elements, so that no object has two
 // owners; Assign checks the source's class before it changes anything.
+//
+// Threads: an array belongs to one thread at a time.
 
 #include "core/objet/Instanciateur.h"
 #include "core/objet/MetaClasse.h"

@@ -12,6 +12,9 @@
 // Ownership of object values: a parameter releases its object (delete) only with
 // LibererValeur set. A copy (Assign) never owns what its source owns, and setting the object a
 // parameter already holds changes nothing, so that an object is never released twice.
+//
+// Threads: a parameter is counted and may be handed between threads, but is used by one thread
+// at a time; parameter classes are declared under the meta-information registry's lock.
 
 #include "core/objet/Instanciateur.h"
 #include "core/serialisation/FSElements.h"

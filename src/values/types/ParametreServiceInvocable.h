@@ -7,8 +7,8 @@
 //
 // Values live in memory as the C++ objects they are (QString, IPtr<IInterface>, TObject*,
 // plain bytes...); a serialiser therefore also constructs and destroys the values of its type
-// in raw storage (ConstruireMemoire, DetruireMemoire), which zero-filled memory stood for in
-// the design.
+// in raw storage (ConstruireMemoire, DetruireMemoire): zero-filled bytes are not a valid
+// QString or IPtr.
 
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"

@@ -10,6 +10,9 @@
 //
 // With TBinaryFormatter the bytes are exactly the formatter's: a raw value is its bytes, a
 // string its count and bytes, a record its fields one after the other.
+//
+// Threads: serialisers are counted, immutable once described, and may be shared between
+// threads; the containers and frames they fill belong to one thread at a time.
 
 #include "values/types/ParametreServiceInvocable.h"
 
