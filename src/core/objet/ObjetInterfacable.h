@@ -145,6 +145,13 @@ private:
 
 // Creates an object owned by the caller and completes its construction (AfterConstruction of an
 // interfaced object). An AfterConstruction that raises frees the object before the error goes on.
+// GCC cannot pair the class's operator new with its destroying operator delete and warns
+// (-Wmismatched-new-delete) once the two meet in one optimised function; they do pair. The
+// factories below are where they meet.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 template <class T, class... A>
 [[nodiscard]] std::unique_ptr<T> Creer(A&&... args)
 {
@@ -189,6 +196,9 @@ template <class T, class... A>
 {
     return Partager(Creer<T>(std::forward<A>(args)...));
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // An interfaced object to which extension objects can be attached under interface identifiers;
 // the extensions then count on this object and answer through it.
