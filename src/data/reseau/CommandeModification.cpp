@@ -1,5 +1,6 @@
 #include "data/reseau/CommandeModification.h"
 
+#include "core/objet/MetaInfoTypes.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/ReferencementMutuel.h"
 #include "data/reseau/Messages.h"
@@ -47,12 +48,12 @@ private:
 
 IPtr<IMetaInfo> MetaInfoAliasCommandeArticle()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidAliasCommandeArticle, QStringLiteral("MA"));
+    return DeclarerMetaInfoFixe(GuidAliasCommandeArticle);
 }
 
 IPtr<IMetaInfo> MetaInfoAliasCommandeParametre()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidAliasCommandeParametre, QStringLiteral("MP"));
+    return DeclarerMetaInfoFixe(GuidAliasCommandeParametre);
 }
 
 TCommandeModification::TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur*) : FNetDonnee(ANetDonnee) {}
