@@ -4,6 +4,8 @@
 #include "data/acces/EssaisAcces.h"
 #include "data/acces/ServicesOV.h"
 
+#include "values/temps/TestOutils.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +21,7 @@ class Accesseurs : public AccesEssai
 
 TEST_F(Accesseurs, UnAccesseurDonneLeServiceDeLaListeOuLeSignaleAbsent)
 {
-    TServiceEleveEssai* eleves = Enregistrer<IServiceEleve>(Creer<TServiceEleveEssai>());
+    TServiceEleveEssai* eleves = Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
     EXPECT_EQ(DonnerServiceEleve(&FListe).get(), static_cast<IServiceEleve*>(eleves));
 
     try {
@@ -29,10 +31,11 @@ TEST_F(Accesseurs, UnAccesseurDonneLeServiceDeLaListeOuLeSignaleAbsent)
         EXPECT_EQ(e.Message(), QStringLiteral("Service non recensé {15B164AB-976E-43F3-A412-CD2221F87899}"));
     }
     // An object registered under a GUID whose interface it does not implement.
-    Enregistrer<IServiceEleve>(Creer<TServiceEleveEssai>());
-    IPtr<TProxyServiceLocal> p(Creer<TProxyServiceLocal>());
+    Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
+    IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
     p->SetService(IServiceSite::IID);
-    p->SetServiceImpl(static_cast<IServiceEleve*>(Creer<TServiceEleveEssai>()));
+    const IPtr<TServiceEleveEssai> autreEleve = CreerPartage<TServiceEleveEssai>();
+    p->SetServiceImpl(static_cast<IServiceEleve*>(autreEleve.get()));
     FListe.DefinirProxy(IServiceSite::IID, p.get());
     EXPECT_THROW(DonnerServiceSite(&FListe), EInvalidCast);
     EXPECT_THROW(DonnerServiceEleve(nullptr), EArgumentException);
@@ -51,7 +54,7 @@ TEST_F(Accesseurs, LaTableOuverteEstTrouveeParSaClasseOuUnAncetre)
 class EnveloppesEleve : public AccesEssai
 {
 protected:
-    TServiceEleveEssai* FEleves = Enregistrer<IServiceEleve>(Creer<TServiceEleveEssai>());
+    TServiceEleveEssai* FEleves = Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
 };
 
 // Each wrapper calls its own operation with its arguments (arrays with OOT_ContinuerSiErreur,
@@ -136,9 +139,9 @@ TEST_F(EnveloppesEleve, LesEchecsDevienentFauxSansExceptionNiMessage)
         IPtr<IResultat> Resultat;
         bool Succes;
     } cas[] = {
-        {IPtr<IResultat>(Creer<TErreur>(QStringLiteral("doublon"))), false},
-        {IPtr<IResultat>(Creer<TErreurAnnulation>(QStringLiteral("annulé"))), false},
-        {IPtr<IResultat>(Creer<TResultat>()), true},
+        {IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("doublon"))), false},
+        {IPtr<IResultat>(CreerPartage<TErreurAnnulation>(QStringLiteral("annulé"))), false},
+        {IPtr<IResultat>(CreerPartage<TResultat>()), true},
         {nullptr, true},
     };
     for (const auto& c : cas) {
@@ -196,7 +199,7 @@ TEST_F(EnveloppesEleve, LaCreationRendLEleveCourantSaufSiLeServiceEchoue)
 TEST_F(EnveloppesEleve, LaReceptionSMSDonneLesMessagesDuResultat)
 {
     QString message;
-    FEleves->Resultat = IPtr<IResultat>(Creer<TErreur>(QStringLiteral("Pas de portable")));
+    FEleves->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("Pas de portable")));
     EXPECT_FALSE(TEnveloppesEleve::ModifierReceptionSMS(3, true, message));
     EXPECT_EQ(message, QStringLiteral("Pas de portable"));
     FEleves->Resultat = nullptr;
@@ -204,11 +207,11 @@ TEST_F(EnveloppesEleve, LaReceptionSMSDonneLesMessagesDuResultat)
     EXPECT_TRUE(message.isEmpty());
 
     // Array: the messages of every descendant, distinct and sorted, each on its line.
-    IPtr<IResultat> collecteur(Creer<TResultat>());
-    IPtr<IResultat> a(Creer<TErreur>(QStringLiteral("Zoé : pas de portable")));
-    a->Add(Creer<TErreur>(QStringLiteral("Adam : pas de portable")));
+    IPtr<IResultat> collecteur(CreerPartage<TResultat>());
+    IPtr<IResultat> a(CreerPartage<TErreur>(QStringLiteral("Zoé : pas de portable")));
+    a->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
     collecteur->Add(a.get());
-    collecteur->Add(Creer<TErreur>(QStringLiteral("Adam : pas de portable")));
+    collecteur->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
     FEleves->Resultat = collecteur;
     QString messages;
     EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true, messages));
@@ -217,7 +220,7 @@ TEST_F(EnveloppesEleve, LaReceptionSMSDonneLesMessagesDuResultat)
 
 TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)
 {
-    TServicePaysEssai* pays = Enregistrer<IServicePays>(Creer<TServicePaysEssai>());
+    TServicePaysEssai* pays = Enregistrer<IServicePays>(CreerPartage<TServicePaysEssai>());
     pays->Creation = [this] { return CreerDans(FBase->Pays, QStringLiteral("France")); };
     EXPECT_TRUE(CreerPays("France", "française", "FR"));
     EXPECT_EQ(FBase->Pays->_Courant()->Numero(), 1u);
@@ -234,7 +237,7 @@ TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)
 
 TEST_F(AccesEssai, AjouterUneMatiereAUnTableauMontreSonEchec)
 {
-    TServiceRessourceEssai* ressources = Enregistrer<IServiceRessource>(Creer<TServiceRessourceEssai>());
+    TServiceRessourceEssai* ressources = Enregistrer<IServiceRessource>(CreerPartage<TServiceRessourceEssai>());
     ressources->Creation = [this] { return CreerDans(FBase->RessourcesMatieres, QStringLiteral("r")); };
     EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 2, 0));
     EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 3, 0, 8));
@@ -248,7 +251,7 @@ TEST_F(AccesEssai, AjouterUneMatiereAUnTableauMontreSonEchec)
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
 
     // Only the failure that raises is shown.
-    ressources->Resultat = IPtr<IResultat>(Creer<TErreur>(QStringLiteral("partiel")));
+    ressources->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
     EXPECT_FALSE(TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3));
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
     ressources->Lever = true;

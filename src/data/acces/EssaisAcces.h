@@ -15,7 +15,6 @@
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "data/xi/TablesEssaiXi.h"
 #include "platform/rtl/Exception.h"
-#include "values/temps/TestOutils.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +79,7 @@ protected:
         Pays = AjouterTable(std::make_unique<TXiPays>());
         RessourcesMatieres = AjouterTable(std::make_unique<TXiRelationRessourceMatiere>());
         for (int32_t i = 0; i < NombreTables(); ++i)
-            Table(i)->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(Table(i)));
+            Table(i)->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(Table(i)));
     }
 };
 
@@ -102,7 +101,6 @@ inline QString TexteArgument(const std::vector<uint32_t>& A)
 class TServiceEssai : public TObjetInterfacable
 {
 public:
-    TServiceEssai() : TObjetInterfacable(true) {}
 
     QStringList Journal;
     // Every call raises.
@@ -291,15 +289,16 @@ protected:
     }
     ~AccesEssai() override { VariableBaseXiOV() = nullptr; }
 
-    // Registers a test service under the GUID of I; the list keeps it alive.
+    // Registers a test service under the GUID of I; the list keeps it alive while it is
+    // registered.
     template <class I, class S>
-    S* Enregistrer(S* AService)
+    S* Enregistrer(const IPtr<S>& AService)
     {
-        IPtr<TProxyServiceLocal> p(Creer<TProxyServiceLocal>());
+        IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
         p->SetService(I::IID);
-        p->SetServiceImpl(static_cast<I*>(AService));
+        p->SetServiceImpl(static_cast<I*>(AService.get()));
         FListe.DefinirProxy(I::IID, p.get());
-        return AService;
+        return AService.get();
     }
     uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
     {

@@ -7,6 +7,8 @@
 #include "data/acces/EssaisAcces.h"
 #include "data/acces/InterfacesClient.h"
 
+#include "values/temps/TestOutils.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -55,7 +57,6 @@ class TVoisinsModules : public TObjetInterfacable,
                         public virtual IRequetesModulesClient
 {
 public:
-    TVoisinsModules() : TObjetInterfacable(true) {}
     ORV_INTERFACES(TObjetInterfacable, IModulesExtraitsUtilisateur, IAffichageCourantClient,
                    IVisibiliteUtilisateurClient, IRequetesModulesClient)
 
@@ -132,10 +133,10 @@ protected:
     }
 
     QTemporaryDir FDossier;
-    IPtr<TVoisinsModules> FVoisinsRef{Creer<TVoisinsModules>()};
+    IPtr<TVoisinsModules> FVoisinsRef = CreerPartage<TVoisinsModules>();
     TVoisinsModules* FVoisins = FVoisinsRef.get();
     TDialoguesReponse FDialogues2;
-    TServiceModuleEssai* FModules = Enregistrer<IServiceModule>(Creer<TServiceModuleEssai>());
+    TServiceModuleEssai* FModules = Enregistrer<IServiceModule>(CreerPartage<TServiceModuleEssai>());
 };
 
 TEST_F(FonctionsModules, LaDuplicationExtraitEtSelectionneLesNouveauxModules)
@@ -153,7 +154,7 @@ TEST_F(FonctionsModules, LaDuplicationExtraitEtSelectionneLesNouveauxModules)
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 10", "extrait 11", "selection [10,11]"}));
 
     // A result, or a failure, is shown; what was created is still extracted.
-    FModules->Resultat = IPtr<IResultat>(Creer<TErreur>(QStringLiteral("partiel")));
+    FModules->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
     FModules->Crees = {12};
     FVoisins->Journal.clear();
     EXPECT_EQ(DupliquerModules({1, 2}), std::vector<uint32_t>{12});
@@ -246,8 +247,8 @@ TEST_F(FonctionsModules, LesEchecsDeLaSuppressionDeModulesSontMontres)
     for (const auto& c : cas) {
         FDialogues2.Messages.clear();
         FModules->Lever = c.Lever;
-        FModules->Resultat = c.ResultatTableau ? IPtr<IResultat>(Creer<TResultatOperationTableau>())
-                                               : IPtr<IResultat>(Creer<TErreur>(QStringLiteral("non")));
+        FModules->Resultat = c.ResultatTableau ? IPtr<IResultat>(CreerPartage<TResultatOperationTableau>())
+                                               : IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("non")));
         EXPECT_TRUE(SupprimerModules(c.Modules));
         ASSERT_GE(FDialogues2.Messages.size(), 1);
         FDialogues2.Messages.removeFirst(); // the question
@@ -257,7 +258,7 @@ TEST_F(FonctionsModules, LesEchecsDeLaSuppressionDeModulesSontMontres)
 
 TEST_F(FonctionsModules, LaSuppressionDesApportsDeMatieres)
 {
-    TServiceMatiereCursusEssai* matieres = Enregistrer<IServiceMatiereCursus>(Creer<TServiceMatiereCursusEssai>());
+    TServiceMatiereCursusEssai* matieres = Enregistrer<IServiceMatiereCursus>(CreerPartage<TServiceMatiereCursusEssai>());
     const QString titre = T("SupConstSuppression_impossible_:4") + " | ";
     const QString une = T("SupConstVoulez-vous_supprimer3") + " " + T("SupAffModuleLApportMatiereSelec");
     const QString plusieurs = T("SupConstVoulez-vous_supprimer3") + " " + T("SupAffModuleLesApportsMatieresSelec");

@@ -190,8 +190,9 @@ TEST_F(FicheSelection, UnClicAilleursAnnuleLeChoix)
 
 TEST_F(FicheSelection, LaFinDeLApplicationPendantLAttenteAnnule)
 {
-    TApplicationSarvex* app = Creer<TApplicationSarvex>();
-    ASSERT_TRUE(TApplicationSarvex::Enregistrer(app));
+    std::unique_ptr<TApplicationSarvex> possede = Creer<TApplicationSarvex>();
+    TApplicationSarvex* app = possede.get();
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(possede)));
     QuandAffichee([app] { app->Terminer(); });
     EXPECT_EQ(FFiche->Afficher(QRect(100, 100, 40, 20), 5, false, false, nullptr, nullptr), mrCancel);
     EXPECT_FALSE(FFiche->Fenetre()->isVisible());

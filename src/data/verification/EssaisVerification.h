@@ -6,7 +6,6 @@
 #include "data/basexi/BaseEssaiXi.h"
 #include "data/verification/EntreeUtilisateur.h"
 #include "data/verification/VerificateurTable.h"
-#include "values/temps/TestOutils.h"
 
 #include <QStringList>
 
@@ -111,7 +110,7 @@ private:
 // An error with a text.
 inline IPtr<IErreur> Erreur(const QString& ATexte)
 {
-    return IPtr<IErreur>(Creer<TErreur>(ATexte));
+    return IPtr<IErreur>(CreerPartage<TErreur>(ATexte));
 }
 
 // Puts the user-input notice back down when it goes.

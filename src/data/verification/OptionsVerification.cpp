@@ -4,7 +4,7 @@ namespace orv {
 
 IPtr<IOptionsVerification> CreerOptionsVerification(TypeOptionsVerification AOptions)
 {
-    return IPtr<IOptionsVerification>(Creer<TImplOptionsVerification>(AOptions));
+    return IPtr<IOptionsVerification>(CreerPartage<TImplOptionsVerification>(AOptions));
 }
 
 QString TChaineVerification::StrOptionVerification(TypeOptionVerification AOption)

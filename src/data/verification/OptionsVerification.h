@@ -55,9 +55,9 @@ struct IOptionsVerification : virtual IInterface
 class TImplOptionsVerification : public TObjetInterfacable, public virtual IOptionsVerification
 {
 public:
-    // Freed by its last reference.
+    // Made counted (CreerPartage): freed by its last reference.
     explicit TImplOptionsVerification(TypeOptionsVerification AOptions)
-        : TObjetInterfacable(true), FOptionsVerification(AOptions)
+        : FOptionsVerification(AOptions)
     {
     }
     ORV_INTERFACES(TObjetInterfacable, IOptionsVerification)

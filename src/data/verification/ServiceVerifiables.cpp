@@ -30,7 +30,7 @@ struct TSlotVerifiables
 
 thread_local TSlotVerifiables GSlotVerifiables;
 
-TServiceVerifiables* GServiceVerifiables = nullptr;
+std::unique_ptr<TServiceVerifiables> GServiceVerifiables;
 
 } // namespace
 
@@ -63,8 +63,7 @@ TObject* TStockageVerifiablesParThread::GetDonnees()
 TServiceVerifiables::TServiceVerifiables(const QString& ANom) : TServiceInterfaces(ANom, nullptr)
 {
     // The inherited constructor gave a process-wide list: one per thread replaces it.
-    std::unique_ptr<TStockageDonnees> commune(StockageDonnees());
-    SetStockageDonnees(new TStockageVerifiablesParThread(this));
+    SetStockageDonnees(std::make_unique<TStockageVerifiablesParThread>(this));
 }
 
 bool TServiceVerifiables::Ajouter(IInterface* AInterface)
@@ -110,19 +109,17 @@ IServiceSarvex* TSingletonVerifiables::DonnerService(bool ACreer)
 {
     if (!GServiceVerifiables && ACreer) {
         GServiceVerifiables = Creer<TServiceVerifiables>(verification::NomServiceVerifiables());
-        TServicesApplication::Ajouter(GServiceVerifiables, TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
+        TServicesApplication::Ajouter(GServiceVerifiables.get(), TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
         AjouterClasse<TSingletonVerifiables>();
         InstallerFiltreEntreeUtilisateur();
     }
-    return GServiceVerifiables;
+    return GServiceVerifiables.get();
 }
 
 void TSingletonVerifiables::FinaliserClasse()
 {
-    if (TServiceVerifiables* s = std::exchange(GServiceVerifiables, nullptr)) {
-        TServicesApplication::Enlever(s);
-        delete s;
-    }
+    if (std::unique_ptr<TServiceVerifiables> s = std::move(GServiceVerifiables))
+        TServicesApplication::Enlever(s.get());
 }
 
 } // namespace orv

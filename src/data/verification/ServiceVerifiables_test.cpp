@@ -4,6 +4,8 @@
 #include "data/verification/EssaisVerification.h"
 #include "data/verification/Verifiable.h"
 
+#include "values/temps/TestOutils.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,7 +23,7 @@ using namespace essaiverif;
 class TVerifiableEssai : public TCustomVerifiable
 {
 public:
-    explicit TVerifiableEssai(TypeOptionsVerification AOptions) : TCustomVerifiable(AOptions, false) {}
+    explicit TVerifiableEssai(TypeOptionsVerification AOptions) : TCustomVerifiable(AOptions) {}
     QString Probleme;
     int Verifications = 0;
     TypeOptionsVerification OptionsRecues;
@@ -122,7 +124,7 @@ TEST_F(ServiceVerifiables, LeServiceDuReposVerifieEtDiffuseLesErreurs)
 
 TEST_F(ServiceVerifiables, LApplicationAllumeEtEteintLeServiceParSaProcedure)
 {
-    std::unique_ptr<TApplicationDBSarvex> app(Creer<TApplicationDBSarvex>());
+    std::unique_ptr<TApplicationDBSarvex> app = Creer<TApplicationDBSarvex>();
     app->SetVerificationActive(false);
     EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
     app->SetVerificationActive(true);
@@ -137,7 +139,7 @@ TEST_F(ServiceVerifiables, UnVerifiableNEstVerifieQueParSonThread)
     bool accepte = false;
     std::thread autre([&] {
         accepte = TSingletonVerifiables::Ajouter(&ailleurs);
-        TSingletonVerifiables::Invoquer();
+        (void)TSingletonVerifiables::Invoquer();
         TSingletonVerifiables::Enlever(&ailleurs);
     });
     autre.join();
@@ -145,7 +147,7 @@ TEST_F(ServiceVerifiables, UnVerifiableNEstVerifieQueParSonThread)
     EXPECT_EQ(ailleurs.Verifications, 1);
     EXPECT_EQ(ici.Verifications, 0);
 
-    TSingletonVerifiables::Invoquer();
+    (void)TSingletonVerifiables::Invoquer();
     EXPECT_EQ(ailleurs.Verifications, 1);
     EXPECT_EQ(ici.Verifications, 1);
     TSingletonVerifiables::Enlever(&ici);
@@ -174,7 +176,7 @@ TEST_F(ServiceVerifiables, LeFiltreDeLApplicationSignaleLesEntreesDeLUtilisateur
 
 TEST(CustomVerifiable, SaTraceDitSonEtatEtSesOptions)
 {
-    TCustomVerifiable v({TypeOptionVerification::OV_AvecCorrection, TypeOptionVerification::OV_ArretSurErreur}, false);
+    TCustomVerifiable v({TypeOptionVerification::OV_AvecCorrection, TypeOptionVerification::OV_ArretSurErreur});
     TCustomTraceur traceur;
     const QString attributs = v.TracerAttributs(&traceur);
     EXPECT_TRUE(attributs.contains(QStringLiteral("VerificationActive"))) << attributs.toStdString();

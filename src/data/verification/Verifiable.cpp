@@ -2,9 +2,8 @@
 
 namespace orv {
 
-TCustomVerifiable::TCustomVerifiable(TypeOptionsVerification AOptionsTacheDeFond, bool ADetacher,
-                                     IInterface* AConteneur)
-    : TObjetInterfacable(AConteneur, ADetacher), FOptionsVerificationTacheDeFond(AOptionsTacheDeFond)
+TCustomVerifiable::TCustomVerifiable(TypeOptionsVerification AOptionsTacheDeFond, IInterface* AConteneur)
+    : TObjetInterfacable(AConteneur), FOptionsVerificationTacheDeFond(AOptionsTacheDeFond)
 {
 }
 

@@ -32,7 +32,7 @@ class TCustomVerifiable : public TObjetInterfacable, public virtual IVerifiable,
 public:
     // Created active, with the options of its background checks; AConteneur (when given)
     // answers for its interfaces and carries its count.
-    TCustomVerifiable(TypeOptionsVerification AOptionsTacheDeFond, bool ADetacher, IInterface* AConteneur = nullptr);
+    explicit TCustomVerifiable(TypeOptionsVerification AOptionsTacheDeFond, IInterface* AConteneur = nullptr);
     ORV_INTERFACES(TObjetInterfacable, IVerifiable, ITracable)
 
     // Switches background checking off.

@@ -22,9 +22,9 @@ bool PeutCederALUtilisateur(TypeOptionsVerification AOptions)
 
 } // namespace
 
-TVerificateurBase::TVerificateurBase(TBaseXi* ABaseXi, TypeOptionsVerification AOptionsTacheDeFond, bool ADetacher,
+TVerificateurBase::TVerificateurBase(TBaseXi* ABaseXi, TypeOptionsVerification AOptionsTacheDeFond,
                                      IInterface* AConteneur)
-    : TCustomVerifiable(AOptionsTacheDeFond, ADetacher, AConteneur), FBaseXi(ABaseXi)
+    : TCustomVerifiable(AOptionsTacheDeFond, AConteneur), FBaseXi(ABaseXi)
 {
 }
 
@@ -185,7 +185,7 @@ IPtr<IErreur> TVerificateurBase::Verifier(IOptionsVerification* AOptions)
         } else if (!r2) {
             reponse = r1;
         } else {
-            reponse = IPtr<IErreur>(Creer<TErreur>(verification::MsgDetectionProblemes()));
+            reponse = IPtr<IErreur>(CreerPartage<TErreur>(verification::MsgDetectionProblemes()));
             reponse->Add(r1.get());
             reponse->Add(r2.get());
         }

@@ -12,7 +12,7 @@
 //           AjouterVerificateurTable(TVerificateurTable::CreerVerificateur<TVerificateurCours>(BaseXi(), cours, true));
 //       }
 //   };
-//   std::unique_ptr<TVerificateurBaseOV> v(Creer<TVerificateurBaseOV>(base, optionsTacheDeFond));
+//   std::unique_ptr<TVerificateurBaseOV> v = Creer<TVerificateurBaseOV>(base, optionsTacheDeFond);
 //   TSingletonVerifiables::Ajouter(v.get());    // checked while the user is idle
 //
 // A background run (neither correcting nor asked by the user) gives way to the user after a
@@ -36,8 +36,7 @@ class TXiClientServeur_;
 class TVerificateurBase : public TCustomVerifiable
 {
 public:
-    TVerificateurBase(TBaseXi* ABaseXi, TypeOptionsVerification AOptionsTacheDeFond, bool ADetacher = false,
-                      IInterface* AConteneur = nullptr);
+    TVerificateurBase(TBaseXi* ABaseXi, TypeOptionsVerification AOptionsTacheDeFond, IInterface* AConteneur = nullptr);
     ~TVerificateurBase() override;
 
     // Declares the table verifiers, then ApresDeclarationVerificateurs.

@@ -3,6 +3,8 @@
 #include "data/verification/EssaisVerification.h"
 #include "platform/rtl/Exception.h"
 
+#include "values/temps/TestOutils.h"
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -61,7 +63,7 @@ protected:
 
     std::unique_ptr<TVerificateurBaseEssai> Verificateur(TypeOptionsVerification AOptions)
     {
-        return std::unique_ptr<TVerificateurBaseEssai>(Creer<TVerificateurBaseEssai>(FBase.get(), AOptions));
+        return Creer<TVerificateurBaseEssai>(FBase.get(), AOptions);
     }
     static IPtr<IOptionsVerification> Options(TypeOptionsVerification AOptions)
     {

@@ -136,7 +136,7 @@ IPtr<IErreur> TVerificateurTable::VerifierReferencements(IOptionsVerification* A
     }
     if (rapport.isEmpty())
         return {};
-    return IPtr<IErreur>(Creer<TErreur>(rapport));
+    return IPtr<IErreur>(CreerPartage<TErreur>(rapport));
 }
 
 IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
@@ -152,7 +152,7 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOpt
     if (options.EstVide())
         return {};
     const bool arretSurErreur = options.Contient(TypeOptionVerification::OV_ArretSurErreur);
-    IPtr<TOptionsVerificationArticle> optionsArticle(Creer<TOptionsVerificationArticle>(options));
+    IPtr<TOptionsVerificationArticle> optionsArticle(CreerPartage<TOptionsVerificationArticle>(options));
     QString rapport;
     bool arretComplet = false;
 
@@ -218,7 +218,7 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOpt
         AOptions->SetStopperVerifications(true);
     if (rapport.isEmpty())
         return {};
-    return IPtr<IErreur>(Creer<TErreur>(rapport));
+    return IPtr<IErreur>(CreerPartage<TErreur>(rapport));
 }
 
 IPtr<IErreur> TVerificateurTable::CorrigerUnitaireAvec(std::vector<std::unique_ptr<TVerificationUnitaire>> AVerifications)

@@ -12,7 +12,7 @@
 //       void Initialiser() override
 //       {
 //           TVerificateurTable::Initialiser();
-//           DeclarerCorrecteurReference(Creer<TCorrecteurModification>("NumeroSalle", 0));
+//           DeclarerCorrecteurReference(CreerPartage<TCorrecteurModification>("NumeroSalle", 0));
 //           AjouterVerificationArticle(std::make_unique<TVerifDureeNulle>());
 //       }
 //   };

@@ -4,6 +4,8 @@
 #include "data/xi/Referencement.h"
 #include "platform/rtl/Exception.h"
 
+#include "values/temps/TestOutils.h"
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -28,7 +30,7 @@ public:
     void Initialiser() override
     {
         TVerificateurTable::Initialiser();
-        DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroCoursParent"), 0));
+        DeclarerCorrecteurReference(CreerPartage<TCorrecteurModification>(QStringLiteral("NumeroCoursParent"), 0));
         AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
             nullptr,
             [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
@@ -109,8 +111,8 @@ TEST_F(VerificateurTable, UnArticleSupprimeParSaPremiereCorrectionNEstPasCorrige
     CasserMatiere(*FBase, 3);
     CasserParent(*FBase, 3);
     auto v = Verificateur();
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroMatiere")));
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroCoursParent")));
+    v->DeclarerCorrecteurReference(CreerPartage<TCorrecteurSuppression>(QStringLiteral("NumeroMatiere")));
+    v->DeclarerCorrecteurReference(CreerPartage<TCorrecteurSuppression>(QStringLiteral("NumeroCoursParent")));
     const auto o = CreerOptionsVerification({TypeOptionVerification::OV_AvecCorrection});
     const IPtr<IErreur> e = v->VerifierReferencements(o.get(), nullptr);
     ASSERT_TRUE(e);
@@ -126,8 +128,8 @@ TEST_F(VerificateurTable, UnCorrecteurQuiEchoueEstRapporteEtLesAutresContinuent)
     CasserParent(*FBase, 1);
     CasserMatiere(*FBase, 2);
     auto v = Verificateur();
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurEnEchec>(QStringLiteral("NumeroCoursParent")));
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurModification>(QStringLiteral("NumeroMatiere"), 1));
+    v->DeclarerCorrecteurReference(CreerPartage<TCorrecteurEnEchec>(QStringLiteral("NumeroCoursParent")));
+    v->DeclarerCorrecteurReference(CreerPartage<TCorrecteurModification>(QStringLiteral("NumeroMatiere"), 1));
     const IPtr<IErreur> e =
         v->VerifierReferencements(CreerOptionsVerification({TypeOptionVerification::OV_AvecCorrection}).get(), nullptr);
     ASSERT_TRUE(e);
@@ -138,10 +140,10 @@ TEST_F(VerificateurTable, UnCorrecteurQuiEchoueEstRapporteEtLesAutresContinuent)
     EXPECT_EQ(FBase->LesCours->Get(2).NumeroMatiere, 1u);
 
     // One corrector per field.
-    EXPECT_THROW(v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("NumeroMatiere"))),
+    EXPECT_THROW(v->DeclarerCorrecteurReference(CreerPartage<TCorrecteurSuppression>(QStringLiteral("NumeroMatiere"))),
                  EListError);
     // A corrector for a field it cannot guard is not registered.
-    v->DeclarerCorrecteurReference(Creer<TCorrecteurSuppression>(QStringLiteral("Genre")));
+    v->DeclarerCorrecteurReference(CreerPartage<TCorrecteurSuppression>(QStringLiteral("Genre")));
     EXPECT_EQ(v->NombreCorrecteurs(), 2);
 }
 

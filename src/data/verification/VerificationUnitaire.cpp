@@ -14,7 +14,7 @@ namespace {
 
 IPtr<IErreur> ErreurTexte(const QString& ATexte)
 {
-    return IPtr<IErreur>(Creer<TErreur>(ATexte));
+    return IPtr<IErreur>(CreerPartage<TErreur>(ATexte));
 }
 
 QString NomTable(const TXiClientServeur_* ATable)

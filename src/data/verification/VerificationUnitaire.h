@@ -110,8 +110,8 @@ struct ICorrecteurArticle : virtual IInterface
 class TCorrecteurArticle : public TObjetInterfacable, public virtual ICorrecteurArticle
 {
 public:
-    // Freed by its last reference.
-    explicit TCorrecteurArticle(const QString& ANomChamp) : TObjetInterfacable(true), FNomChamp(ANomChamp) {}
+    // Made counted (CreerPartage): freed by its last reference.
+    explicit TCorrecteurArticle(const QString& ANomChamp) : FNomChamp(ANomChamp) {}
     ORV_INTERFACES(TObjetInterfacable, ICorrecteurArticle)
 
     TInfoChamp* Champ() override { return FChamp; }

@@ -2,6 +2,8 @@
 
 #include "data/verification/EssaisVerification.h"
 
+#include "values/temps/TestOutils.h"
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -39,7 +41,7 @@ TEST(OptionsVerification, UnObjetDOptionsCommenceSansArret)
     o->SetStopperVerifications(true);
     EXPECT_TRUE(o->GetStopperVerifications());
 
-    const IPtr<TOptionsVerificationArticle> a(Creer<TOptionsVerificationArticle>(TypeOptionsVerification{}));
+    const IPtr<TOptionsVerificationArticle> a(CreerPartage<TOptionsVerificationArticle>(TypeOptionsVerification{}));
     EXPECT_EQ(a->NumeroCorrection, 0);
     EXPECT_TRUE(a->VerifierCorrection);
     EXPECT_TRUE(a->VerifierArticleSuivant);
@@ -53,7 +55,7 @@ protected:
 
     IPtr<TOptionsVerificationArticle> Options(TypeOptionsVerification AOptions)
     {
-        return IPtr<TOptionsVerificationArticle>(Creer<TOptionsVerificationArticle>(AOptions));
+        return IPtr<TOptionsVerificationArticle>(CreerPartage<TOptionsVerificationArticle>(AOptions));
     }
     template <class V>
     V& Initialisee(V& AVerification)
@@ -196,26 +198,26 @@ TEST_F(VerificationUnitaire, UnCorrecteurNeSertQueSurUnChampCardinalExistant)
         bool Utilisable;
     } cas[] = {{"NumeroMatiere", true}, {"numeromatiere", true}, {"Genre", false}, {"Inexistant", false}};
     for (const auto& c : cas) {
-        const IPtr<ICorrecteurArticle> k(Creer<TCorrecteurSuppression>(QString::fromUtf8(c.Champ)));
+        const IPtr<ICorrecteurArticle> k(CreerPartage<TCorrecteurSuppression>(QString::fromUtf8(c.Champ)));
         EXPECT_EQ(k->Initialiser(FBase.get(), FBase->LesCours), c.Utilisable) << c.Champ;
         EXPECT_EQ(k->Champ() != nullptr, c.Utilisable) << c.Champ;
     }
     // A text field is not a reference.
-    const IPtr<ICorrecteurArticle> libelle(Creer<TCorrecteurSuppression>(QStringLiteral("Libelle")));
+    const IPtr<ICorrecteurArticle> libelle(CreerPartage<TCorrecteurSuppression>(QStringLiteral("Libelle")));
     EXPECT_FALSE(libelle->Initialiser(FBase.get(), FBase->Matieres));
 }
 
 TEST_F(VerificationUnitaire, LeCorrecteurParModificationReecritLeChamp)
 {
     CasserMatiere(*FBase, 2);
-    const IPtr<ICorrecteurArticle> vers2(Creer<TCorrecteurModification>(QStringLiteral("NumeroMatiere"), 2));
+    const IPtr<ICorrecteurArticle> vers2(CreerPartage<TCorrecteurModification>(QStringLiteral("NumeroMatiere"), 2));
     ASSERT_TRUE(vers2->Initialiser(FBase.get(), FBase->LesCours));
     EXPECT_EQ(vers2->Corriger(2)->GetStrMessage(), QStringLiteral("Modification article effectuée"));
     EXPECT_EQ(FBase->LesCours->Get(2).NumeroMatiere, 2u);
     EXPECT_EQ(vers2->Corriger(40)->GetStrMessage(), QStringLiteral("Modification article impossible - Numero invalide"));
 
     // A corrective value that breaks the reference itself is refused by the table.
-    const IPtr<ICorrecteurArticle> vers9(Creer<TCorrecteurModification>(QStringLiteral("NumeroMatiere"), 9));
+    const IPtr<ICorrecteurArticle> vers9(CreerPartage<TCorrecteurModification>(QStringLiteral("NumeroMatiere"), 9));
     ASSERT_TRUE(vers9->Initialiser(FBase.get(), FBase->LesCours));
     EXPECT_TRUE(vers9->Corriger(1)->GetStrMessage().startsWith(QStringLiteral("Modification article impossible (")));
     EXPECT_EQ(FBase->LesCours->Get(1).NumeroMatiere, 1u);
