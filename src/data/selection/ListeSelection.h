@@ -4,20 +4,21 @@
 // keeps a selection of rows (numbered from 0), offers type-ahead search through its owner's
 // parser, and tells its owner of clicks, key presses and requests to modify a row:
 //
-//   IListeSelection* l = CreerListeSelection(fenetre);
+//   std::unique_ptr<IListeSelection> l = CreerListeSelection(fenetre);
 //   l->SetNombreColonnes(2);
 //   l->SetSurTexteCellule([](int32_t col, int32_t ligne) { return noms[ligne]; });
 //   l->InitialiserNombreLignes(noms.size(), 1);
 //
 // The control of the legacy controls replaces the small Qt list of this library by installing
-// its own factory (DefinirFabriqueListeSelection). A list belongs to its parent widget, as every
-// Qt child widget does.
+// its own factory (DefinirFabriqueListeSelection). A list is a child widget of its parent and
+// belongs to whoever holds it: freed first, it leaves its parent.
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QChar;
 class QWidget;
@@ -70,13 +71,13 @@ public:
     virtual void SetOnKeyPress(TSurTouche AProc) = 0;
 };
 
-using TFabriqueListeSelection = std::function<IListeSelection*(QWidget* AParent)>;
+using TFabriqueListeSelection = std::function<std::unique_ptr<IListeSelection>(QWidget* AParent)>;
 
 // A new list, child of AParent, from the installed factory or the small Qt list.
-IListeSelection* CreerListeSelection(QWidget* AParent);
+std::unique_ptr<IListeSelection> CreerListeSelection(QWidget* AParent);
 // Installs the factory of the lists (an empty one puts the small Qt list back).
 void DefinirFabriqueListeSelection(TFabriqueListeSelection AFabrique);
 // The small Qt list, whatever factory is installed.
-IListeSelection* CreerListeSelectionQt(QWidget* AParent);
+std::unique_ptr<IListeSelection> CreerListeSelectionQt(QWidget* AParent);
 
 } // namespace orv

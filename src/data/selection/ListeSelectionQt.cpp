@@ -252,12 +252,12 @@ TFabriqueListeSelection& FabriqueListeSelection()
 
 } // namespace
 
-IListeSelection* CreerListeSelectionQt(QWidget* AParent)
+std::unique_ptr<IListeSelection> CreerListeSelectionQt(QWidget* AParent)
 {
-    return new TListeSelectionQt(AParent);
+    return std::make_unique<TListeSelectionQt>(AParent);
 }
 
-IListeSelection* CreerListeSelection(QWidget* AParent)
+std::unique_ptr<IListeSelection> CreerListeSelection(QWidget* AParent)
 {
     if (const TFabriqueListeSelection& f = FabriqueListeSelection())
         return f(AParent);

@@ -71,7 +71,8 @@ public:
         police.setBold(true);
         setFont(police);
 
-        FListe = CreerListeSelection(this);
+        FListePossedee = CreerListeSelection(this);
+        FListe = FListePossedee.get();
         FListe->SetNombreColonnes(KNombreColonnes);
         FListe->SetHauteurLigneParDefaut(KHauteurLigne);
         FListe->SetAvecModification(true);
@@ -200,6 +201,8 @@ public:
     }
 
     TSrvFicheSelection* FFiche;
+    // Freed before the window's own children (members go first): it leaves the window then.
+    std::unique_ptr<IListeSelection> FListePossedee;
     IListeSelection* FListe = nullptr;
     QWidget* FPanel = nullptr;
     QPushButton* FBoutonAnnuler = nullptr;

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <memory>
 
 namespace orv {
 
@@ -72,9 +73,10 @@ void InstallerFiltreEntreeUtilisateur()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || FiltreEntreeUtilisateur())
         return;
-    auto* filtre = new TFiltreEntreeUtilisateur(app);
-    app->installEventFilter(filtre);
-    FiltreEntreeUtilisateur() = filtre;
+    auto filtre = std::make_unique<TFiltreEntreeUtilisateur>(app);
+    app->installEventFilter(filtre.get());
+    // Its parent, the application, frees it.
+    FiltreEntreeUtilisateur() = filtre.release();
 }
 
 } // namespace orv
