@@ -50,13 +50,13 @@ inline bool ResultatAccepte(IResultat* AResultat)
 
 // Makes article n the current article of the open base's table of that class; the cursor's
 // answer (false without such a table).
-bool RendreCourant(const QString& ANomTable, uint32_t ANumero);
+[[nodiscard]] bool RendreCourant(const QString& ANomTable, uint32_t ANumero);
 // The current article of the open base's table of that class (0 when none).
 uint32_t NumeroCourant(const QString& ANomTable);
 
 // Change: AAppel(service) answers nothing or a result.
 template <class I, class F>
-bool Modifier(F&& AAppel) noexcept
+[[nodiscard]] bool Modifier(F&& AAppel) noexcept
 {
     try {
         const IPtr<I> service = ServiceOuvert<I>();
@@ -74,7 +74,7 @@ bool Modifier(F&& AAppel) noexcept
 
 // Change that also gives the result's message (empty without result).
 template <class I, class F>
-bool ModifierAvecMessage(QString& AMessage, F&& AAppel) noexcept
+[[nodiscard]] bool ModifierAvecMessage(QString& AMessage, F&& AAppel) noexcept
 {
     AMessage.clear();
     try {
@@ -91,7 +91,7 @@ bool ModifierAvecMessage(QString& AMessage, F&& AAppel) noexcept
 // Creation: AAppel(service, out number); the new article becomes the current article of the
 // table named ANomTable (no table name: nothing is made current). ANumero is 0 on failure.
 template <class I, class F>
-bool Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
+[[nodiscard]] bool Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
 {
     ANumero = 0;
     try {
@@ -110,7 +110,7 @@ bool Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
 
 // Array: AAppel(service, option) answers the operation's result; an empty array calls nothing.
 template <class I, class F>
-bool Tableau(const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
+[[nodiscard]] bool Tableau(const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
 {
     if (ATableau.empty())
         return true;

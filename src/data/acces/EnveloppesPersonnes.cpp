@@ -13,7 +13,7 @@ using enveloppes::Tableau;
 uint32_t TEnveloppesResponsable::CreerSurModele(TypeResponsable& AResponsable)
 {
     uint32_t numero = 0;
-    enveloppes::Creer<IServiceResponsable>(QStringLiteral("TXiResponsable"), numero,
+    (void)enveloppes::Creer<IServiceResponsable>(QStringLiteral("TXiResponsable"), numero,
                                            [&](IServiceResponsable& s, uint32_t& n) { s.CreerSurModele(AResponsable, n); });
     return numero;
 }

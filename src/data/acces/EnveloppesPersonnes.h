@@ -17,11 +17,11 @@ public:
 
     // The new parent becomes the current parent of TXiResponsable; its number, 0 when the
     // creation failed or the cursor refused it.
-    static uint32_t CreerSurModele(TypeResponsable& AResponsable);
-    static bool Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
-    static bool ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
-    static bool ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);
-    static bool SupprimerTableau(const TTableau& AResponsables);
+    [[nodiscard]] static uint32_t CreerSurModele(TypeResponsable& AResponsable);
+    [[nodiscard]] static bool Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
+    [[nodiscard]] static bool ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static bool ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static bool SupprimerTableau(const TTableau& AResponsables);
 };
 
 // AGenreRessource: the ordinal of the resources' kind (TypeGenreRessource).
@@ -32,14 +32,14 @@ public:
     using TTableau = std::vector<uint32_t>;
 
     // The relation created becomes the current one of TXiRelationRessourceMatiere.
-    static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
-    static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+    [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
+    [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                uint32_t ANumeroMatierePerso);
     // A failure that raises is shown ("Echec à la création de la relation ressource matière").
-    static bool AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+    [[nodiscard]] static bool AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                         uint32_t ANumeroMatierePerso = 0);
-    static bool EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
-    static bool ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+    [[nodiscard]] static bool EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
+    [[nodiscard]] static bool ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
                                               uint32_t ANumeroMatierePerso, bool AUniquement);
 };
 

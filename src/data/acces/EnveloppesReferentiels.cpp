@@ -17,13 +17,14 @@ const QString KTableRelationCursusModule = QStringLiteral("TXiRelationCursusModu
 
 } // namespace
 
+// The creations that answer a number tell a failure by 0: their flag is not kept.
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
 uint32_t CreerLienParenteSurModele(TypeLienParente& ALienParente)
 {
     uint32_t numero = 0;
-    enveloppes::Creer<IServiceLienParente>(KTableLienParente, numero, [&](IServiceLienParente& s, uint32_t& n) {
+    (void)enveloppes::Creer<IServiceLienParente>(KTableLienParente, numero, [&](IServiceLienParente& s, uint32_t& n) {
         s.CreerSurModele(ALienParente, n);
     });
     return numero;
@@ -48,7 +49,7 @@ bool SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente
 uint32_t CreerLieu(const QString& ALibelle)
 {
     uint32_t numero = 0;
-    enveloppes::Creer<IServiceLieu>(QString(), numero, [&](IServiceLieu& s, uint32_t& n) { s.Creer(ALibelle, 0, n); });
+    (void)enveloppes::Creer<IServiceLieu>(QString(), numero, [&](IServiceLieu& s, uint32_t& n) { s.Creer(ALibelle, 0, n); });
     return numero;
 }
 
@@ -147,7 +148,7 @@ bool SupprimerPaysCourant()
 uint32_t CreerProfessionSurModele(TypeProfession& AProfession)
 {
     uint32_t numero = 0;
-    enveloppes::Creer<IServiceProfession>(KTableProfession, numero, [&](IServiceProfession& s, uint32_t& n) {
+    (void)enveloppes::Creer<IServiceProfession>(KTableProfession, numero, [&](IServiceProfession& s, uint32_t& n) {
         s.CreerSurModele(AProfession, n);
     });
     return numero;

@@ -7,6 +7,8 @@
 //   IPtr<IOptionsVerification> o = CreerOptionsVerification({TypeOptionVerification::OV_ArretSurErreur});
 //   IPtr<IErreur> e = verificateur->VerifierReferencements(o.get(), nullptr);
 //   o->GetStopperVerifications();   // true once the first problem was met
+//
+// Threads: the options object of a run belongs to the thread of that run.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -3,6 +3,8 @@
 // the background) until a check finds a problem, which switches it off; a check asked by the user
 // (OV_InvocationManuelle) runs whatever the state. TCustomVerifiable is the base of such objects,
 // and describes itself to tracers (its state and its background options).
+//
+// Threads: a verifiable belongs to the thread that owns what it checks; it takes no lock.
 
 #include "core/objet/Delegue.h"
 #include "core/objet/IPtr.h"
