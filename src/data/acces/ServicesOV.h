@@ -14,6 +14,8 @@
 // The interfaces below are those the client side reaches by accessor only; the services whose
 // operations the client-side wrappers call are declared beside their wrappers. The subsystems
 // that implement them complete each interface with its further operations, in slot order.
+//
+// Threads: the lists, the services and their accessors are used on the user-interface thread.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -12,6 +12,8 @@
 //
 // The window is sized and placed within the available area of the screen that holds the clicked
 // place: at most two thirds of its height, a scroll bar when the rows do not fit.
+//
+// Threads: the user-interface thread only, as every widget.
 
 #include <QRect>
 #include <QSize>
