@@ -1,0 +1,32 @@
+#include "data/base/ModeCommit.h"
+
+#include "core/application/ApplicationCommuneSarvex.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/ObjetInterfacable.h"
+
+namespace orv {
+
+namespace {
+
+class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCommit
+{
+public:
+    explicit TModeCommitApplication(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
+    ORV_INTERFACES(TObjetInterfacable, IModeCommit)
+    bool CommitSansCommandes() override { return false; }
+};
+
+} // namespace
+
+IPtr<IInterface> CreerModeCommitApplication()
+{
+    return IPtr<IInterface>(static_cast<IModeCommit*>(Creer<TModeCommitApplication>(true)));
+}
+
+bool CommitSansCommandes()
+{
+    IPtr<IModeCommit> mode = DonnerExtension<IModeCommit>();
+    return mode && mode->CommitSansCommandes();
+}
+
+} // namespace orv
