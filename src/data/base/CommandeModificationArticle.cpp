@@ -59,7 +59,7 @@ void TArticleNetXiSerialise::DeserialiserTout(IFormatter* AFormatter, TypeClasse
 void TArticleNetXiSerialise::EcrireArticle(IFormatter* AFormatter)
 {
     AFormatter->WriteCardinal(FIdent);
-    AFormatter->WriteInteger(FNetXi->TailleNetArticle());
+    AFormatter->WriteInteger(FNetXi->TailleArticleStockee());
     FNetXi->EcrireNetArticle(AFormatter, FConteneurNetArticle);
 }
 

@@ -7,7 +7,7 @@
 //   int32    kind of change (TypeNetCommande: 0 C, 1 M, 2 S)
 //   int32    byte count of the carrier block, then the block:
 //              uint32  ident of the article
-//              int32   size of one stored article of the table (ignored on reading)
+//              int32   stored size of one article of the table (ignored on reading)
 //              ...     the article's stored fields, as the table writes them
 //
 // The block holds the carrier without its class identity: the reader makes the carrier for the

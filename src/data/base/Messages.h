@@ -77,7 +77,6 @@ inline const QString MsgNombreArticlesIncoherent =
 inline const QString MsgReferencesRompues = QStringLiteral("Références rompues dans la table %s");
 inline const QString MsgReferenceRompueArticle = QStringLiteral("Article %d (ident %d) :%s");
 inline const QString MsgReferencesRompuesSuite = QStringLiteral("... et %d autres articles");
-inline const QString MsgVerificationReferences = QStringLiteral("Vérification des références après chargement");
 
 // Article commands: the carrier block's byte count is checked against the bytes left.
 inline const QString MsgTailleBlocArticle = QStringLiteral("Commande d'article de %s : taille de bloc incohérente (%d)");
@@ -91,9 +90,6 @@ inline const QString MsgResultatArticleParDefaut =
     QStringLiteral("Le traitement n'est pas autorisé sur un article par défaut");
 inline const QString MsgResultatDoublon = QStringLiteral(": %s (%s)");
 inline const QString MsgTableInconnue = QStringLiteral("???");
-
-// Full text of a result.
-inline const QString MsgDetail = QStringLiteral("Détail :");
 
 // Published base.
 inline const QString MsgAucuneBasePubliee = QStringLiteral("Aucune base n'est publiée");

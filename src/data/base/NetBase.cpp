@@ -552,6 +552,10 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression)
         throw;
     }
     DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+    // Articles and replayed commands went in without the checked operations: every broken
+    // reference is reported.
+    for (TNetXi* t : FNetTables)
+        base::Collecter(t->VerifierReferences().get(), cumul, contexte);
     base::Collecter(FaireApresChargementBase(AProgression).get(), cumul, contexte);
     ActiverEtatBase(TypeEtatBase::ebBaseChargee);
     if (FDelegueSessionDeTravail)

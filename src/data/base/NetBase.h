@@ -241,8 +241,9 @@ public:
     bool TraitementEnCours() const { return FTraitementEnCours; }
 
     // Reading and writing the whole base (every file in order). LireBase reads with the base
-    // in state ebEnChargement and marks it loaded; EcrireBase writes every file whole and then
-    // forgets a journal failure. Both answer the errors that let them go on.
+    // in state ebEnChargement, reports every article whose references are broken (articles and
+    // replayed commands go in unchecked) and marks the base loaded; EcrireBase writes every file
+    // whole and then forgets a journal failure. Both answer the errors that let them go on.
     [[nodiscard]] virtual IPtr<IErreur> LireBase(IProgression* AProgression);
     [[nodiscard]] virtual IPtr<IErreur> EcrireBase(IProgression* AProgression);
     // The journal of commands could not be written: the base keeps its changes in memory and

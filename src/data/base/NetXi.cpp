@@ -496,6 +496,13 @@ QString TNetXi::StrTexteErreurArticleInexistant() const
     return Format(base::MsgArticleInexistantTable, {TCustomNetDonnee::NomDonnee(), NomDeClasse(this)});
 }
 
+int32_t TNetXi::TailleArticleStockee() const
+{
+    if (FXi && FXi->GestionContenu().FTypeInfo)
+        return FXi->GestionContenu().FTypeInfo->Taille;
+    return TailleNetArticle();
+}
+
 std::vector<uint32_t> TNetXi::GetTableauDArticles() const
 {
     return FXi ? FXi->NumerosArticles() : std::vector<uint32_t>();

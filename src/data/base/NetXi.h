@@ -97,6 +97,9 @@ public:
     // Turns a change into a command; the transactional stored tables give it.
     virtual void NetModifier(TypeNetCommande ACommande, uint32_t ANumero) = 0;
     QString StrTexteErreurArticleInexistant() const;
+    // The stored size of one article, as command carriers write it (ignored on reading): the
+    // stored size of the table's record description.
+    virtual int32_t TailleArticleStockee() const;
     std::vector<uint32_t> GetTableauDArticles() const;
 
     // "Erreur conversion déserialisation <table> (<class>)" / "Erreur conversion sérialisation

@@ -358,7 +358,7 @@ void TNetDatabaseFormatter::EcrireDonnee(IInterface* ADonnee, IPtr<IErreur>& AEr
     try {
         WriteString(KTagDonnee);
         WriteString(donnee->NomDonnee());
-        WriteString(NomDeClasse(donnee));
+        WriteString(donnee->ClassType().Nom());
     } catch (...) {
         base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
     }
