@@ -123,15 +123,15 @@ public:
     enum : int32_t { cModifActif = 0 };
 
     void Initialiser() override { Actif = false; }
-    // Written even when the base does not save its modifications.
+    // Journalled even when the base does not save its modifications (its command is forced).
     void SetActif(bool AValeur)
     {
         if (AValeur == Actif)
             return;
         CheckInitTransaction();
         Actif = AValeur;
-        if (!GestionLocale())
-            NetModifier(cModifActif, {MakeBoolean(AValeur, QString())}, true);
+        (void)GestionLocale();
+        NetModifier(cModifActif, {MakeBoolean(AValeur, QString())}, true);
     }
     void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
     {
@@ -336,7 +336,7 @@ inline TypeVersion VersionEcritureEssai()
 }
 
 // The database object of the test base over BaseNet (TNetBaseTrans, TNetBaseMonoFichier...);
-// its stored tables derive from TableNet (the tables exist from 8.0.0.0).
+// its stored tables derive from TableNet (the tables exist from 1.0.0.0).
 template <class BaseNet, class TableNet>
 class TNetBaseEssai : public BaseNet
 {
@@ -357,9 +357,9 @@ public:
         BaseNet::CreerNetDonnees();
         const QString suffixe = this->GetNetFichier(0)->GetSuffixe();
         this->AjouterNetXi(&FabriqueNetXiEssai<TNetMatiereEssai<TableNet>>, MetaClasseDe<TXiMatiereEssai>(),
-                           QStringLiteral("MATIERE"), suffixe, 8, 0, 0, 0);
+                           QStringLiteral("MATIERE"), suffixe, 1, 0, 0, 0);
         this->AjouterNetXi(&FabriqueNetXiEssai<TNetSalleEssai<TableNet>>, MetaClasseDe<TXiSalleEssai>(),
-                           QStringLiteral("SALLE"), suffixe, 8, 0, 0, 0);
+                           QStringLiteral("SALLE"), suffixe, 1, 0, 0, 0);
     }
 
     TypeVersion FVersionEcriture = VersionEcritureEssai();
