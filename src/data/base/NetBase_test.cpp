@@ -229,6 +229,28 @@ TEST_F(NetBase, DonneesParSuffixeEtNomDeLaBase)
     EXPECT_EQ(changements, 3);
 }
 
+// Starting to save modifications asks the skeleton manager for a new skeleton.
+TEST_F(NetBase, SauvegardeDesModificationsEtSquelette)
+{
+    class TGestionSqueletteEssai : public TObjetInterfacable, public virtual IGestionSqueletteNetBase
+    {
+    public:
+        TGestionSqueletteEssai() : TObjetInterfacable(true) {}
+        ORV_INTERFACES(TObjetInterfacable, IGestionSqueletteNetBase)
+        void PrendreNouveauSquelette() override { ++Prises; }
+        int32_t Prises = 0;
+    };
+    IPtr<TGestionSqueletteEssai> gestion(Creer<TGestionSqueletteEssai>());
+    FNet->SetGestionSqueletteNetBase(IPtr<IGestionSqueletteNetBase>(gestion.get()));
+    EXPECT_TRUE(FNet->GetSauverModifications()); // every commit is journalled from the start
+    FNet->SetSauverModifications(true);
+    EXPECT_EQ(gestion->Prises, 0);
+    FNet->SetSauverModifications(false);
+    FNet->SetSauverModifications(true);
+    EXPECT_EQ(gestion->Prises, 1);
+    FNet->SetGestionSqueletteNetBase(nullptr);
+}
+
 TEST_F(NetBase, TraitementServeurEtRangSimule)
 {
     EXPECT_TRUE(FNet->CommencerTraitementServeur());

@@ -4,11 +4,16 @@
 #include "data/base/Messages.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "data/fichier/FichierReseau.h"
+#include "data/fichier/FluxFichierPartage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orv::essaifichier;
@@ -507,4 +512,130 @@ TEST_F(MonoFichier, DrapeauxDArticleParProduitEtVersion)
         EXPECT_EQ(table->InfosArticle().PeutEtreUnTrou, c.Trou);
         EXPECT_FALSE(table->InfosArticle().SerialisationManuelle);
     }
+}
+
+// A flush that fails (the file's handle now leads to a device that cannot be flushed): the base
+// stays open with its changes, is modified, and asks to be saved.
+TEST_F(MonoFichier, EchecDuFlushGardeLaBaseOuverte)
+{
+    TBaseFichierEssai b;
+    CreerBase(b);
+    auto* flux = dynamic_cast<TFluxFichierPartage*>(b.Net->GetNetFichier(0)->GetFichier()->Formatter()->GetStream());
+    ASSERT_TRUE(flux);
+    const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(nul, 0);
+    ASSERT_GE(::dup2(nul, flux->Handle()), 0);
+    ::close(nul);
+
+    // At the end of a server processing.
+    ASSERT_TRUE(b.Net->CommencerTraitementServeur());
+    std::unique_ptr<TCommandeModification> commande(
+        Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr));
+    IPtr<IErreur> e;
+    b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()}, e);
+    EXPECT_TRUE(b.Net->GetNetFichier(0)->NecessiteFlush());
+    try {
+        b.Net->TerminerTraitementServeur();
+        ADD_FAILURE() << "l'échec du vidage n'a pas été signalé";
+    } catch (const EExceptionEcritureFichier& ex) {
+        EXPECT_TRUE(ex.Message().contains(QFileInfo(Chemin()).fileName())) << ex.Message().toStdString();
+    }
+    EXPECT_TRUE(b.Net->GetEstChargee());
+    EXPECT_TRUE(b.Net->GetEstModifiee());
+    EXPECT_EQ(b.Matieres().size(), 2);
+
+    // At a commit (the journal is suspended already: nothing is tried).
+    b.CreerMatiere(QStringLiteral("Physique"), 60);
+    EXPECT_EQ(b.Matieres().size(), 3);
+    EXPECT_TRUE(b.Net->GetEcritureCompleteNecessaire());
+}
+
+TEST_F(MonoFichier, EchecDuFlushALaValidation)
+{
+    TBaseFichierEssai b;
+    CreerBase(b);
+    auto* flux = dynamic_cast<TFluxFichierPartage*>(b.Net->GetNetFichier(0)->GetFichier()->Formatter()->GetStream());
+    ASSERT_TRUE(flux);
+    const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(::dup2(nul, flux->Handle()), 0);
+    ::close(nul);
+    IPtr<ITransactionBase> t = b.Net->CreerTransaction(false);
+    b.CreerMatiere(QStringLiteral("Physique"), 60);
+    EXPECT_THROW(t->Commit(), EExceptionEcritureFichier);
+    EXPECT_FALSE(b.Net->GetTransactionCourante());
+    EXPECT_EQ(b.Matieres().size(), 3); // committed in memory
+    EXPECT_TRUE(b.Net->GetEcritureCompleteNecessaire());
+    // Saved whole under another name, the base is complete there.
+    b.Net->GetNetFichier(0)->FermerFichier();
+    const QString autre = FDir.filePath(QStringLiteral("secours.orv"));
+    ASSERT_TRUE(b.Net->SetNomBase(autre, false));
+    (void)b.Net->GetNetFichier(0)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture);
+    ASSERT_FALSE(b.Net->EcrireBase(nullptr));
+    EXPECT_FALSE(b.Net->GetEstModifiee());
+    TBaseFichierEssai relue;
+    ASSERT_FALSE(relue.Ouvrir(autre, TypeModeOuvertureFichier::GOF_LectureSeule));
+    EXPECT_EQ(relue.Matieres().size(), 3);
+}
+
+TEST_F(MonoFichier, FichierPhysiqueNomsEtCopies)
+{
+    TBaseFichierEssai b;
+    CreerBase(b);
+    TNetFichier* f = b.Net->GetNetFichier(0);
+    EXPECT_TRUE(f->LeFichierExiste());
+    EXPECT_EQ(f->GetTailleFichier(), Taille());
+    EXPECT_EQ(f->GetTailleEntete(), 320);
+    // A copy takes this file's suffix when asked, whatever the extension given.
+    ASSERT_FALSE(f->CopierFichier(FDir.filePath(QStringLiteral("copie.bak")), false, true));
+    EXPECT_EQ(LireFichierEssai(FDir.filePath(QStringLiteral("copie.orv"))), LireFichierEssai(Chemin()));
+    ASSERT_FALSE(f->CopierFichier(FDir.filePath(QStringLiteral("copie2.bak")), true, false));
+    EXPECT_EQ(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))), LireFichierEssai(Chemin()));
+    EXPECT_TRUE(f->CopierFichier(FDir.filePath(QStringLiteral("absent/copie.orv")), false, false));
+    EXPECT_FALSE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("copie2.bak")), false));
+    EXPECT_TRUE(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))).isEmpty());
+    // The file written into a formatter as one stream.
+    TBinaryFormatter cible(TEncodage::UTF8(), true);
+    f->SerialiserFichier(&cible);
+    EXPECT_EQ(static_cast<TMemoryStream*>(cible.GetStream())->Donnees().mid(4), LireFichierEssai(Chemin()));
+    // A name without extension keeps the suffix; one with an extension gives it when asked.
+    TNetFichier seul(b.Net.get(), nullptr, QStringLiteral(".orv"));
+    ASSERT_FALSE(seul.SetNomFichier(QStringLiteral("/x/base"), true));
+    EXPECT_EQ(seul.GetNomFichier(), QStringLiteral("/x/base.orv"));
+    ASSERT_FALSE(seul.SetNomFichier(QStringLiteral("/x.d/base.old"), true));
+    EXPECT_EQ(seul.GetSuffixe(), QStringLiteral(".old"));
+    seul.SetSuffixe(QStringLiteral(".orv"));
+    EXPECT_EQ(seul.GetNomFichier(), QStringLiteral("/x.d/base.orv"));
+    EXPECT_TRUE(seul.OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureSeule, false)); // no such file
+    EXPECT_TRUE(seul.SupprimerFichier());
+}
+
+// A file not yet of the base's version is left unread, with an error; a file that fails to read
+// stays open and readable.
+TEST_F(MonoFichier, FichierALireOuNonEtFichierGardeApresUnEchec)
+{
+    TBaseFichierEssai b;
+    CreerBase(b);
+    TNetFichier* f = b.Net->GetNetFichier(0);
+    f->SetVersionCreation(10, 0, 0, 0);
+    IPtr<IErreur> e;
+    f->Lire(nullptr, nullptr, e, nullptr);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Le fichier %1 n'est pas à lire dans la version 9.0.0.0").arg(Chemin()));
+    f->SetVersionCreation(0, 0, 0, 0);
+
+    // The last section short of two bytes.
+    QByteArray octets = LireFichierEssai(Chemin());
+    octets.chop(2);
+    b.Net->GetNetFichier(0)->FermerFichier();
+    QFile tronque(Chemin());
+    ASSERT_TRUE(tronque.open(QIODevice::ReadWrite));
+    tronque.resize(octets.size());
+    tronque.close();
+    TBaseFichierEssai relue;
+    relue.Net->SetNomBase(Chemin(), false);
+    ASSERT_FALSE(relue.Net->GetNetFichier(0)->OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureSeule, false));
+    EXPECT_THROW((void)relue.Net->LireBase(nullptr), EExceptionLectureFichier);
+    EXPECT_TRUE(relue.Net->GetNetFichier(0)->EstOuvert());
+    EXPECT_FALSE(relue.Net->EtatActif(TypeEtatBase::ebEnChargement));
+    EXPECT_EQ(relue.Net->GetNetFichier(0)->GetTailleFichier(), octets.size());
 }
