@@ -2,6 +2,7 @@
 
 #include "core/application/JournauxEvenements.h"
 #include "core/application/ProceduresAttente.h"
+#include "core/fichiers/RegistreApplication.h"
 #include "core/objet/InformationApplication.h"
 #include "core/serialisation/DictionnaireConvertisseurs.h"
 #include "data/base/Messages.h"
@@ -526,9 +527,15 @@ void TNetBase::TerminerTraitementServeur()
     }
 }
 
+void TNetBase::MemoriserBaseRecente()
+{
+    if (!FNomBase.isEmpty())
+        MemoriserBase(FNomBase);
+}
+
 void TNetBase::SignalerEchecJournal()
 {
-    FEcritureCompleteNecessaire = true;
+    MarquerEcritureCompleteNecessaire();
     if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
         journaux->TracerEvenement(base::MsgSourceJournal, base::MsgPrioriteAnomalie, base::MsgInfoFlushEnErreur,
                                   base::MsgDetailFlushEnErreur, 1);

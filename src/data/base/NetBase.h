@@ -250,6 +250,8 @@ public:
     // appends nothing until the next whole save.
     void SignalerEchecJournal();
     bool GetEcritureCompleteNecessaire() const { return FEcritureCompleteNecessaire; }
+    // The changes in memory are not in the file: the next save writes the base whole.
+    void MarquerEcritureCompleteNecessaire() { FEcritureCompleteNecessaire = true; }
 
     // Hooks.
     [[nodiscard]] virtual IPtr<IErreur> FaireAvantChargementBase() { return {}; }
@@ -263,7 +265,8 @@ public:
     virtual void OuvrirBase() {}
     virtual void FermerBase() {}
     virtual void NotifierDestructionNetFichier(TNetFichier*) {}
-    virtual void MemoriserBaseRecente() {}
+    // Puts the base's name at the head of the recent bases.
+    virtual void MemoriserBaseRecente();
 
     TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements.get(); }
     TMulticastEventsManager* GestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }

@@ -129,6 +129,12 @@ void TNetBaseTrans::CommitCommandes(QList<TCommandeModification*> ACommandes, bo
         LibererCommandesNonEcrites(ACommandes);
         return;
     }
+    // A base that was never written has no file to journal in: its first save writes it whole.
+    if (!FNetFichierCommandes->EstOuvert() && FNetFichierCommandes->GetNomFichier().isEmpty()) {
+        LibererCommandesNonEcrites(ACommandes);
+        MarquerEcritureCompleteNecessaire();
+        return;
+    }
     bool ajoutees = false;
     try {
         EcrireEtViderCommandes(ACommandes);

@@ -102,6 +102,23 @@ TEST_F(MonoFichier, ChaqueCommitAjouteSesCommandesRejoueesALaLecture)
     EXPECT_EQ(compactee.Salles(), relue.Salles());
 }
 
+// A base never written has no file to journal in: its changes wait for its first save.
+TEST_F(MonoFichier, BaseJamaisEcriteSansJournal)
+{
+    TBaseFichierEssai b;
+    b.Initialiser();
+    b.Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    b.CreerMatiere(QStringLiteral("Physique"), 60);
+    EXPECT_TRUE(b.Net->GetEstModifiee());
+    ASSERT_FALSE(b.CreerDansFichier(Chemin()));
+    EXPECT_FALSE(b.Net->GetEstModifiee());
+    b.CreerMatiere(QStringLiteral("Chimie"), 60);
+    EXPECT_EQ(NombreCommandes(), 1);
+    TBaseFichierEssai relue;
+    Relire(relue);
+    EXPECT_EQ(relue.Matieres().size(), 2);
+}
+
 TEST_F(MonoFichier, EnfantValideDansUnParentAnnuleNEcritRien)
 {
     TBaseFichierEssai b;
