@@ -176,6 +176,16 @@ void TNetBase::DeverrouillerServicesLocaux()
 // ---------------------------------------------------------------------------------------------
 // States, version, identifier, name
 
+void TNetBase::CopierDepuisNetBase(TNetBase* ASource)
+{
+    FNetBaseMere = ASource;
+    ReprendreInfosNetBase(ASource);
+    SetVersion(ASource->GetVersion(), false);
+    TAssociationStringObject infos(true, false);
+    ASource->SauverInfos(infos);
+    RestaurerInfos(infos);
+}
+
 bool TNetBase::GetEstModifiee() const
 {
     if (FEcritureCompleteNecessaire)

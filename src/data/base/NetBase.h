@@ -146,6 +146,10 @@ public:
     bool GetEstModifiee() const override;
     QString NomFichier() const override { return FNomBase; }
 
+    // Makes this base a copy of another: its mother, its application code read, its version
+    // (the stored tables of that version) and the working information of its tables.
+    void CopierDepuisNetBase(TNetBase* ASource);
+
     // States.
     void ActiverEtatBase(TypeEtatBase AEtat);
     void DesactiverEtatBase(TypeEtatBase AEtat);

@@ -251,6 +251,25 @@ TEST_F(NetBase, SauvegardeDesModificationsEtSquelette)
     FNet->SetGestionSqueletteNetBase(nullptr);
 }
 
+// A copy that does not own the in-memory tables takes the version and tables of its mother
+// without becoming their persistence.
+TEST_F(NetBase, CopieNonProprietaire)
+{
+    Charger();
+    FNet->SetProduitLu(TypeProduitSarvex::PSX_OV);
+    std::unique_ptr<TNetBaseEssaiTrans> copie(Creer<TNetBaseEssaiTrans>(
+        0u, FBaseXi.get(), EtatBase(TypeEtatBase::ebCopieNonProprietaire), nullptr, nullptr, nullptr));
+    copie->CopierDepuisNetBase(FNet.get());
+    EXPECT_EQ(copie->NetBaseMere(), FNet.get());
+    EXPECT_EQ(copie->GetProduitLu(), TypeProduitSarvex::PSX_OV);
+    EXPECT_EQ(copie->GetNbNetTables(), 2);
+    EXPECT_EQ(FBaseXi->Matieres->GetPersistance().get(), static_cast<IPersistanceXi*>(TableMatieres()));
+    EXPECT_EQ(FBaseXi->BaseTrans(), static_cast<IBaseTrans*>(FNet.get()));
+    copie.reset();
+    EXPECT_EQ(FBaseXi->Matieres->GetPersistance().get(), static_cast<IPersistanceXi*>(TableMatieres()));
+    EXPECT_EQ(FBaseXi->BaseTrans(), static_cast<IBaseTrans*>(FNet.get()));
+}
+
 TEST_F(NetBase, TraitementServeurEtRangSimule)
 {
     EXPECT_TRUE(FNet->CommencerTraitementServeur());
