@@ -78,7 +78,7 @@ inline const QString LibelleInconvertible = QStringLiteral("<inconvertible>");
 class TParametresEssaiA : public TParametresBase
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresEssaiA, TParametresBase)
+    ORV_META_CLASSE(TParametresEssaiA, TParametresBase)
     enum : int32_t { cModifDuree = 0, cModifTitre = 1 };
 
     void Initialiser() override
@@ -119,7 +119,7 @@ public:
 class TParametresEssaiB : public TParametresBase
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresEssaiB, TParametresBase)
+    ORV_META_CLASSE(TParametresEssaiB, TParametresBase)
     enum : int32_t { cModifActif = 0 };
 
     void Initialiser() override { Actif = false; }
@@ -208,8 +208,8 @@ public:
 protected:
     void InstancierParametresBase() override
     {
-        ParamA = static_cast<TParametresEssaiA*>(AjouterParametresBase(std::unique_ptr<TParametresBase>(Creer<TParametresEssaiA>())));
-        ParamB = static_cast<TParametresEssaiB*>(AjouterParametresBase(std::unique_ptr<TParametresBase>(Creer<TParametresEssaiB>())));
+        ParamA = static_cast<TParametresEssaiA*>(AjouterParametresBase(Creer<TParametresEssaiA>()));
+        ParamB = static_cast<TParametresEssaiB*>(AjouterParametresBase(Creer<TParametresEssaiB>()));
     }
     void InstancierTables() override
     {
@@ -225,7 +225,7 @@ template <class B>
 class TNetMatiereEssai : public B
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetMatiereEssai, B)
+    ORV_META_CLASSE(TNetMatiereEssai, B)
     using B::B;
 
     void CreerSerialisateurNetArticle(const TypeInfosArticle& AInfos, IPtr<ISerialisateurParametre>& S) override
@@ -241,7 +241,7 @@ public:
     {
         const auto* m = static_cast<const TypeMatiereEssai*>(X);
         if (m->Libelle == LibelleInconvertible)
-            throw EExceptionSerialisationArticle(IPtr<IErreur>(Creer<TErreur>(QStringLiteral("libellé refusé"))).get());
+            throw EExceptionSerialisationArticle(CreerPartage<TErreur>(QStringLiteral("libellé refusé")).get());
         *static_cast<TypeMatiereEssai*>(N) = *m;
         E = nullptr;
     }
@@ -251,7 +251,7 @@ template <class B>
 class TNetSalleEssai : public B
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetSalleEssai, B)
+    ORV_META_CLASSE(TNetSalleEssai, B)
     using B::B;
 
     void CreerSerialisateurNetArticle(const TypeInfosArticle& AInfos, IPtr<ISerialisateurParametre>& S) override
@@ -274,7 +274,7 @@ public:
 class TNetXiTransSansEntete : public TNetXiTrans
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXiTransSansEntete, TNetXiTrans)
+    ORV_META_CLASSE(TNetXiTransSansEntete, TNetXiTrans)
     using TNetXiTrans::TNetXiTrans;
     void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
     void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
@@ -285,8 +285,7 @@ std::unique_ptr<TNetXi> FabriqueNetXiEssai(TNetBase* ANetBase, uint32_t ANoSousR
                                            uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
                                            TXiClientServeur_* AXi, TBaseXi* ABaseXi)
 {
-    return std::unique_ptr<TNetXi>(
-        Creer<T>(ANetBase, ANoSousRelease, ANoRelease, ANoSousVersion, ANoVersion, ANom, AXi, ABaseXi));
+    return Creer<T>(ANetBase, ANoSousRelease, ANoRelease, ANoSousVersion, ANoVersion, ANom, AXi, ABaseXi);
 }
 
 // The parameters file: block A, the check value, block B.
@@ -316,7 +315,7 @@ public:
 
     static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
     {
-        return std::unique_ptr<TNetFichierParametres>(Creer<TNetFichierParametresEssai>(ANetBase, AClasse, QString()));
+        return Creer<TNetFichierParametresEssai>(ANetBase, AClasse, QString());
     }
 
 private:
@@ -347,7 +346,7 @@ public:
     void DeclarerNetDonneesParametres() override
     {
         auto* baseXi = static_cast<TBaseXiEssaiNet*>(this->BaseXi());
-        std::unique_ptr<TNetDonneeParametresBase> donnee(Creer<TNetDonneeParametresBase>(this));
+        std::unique_ptr<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBase>(this);
         donnee->AjouterNetParametresBase(std::make_unique<TNetParametresEssaiA>(this, baseXi->ParamA));
         donnee->AjouterNetParametresBase(std::make_unique<TNetParametresEssaiB>(this, baseXi->ParamB));
         this->DeclarerNetDonnee(this->GetNetFichier(0)->GetSuffixe(), std::move(donnee));

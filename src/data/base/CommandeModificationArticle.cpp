@@ -14,10 +14,10 @@ namespace orv {
 // ---------------------------------------------------------------------------------------------
 // TArticleNetXiSerialise
 
-TArticleNetXiSerialise::TArticleNetXiSerialise(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+TArticleNetXiSerialise::TArticleNetXiSerialise() = default;
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle)
-    : TObjetSerialisable(false), FNetXi(ANetXi),
+    : FNetXi(ANetXi),
       FGestionnaireConteneurNetArticle(std::make_unique<TGestionnaireConteneurs>())
 {
     FConteneurNetArticle = FNetXi->CreerConteneurNetArticle(*FGestionnaireConteneurNetArticle, NomDeClasse(FNetXi));
@@ -36,7 +36,7 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise()
 std::unique_ptr<TArticleNetXiSerialise> TArticleNetXiSerialise::CreerEtSerialiserContenu(TNetXi* ANetXi,
                                                                                          const void* AContenu)
 {
-    std::unique_ptr<TArticleNetXiSerialise> a(Creer<TArticleNetXiSerialise>(ANetXi, 0u));
+    std::unique_ptr<TArticleNetXiSerialise> a = Creer<TArticleNetXiSerialise>(ANetXi, 0u);
     if (ANetXi->TableXi())
         a->FIdent = ANetXi->TableXi()->GetIdent_(AContenu);
     IPtr<IErreur> e;
@@ -74,14 +74,14 @@ void TArticleNetXiSerialise::LireArticle(IFormatter* AFormatter)
 // ---------------------------------------------------------------------------------------------
 // TCommandeModificationArticle
 
-TCommandeModificationArticle::TCommandeModificationArticle(bool ADetacher) : TCommandeModification(ADetacher) {}
+TCommandeModificationArticle::TCommandeModificationArticle() = default;
 
 TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANetXi, TypeNetCommande ACommande,
                                                            uint32_t ANumero, TInterlocuteur* AInterlocuteur)
     : TCommandeModification(ANetXi, AInterlocuteur), FCommande(int32_t(ACommande))
 {
     if (auto* netXi = dynamic_cast<TNetXi*>(ANetXi))
-        FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, ANumero));
+        FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(netXi, ANumero);
 }
 
 TCommandeModificationArticle::~TCommandeModificationArticle()
@@ -101,7 +101,7 @@ TArticleNetXiSerialise* TCommandeModificationArticle::Carrier()
         auto* netXi = dynamic_cast<TNetXi*>(NetDonnee());
         if (!netXi)
             throw EInvalidCast(QStringLiteral("Transtypage de classe invalide"));
-        FArticleNetXiSerialise.reset(Creer<TArticleNetXiSerialise>(netXi, 0u));
+        FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(netXi, 0u);
     }
     return FArticleNetXiSerialise.get();
 }
@@ -140,7 +140,7 @@ void TCommandeModificationArticle::EcrireContenu(IFormatter* AFormatter, TypeCla
     TArticleNetXiSerialise* carrier = FFormateurNetXiSerialise ? (DecoderCarrier(), Carrier()) : Carrier();
     TMemoryStream bloc;
     {
-        std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, &bloc, false));
+        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, &bloc, false);
         f->SetContexte(AFormatter->GetContexte().get());
         AFormat->SerialiserInterface(static_cast<IFSComplet*>(carrier), f.get());
     }
@@ -162,8 +162,9 @@ void TCommandeModificationArticle::LireContenu(IFormatter* AFormatter, TypeClass
     QByteArray octets(taille, Qt::Uninitialized);
     if (taille > 0 && AFormatter->ReadBuffer(octets.data(), taille) < 0)
         throw TCustomFormatter::CreerErreurLecture();
-    auto* flux2 = new TMemoryStream(octets);
-    FFormateurNetXiSerialise.reset(Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, flux2, true));
+    auto bloc = std::make_unique<TMemoryStream>(octets);
+    FFormateurNetXiSerialise = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, bloc.get(), true);
+    (void)bloc.release(); // the formatter owns its stream
     FFormateurNetXiSerialise->SetContexte(AFormatter->GetContexte().get());
     FFormatNetXiSerialise = AFormat;
 }

@@ -29,8 +29,9 @@ class TConteneurParametre;
 class TArticleNetXiSerialise : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TArticleNetXiSerialise, TObjetSerialisable)
-    explicit TArticleNetXiSerialise(bool ADetacher = false);
+    ORV_META_CLASSE(TArticleNetXiSerialise, TObjetSerialisable)
+    // The bare carrier (no table).
+    TArticleNetXiSerialise();
     // The containers for the table's stored article; with a number, that in-memory article is
     // converted into the container and its ident kept.
     TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle);
@@ -63,8 +64,9 @@ private:
 class TCommandeModificationArticle : public TCommandeModification
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeModificationArticle, TCommandeModification)
-    explicit TCommandeModificationArticle(bool ADetacher);
+    ORV_META_CLASSE(TCommandeModificationArticle, TCommandeModification)
+    // The bare command a reader fills.
+    TCommandeModificationArticle();
     // The carrier reads the in-memory article of that number (ANetXi: a TNetXi).
     TCommandeModificationArticle(TCustomNetDonnee* ANetXi, TypeNetCommande ACommande, uint32_t ANumero,
                                  TInterlocuteur* AInterlocuteur);

@@ -70,12 +70,10 @@ void TCommandeModificationParametreBase::LireContenu(IFormatter* AFormatter)
         QString nom;
         if (AFormatter->ReadString(nom) < 0)
             LeverLectureCommandeParametres();
-        IPtr<IInterface> lu = AFormatter->DeserialiserInterface(TFSElements::Classe());
-        IPtr<ICustomParametre> parametre = Supports<ICustomParametre>(lu.get());
-        if (!parametre) {
-            LibererInstanceLue(lu);
+        const IPtr<ICustomParametre> parametre =
+            Supports<ICustomParametre>(AFormatter->DeserialiserInterface(TFSElements::Classe()));
+        if (!parametre)
             LeverLectureCommandeParametres();
-        }
         parametre->GetObjetParametre()->SetNom(nom);
         FParametres.insert(nom, parametre);
     }

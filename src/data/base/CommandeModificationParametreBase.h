@@ -20,8 +20,9 @@ namespace orv {
 class TCommandeModificationParametreBase : public TCommandeModification
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeModificationParametreBase, TCommandeModification)
-    explicit TCommandeModificationParametreBase(bool ADetacher) : TCommandeModification(ADetacher) {}
+    ORV_META_CLASSE(TCommandeModificationParametreBase, TCommandeModification)
+    // The bare command a reader fills.
+    TCommandeModificationParametreBase() = default;
     // ANetDonnee: the base's "PARAMBASE" data item.
     TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee, TInterlocuteur* AInterlocuteur,
                                        const QList<IPtr<ICustomParametre>>& AParametres, int32_t AIdentifiantMethode,

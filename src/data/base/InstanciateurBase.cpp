@@ -23,8 +23,7 @@ void TCustomInstanciateurBase::SetNetBasePubliee(INetBase* ANetBase)
         throw EInvalidOperation(base::MsgDeuxBasesPubliees);
     if (TInterlocuteur* local = GetInterlocuteurLocal()) {
         if (netBase)
-            local->SetContexteSerialisation(
-                IPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(netBase)).get());
+            local->SetContexteSerialisation(CreerPartage<TContexteSerialisationNetBase>(netBase).get());
         else
             local->SetContexteSerialisation(nullptr);
     }

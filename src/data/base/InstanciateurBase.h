@@ -22,7 +22,6 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
                                  public virtual IInstanciateurBase
 {
 public:
-    explicit TCustomInstanciateurBase(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
     ORV_INTERFACES(TObjetInterfacable, IPersonnalisationNetBase, IInstanciateurBase)
 
     // IInstanciateurBase (Instancier is each application's).

@@ -11,7 +11,6 @@ namespace {
 class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCommit
 {
 public:
-    explicit TModeCommitApplication(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
     ORV_INTERFACES(TObjetInterfacable, IModeCommit)
     bool CommitSansCommandes() override { return false; }
 };
@@ -20,7 +19,7 @@ public:
 
 IPtr<IInterface> CreerModeCommitApplication()
 {
-    return IPtr<IInterface>(static_cast<IModeCommit*>(Creer<TModeCommitApplication>(true)));
+    return IPtr<IInterface>(static_cast<IModeCommit*>(CreerPartage<TModeCommitApplication>().get()));
 }
 
 bool CommitSansCommandes()

@@ -41,6 +41,9 @@ void InitialiserModule_data_base()
     EnregistrerClasse<TResultatBaseModificationImpossible>();
     EnregistrerClasse<TResultatBaseSuppressionImpossible>();
     EnregistrerClasse<TResultatBaseArticleParDefaut>();
+    // CommandeModificationArticle: the carrier of an article (written without its class in
+    // base files, by name elsewhere).
+    EnregistrerClasse<TArticleNetXiSerialise>();
     // Commands: base files name them by their aliases "MA" and "MP".
     TCommandeModification::DeclarerCommande(MetaClasseDe<TCommandeModificationArticle>(),
                                             MetaInfoAliasCommandeArticle().get());

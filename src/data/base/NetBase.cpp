@@ -35,13 +35,13 @@ bool VersionNulle(const TypeVersion& AVersion)
 std::unique_ptr<TNetFichierParametres> FabriqueFichierParametresParDefaut(TNetBase* ANetBase,
                                                                           TypeClasseFormatterFichier AClasse)
 {
-    return std::unique_ptr<TNetFichierParametres>(Creer<TNetFichierParametres>(ANetBase, AClasse, QString()));
+    return Creer<TNetFichierParametres>(ANetBase, AClasse, QString());
 }
 
 std::unique_ptr<TNetSessionDeTravail> FabriqueSessionParDefaut(TMulticastEventsManager* AGestionnaire,
                                                                 IControleBase* AControle, IInterface* AConteneur)
 {
-    return std::unique_ptr<TNetSessionDeTravail>(Creer<TNetSessionDeTravail>(AGestionnaire, AControle, AConteneur));
+    return Creer<TNetSessionDeTravail>(AGestionnaire, AControle, AConteneur);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ TNetBase::TNetBase(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
                    TMulticastEventsManager* AGestionnaireEvenementsExterne,
                    TFabriqueNetFichierParametres ANetFichierParametresClass,
                    TFabriqueSessionDeTravail ASessionDeTravailClass)
-    : TObjetInterfacable(false), FGestionnaireEvenementsExterne(AGestionnaireEvenementsExterne),
+    : FGestionnaireEvenementsExterne(AGestionnaireEvenementsExterne),
       FGestionnaireEvenements(std::make_unique<TMulticastEventsManager>()),
       FSessionDeTravailClass(ASessionDeTravailClass ? ASessionDeTravailClass : &FabriqueSessionParDefaut),
       FEtatsBase(AEtatsBase), FFormatterClass(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
@@ -315,7 +315,7 @@ TCustomNetDonnee* TNetBase::DeclarerNetDonnee(const QString& ASuffixe, std::uniq
 {
     TNetFichier* fichier = ChercherNetFichier(ASuffixe);
     if (!fichier) {
-        std::unique_ptr<TNetFichier> nouveau(Creer<TNetFichier>(this, FFormatterClass, ASuffixe));
+        std::unique_ptr<TNetFichier> nouveau = Creer<TNetFichier>(this, FFormatterClass, ASuffixe);
         nouveau->SetListeNetFormatterClass(FListeNetFormatterClass);
         (void)nouveau->SetNomFichier(FNomBase, false);
         fichier = nouveau.get();
@@ -353,7 +353,7 @@ TNetXi* TNetBase::AjouterNetXi(TFabriqueNetXi AClasseNetXi, TClasse AClasseTable
     const TypeVersion depuis = TypeVersion::FaireVersion(ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease);
     if (!AClasseNetXi || FVersion.EstInferieureA(depuis, 4)) {
         if (table)
-            table->SetPersistance(IPtr<IPersistanceXi>(Creer<TPersistanceBidonPourIdentsAuto>(table)));
+            table->SetPersistance(IPtr<IPersistanceXi>(CreerPartage<TPersistanceBidonPourIdentsAuto>(table)));
         return nullptr;
     }
     std::unique_ptr<TNetXi> netXi =

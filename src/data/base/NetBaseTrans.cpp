@@ -16,12 +16,6 @@ namespace orv {
 
 namespace {
 
-void LibererCommandesNonEcrites(QList<TCommandeModification*>& ACommandes)
-{
-    qDeleteAll(ACommandes);
-    ACommandes.clear();
-}
-
 // The message an exception of the commands file carries.
 QString MessageEcritureCommandes(const EExceptionEcritureFichier& AException)
 {
@@ -63,7 +57,7 @@ bool TNetBaseTrans::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
 
 IPtr<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation)
 {
-    IPtr<ITransactionBase> transaction(Creer<TNetTransaction>(this, APourSimulation));
+    IPtr<ITransactionBase> transaction(CreerPartage<TNetTransaction>(this, APourSimulation));
     FTransactionCourante = transaction;
     if (auto* donnee = dynamic_cast<TNetDonneeParametresBase*>(ChercherNetDonnee(base::NomDonneeParametresBase))) {
         std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
@@ -92,18 +86,24 @@ bool TNetBaseTrans::NetModifierAutorise()
            && !EtatActif(TypeEtatBase::ebEnChargement) && GetEstChargee();
 }
 
-void TNetBaseTrans::GestionCommande(TCommandeModification* ACommandeModification, bool AForcerEcriture)
+void TNetBaseTrans::GestionCommande(std::unique_ptr<TCommandeModification> ACommandeModification, bool AForcerEcriture)
 {
+    TListeCommandesModif commandes;
+    commandes.push_back(std::move(ACommandeModification));
     if (FTransactionCourante)
-        FTransactionCourante->AddCommandes({ACommandeModification});
+        FTransactionCourante->AddCommandes(commandes);
     else
-        CommitCommandes({ACommandeModification}, true, AForcerEcriture);
+        CommitCommandes(std::move(commandes), true, AForcerEcriture);
 }
 
-void TNetBaseTrans::EcrireEtViderCommandes(const QList<TCommandeModification*>& ACommandes)
+void TNetBaseTrans::EcrireCommandes(const TListeCommandesModif& ACommandes)
 {
+    std::vector<TCommandeModification*> vue;
+    vue.reserve(ACommandes.size());
+    for (const auto& c : ACommandes)
+        vue.push_back(c.get());
     IPtr<IErreur> e;
-    FNetFichierCommandes->EcrireCommandes(std::vector<TCommandeModification*>(ACommandes.begin(), ACommandes.end()), e);
+    FNetFichierCommandes->EcrireCommandes(vue, e);
     if (e)
         base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
 }
@@ -117,70 +117,54 @@ void TNetBaseTrans::EchecJournal(const QString& ACause)
     base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
 }
 
-void TNetBaseTrans::CommitCommandes(QList<TCommandeModification*> ACommandes, bool ATentativeReconnexion,
-                                    bool AForcerEcriture)
+void TNetBaseTrans::CommitCommandes(TListeCommandesModif ACommandes, bool ATentativeReconnexion, bool AForcerEcriture)
 {
-    if (ACommandes.isEmpty())
+    // The commands are freed when this ends, unless handed to the notifier.
+    if (ACommandes.empty())
         return;
     const bool sauver = GetSauverModifications();
     const bool force = AForcerEcriture && !sauver;
     // Nothing to write; and once the journal failed, the file waits for a whole save.
-    if ((!sauver && !force) || GetEcritureCompleteNecessaire() || !FNetFichierCommandes) {
-        LibererCommandesNonEcrites(ACommandes);
+    if ((!sauver && !force) || GetEcritureCompleteNecessaire() || !FNetFichierCommandes)
         return;
-    }
     // A base that was never written has no file to journal in: its first save writes it whole.
     if (!FNetFichierCommandes->EstOuvert() && FNetFichierCommandes->GetNomFichier().isEmpty()) {
-        LibererCommandesNonEcrites(ACommandes);
         MarquerEcritureCompleteNecessaire();
         return;
     }
     bool ajoutees = false;
     try {
-        EcrireEtViderCommandes(ACommandes);
+        EcrireCommandes(ACommandes);
         ajoutees = true;
         FNetFichierCommandes->Flush();
     } catch (const EExceptionEcritureCommande&) {
-        LibererCommandesNonEcrites(ACommandes);
         EchecJournal(base::MsgEExceptionEcritureCommande);
     } catch (const EExceptionEcritureFichier& ex) {
         const QString message = MessageEcritureCommandes(ex);
-        if (ajoutees) {
-            // The records are in the file but may not be on the disk: nothing to write again.
-            LibererCommandesNonEcrites(ACommandes);
+        // Once appended, the records are in the file but may not be on the disk: nothing to
+        // write again.
+        if (ajoutees)
             EchecJournal(message);
-        }
         if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
             journaux->TracerEvenement(base::MsgSourceJournal, base::MsgPrioriteAnomalie, base::MsgErreurEcritureArticleCS,
                                       message, 1);
-        if (!ATentativeReconnexion) {
-            LibererCommandesNonEcrites(ACommandes);
+        if (!ATentativeReconnexion)
             EchecJournal(message);
-        }
         // One more try on a file opened again when its handle died (the failed append was cut
         // back, so the batch goes whole).
         try {
             FNetFichierCommandes->VerifierValiditeFichierOuvert(true);
-            EcrireEtViderCommandes(ACommandes);
+            EcrireCommandes(ACommandes);
             FNetFichierCommandes->Flush();
         } catch (...) {
-            LibererCommandesNonEcrites(ACommandes);
             EchecJournal(base::MsgTentativeReconnexionEchec);
         }
     } catch (...) {
-        LibererCommandesNonEcrites(ACommandes);
         EchecJournal(base::MsgExceptionInattendueCommit);
     }
-    if (!force && NotifiantReseau()) {
-        TListeCommandesModif liste;
-        for (TCommandeModification* c : ACommandes)
-            liste.emplace_back(c);
-        ACommandes.clear();
-        NotifiantReseau()->AjouterCommandesModif(std::move(liste));
-        return;
-    }
-    // Written, and nobody to notify: they are done with.
-    LibererCommandesNonEcrites(ACommandes);
+    if (!force && NotifiantReseau())
+        NotifiantReseau()->AjouterCommandesModif(std::move(ACommandes));
+    // Otherwise, written and nobody to notify: they are done with.
 }
 
 void TNetBaseTrans::NetModifierParametreBase(const QString& ANomParametresBase, int32_t AIdentifiantMethode,
@@ -265,7 +249,7 @@ void TNetBaseTrans::TerminerTraitementServeur()
 // TNetTransaction
 
 TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, bool APourSimulation)
-    : TObjetInterfacable(true), FNetBase(ANetBase), FTransactionMere(ANetBase->GetTransactionCourante())
+    : FNetBase(ANetBase), FTransactionMere(ANetBase->GetTransactionCourante())
 {
     FPourSimulation = APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation());
     if (ANetBase->BaseXi())
@@ -278,15 +262,9 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, bool APourSimulation)
 TNetTransaction::~TNetTransaction()
 {
     FTransactionBaseXi.Abandonner();
-    LibererCommandes();
+    FCommandesAPropager.clear();
     FInfosTransactionSupplementaire.clear();
     FNetBase = nullptr;
-}
-
-void TNetTransaction::LibererCommandes()
-{
-    qDeleteAll(FCommandesAPropager);
-    FCommandesAPropager.clear();
 }
 
 void TNetTransaction::Terminer()
@@ -323,7 +301,7 @@ void TNetTransaction::VerifierOubliFinTransaction()
                 infos->Rollback();
         } catch (...) {
         }
-        LibererCommandes();
+        FCommandesAPropager.clear();
         if (FNetBase->GetTransactionCourante().get() == static_cast<ITransactionBase*>(this))
             Terminer();
         else
@@ -340,8 +318,8 @@ void TNetTransaction::Commit()
         FTransactionBaseXi.Commit();
         for (const auto& infos : FInfosTransactionSupplementaire)
             infos->Commit();
-        if (!FCommandesAPropager.isEmpty()) {
-            QList<TCommandeModification*> commandes = std::exchange(FCommandesAPropager, {});
+        if (!FCommandesAPropager.empty()) {
+            TListeCommandesModif commandes = std::exchange(FCommandesAPropager, {});
             if (FTransactionMere)
                 FTransactionMere->AddCommandes(commandes);
             else
@@ -372,7 +350,7 @@ void TNetTransaction::Rollback()
                 premiere = std::current_exception();
         }
     }
-    LibererCommandes();
+    FCommandesAPropager.clear();
     // Whatever happened above, the transaction is over and its parent is current again.
     Terminer();
     if (premiere)
@@ -398,9 +376,11 @@ TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const QString& ANom)
     return nullptr;
 }
 
-void TNetTransaction::AddCommandes(const QList<TCommandeModification*>& ACommandes)
+void TNetTransaction::AddCommandes(TListeCommandesModif& ACommandes)
 {
-    FCommandesAPropager.append(ACommandes);
+    for (auto& c : ACommandes)
+        FCommandesAPropager.push_back(std::move(c));
+    ACommandes.clear();
 }
 
 } // namespace orv

@@ -23,6 +23,7 @@
 // need be): the next whole save writes everything.
 
 #include "data/base/NetBase.h"
+#include "data/reseau/NotifiantReseau.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "values/types/ParametresBase.h"
 
@@ -64,13 +65,13 @@ public:
     // Whether a change may make a command now: not in simulation, the commit mode makes
     // commands, the base is loaded and neither being read nor written.
     bool NetModifierAutorise();
-    // With an open transaction the command joins it (owned by it); without, it is committed
-    // alone at once.
-    void GestionCommande(TCommandeModification* ACommandeModification, bool AForcerEcriture);
-    // Writes the commands (owned from now on) to the commands file and notifies them; nothing
-    // when the list is empty, or when the base does not save its modifications and the write is
-    // not forced. See the header comment for failures.
-    void CommitCommandes(QList<TCommandeModification*> ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
+    // With an open transaction the command joins it; without, it is committed alone at once.
+    void GestionCommande(std::unique_ptr<TCommandeModification> ACommandeModification, bool AForcerEcriture);
+    // Writes the commands to the commands file and notifies them (they are freed once written
+    // when there is nobody to notify); nothing when the list is empty, or when the base does
+    // not save its modifications and the write is not forced. See the header comment for
+    // failures.
+    void CommitCommandes(TListeCommandesModif ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
 
     // IGestionNetModifParametreBase
     void NetModifierParametreBase(const QString& ANomParametresBase, int32_t AIdentifiantMethode,
@@ -99,15 +100,15 @@ private:
     friend class TNetTransaction;
     // The transaction that became current (or none when the outermost ended).
     void DefinirTransactionCourante(const IPtr<ITransactionBase>& ATransaction) { FTransactionCourante = ATransaction; }
-    // Appends and flushes the commands; raises what the file raised.
-    void EcrireEtViderCommandes(const QList<TCommandeModification*>& ACommandes);
+    // Appends the commands; raises what the file raised.
+    void EcrireCommandes(const TListeCommandesModif& ACommandes);
     // The commands could not be written: the base keeps them in memory only.
     [[noreturn]] void EchecJournal(const QString& ACause);
 
     IPtr<ITransactionBase> FTransactionCourante;
 };
 
-// The transaction object; callers see it as ITransactionBase. Freed by its last reference.
+// The transaction object; callers see it as ITransactionBase. Counted (CreerPartage).
 class TNetTransaction : public TObjetInterfacable, public virtual ITransactionBase
 {
 public:
@@ -123,8 +124,7 @@ public:
     IPtr<ITransactionBase> CreerSousTransaction() override;
     void AddInfos(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override;
     TInfosTransactionSupplementaire* GetInfos(const QString& ANom) override;
-    // Takes the commands (owned from now on), in order.
-    void AddCommandes(const QList<TCommandeModification*>& ACommandes) override;
+    void AddCommandes(TListeCommandesModif& ACommandes) override;
     IPtr<ITransactionBase> GetTransactionMere() override { return FTransactionMere; }
     bool GetPourSimulation() override { return FPourSimulation; }
 
@@ -136,12 +136,11 @@ private:
     void VerifierOubliFinTransaction();
     // This transaction is over: its parent becomes current, the simulation lock is released.
     void Terminer();
-    void LibererCommandes();
 
     TNetBaseTrans* FNetBase;
     IPtr<ITransactionBase> FTransactionMere;
     TypeTransactionBaseXi FTransactionBaseXi;
-    QList<TCommandeModification*> FCommandesAPropager;
+    TListeCommandesModif FCommandesAPropager;
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfosTransactionSupplementaire;
     bool FPourSimulation = false;
     bool FTerminee = false;

@@ -23,7 +23,7 @@ namespace {
 class TNetXiCompteurEtats : public TNetXiTransSansEntete
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXiCompteurEtats, TNetXiTransSansEntete)
+    ORV_META_CLASSE(TNetXiCompteurEtats, TNetXiTransSansEntete)
     using TNetXiTransSansEntete::TNetXiTransSansEntete;
 
     void NotifierEntreeEtatBase(int32_t) override { ++Entrees; }
@@ -50,7 +50,7 @@ public:
     bool GererSessionModifiee() override { return true; }
     static std::unique_ptr<TNetSessionDeTravail> Fabrique(TMulticastEventsManager* G, IControleBase* C, IInterface* A)
     {
-        return std::unique_ptr<TNetSessionDeTravail>(Creer<TSessionEnregistreeEssai>(G, C, A));
+        return Creer<TSessionEnregistreeEssai>(G, C, A);
     }
 };
 
@@ -58,7 +58,7 @@ public:
 class TModeCommitEssai : public TObjetInterfacable, public virtual IModeCommit
 {
 public:
-    explicit TModeCommitEssai(bool ASansCommandes) : TObjetInterfacable(true), FSansCommandes(ASansCommandes) {}
+    explicit TModeCommitEssai(bool ASansCommandes) : FSansCommandes(ASansCommandes) {}
     ORV_INTERFACES(TObjetInterfacable, IModeCommit)
     bool CommitSansCommandes() override { return FSansCommandes; }
     bool FSansCommandes;
@@ -80,8 +80,8 @@ protected:
         TNetXiCompteurEtats::EchecAvantSuppression = false;
         TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
         FBaseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(0u);
-        FNet.reset(Creer<TNetBaseEssaiTrans>(0u, FBaseXi.get(), 0u, nullptr, nullptr, nullptr, nullptr,
-                                             &TSessionEnregistreeEssai::Fabrique));
+        FNet = Creer<TNetBaseEssaiTrans>(0u, FBaseXi.get(), 0u, nullptr, nullptr, nullptr, nullptr,
+                                         &TSessionEnregistreeEssai::Fabrique);
     }
     void TearDown() override
     {
@@ -207,10 +207,10 @@ TEST_F(NetBase, DonneesParSuffixeEtNomDeLaBase)
 
     Charger();
     // A suffix already there: the same file; a new one: a new file named after the base.
-    std::unique_ptr<TCustomNetDonnee> memeFichier(Creer<TNetDonneeParametresBase>(FNet.get()));
+    std::unique_ptr<TCustomNetDonnee> memeFichier = Creer<TNetDonneeParametresBase>(FNet.get());
     FNet->DeclarerNetDonnee(QStringLiteral(".ORV"), std::move(memeFichier));
     EXPECT_EQ(FNet->GetNbNetFichiers(), 1);
-    std::unique_ptr<TCustomNetDonnee> autre(Creer<TNetDonneeParametresBaseOV>(FNet.get()));
+    std::unique_ptr<TCustomNetDonnee> autre = Creer<TNetDonneeParametresBaseOV>(FNet.get());
     TCustomNetDonnee* d = FNet->DeclarerNetDonnee(QStringLiteral(".par"), std::move(autre));
     ASSERT_EQ(FNet->GetNbNetFichiers(), 2);
     EXPECT_EQ(FNet->GetNetFichier(1)->GetNomFichier(), QStringLiteral("/donnees/lycee.par"));
@@ -235,12 +235,11 @@ TEST_F(NetBase, SauvegardeDesModificationsEtSquelette)
     class TGestionSqueletteEssai : public TObjetInterfacable, public virtual IGestionSqueletteNetBase
     {
     public:
-        TGestionSqueletteEssai() : TObjetInterfacable(true) {}
         ORV_INTERFACES(TObjetInterfacable, IGestionSqueletteNetBase)
         void PrendreNouveauSquelette() override { ++Prises; }
         int32_t Prises = 0;
     };
-    IPtr<TGestionSqueletteEssai> gestion(Creer<TGestionSqueletteEssai>());
+    IPtr<TGestionSqueletteEssai> gestion = CreerPartage<TGestionSqueletteEssai>();
     FNet->SetGestionSqueletteNetBase(IPtr<IGestionSqueletteNetBase>(gestion.get()));
     EXPECT_TRUE(FNet->GetSauverModifications()); // every commit is journalled from the start
     FNet->SetSauverModifications(true);
@@ -257,8 +256,8 @@ TEST_F(NetBase, CopieNonProprietaire)
 {
     Charger();
     FNet->SetProduitLu(TypeProduitSarvex::PSX_OV);
-    std::unique_ptr<TNetBaseEssaiTrans> copie(Creer<TNetBaseEssaiTrans>(
-        0u, FBaseXi.get(), EtatBase(TypeEtatBase::ebCopieNonProprietaire), nullptr, nullptr, nullptr));
+    std::unique_ptr<TNetBaseEssaiTrans> copie = Creer<TNetBaseEssaiTrans>(
+        0u, FBaseXi.get(), EtatBase(TypeEtatBase::ebCopieNonProprietaire), nullptr, nullptr, nullptr);
     copie->CopierDepuisNetBase(FNet.get());
     EXPECT_EQ(copie->NetBaseMere(), FNet.get());
     EXPECT_EQ(copie->GetProduitLu(), TypeProduitSarvex::PSX_OV);
@@ -280,7 +279,7 @@ TEST_F(NetBase, TraitementServeurEtRangSimule)
     EXPECT_FALSE(FNet->EnSimulation());
 
     auto baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(1u);
-    std::unique_ptr<TNetBaseEssaiTrans> rang1(Creer<TNetBaseEssaiTrans>(1u, baseXi.get(), 0u, nullptr, nullptr, nullptr));
+    std::unique_ptr<TNetBaseEssaiTrans> rang1 = Creer<TNetBaseEssaiTrans>(1u, baseXi.get(), 0u, nullptr, nullptr, nullptr);
     EXPECT_TRUE(rang1->EnSimulation());
     EXPECT_FALSE(rang1->EnTransaction());
     EXPECT_TRUE(baseXi->EnSimulation());
@@ -291,14 +290,14 @@ TEST_F(NetBase, TraitementServeurEtRangSimule)
 TEST_F(NetBase, ContexteDeSerialisation)
 {
     Charger();
-    IPtr<IContexteSerialisation> c(Creer<TContexteSerialisationNetBase>(FNet.get()));
+    IPtr<IContexteSerialisation> c(CreerPartage<TContexteSerialisationNetBase>(FNet.get()));
     EXPECT_EQ(c->GetObjetConnu(QStringLiteral("NetBase")), static_cast<TObject*>(FNet.get()));
     EXPECT_EQ(c->GetObjetConnu(QStringLiteral("BaseXi")), static_cast<TObject*>(FBaseXi.get()));
     EXPECT_EQ(c->GetObjetConnu(QStringLiteral("MATIERE")), static_cast<TObject*>(TableMatieres()));
     EXPECT_THROW(c->GetObjetConnu(QStringLiteral("INCONNUE")), EListError);
     // A data item of that name comes first.
-    std::unique_ptr<TCustomNetDonnee> d(Creer<TNetMatiereEssai<TNetXiTransSansEntete>>(
-        FNet.get(), 0u, 0u, 0u, 1u, QStringLiteral("NetBase"), nullptr, nullptr));
+    std::unique_ptr<TCustomNetDonnee> d = Creer<TNetMatiereEssai<TNetXiTransSansEntete>>(
+        FNet.get(), 0u, 0u, 0u, 1u, QStringLiteral("NetBase"), nullptr, nullptr);
     TCustomNetDonnee* nommee = FNet->DeclarerNetDonnee(QStringLiteral(".orv"), std::move(d));
     EXPECT_EQ(c->GetObjetConnu(QStringLiteral("NetBase")), static_cast<TObject*>(nommee));
 }
@@ -322,8 +321,8 @@ TEST_F(NetBase, CommandesDesTransactions)
     FNet->SetSauverModifications(true);
     EXPECT_EQ(CommandesDe(t), 2);
     // A commit mode without commands.
-    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
-                                                       IPtr<IInterface>(static_cast<IModeCommit*>(Creer<TModeCommitEssai>(true))));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IModeCommit::IID, IPtr<IInterface>(static_cast<IModeCommit*>(CreerPartage<TModeCommitEssai>(true).get())));
     EXPECT_FALSE(FNet->NetModifierAutorise());
     CreerMatiere(QStringLiteral("Physique"));
     TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
@@ -370,14 +369,14 @@ TEST_F(NetBase, CarrierDecodeALaDemande)
     Charger();
     FNet->SetSauverModifications(false);
     const uint32_t n = CreerMatiere(QStringLiteral("Maths"));
-    std::unique_ptr<TCommandeModificationArticle> envoyee(
-        Creer<TCommandeModificationArticle>(TableMatieres(), TypeNetCommande::M, n, nullptr));
+    std::unique_ptr<TCommandeModificationArticle> envoyee =
+        Creer<TCommandeModificationArticle>(TableMatieres(), TypeNetCommande::M, n, nullptr);
     TMemoryStream flux;
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
-    f.SetContexte(IPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(FNet.get())).get());
+    f.SetContexte(CreerPartage<TContexteSerialisationNetBase>(FNet.get()).get());
     TFSFichierCommandes::Classe()->SerialiserInterface(static_cast<ICommandeModification*>(envoyee.get()), &f);
     flux.SetPosition(0);
-    std::unique_ptr<TCommandeModificationArticle> recue(Creer<TCommandeModificationArticle>(false));
+    std::unique_ptr<TCommandeModificationArticle> recue = Creer<TCommandeModificationArticle>();
     TFSFichierCommandes::Classe()->DeserialiserInterface(static_cast<ICommandeModification*>(recue.get()), &f);
     EXPECT_EQ(flux.TailleRestante(), 0);
     EXPECT_TRUE(recue->CarrierEnAttente());
@@ -391,7 +390,7 @@ TEST_F(NetBase, CarrierDecodeALaDemande)
     TMemoryStream abime(octets);
     TBinaryFormatter g(TEncodage::UTF8(), true, &abime, false);
     g.SetContexte(f.GetContexte().get());
-    std::unique_ptr<TCommandeModificationArticle> refusee(Creer<TCommandeModificationArticle>(false));
+    std::unique_ptr<TCommandeModificationArticle> refusee = Creer<TCommandeModificationArticle>();
     EXPECT_THROW(
         TFSFichierCommandes::Classe()->DeserialiserInterface(static_cast<ICommandeModification*>(refusee.get()), &g),
         EExceptionLectureStream);
@@ -441,7 +440,7 @@ TEST_F(NetBase, BaseDeDonneesPubliee)
         TInterlocuteur* GetInterlocuteurLocal() override { return &FLocal; }
         TInterlocuteur FLocal;
     };
-    IPtr<TInstanciateurEssai> inst(Creer<TInstanciateurEssai>());
+    IPtr<TInstanciateurEssai> inst = CreerPartage<TInstanciateurEssai>();
     try {
         inst->GetNetBasePubliee();
         ADD_FAILURE();
@@ -456,7 +455,7 @@ TEST_F(NetBase, BaseDeDonneesPubliee)
     inst->SetNetBasePubliee(FNet.get()); // the same again: nothing
 
     auto baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(2u);
-    std::unique_ptr<TNetBaseEssaiTrans> autre(Creer<TNetBaseEssaiTrans>(2u, baseXi.get(), 0u, nullptr, nullptr, nullptr));
+    std::unique_ptr<TNetBaseEssaiTrans> autre = Creer<TNetBaseEssaiTrans>(2u, baseXi.get(), 0u, nullptr, nullptr, nullptr);
     try {
         inst->SetNetBasePubliee(autre.get());
         ADD_FAILURE();
@@ -481,16 +480,16 @@ TEST(ResultatsBase, MessagesEtDoublons)
         QString Message;
         bool Annulation;
     };
-    auto creation = IPtr<TResultatBaseCreationImpossible>(Creer<TResultatBaseCreationImpossible>());
-    auto doublon = IPtr<TResultatBaseModificationImpossible>(Creer<TResultatBaseModificationImpossible>());
+    IPtr<TResultatBaseCreationImpossible> creation = CreerPartage<TResultatBaseCreationImpossible>();
+    IPtr<TResultatBaseModificationImpossible> doublon = CreerPartage<TResultatBaseModificationImpossible>();
     doublon->FIdentifiantIndexErreur = QStringLiteral("[Nom]");
     const std::vector<TCas> cas = {
         {IPtr<IResultat>(creation.get()), QStringLiteral("Cet article existe déjà"), false},
         {IPtr<IResultat>(doublon.get()), QStringLiteral("Modification impossible: [Nom] (\?\?\?)"), true},
-        {IPtr<IResultat>(Creer<TResultatBaseSuppressionImpossible>()), QStringLiteral("Suppression impossible"), false},
-        {IPtr<IResultat>(Creer<TResultatBaseArticleParDefaut>()),
+        {IPtr<IResultat>(CreerPartage<TResultatBaseSuppressionImpossible>()), QStringLiteral("Suppression impossible"), false},
+        {IPtr<IResultat>(CreerPartage<TResultatBaseArticleParDefaut>()),
          QStringLiteral("Le traitement n'est pas autorisé sur un article par défaut"), false},
-        {IPtr<IResultat>(Creer<TResultatBaseArticleInexistant>()), QStringLiteral("Article Inexistant"), false},
+        {IPtr<IResultat>(CreerPartage<TResultatBaseArticleInexistant>()), QStringLiteral("Article Inexistant"), false},
     };
     for (const TCas& c : cas) {
         EXPECT_EQ(c.Resultat->GetStrMessage(), c.Message);

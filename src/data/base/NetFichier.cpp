@@ -8,7 +8,6 @@
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"
-#include "data/fichier/FluxFichierPartage.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Comportements.h"
 #include "platform/rtl/Format.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 namespace orv {
 
@@ -51,10 +49,10 @@ TStream* FluxDe(TFichierReseau* AFichier)
 } // namespace
 
 TNetFichier::TNetFichier(TNetBase* ANetBase, TypeClasseFormatterFichier AFormatterClass, const QString& ASuffixe)
-    : TObjetInterfacable(false), FSuffixe(ASuffixe),
+    : FSuffixe(ASuffixe),
       FFormatterClass(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()), FNetBase(ANetBase)
 {
-    FContexteSerialisation = IPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(ANetBase));
+    FContexteSerialisation = CreerPartage<TContexteSerialisationNetBase>(ANetBase);
 }
 
 TNetFichier::~TNetFichier()
@@ -210,8 +208,7 @@ void TNetFichier::FermerFichier()
 void TNetFichier::Flush()
 {
     FNecessiteFlush = false;
-    auto* flux = dynamic_cast<TFluxFichierPartage*>(FluxDe(FFichier.get()));
-    if (flux && !flux->Vider())
+    if (FFichier && !FFichier->Vider())
         base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
 }
 
@@ -485,16 +482,9 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
             IPtr<IErreur> e;
             FNetFormatterLecture->LireCommande(lue, e);
             base::Collecter(e.get(), AErreur, contexte);
-            auto* commande = dynamic_cast<TCommandeModification*>(lue.get());
             IPtr<IResultat> resultat;
-            try {
-                if (commande)
-                    commande->Executer(TComportementLocal::Classe(), 0, resultat);
-            } catch (...) {
-                LibererInstanceLue(lue);
-                throw;
-            }
-            LibererInstanceLue(lue);
+            if (auto* commande = dynamic_cast<TCommandeModification*>(lue.get()))
+                commande->Executer(TComportementLocal::Classe(), 0, resultat);
             if (resultat && resultat->GetEstUneErreur())
                 base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
         }
@@ -591,12 +581,11 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* APro
 
 void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier)
 {
-    TStream* actuel = FluxDe(AFichier.get());
-    auto* fluxDisque = dynamic_cast<TFluxFichierPartage*>(actuel);
     const int64_t taille = AImage.GetSize();
     AImage.SetPosition(0);
-    if (!fluxDisque) {
+    if (!AFichier->EstSurDisque()) {
         // A file over a stream of the caller's (a memory image): rewritten in place.
+        TStream* actuel = FluxDe(AFichier.get());
         try {
             actuel->SetSize(0);
             actuel->SetPosition(0);
@@ -622,13 +611,10 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
                                                                    ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                                                    : FModeOuverture,
                                                    FFormatterClass, true, false, false);
-        auto* fluxNouveau = static_cast<TFluxFichierPartage*>(FluxDe(nouveau.get()));
-        struct stat droits = {};
-        if (::fstat(fluxDisque->Handle(), &droits) == 0)
-            ::fchmod(fluxNouveau->Handle(), droits.st_mode & 07777);
-        if (fluxNouveau->CopyFrom(AImage, taille) != taille)
+        (void)QFile::setPermissions(temporaire, QFile::permissions(cible));
+        if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille)
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
-        if (!fluxNouveau->Vider())
+        if (!nouveau->Vider())
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
         nouveau->RenommerSur(cible);
     } catch (...) {

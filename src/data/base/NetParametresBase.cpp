@@ -16,7 +16,7 @@ namespace orv {
 // TNetParametresBase
 
 TNetParametresBase::TNetParametresBase(TNetBase* ANetBase, TParametresBase* AParametresBase, const QString& ANom)
-    : TObjetInterfacable(false), FNom(ANom), FNetBase(ANetBase), FParametresBase(AParametresBase)
+    : FNom(ANom), FNetBase(ANetBase), FParametresBase(AParametresBase)
 {
     if (FParametresBase && !EstCopieNonProprietaire())
         FParametresBase->SetPersistanceParametresBase(this);
@@ -186,7 +186,7 @@ void TInfosRollbackParametresBase::AddBackupSiNecessaire(TNetParametresBase* ABl
 {
     if (!ABloc || ABackup(ABloc->Nom()))
         return;
-    std::unique_ptr<TBinaryFormatter> sauvegarde(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
+    std::unique_ptr<TBinaryFormatter> sauvegarde = Creer<TBinaryFormatter>(TEncodage::UTF8(), true);
     try {
         ABloc->Ecrire(sauvegarde.get());
     } catch (...) {

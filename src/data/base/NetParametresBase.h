@@ -95,7 +95,7 @@ private:
 class TNetDonneeParametresBase : public TCustomNetDonnee
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetDonneeParametresBase, TCustomNetDonnee)
+    ORV_META_CLASSE(TNetDonneeParametresBase, TCustomNetDonnee)
     explicit TNetDonneeParametresBase(TNetBase* ANetBase);
     ~TNetDonneeParametresBase() override;
 
@@ -121,7 +121,7 @@ private:
 class TNetDonneeParametresBaseOV : public TNetDonneeParametresBase
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetDonneeParametresBaseOV, TNetDonneeParametresBase)
+    ORV_META_CLASSE(TNetDonneeParametresBaseOV, TNetDonneeParametresBase)
     explicit TNetDonneeParametresBaseOV(TNetBase* ANetBase);
 };
 

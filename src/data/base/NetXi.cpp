@@ -96,13 +96,14 @@ IPtr<IErreur> TNetXi::CreerArticle(void* AContenu, uint32_t& ANumero)
 {
     ANumero = 0;
     if (!FXi)
-        return IPtr<IErreur>(::orv::Creer<TResultatBaseCreationImpossible>(this, nullptr));
+        return CreerPartage<TResultatBaseCreationImpossible>(static_cast<TCustomNetDonnee*>(this), nullptr);
     const uint32_t ident = FXi->CompteurIdent() + 1;
     FXi->SetIdent_(AContenu, ident);
     FaireAvantNetModificationArticle(TypeNetCommande::C, 0, AContenu);
     const uint32_t numero = FXi->CreerArticle_Untyped(AContenu);
     if (numero == 0) {
-        auto* r = ::orv::Creer<TResultatBaseCreationImpossible>(this, FXi);
+        IPtr<TResultatBaseCreationImpossible> r =
+            CreerPartage<TResultatBaseCreationImpossible>(static_cast<TCustomNetDonnee*>(this), FXi);
         if (FXi->Resultat() == -2 && FXi->IndexErreur())
             r->FIdentifiantIndexErreur = NomIndexRefusant(FXi->IndexErreur());
         return IPtr<IErreur>(r);
@@ -120,10 +121,11 @@ IPtr<IErreur> TNetXi::CreerArticle(void* AContenu, uint32_t& ANumero)
 IPtr<IErreur> TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu)
 {
     if (!FXi)
-        return IPtr<IErreur>(::orv::Creer<TResultatBaseModificationImpossible>(this, nullptr));
+        return CreerPartage<TResultatBaseModificationImpossible>(static_cast<TCustomNetDonnee*>(this), nullptr);
     FaireAvantNetModificationArticle(TypeNetCommande::M, ANumero, AContenu);
     if (!FXi->ModifierArticle_Untyped(ANumero, AContenu)) {
-        auto* r = ::orv::Creer<TResultatBaseModificationImpossible>(this, FXi);
+        IPtr<TResultatBaseModificationImpossible> r =
+            CreerPartage<TResultatBaseModificationImpossible>(static_cast<TCustomNetDonnee*>(this), FXi);
         if (FXi->Resultat() == -5 && FXi->IndexErreur())
             r->FIdentifiantIndexErreur = NomIndexRefusant(FXi->IndexErreur());
         return IPtr<IErreur>(r);
@@ -139,7 +141,7 @@ IPtr<IErreur> TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu)
 IPtr<IErreur> TNetXi::DetruireArticle(uint32_t ANumero)
 {
     if (!FXi)
-        return IPtr<IErreur>(::orv::Creer<TResultatBaseSuppressionImpossible>(this, nullptr));
+        return CreerPartage<TResultatBaseSuppressionImpossible>(static_cast<TCustomNetDonnee*>(this), nullptr);
     TArticleXi_* article = FXi->GetArticle_Untyped(ANumero);
     std::exception_ptr exceptionAvant;
     try {
@@ -156,7 +158,7 @@ IPtr<IErreur> TNetXi::DetruireArticle(uint32_t ANumero)
             FSessionDeTravail->DeclencherSessionModifiee();
         FaireApresNetModificationArticle(TypeNetCommande::S, ANumero);
     } else {
-        resultat = ::orv::Creer<TResultatBaseSuppressionImpossible>(this, FXi);
+        resultat = CreerPartage<TResultatBaseSuppressionImpossible>(static_cast<TCustomNetDonnee*>(this), FXi);
     }
     if (exceptionAvant)
         std::rethrow_exception(exceptionAvant);

@@ -46,7 +46,7 @@ struct IAbandonLectureArticle : virtual IInterface
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXi, TCustomNetTable)
+    ORV_META_CLASSE(TNetXi, TCustomNetTable)
     // The version numbers are those from which the table exists in the stored layouts. Becomes
     // the persistence link of AXi unless the base is a copy that does not own its tables.
     TNetXi(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease, uint32_t ANoSousVersion,

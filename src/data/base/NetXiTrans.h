@@ -17,7 +17,7 @@ namespace orv {
 class TNetXiTrans : public TNetXi
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXiTrans, TNetXi)
+    ORV_META_CLASSE(TNetXiTrans, TNetXi)
     using TNetXi::TNetXi;
 
     // Applies a received article command; an exception of the run-time family becomes the

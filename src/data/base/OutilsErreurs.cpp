@@ -6,7 +6,7 @@ namespace orv::base {
 
 IPtr<IErreur> NouvelleErreur(const QString& AMessage)
 {
-    return IPtr<IErreur>(Creer<TErreur>(AMessage));
+    return CreerPartage<TErreur>(AMessage);
 }
 
 void Collecter(IErreur* AErreur, IPtr<IErreur>& ACumul, const QString& AContexte)

@@ -27,15 +27,15 @@ struct IBaseArticleInexistant : virtual IInterface
 class TResultatBase : public TErreur_
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBase, TErreur_)
-    explicit TResultatBase(bool ADetacher = true) : TErreur_(ADetacher) {}
+    ORV_META_CLASSE(TResultatBase, TErreur_)
+    TResultatBase() = default;
 };
 
 class TResultatBaseOperationTable : public TResultatBase
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseOperationTable, TResultatBase)
-    explicit TResultatBaseOperationTable(bool ADetacher = true) : TResultatBase(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseOperationTable, TResultatBase)
+    TResultatBaseOperationTable() = default;
     TResultatBaseOperationTable(TCustomNetDonnee* ANetTable, TXi* ATableXi) : FNetTable(ANetTable), FTableXi(ATableXi) {}
 
     // Not serialised: they name objects of this process only.
@@ -46,8 +46,8 @@ public:
 class TResultatBaseArticleInexistant : public TResultatBaseOperationTable, public virtual IBaseArticleInexistant
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
-    explicit TResultatBaseArticleInexistant(bool ADetacher = true) : TResultatBaseOperationTable(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
+    TResultatBaseArticleInexistant() = default;
     TResultatBaseArticleInexistant(TCustomNetDonnee* ANetTable, TXi* ATableXi, uint32_t ANumero)
         : TResultatBaseOperationTable(ANetTable, ATableXi), FNumeroArticle(ANumero)
     {
@@ -63,8 +63,8 @@ public:
 class TResultatBaseInfosIndex : public TResultatBaseOperationTable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
-    explicit TResultatBaseInfosIndex(bool ADetacher = true) : TResultatBaseOperationTable(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
+    TResultatBaseInfosIndex() = default;
     using TResultatBaseOperationTable::TResultatBaseOperationTable;
 
     bool ErreurDoublon() const { return !FIdentifiantIndexErreur.isEmpty(); }
@@ -82,8 +82,8 @@ protected:
 class TResultatBaseCreationImpossible : public TResultatBaseInfosIndex
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
-    explicit TResultatBaseCreationImpossible(bool ADetacher = true) : TResultatBaseInfosIndex(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
+    TResultatBaseCreationImpossible() = default;
     using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
     QString GetStrMessage() override;
     bool GetEstAnnulation() override { return ErreurDoublon(); }
@@ -92,8 +92,8 @@ public:
 class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
-    explicit TResultatBaseModificationImpossible(bool ADetacher = true) : TResultatBaseInfosIndex(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
+    TResultatBaseModificationImpossible() = default;
     using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
     QString GetStrMessage() override;
     bool GetEstAnnulation() override { return ErreurDoublon(); }
@@ -102,8 +102,8 @@ public:
 class TResultatBaseSuppressionImpossible : public TResultatBaseOperationTable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
-    explicit TResultatBaseSuppressionImpossible(bool ADetacher = true) : TResultatBaseOperationTable(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
+    TResultatBaseSuppressionImpossible() = default;
     using TResultatBaseOperationTable::TResultatBaseOperationTable;
     QString GetStrMessage() override;
 };
@@ -111,8 +111,8 @@ public:
 class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
-    explicit TResultatBaseArticleParDefaut(bool ADetacher = true) : TResultatBaseOperationTable(ADetacher) {}
+    ORV_META_CLASSE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
+    TResultatBaseArticleParDefaut() = default;
     using TResultatBaseOperationTable::TResultatBaseOperationTable;
     QString GetStrMessage() override;
 };

@@ -133,6 +133,11 @@ public:
 
     // True when the formatter's stream is a file whose handle still answers for the file.
     bool IsValidHandleFichier();
+    // Whether the file is a file on disk opened by this object (not a stream it was given).
+    bool EstSurDisque() const;
+    // Writes what the system still holds for the file to the disk; false when that fails. A
+    // file over a given stream has nothing to write: true.
+    [[nodiscard]] bool Vider();
 
     // The formatter (the object's own; nothing after a failed replacement ending).
     TCustomFormatter* Formatter() const { return FDelegueFormatter.get(); }

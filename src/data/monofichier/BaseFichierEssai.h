@@ -58,7 +58,7 @@ public:
           Net(Creer<TNetBaseFichierEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
                                           &TNetFichierParametresEssai::Fabrique))
     {
-        Net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(Creer<TListeFormattersEssai>(true)));
+        Net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeFormattersEssai>()));
     }
     TBaseFichierEssai(const TBaseFichierEssai&) = delete;
     TBaseFichierEssai& operator=(const TBaseFichierEssai&) = delete;
@@ -92,7 +92,7 @@ public:
     QByteArray Image()
     {
         TMemoryStream flux;
-        std::unique_ptr<TBinaryFormatter> f(::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+        std::unique_ptr<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
         IPtr<IErreur> e;
         Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, e, false);
         // The stream form is a byte count then the image.
@@ -102,7 +102,7 @@ public:
     IPtr<IErreur> LireImage(const QByteArray& AImage)
     {
         TMemoryStream flux;
-        std::unique_ptr<TBinaryFormatter> f(::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+        std::unique_ptr<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
         f->WriteInteger(int32_t(AImage.size()));
         f->WriteBuffer(AImage.constData(), int32_t(AImage.size()));
         flux.SetPosition(0);

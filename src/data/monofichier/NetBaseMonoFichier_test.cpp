@@ -4,7 +4,6 @@
 #include "data/base/Messages.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "data/fichier/FichierReseau.h"
-#include "data/fichier/FluxFichierPartage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +31,26 @@ public:
     }
     int64_t FBudget = 0;
 };
+
+// Makes every flush of that open file fail: its descriptor now leads to a device that cannot be
+// flushed (the descriptor is found among the process's open files by the file's path).
+bool RendreLeFichierImpossibleAVider(const QString& AChemin)
+{
+    const QByteArray cible = QFile::encodeName(QFileInfo(AChemin).canonicalFilePath());
+    for (int fd = 3; fd < 4096; ++fd) {
+        char lien[4096];
+        const QByteArray chemin = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = ::readlink(chemin.constData(), lien, sizeof(lien));
+        if (n <= 0 || QByteArray(lien, int(n)) != cible)
+            continue;
+        const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        const bool fait = nul >= 0 && ::dup2(nul, fd) >= 0;
+        if (nul >= 0)
+            ::close(nul);
+        return fait;
+    }
+    return false;
+}
 
 class MonoFichier : public ::testing::Test
 {
@@ -354,8 +373,8 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     flux.SetDonnees(QByteArray("contenu"));
     flux.FBudget = 5;
     std::unique_ptr<TFichierReseau> reel = fichier->SetFichier(std::make_unique<TFichierReseau>(&flux, false, nullptr));
-    std::unique_ptr<TCommandeModification> commande(
-        Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr));
+    std::unique_ptr<TCommandeModification> commande =
+        Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
     IPtr<IErreur> e;
     EXPECT_THROW(fichier->EcrireCommandes({commande.get()}, e), EExceptionEcritureFichier);
     EXPECT_EQ(flux.Donnees(), QByteArray("contenu"));
@@ -537,17 +556,12 @@ TEST_F(MonoFichier, EchecDuFlushGardeLaBaseOuverte)
 {
     TBaseFichierEssai b;
     CreerBase(b);
-    auto* flux = dynamic_cast<TFluxFichierPartage*>(b.Net->GetNetFichier(0)->GetFichier()->Formatter()->GetStream());
-    ASSERT_TRUE(flux);
-    const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    ASSERT_GE(nul, 0);
-    ASSERT_GE(::dup2(nul, flux->Handle()), 0);
-    ::close(nul);
+    ASSERT_TRUE(RendreLeFichierImpossibleAVider(Chemin()));
 
     // At the end of a server processing.
     ASSERT_TRUE(b.Net->CommencerTraitementServeur());
-    std::unique_ptr<TCommandeModification> commande(
-        Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr));
+    std::unique_ptr<TCommandeModification> commande =
+        Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
     IPtr<IErreur> e;
     b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()}, e);
     EXPECT_TRUE(b.Net->GetNetFichier(0)->NecessiteFlush());
@@ -571,11 +585,7 @@ TEST_F(MonoFichier, EchecDuFlushALaValidation)
 {
     TBaseFichierEssai b;
     CreerBase(b);
-    auto* flux = dynamic_cast<TFluxFichierPartage*>(b.Net->GetNetFichier(0)->GetFichier()->Formatter()->GetStream());
-    ASSERT_TRUE(flux);
-    const int nul = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    ASSERT_GE(::dup2(nul, flux->Handle()), 0);
-    ::close(nul);
+    ASSERT_TRUE(RendreLeFichierImpossibleAVider(Chemin()));
     IPtr<ITransactionBase> t = b.Net->CreerTransaction(false);
     b.CreerMatiere(QStringLiteral("Physique"), 60);
     EXPECT_THROW(t->Commit(), EExceptionEcritureFichier);

@@ -285,7 +285,7 @@ void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* AConstructeur, 
     else
         ACommande = DeserialiserInterface(FormatCommandes());
     if (GetStream()->GetPosition() != apresTaille + taille) {
-        LibererInstanceLue(ACommande);
+        ACommande = nullptr;
         base::LeverAvecErreur<EExceptionLectureStream>(message);
     }
 }

@@ -19,7 +19,7 @@ namespace orv {
 class TNetXiMonoFichier : public TNetXiTrans
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXiMonoFichier, TNetXiTrans)
+    ORV_META_CLASSE(TNetXiMonoFichier, TNetXiTrans)
     using TNetXiTrans::TNetXiTrans;
 
     void LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
@@ -29,7 +29,7 @@ public:
 class TNetXiCommunProduits : public TNetXiMonoFichier
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXiCommunProduits, TNetXiMonoFichier)
+    ORV_META_CLASSE(TNetXiCommunProduits, TNetXiMonoFichier)
     using TNetXiMonoFichier::TNetXiMonoFichier;
 
     // The defaults, then GestionCanaryArticle, ChampsContigus and PeutEtreUnTrou by the
@@ -40,7 +40,7 @@ public:
 class TNetXiOV : public TNetXiCommunProduits
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNetXiOV, TNetXiCommunProduits)
+    ORV_META_CLASSE(TNetXiOV, TNetXiCommunProduits)
     using TNetXiCommunProduits::TNetXiCommunProduits;
 
     void LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
