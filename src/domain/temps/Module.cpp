@@ -5,6 +5,7 @@
 #include "core/objet/MetaInfo.h"
 #include "domain/parametres/Module.h"
 #include "domain/temps/ParametresTemps.h"
+#include "domain/temps/SemaineEtPlace.h"
 
 namespace orv {
 
@@ -22,6 +23,7 @@ void InitialiserModule_domain_temps()
 
     EnregistrerClasse<TParametresTemps>();
     EnregistrerClasse<EExceptionParametresTemps>();
+    DeclarerResourceStringsSemaineEtPlace();
 }
 
 } // namespace orv
