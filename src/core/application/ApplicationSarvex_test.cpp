@@ -4,11 +4,13 @@
 #include "core/application/OutilsTest.h"
 #include "core/traduction/Hachage.h"
 #include "platform/rtl/Exception.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -302,11 +304,22 @@ TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
     EXPECT_EQ(app.RepertoireUserApplicationData(), attendu);
     EXPECT_TRUE(QDir(attendu).exists());
 
-    // Without TEMP, the system's temporary folder, never the root.
+    // Without TEMP, the user's own runtime folder (the system's temporary folder is shared by
+    // every user), never the root; the folder is closed to other users.
     qunsetenv("TEMP");
     const QString t = app.RepertoireUserTemp();
-    EXPECT_TRUE(t.startsWith(QDir::tempPath() + "/Sarvex/")) << t.toStdString();
+    EXPECT_TRUE(t.startsWith(DossierExecutionUtilisateur() + "/Sarvex/")) << t.toStdString();
     EXPECT_TRUE(t.endsWith('/'));
+    EXPECT_TRUE(EstDossierPrive(t));
+
+    // A TEMP shared with others, where someone put a link in place of "Sarvex": not followed.
+    QTemporaryDir partage, autre;
+    ASSERT_TRUE(QFile::link(autre.path(), partage.filePath("Sarvex")));
+    qputenv("TEMP", partage.path().toUtf8());
+    const QString t2 = app.RepertoireUserTemp();
+    EXPECT_TRUE(t2.startsWith(DossierExecutionUtilisateur() + "/Sarvex/")) << t2.toStdString();
+    EXPECT_TRUE(QDir(autre.path()).isEmpty()) << "nothing created through the link";
+    qunsetenv("TEMP");
 
     qunsetenv("APPDATA");
     EXPECT_EQ(app.RepertoireUserApplicationData(), QCoreApplication::applicationDirPath() + '/');

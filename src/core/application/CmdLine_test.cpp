@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -273,12 +276,36 @@ TEST(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
     QLockFile verrou(dossier.filePath("Sarvex-" + nom + ".lock"));
     ASSERT_TRUE(verrou.tryLock(0));
     QLocalServer serveur;
-    QLocalServer::removeServer("Sarvex-" + nom);
-    ASSERT_TRUE(serveur.listen("Sarvex-" + nom));
+    ASSERT_TRUE(serveur.listen(dossier.filePath("Sarvex-" + nom + ".socket")));
 
     EXPECT_TRUE(TesterInstanceUnique(nom, QString()));
     EXPECT_TRUE(serveur.waitForNewConnection(1000));
     DefinirRepertoireInstances(QString());
+}
+
+TEST(InstanceUnique, UnVerrouPlanteDansLeDossierTemporaireNEmpechePasDeDemarrer)
+{
+    // Another user's lock and server, planted under the names an instance would have in the
+    // shared temporary folder, are none of ours: slots live in the user's runtime folder.
+    QTemporaryDir execution;
+    ASSERT_TRUE(execution.isValid());
+    const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
+    const bool avaitValeur = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    DefinirRepertoireInstances(QString());
+    const QString nom = QStringLiteral("Plante%1").arg(QCoreApplication::applicationPid());
+    QLockFile plante(QDir(QDir::tempPath()).filePath("Sarvex-" + nom + ".lock"));
+    ASSERT_TRUE(plante.tryLock(0));
+
+    EXPECT_FALSE(TesterInstanceUnique(nom, QString())) << "the slot is free for this user";
+    EXPECT_TRUE(QFileInfo::exists(execution.filePath("Sarvex-" + nom + ".lock")));
+    EXPECT_TRUE(TesterInstanceUnique(nom, QString())) << "and now held by this process";
+
+    LibererInstancesUniques();
+    if (avaitValeur)
+        qputenv("XDG_RUNTIME_DIR", avant);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace

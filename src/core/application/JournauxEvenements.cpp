@@ -6,11 +6,13 @@
 #include "core/fichiers/SXPath.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <syslog.h>
@@ -39,18 +41,22 @@ QString HexaUnicode(char16_t ACaractere)
     return QStringLiteral("\\u") + QStringLiteral("%1").arg(static_cast<uint>(ACaractere), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// Without an application object, the user's own folders stand in for its: never the shared
+// temporary folder, where another user could plant a link in the journal's place.
 QString RepertoireDonneesUtilisateur()
 {
     if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
         return a->RepertoireUserApplicationData();
-    return QDir::tempPath() + QLatin1Char('/');
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(donnees.isEmpty() ? DossierExecutionUtilisateur() : donnees).filePath(QStringLiteral("Sarvex"))
+           + QLatin1Char('/');
 }
 
 QString RepertoireTemporaireUtilisateur()
 {
     if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
         return a->RepertoireUserTemp();
-    return QDir::tempPath() + QLatin1Char('/');
+    return DossierExecutionUtilisateur() + QLatin1Char('/');
 }
 
 // The moment a file appeared: its creation time when the file system keeps one, never later
@@ -154,24 +160,24 @@ bool TJournalEvenementsHTML::EstActive(const QString& ACategorie, uint32_t ANive
 
 void TJournalEvenementsHTML::InitialiserFichier()
 {
-    QDir().mkpath(FRepertoireSource);
+    (void)CreerDossierPrive(FRepertoireSource);
     const QString nom = GetNomFichier();
-    if (QFileInfo::exists(nom))
+    // A link standing in the journal's place counts as there: it is refused when opened, never
+    // followed (QFileInfo::exists would follow it).
+    if (QFileInfo(nom).exists() || QFileInfo(nom).isSymLink())
         return;
     // Removed behind our back: the handle still open points to the old file.
     FFichier.reset();
-    QFile f(nom);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(EnteteHTML().toUtf8());
+    if (auto f = OuvrirFichierPrive(nom, QIODevice::WriteOnly))
+        f->write(EnteteHTML().toUtf8());
 }
 
 void TJournalEvenementsHTML::OuvrirJournal()
 {
     if (FFichier)
         return;
-    auto f = std::make_unique<QFile>(GetNomFichier());
-    if (f->open(QIODevice::ReadWrite))
-        FFichier = std::move(f);
+    // Created 0600, and a link at the journal's place is not followed.
+    FFichier = OuvrirFichierPrive(GetNomFichier(), QIODevice::ReadWrite);
 }
 
 void TJournalEvenementsHTML::Ecrire(const QString& ATexte)
@@ -258,7 +264,7 @@ void TJournalEvenementsHTML::Afficher()
 {
     try {
         InitialiserFichier();
-        QDir().mkpath(FRepertoireTemp);
+        (void)CreerDossierPrive(FRepertoireTemp);
         const QString copie = QDir(FRepertoireTemp).filePath(FNomJournal + QStringLiteral(".html"));
         if (FFichier)
             FFichier->flush();

@@ -357,6 +357,37 @@ TEST_F(SauvegardeAutomatique, UnDossierImpossibleACreerEstSignale)
     EXPECT_TRUE(FDialogues.Messages[0].Message.contains(FBase.Parametres.Repertoire));
 }
 
+TEST_F(SauvegardeAutomatique, UnDossierHorsDeLaBaseEtDesDonneesNEstNiCreeNiUtilise)
+{
+    // A received base names a folder elsewhere: the copy goes beside the base, nothing is
+    // created there, and the base keeps its setting. Links and ".." do not get around it.
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(QFile::link(ailleurs.path(), FDossier.filePath("lien")));
+    const QString cas[] = {ailleurs.filePath("copies"), FDossier.filePath("lien/copies"),
+                           FDossier.filePath("../" + QFileInfo(ailleurs.path()).fileName() + "/copies")};
+    for (const QString& dossier : cas) {
+        FDialogues.Messages.clear();
+        FBase.Copies.clear();
+        FBase.Parametres.DateProchaine = Le(12, 0);
+        FBase.Parametres.Repertoire = dossier;
+        TSauvegardeAutomatique sauvegarde;
+        sauvegarde.SurTimer();
+        EXPECT_EQ(FBase.Copies, QStringList{FDossier.filePath("cours_SAUV.orv")}) << dossier.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ailleurs.filePath("copies"))) << dossier.toStdString();
+        EXPECT_EQ(FBase.Parametres.Repertoire, dossier);
+        ASSERT_EQ(FDialogues.Messages.size(), 1) << dossier.toStdString();
+        EXPECT_TRUE(FDialogues.Messages[0].Message.contains(dossier));
+    }
+
+    // Inside the base's folder, a folder is created and used.
+    FBase.Parametres.DateProchaine = Le(12, 0);
+    FBase.Parametres.Repertoire = FDossier.filePath("sauvegardes/jour");
+    FBase.Copies.clear();
+    TSauvegardeAutomatique sauvegarde;
+    sauvegarde.SurTimer();
+    EXPECT_EQ(FBase.Copies, QStringList{FDossier.filePath("sauvegardes/jour/cours_SAUV.orv")});
+}
+
 TEST(FrequenceSauvegarde, CodesEnHeures)
 {
     const int attendu[] = {1, 2, 4, 6, 12, 24, 1, 1};

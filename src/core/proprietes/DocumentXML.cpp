@@ -1,8 +1,12 @@
 #include "core/proprietes/DocumentXML.h"
 
+#include "core/outils/LimitesLecture.h"
+#include "platform/system/FichiersPrives.h"
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
@@ -67,6 +71,8 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
 
 bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin, QString* AErreur)
 {
+    // A settings file the program creates is its user's alone; one that exists keeps its mode.
+    const bool nouveau = !QFileInfo::exists(AChemin);
     QSaveFile fichier(AChemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (AErreur)
@@ -80,10 +86,65 @@ bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemi
         fichier.cancelWriting();
         return false;
     }
+    if (nouveau)
+        RestreindreAuProprietaire(AChemin);
     return true;
 }
 
-bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString* AErreur)
+namespace {
+
+// True when the document's bytes are UTF-8: a UTF-8 byte-order mark, or no other one and a
+// declaration that names no encoding or UTF-8.
+bool DocumentEnUtf8(const QByteArray& AOctets)
+{
+    if (AOctets.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (AOctets.startsWith("\xFE\xFF") || AOctets.startsWith("\xFF\xFE"))
+        return false;
+    if (!AOctets.startsWith("<?xml"))
+        return true;
+    const qsizetype fin = AOctets.indexOf("?>");
+    const QByteArray declaration = AOctets.left(fin < 0 ? 200 : fin);
+    const qsizetype p = declaration.indexOf("encoding");
+    if (p < 0)
+        return true;
+    const QByteArray reste = declaration.mid(p + 8).trimmed();
+    if (!reste.startsWith('='))
+        return true;
+    const QByteArray valeur = reste.mid(1).trimmed();
+    if (valeur.isEmpty())
+        return true;
+    const char guillemet = valeur[0];
+    const qsizetype ferme = valeur.indexOf(guillemet, 1);
+    const QByteArray nom = valeur.mid(1, ferme < 0 ? -1 : ferme - 1).toUpper();
+    return nom == "UTF-8" || nom == "UTF8";
+}
+
+} // namespace
+
+bool LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QString* AErreur,
+                     QList<int>* ALignesUtf8Invalides)
+{
+    QByteArray octets = AOctets;
+    if (ALignesUtf8Invalides && DocumentEnUtf8(octets))
+        octets = RemplacerUtf8Invalide(octets, ALignesUtf8Invalides);
+    // A document object is freed recursively: one built from a deep document would exhaust the
+    // stack. The depth is checked on the bytes first.
+    if (!VerifierProfondeurXML(octets, ProfondeurMaxArbres, AErreur))
+        return false;
+    QString message;
+    int ligne = 0;
+    int colonne = 0;
+    if (!ADocument.setContent(octets, &message, &ligne, &colonne)) {
+        if (AErreur)
+            *AErreur = QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne);
+        return false;
+    }
+    return true;
+}
+
+bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString* AErreur,
+                        QList<int>* ALignesUtf8Invalides)
 {
     QFile fichier(AChemin);
     if (!fichier.open(QIODevice::ReadOnly)) {
@@ -91,15 +152,21 @@ bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString
             *AErreur = fichier.errorString();
         return false;
     }
-    QString message;
-    int ligne = 0;
-    int colonne = 0;
-    if (!ADocument.setContent(&fichier, &message, &ligne, &colonne)) {
+    if (fichier.size() > TailleMaxDocumentXML) {
         if (AErreur)
-            *AErreur = QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne);
+            *AErreur = QStringLiteral("Fichier de %1 octets, au-delà des %2 octets admis")
+                           .arg(fichier.size())
+                           .arg(TailleMaxDocumentXML);
         return false;
     }
-    return true;
+    // Read whole once its size is known: a read of the largest size would reserve it all.
+    const QByteArray octets = fichier.readAll();
+    if (octets.size() > TailleMaxDocumentXML) {
+        if (AErreur)
+            *AErreur = QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML);
+        return false;
+    }
+    return LireDocumentXML(octets, ADocument, AErreur, ALignesUtf8Invalides);
 }
 
 } // namespace orv

@@ -221,8 +221,6 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
     AProps.Vider();
     if (!FSTream)
         throw EReadError(QString::fromUtf8(MessagesProprietes::LectureFlux));
-    if (AProfondeur > ProfondeurMaximale)
-        LeverCorruption(QString::asprintf(MessagesProprietes::TLVCorruptionProfondeur, ProfondeurMaximale));
     TLecteur l(*FSTream);
     char entete[KTailleEntete];
     l.Octets(entete, KTailleEntete);
@@ -240,6 +238,10 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
         if (longueurNom < 1)
             LeverCorruption(QString::fromUtf8(MessagesProprietes::TLVCorruptionNom));
         const QString nom = QString::fromUtf8(l.Tampon(longueurNom));
+        // A dotted name creates one level per segment: it counts with the nesting.
+        const int profondeur = AProfondeur + NiveauxDuNom(nom);
+        if (profondeur > ProfondeurMaximale)
+            LeverCorruption(QString::asprintf(MessagesProprietes::TLVCorruptionProfondeur, ProfondeurMaximale));
         const uint8_t genre = l.Nombre<uint8_t>();
         if (genre == uint8_t(TypeTypeProp::tvProprietes)) {
             auto sous = std::make_unique<TProprietes>();
@@ -247,7 +249,7 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
             // Stored before it is read, so that what a failure leaves behind stays reachable;
             // the tree takes the sub-tree over, the pointer stays valid.
             AProps.Ajouter(nom, TypeValeurProp::DepuisProprietes(std::move(sous)));
-            inconnus += LireBloc(*cible, AProfondeur + 1);
+            inconnus += LireBloc(*cible, profondeur);
             continue;
         }
         const int32_t taille = l.Nombre<int32_t>();

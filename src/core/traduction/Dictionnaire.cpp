@@ -7,6 +7,8 @@
 #include "platform/rtl/Exception.h"
 
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QStringDecoder>
 
 #include <mutex>
@@ -170,7 +172,12 @@ bool TDictionnaire::ChangementDeLanguePossible(HMODULE AModule)
     ChargerChaines(AModule, *nouvelle);
     if (nouvelle->NombreArticles() == 0)
         return false;
-    AssocierIdentifiantsDeRessources(*nouvelle);
+    // A refusal, not a failure: the current language stays.
+    try {
+        AssocierIdentifiantsDeRessources(*nouvelle);
+    } catch (const Exception&) {
+        return false;
+    }
     FNouvellesTraductions = std::move(nouvelle);
     FNouveauModule = AModule;
     return true;
@@ -191,15 +198,22 @@ void TDictionnaire::EffectuerChangementTraduction(const TProcModificationValeurs
     FTraductions->EffectuerChangementTraduction(AProc);
 }
 
-void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
+std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(const QByteArray& AOctets,
+                                                                             QString* AErreur)
 {
-    const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
-    if (!ressource)
-        return;
-    const QString texte = QString::fromUtf8(*ressource);
+    const auto refuser = [&](const QString& AMessage) {
+        if (AErreur)
+            *AErreur = AMessage;
+        return std::nullopt;
+    };
+    QStringDecoder decodeur(QStringDecoder::Utf8);
+    const QString texte = decodeur.decode(AOctets);
+    if (decodeur.hasError())
+        return refuser(QStringLiteral("la base de traduction n'est pas du texte UTF-8"));
     static const QLatin1String KDebut("cle=\"");
     static const QLatin1String KFinCle("\">");
     static const QLatin1String KFinValeur("</chaine>");
+    QList<QPair<QString, QString>> entrees;
     qsizetype pos = 0;
     for (;;) {
         const qsizetype debut = texte.indexOf(KDebut, pos);
@@ -207,19 +221,49 @@ void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
             break;
         const qsizetype debutCle = debut + KDebut.size();
         const qsizetype finCle = texte.indexOf(KFinCle, debutCle);
-        if (finCle < 0)
-            break; // an entry without its end closes the reading; the partial entry is dropped
         const qsizetype debutValeur = finCle + KFinCle.size();
-        const qsizetype finValeur = texte.indexOf(KFinValeur, debutValeur);
+        const qsizetype finValeur = finCle < 0 ? -1 : texte.indexOf(KFinValeur, debutValeur);
         if (finValeur < 0)
-            break;
-        const QString cle = DecoderEntitesXml(texte.mid(debutCle, finCle - debutCle));
-        // Normalised before decoding, so that a character reference to LF stays a lone LF.
-        const QString valeur =
-            DecoderEntitesXml(NormaliserSautsDeLigne(texte.mid(debutValeur, finValeur - debutValeur)));
-        ATable.CreerTraduction(cle, 0, valeur, 0);
+            return refuser(QStringLiteral("entrée %1 non terminée").arg(entrees.size() + 1));
+        try {
+            const QString cle = DecoderEntitesXml(texte.mid(debutCle, finCle - debutCle));
+            // Normalised before decoding, so that a character reference to LF stays a lone LF.
+            const QString valeur =
+                DecoderEntitesXml(NormaliserSautsDeLigne(texte.mid(debutValeur, finValeur - debutValeur)));
+            entrees.append({cle, valeur});
+        } catch (const Exception& e) {
+            return refuser(QStringLiteral("entrée %1 : %2").arg(entrees.size() + 1).arg(e.Message()));
+        }
         pos = finValeur + KFinValeur.size();
     }
+    if (entrees.isEmpty())
+        return refuser(QStringLiteral("la base de traduction ne contient aucune entrée"));
+    return entrees;
+}
+
+bool TDictionnaire::VerifierModule(HMODULE AModule, QString* AErreur)
+{
+    const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
+    if (!ressource) {
+        if (AErreur)
+            *AErreur = QStringLiteral("pas de base de traduction (section CHAINES)");
+        return false;
+    }
+    return AnalyserChaines(*ressource, AErreur).has_value();
+}
+
+void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
+{
+    const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
+    if (!ressource)
+        return;
+    // A damaged base gives no text rather than raising from every lookup; modules are checked
+    // before they are attached, so only a base declared by the program itself can get here.
+    const auto entrees = AnalyserChaines(*ressource);
+    if (!entrees)
+        return;
+    for (const auto& [cle, valeur] : *entrees)
+        ATable.CreerTraduction(cle, 0, valeur, 0);
 }
 
 void TDictionnaire::AssocierIdentifiantsDeRessources(TTableTraductions& ATable)

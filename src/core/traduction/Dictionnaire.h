@@ -14,10 +14,14 @@
 #include "core/traduction/NotifiableChangementDeLangue.h"
 #include "core/traduction/TableTraductions.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 namespace orv {
 
@@ -46,6 +50,14 @@ public:
     HMODULE Module() const { return FModule; }
 
     // Reading of the two sources, public for the language switch and for tests.
+    // The entries (key, text) of a translation base, checked completely: none (and why in
+    // AErreur) when the bytes are not UTF-8, an entry lacks its end, an entity is malformed, or
+    // there is no entry at all.
+    static std::optional<QList<QPair<QString, QString>>> AnalyserChaines(const QByteArray& AOctets,
+                                                                        QString* AErreur = nullptr);
+    // True when the module holds a translation base that AnalyserChaines accepts.
+    static bool VerifierModule(HMODULE AModule, QString* AErreur = nullptr);
+    // Fills the table from the module's translation base; a missing or damaged one adds nothing.
     static void ChargerChaines(HMODULE AModule, TTableTraductions& ATable);
     static void AssocierIdentifiantsDeRessources(TTableTraductions& ATable);
     static void AnalyserDRC(TTableTraductions& ATable, const QString& ATexte, HMODULE AModule);

@@ -160,9 +160,12 @@ QByteArray TModulesProcessus::DRC(HMODULE AModule)
 HMODULE TModulesProcessus::ChargerBibliothequeDonnees(const QString& ANomFichier)
 {
     QFile f(ANomFichier);
-    if (ANomFichier.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (ANomFichier.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() > TailleMaxModuleLangue)
         return 0;
-    auto sections = TLangueFichier::Lire(f.readAll());
+    const QByteArray octets = f.readAll();
+    if (octets.size() > TailleMaxModuleLangue) // grown since its size was asked
+        return 0;
+    auto sections = TLangueFichier::Lire(octets);
     if (!sections)
         return 0;
     std::lock_guard g(EtatDesModules().Verrou);
