@@ -95,10 +95,28 @@ void TParametresTemps::GetValeursStructure(TDictionnaireStructureChamp& AChamps,
     AChamps.GetChamp(QStringLiteral("HEURESPARJOUR"))->SetValeur(FHeuresParJour);
 }
 
+namespace {
+void VerifierHeuresParJour(uint32_t AValeur)
+{
+    if (AValeur == 0)
+        RefuserGrille(Format(temps::MsgHeuresParJourInvalide(), {int64_t(AValeur)}));
+}
+void VerifierPlacesParJour(uint32_t AValeur)
+{
+    if (AValeur == 0 || AValeur > TParametresTemps::PlacesParJourMax)
+        RefuserGrille(Format(temps::MsgPlacesParJourInvalide(),
+                             {int64_t(AValeur), int64_t(TParametresTemps::PlacesParJourMax)}));
+}
+} // namespace
+
+void TParametresTemps::VerifierGrille() const
+{
+    VerifierHeuresParJour(FHeuresParJour);
+    VerifierPlacesParJour(FPlacesParJour);
+}
+
 bool TParametresTemps::PlacesParHeureValides() const
 {
-    if (FHeuresParJour == 0)
-        return false;
     const uint32_t p = PlacesParHeure();
     return p >= 1 && p <= PlacesParHeureMax;
 }
@@ -167,8 +185,7 @@ void TParametresTemps::SetDateMajSMS(TDateTime AValeur)
 
 void TParametresTemps::SetPlacesParJour(uint32_t AValeur)
 {
-    if (AValeur == 0 || AValeur > PlacesParJourMax)
-        RefuserGrille(Format(temps::MsgPlacesParJourInvalide(), {int64_t(AValeur), int64_t(PlacesParJourMax)}));
+    VerifierPlacesParJour(AValeur);
     if (FPlacesParJour == AValeur)
         return;
     CheckInitTransaction();
@@ -179,8 +196,7 @@ void TParametresTemps::SetPlacesParJour(uint32_t AValeur)
 
 void TParametresTemps::SetHeuresParJour(uint32_t AValeur)
 {
-    if (AValeur == 0)
-        RefuserGrille(Format(temps::MsgHeuresParJourInvalide(), {int64_t(AValeur)}));
+    VerifierHeuresParJour(AValeur);
     if (FHeuresParJour == AValeur)
         return;
     CheckInitTransaction();

@@ -58,8 +58,12 @@ public:
     bool GetInfosStructure(TAssociationStringObject& AStructuresTable, TStructureTable* AInfos) override;
     void GetValeursStructure(TDictionnaireStructureChamp& AChamps, int32_t ANumeroEnregistrement) override;
 
-    // Derived values.
-    uint32_t PlacesParHeure() const { return FPlacesParJour / FHeuresParJour; }
+    // Raises EExceptionParametresTemps when the fields hold a grid the block refuses (a stored
+    // block read from a damaged file): the stored layout checks what it has read.
+    void VerifierGrille() const;
+
+    // Derived values. PlacesParHeure is 0 for fields without hours (never set by the setters).
+    uint32_t PlacesParHeure() const { return FHeuresParJour == 0 ? 0 : FPlacesParJour / FHeuresParJour; }
     // True when PlacesParHeure lies in 1..60, the only values a division by it may use.
     bool PlacesParHeureValides() const;
     uint32_t PlacesParSemaine() const;

@@ -245,6 +245,21 @@ TEST_F(ParametresTemps, PlacesParHeureHorsDeUnASoixante)
     EXPECT_FALSE(FBloc->PlacesParHeureValides());
 }
 
+TEST_F(ParametresTemps, GrilleLueEndommagee)
+{
+    // Fields written directly, as a stored layout reading a damaged file would.
+    EXPECT_NO_THROW(FBloc->VerifierGrille());
+    FBloc->FHeuresParJour = 0;
+    EXPECT_EQ(FBloc->PlacesParHeure(), 0u);
+    EXPECT_FALSE(FBloc->PlacesParHeureValides());
+    EXPECT_THROW(FBloc->VerifierGrille(), EExceptionParametresTemps);
+    FBloc->FHeuresParJour = 10;
+    for (uint32_t places : {0u, 145u, 100000u}) {
+        FBloc->FPlacesParJour = places;
+        EXPECT_THROW(FBloc->VerifierGrille(), EExceptionParametresTemps) << places;
+    }
+}
+
 TEST_F(ParametresTemps, RetourArriereDeLaTransaction)
 {
     auto* persistance = LierPersistanceFactice(*FBloc);
