@@ -56,8 +56,8 @@ public:
     virtual QString GetNomCommercial() { return QString(); }
     // Checks the operating system; nothing to refuse on this platform.
     virtual void VerifierVersionWindows() {}
-    virtual IPtr<IErreur> TraiterDebutTraitementServeur() { return {}; }
-    virtual IPtr<IErreur> TraiterFinTraitementServeur() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> TraiterDebutTraitementServeur() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> TraiterFinTraitementServeur() { return {}; }
     virtual bool IsModeExclusifInfo(TypeInfoModeExclusif) { return false; }
     bool ChangeModeExclusif(bool AOn, const QString& AChaineCommande, bool AbSilencieux);
     virtual bool ChangeModeExclusif(bool AOn, TypeActionExclusive AAction, bool AMessageAvecNecessite,

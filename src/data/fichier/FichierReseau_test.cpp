@@ -176,7 +176,8 @@ TEST_F(FichierReseau, LeFichierRepondParSonFormatter)
     EXPECT_TRUE(f.IsValidHandleFichier());
 
     // Over a memory stream: a formatter, but no file handle.
-    TFichierReseau memoire(new TMemoryStream, true, nullptr);
+    auto flux = std::make_unique<TMemoryStream>();
+    TFichierReseau memoire(flux.release(), true, nullptr); // the file's formatter owns the stream
     EXPECT_TRUE(Supports<IFormatter>(static_cast<IInterface*>(&memoire)));
     EXPECT_FALSE(memoire.IsValidHandleFichier());
 }

@@ -9,7 +9,7 @@
 // block up for the open transactions, send a modification command and, for some, publish the
 // change (see TParametresBase).
 
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "data/sql/StructureTable.h"
 #include "values/types/ParametresBase.h"
 
@@ -18,7 +18,7 @@ namespace orv {
 class TParametresBaseOV : public TParametresBase, public virtual IGestionStructureParam
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresBaseOV, TParametresBase)
+    ORV_META_CLASSE(TParametresBaseOV, TParametresBase)
     ORV_INTERFACES(TParametresBase, IGestionStructureParam)
 
     bool GetInfosStructure(TAssociationStringObject& AStructuresTable, TStructureTable* AInfos) override;

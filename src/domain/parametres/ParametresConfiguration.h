@@ -14,7 +14,7 @@ namespace orv {
 class TParametresConfiguration : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresConfiguration, TParametresBaseOV)
+    ORV_META_CLASSE(TParametresConfiguration, TParametresBaseOV)
 
     enum : int32_t {
         cModifLienSelonAutresClasses = 0,

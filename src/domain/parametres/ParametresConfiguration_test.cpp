@@ -18,7 +18,7 @@ class ParametresConfiguration : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FBloc.reset(Creer<TParametresConfiguration>());
+        FBloc = Creer<TParametresConfiguration>();
         FPersistance = LierPersistanceFactice(*FBloc);
         FPersistance->NomFichier = QStringLiteral("/Bases/Ecole 2024.orv");
         FBloc->Initialiser();

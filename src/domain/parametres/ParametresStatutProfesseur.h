@@ -11,7 +11,7 @@ namespace orv {
 class TParametresStatutProfesseur : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresStatutProfesseur, TParametresBaseOV)
+    ORV_META_CLASSE(TParametresStatutProfesseur, TParametresBaseOV)
 
     enum : int32_t {
         cModifNbMoisParDefaut = 2,

@@ -17,7 +17,7 @@ namespace orv::test {
 class TPersistanceParametresFactice : public TObjetInterfacable, public virtual IPersistanceParametresBase
 {
 public:
-    explicit TPersistanceParametresFactice(TParametresBase* ABloc) : TObjetInterfacable(true), FBloc(ABloc) {}
+    explicit TPersistanceParametresFactice(TParametresBase* ABloc) : FBloc(ABloc) {}
     ORV_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
 
     struct TCommande
@@ -32,7 +32,7 @@ public:
         ++NombreAppelsCheckInit;
         if (!EnTransaction || Copie)
             return;
-        Copie.reset(dynamic_cast<TParametresBase*>(FBloc->ClassType().Creer(false)));
+        Copie = TranstyperPossession<TParametresBase>(FBloc->ClassType().Creer());
         Copie->Assign(*FBloc);
     }
     void NetModifier(int32_t AId, const QList<IPtr<ICustomParametre>>& AParametres, bool AForce) override
@@ -72,9 +72,9 @@ public:
 // Gives ABloc a recording persistence link (counted; released with the block's link).
 inline TPersistanceParametresFactice* LierPersistanceFactice(TParametresBase& ABloc)
 {
-    auto* p = Creer<TPersistanceParametresFactice>(&ABloc);
-    ABloc.SetPersistanceParametresBase(p);
-    return p;
+    IPtr<TPersistanceParametresFactice> p = CreerPartage<TPersistanceParametresFactice>(&ABloc);
+    ABloc.SetPersistanceParametresBase(p.get());
+    return p.get();
 }
 
 // Records the key (last word of the event) of each change published for parameter blocks.

@@ -47,11 +47,11 @@ protected:
     void InstancierParametresBase() override
     {
         Temps = static_cast<TParametresTemps*>(
-            AjouterParametresBase(std::unique_ptr<TParametresTemps>(Creer<TParametresTemps>())));
+            AjouterParametresBase(Creer<TParametresTemps>()));
         Configuration = static_cast<TParametresConfiguration*>(
-            AjouterParametresBase(std::unique_ptr<TParametresConfiguration>(Creer<TParametresConfiguration>())));
+            AjouterParametresBase(Creer<TParametresConfiguration>()));
         StatutsEns = static_cast<TParametresStatutProfesseur*>(
-            AjouterParametresBase(std::unique_ptr<TParametresStatutProfesseur>(Creer<TParametresStatutProfesseur>())));
+            AjouterParametresBase(Creer<TParametresStatutProfesseur>()));
     }
     void InstancierTables() override
     {
@@ -81,9 +81,9 @@ class BaseReferentiel : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FConnecte = Creer<TUtilisateurConnecteFactice>();
+        FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FBase = TBaseXi::CreerBase<TBaseReferentielEssai>(0, FConnecte.get());
-        FTrans = IPtr<essaixi::TBaseTransEssai>(Creer<essaixi::TBaseTransEssai>(FBase.get()));
+        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         for (int32_t i = 0; i < FBase->NombreParametresBase(); ++i)
             FBase->ParametresBase(i)->Initialiser();

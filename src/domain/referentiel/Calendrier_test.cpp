@@ -15,7 +15,7 @@ class Calendriers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FConnecte = Creer<TUtilisateurConnecteFactice>();
+        FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FCopies = std::make_unique<TXiCopieUtilisateur>(FConnecte.get());
         FCalendriers = std::make_unique<TXiCalendrier>(FCopies.get());
         NumeroterIdents(*FCopies);

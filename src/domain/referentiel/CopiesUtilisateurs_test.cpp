@@ -17,7 +17,7 @@ class CopiesUtilisateurs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FConnecte = Creer<TUtilisateurConnecteFactice>();
+        FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FCopies = std::make_unique<TXiCopieUtilisateur>(FConnecte.get());
         NumeroterIdents(*FCopies);
         NumeroterIdents(FGroupes);

@@ -2,10 +2,8 @@
 
 #include "domain/referentiel/Module.h"
 
-#include "data/basexi/Module.h"
 #include "data/sql/Module.h"
 #include "data/xi/Module.h"
-#include "domain/temps/Module.h"
 #include "values/numerique/Module.h"
 
 namespace orv {
@@ -20,9 +18,7 @@ void InitialiserModule_domain_referentiel()
     // The short strings' comparers and the field catalogue's, which the indexes use.
     InitialiserModule_values_numerique();
     InitialiserModule_data_xi();
-    InitialiserModule_data_basexi();
     InitialiserModule_data_sql();
-    InitialiserModule_domain_temps();
 }
 
 } // namespace orv

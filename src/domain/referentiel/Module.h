@@ -2,8 +2,8 @@
 
 namespace orv {
 
-// Start-up of the reference tables library: the in-memory tables, value types and parameter
-// blocks below it. Idempotent.
+// Start-up of the reference tables library: the in-memory tables and value types below it.
+// Idempotent.
 void InitialiserModule_domain_referentiel();
 
 } // namespace orv

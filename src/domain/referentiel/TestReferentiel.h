@@ -10,8 +10,7 @@ namespace orv::test {
 class TUtilisateurConnecteFactice : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte
 {
 public:
-    TUtilisateurConnecteFactice() : TObjetInterfacable(true) {}
-    ORV_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
+        ORV_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
     uint32_t GetNumero() override { return Numero; }
     uint32_t Numero = 0;
 };
@@ -19,7 +18,7 @@ public:
 // Gives the table a persistence that numbers its idents (held by the table).
 inline void NumeroterIdents(TXiClientServeur_& ATable)
 {
-    ATable.SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(&ATable));
+    ATable.SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(&ATable));
 }
 
 } // namespace orv::test

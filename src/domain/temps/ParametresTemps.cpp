@@ -9,7 +9,7 @@ namespace orv {
 namespace {
 [[noreturn]] void RefuserGrille(const QString& AMessage)
 {
-    IPtr<IResultat> erreur(Creer<TErreur>(AMessage));
+    IPtr<IResultat> erreur(CreerPartage<TErreur>(AMessage));
     throw EExceptionParametresTemps(erreur.get());
 }
 } // namespace

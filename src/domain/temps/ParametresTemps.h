@@ -25,7 +25,7 @@ ORV_EXCEPTION_SERIALISABLE(EExceptionParametresTemps, EExceptionNet)
 class TParametresTemps : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresTemps, TParametresBaseOV)
+    ORV_META_CLASSE(TParametresTemps, TParametresBaseOV)
 
     enum : int32_t {
         cModifPremiereDate = 0,

@@ -19,7 +19,7 @@ class ParametresTemps : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FBloc.reset(Creer<TParametresTemps>());
+        FBloc = Creer<TParametresTemps>();
         FBloc->SetHorloge([this] { return FMaintenant; });
         FBloc->Initialiser();
         FBloc->FPremiereDate = KLundiGrille;

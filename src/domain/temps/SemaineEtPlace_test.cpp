@@ -18,7 +18,7 @@ class SemaineEtPlace : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FGrille.reset(Creer<TParametresTemps>());
+        FGrille = Creer<TParametresTemps>();
         FGrille->FPremiereDate = EncodeDate(2023, 9, 4);
         TParametresTemps* g = FGrille.get();
         FContexte.PlacesParSemaine = [g] { return g->PlacesParSemaine(); };

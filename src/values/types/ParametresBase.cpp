@@ -28,7 +28,7 @@ bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, con
     return AbonnerOuDesabonner(AAbonner, Evenement(AParametreBase, AOperation, ANomParametre), ACallback);
 }
 
-TParametresBase::TParametresBase() : TObjetInterfacable(false)
+TParametresBase::TParametresBase()
 {
     TVerrouMetaInfo verrou;
     DeclarerClassesParametres();

@@ -58,7 +58,7 @@ public:
 class TParametresBase : public TObjetInterfacable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresBase, TObjetInterfacable)
+    ORV_META_CLASSE(TParametresBase, TObjetInterfacable)
     // Owned by the base that holds it; declares the parameter classes commands carry.
     TParametresBase();
 
