@@ -3,6 +3,7 @@
 #include "core/traduction/Dictionnaire.h"
 #include "core/traduction/ModulesProcessus.h"
 #include "domain/temps/JoursOuvres.h"
+#include "domain/temps/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Locale.h"
@@ -61,7 +62,7 @@ TDateTime HeureDuLibelle(const QString& ALibelle)
 TParametresSemaineEtPlace& TypeSemaineEtPlace::Contexte() const
 {
     if (!Parametres)
-        throw EInvalidOperation(QStringLiteral("Position semaine et place sans paramètres de grille"));
+        throw EInvalidOperation(temps::MsgPositionSansParametres());
     return *Parametres;
 }
 
@@ -157,7 +158,7 @@ void TypeIntervalSemaineEtPlace::Initialiser(TypeIntervalleDomaineHebdomadaire A
 int32_t TypeIntervalSemaineEtPlace::NombrePlaces() const
 {
     if (!FParametres)
-        throw EInvalidOperation(QStringLiteral("Intervalle semaine et place sans paramètres de grille"));
+        throw EInvalidOperation(temps::MsgIntervalleSansParametres());
     const int64_t n = (int64_t(Au.Semaine) - int64_t(Du.Semaine)) * int64_t(FParametres->PlacesParSemaine())
                       + int64_t(Au.Place) - int64_t(Du.Place);
     return int32_t(n);
