@@ -17,6 +17,8 @@ namespace orv {
 struct IModeCommit : virtual IInterface
 {
     ORV_INTERFACE("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}")
+    // True when the changes of a transaction are committed without modification commands.
+    virtual bool CommitSansCommandes() = 0;
 };
 
 enum class TypeInfoModeExclusif : uint8_t

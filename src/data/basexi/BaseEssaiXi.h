@@ -69,7 +69,7 @@ public:
                 return i.get();
         return nullptr;
     }
-    void AddCommandes(const QList<TCommandeModification*>&) override {}
+    void AddCommandes(std::vector<std::unique_ptr<TCommandeModification>>&) override {}
     IPtr<ITransactionBase> GetTransactionMere() override { return FMere; }
     bool GetPourSimulation() override { return FPourSimulation; }
 

@@ -62,7 +62,8 @@ public:
         AErreur = nullptr;
     }
 
-    // A container of one net article under that name, registered in the manager given.
+    // A container of one net article under that name, registered in the manager given (the
+    // containers of one name share one description, kept by the table).
     TConteneurParametre* CreerConteneurNetArticle(TGestionnaireConteneurs& AGestionnaireConteneur,
                                                   const QString& ANomConteneur);
     void ViderConteneurNetArticle(TConteneurParametre* AConteneur);

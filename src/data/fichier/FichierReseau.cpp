@@ -260,6 +260,23 @@ void TFichierReseau::TerminerRemplacement()
     FNomTemporaire.clear();
 }
 
+void TFichierReseau::RenommerSur(const QString& ACible)
+{
+    const QString cible = QFileInfo(ACible).absoluteFilePath();
+    auto* flux = FDelegueFormatter ? dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) : nullptr;
+    if (!flux || RemplacementEnCours() || FNomFichier.isEmpty() || !Renommer(FNomFichier, cible))
+        throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(cible));
+    FNomFichier = cible;
+    flux->DefinirNomFichier(cible);
+    // The rename itself reaches the disk with its folder.
+    const int dossier = ::open(QFile::encodeName(QFileInfo(cible).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0) {
+        ::fsync(dossier);
+        ::close(dossier);
+    }
+}
+
 bool TFichierReseau::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
 {
     if (TObjetInterfacable::TrouverInterface(AIID, AObjet))
@@ -269,6 +286,17 @@ bool TFichierReseau::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
         return FDelegueFormatter->TrouverInterface(AIID, AObjet);
     *AObjet = nullptr;
     return false;
+}
+
+bool TFichierReseau::EstSurDisque() const
+{
+    return FDelegueFormatter && dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) != nullptr;
+}
+
+bool TFichierReseau::Vider()
+{
+    auto* flux = FDelegueFormatter ? dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) : nullptr;
+    return !flux || flux->Vider();
 }
 
 bool TFichierReseau::IsValidHandleFichier()
