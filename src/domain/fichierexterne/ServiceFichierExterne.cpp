@@ -301,17 +301,18 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bo
         DeclencherArticleInexistant(ANumeroFichierExterne);
     MettreDeCote(ANumeroFichierExterne);
     TTransactionGardee transaction(CreerTransaction(false));
-    if (!SupprimerFichierDuRow(ANumeroFichierExterne)) {
-        const QString chemin = FTableFichierExterne->CheminComplet(ANumeroFichierExterne);
+    const QString chemin = FTableFichierExterne->CheminComplet(ANumeroFichierExterne);
+    const QString relatif = FTableFichierExterne->Get(ANumeroFichierExterne).CheminRelatif;
+    // The row goes first, in the operation's transaction: a row that may not be deleted (still
+    // referenced) leaves the file in place, and a file that stays brings the row back.
+    FTableFichierExterne->DetruireCS(ANumeroFichierExterne);
+    if (chemin.isEmpty() || !QFile::remove(chemin)) {
         const bool existeEncore = chemin.isEmpty() || QFileInfo(chemin).exists() || QFileInfo(chemin).isSymLink();
         if (!AAccepteFichierPhysiqueAbsent || existeEncore) {
             transaction.Rollback();
-            TResultatFichierExterne::RaiseException(C::CRFEX_ErreurSuppressionFichierPhysique,
-                                                    FTableFichierExterne->Get(ANumeroFichierExterne).CheminRelatif);
+            TResultatFichierExterne::RaiseException(C::CRFEX_ErreurSuppressionFichierPhysique, relatif);
         }
     }
-    // The row goes in the same transaction as the file: a refused deletion keeps both.
-    FTableFichierExterne->DetruireCS(ANumeroFichierExterne);
     transaction.Commit();
 }
 
