@@ -1,5 +1,6 @@
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 
+#include "core/outils/Chaines.h"
 #include "core/traduction/Dictionnaire.h"
 #include "domain/fichierexterne/Messages.h"
 
@@ -9,25 +10,6 @@ namespace orv {
 
 using namespace fichierexterne;
 
-namespace {
-
-bool EstBlancOuControle(QChar AC)
-{
-    return AC.unicode() <= 0x20 || AC.unicode() == 0x7F;
-}
-
-QString RogneBlancsEtControles(const QString& ATexte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = ATexte.size();
-    while (debut < fin && EstBlancOuControle(ATexte.at(debut)))
-        ++debut;
-    while (fin > debut && EstBlancOuControle(ATexte.at(fin - 1)))
-        --fin;
-    return ATexte.mid(debut, fin - debut);
-}
-
-} // namespace
 
 TInfosGenreFichierExterne* TConfigurationFichierExterne::GetInfosGenre(uint32_t AGenre)
 {
@@ -45,12 +27,12 @@ void TConfigurationFichierExterne::EnregistrerGenre(std::unique_ptr<TInfosGenreF
 QString TConfigurationFichierExterneOV::RacineDeBase(const QString& ANomFichierBase)
 {
     const QFileInfo info(ANomFichierBase);
-    return info.absolutePath() + QLatin1Char('/') + RogneBlancsEtControles(info.completeBaseName());
+    return info.absolutePath() + QLatin1Char('/') + RognerBlancsEtControles(info.completeBaseName());
 }
 
 QString TConfigurationFichierExterneOV::NomDossierGenre(const QString& ACle, const QString& ANomParDefaut)
 {
-    const QString traduit = RogneBlancsEtControles(Txt_(ACle));
+    const QString traduit = RognerBlancsEtControles(Txt_(ACle));
     bool simple = !traduit.isEmpty() && traduit != QLatin1String(".") && traduit != QLatin1String("..");
     for (QChar c : traduit)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
