@@ -14,6 +14,7 @@
 #include "domain/cours/ProtectionRessource.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/GestionnairesArticlesInitiaux.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/MemoCours.h"
@@ -33,6 +34,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/referentiel/TestReferentiel.h"
 #include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/GestionnaireArticlesInitiauxRessource.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/QuotitesProfesseur.h"
@@ -109,6 +111,14 @@ protected:
         AjouterTable(std::make_unique<TXiAppel>(Cours));
         for (int32_t i = 0; i < NombreTables(); ++i)
             NumeroterIdents(*Table(i));
+        AjouterGestionnaireArticlesInitiaux(&TXiMatiere::MetaClasse(),
+                                            CreerPartage<TGestionnaireArticlesInitiauxMatiere>(Matieres));
+        AjouterGestionnaireArticlesInitiaux(&TXiPonderation::MetaClasse(),
+                                            CreerPartage<TGestionnaireArticlesInitiauxPonderation>(Ponderations));
+        AjouterGestionnaireArticlesInitiaux(&TXiTypologieCours::MetaClasse(),
+                                            CreerPartage<TGestionnaireArticlesInitiauxTypologieCours>(Types));
+        AjouterGestionnaireArticlesInitiaux(&TXiRessource::MetaClasse(),
+                                            CreerPartage<TGestionnaireArticlesInitiauxRessource>(Ressources));
     }
     void InstancierInfoParGenre() override
     {
@@ -135,16 +145,8 @@ protected:
             FBase->ParametresBase(i)->Initialiser();
 
         // The articles a new base starts with.
-        TypeMatiere vide;
-        FBase->Matieres->InitialiserArticle(vide);
-        FBase->Matieres->FNumeroArticleVide = FBase->Matieres->CreerCS(vide);
-        TypePonderation unite;
-        FBase->Ponderations->InitialiserArticle(unite);
-        FBase->Ponderations->FNumeroArticleDefaut = FBase->Ponderations->CreerCS(unite);
-        TypeTypologieCours aucun;
-        FBase->Types->InitialiserArticle(aucun);
-        aucun.Nom = QStringLiteral("Aucun");
-        FBase->Types->FNumeroTypologieAucun = FBase->Types->CreerCS(aucun);
+        const IPtr<IErreur> erreurs = FBase->GererArticlesInitiaux(nullptr, false);
+        ASSERT_FALSE(erreurs) << erreurs->GetStrMessage().toStdString();
     }
     void TearDown() override { TSetupBaseXi::SetBaseTrans(FBase.get(), nullptr); }
 
@@ -214,6 +216,45 @@ TEST_F(BaseCours, TransactionAnnuleeRestaureCoursEtRelations)
     EXPECT_TRUE(FBase->Relations->ListeCoursDeRessource(salle).empty());
     EXPECT_EQ(FBase->Relations->NombreRelationsDuCours(cours), 0u);
     EXPECT_FALSE(FBase->Cours->EstPlace(cours));
-    EXPECT_EQ(FBase->Ressources->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, true, false).size(), 0u);
+    EXPECT_EQ(FBase->Ressources->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false).size(), 0u);
     EXPECT_EQ(FBase->Quotites->NombreArticles(), 0u);
+}
+
+TEST_F(BaseCours, ArticlesInitiauxRetrouves)
+{
+    TXiRessource& ressources = *FBase->Ressources;
+    const uint32_t matiereVide = FBase->Matieres->FNumeroArticleVide;
+    ASSERT_NE(matiereVide, 0u);
+    EXPECT_TRUE(FBase->Matieres->Get(matiereVide).Libelle.isEmpty());
+    EXPECT_EQ(FBase->Ponderations->Get(FBase->Ponderations->FNumeroArticleDefaut).Valeur, 36000u);
+    const uint32_t aucun = FBase->Types->FNumeroTypologieAucun;
+    EXPECT_TRUE(FBase->Types->EstTypologieAucun(aucun));
+    EXPECT_TRUE(FBase->Types->ArticlesPreExistants().Contient(aucun));
+    for (uint32_t g = 0; g <= uint32_t(TypeGenreRessource::Salle); ++g) {
+        const uint32_t vide = ressources.NumeroArticleVide(TypeGenreRessource(g));
+        ASSERT_NE(vide, 0u) << g;
+        EXPECT_EQ(ressources.GenreRessourceNumero(vide), TypeGenreRessource(g));
+        EXPECT_FALSE(ressources.EstModifiable(vide));
+    }
+    EXPECT_EQ(ressources.NombreArticles(), 6u);
+    EXPECT_TRUE(ressources.NumerosArticlesDeGenre(TypeGenreRessource::Salle, false, false).empty());
+
+    // Read again (a loaded base): the same articles are found, nothing is added.
+    const uint32_t salleVide = ressources.NumeroArticleVide(TypeGenreRessource::Salle);
+    ressources.SetNumeroArticleVide(TypeGenreRessource::Salle, 0);
+    FBase->Matieres->FNumeroArticleVide = 0;
+    ASSERT_FALSE(FBase->GererArticlesInitiaux(nullptr, true));
+    EXPECT_EQ(ressources.NumeroArticleVide(TypeGenreRessource::Salle), salleVide);
+    EXPECT_EQ(FBase->Matieres->FNumeroArticleVide, matiereVide);
+    ASSERT_FALSE(FBase->GererArticlesInitiaux(nullptr, false));
+    EXPECT_EQ(ressources.NombreArticles(), 6u);
+    EXPECT_EQ(FBase->Matieres->NombreArticles(), 1u);
+    EXPECT_EQ(FBase->Ponderations->NombreArticles(), 1u);
+    EXPECT_EQ(FBase->Types->NombreArticles(), 1u);
+
+    // Searching only in an emptied table finds nothing and creates nothing.
+    FBase->Ponderations->Vider();
+    ASSERT_FALSE(FBase->GererArticlesInitiaux(&TXiPonderation::MetaClasse(), true));
+    EXPECT_EQ(FBase->Ponderations->FNumeroArticleDefaut, 0u);
+    EXPECT_EQ(FBase->Ponderations->NombreArticles(), 0u);
 }
