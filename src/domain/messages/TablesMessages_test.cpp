@@ -11,6 +11,7 @@
 #include "domain/messages/SMSType.h"
 #include "values/types/DescripteurType.h"
 #include "domain/messages/Module.h"
+#include "domain/ressources/TestRessources.h"
 
 #include <QCoreApplication>
 
@@ -19,9 +20,9 @@
 namespace orv {
 namespace {
 
-// The message tables, with small stand-ins for the tables of the persons letters go to
-// (teachers, students, parents), associated with the kinds of TypeGenreIndividuMessage as the
-// application's base does.
+// The message tables; the teachers are the resources table, students and parents small
+// stand-ins until their tables exist; each is associated with its kind of
+// TypeGenreIndividuMessage as the application's base does.
 
 
 // A person of one of the three kinds: only what a reference needs.
@@ -39,11 +40,6 @@ struct TypePersonneMessageEssai
     }
 };
 
-class TXiEnseignantsMessageEssai : public TXiClientServeur<TypePersonneMessageEssai>
-{
-public:
-    ORV_TABLE_XI(TXiEnseignantsMessageEssai, TXiClientServeur<TypePersonneMessageEssai>)
-};
 class TXiEtudiantsMessageEssai : public TXiClientServeur<TypePersonneMessageEssai>
 {
 public:
@@ -58,9 +54,9 @@ public:
 class TBaseMessagesEssai : public TBaseXi
 {
 public:
-    using TBaseXi::TBaseXi;
+    TBaseMessagesEssai(uint32_t ARang, TXiRessource* AEnseignants) : TBaseXi(ARang), Enseignants(AEnseignants) {}
 
-    TXiEnseignantsMessageEssai* Enseignants = nullptr;
+    TXiRessource* Enseignants;
     TXiEtudiantsMessageEssai* Etudiants = nullptr;
     TXiParentsMessageEssai* Parents = nullptr;
     TXiFichierExterne* Fichiers = nullptr;
@@ -84,7 +80,6 @@ public:
 protected:
     void InstancierTables() override
     {
-        Enseignants = AjouterTable(std::make_unique<TXiEnseignantsMessageEssai>());
         Etudiants = AjouterTable(std::make_unique<TXiEtudiantsMessageEssai>());
         Parents = AjouterTable(std::make_unique<TXiParentsMessageEssai>());
         Fichiers = AjouterTable(std::make_unique<TXiFichierExterne>());
@@ -113,7 +108,7 @@ protected:
     void SetUp() override
     {
         InitialiserModule_domain_messages();
-        FBase = TBaseXi::CreerBase<TBaseMessagesEssai>(0u);
+        FBase = TBaseXi::CreerBase<TBaseMessagesEssai>(0u, FRessources.Ressources.get());
     }
 
     uint32_t Lettre(const char* ALibelle, G AGenre, CM ACategorie, uint32_t AFichier, bool AParDefaut = false)
@@ -146,6 +141,7 @@ protected:
         return FBase->LettresEnvoyees->CreerCS(e);
     }
 
+    test::TTablesRessourcesEssai FRessources;
     std::unique_ptr<TBaseMessagesEssai> FBase;
 };
 
@@ -324,7 +320,7 @@ TEST_F(TablesMessages, LettresEnvoyeesEntreDeuxDates)
 
 TEST_F(TablesMessages, LettresEnvoyeesReferencesParGenre)
 {
-    const uint32_t prof = FBase->Personne(FBase->Enseignants, "Martin");
+    const uint32_t prof = FRessources.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
     const uint32_t etudiant = FBase->Personne(FBase->Etudiants, "Petit");
     const uint32_t parent = FBase->Personne(FBase->Parents, "Petit père");
     // Number 1 exists in the three tables: the kind says which one is meant.
@@ -348,7 +344,7 @@ TEST_F(TablesMessages, LettresEnvoyeesReferencesParGenre)
     EXPECT_NE(Envoi(G::GIM_Enseignant, 0, G::GIM_Etudiant, 0, 46003), 0u);
     // A person letters name cannot be deleted; one of another kind with the same number can.
     EXPECT_THROW(FBase->Parents->DetruireCS(parent), EExceptionReferencementArticleSurSuppression);
-    const uint32_t autreProf = FBase->Personne(FBase->Enseignants, "Sans lettre");
+    const uint32_t autreProf = FRessources.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Sans lettre"));
     EXPECT_NO_THROW(FBase->Enseignants->DetruireCS(autreProf));
 }
 
