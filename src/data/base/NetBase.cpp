@@ -562,8 +562,12 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* A
         base::Collecter(FaireAvantChargementBase().get(), cumul, contexte);
         // Reading the first file may declare the tables of the version read, and with them files.
         for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
+            // A missing file that the opening let go (TraiterFichiersManquants) is not read.
+            TNetFichier* fichier = GetNetFichier(i);
+            if (!AFormatter && !fichier->EstOuvert() && !fichier->LeFichierExiste())
+                continue;
             IPtr<IErreur> e;
-            GetNetFichier(i)->Lire(AFormatter, &lues, e, AProgression);
+            fichier->Lire(AFormatter, &lues, e, AProgression);
             base::Collecter(e.get(), cumul, contexte);
         }
     } catch (...) {
@@ -642,6 +646,8 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
     }
     FEcritureCompleteNecessaire = false;
     FAvertissementsLecture = nullptr;
+    // The files are now those of the version written.
+    FVersionLue = FVersion;
     if (!EtatActif(TypeEtatBase::ebEcritureCacheClient) && FDelegueSessionDeTravail)
         FDelegueSessionDeTravail->ReInitialiserSession();
     if (FSauverModifications && FGestionSqueletteNetBase)

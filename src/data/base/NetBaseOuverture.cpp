@@ -147,10 +147,18 @@ void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetForm
     AProduit = TypeProduitSarvex::PSX_NONASSIGNE;
     AVersion = TypeVersion();
     int32_t statut = -1;
-    if (!QFileInfo(ANomFichier).isFile())
+    if (!QFileInfo(ANomFichier).isFile()) {
         statut = -3;
-    else if (FListeNetFormatterClass)
-        statut = FListeNetFormatterClass->LireInfosVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
+    } else {
+        // A file that another process holds exclusively cannot even be read.
+        try {
+            TFichierReseau essai(ANomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, nullptr, false, false, false);
+        } catch (...) {
+            statut = -2;
+        }
+        if (statut != -2 && FListeNetFormatterClass)
+            statut = FListeNetFormatterClass->LireInfosVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
+    }
     IPtr<IErreur> erreur;
     if (VerifierAnalyseFichier(statut, AClasse, erreur, AVersion) == 0) {
         switch (statut) {
