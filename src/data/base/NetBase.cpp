@@ -564,7 +564,7 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* A
         for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
             // A missing file that the opening let go (TraiterFichiersManquants) is not read.
             TNetFichier* fichier = GetNetFichier(i);
-            if (!AFormatter && !fichier->EstOuvert() && !fichier->LeFichierExiste())
+            if (!AFormatter && !fichier->EstFichierParametres() && !fichier->EstOuvert() && !fichier->LeFichierExiste())
                 continue;
             IPtr<IErreur> e;
             fichier->Lire(AFormatter, &lues, e, AProgression);

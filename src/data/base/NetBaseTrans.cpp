@@ -132,7 +132,10 @@ void TNetBaseTrans::CommitCommandes(TListeCommandesModif ACommandes, bool ATenta
     // it back): its next save writes it whole.
     const TypeVersion lue = GetVersionLue();
     const bool autreVersion = (lue.NoVersion || lue.NoSousVersion || lue.NoRelease) && !lue.Egale(GetVersion(), 3);
-    if (autreVersion || (!FNetFichierCommandes->EstOuvert() && FNetFichierCommandes->GetNomFichier().isEmpty())) {
+    // A base opened read-only keeps its changes in memory: its files are not written.
+    const bool lectureSeule = ModeOuvertureFichier() == TypeModeOuvertureFichier::GOF_LectureSeule ||
+                              ModeOuvertureFichier() == TypeModeOuvertureFichier::GOF_LectureSeuleExclusive;
+    if (autreVersion || lectureSeule || (!FNetFichierCommandes->EstOuvert() && FNetFichierCommandes->GetNomFichier().isEmpty())) {
         MarquerEcritureCompleteNecessaire();
         return;
     }
