@@ -302,6 +302,10 @@ public:
                                 uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression);
     // Reads the base from one stream of a formatter (ebEnChargementDepuisStream meanwhile).
     void LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // The headers and the parameters of a file only: analysed, locked read-only (the files stay
+    // locked), opened, then the first file's headers and parameters section read. False on any
+    // failure.
+    bool LireParametresSeulement(const QString& ANomFichier);
     void CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUniquementEnMemoire, IPtr<IErreur>& AErreur);
     void CreerBaseAvecFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
                                IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,

@@ -435,6 +435,31 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* 
     DesactiverEtatBase(TypeEtatBase::ebEnChargementDepuisStream);
 }
 
+bool TNetBase::LireParametresSeulement(const QString& ANomFichier)
+{
+    if (!QFileInfo(ANomFichier).isFile())
+        return false;
+    try {
+        TNetFormatterClass classe = nullptr;
+        TypeProduitSarvex produit = TypeProduitSarvex::PSX_NONASSIGNE;
+        TypeVersion version;
+        AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
+        FProduitLu = produit;
+        SetVersion(version, false);
+        if (!SetNomBase(ANomFichier, false))
+            return false;
+        VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, 0, nullptr);
+        if (!FNetFichierParametres->EstOuvert())
+            return false;
+        OuvrirBase();
+        IPtr<IErreur> e;
+        FNetFichierParametres->LireEnteteEtParametres(e);
+        return !e;
+    } catch (...) {
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Creating
 

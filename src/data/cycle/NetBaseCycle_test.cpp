@@ -483,6 +483,28 @@ TEST_F(CycleBase, CreationEcritEtRelitLaBase)
     EXPECT_EQ(relue.Net->GetIdentifiantBase(), b.Net->GetIdentifiantBase());
 }
 
+// Only the headers and parameters are read; the file stays locked read-only.
+TEST_F(CycleBase, ParametresSeulement)
+{
+    {
+        TBaseCycle b;
+        b.Creer(Chemin());
+        b.BaseXi->ParamA->Duree = 55;
+        IPtr<IErreur> s;
+        b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+                                                    nullptr);
+    }
+    TBaseCycle b;
+    EXPECT_TRUE(b.Net->LireParametresSeulement(Chemin()));
+    EXPECT_EQ(b.BaseXi->ParamA->Duree, 55);
+    EXPECT_TRUE(b.Salles().isEmpty());
+    EXPECT_TRUE(b.Net->GetNetFichier(0)->EstOuvert());
+    EXPECT_FALSE(FichierLibre(Chemin()));
+    EXPECT_FALSE(TBaseCycle().Net->LireParametresSeulement(Chemin(QStringLiteral("absente.orv"))));
+    EcrireFichierCycle(Chemin(QStringLiteral("texte.orv")), "ceci n'est pas une base");
+    EXPECT_FALSE(TBaseCycle().Net->LireParametresSeulement(Chemin(QStringLiteral("texte.orv"))));
+}
+
 // The second file of the layout cannot be created (a folder has its name): the attempt fails,
 // and every file it created goes, the first one too.
 TEST_F(CycleBase, CreationEchoueeSupprimeTousSesFichiers)
