@@ -92,31 +92,6 @@ void TApplicationClientGraphique::TypeUtilisateursInfosDynamiques(TypeEnsCibleIn
     ALogin = utilisateur->GetLogin();
 }
 
-std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ASkin, const QString& ACaption, const QString& ATexte,
-                                                   bool ATraceInverse, bool AAfficherTrace, bool AInterruptionPermise,
-                                                   bool AAfficherJauge)
-{
-    IPtr<IFabriqueFichePatience> fabrique = DonnerExtension<IFabriqueFichePatience>();
-    if (!fabrique)
-        return nullptr;
-    std::unique_ptr<IFichePatience> fiche = fabrique->CreerFichePatience();
-    if (!fiche)
-        return nullptr;
-    fiche->SetSkin(ASkin);
-    fiche->SetCaption(ACaption);
-    fiche->SetTexte(ATexte);
-    fiche->SetJaugeVisible(AAfficherJauge);
-    fiche->SetBoutonInterrompreActif(AInterruptionPermise);
-    fiche->SetPanneauBoutonsVisible(AAfficherTrace || AInterruptionPermise);
-    fiche->SetTraceVisible(AAfficherTrace);
-    fiche->SetTraceInverse(ATraceInverse);
-    if (!AInterruptionPermise) {
-        fiche->SetTraitementTermine(true);
-        fiche->SetLibelleBouton(utilisateurs::LibelleBoutonFermer);
-    }
-    return fiche;
-}
-
 bool LancerAvecDroitsAdministrateur(const QString&, const QString&, uint32_t, TStatut* AStatut)
 {
     if (AStatut)

@@ -8,8 +8,9 @@
 //     contextual menu, the manager of the graphical objects tied to the loaded base) and tells
 //     the news service which kind of user is connected.
 //
-// And two helpers of the common application: the creation of the waiting window, and the launch
-// of a program with raised rights (not available on this platform).
+// And the launch of a program with raised rights, a helper of the common application (not
+// available on this platform). The waiting window is made by the application layer's dialogues
+// (DonnerDialoguesApplication().CreerFichePatience).
 
 #include "core/application/ApplicationOV.h"
 #include "platform/rtl/Statut.h"
@@ -21,8 +22,6 @@
 #include <memory>
 
 namespace orv {
-
-class IFichePatience;
 
 // The targets of the news messages, as bits of a set (bit n for the target of ordinal n).
 enum class TypeCibleInfosDyn : uint8_t
@@ -73,14 +72,6 @@ public:
 private:
     IPtr<IInterface> FGestionObjetGraphiqueBaseCharge;
 };
-
-// A waiting window (not shown) with the skin, the caption and the text; the gauge, the interrupt
-// button, the trace (in reverse order as asked) and the button panel shown as asked. Without
-// interruption the window has ended its processing and its button reads "&Fermer". None while
-// the screens give no waiting window.
-std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ASkin, const QString& ACaption, const QString& ATexte,
-                                                   bool ATraceInverse, bool AAfficherTrace, bool AInterruptionPermise,
-                                                   bool AAfficherJauge);
 
 // Runs a program with administrator rights ("runas"), waiting for it at most AAttenteMs when not
 // 0. Not available on this platform: false, with the message in AStatut.

@@ -1,6 +1,6 @@
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 
-#include "core/application/JournauxEvenements.h"
+#include "core/application/Dialogues.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
@@ -9,7 +9,6 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
-#include "data/utilisateurs/ServicesClient.h"
 #include "platform/rtl/Format.h"
 
 #include <QCoreApplication>
@@ -227,14 +226,8 @@ TStream* TGestionBaseUtilisateurs::GetStreamFichier()
 
 void TGestionBaseUtilisateurs::AfficherErreur(const QString& AMessage)
 {
-    if (AMessage.isEmpty())
-        return;
-    if (IPtr<IBoiteMessageProgramme> boite = DonnerExtension<IBoiteMessageProgramme>()) {
-        (void)boite->Erreur(AMessage, utilisateurs::TitreErreur, BoutonOk);
-        return;
-    }
-    if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
-        journaux->TracerEvenement(utilisateurs::TitreErreur, utilisateurs::TitreErreur, AMessage, QString(), 1);
+    if (!AMessage.isEmpty())
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, utilisateurs::TitreErreur, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 // ---------------------------------------------------------------------------------------------

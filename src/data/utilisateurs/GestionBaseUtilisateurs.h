@@ -81,7 +81,7 @@ public:
     bool OuvrirFichierUtilisateurs(const QString& ANomFichier, const TypeStrategiesOuverture& AModes, QString& AMessage);
 
 private:
-    // Shows the message in the program's error box (journalled when there is none).
+    // Shows the message in the program's message box.
     static void AfficherErreur(const QString& AMessage);
 
     IPtr<IInstanciateurBase> FInstanciateur;

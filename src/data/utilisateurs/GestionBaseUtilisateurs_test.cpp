@@ -1,6 +1,7 @@
 // The users file (opened read-only when another process writes it, created when missing, never
 // overwritten by a failed import), the connected user, and the graphical client's application.
 
+#include "core/application/Dialogues.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/Stream.h"
@@ -219,22 +220,26 @@ public:
     bool AutoriseLectureSeule = true;
 };
 
-// The program's error box, recording what it shows.
-class TBoiteMessageEssai : public TObjetInterfacable, public virtual IBoiteMessageProgramme
+// The program's dialogues, recording the messages shown.
+class TDialoguesEssai : public IDialoguesApplication
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IBoiteMessageProgramme)
-    int32_t Information(const QString& ATexte, const QString&, int32_t) override { return Noter(ATexte); }
-    int32_t Question(const QString& ATexte, const QString&, int32_t) override { return Noter(ATexte); }
-    int32_t Erreur(const QString& ATexte, const QString&, int32_t) override { return Noter(ATexte); }
-    QStringList Messages;
-
-private:
-    int32_t Noter(const QString& ATexte)
+    int32_t OzmMessage(const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons) override
     {
-        Messages.append(ATexte);
-        return BoutonOk;
+        Messages.append(AMessage);
+        return mrOk;
     }
+    int32_t OzmMessageAvecDelai(const QString& AMessage, const QString&, int32_t, TOzMMsgDlgType,
+                                TOzMMsgDlgButtons) override
+    {
+        Messages.append(AMessage);
+        return mrOk;
+    }
+    std::unique_ptr<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
+    {
+        return nullptr;
+    }
+    QStringList Messages;
 };
 
 const char* const VarFichierTenuUtilisateurs = "ORV_TEST_UTI_FICHIER_TENU";
@@ -297,14 +302,15 @@ protected:
     void SetUp() override
     {
         FInstanciateur = CreerPartage<TInstanciateurUtilisateursEssai>();
-        FBoite = CreerPartage<TBoiteMessageEssai>();
-        TSingletonDictionnaireExtensions::AjouterExtension(IBoiteMessageProgramme::IID, IPtr<IInterface>(FBoite.get()));
+        FBoite = std::make_unique<TDialoguesEssai>();
+        DefinirDialoguesApplication(FBoite.get());
     }
     void TearDown() override
     {
-        for (const TGUID& g : {IBoiteMessageProgramme::IID, IProfilServeurCourant::IID, IGestionUtilisateurConnecte::IID,
-                               IGestionBaseUtilisateurs::IID, IFabriqueMoteursAffichage::IID, IFabriqueFichePatience::IID,
-                               IMoteurAffichage::IID, IMoteurAffichageParametre::IID, IMoteurAffichageParametresPref::IID})
+        DefinirDialoguesApplication(nullptr);
+        for (const TGUID& g : {IProfilServeurCourant::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
+                               IFabriqueMoteursAffichage::IID, IMoteurAffichage::IID, IMoteurAffichageParametre::IID,
+                               IMoteurAffichageParametresPref::IID})
             TSingletonDictionnaireExtensions::SupprimerExtension(g);
     }
     IPtr<TGestionBaseUtilisateurs> Gestion() const
@@ -330,7 +336,7 @@ protected:
 
     QTemporaryDir FDir;
     IPtr<TInstanciateurUtilisateursEssai> FInstanciateur;
-    IPtr<TBoiteMessageEssai> FBoite;
+    std::unique_ptr<TDialoguesEssai> FBoite;
 };
 
 } // namespace
@@ -594,33 +600,6 @@ public:
     void LibererMenuContextuel() override {}
 };
 
-class TFichePatienceEssai : public IFichePatience
-{
-public:
-    explicit TFichePatienceEssai(QStringList& AJournal) : FJournal(AJournal) {}
-    void SetSkin(const QString& A) override { FJournal << "skin " + A; }
-    void SetCaption(const QString& A) override { FJournal << "caption " + A; }
-    void SetTexte(const QString& A) override { FJournal << "texte " + A; }
-    void SetJaugeVisible(bool A) override { FJournal << QStringLiteral("jauge %1").arg(A); }
-    void SetBoutonInterrompreActif(bool A) override { FJournal << QStringLiteral("interrompre %1").arg(A); }
-    void SetPanneauBoutonsVisible(bool A) override { FJournal << QStringLiteral("boutons %1").arg(A); }
-    void SetTraceVisible(bool A) override { FJournal << QStringLiteral("trace %1").arg(A); }
-    void SetTraceInverse(bool A) override { FJournal << QStringLiteral("inverse %1").arg(A); }
-    void SetTraitementTermine(bool A) override { FJournal << QStringLiteral("termine %1").arg(A); }
-    void SetLibelleBouton(const QString& A) override { FJournal << "bouton " + A; }
-
-private:
-    QStringList& FJournal;
-};
-
-class TFabriqueFichePatienceEssai : public TObjetInterfacable, public virtual IFabriqueFichePatience
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IFabriqueFichePatience)
-    std::unique_ptr<IFichePatience> CreerFichePatience() override { return std::make_unique<TFichePatienceEssai>(Journal); }
-    QStringList Journal;
-};
-
 } // namespace
 
 // The news targets: everybody plus the super user's, else the administrator's, else the
@@ -694,20 +673,8 @@ TEST_F(BaseUtilisateurs, MoteursAffichageEnregistresPuisRetires)
     EXPECT_FALSE(DonnerExtension<IMoteurAffichageParametresPref>());
 }
 
-TEST_F(BaseUtilisateurs, FichePatienceEtLancementEleve)
+TEST_F(BaseUtilisateurs, LancementAvecDroitsEleves)
 {
-    EXPECT_FALSE(CreerFichePatience("s", "c", "t", false, false, false, false));
-    auto fabrique = CreerPartage<TFabriqueFichePatienceEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueFichePatience::IID, IPtr<IInterface>(fabrique.get()));
-
-    ASSERT_TRUE(CreerFichePatience("peau", "Titre", "Patientez", true, false, true, true));
-    EXPECT_EQ(fabrique->Journal, (QStringList{"skin peau", "caption Titre", "texte Patientez", "jauge 1", "interrompre 1",
-                                              "boutons 1", "trace 0", "inverse 1"}));
-    fabrique->Journal.clear();
-    ASSERT_TRUE(CreerFichePatience("peau", "Titre", "Fini", false, true, false, false));
-    EXPECT_EQ(fabrique->Journal, (QStringList{"skin peau", "caption Titre", "texte Fini", "jauge 0", "interrompre 0",
-                                              "boutons 1", "trace 1", "inverse 0", "termine 1", "bouton &Fermer"}));
-
     TStatut statut;
     EXPECT_FALSE(LancerAvecDroitsAdministrateur(QStringLiteral("/bin/true"), QString(), 1000, &statut));
     EXPECT_FALSE(statut);

@@ -19,7 +19,6 @@ inline const QString MsgLoginIdentDesynchronises =
     QStringLiteral("Le login et l'identifiant de l'utilisateur connecté ne correspondent pas");
 
 // Helpers of the application.
-inline const QString LibelleBoutonFermer = QStringLiteral("&Fermer");
 inline const QString MsgDroitsEleveesIndisponibles =
     QStringLiteral("Le lancement d'un programme avec les droits d'administrateur n'est pas disponible sur ce système.");
 

@@ -1,10 +1,9 @@
 #pragma once
-// What the users base management, the connected user and the graphical client's application
-// need of the screens, which register their implementations in the extension registry (each
-// accessor answers nothing while none is registered):
+// What the graphical client's application needs of the screens, which register their
+// implementations in the extension registry (each accessor answers nothing while none is
+// registered); the program's message boxes and waiting box are the application layer's
+// (core/application/Dialogues.h):
 //
-//   - IBoiteMessageProgramme: the program-wide message box (information, question, error);
-//   - IFabriqueFichePatience: the waiting window (text, gauge and trace panels, interrupt button);
 //   - IFabriqueMoteursAffichage: the three display engines of the main window, the settings and
 //     the preferences, and the process-wide contextual menu;
 //   - IFabriqueGestionObjetGraphiqueBaseCharge: the manager of the graphical objects tied to the
@@ -16,49 +15,8 @@
 
 #include <QString>
 
-#include <cstdint>
-#include <memory>
 
 namespace orv {
-
-// Buttons and answers of message boxes.
-enum : int32_t
-{
-    BoutonOk = 1,
-    ReponseOui = 6,
-    ReponseNon = 7,
-};
-
-struct IBoiteMessageProgramme : virtual IInterface
-{
-    ORV_INTERFACE("{C5B7E4E2-8F3C-4F7B-A0E5-2E8D6C1B9A31}")
-    virtual int32_t Information(const QString& ATexte, const QString& ATitre, int32_t ABoutons) = 0;
-    virtual int32_t Question(const QString& ATexte, const QString& ATitre, int32_t ABoutons) = 0;
-    virtual int32_t Erreur(const QString& ATexte, const QString& ATitre, int32_t ABoutons) = 0;
-};
-
-// A waiting window, not shown when made.
-class IFichePatience
-{
-public:
-    virtual ~IFichePatience() = default;
-    virtual void SetSkin(const QString& ASkin) = 0;
-    virtual void SetCaption(const QString& ACaption) = 0;
-    virtual void SetTexte(const QString& ATexte) = 0;
-    virtual void SetJaugeVisible(bool AVisible) = 0;
-    virtual void SetBoutonInterrompreActif(bool AActif) = 0;
-    virtual void SetPanneauBoutonsVisible(bool AVisible) = 0;
-    virtual void SetTraceVisible(bool AVisible) = 0;
-    virtual void SetTraceInverse(bool AInverse) = 0;
-    virtual void SetTraitementTermine(bool ATermine) = 0;
-    virtual void SetLibelleBouton(const QString& ALibelle) = 0;
-};
-
-struct IFabriqueFichePatience : virtual IInterface
-{
-    ORV_INTERFACE("{0D7A5C4B-91E2-4B8E-B6F1-7A3C2E9D5F60}")
-    virtual std::unique_ptr<IFichePatience> CreerFichePatience() = 0;
-};
 
 // The GUIDs under which the display engines are registered.
 struct IMoteurAffichage : virtual IInterface
