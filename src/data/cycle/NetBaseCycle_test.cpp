@@ -573,6 +573,32 @@ TEST_F(CycleBase, AncienneDispositionConvertieALEnregistrement)
     EXPECT_TRUE(relue.Net->FichiersObsoletes().isEmpty());
 }
 
+// A converted base saved under the same name with another extension: its former file becomes
+// obsolete too, and the save deletes it with the former layout's other files.
+TEST_F(CycleBase, EnregistrerSousAutreExtensionApresConversion)
+{
+    {
+        TBaseCycle ancienne(TypeVersion::FaireVersion(8, 1, 0, 0));
+        ancienne.Creer(Chemin());
+    }
+    TBaseCycle b;
+    ASSERT_FALSE(b.Lire(Chemin()));
+    ASSERT_EQ(b.Net->FichiersObsoletes(), QStringList{Chemin(QStringLiteral("lycee.sal"))});
+    TInfosFichierEnregistrerSous choix;
+    choix.InitChoixImpose(Chemin(QStringLiteral("lycee.ovb")), false);
+    IPtr<IErreur> e;
+    b.Net->EnregistrerSous({}, nullptr, e, nullptr, &choix, false, false, {}, 0, 0);
+    EXPECT_FALSE(e) << TexteErreur(e.get()).toStdString();
+    EXPECT_EQ(b.Net->GetNomBase(), Chemin(QStringLiteral("lycee.ovb")));
+    EXPECT_FALSE(QFileInfo::exists(Chemin()));
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("lycee.sal"))));
+    EXPECT_TRUE(b.Net->FichiersObsoletes().isEmpty());
+    b.Net->FermerFichiers();
+    TBaseCycle relue;
+    ASSERT_FALSE(relue.Lire(Chemin(QStringLiteral("lycee.ovb"))));
+    EXPECT_EQ(relue.Salles(), QStringList{"1:B12:2"});
+}
+
 // A file of the layout that is missing is reported, and the opening goes on without it.
 TEST_F(CycleBase, FichierManquantSignale)
 {
