@@ -581,8 +581,10 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* A
     // reference is reported.
     for (TNetXi* t : FNetTables)
         base::Collecter(t->VerifierReferences().get(), cumul, contexte);
+    DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureDonnees);
     base::Collecter(FaireApresChargementBase(AProgression).get(), cumul, contexte);
     ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    DeclencherEvenement(TypeEvenementNetBase::evt_ChargementBaseChange);
     if (FDelegueSessionDeTravail)
         FDelegueSessionDeTravail->ReInitialiserSession();
     FEcritureCompleteNecessaire = false;

@@ -505,6 +505,37 @@ TEST_F(CycleBase, ParametresSeulement)
     EXPECT_FALSE(TBaseCycle().Net->LireParametresSeulement(Chemin(QStringLiteral("texte.orv"))));
 }
 
+// What the opening tells the base's subscribers, in order; a failed opening tells that the base
+// is no longer loaded.
+TEST_F(CycleBase, EvenementsDeLOuverture)
+{
+    {
+        TBaseCycle b;
+        b.Creer(Chemin());
+    }
+    struct TJournalEvenements
+    {
+        void Noter(TNetBase*, TypeEvenementNetBase AEvenement) { Evenements.append(int(AEvenement)); }
+        QList<int> Evenements;
+    } journal;
+    TBaseCycle b;
+    b.Net->GestionnaireEvenements()->Event<TEvenementNetBase>().Add(
+        TEvenementNetBase::De<&TJournalEvenements::Noter>(&journal));
+    ASSERT_FALSE(b.Lire(Chemin()));
+    using E = TypeEvenementNetBase;
+    EXPECT_EQ(journal.Evenements, (QList<int>{int(E::evt_NomBaseChange), int(E::evt_FinLectureDonnees),
+                                              int(E::evt_ChargementBaseChange),
+                                              // the settings file read, then the settings loaded
+                                              int(E::evt_FinLectureParametresUtilisateurs),
+                                              int(E::evt_FinLectureParametresUtilisateurs), int(E::evt_FinLectureBase)}));
+
+    journal.Evenements.clear();
+    b.Net->FermerFichiers();
+    EcrireFichierCycle(Chemin(QStringLiteral("texte.orv")), "ceci n'est pas une base");
+    EXPECT_ANY_THROW((void)b.Lire(Chemin(QStringLiteral("texte.orv"))));
+    EXPECT_TRUE(journal.Evenements.isEmpty()); // refused before anything was opened
+}
+
 // The second file of the layout cannot be created (a folder has its name): the attempt fails,
 // and every file it created goes, the first one too.
 TEST_F(CycleBase, CreationEchoueeSupprimeTousSesFichiers)
