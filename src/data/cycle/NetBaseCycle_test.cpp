@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,8 +85,20 @@ public:
     bool GereInfosUtilisateur(bool) override { return FGereInfos; }
     IPtr<IErreur> InitialiserInfosUtilisateur() override
     {
+        if (FAbandonInitialisation) {
+            IPtr<IErreur> e = CreerPartage<TErreur>(QStringLiteral("message d'origine"));
+            throw EExceptionAbandonLecture(*FAbandonInitialisation, e.get());
+        }
         FReglage = QStringLiteral("initial");
         return {};
+    }
+    // The application's message for a cause: its own title and the cause's text.
+    bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const TypeVersion&, QString& ATitre,
+                                               QString& AMessage) override
+    {
+        ATitre = QStringLiteral("Ouverture de la base");
+        AMessage = MessageCauseAbandonLecture(ACause);
+        return true;
     }
     IPtr<IErreur> LireInfosUtilisateur(IFormatter* AFormatter, IProgression*) override
     {
@@ -112,6 +125,7 @@ public:
     }
 
     QStringList FManquants;
+    std::optional<TypeCauseAbandonLecture> FAbandonInitialisation;
     bool FErreurParametres = false;
     bool FGereInfos = true;
     QString FReglage;
@@ -534,6 +548,48 @@ TEST_F(CycleBase, EvenementsDeLOuverture)
     EcrireFichierCycle(Chemin(QStringLiteral("texte.orv")), "ceci n'est pas une base");
     EXPECT_ANY_THROW((void)b.Lire(Chemin(QStringLiteral("texte.orv"))));
     EXPECT_TRUE(journal.Evenements.isEmpty()); // refused before anything was opened
+}
+
+// A reading abandoned after locking: the application's message replaces the exception's (unless
+// the abandon is to stay silent), and the files and the base are closed before it leaves.
+TEST_F(CycleBase, LectureAbandonneeFermeTout)
+{
+    {
+        TBaseCycle b;
+        b.Creer(Chemin());
+    }
+    const struct
+    {
+        TypeCauseAbandonLecture Cause;
+        QString Titre;
+        QString Message;
+    } cas[] = {
+        {TypeCauseAbandonLecture::VersionUlterieure, QStringLiteral("Ouverture de la base"),
+         QStringLiteral("Cette base est illisible car enregistrée avec une version ultérieure !")},
+        {TypeCauseAbandonLecture::BaseNonConsultable, QStringLiteral("Ouverture de la base"),
+         QStringLiteral("Votre installation ne vous permet pas de lire cette base !")},
+        {TypeCauseAbandonLecture::ResterSilencieux, QString(), QStringLiteral("message d'origine")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Message.toStdString());
+        TBaseCycle b;
+        b.Net->FGereInfos = false;
+        b.Net->FAbandonInitialisation = c.Cause;
+        try {
+            (void)b.Lire(Chemin());
+            ADD_FAILURE() << "ouverture acceptée";
+        } catch (const EExceptionAbandonLecture& ex) {
+            EXPECT_EQ(ex.FCause, c.Cause);
+            EXPECT_EQ(ex.FTitre, c.Titre);
+            EXPECT_EQ(ex.Message(), c.Message);
+        }
+        EXPECT_FALSE(b.Net->GetEstChargee());
+        EXPECT_TRUE(b.Net->GetNomBase().isEmpty());
+        EXPECT_TRUE(b.Matieres().isEmpty());
+        EXPECT_TRUE(FichierLibre(Chemin()));
+    }
+    EXPECT_TRUE(MessageCauseAbandonLecture(TypeCauseAbandonLecture::CommandeSurConversion)
+                    .startsWith(QStringLiteral("La base n'est pas correctement compactée.\r\n")));
 }
 
 // The second file of the layout cannot be created (a folder has its name): the attempt fails,
