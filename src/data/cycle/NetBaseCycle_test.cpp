@@ -3,6 +3,7 @@
 // companion and users' settings files, archives, deletion and compaction.
 
 #include "core/application/CmdLine.h"
+#include "core/application/ProceduresAttente.h"
 #include "core/serialisation/Erreur.h"
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
@@ -684,6 +685,51 @@ TEST_F(CycleBase, EnregistrerSousAutreExtensionApresConversion)
     TBaseCycle relue;
     ASSERT_FALSE(relue.Lire(Chemin(QStringLiteral("lycee.ovb"))));
     EXPECT_EQ(relue.Salles(), QStringList{"1:B12:2"});
+}
+
+// The indicator of a reading: the conversion's title for a base of an earlier version, the
+// reading's for a current one; shown, moved over every file and table, hidden.
+TEST_F(CycleBase, IndicateurDeLecture)
+{
+    class TIndicateurEssai : public IProgression, public IProgressionTitree
+    {
+    public:
+        void Afficher() override { Journal.append(QStringLiteral("afficher")); }
+        void Masquer() override { Journal.append(QStringLiteral("masquer")); }
+        void SetMaximum(int32_t A) override { Maximum = A; }
+        void SetPosition(int32_t A) override { Position = A; }
+        void SetTitre(const QString& A) override { Journal.append(A); }
+        int32_t GetMode() override { return 0; }
+        void SetMode(int32_t) override {}
+        QStringList Journal;
+        int32_t Maximum = -1;
+        int32_t Position = -1;
+    };
+    {
+        TBaseCycle ancienne(TypeVersion::FaireVersion(8, 1, 0, 0));
+        ancienne.Creer(Chemin());
+    }
+    TBaseCycle b;
+    b.Net->FGereInfos = false;
+    TIndicateurEssai indicateur;
+    IPtr<IErreur> e;
+    b.Net->LireBaseDepuisFichiers(Chemin(), {}, e, nullptr, 0, 0, &indicateur);
+    ASSERT_FALSE(e) << TexteErreur(e.get()).toStdString();
+    EXPECT_EQ(indicateur.Journal,
+              (QStringList{"Conversion de la base de 8.1.0.0 en 9.0.0.0", "afficher", "masquer"}));
+    b.Net->FermerFichiers();
+
+    indicateur.Journal.clear();
+    TBaseCycle courante;
+    courante.Creer(Chemin(QStringLiteral("courante.orv")));
+    courante.Net->FermerFichiers();
+    TBaseCycle relue;
+    relue.Net->FGereInfos = false;
+    relue.Net->LireBaseDepuisFichiers(Chemin(QStringLiteral("courante.orv")), {}, e, nullptr, 0, 0, &indicateur);
+    EXPECT_EQ(indicateur.Journal,
+              (QStringList{QStringLiteral("Lecture de la base ") + Chemin(QStringLiteral("courante.orv")), "afficher", "masquer"}));
+    EXPECT_EQ(indicateur.Maximum, relue.Net->GetNbNetFichiers() + relue.Net->GetNbNetTables());
+    EXPECT_GT(indicateur.Position, 0);
 }
 
 // A file of the layout that is missing is reported, and the opening goes on without it.
