@@ -93,7 +93,8 @@ bool TXiFichierExterne::FichierExisteDejaEnBase(uint32_t AGenre, const QString& 
     masque.CheminRelatif = ACheminRelatif;
     for (TypeIter<TypeFichierExterne> it = FIndexParGenreEtCheminRelatif->InitSearch(masque); it.Avancer();) {
         const TypeFichierExterne& f = it.FArticle->Contenu;
-        if (f.Genre != AGenre)
+        // Past the key (kind, path as the index compares it): no exact match further on.
+        if (f.Genre != AGenre || CompareTextFr(f.CheminRelatif, ACheminRelatif) != 0)
             break;
         if (f.CheminRelatif == ACheminRelatif) {
             ANumero = it.FArticle->FNumero;
