@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <type_traits>
 
@@ -259,6 +260,42 @@ TEST(SequenceParBlocs, InsertionsEtSuppressionsAuDelaDUnBloc)
     EXPECT_EQ(trie.LowerBound(4097, inf), 2049);
     EXPECT_EQ(trie.LowerBound(4098, inf), 2049);
     EXPECT_EQ(trie.LowerBound(20000, inf), 9000);
+}
+
+TEST(SequenceParBlocs, PremiereNonAvantDepuisUnePosition)
+{
+    // Even numbers 0..17998 in runs of 1024 (Affecter), then some insertions so that run
+    // sizes differ; the search starts at ADebut and ignores the values before it.
+    TSequenceParBlocs<uint32_t> s;
+    Valeurs v;
+    for (uint32_t i = 0; i < 9000; ++i)
+        v.push_back(i * 2);
+    s.Affecter(v);
+    for (uint32_t x : {1u, 3u, 2049u, 2051u, 9001u}) {
+        const auto p = std::lower_bound(v.begin(), v.end(), x) - v.begin();
+        s.Insert(int32_t(p), x);
+        v.insert(v.begin() + p, x);
+    }
+    ASSERT_EQ(s.Valeurs(), v);
+    struct Cas
+    {
+        int32_t Debut;
+        uint32_t Cherche;
+    };
+    const Cas cas[] = {
+        {0, 0},       {0, 1},        {0, 2},       {0, 2049},    {0, 2050},    {0, 17998}, {0, 17999},
+        {0, 99999},   {5, 0},        {1023, 2047}, {1024, 2047}, {1025, 4000}, {3000, 1},  {3000, 9001},
+        {9004, 1},    {9004, 20000}, {9005, 0},    {2050, 2049},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Debut << " " << c.Cherche);
+        const int32_t attendu = c.Debut >= int32_t(v.size())
+                                    ? int32_t(v.size())
+                                    : int32_t(std::lower_bound(v.begin() + c.Debut, v.end(), c.Cherche) - v.begin());
+        EXPECT_EQ(s.PremiereNonAvant(c.Debut, [&](uint32_t a) { return a < c.Cherche; }), attendu);
+    }
+    TSequenceParBlocs<uint32_t> vide;
+    EXPECT_EQ(vide.PremiereNonAvant(0, [](uint32_t) { return true; }), 0);
 }
 
 } // namespace

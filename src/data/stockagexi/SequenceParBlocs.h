@@ -5,11 +5,13 @@
 // TStockagePlat<V> is one contiguous array: reading a position is one array access, which the
 // article list of a table needs (lookup by number), and appending is amortised constant.
 //
-// TSequenceParBlocs<V> holds the values in runs of at most cTailleMaxBloc, with the position of
-// each run's first value kept beside them: inserting or deleting anywhere moves at most one run
-// and shifts the run starts, so a sorted list of a million numbers filled in random order costs
-// a bisection per insertion instead of moving half the array each time. Reading a position
-// bisects the run starts (and remembers the last run touched, so walks in order are cheap).
+// TSequenceParBlocs<V> holds the values in runs of at most cTailleMaxBloc (8 KB of values: 2048
+// numbers), with the position of each run's first value kept beside them: inserting or deleting
+// anywhere moves at most one run and shifts the run starts, so a sorted list of a million
+// numbers filled in random order costs a bisection per insertion instead of moving half the
+// array each time. Reading a position bisects the run starts (and remembers the last run
+// touched, so walks in order are cheap); a search in a sorted sequence bisects the runs, then
+// the run found (PremiereNonAvant, LowerBound).
 
 #include <algorithm>
 #include <cstdint>
@@ -63,7 +65,7 @@ template <class V>
 class TSequenceParBlocs
 {
 public:
-    static constexpr int32_t cTailleMaxBloc = 2048;
+    static constexpr int32_t cTailleMaxBloc = static_cast<int32_t>(std::max<size_t>(64, 8192 / sizeof(V)));
 
     int32_t Count() const { return FCount; }
 
@@ -189,6 +191,30 @@ public:
         const std::vector<V>& bloc = FBlocs[bas];
         return FDebuts[bas]
                + static_cast<int32_t>(std::lower_bound(bloc.begin(), bloc.end(), AValeur, ALess) - bloc.begin());
+    }
+
+    // The first position from ADebut (0 <= ADebut <= Count) whose value does not come before
+    // what is looked for, AAvant(v) telling whether v comes before it; the values from ADebut
+    // on must be ordered for it (all those before it first). Count when none.
+    template <class P>
+    int32_t PremiereNonAvant(int32_t ADebut, P AAvant) const
+    {
+        if (ADebut >= FCount)
+            return FCount;
+        const size_t premier = size_t(Bloc(ADebut));
+        size_t bas = premier, haut = FBlocs.size();
+        while (bas < haut) {
+            const size_t m = (bas + haut) / 2;
+            if (AAvant(FBlocs[m].back()))
+                bas = m + 1;
+            else
+                haut = m;
+        }
+        if (bas == FBlocs.size())
+            return FCount;
+        const std::vector<V>& bloc = FBlocs[bas];
+        const auto debut = bloc.begin() + (bas == premier ? ADebut - FDebuts[premier] : 0);
+        return FDebuts[bas] + static_cast<int32_t>(std::partition_point(debut, bloc.end(), AAvant) - bloc.begin());
     }
 
 private:
