@@ -262,6 +262,61 @@ TEST(SequenceParBlocs, InsertionsEtSuppressionsAuDelaDUnBloc)
     EXPECT_EQ(trie.LowerBound(20000, inf), 9000);
 }
 
+TEST(SequenceParBlocs, SuitUnModeleSurDeNombreuxBlocs)
+{
+    // 64-byte values: runs of 128, so a few thousand values spread over dozens of runs that
+    // split and vanish; every read is checked against a plain array, random positions and walks
+    // in order alike (the latter go through the remembered run).
+    struct Gros
+    {
+        uint32_t Valeur = 0;
+        uint8_t Remplissage[60] = {};
+        bool operator==(const Gros& AAutre) const { return Valeur == AAutre.Valeur; }
+    };
+    static_assert(TSequenceParBlocs<Gros>::cTailleMaxBloc == 128);
+    TSequenceParBlocs<Gros> s;
+    std::vector<Gros> modele;
+    std::mt19937 alea(11);
+    for (int i = 0; i < 30000; ++i) {
+        const uint32_t r = alea() % 100;
+        const size_t taille = modele.size();
+        if (r < 55 || taille == 0) {
+            const int32_t p = int32_t(alea() % uint32_t(taille + 1));
+            s.Insert(p, Gros{uint32_t(i)});
+            modele.insert(modele.begin() + p, Gros{uint32_t(i)});
+        } else if (r < 90) {
+            const int32_t p = int32_t(alea() % uint32_t(taille));
+            ASSERT_EQ(s.Delete(p).Valeur, modele[size_t(p)].Valeur);
+            modele.erase(modele.begin() + p);
+        } else {
+            const int32_t p = int32_t(alea() % uint32_t(taille));
+            s.Set(p, Gros{uint32_t(i) + 1000000});
+            modele[size_t(p)] = Gros{uint32_t(i) + 1000000};
+        }
+        ASSERT_EQ(s.Count(), int32_t(modele.size()));
+        if (!modele.empty()) {
+            const int32_t p = int32_t(alea() % uint32_t(modele.size()));
+            ASSERT_EQ(s.At(p).Valeur, modele[size_t(p)].Valeur) << "position " << p << " after step " << i;
+        }
+        if (i % 5000 == 4999) {
+            for (size_t p = 0; p < modele.size(); ++p)
+                ASSERT_EQ(s.At(int32_t(p)).Valeur, modele[p].Valeur);
+            ASSERT_EQ(s.Valeurs(), modele);
+        }
+    }
+    // Emptied by deletions from the front, then filled again.
+    while (!modele.empty()) {
+        ASSERT_EQ(s.Delete(0).Valeur, modele.front().Valeur);
+        modele.erase(modele.begin());
+    }
+    EXPECT_EQ(s.Count(), 0);
+    for (uint32_t i = 0; i < 300; ++i) {
+        s.Insert(int32_t(i / 2), Gros{i});
+        modele.insert(modele.begin() + i / 2, Gros{i});
+    }
+    EXPECT_EQ(s.Valeurs(), modele);
+}
+
 TEST(SequenceParBlocs, PremiereNonAvantDepuisUnePosition)
 {
     // Even numbers 0..17998 in runs of 1024 (Affecter), then some insertions so that run

@@ -6,12 +6,12 @@
 // article list of a table needs (lookup by number), and appending is amortised constant.
 //
 // TSequenceParBlocs<V> holds the values in runs of at most cTailleMaxBloc (8 KB of values: 2048
-// numbers), with the position of each run's first value kept beside them: inserting or deleting
-// anywhere moves at most one run and shifts the run starts, so a sorted list of a million
-// numbers filled in random order costs a bisection per insertion instead of moving half the
-// array each time. Reading a position bisects the run starts (and remembers the last run
-// touched, so walks in order are cheap); a search in a sorted sequence bisects the runs, then
-// the run found (PremiereNonAvant, LowerBound).
+// numbers), with the runs' sizes summed in a Fenwick tree beside them: inserting or deleting
+// anywhere moves at most one run and updates log2(runs) sums, so a sorted list of a million
+// values filled in random order costs a bisection per insertion instead of moving half the
+// array each time. Reading a position descends the tree (and remembers the last run touched,
+// so walks in order are cheap); a search in a sorted sequence bisects the runs, then the run
+// found (PremiereNonAvant, LowerBound).
 
 #include <algorithm>
 #include <cstdint>
@@ -71,14 +71,14 @@ public:
 
     V At(int32_t APosition) const
     {
-        const int32_t b = Bloc(APosition);
-        return FBlocs[size_t(b)][size_t(APosition - FDebuts[size_t(b)])];
+        const TPlace p = Localiser(APosition);
+        return FBlocs[p.Bloc][p.Decalage];
     }
 
     void Set(int32_t APosition, V AValeur)
     {
-        const int32_t b = Bloc(APosition);
-        FBlocs[size_t(b)][size_t(APosition - FDebuts[size_t(b)])] = AValeur;
+        const TPlace p = Localiser(APosition);
+        FBlocs[p.Bloc][p.Decalage] = AValeur;
     }
 
     void Insert(int32_t APosition, V AValeur)
@@ -86,47 +86,43 @@ public:
         if (FBlocs.empty()) {
             FBlocs.emplace_back();
             FBlocs.back().reserve(16);
-            FDebuts.push_back(0);
+            Reconstruire();
         }
         // At the end: into the last run.
-        const int32_t b = APosition >= FCount ? static_cast<int32_t>(FBlocs.size()) - 1 : Bloc(APosition);
-        std::vector<V>& bloc = FBlocs[size_t(b)];
-        bloc.insert(bloc.begin() + (APosition - FDebuts[size_t(b)]), AValeur);
+        TPlace p{FBlocs.size() - 1, FBlocs.back().size()};
+        if (APosition < FCount)
+            p = Localiser(APosition);
+        std::vector<V>& bloc = FBlocs[p.Bloc];
+        bloc.insert(bloc.begin() + std::ptrdiff_t(p.Decalage), AValeur);
         ++FCount;
-        for (size_t i = size_t(b) + 1; i < FDebuts.size(); ++i)
-            ++FDebuts[i];
+        AjouterALaTaille(p.Bloc, 1);
         if (int32_t(bloc.size()) > cTailleMaxBloc)
-            Couper(b);
+            Couper(p.Bloc);
     }
 
     V Delete(int32_t APosition)
     {
-        const int32_t b = Bloc(APosition);
-        std::vector<V>& bloc = FBlocs[size_t(b)];
-        const size_t k = size_t(APosition - FDebuts[size_t(b)]);
-        const V v = bloc[k];
-        bloc.erase(bloc.begin() + std::ptrdiff_t(k));
+        const TPlace p = Localiser(APosition);
+        std::vector<V>& bloc = FBlocs[p.Bloc];
+        const V v = bloc[p.Decalage];
+        bloc.erase(bloc.begin() + std::ptrdiff_t(p.Decalage));
         --FCount;
-        for (size_t i = size_t(b) + 1; i < FDebuts.size(); ++i)
-            --FDebuts[i];
+        AjouterALaTaille(p.Bloc, -1);
         if (bloc.empty() && FBlocs.size() > 1) {
-            FBlocs.erase(FBlocs.begin() + b);
-            FDebuts.erase(FDebuts.begin() + b);
-            FDernierBloc = 0;
+            FBlocs.erase(FBlocs.begin() + std::ptrdiff_t(p.Bloc));
+            Reconstruire();
         }
         return v;
     }
 
     void Vider()
     {
-        if (FBlocs.size() > 1) {
+        if (FBlocs.size() > 1)
             FBlocs.resize(1);
-            FDebuts.resize(1);
-        }
         if (!FBlocs.empty())
             FBlocs.front().clear();
         FCount = 0;
-        FDernierBloc = 0;
+        Reconstruire();
     }
 
     void Tronquer(int32_t ACount)
@@ -150,25 +146,25 @@ public:
     void Affecter(const std::vector<V>& AValeurs)
     {
         FBlocs.clear();
-        FDebuts.clear();
-        FDernierBloc = 0;
         FCount = static_cast<int32_t>(AValeurs.size());
         const int32_t moitie = cTailleMaxBloc / 2;
         for (int32_t debut = 0; debut < FCount || FBlocs.empty(); debut += moitie) {
             const int32_t fin = std::min(FCount, debut + moitie);
             FBlocs.emplace_back(AValeurs.begin() + debut, AValeurs.begin() + fin);
-            FDebuts.push_back(debut);
             if (fin >= FCount)
                 break;
         }
+        Reconstruire();
     }
 
     void swap(TSequenceParBlocs& AAutre) noexcept
     {
         FBlocs.swap(AAutre.FBlocs);
-        FDebuts.swap(AAutre.FDebuts);
+        FArbre.swap(AAutre.FArbre);
         std::swap(FCount, AAutre.FCount);
+        std::swap(FPasMax, AAutre.FPasMax);
         std::swap(FDernierBloc, AAutre.FDernierBloc);
+        std::swap(FDebutDernierBloc, AAutre.FDebutDernierBloc);
     }
 
     // The first position whose value is not below AValeur under ALess: a bisection over the
@@ -176,21 +172,7 @@ public:
     template <class L>
     int32_t LowerBound(const V& AValeur, L ALess) const
     {
-        if (FCount == 0)
-            return 0;
-        size_t bas = 0, haut = FBlocs.size();
-        while (bas < haut) {
-            const size_t m = (bas + haut) / 2;
-            if (FBlocs[m].empty() || ALess(FBlocs[m].back(), AValeur))
-                bas = m + 1;
-            else
-                haut = m;
-        }
-        if (bas == FBlocs.size())
-            return FCount;
-        const std::vector<V>& bloc = FBlocs[bas];
-        return FDebuts[bas]
-               + static_cast<int32_t>(std::lower_bound(bloc.begin(), bloc.end(), AValeur, ALess) - bloc.begin());
+        return PremiereNonAvant(0, [&](const V& v) { return ALess(v, AValeur); });
     }
 
     // The first position from ADebut (0 <= ADebut <= Count) whose value does not come before
@@ -201,8 +183,8 @@ public:
     {
         if (ADebut >= FCount)
             return FCount;
-        const size_t premier = size_t(Bloc(ADebut));
-        size_t bas = premier, haut = FBlocs.size();
+        const TPlace depart = Localiser(ADebut);
+        size_t bas = depart.Bloc, haut = FBlocs.size();
         while (bas < haut) {
             const size_t m = (bas + haut) / 2;
             if (AAvant(FBlocs[m].back()))
@@ -213,40 +195,93 @@ public:
         if (bas == FBlocs.size())
             return FCount;
         const std::vector<V>& bloc = FBlocs[bas];
-        const auto debut = bloc.begin() + (bas == premier ? ADebut - FDebuts[premier] : 0);
-        return FDebuts[bas] + static_cast<int32_t>(std::partition_point(debut, bloc.end(), AAvant) - bloc.begin());
+        const auto debut = bloc.begin() + std::ptrdiff_t(bas == depart.Bloc ? depart.Decalage : 0);
+        return Debut(bas) + static_cast<int32_t>(std::partition_point(debut, bloc.end(), AAvant) - bloc.begin());
     }
 
 private:
-    // The run holding APosition (0 <= APosition < FCount).
-    int32_t Bloc(int32_t APosition) const
+    struct TPlace
     {
-        const size_t d = size_t(FDernierBloc);
-        if (d < FBlocs.size() && APosition >= FDebuts[d]
-            && APosition < FDebuts[d] + static_cast<int32_t>(FBlocs[d].size()))
-            return FDernierBloc;
-        // The last run whose start is not after the position; empty runs only exist alone.
-        const auto it = std::upper_bound(FDebuts.begin(), FDebuts.end(), APosition);
-        FDernierBloc = static_cast<int32_t>(it - FDebuts.begin()) - 1;
-        return FDernierBloc;
+        size_t Bloc;
+        size_t Decalage;
+    };
+
+    // The run holding APosition (0 <= APosition < FCount) and the position inside it. The
+    // starts of the runs are sums of their sizes, kept in a Fenwick tree (FArbre[i] holds the
+    // sizes of runs i - (i & -i) .. i - 1): finding a run or its start costs a descent of the
+    // tree, and a size change updates log2(runs) cells instead of every start after it.
+    TPlace Localiser(int32_t APosition) const
+    {
+        const size_t d = FDernierBloc;
+        if (d < FBlocs.size() && APosition >= FDebutDernierBloc
+            && APosition < FDebutDernierBloc + static_cast<int32_t>(FBlocs[d].size()))
+            return TPlace{d, size_t(APosition - FDebutDernierBloc)};
+        // The most runs whose sizes add up to no more than the position: the run after them.
+        size_t i = 0;
+        int32_t reste = APosition;
+        for (size_t pas = FPasMax; pas > 0; pas >>= 1) {
+            if (i + pas < FArbre.size() && FArbre[i + pas] <= reste) {
+                i += pas;
+                reste -= FArbre[i];
+            }
+        }
+        FDernierBloc = i;
+        FDebutDernierBloc = APosition - reste;
+        return TPlace{i, size_t(reste)};
     }
 
-    void Couper(int32_t ABloc)
+    // The position of the first value of a run.
+    int32_t Debut(size_t ABloc) const
     {
-        std::vector<V>& bloc = FBlocs[size_t(ABloc)];
+        int32_t somme = 0;
+        for (size_t i = ABloc; i > 0; i -= i & (~i + 1))
+            somme += FArbre[i];
+        return somme;
+    }
+
+    void AjouterALaTaille(size_t ABloc, int32_t ADelta)
+    {
+        for (size_t i = ABloc + 1; i < FArbre.size(); i += i & (~i + 1))
+            FArbre[i] += ADelta;
+        if (FDernierBloc > ABloc)
+            FDebutDernierBloc += ADelta;
+    }
+
+    // The tree again from the run sizes, after runs were added or removed.
+    void Reconstruire()
+    {
+        const size_t n = FBlocs.size();
+        FArbre.assign(n + 1, 0);
+        for (size_t i = 1; i <= n; ++i) {
+            FArbre[i] += static_cast<int32_t>(FBlocs[i - 1].size());
+            const size_t j = i + (i & (~i + 1));
+            if (j <= n)
+                FArbre[j] += FArbre[i];
+        }
+        FPasMax = 1;
+        while (FPasMax * 2 <= n)
+            FPasMax *= 2;
+        FDernierBloc = 0;
+        FDebutDernierBloc = 0;
+    }
+
+    void Couper(size_t ABloc)
+    {
+        std::vector<V>& bloc = FBlocs[ABloc];
         const size_t moitie = bloc.size() / 2;
         std::vector<V> fin(bloc.begin() + std::ptrdiff_t(moitie), bloc.end());
         bloc.resize(moitie);
-        const int32_t debut = FDebuts[size_t(ABloc)] + static_cast<int32_t>(moitie);
-        FBlocs.insert(FBlocs.begin() + ABloc + 1, std::move(fin));
-        FDebuts.insert(FDebuts.begin() + ABloc + 1, debut);
-        FDernierBloc = 0;
+        FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(ABloc) + 1, std::move(fin));
+        Reconstruire();
     }
 
     std::vector<std::vector<V>> FBlocs;
-    std::vector<int32_t> FDebuts;
+    std::vector<int32_t> FArbre;
     int32_t FCount = 0;
-    mutable int32_t FDernierBloc = 0;
+    size_t FPasMax = 1;
+    // The run found last and its start: walks in order find the next position there.
+    mutable size_t FDernierBloc = 0;
+    mutable int32_t FDebutDernierBloc = 0;
 };
 
 } // namespace orv
