@@ -264,7 +264,7 @@ TEST(SequenceParBlocs, InsertionsEtSuppressionsAuDelaDUnBloc)
 
 TEST(SequenceParBlocs, SuitUnModeleSurDeNombreuxBlocs)
 {
-    // 64-byte values: runs of 128, so a few thousand values spread over dozens of runs that
+    // 64-byte values: runs of 64, so a few thousand values spread over dozens of runs that
     // split and vanish; every read is checked against a plain array, random positions and walks
     // in order alike (the latter go through the remembered run).
     struct Gros
@@ -273,7 +273,7 @@ TEST(SequenceParBlocs, SuitUnModeleSurDeNombreuxBlocs)
         uint8_t Remplissage[60] = {};
         bool operator==(const Gros& AAutre) const { return Valeur == AAutre.Valeur; }
     };
-    static_assert(TSequenceParBlocs<Gros>::cTailleMaxBloc == 128);
+    static_assert(TSequenceParBlocs<Gros>::cTailleMaxBloc == 64);
     TSequenceParBlocs<Gros> s;
     std::vector<Gros> modele;
     std::mt19937 alea(11);
@@ -319,8 +319,8 @@ TEST(SequenceParBlocs, SuitUnModeleSurDeNombreuxBlocs)
 
 TEST(SequenceParBlocs, PremiereNonAvantDepuisUnePosition)
 {
-    // Even numbers 0..17998 in runs of 1024 (Affecter), then some insertions so that run
-    // sizes differ; the search starts at ADebut and ignores the values before it.
+    // Even numbers 0..17998 in runs of half the maximum (Affecter), then some insertions so
+    // that run sizes differ; the search starts at ADebut and ignores the values before it.
     TSequenceParBlocs<uint32_t> s;
     Valeurs v;
     for (uint32_t i = 0; i < 9000; ++i)

@@ -5,7 +5,7 @@
 // TStockagePlat<V> is one contiguous array: reading a position is one array access, which the
 // article list of a table needs (lookup by number), and appending is amortised constant.
 //
-// TSequenceParBlocs<V> holds the values in runs of at most cTailleMaxBloc (8 KB of values: 2048
+// TSequenceParBlocs<V> holds the values in runs of at most cTailleMaxBloc (4 KB of values: 1024
 // numbers), with the runs' sizes summed in a Fenwick tree beside them: inserting or deleting
 // anywhere moves at most one run and updates log2(runs) sums, so a sorted list of a million
 // values filled in random order costs a bisection per insertion instead of moving half the
@@ -65,7 +65,7 @@ template <class V>
 class TSequenceParBlocs
 {
 public:
-    static constexpr int32_t cTailleMaxBloc = static_cast<int32_t>(std::max<size_t>(64, 8192 / sizeof(V)));
+    static constexpr int32_t cTailleMaxBloc = static_cast<int32_t>(std::max<size_t>(64, 4096 / sizeof(V)));
 
     int32_t Count() const { return FCount; }
 
@@ -79,6 +79,8 @@ public:
     {
         const TPlace p = Localiser(APosition);
         FBlocs[p.Bloc][p.Decalage] = AValeur;
+        if (p.Decalage + 1 == FBlocs[p.Bloc].size())
+            FDerniers[p.Bloc] = AValeur;
     }
 
     void Insert(int32_t APosition, V AValeur)
@@ -86,6 +88,7 @@ public:
         if (FBlocs.empty()) {
             FBlocs.emplace_back();
             FBlocs.back().reserve(16);
+            FDerniers.emplace_back();
             Reconstruire();
         }
         // At the end: into the last run.
@@ -94,6 +97,7 @@ public:
             p = Localiser(APosition);
         std::vector<V>& bloc = FBlocs[p.Bloc];
         bloc.insert(bloc.begin() + std::ptrdiff_t(p.Decalage), AValeur);
+        FDerniers[p.Bloc] = bloc.back();
         ++FCount;
         AjouterALaTaille(p.Bloc, 1);
         if (int32_t(bloc.size()) > cTailleMaxBloc)
@@ -108,8 +112,11 @@ public:
         bloc.erase(bloc.begin() + std::ptrdiff_t(p.Decalage));
         --FCount;
         AjouterALaTaille(p.Bloc, -1);
-        if (bloc.empty() && FBlocs.size() > 1) {
+        if (!bloc.empty()) {
+            FDerniers[p.Bloc] = bloc.back();
+        } else if (FBlocs.size() > 1) {
             FBlocs.erase(FBlocs.begin() + std::ptrdiff_t(p.Bloc));
+            FDerniers.erase(FDerniers.begin() + std::ptrdiff_t(p.Bloc));
             Reconstruire();
         }
         return v;
@@ -117,8 +124,10 @@ public:
 
     void Vider()
     {
-        if (FBlocs.size() > 1)
+        if (FBlocs.size() > 1) {
             FBlocs.resize(1);
+            FDerniers.resize(1);
+        }
         if (!FBlocs.empty())
             FBlocs.front().clear();
         FCount = 0;
@@ -146,11 +155,13 @@ public:
     void Affecter(const std::vector<V>& AValeurs)
     {
         FBlocs.clear();
+        FDerniers.clear();
         FCount = static_cast<int32_t>(AValeurs.size());
         const int32_t moitie = cTailleMaxBloc / 2;
         for (int32_t debut = 0; debut < FCount || FBlocs.empty(); debut += moitie) {
             const int32_t fin = std::min(FCount, debut + moitie);
             FBlocs.emplace_back(AValeurs.begin() + debut, AValeurs.begin() + fin);
+            FDerniers.push_back(fin > debut ? AValeurs[size_t(fin - 1)] : V());
             if (fin >= FCount)
                 break;
         }
@@ -160,6 +171,7 @@ public:
     void swap(TSequenceParBlocs& AAutre) noexcept
     {
         FBlocs.swap(AAutre.FBlocs);
+        FDerniers.swap(AAutre.FDerniers);
         FArbre.swap(AAutre.FArbre);
         std::swap(FCount, AAutre.FCount);
         std::swap(FPasMax, AAutre.FPasMax);
@@ -168,7 +180,7 @@ public:
     }
 
     // The first position whose value is not below AValeur under ALess: a bisection over the
-    // runs' last values, then inside the run found.
+    // runs' last values (kept together in one array), then inside the run found.
     template <class L>
     int32_t LowerBound(const V& AValeur, L ALess) const
     {
@@ -187,7 +199,7 @@ public:
         size_t bas = depart.Bloc, haut = FBlocs.size();
         while (bas < haut) {
             const size_t m = (bas + haut) / 2;
-            if (AAvant(FBlocs[m].back()))
+            if (AAvant(FDerniers[m]))
                 bas = m + 1;
             else
                 haut = m;
@@ -271,11 +283,16 @@ private:
         const size_t moitie = bloc.size() / 2;
         std::vector<V> fin(bloc.begin() + std::ptrdiff_t(moitie), bloc.end());
         bloc.resize(moitie);
+        const V dernier = fin.back();
         FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(ABloc) + 1, std::move(fin));
+        FDerniers.insert(FDerniers.begin() + std::ptrdiff_t(ABloc) + 1, dernier);
+        FDerniers[ABloc] = FBlocs[ABloc].back();
         Reconstruire();
     }
 
     std::vector<std::vector<V>> FBlocs;
+    // The last value of each run, side by side: a search bisects them without visiting runs.
+    std::vector<V> FDerniers;
     std::vector<int32_t> FArbre;
     int32_t FCount = 0;
     size_t FPasMax = 1;

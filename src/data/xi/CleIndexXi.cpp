@@ -118,6 +118,7 @@ void TCodageCleXi::Encoder(const void* AContenu, int32_t ANiveau, TCleRechercheX
     ACle.FLongueur = longueur;
     // Without any encoded field the bytes never decide (the comparison is the index's own).
     ACle.FEntiere = !FChamps.empty() && codes == niveau && longueur <= capacite;
+    ACle.PreparerMots();
 }
 
 template class TJournalRollback<TEntreeIndexXi, TSequenceParBlocs<TEntreeIndexXi>>;

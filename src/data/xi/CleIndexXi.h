@@ -44,6 +44,21 @@ struct TEntreeIndexXi
 };
 static_assert(sizeof(TEntreeIndexXi) == 16, "four entries to a cache line");
 
+// The key bytes of an entry as two big-endian words: bytes 0-7, and bytes 8-10 in the low 24
+// bits. Words compare as the bytes do.
+inline uint64_t MotCle1(const uint8_t* ACle)
+{
+    uint64_t v;
+    std::memcpy(&v, ACle, sizeof v);
+    return __builtin_bswap64(v);
+}
+inline uint64_t MotCle2(const uint8_t* ACle)
+{
+    uint64_t v;
+    std::memcpy(&v, ACle + TEntreeIndexXi::cTailleCle - 8, sizeof v);
+    return __builtin_bswap64(v) & 0xFFFFFFull;
+}
+
 // The abbreviated key of what a search looks for: the first bytes of the encoding of the fields
 // searched, with the length of that whole encoding.
 struct TCleRechercheXi
@@ -53,6 +68,18 @@ struct TCleRechercheXi
     int32_t FLongueur = 0;
     // Every field searched is encoded, and whole in FCle: equal bytes then mean equal keys.
     bool FEntiere = false;
+    // The bytes that count (the first FLongueur, at most cTailleCle) as words, with their masks.
+    uint64_t FMot1 = 0, FMot2 = 0, FMasque1 = 0, FMasque2 = 0;
+
+    // Fills the words from FCle and FLongueur.
+    void PreparerMots()
+    {
+        const int32_t k = FLongueur < TEntreeIndexXi::cTailleCle ? FLongueur : TEntreeIndexXi::cTailleCle;
+        FMasque1 = k >= 8 ? ~0ull : (k <= 0 ? 0ull : ~0ull << (64 - 8 * k));
+        FMasque2 = k <= 8 ? 0ull : (0xFFFFFFull << (8 * (TEntreeIndexXi::cTailleCle - k))) & 0xFFFFFFull;
+        FMot1 = MotCle1(FCle) & FMasque1;
+        FMot2 = MotCle2(FCle) & FMasque2;
+    }
 };
 
 // Compares the bytes of an entry with a search key over the fields searched: -1 or 1 when they
@@ -60,12 +87,13 @@ struct TCleRechercheXi
 // be compared.
 inline int32_t ComparerCleEntree(const TEntreeIndexXi& AEntree, const TCleRechercheXi& ACle, bool& ADecide)
 {
-    const int32_t k = ACle.FLongueur < TEntreeIndexXi::cTailleCle ? ACle.FLongueur : TEntreeIndexXi::cTailleCle;
-    const int c = k > 0 ? std::memcmp(AEntree.FCle, ACle.FCle, size_t(k)) : 0;
-    if (c != 0) {
-        ADecide = true;
-        return c < 0 ? -1 : 1;
-    }
+    ADecide = true;
+    const uint64_t a1 = MotCle1(AEntree.FCle) & ACle.FMasque1;
+    if (a1 != ACle.FMot1)
+        return a1 < ACle.FMot1 ? -1 : 1;
+    const uint64_t a2 = MotCle2(AEntree.FCle) & ACle.FMasque2;
+    if (a2 != ACle.FMot2)
+        return a2 < ACle.FMot2 ? -1 : 1;
     ADecide = ACle.FEntiere;
     return 0;
 }
@@ -73,11 +101,13 @@ inline int32_t ComparerCleEntree(const TEntreeIndexXi& AEntree, const TCleRecher
 // The same between two entries over the whole key.
 inline int32_t ComparerClesEntrees(const TEntreeIndexXi& A, const TEntreeIndexXi& B, bool& ADecide)
 {
-    const int c = std::memcmp(A.FCle, B.FCle, size_t(TEntreeIndexXi::cTailleCle));
-    if (c != 0) {
-        ADecide = true;
-        return c < 0 ? -1 : 1;
-    }
+    ADecide = true;
+    const uint64_t a1 = MotCle1(A.FCle), b1 = MotCle1(B.FCle);
+    if (a1 != b1)
+        return a1 < b1 ? -1 : 1;
+    const uint64_t a2 = MotCle2(A.FCle), b2 = MotCle2(B.FCle);
+    if (a2 != b2)
+        return a2 < b2 ? -1 : 1;
     // A whole key equal to the start of another is that key (encodings delimit themselves).
     ADecide = ((A.FEtat | B.FEtat) & TEntreeIndexXi::cCleEntiere) != 0;
     return 0;

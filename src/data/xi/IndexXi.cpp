@@ -170,6 +170,7 @@ TIndexComparaison_::TCibleXi TIndexComparaison_::CibleDeEntree(const TEntreeInde
     std::memcpy(c.FCle.FCle, AEntree.FCle, sizeof AEntree.FCle);
     c.FCle.FLongueur = TEntreeIndexXi::cTailleCle;
     c.FCle.FEntiere = (AEntree.FEtat & TEntreeIndexXi::cCleEntiere) != 0;
+    c.FCle.PreparerMots();
     return c;
 }
 
