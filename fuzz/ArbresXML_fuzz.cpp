@@ -92,7 +92,7 @@ void LireCommeArbre(const QByteArray& ADocument, bool ARemplacerUtf8)
 {
     QDomDocument document;
     QList<int> lignes;
-    if (!LireDocumentXML(ADocument, document, nullptr, ARemplacerUtf8 ? &lignes : nullptr))
+    if (!LireDocumentXML(ADocument, document, ARemplacerUtf8 ? &lignes : nullptr))
         return;
     TProprietes lu;
     try {
@@ -105,8 +105,7 @@ void LireCommeArbre(const QByteArray& ADocument, bool ARemplacerUtf8)
     TSauvegardeurXML::EcrireXML(&lu, ecrit.documentElement());
     const QByteArray premier = TexteDocumentXML(ecrit);
     QDomDocument relu;
-    QString erreur;
-    if (!LireDocumentXML(premier, relu, &erreur))
+    if (!LireDocumentXML(premier, relu))
         std::abort(); // our own document refused
     TProprietes arbre;
     try {

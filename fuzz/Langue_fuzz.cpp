@@ -11,6 +11,7 @@
 #include "core/traduction/Dictionnaire.h"
 #include "core/traduction/LangueFichier.h"
 #include "core/traduction/ResourceString.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -50,9 +50,8 @@ void LireModule(const QByteArray& AOctets)
     if (sections) {
         (void)TDictionnaire::AnalyserChaines(sections->value(QStringLiteral("CHAINES")));
         TTableTraductions table;
-        QStringDecoder cp1252("windows-1252");
         try {
-            TDictionnaire::AnalyserDRC(table, cp1252.decode(sections->value(QStringLiteral("DRC"))),
+            TDictionnaire::AnalyserDRC(table, DepuisCp1252(sections->value(QStringLiteral("DRC"))),
                                        TModulesProcessus::ModuleProgramme());
         } catch (const Exception&) {
             // A malformed identifier in a map is reported by raising.

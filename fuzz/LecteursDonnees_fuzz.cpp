@@ -70,8 +70,8 @@ public:
 class TCommandeFuzz : public TCommandeModification
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeFuzz, TCommandeModification)
-    explicit TCommandeFuzz(bool ADetacher) : TCommandeModification(ADetacher) {}
+    ORV_META_CLASSE(TCommandeFuzz, TCommandeModification)
+    TCommandeFuzz() = default;
     void DonnerMetaInfoAlias(IPtr<IMetaInfo>& AMetaInfo) override { AMetaInfo = MetaInfoAliasCommandeArticle(); }
 };
 
@@ -89,18 +89,18 @@ void LireArticle(IFormatter* F)
 
 void LireComposite(IFormatter* F)
 {
-    std::unique_ptr<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(false));
+    std::unique_ptr<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(TConstructeurVirtuel{}));
     TFSModeRequete::Classe()->DeserialiserInterface(static_cast<IInterface*>(static_cast<IFSModeRequete*>(c.get())), F);
 }
 
 void LireCommande(IFormatter* F, TDonneeFuzz& ADonnee)
 {
-    IPtr<IContexteSerialisation> contexte(Creer<TContexteSerialisation>());
+    IPtr<IContexteSerialisation> contexte(CreerPartage<TContexteSerialisation>());
     contexte->SetObjetConnu(QStringLiteral("COURS"), &ADonnee);
     F->SetContexte(contexte.get());
     for (TypeClasseFormatSerialisation mode : {TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
                                                TFSFichierCommandesAvantArticleNetXiSerialise::Classe()}) {
-        std::unique_ptr<TCommandeFuzz> c(Creer<TCommandeFuzz>(false));
+        std::unique_ptr<TCommandeFuzz> c(Creer<TCommandeFuzz>());
         try {
             mode->DeserialiserInterface(static_cast<IInterface*>(static_cast<IFSModeRequete*>(c.get())), F);
         } catch (const Exception&) {

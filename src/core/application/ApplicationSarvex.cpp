@@ -5,7 +5,7 @@
 #include "core/application/Messages.h"
 #include "core/application/OptionsLibrairies.h"
 #include "core/application/ServiceNT.h"
-#include "core/application/TexteException.h"
+#include "core/application/internal/TexteException.h"
 #include "core/fichiers/DisqueInfos.h"
 #include "core/objet/InformationApplication.h"
 #include "platform/rtl/Exception.h"
@@ -64,11 +64,11 @@ TApplicationSarvex* DonnerApplicationSarvex()
     return GInstance.get();
 }
 
-bool TApplicationSarvex::Enregistrer(TApplicationSarvex* AApplication)
+bool TApplicationSarvex::Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication)
 {
     if (GInstance || !AApplication)
         return false;
-    GInstance.reset(AApplication);
+    GInstance = std::move(AApplication);
     return true;
 }
 
@@ -78,8 +78,7 @@ void TApplicationSarvex::LibererInstance()
 }
 
 TApplicationSarvex::TApplicationSarvex()
-    : TObjetInterfacable(false),
-      FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
+    : FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
       FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>())
 {
     if (QCoreApplication::instance()) {

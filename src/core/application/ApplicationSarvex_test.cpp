@@ -103,7 +103,7 @@ protected:
     }
     TApplicationEssai& Creer()
     {
-        FApplication.reset(orv::Creer<TApplicationEssai>());
+        FApplication = orv::Creer<TApplicationEssai>();
         FApp = FApplication.get();
         FApp->SetOnException([this](TObject*, std::exception_ptr e) { Exceptions << TApplicationSarvex::MessageException(e); });
         return *FApplication;
@@ -333,8 +333,9 @@ TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
 TEST_F(ApplicationSarvex, UneExceptionDUnEvenementVaAuGestionnaireDeLApplication)
 {
     TApplicationSarvex::LibererInstance();
-    auto* app = orv::Creer<TApplicationEssai>();
-    ASSERT_TRUE(TApplicationSarvex::Enregistrer(app));
+    std::unique_ptr<TApplicationEssai> possession = orv::Creer<TApplicationEssai>();
+    TApplicationEssai* app = possession.get();
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(possession)));
     QStringList vues;
     app->SetOnException([&](TObject* s, std::exception_ptr e) {
         EXPECT_EQ(s, app);
@@ -350,10 +351,11 @@ TEST_F(ApplicationSarvex, LePremierObjetEnregistreResteEnregistre)
 {
     TApplicationSarvex::LibererInstance();
     EXPECT_THROW(DonnerApplicationSarvex(), Exception);
-    auto* premier = orv::Creer<TApplicationEssai>();
-    std::unique_ptr<TApplicationEssai> second(orv::Creer<TApplicationEssai>());
-    EXPECT_TRUE(TApplicationSarvex::Enregistrer(premier));
-    EXPECT_FALSE(TApplicationSarvex::Enregistrer(second.get()));
+    std::unique_ptr<TApplicationEssai> premierPossede = orv::Creer<TApplicationEssai>();
+    TApplicationEssai* premier = premierPossede.get();
+    EXPECT_TRUE(TApplicationSarvex::Enregistrer(std::move(premierPossede)));
+    // A refused one goes with its argument (the address sanitizer checks it is freed once).
+    EXPECT_FALSE(TApplicationSarvex::Enregistrer(orv::Creer<TApplicationEssai>()));
     EXPECT_EQ(DonnerApplicationSarvex(), premier);
     TApplicationSarvex::LibererInstance();
     EXPECT_EQ(ApplicationSarvexEnregistree(), nullptr);

@@ -200,7 +200,7 @@ TEST_F(ApplicationCommune, UneErreurDeVerificationEstMontreeEnEntier)
 {
     std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     IPtr<IErreur> parent;
-    IPtr<IErreur>(Creer<TErreur>(QStringLiteral("index 3 corrompu")))->AjouterDansErreur(parent, "Vérification en échec");
+    IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("index 3 corrompu")))->AjouterDansErreur(parent, "Vérification en échec");
     DonnerGestionnaireEvenementsServices()->Event<TErreurVerificationEvent>().Invoquer(parent.get());
     EXPECT_EQ(FDialogues.Traces, (QStringList{QString(), "Erreur Base de données", "<afficher>",
                                               "Vérification en échec\n\nDétail :\nindex 3 corrompu\n", "<fin>",
@@ -216,7 +216,7 @@ TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManqu
     int creations = 0;
     TApplicationCommuneSarvex::DefinirFabriqueModeCommit([&] {
         ++creations;
-        return IPtr<IInterface>(static_cast<IErreur*>(Creer<TErreur>(QStringLiteral("mode"))));
+        return IPtr<IInterface>(CreerPartage<TErreur>(QStringLiteral("mode")));
     });
     std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     app->LancerApplication();

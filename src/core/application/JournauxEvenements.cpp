@@ -115,7 +115,6 @@ void DefinirOuvertureDocument(std::function<void(const QString&)> AProc)
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const QString& ARepertoireSource, const QString& ARepertoiresJournal,
                                                const QString& ANomJournal)
-    : TObjetInterfacable(true)
 {
     const QString source = ARepertoireSource.isEmpty() ? RepertoireDonneesUtilisateur() : ARepertoireSource;
     FRepertoireSource = TPath::Make(source, ARepertoiresJournal, true);
@@ -330,7 +329,6 @@ void TEventLogger::EcrireMessageEchecSecurite(const QString& AMessage, uint32_t 
 // ---------------------------------------------------------------------------------------------
 
 TJournalEvenementsWindows::TJournalEvenementsWindows(const QString&, const QString&, const QString&)
-    : TObjetInterfacable(true)
 {
     for (const char* c : {"Divers", "Base", "Archivage", "Sauvegarde", "Analyse", "TacheDeFond", "AntiVirus", "Export"})
         AjouterCategorie(QString::fromUtf8(c), QString::fromUtf8(c), QString(), false, 0, 0);
@@ -380,7 +378,7 @@ void TJournalEvenementsWindows::Afficher()
 
 // ---------------------------------------------------------------------------------------------
 
-TJournaux::TJournaux() : TObjetInterfacable(true) {}
+TJournaux::TJournaux() = default;
 
 void TJournaux::Initialiser()
 {
@@ -389,8 +387,8 @@ void TJournaux::Initialiser()
 
 void TJournaux::InitialiserDans(const QString& ARepertoireSource)
 {
-    FListeJournalEvenement[0] = IPtr<IJournalEvenements>(Creer<TJournalEvenementsHTML>(ARepertoireSource));
-    FListeJournalEvenement[1] = IPtr<IJournalEvenements>(Creer<TJournalEvenementsWindows>());
+    FListeJournalEvenement[0] = IPtr<IJournalEvenements>(CreerPartage<TJournalEvenementsHTML>(ARepertoireSource));
+    FListeJournalEvenement[1] = IPtr<IJournalEvenements>(CreerPartage<TJournalEvenementsWindows>());
 }
 
 void TJournaux::TracerEvenement(const QString& ACategorie, const QString& APriorite, const QString& AInfos,

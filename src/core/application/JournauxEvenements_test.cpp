@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FDossier.isValid());
-        FJournal = IPtr<TJournalEvenementsHTML>(Creer<TJournalEvenementsHTML>(FDossier.path()));
+        FJournal = IPtr<TJournalEvenementsHTML>(CreerPartage<TJournalEvenementsHTML>(FDossier.path()));
         FJournal->AjouterCategorie("Base", "Base de données", "Base", false, 3, 2);
     }
     QString Dossier() const { return FDossier.filePath("JournalEvenements"); }
@@ -81,7 +81,7 @@ TEST_F(JournalHTML, LeJournalEstFermeAuxAutresEtNeSuitPasDeLien)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("intact");
     }
-    IPtr<TJournalEvenementsHTML> piege(Creer<TJournalEvenementsHTML>(autre.path()));
+    IPtr<TJournalEvenementsHTML> piege(CreerPartage<TJournalEvenementsHTML>(autre.path()));
     ASSERT_TRUE(QDir().mkpath(autre.filePath("JournalEvenements")));
     ASSERT_TRUE(QFile::link(victime, piege->GetNomFichier()));
     piege->AjouterCategorie("Base", "Base", "Base", false, 3, 2);
@@ -94,7 +94,7 @@ TEST(JournalHTMLSansApplication, LeDossierParDefautNEstPasLeDossierTemporaire)
 {
     // Without an application object the journal goes to the user's own data, never to the
     // folder every user shares.
-    IPtr<TJournalEvenementsHTML> journal(Creer<TJournalEvenementsHTML>());
+    IPtr<TJournalEvenementsHTML> journal(CreerPartage<TJournalEvenementsHTML>());
     EXPECT_FALSE(journal->GetNomFichier().startsWith(QDir::tempPath() + "/JournalEvenements"))
         << journal->GetNomFichier().toStdString();
     EXPECT_TRUE(journal->GetNomFichier().startsWith(
@@ -230,7 +230,7 @@ protected:
 
 TEST_F(JournalSysteme, LaPrioriteDonneLeTypeEtLaCategorieLeNumero)
 {
-    IPtr<TJournalEvenementsWindows> j(Creer<TJournalEvenementsWindows>());
+    IPtr<TJournalEvenementsWindows> j(CreerPartage<TJournalEvenementsWindows>());
     j->AjouterCategorie("Nouvelle", "Nouvelle", "", false, 1, 1);
     j->AjouterCategorie("Nouvelle", "Encore", "", false, 1, 1);
     j->AjouterCategorie("SansNom", "", "", false, 1, 1);
@@ -261,7 +261,7 @@ TEST_F(JournalSysteme, LaPrioriteDonneLeTypeEtLaCategorieLeNumero)
 TEST_F(JournalSysteme, LesJournauxRecoiventLesCategoriesMemeDesactives)
 {
     QTemporaryDir dossier;
-    IPtr<TJournaux> journaux(Creer<TJournaux>());
+    IPtr<TJournaux> journaux(CreerPartage<TJournaux>());
     journaux->InitialiserDans(dossier.path());
     journaux->ModifierActivation(TypeGenreJournalEvenement::GJE_HTML, false);
     journaux->AjouterCategorie("Export", "Export", "", false, 1, 1);

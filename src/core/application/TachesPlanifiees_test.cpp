@@ -148,8 +148,8 @@ TEST_F(TachesPlanifiees, LeTimerEstProgrammePourLaProchaineEcheance)
 TEST_F(TachesPlanifiees, LeServiceRegroupeLesErreursDesTaches)
 {
     TTacheEssai bonne(nullptr, true), mauvaise1(nullptr, true), mauvaise2(nullptr, true);
-    mauvaise1.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("un"))); };
-    mauvaise2.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("deux"))); };
+    mauvaise1.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("un"))); };
+    mauvaise2.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("deux"))); };
     for (TTacheEssai* t : {&bonne, &mauvaise1, &mauvaise2}) {
         t->SetDateDebut(Le(12, 0));
         t->SetUneFois(true);
@@ -181,7 +181,7 @@ TEST_F(TachesPlanifiees, LeServiceDesTachesTourneDansLesServicesDuRepos)
 class TSauvegardableEssai : public TObjetInterfacable, public virtual ISauvegardable
 {
 public:
-    TSauvegardableEssai() : TObjetInterfacable(false) {}
+    TSauvegardableEssai() = default;
     ORV_INTERFACES(TObjetInterfacable, ISauvegardable)
     std::function<IPtr<IErreur>()> FTravail;
     int Sauvegardes = 0;
@@ -222,7 +222,7 @@ TEST_F(TachesPlanifiees, UneSauvegardeImpossibleEstReessayeeSansCompterDePasse)
 
     // The retry tick, once saving is possible again.
     tache.Possible = true;
-    tache.PointDeSauvegardeAutomatique();
+    EXPECT_FALSE(tache.PointDeSauvegardeAutomatique());
     EXPECT_EQ(tache.Compteur(), 1);
     EXPECT_EQ(objet.Sauvegardes, 1);
     EXPECT_FALSE(tache.TimerNotification()->isActive());
@@ -233,7 +233,7 @@ TEST_F(TachesPlanifiees, UnePasseDeSauvegardeSauveToutEtRendLesErreurs)
     TTacheSauvegardeEssai tache(nullptr, true);
     TSauvegardableEssai leve, ok, erreur;
     leve.FTravail = []() -> IPtr<IErreur> { throw EWriteError(QStringLiteral("accès refusé")); };
-    erreur.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("verrouillé"))); };
+    erreur.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("verrouillé"))); };
     EXPECT_TRUE(tache.Ajouter(&leve));
     EXPECT_FALSE(tache.Ajouter(&leve));
     tache.Ajouter(&ok);

@@ -283,7 +283,7 @@ QString TOptionsWrapper::FichierSauvegarde() const
     return QDir(RepertoireOptions()).filePath(FNomOptions + QStringLiteral(".xml"));
 }
 
-bool TOptionsWrapper::ToFile(QString* AErreur) const
+TStatut TOptionsWrapper::ToFile() const
 {
     const QString chemin = FichierSauvegarde();
     QString erreur;
@@ -292,8 +292,10 @@ bool TOptionsWrapper::ToFile(QString* AErreur) const
         QDomElement racine = document.createElement(QString::fromUtf8(MessagesOptions::ElementRacine));
         document.appendChild(racine);
         TSauvegardeurXML::EcrireXML(&FValeurOptions, racine);
-        if (EnregistrerDocumentXML(document, chemin, &erreur))
-            return true;
+        const TStatut statut = EnregistrerDocumentXML(document, chemin);
+        if (statut)
+            return statut;
+        erreur = statut.Message();
     } catch (const Exception& e) {
         erreur = e.Message();
     } catch (const std::exception& e) {
@@ -301,9 +303,7 @@ bool TOptionsWrapper::ToFile(QString* AErreur) const
     }
     const QString message = Texte(MessagesOptions::EcritureImpossible, chemin, erreur);
     qCWarning(LogOptions).noquote() << message;
-    if (AErreur)
-        *AErreur = message;
-    return false;
+    return TStatut::Echec(message);
 }
 
 namespace {
@@ -405,7 +405,9 @@ bool TOptionsWrapper::FromFile(QStringList* AAnomalies)
     bool lu = false;
     // Bytes that are not UTF-8 cost only the entries that hold them.
     QList<int> lignesInvalides;
-    if (ChargerDocumentXML(chemin, document, &erreur, &lignesInvalides)) {
+    const TStatut charge = ChargerDocumentXML(chemin, document, &lignesInvalides);
+    erreur = charge.Message();
+    if (charge) {
         if (!lignesInvalides.isEmpty()) {
             QStringList lignes;
             for (int l : lignesInvalides)

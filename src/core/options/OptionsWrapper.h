@@ -20,6 +20,7 @@
 #include "core/options/OptionSaisiesDiverses.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/TypeInfo.h"
+#include "platform/rtl/Statut.h"
 
 #include <QHash>
 #include <QString>
@@ -117,10 +118,10 @@ public:
     // variable as it was. The file itself is never removed. True when the file was read.
     bool FromFile(QStringList* AAnomalies = nullptr);
     // Writes the current values to the option file, replacing it only once the new one is
-    // complete; false (and why in AErreur) when it cannot be written.
-    bool ToFile(QString* AErreur = nullptr) const;
+    // complete; a failure saying why when it cannot be written.
+    TStatut ToFile() const;
     // Removes the option file (a link is removed, not what it points to); true when none is left.
-    bool DeleteFile() const;
+    [[nodiscard]] bool DeleteFile() const;
 
     // Start-up: an instance of the class reads its option file into the variables.
     using TClasseOptionsWrapper = std::unique_ptr<TOptionsWrapper> (*)();

@@ -96,7 +96,7 @@ class TSaisieFactice : public TObjetInterfacable, public virtual IOptionSaisiesD
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IOptionSaisiesDiverses)
-    TSaisieFactice() : TObjetInterfacable(true) {}
+    TSaisieFactice() = default;
 
     bool SaisirUneValeurPropriete(TypeValeurProp& AValeur, const QString& ATitre, const QStringList& AListeEnum,
                                   QObject*) override
@@ -264,7 +264,7 @@ TEST_F(OptionsWrapperTest, EditerOptionNumero)
 {
     TOptionsWrapperEssai w;
     w.Initialiser();
-    IPtr<TSaisieFactice> saisie(Creer<TSaisieFactice>());
+    IPtr<TSaisieFactice> saisie(CreerPartage<TSaisieFactice>());
     const int booleen = NumeroDe(w, QStringLiteral("NotreBool"));
     const int enumere = NumeroDe(w, QStringLiteral("MesOptions.MonEnum"));
 
@@ -477,9 +477,9 @@ TEST_F(OptionsWrapperTest, EchecDEcritureSignale)
     TOptionsWrapperEssai w;
     w.Initialiser();
     DefinirRepertoireOptions(FDossier.filePath(QStringLiteral("absent")));
-    QString erreur;
-    EXPECT_FALSE(w.ToFile(&erreur));
-    EXPECT_TRUE(erreur.contains(QStringLiteral("Test.xml"))) << erreur.toStdString();
+    const TStatut statut = w.ToFile();
+    EXPECT_FALSE(statut);
+    EXPECT_TRUE(statut.Message().contains(QStringLiteral("Test.xml"))) << statut.Message().toStdString();
 }
 
 TEST_F(OptionsWrapperTest, DeleteFileOteLeFichierOuLeLienSeulement)

@@ -9,26 +9,23 @@ int NiveauxDuNom(QStringView ANom)
     return int(ANom.count(QLatin1Char('.'))) + 1;
 }
 
-bool VerifierProfondeurXML(const QByteArray& ADocument, int AProfondeurMax, QString* AErreur)
+TStatut VerifierProfondeurXML(const QByteArray& ADocument, int AProfondeurMax)
 {
     QXmlStreamReader lecteur(ADocument);
     int profondeur = 0;
     while (!lecteur.atEnd()) {
         switch (lecteur.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++profondeur > AProfondeurMax) {
-                if (AErreur)
-                    *AErreur = QStringLiteral("Document XML trop profond : plus de %1 niveaux (ligne %2)")
-                                   .arg(AProfondeurMax)
-                                   .arg(lecteur.lineNumber());
-                return false;
-            }
+            if (++profondeur > AProfondeurMax)
+                return TStatut::Echec(QStringLiteral("Document XML trop profond : plus de %1 niveaux (ligne %2)")
+                                          .arg(AProfondeurMax)
+                                          .arg(lecteur.lineNumber()));
             break;
         case QXmlStreamReader::EndElement: --profondeur; break;
         default: break;
         }
     }
-    return true;
+    return TStatut::Succes();
 }
 
 namespace {

@@ -6,6 +6,8 @@
 //   if (!VerifierProfondeurXML(octets, ProfondeurMaxArbres, &erreur))
 //       ...   // refused before a document object is built from the bytes
 
+#include "platform/rtl/Statut.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ int NiveauxDuNom(QStringView ANom);
 // AProfondeurMax (the document element is level 1). A document object is built and freed
 // recursively: it must not be built from such a document. A document the scanner cannot read
 // further is not refused here: the parser that comes next reports it.
-bool VerifierProfondeurXML(const QByteArray& ADocument, int AProfondeurMax, QString* AErreur = nullptr);
+TStatut VerifierProfondeurXML(const QByteArray& ADocument, int AProfondeurMax);
 
 // The bytes with every sequence that is not valid UTF-8 replaced by U+FFFD (EF BF BD). The
 // numbers of the lines (from 1) that held one go to ALignes, each once. Valid text comes back

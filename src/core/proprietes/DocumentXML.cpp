@@ -69,26 +69,22 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
     return QByteArray("\xEF\xBB\xBF") + octets;
 }
 
-bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin, QString* AErreur)
+TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin)
 {
     // A settings file the program creates is its user's alone; one that exists keeps its mode.
     const bool nouveau = !QFileInfo::exists(AChemin);
     QSaveFile fichier(AChemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        if (AErreur)
-            *AErreur = fichier.errorString();
-        return false;
-    }
+    if (!fichier.open(QIODevice::WriteOnly))
+        return TStatut::Echec(fichier.errorString());
     const QByteArray octets = TexteDocumentXML(ADocument);
     if (fichier.write(octets) != octets.size() || !fichier.commit()) {
-        if (AErreur)
-            *AErreur = fichier.errorString();
+        const QString message = fichier.errorString();
         fichier.cancelWriting();
-        return false;
+        return TStatut::Echec(message);
     }
-    if (nouveau)
-        RestreindreAuProprietaire(AChemin);
-    return true;
+    if (nouveau && !RestreindreAuProprietaire(AChemin))
+        return TStatut::Echec(QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AChemin));
+    return TStatut::Succes();
 }
 
 namespace {
@@ -122,51 +118,37 @@ bool DocumentEnUtf8(const QByteArray& AOctets)
 
 } // namespace
 
-bool LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QString* AErreur,
-                     QList<int>* ALignesUtf8Invalides)
+TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
 {
     QByteArray octets = AOctets;
     if (ALignesUtf8Invalides && DocumentEnUtf8(octets))
         octets = RemplacerUtf8Invalide(octets, ALignesUtf8Invalides);
     // A document object is freed recursively: one built from a deep document would exhaust the
     // stack. The depth is checked on the bytes first.
-    if (!VerifierProfondeurXML(octets, ProfondeurMaxArbres, AErreur))
-        return false;
+    if (TStatut profondeur = VerifierProfondeurXML(octets, ProfondeurMaxArbres); !profondeur)
+        return profondeur;
     QString message;
     int ligne = 0;
     int colonne = 0;
-    if (!ADocument.setContent(octets, &message, &ligne, &colonne)) {
-        if (AErreur)
-            *AErreur = QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne);
-        return false;
-    }
-    return true;
+    if (!ADocument.setContent(octets, &message, &ligne, &colonne))
+        return TStatut::Echec(QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne));
+    return TStatut::Succes();
 }
 
-bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString* AErreur,
-                        QList<int>* ALignesUtf8Invalides)
+TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
 {
     QFile fichier(AChemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        if (AErreur)
-            *AErreur = fichier.errorString();
-        return false;
-    }
-    if (fichier.size() > TailleMaxDocumentXML) {
-        if (AErreur)
-            *AErreur = QStringLiteral("Fichier de %1 octets, au-delà des %2 octets admis")
-                           .arg(fichier.size())
-                           .arg(TailleMaxDocumentXML);
-        return false;
-    }
+    if (!fichier.open(QIODevice::ReadOnly))
+        return TStatut::Echec(fichier.errorString());
+    if (fichier.size() > TailleMaxDocumentXML)
+        return TStatut::Echec(QStringLiteral("Fichier de %1 octets, au-delà des %2 octets admis")
+                                  .arg(fichier.size())
+                                  .arg(TailleMaxDocumentXML));
     // Read whole once its size is known: a read of the largest size would reserve it all.
     const QByteArray octets = fichier.readAll();
-    if (octets.size() > TailleMaxDocumentXML) {
-        if (AErreur)
-            *AErreur = QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML);
-        return false;
-    }
-    return LireDocumentXML(octets, ADocument, AErreur, ALignesUtf8Invalides);
+    if (octets.size() > TailleMaxDocumentXML)
+        return TStatut::Echec(QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML));
+    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides);
 }
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "core/outils/LimitesLecture.h"
 
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 
 #include <QIODevice>
 
@@ -407,19 +408,9 @@ TProprietes::~TProprietes() = default;
 
 int TProprietes::Chercher(const QString& ANom) const
 {
-    int bas = 0;
-    int haut = int(FProps.size()) - 1;
-    while (bas <= haut) {
-        const int milieu = (bas + haut) / 2;
-        const int c = ComparerNoms(FProps[size_t(milieu)].Nom, ANom);
-        if (c == 0)
-            return milieu;
-        if (c < 0)
-            bas = milieu + 1;
-        else
-            haut = milieu - 1;
-    }
-    return -bas - 1;
+    const TResultatRecherche r = ChercherOrdonne(0, int32_t(FProps.size()), TypeRechercheOrdonnee::Quelconque,
+                                                 [&](int32_t p) { return ComparerNoms(ANom, FProps[size_t(p)].Nom); });
+    return r.Trouve ? r.Position : -r.Position - 1;
 }
 
 const TValeurProp* TProprietes::ChercherEntree(const QString& APathProp) const

@@ -1,4 +1,5 @@
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/CasCollation.h"
 
 #include "core/outils/LimitesLecture.h"
 
@@ -306,4 +307,14 @@ TEST(Proprietes, MettreAJourGardeLesCheminsDeLaReference)
     EXPECT_EQ(ref.Get("y", int32_t(0)), 2);
     EXPECT_EQ(Feuilles(inconnues), QStringList({"z"}));
     EXPECT_EQ(inconnues.Get("z", int32_t(0)), 7);
+}
+
+TEST(Proprietes, TableDeCollationCommune)
+{
+    // Property names compare case ignored, by the program's collation.
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        const int r = TProprietes::ComparerNoms(QString::fromUtf8(c.A), QString::fromUtf8(c.B));
+        EXPECT_EQ((r > 0) - (r < 0), c.SansCasse);
+    }
 }

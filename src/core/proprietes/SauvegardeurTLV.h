@@ -43,11 +43,6 @@ public:
     // together: deeper entries are taken for corruption.
     static constexpr int ProfondeurMaximale = ProfondeurMaxArbres;
 
-    // The 10-byte extended-precision image (64-bit mantissa with its integer bit, 15-bit
-    // biased exponent, sign) of a float, and back.
-    static void EncoderExtended(long double AValeur, uint8_t AOctets[10]);
-    static long double DecoderExtended(const uint8_t AOctets[10]);
-
 private:
     QIODevice* FSTream;
 

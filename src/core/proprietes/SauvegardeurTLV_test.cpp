@@ -105,6 +105,7 @@ TEST(SauvegardeurTLV, ToutesLesSortesFontLAllerRetour)
 
 TEST(SauvegardeurTLV, ImageEtendueSurDixOctets)
 {
+    // An Extended entry carries the program's 10-byte image of its value (platform/rtl/Extended.h).
     struct Cas
     {
         long double valeur;
@@ -116,14 +117,15 @@ TEST(SauvegardeurTLV, ImageEtendueSurDixOctets)
         {0.0L, QByteArray(10, 0)},
     };
     for (const Cas& c : cas) {
-        uint8_t image[10];
-        TSauvegardeurTLV::EncoderExtended(c.valeur, image);
-        EXPECT_EQ(QByteArray(reinterpret_cast<char*>(image), 10), c.image);
-        EXPECT_EQ(TSauvegardeurTLV::DecoderExtended(image), c.valeur);
+        TProprietes p;
+        p.Ajouter("x", TypeValeurProp::DepuisExtended(c.valeur));
+        const QByteArray octets = Ecrire(&p);
+        EXPECT_TRUE(octets.contains(Entree("x", uint8_t(TypeTypeProp::tvExtended), c.image)))
+            << static_cast<double>(c.valeur);
+        TProprietes relu;
+        EXPECT_EQ(Lire(octets, relu), 0);
+        EXPECT_EQ(relu.GetAvecException("x").VExtended, c.valeur);
     }
-    uint8_t image[10];
-    TSauvegardeurTLV::EncoderExtended(1e-4940L, image); // subnormal
-    EXPECT_EQ(TSauvegardeurTLV::DecoderExtended(image), 1e-4940L);
 }
 
 TEST(SauvegardeurTLV, EntreesInattenduesSautees)

@@ -216,13 +216,15 @@ TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
     for (int i = 0; i < 20000; ++i)
         profond += "<Proprietes nom=\"a\">";
     QDomDocument doc;
-    QString erreur;
-    EXPECT_FALSE(ChargerDocumentXML(ecrire("profond.xml", profond), doc, &erreur));
-    EXPECT_TRUE(erreur.startsWith("Document XML trop profond : plus de 256 niveaux")) << erreur.toStdString();
+    const TStatut tropProfond = ChargerDocumentXML(ecrire("profond.xml", profond), doc);
+    EXPECT_FALSE(tropProfond);
+    EXPECT_TRUE(tropProfond.Message().startsWith("Document XML trop profond : plus de 256 niveaux"))
+        << tropProfond.Message().toStdString();
 
     QByteArray enorme = "<Options>" + QByteArray(TailleMaxDocumentXML, ' ') + "</Options>";
-    EXPECT_FALSE(ChargerDocumentXML(ecrire("enorme.xml", enorme), doc, &erreur));
-    EXPECT_TRUE(erreur.contains("au-delà")) << erreur.toStdString();
+    const TStatut tropGrand = ChargerDocumentXML(ecrire("enorme.xml", enorme), doc);
+    EXPECT_FALSE(tropGrand);
+    EXPECT_TRUE(tropGrand.Message().contains("au-delà")) << tropGrand.Message().toStdString();
 }
 
 TEST(SauvegardeurXML, OctetsUtf8InvalidesLusCommeCaractereDeRemplacement)
@@ -230,10 +232,10 @@ TEST(SauvegardeurXML, OctetsUtf8InvalidesLusCommeCaractereDeRemplacement)
     const QByteArray octets = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Options>\n"
                               "<String nom=\"a\">bon</String>\n<String nom=\"b\">mauvais \xE9</String>\n</Options>\n";
     QDomDocument doc;
-    QString erreur;
-    EXPECT_FALSE(LireDocumentXML(octets, doc, &erreur)) << "unrepaired, the document is malformed";
+    EXPECT_FALSE(LireDocumentXML(octets, doc)) << "unrepaired, the document is malformed";
     QList<int> lignes;
-    ASSERT_TRUE(LireDocumentXML(octets, doc, &erreur, &lignes)) << erreur.toStdString();
+    const TStatut repare = LireDocumentXML(octets, doc, &lignes);
+    ASSERT_TRUE(repare) << repare.Message().toStdString();
     EXPECT_EQ(lignes, QList<int>{4});
     TProprietes p;
     TSauvegardeurXML::LireXML(p, doc.documentElement());
@@ -243,7 +245,7 @@ TEST(SauvegardeurXML, OctetsUtf8InvalidesLusCommeCaractereDeRemplacement)
     // A document in another encoding is not touched.
     const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Options><String nom=\"c\">\xE9</String></Options>";
     lignes.clear();
-    ASSERT_TRUE(LireDocumentXML(latin1, doc, &erreur, &lignes));
+    ASSERT_TRUE(LireDocumentXML(latin1, doc, &lignes));
     EXPECT_TRUE(lignes.isEmpty());
     TSauvegardeurXML::LireXML(p, doc.documentElement());
     EXPECT_EQ(p.Get("c", QString()), QStringLiteral("\u00E9"));
@@ -264,9 +266,9 @@ TEST(SauvegardeurXML, EnregistrementEchoueSansToucherLAncienFichier)
     QDomDocument doc;
     doc.appendChild(doc.createElement(QStringLiteral("Options")));
     QTemporaryDir dir;
-    QString erreur;
-    EXPECT_FALSE(EnregistrerDocumentXML(doc, dir.filePath(QStringLiteral("absent/x.xml")), &erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    const TStatut statut = EnregistrerDocumentXML(doc, dir.filePath(QStringLiteral("absent/x.xml")));
+    EXPECT_FALSE(statut);
+    EXPECT_FALSE(statut.Message().isEmpty());
     QDomDocument relu;
-    EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu, &erreur));
+    EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu));
 }

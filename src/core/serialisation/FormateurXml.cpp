@@ -132,7 +132,7 @@ int32_t TFormateurXml::ReadEndingBlock()
 void EcrireDescriptionProxies(const QList<IPtr<IInterface>>& AProxies,
                               TypeClasseFormatSerialisation AFormat, TStream* AFlux)
 {
-    std::unique_ptr<TFormateurXml> formateur(Creer<TFormateurXml>(true, AFlux, false));
+    std::unique_ptr<TFormateurXml> formateur = Creer<TFormateurXml>(true, AFlux, false);
     IPtr<IFormatter> f(static_cast<IFormatter*>(formateur.get()));
     f->WriteStartingBlock(QStringLiteral("Proxies"));
     for (const auto& proxy : AProxies) {

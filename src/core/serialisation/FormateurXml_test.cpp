@@ -198,7 +198,7 @@ public:
 class TProxyEssai : public TObjetInterfacable
 {
 public:
-    TProxyEssai() : TObjetInterfacable(true) {}
+    TProxyEssai() = default;
 };
 } // namespace
 
@@ -206,7 +206,7 @@ TEST(TFormateurXml, DescriptionDesProxies)
 {
     static const TFormatTraceEssai format;
     TMemoryStream flux;
-    QList<IPtr<IInterface>> proxies{IPtr<IInterface>(Creer<TProxyEssai>()), IPtr<IInterface>(Creer<TProxyEssai>())};
+    QList<IPtr<IInterface>> proxies{IPtr<IInterface>(CreerPartage<TProxyEssai>()), IPtr<IInterface>(CreerPartage<TProxyEssai>())};
     EcrireDescriptionProxies(proxies, &format, &flux);
     EXPECT_EQ(flux.Donnees(), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><Proxies>"
                                          "<Proxy><Service>Cours &amp; salles</Service></Proxy>"

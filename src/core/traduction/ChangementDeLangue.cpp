@@ -1,7 +1,9 @@
 #include "core/traduction/ChangementDeLangue.h"
 
+#include "core/objet/Immortel.h"
 #include "core/traduction/Dictionnaire.h"
 #include "core/traduction/Hachage.h"
+#include "platform/rtl/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <memory>
@@ -47,7 +48,7 @@ struct EtatLangue
 
 EtatLangue& EtatDeLaLangue()
 {
-    static EtatLangue* e = new EtatLangue;
+    static TImmortel<EtatLangue> e;
     return *e;
 }
 
@@ -75,8 +76,7 @@ const QString& Config()
                            .arg(f.size())
                            .arg(TailleMaxConfigLangue);
             } else {
-                QStringDecoder d("windows-1252");
-                e.Config = d.decode(f.readAll());
+                e.Config = DepuisCp1252(f.readAll());
                 // Lines end with CR LF or with LF alone.
                 e.Config.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             }
@@ -378,10 +378,9 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const QString& AFichierResso
         return false;
     // The whole module is checked before anything hears of it: a damaged one never gets
     // attached, whether or not a dictionary exists yet.
-    QString erreur;
-    if (!TDictionnaire::VerifierModule(h, &erreur)) {
+    if (const TStatut verifie = TDictionnaire::VerifierModule(h); !verifie) {
         qCWarning(LogLangue).noquote()
-            << QStringLiteral("Module de langue \"%1\" refusé : %2").arg(AFichierRessources, erreur);
+            << QStringLiteral("Module de langue \"%1\" refusé : %2").arg(AFichierRessources, verifie.Message());
         return false;
     }
     // Asked and told over a copy: a notifiable may register or unregister while answering.

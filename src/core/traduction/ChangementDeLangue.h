@@ -4,6 +4,10 @@
 // are updated, and whether the language menu is shown. Loading a module asks every registered
 // notifiable (the translation dictionary among them) whether the change is possible, then
 // attaches the module to every program module and tells each notifiable to make the change.
+//
+// Threads: the language state has its own lock, so a text looked up from another thread never
+// sees a half-made switch; the switch itself and its notifications run on the user-interface
+// thread.
 
 #include "core/objet/IPtr.h"
 #include "core/traduction/LangueFichier.h"

@@ -1,9 +1,11 @@
 #include "core/traduction/Dictionnaire.h"
 
+#include "core/objet/Immortel.h"
 #include "core/outils/EntitesSgml.h"
 #include "core/traduction/ChangementDeLangue.h"
 #include "core/traduction/HooksTraduction.h"
 #include "core/traduction/Messages.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 
 #include <QFile>
@@ -20,7 +22,7 @@ namespace {
 struct EtatDictionnaire
 {
     std::recursive_mutex Verrou;
-    TDictionnaire* Singleton = nullptr;
+    std::unique_ptr<TDictionnaire> Singleton;
     int32_t Detenteurs = 0;
     bool PostFinalisation = false;
 };
@@ -28,14 +30,8 @@ struct EtatDictionnaire
 // Never destroyed: texts may be looked up while the process exits.
 EtatDictionnaire& EtatDuDictionnaire()
 {
-    static EtatDictionnaire* e = new EtatDictionnaire;
+    static TImmortel<EtatDictionnaire> e;
     return *e;
-}
-
-QString DepuisCp1252(const QByteArray& o)
-{
-    QStringDecoder d("windows-1252");
-    return d.decode(o);
 }
 
 // Every CR LF, lone CR and lone LF becomes CR LF.
@@ -65,13 +61,13 @@ QString DecoderEntitesXml(const QString& s)
 {
     if (!s.contains(QLatin1Char('&')))
         return s;
-    static const TEntitesXml* KTable = new TEntitesXml;
+    static TImmortel<TEntitesXml> KTable;
     return RemplacerEntitesParCaracteres(s, *KTable, false);
 }
 
 } // namespace
 
-TDictionnaire::TDictionnaire() : TObjetInterfacable(false), FTraductions(std::make_unique<TTableTraductions>())
+TDictionnaire::TDictionnaire() : FTraductions(std::make_unique<TTableTraductions>())
 {
     InstallerHooksTraduction();
     FModule = TModulesProcessus::InstanceRessourcesProgramme();
@@ -95,7 +91,7 @@ TDictionnaire* TDictionnaire::Acceder()
     if (!e.Singleton)
         e.Singleton = Creer<TDictionnaire>();
     ++e.Detenteurs;
-    return e.Singleton;
+    return e.Singleton.get();
 }
 
 void TDictionnaire::Liberer()
@@ -105,7 +101,7 @@ void TDictionnaire::Liberer()
     --e.Detenteurs;
     if (e.Detenteurs <= 0 && e.PostFinalisation && e.Singleton) {
         e.Detenteurs = 0;
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     }
 }
 
@@ -115,14 +111,14 @@ void TDictionnaire::PasserEnModePostFinalisation()
     std::lock_guard g(e.Verrou);
     e.PostFinalisation = true;
     if (e.Detenteurs == 0 && e.Singleton)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
 }
 
 void TDictionnaire::Reinitialiser()
 {
     auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
-    delete std::exchange(e.Singleton, nullptr);
+    e.Singleton.reset();
     e.Detenteurs = 0;
     e.PostFinalisation = false;
 }
@@ -135,7 +131,7 @@ QString TDictionnaire::Chercher(QStringView ACle)
         e.Singleton = Creer<TDictionnaire>();
     QString r = e.Singleton->AccederChaineUnicode(ACle);
     if (e.PostFinalisation && e.Detenteurs == 0)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     return r;
 }
 
@@ -147,7 +143,7 @@ QString TDictionnaire::Chercher(int32_t AIdRessource, HMODULE AModule)
         e.Singleton = Creer<TDictionnaire>();
     QString r = e.Singleton->AccederChaineUnicode(AIdRessource, AModule);
     if (e.PostFinalisation && e.Detenteurs == 0)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     return r;
 }
 
@@ -199,11 +195,11 @@ void TDictionnaire::EffectuerChangementTraduction(const TProcModificationValeurs
 }
 
 std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(const QByteArray& AOctets,
-                                                                             QString* AErreur)
+                                                                             TStatut* AStatut)
 {
     const auto refuser = [&](const QString& AMessage) {
-        if (AErreur)
-            *AErreur = AMessage;
+        if (AStatut)
+            *AStatut = TStatut::Echec(AMessage);
         return std::nullopt;
     };
     QStringDecoder decodeur(QStringDecoder::Utf8);
@@ -241,15 +237,14 @@ std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(con
     return entrees;
 }
 
-bool TDictionnaire::VerifierModule(HMODULE AModule, QString* AErreur)
+TStatut TDictionnaire::VerifierModule(HMODULE AModule)
 {
     const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
-    if (!ressource) {
-        if (AErreur)
-            *AErreur = QStringLiteral("pas de base de traduction (section CHAINES)");
-        return false;
-    }
-    return AnalyserChaines(*ressource, AErreur).has_value();
+    if (!ressource)
+        return TStatut::Echec(QStringLiteral("pas de base de traduction (section CHAINES)"));
+    TStatut statut;
+    (void)AnalyserChaines(*ressource, &statut);
+    return statut;
 }
 
 void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
@@ -371,7 +366,7 @@ void ModifierToutesLesTraductions(const TProcModificationValeurs& AProc)
 {
     // Callers run this once the dictionary exists, on the user-interface thread: no lock, and
     // nothing is built when there is no dictionary yet.
-    if (TDictionnaire* d = EtatDuDictionnaire().Singleton)
+    if (TDictionnaire* d = EtatDuDictionnaire().Singleton.get())
         d->EffectuerChangementTraduction(AProc);
 }
 

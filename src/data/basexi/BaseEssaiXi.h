@@ -34,7 +34,7 @@ protected:
         LesCours->Matieres = Matieres;
         LesCours->Salles = Salles;
         for (int32_t i = 0; i < NombreTables(); ++i)
-            Table(i)->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(Table(i)));
+            Table(i)->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(Table(i)));
     }
     void InstancierInfoParGenre() override
     {
@@ -69,7 +69,7 @@ public:
                 return i.get();
         return nullptr;
     }
-    void AddCommandes(const QList<TCommandeModification*>&) override {}
+    void AddCommandes(std::vector<std::unique_ptr<TCommandeModification>>&) override {}
     IPtr<ITransactionBase> GetTransactionMere() override { return FMere; }
     bool GetPourSimulation() override { return FPourSimulation; }
 
@@ -86,12 +86,12 @@ private:
 class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans
 {
 public:
-    explicit TBaseTransEssai(TBaseXi* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TBaseTransEssai(TBaseXi* ABase) : FBase(ABase) {}
     ORV_INTERFACES(TObjetInterfacable, IBaseTrans)
 
     IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override
     {
-        IPtr<ITransactionBase> t(Creer<TTransactionEssai>(this, APourSimulation));
+        IPtr<ITransactionBase> t(CreerPartage<TTransactionEssai>(this, APourSimulation));
         FCourante = t;
         return t;
     }
@@ -103,7 +103,7 @@ public:
 };
 
 inline TTransactionEssai::TTransactionEssai(TBaseTransEssai* ABaseTrans, bool APourSimulation)
-    : TObjetInterfacable(true), FBaseTrans(ABaseTrans), FMere(ABaseTrans->FCourante),
+    : FBaseTrans(ABaseTrans), FMere(ABaseTrans->FCourante),
       FTransactionBaseXi(TSetupBaseXi::InitTransaction(ABaseTrans->FBase)),
       FPourSimulation(APourSimulation || (FMere && FMere->GetPourSimulation()))
 {

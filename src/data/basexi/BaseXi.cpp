@@ -150,7 +150,7 @@ void TBaseXi::GererArticlesInitiauxTable(TClasse AClasseTable, bool ARechercheSe
         if (!ARechercheSeule)
             gestionnaire->GererArticlesExemples(avant);
     } catch (...) {
-        IPtr<IErreur> e(Creer<TErreur>(MsgArticlesInitiauxTable.arg(AClasseTable->Nom(),
+        IPtr<IErreur> e(CreerPartage<TErreur>(MsgArticlesInitiauxTable.arg(AClasseTable->Nom(),
                                                                      MessageDeLException(std::current_exception()))));
         e->AjouterDansErreur(AErreurs, MsgArticlesInitiaux);
     }

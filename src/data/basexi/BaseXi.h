@@ -40,7 +40,7 @@ class TParametresBase;
 class TRequetesXi : public TObjetInterfacable
 {
 public:
-    explicit TRequetesXi(bool ADetacher = false) : TObjetInterfacable(ADetacher) {}
+    TRequetesXi() = default;
 };
 
 class TRequetesVisu : public TRequetesXi

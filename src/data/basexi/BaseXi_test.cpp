@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         base = TBaseXi::CreerBase<TBaseEssai>(3);
-        trans = IPtr<TBaseTransEssai>(Creer<TBaseTransEssai>(base.get()));
+        trans = IPtr<TBaseTransEssai>(CreerPartage<TBaseTransEssai>(base.get()));
         TSetupBaseXi::SetBaseTrans(base.get(), IPtr<IBaseTrans>(trans.get()));
         compteur = base->ObjetsTransactionnels().Enregistrer(std::make_unique<CompteurBase>());
         for (const char* l : {"Maths", "Physique"}) {
@@ -278,12 +278,12 @@ TEST_F(BaseXiEssai, ArticlesInitiauxEtEchecsRassembles)
 {
     QStringList journal, journalSalles;
     base->AjouterGestionnaireArticlesInitiaux(&TXiMatiere::MetaClasse(),
-                                              IPtr<IGestionnaireArticlesInitiaux>(Creer<GestionnaireEssai>(base->Matieres, &journal, false)));
+                                              IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<GestionnaireEssai>(base->Matieres, &journal, false)));
     // A manager for a class the base has no table of is skipped.
     base->AjouterGestionnaireArticlesInitiaux(&TXiMatiere_Inexistante::MetaClasse(),
-                                              IPtr<IGestionnaireArticlesInitiaux>(Creer<GestionnaireEssai>(base->Matieres, &journal, true)));
+                                              IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<GestionnaireEssai>(base->Matieres, &journal, true)));
     base->AjouterGestionnaireArticlesInitiaux(&TXiSalle::MetaClasse(),
-                                              IPtr<IGestionnaireArticlesInitiaux>(Creer<GestionnaireEssai>(nullptr, &journalSalles, true)));
+                                              IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<GestionnaireEssai>(nullptr, &journalSalles, true)));
 
     IPtr<IErreur> e = base->GererArticlesInitiaux(nullptr, true);
     EXPECT_EQ(journal, (QStringList{"vide 1", "preexistants 1"}));
@@ -328,7 +328,7 @@ TEST_F(BaseXiEssai, VariablesGlobalesDesTables)
     GCoursEssai[0] = GCoursEssai[1] = nullptr;
     GBaseEssaiRang3 = nullptr;
     std::fill(std::begin(GBasesEssai), std::end(GBasesEssai), nullptr);
-    IPtr<IMajGlobalesTablesXi> maj(Creer<MajGlobalesEssai>());
+    IPtr<IMajGlobalesTablesXi> maj(CreerPartage<MajGlobalesEssai>());
     maj->MettreAJourGlobales(1, base.get());
     EXPECT_EQ(GCoursEssai[1], base->LesCours);
     EXPECT_EQ(GBasesEssai[1], base.get());

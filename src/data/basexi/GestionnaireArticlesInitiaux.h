@@ -26,7 +26,7 @@ struct IGestionnaireArticlesInitiaux : virtual IInterface
 class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux
 {
 public:
-    explicit TGestionnaireArticlesInitiaux(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
+    TGestionnaireArticlesInitiaux() = default;
     ORV_INTERFACES(TObjetInterfacable, IGestionnaireArticlesInitiaux)
 
     void GererArticleVide(bool ARechercheSeule) override {}

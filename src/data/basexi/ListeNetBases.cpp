@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, 3> cMotsEvenementsListeBases = {"ELB_AjoutCreation", "ELB_AjoutManuel",
                                                                   "ELB_Suppression"};
 
-TListeNetBases* GListeNetBases = nullptr;
+std::unique_ptr<TListeNetBases> GListeNetBases;
 std::atomic<uint32_t> GRangBaseCourante{0};
 
 } // namespace
@@ -160,7 +160,7 @@ INetBase* TListeNetBases::GetNetBasePubliee() const
 TListeNetBases& TSingletonListeNetBases::GetListeNetBases()
 {
     if (!GListeNetBases) {
-        GListeNetBases = new TListeNetBases;
+        GListeNetBases = std::make_unique<TListeNetBases>();
         AjouterClasse<TSingletonListeNetBases>();
     }
     return *GListeNetBases;
@@ -168,7 +168,7 @@ TListeNetBases& TSingletonListeNetBases::GetListeNetBases()
 
 void TSingletonListeNetBases::FinaliserClasse()
 {
-    delete std::exchange(GListeNetBases, nullptr);
+    GListeNetBases.reset();
 }
 
 TListeNetBases& DonnerListeNetBases()

@@ -31,7 +31,7 @@ private:
 class InstanciateurEssai : public TObjetInterfacable, public virtual IInstanciateurBase
 {
 public:
-    InstanciateurEssai() : TObjetInterfacable(true) {}
+    InstanciateurEssai() = default;
     ORV_INTERFACES(TObjetInterfacable, IInstanciateurBase)
 
     void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
@@ -73,7 +73,7 @@ class ListeNetBasesEssai : public ::testing::Test
 protected:
     void SetUp() override
     {
-        instanciateur = IPtr<InstanciateurEssai>(Creer<InstanciateurEssai>());
+        instanciateur = IPtr<InstanciateurEssai>(CreerPartage<InstanciateurEssai>());
         std::fill(std::begin(GCoursParRang), std::end(GCoursParRang), nullptr);
     }
     void TearDown() override
@@ -92,7 +92,7 @@ TEST_F(ListeNetBasesEssai, CreationALaDemandeEtLiberation)
     ObservateurListe ajouts, suppressions;
     l.Publisher()->Abonner({QStringLiteral("ELB_AjoutCreation")}, ajouts.Callback());
     l.Publisher()->Abonner({QStringLiteral("ELB_Suppression")}, suppressions.Callback());
-    l.DefinirMajGlobalesTablesXi(IPtr<IMajGlobalesTablesXi>(Creer<MajCoursParRang>()));
+    l.DefinirMajGlobalesTablesXi(IPtr<IMajGlobalesTablesXi>(CreerPartage<MajCoursParRang>()));
 
     // Never asked: none; asked without instantiator: none, the list only grows.
     EXPECT_EQ(l.GetBaseXi(5), nullptr);

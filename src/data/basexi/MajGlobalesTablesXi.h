@@ -37,7 +37,7 @@ struct IMajGlobalesTablesXi : virtual IInterface
 class TMajGlobalesTablesXi : public TObjetInterfacable, public virtual IMajGlobalesTablesXi
 {
 public:
-    explicit TMajGlobalesTablesXi(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
+    TMajGlobalesTablesXi() = default;
     ORV_INTERFACES(TObjetInterfacable, IMajGlobalesTablesXi)
 
     // Infos: -1 a table pointer per base rank, -2 a base pointer per base rank, n >= 0 a base

@@ -7,7 +7,7 @@
 namespace orv {
 
 TCustomNetDonnee::TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee)
-    : TObjetSerialisable(false), FOnDelete(std::make_unique<TMulticastEvent<TOnDeleteCustomNetDonnee>>()),
+    : FOnDelete(std::make_unique<TMulticastEvent<TOnDeleteCustomNetDonnee>>()),
       FNomDonnee(ANomDonnee), FNetBase(ANetBase)
 {
     if (auto* owner = dynamic_cast<IInterface*>(ANetBase))

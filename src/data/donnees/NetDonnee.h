@@ -54,7 +54,7 @@ ORV_TYPE_EVENEMENT(TOnDeleteCustomNetDonnee, TCustomNetDonnee*)
 class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPartiel
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCustomNetDonnee, TObjetSerialisable)
+    ORV_META_CLASSE(TCustomNetDonnee, TObjetSerialisable)
     // Owned by its database object (ANetBase); takes the owner's IInfosNetBase when it has one.
     TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee);
     // Fires OnDelete with the data item, whole, before it goes (BeforeDestruction).

@@ -41,7 +41,7 @@ private:
     void Etape(const QString& ANom, IPtr<IErreur>& AErreur)
     {
         FEtapes << ANom;
-        AErreur = FEchecs.contains(ANom) ? IPtr<IErreur>(Creer<TErreur>(ANom)) : nullptr;
+        AErreur = FEchecs.contains(ANom) ? IPtr<IErreur>(CreerPartage<TErreur>(ANom)) : nullptr;
     }
     QSet<QString> FEchecs;
 };
@@ -50,7 +50,7 @@ private:
 class TNetBaseFactice : public TObjetInterfacable, public virtual IInfosNetBase
 {
 public:
-    TNetBaseFactice() : TObjetInterfacable(false) {}
+    TNetBaseFactice() = default;
     ORV_INTERFACES(TObjetInterfacable, IInfosNetBase)
 };
 
@@ -151,7 +151,7 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     TNetBaseFactice base;
     TObject autre;
     TObservateurSuppression observateur;
-    auto* d = Creer<TDonneeEtapes>(&base, QStringLiteral("SALLE"), QSet<QString>{});
+    std::unique_ptr<TDonneeEtapes> d = Creer<TDonneeEtapes>(&base, QStringLiteral("SALLE"), QSet<QString>{});
     EXPECT_EQ(d->InfosNetBase(), static_cast<IInfosNetBase*>(&base));
     EXPECT_TRUE(d->VerifierBase(&base));
     EXPECT_FALSE(d->VerifierBase(&autre));
@@ -159,7 +159,7 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     d->SetVersionCreation(8, 0, 2, 1);
     EXPECT_EQ(d->VersionCreation(), TypeVersion::FaireVersion(8, 0, 2, 1));
     d->OnDelete().Add(TOnDeleteCustomNetDonnee::De<&TObservateurSuppression::SurSuppression>(&observateur));
-    delete d;
+    d.reset();
     EXPECT_EQ(observateur.FSupprimes, QStringList{"SALLE:TXiEtapes"});
     // The data item gave back its reference to its owner's interface.
     EXPECT_EQ(base.CompteurReferences(), 0);
@@ -174,8 +174,8 @@ TEST(NetDonnee, AjouterErreur)
     IPtr<IErreur> cumul;
     TCustomNetDonnee::AjouterErreur(nullptr, cumul, QStringLiteral("Entête"));
     EXPECT_FALSE(cumul);
-    IPtr<IErreur> e1(Creer<TErreur>(QStringLiteral("un")));
-    IPtr<IErreur> e2(Creer<TErreur>(QStringLiteral("deux")));
+    IPtr<IErreur> e1(CreerPartage<TErreur>(QStringLiteral("un")));
+    IPtr<IErreur> e2(CreerPartage<TErreur>(QStringLiteral("deux")));
     TCustomNetDonnee::AjouterErreurFmt(e1.get(), cumul, QStringLiteral("Table %s (%d)"), {QStringLiteral("COURS"), 3});
     TCustomNetDonnee::AjouterErreur(e2.get(), cumul, QStringLiteral("ignoré : le cumul existe"));
     ASSERT_TRUE(cumul);

@@ -32,6 +32,10 @@ void TCustomNetTable::AfterConstruction()
 TConteneurParametre* TCustomNetTable::CreerConteneurNetArticle(TGestionnaireConteneurs& AGestionnaireConteneur,
                                                                const QString& ANomConteneur)
 {
+    // One description per name: every container of that name (one per command carrier) shares it.
+    for (const auto& info : FInfosConteneurs)
+        if (info->FNom == ANomConteneur)
+            return AGestionnaireConteneur.GetOrCreate(info.get());
     FInfosConteneurs.push_back(std::unique_ptr<TInfoParametreServiceInvocable>(Creer<TInfoParametreServiceInvocable>(
         ANomConteneur, ANomConteneur, 0, TypeModesParametre{TypeModeParametre::mpEntrant}, FSerialisateur.get())));
     return AGestionnaireConteneur.GetOrCreate(FInfosConteneurs.back().get());

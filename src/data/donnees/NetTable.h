@@ -28,7 +28,7 @@ class TInfoCustomNetTable : public TObject
 class TCustomNetTable : public TCustomNetDonnee
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCustomNetTable, TCustomNetDonnee)
+    ORV_META_CLASSE(TCustomNetTable, TCustomNetDonnee)
     TCustomNetTable(TObject* ANetBase, const QString& ANomTable, uint32_t ANoVersion, uint32_t ANoSousVersion,
                     uint32_t ANoRelease, uint32_t ANoSousRelease);
     // Empties the table's container, then frees the containers.
@@ -62,7 +62,8 @@ public:
         AErreur = nullptr;
     }
 
-    // A container of one net article under that name, registered in the manager given.
+    // A container of one net article under that name, registered in the manager given (the
+    // containers of one name share one description, kept by the table).
     TConteneurParametre* CreerConteneurNetArticle(TGestionnaireConteneurs& AGestionnaireConteneur,
                                                   const QString& ANomConteneur);
     void ViderConteneurNetArticle(TConteneurParametre* AConteneur);

@@ -32,7 +32,7 @@ struct TElementConstruit
 
 TElementConstruit Brut(int32_t ATaille)
 {
-    return {IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(ATaille)), ATaille};
+    return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreRaw>(ATaille)), ATaille};
 }
 
 class TConstructeurNetArticle
@@ -68,13 +68,13 @@ public:
         case TTypeKind::tkClass:
             if (FClasses)
                 FClasses->append(AType->Nom);
-            return {IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreObject>(true)), 4};
+            return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreObject>()), 4};
         case TTypeKind::tkWString:
-            return {IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreWideString>(true)), 4};
+            return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreWideString>()), 4};
         case TTypeKind::tkUString:
-            return {IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>(true)), 4};
+            return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreString>()), 4};
         case TTypeKind::tkInterface:
-            return {IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(AType->Guid)), 4};
+            return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreInterface>(AType->Guid)), 4};
         case TTypeKind::tkArray:
             return ConstruireTableau(AType, ATailleMemoire, ANomComplet);
         case TTypeKind::tkDynArray:
@@ -106,7 +106,8 @@ private:
         TElementConstruit e = Construire(element, AType->TailleElement, nomElements);
         if (!e.Serialisateur)
             return Brut(ATailleMemoire);
-        auto* tableau = Creer<TSerialisateurParametreTableauTailleFixe>(e.Serialisateur.get(), int32_t(nombre));
+        IPtr<TSerialisateurParametreTableauTailleFixe> tableau =
+            CreerPartage<TSerialisateurParametreTableauTailleFixe>(e.Serialisateur.get(), int32_t(nombre));
         IPtr<ISerialisateurParametre> resultat(tableau);
         tableau->SetNomComplet(ANomComplet);
         return {resultat, nombre * e.TailleMin};
@@ -123,7 +124,8 @@ private:
                                               : Brut(AType->TailleElement);
         if (!e.Serialisateur)
             e = Brut(AType->TailleElement);
-        auto* tableau = Creer<TSerialisateurNetTableauDynamique>(AType, operations, e.TailleMin);
+        IPtr<TSerialisateurNetTableauDynamique> tableau =
+            CreerPartage<TSerialisateurNetTableauDynamique>(AType, operations, e.TailleMin);
         IPtr<ISerialisateurParametre> resultat(tableau);
         tableau->SetSerialisateurElements(e.Serialisateur.get());
         tableau->SetNomComplet(ANomComplet);
@@ -148,7 +150,7 @@ private:
             int32_t capacite = 0;
             bool ansi = false;
             if (EstChaineCourte(AType, capacite, ansi))
-                return {IPtr<ISerialisateurParametre>(Creer<TSerialisateurNetChaineCourte>(capacite, ansi)),
+                return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurNetChaineCourte>(capacite, ansi)),
                         AType->Taille};
             return Brut(AType->Taille > 0 ? AType->Taille : ATailleMemoire);
         }
@@ -173,7 +175,7 @@ private:
             champs.push_back({c.Nom, c.Offset, c.Type});
         }
 
-        auto* record = Creer<TSerialisateurParametreRecord>(ATailleMemoire);
+        IPtr<TSerialisateurParametreRecord> record = CreerPartage<TSerialisateurParametreRecord>(ATailleMemoire);
         IPtr<ISerialisateurParametre> resultat(record);
         int64_t tailleMin = 0;
         for (size_t i = 0; i < champs.size(); ++i) {
@@ -206,7 +208,7 @@ IPtr<ISerialisateurParametre> ConstruireSerialisateurNetArticle(const TTypeInfo*
                                                                 QStringList* AClassesRencontrees)
 {
     if (!AInfos.ChampsContigus || !ATypeInfo)
-        return IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(ATaille));
+        return IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreRaw>(ATaille));
     TConstructeurNetArticle constructeur(AClassesRencontrees);
     return constructeur.Construire(ATypeInfo, ATaille, ATypeInfo->Nom).Serialisateur;
 }
@@ -235,14 +237,15 @@ void TSerialisateurNetChaineCourte::FormateurVersConteneur(TConteneurParametre* 
 TSerialisateurNetTableauDynamique::TSerialisateurNetTableauDynamique(const TTypeInfo* AType,
                                                                      const TAttributTableauDynamiqueNet* AOperations,
                                                                      int64_t ATailleMinElement)
-    : TSerialisateurParametreTableau(true), FType(AType), FOperations(AOperations),
+    : FType(AType), FOperations(AOperations),
       FTailleMinElement(ATailleMinElement > 0 ? ATailleMinElement : 1)
 {
 }
 
-TConteneurParametre* TSerialisateurNetTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+std::unique_ptr<TConteneurParametre> TSerialisateurNetTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G,
+                                                                                     const QString& ANom)
 {
-    auto* c = new TConteneurParametreTableau(ANom, this);
+    auto c = std::make_unique<TConteneurParametreTableau>(ANom, this);
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }

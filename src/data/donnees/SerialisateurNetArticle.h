@@ -87,8 +87,8 @@ const TTypeInfo* TypeInfoTableauDynamiqueNet(const QString& ANom, const TTypeInf
 class TSerialisateurNetChaineCourte : public TSerialisateurParametreRaw
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurNetChaineCourte, TSerialisateurParametreRaw)
-    explicit TSerialisateurNetChaineCourte(bool ADetacher = true) : TSerialisateurParametreRaw(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurNetChaineCourte, TSerialisateurParametreRaw)
+    TSerialisateurNetChaineCourte() = default;
     TSerialisateurNetChaineCourte(int32_t ACapacite, bool AAnsi);
 
     void FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool ASurPlace) override;
@@ -104,12 +104,12 @@ public:
     // The largest count a read accepts.
     static constexpr int32_t NombreMaxElements = 16 * 1024 * 1024;
 
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurNetTableauDynamique, TSerialisateurParametre)
+    ORV_META_CLASSE(TSerialisateurNetTableauDynamique, TSerialisateurParametre)
 
     TSerialisateurNetTableauDynamique(const TTypeInfo* AType, const TAttributTableauDynamiqueNet* AOperations,
                                       int64_t ATailleMinElement);
 
-    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;

@@ -1,7 +1,7 @@
 #include "data/fichier/FichierReseau.h"
 
 #include "core/serialisation/BinaryFormatter.h"
-#include "data/fichier/FluxFichierPartage.h"
+#include "data/fichier/internal/FluxFichierPartage.h"
 #include "data/fichier/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"
@@ -138,7 +138,7 @@ void TFichierReseau::DefinirAttenteOuverture(const TypeAttenteOuverture& AAttent
 }
 
 TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TypeClasseFormatterFichier AFormatterClass)
-    : TObjetInterfacable(false), FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter())
+    : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter())
 {
     FDelegueFormatter = FClasseFormatter->Creer(AStream, AOwnedStream, static_cast<IInterface*>(this));
 }
@@ -146,7 +146,7 @@ TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TypeClasseFo
 TFichierReseau::TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                                TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant,
                                bool AEcraserFichier, bool AAttendreOuverture)
-    : TObjetInterfacable(false), FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
+    : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
       FNomFichier(QFileInfo(AFileName).absoluteFilePath())
 {
     Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
@@ -155,8 +155,7 @@ TFichierReseau::TFichierReseau(const QString& AFileName, TypeModeOuvertureFichie
 TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName,
                                TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant, bool AEcraserFichier,
                                bool AAttendreOuverture, TypeClasseFormatterFichier AFormatterClass)
-    : TObjetInterfacable(false),
-      FClasseFormatter(AFormatterClass                   ? AFormatterClass
+    : FClasseFormatter(AFormatterClass                   ? AFormatterClass
                        : AFichierReseau && AFichierReseau->FClasseFormatter ? AFichierReseau->FClasseFormatter
                                                                             : ClasseBinaryFormatter()),
       FNomFichier(QFileInfo(AFileName).absoluteFilePath())
@@ -189,13 +188,9 @@ TFichierReseau::~TFichierReseau()
 void TFichierReseau::OuvrirFlux(TypeModeOuvertureFichier AMode)
 {
     const TypeAccesEtRefus ar = AccesEtRefusDe(ModeFluxDe(AMode));
-    auto* flux = new TFluxFichierPartage(FNomFichier, ar.Acces, ar.Refus);
-    try {
-        FDelegueFormatter = FClasseFormatter->Creer(flux, true, static_cast<IInterface*>(this));
-    } catch (...) {
-        delete flux;
-        throw;
-    }
+    auto flux = std::make_unique<TFluxFichierPartage>(FNomFichier, ar.Acces, ar.Refus);
+    FDelegueFormatter = FClasseFormatter->Creer(flux.get(), true, static_cast<IInterface*>(this));
+    flux.release(); // the formatter owns it now
 }
 
 void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier,
@@ -265,6 +260,23 @@ void TFichierReseau::TerminerRemplacement()
     FNomTemporaire.clear();
 }
 
+void TFichierReseau::RenommerSur(const QString& ACible)
+{
+    const QString cible = QFileInfo(ACible).absoluteFilePath();
+    auto* flux = FDelegueFormatter ? dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) : nullptr;
+    if (!flux || RemplacementEnCours() || FNomFichier.isEmpty() || !Renommer(FNomFichier, cible))
+        throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(cible));
+    FNomFichier = cible;
+    flux->DefinirNomFichier(cible);
+    // The rename itself reaches the disk with its folder.
+    const int dossier = ::open(QFile::encodeName(QFileInfo(cible).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0) {
+        ::fsync(dossier);
+        ::close(dossier);
+    }
+}
+
 bool TFichierReseau::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
 {
     if (TObjetInterfacable::TrouverInterface(AIID, AObjet))
@@ -274,6 +286,17 @@ bool TFichierReseau::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
         return FDelegueFormatter->TrouverInterface(AIID, AObjet);
     *AObjet = nullptr;
     return false;
+}
+
+bool TFichierReseau::EstSurDisque() const
+{
+    return FDelegueFormatter && dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) != nullptr;
+}
+
+bool TFichierReseau::Vider()
+{
+    auto* flux = FDelegueFormatter ? dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) : nullptr;
+    return !flux || flux->Vider();
 }
 
 bool TFichierReseau::IsValidHandleFichier()

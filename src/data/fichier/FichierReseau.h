@@ -123,8 +123,21 @@ public:
     void TerminerRemplacement();
     bool RemplacementEnCours() const { return !FNomTemporaire.isEmpty(); }
 
+    // Gives the open file the name ACible, replacing at once whatever file stands under that
+    // name (other processes see either the old file or this one, never a mix), and keeps it
+    // open, with its sharing, under the new name; the folder is flushed so that the new name
+    // survives a crash. This is how a file written completely beside a base, under a temporary
+    // name, takes the base's place. Raises EFCreateError when the rename fails (the file keeps
+    // its name and nothing else changes); refused during a replacement.
+    void RenommerSur(const QString& ACible);
+
     // True when the formatter's stream is a file whose handle still answers for the file.
     bool IsValidHandleFichier();
+    // Whether the file is a file on disk opened by this object (not a stream it was given).
+    bool EstSurDisque() const;
+    // Writes what the system still holds for the file to the disk; false when that fails. A
+    // file over a given stream has nothing to write: true.
+    [[nodiscard]] bool Vider();
 
     // The formatter (the object's own; nothing after a failed replacement ending).
     TCustomFormatter* Formatter() const { return FDelegueFormatter.get(); }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -176,7 +177,8 @@ TEST_F(FichierReseau, LeFichierRepondParSonFormatter)
     EXPECT_TRUE(f.IsValidHandleFichier());
 
     // Over a memory stream: a formatter, but no file handle.
-    TFichierReseau memoire(new TMemoryStream, true, nullptr);
+    auto flux = std::make_unique<TMemoryStream>();
+    TFichierReseau memoire(flux.release(), true, nullptr); // the file's formatter owns the stream
     EXPECT_TRUE(Supports<IFormatter>(static_cast<IInterface*>(&memoire)));
     EXPECT_FALSE(memoire.IsValidHandleFichier());
 }
@@ -259,6 +261,35 @@ TEST_F(FichierReseau, RemplacementInacheveRemetLOriginal)
     EXPECT_THROW(TFichierReseau(Chemin(fichiers.at(0)), TypeModeOuvertureFichier::GOF_LectureSeule, nullptr, false,
                                 false, false),
                  EFOpenError);
+}
+
+// A file written completely under a temporary name takes the place of another, open and shared
+// under its new name; a rename that cannot be done changes nothing.
+TEST_F(FichierReseau, RenommageSurUnAutreFichier)
+{
+    Ecrire("base.orv", "ancien");
+    {
+        TFichierReseau f(Chemin("base.tmp"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, true, false, false);
+        EcrireTexte(f, "nouveau");
+        f.RenommerSur(Chemin("base.orv"));
+        EXPECT_EQ(f.NomFichier(), QFileInfo(Chemin("base.orv")).absoluteFilePath());
+        EXPECT_EQ(Contenu(), QStringList{"base.orv"});
+        EXPECT_EQ(Lire("base.orv"), QByteArray("nouveau"));
+        // Still held under its sharing: another writer is refused.
+        EXPECT_THROW(TFichierReseau(Chemin("base.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false,
+                                    false, false),
+                     EFOpenError);
+        EcrireTexte(f, "!");
+    }
+    EXPECT_EQ(Lire("base.orv"), QByteArray("nouveau!"));
+
+    TFichierReseau f(Chemin("autre.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, true, false, false);
+    EXPECT_THROW(f.RenommerSur(Chemin("dossier-absent/base.orv")), EFCreateError);
+    EXPECT_EQ(f.NomFichier(), QFileInfo(Chemin("autre.orv")).absoluteFilePath());
+    TMemoryStream memoire;
+    TFichierReseau enMemoire(&memoire, false, nullptr);
+    EXPECT_THROW(enMemoire.RenommerSur(Chemin("base.orv")), EFCreateError);
+    EXPECT_EQ(Lire("base.orv"), QByteArray("nouveau!"));
 }
 
 TEST_F(FichierReseau, FichierTenuParUnAutreProcessus)

@@ -1,5 +1,6 @@
 #include "data/reseau/CommandeModification.h"
 
+#include "core/objet/MetaInfoTypes.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/ReferencementMutuel.h"
 #include "data/reseau/Messages.h"
@@ -13,7 +14,7 @@ namespace {
 class TExtensionAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasCommande
 {
 public:
-    explicit TExtensionAvecAliasCommande(ILienInterfaces* ALienAlias) : TObjetInterfacable(true), FLienAlias(ALienAlias) {}
+    explicit TExtensionAvecAliasCommande(ILienInterfaces* ALienAlias) : FLienAlias(ALienAlias) {}
     ORV_INTERFACES(TObjetInterfacable, IAvecAliasCommande)
     void DonnerAlias(IPtr<IMetaInfo>& AMetaInfo) override
     {
@@ -30,7 +31,7 @@ private:
 class TExtensionAliasCommande : public TObjetInterfacable, public virtual IAliasCommande
 {
 public:
-    explicit TExtensionAliasCommande(ILienInterfaces* ALienClasse) : TObjetInterfacable(true), FLienClasse(ALienClasse) {}
+    explicit TExtensionAliasCommande(ILienInterfaces* ALienClasse) : FLienClasse(ALienClasse) {}
     ORV_INTERFACES(TObjetInterfacable, IAliasCommande)
     void DonnerCommande(IPtr<IMetaInfo>& AMetaInfo) override
     {
@@ -47,12 +48,12 @@ private:
 
 IPtr<IMetaInfo> MetaInfoAliasCommandeArticle()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidAliasCommandeArticle, QStringLiteral("MA"));
+    return DeclarerMetaInfoFixe(GuidAliasCommandeArticle);
 }
 
 IPtr<IMetaInfo> MetaInfoAliasCommandeParametre()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidAliasCommandeParametre, QStringLiteral("MP"));
+    return DeclarerMetaInfoFixe(GuidAliasCommandeParametre);
 }
 
 TCommandeModification::TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur*) : FNetDonnee(ANetDonnee) {}
@@ -61,7 +62,7 @@ void TCommandeModification::Traiter(IPtr<IResultat>& AResultat)
 {
     AResultat = nullptr;
     if (!FNetDonnee) {
-        AResultat = Creer<TErreur>(reseau::MsgCommandeSansDonnee());
+        AResultat = CreerPartage<TErreur>(reseau::MsgCommandeSansDonnee());
         return;
     }
     IPtr<IErreur> erreur;
@@ -128,13 +129,13 @@ IPtr<IMetaInfoClasse> TCommandeModification::DeclarerCommande(TClasse AClasse, I
     IPtr<IMetaInfoClasse> entree = TSingletonMetaInfo::DeclarerMetaInfoClasse(AClasse);
     if (!entree || !AAlias || Supports<IAvecAliasCommande>(entree))
         return entree;
-    auto* hub = new TReferencementMutuelDInterfaces;
+    IPtr<TReferencementMutuelDInterfaces> hub = CreerPartage<TReferencementMutuelDInterfaces>();
     IPtr<ILienInterfaces> lienClasse = hub->GetLien(IAvecAliasCommande::IID);
     IPtr<ILienInterfaces> lienAlias = hub->GetLien(IAliasCommande::IID);
     lienClasse->SetSource(static_cast<IInterface*>(entree.get()));
     lienAlias->SetSource(static_cast<IInterface*>(AAlias));
-    AttacherExtension(entree.get(), IAvecAliasCommande::IID, Creer<TExtensionAvecAliasCommande>(lienAlias.get()));
-    AttacherExtension(AAlias, IAliasCommande::IID, Creer<TExtensionAliasCommande>(lienClasse.get()));
+    AttacherExtension(entree.get(), IAvecAliasCommande::IID, CreerPartage<TExtensionAvecAliasCommande>(lienAlias.get()));
+    AttacherExtension(AAlias, IAliasCommande::IID, CreerPartage<TExtensionAliasCommande>(lienClasse.get()));
     return entree;
 }
 

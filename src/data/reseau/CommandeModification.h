@@ -17,6 +17,7 @@
 // context (the base registers its data items there by name).
 
 #include "core/objet/MetaInfo.h"
+#include "core/objet/MetaInfoTypes.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/reseau/OrdreReseau.h"
 
@@ -41,8 +42,9 @@ struct IAliasCommande : virtual IInterface
     virtual void DonnerCommande(IPtr<IMetaInfo>& AMetaInfo) = 0;
 };
 
-inline constexpr TGUID GuidAliasCommandeArticle = TGUID::Parse("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
-inline constexpr TGUID GuidAliasCommandeParametre = TGUID::Parse("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}");
+// The fixed registry entries of the modification commands (MetaInfoTypes.h).
+inline constexpr TGUID GuidAliasCommandeArticle = GuidMetaInfoModifArticle;
+inline constexpr TGUID GuidAliasCommandeParametre = GuidMetaInfoModifParametres;
 
 // The registry entries of the aliases "MA" (article commands) and "MP" (parameter commands).
 IPtr<IMetaInfo> MetaInfoAliasCommandeArticle();
@@ -55,8 +57,9 @@ class TCommandeModification : public TNotificationReseau,
                               public virtual ICommandeModification
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeModification, TNotificationReseau)
-    explicit TCommandeModification(bool ADetacher) : TNotificationReseau(ADetacher) {}
+    ORV_META_CLASSE(TCommandeModification, TNotificationReseau)
+    // The bare command a reader fills.
+    TCommandeModification() : TNotificationReseau(TConstructeurVirtuel{}) {}
     // A notification (its party is the notification party, AInterlocuteur is not used) changing
     // ANetDonnee.
     TCommandeModification(TCustomNetDonnee* ANetDonnee, TInterlocuteur* AInterlocuteur);

@@ -31,7 +31,7 @@ public:
     void TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override
     {
         FRecues.append(ACommande);
-        AErreur = FRefus.isEmpty() ? IPtr<IErreur>() : IPtr<IErreur>(Creer<TErreur>(FRefus));
+        AErreur = FRefus.isEmpty() ? IPtr<IErreur>() : IPtr<IErreur>(CreerPartage<TErreur>(FRefus));
     }
     QList<TCommandeModification*> FRecues;
     QString FRefus;
@@ -40,8 +40,8 @@ public:
 class TCommandeTest : public TCommandeModification
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeTest, TCommandeModification)
-    explicit TCommandeTest(bool ADetacher) : TCommandeModification(ADetacher) {}
+    ORV_META_CLASSE(TCommandeTest, TCommandeModification)
+    TCommandeTest() = default;
     TCommandeTest(TCustomNetDonnee* ADonnee, TInterlocuteur* AInterlocuteur) : TCommandeModification(ADonnee, AInterlocuteur) {}
     void DonnerMetaInfoAlias(IPtr<IMetaInfo>& AMetaInfo) override { AMetaInfo = AliasTest(); }
 };
@@ -51,8 +51,8 @@ class CommandeModification : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FDonnee.reset(Creer<TDonneeCommandee>(QStringLiteral("COURS")));
-        FContexte = Creer<TContexteSerialisation>();
+        FDonnee = Creer<TDonneeCommandee>(QStringLiteral("COURS"));
+        FContexte = CreerPartage<TContexteSerialisation>();
         FContexte->SetObjetConnu(QStringLiteral("COURS"), FDonnee.get());
         FContexte->SetObjetConnu(QStringLiteral("AUTRE"), &FAutre);
     }
@@ -134,7 +134,7 @@ TEST_F(CommandeModification, FormesDuFichierDeCommandes)
     };
     for (const auto& f : cas) {
         SCOPED_TRACE(f.Forme);
-        std::unique_ptr<TCommandeTest> lue(Creer<TCommandeTest>(false));
+        std::unique_ptr<TCommandeTest> lue(Creer<TCommandeTest>());
         TTampon l(f.Octets);
         l.F()->SetContexte(FContexte.get());
         f.Mode->DeserialiserInterface(static_cast<IInterface*>(static_cast<ICommandeModification*>(lue.get())), l.F());
@@ -157,7 +157,7 @@ TEST_F(CommandeModification, DonneeIntrouvableOuDAutreNature)
     };
     for (const auto& f : cas) {
         SCOPED_TRACE(f.Cas);
-        std::unique_ptr<TCommandeTest> lue(Creer<TCommandeTest>(false));
+        std::unique_ptr<TCommandeTest> lue(Creer<TCommandeTest>());
         TTampon l(f.Octets);
         if (f.AvecContexte)
             l.F()->SetContexte(FContexte.get());

@@ -31,10 +31,10 @@ void TraiterParInterlocuteur(const TComportementCS& AComportement, TObject* AOrd
         return;
     }
     if (auto* soi = dynamic_cast<IInterface*>(AOrdre); soi && Supports<IComportement>(soi)) {
-        AResultat = Creer<TErreur>(reseau::MsgMecanismeObsolete());
+        AResultat = CreerPartage<TErreur>(reseau::MsgMecanismeObsolete());
         return;
     }
-    AResultat = Creer<TErreur>(
+    AResultat = CreerPartage<TErreur>(
         Format(reseau::MsgComportementNonImplemente(), {AComportement.ClassType().Nom(), NomDeClasse(AInterlocuteur)}));
 }
 
@@ -53,7 +53,7 @@ void TComportementLocal::Traiter(TObject* AOrdre, TInterlocuteur*, IPtr<IResulta
         ordre->TraiterLocalement(AResultat);
         return;
     }
-    AResultat = Creer<TErreur>(Format(reseau::MsgPasUnOrdreReseau(), {NomDeClasse(AOrdre)}));
+    AResultat = CreerPartage<TErreur>(Format(reseau::MsgPasUnOrdreReseau(), {NomDeClasse(AOrdre)}));
 }
 
 TypeClasseComportementCS TComportementSynchrone::Classe()

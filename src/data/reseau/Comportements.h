@@ -66,6 +66,10 @@ public:
     // TOrdreReseau".
     void Traiter(TObject* AOrdre, TInterlocuteur* AInterlocuteur, IPtr<IResultat>& AResultat,
                  int32_t AAutorisationsSpeciales) const override;
+
+private:
+    // The one instance is Classe()'s: no other is made, by name either.
+    TComportementLocal() = default;
 };
 
 class TComportementSynchrone : public TComportementCS
@@ -75,6 +79,10 @@ public:
     static TypeClasseComportementCS Classe();
     void Traiter(TObject* AOrdre, TInterlocuteur* AInterlocuteur, IPtr<IResultat>& AResultat,
                  int32_t AAutorisationsSpeciales) const override;
+
+private:
+    // The one instance is Classe()'s: no other is made, by name either.
+    TComportementSynchrone() = default;
 };
 
 class TComportementAsynchrone : public TComportementCS
@@ -84,6 +92,10 @@ public:
     static TypeClasseComportementCS Classe();
     void Traiter(TObject* AOrdre, TInterlocuteur* AInterlocuteur, IPtr<IResultat>& AResultat,
                  int32_t AAutorisationsSpeciales) const override;
+
+private:
+    // The one instance is Classe()'s: no other is made, by name either.
+    TComportementAsynchrone() = default;
 };
 
 } // namespace orv

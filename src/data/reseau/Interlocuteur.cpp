@@ -14,7 +14,7 @@ TInterlocuteur* GInterlocuteurNotifications = nullptr;
 } // namespace
 
 TInterlocuteur::TInterlocuteur(TypeClasseComportementCS AComportementParDefaut)
-    : TObjetInterfacable(false), FComportementParDefaut(AComportementParDefaut)
+    : FComportementParDefaut(AComportementParDefaut)
 {
 }
 
@@ -32,7 +32,7 @@ void TInterlocuteurLocal::TraiterSynchrone(TOrdreReseau* AOrdre, int32_t, IPtr<I
 TInterlocuteur* TGestionnaireInterlocuteurs::InterlocuteurLocal()
 {
     if (!GInterlocuteurLocal) {
-        GInterlocuteurLocal.reset(Creer<TInterlocuteurLocal>());
+        GInterlocuteurLocal = Creer<TInterlocuteurLocal>();
         AjouterClasse<TGestionnaireInterlocuteurs>();
     }
     return GInterlocuteurLocal.get();

@@ -12,7 +12,7 @@
 #include "core/objet/ClasseFinalisable.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/ContexteSerialisation.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "data/reseau/Comportements.h"
 
 namespace orv {
@@ -20,7 +20,7 @@ namespace orv {
 class TInterlocuteur : public TObjetInterfacable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TInterlocuteur, TObjetInterfacable)
+    ORV_META_CLASSE(TInterlocuteur, TObjetInterfacable)
     explicit TInterlocuteur(TypeClasseComportementCS AComportementParDefaut);
     ~TInterlocuteur() override;
 
@@ -37,7 +37,7 @@ private:
 class TInterlocuteurLocal : public TInterlocuteur, public virtual IComportementSynchrone
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TInterlocuteurLocal, TInterlocuteur)
+    ORV_META_CLASSE(TInterlocuteurLocal, TInterlocuteur)
     TInterlocuteurLocal();
     ORV_INTERFACES(TInterlocuteur, IComportementSynchrone, IComportementCS)
 

@@ -31,7 +31,7 @@ const TGUID KGuidCourriers = TGUID::Parse("{6E3C1A22-95B4-4F0E-8D7A-2C4B9E0F1A15
 class TServiceCoursTest : public TObjetInterfacable, public virtual IServiceCoursTest
 {
 public:
-    TServiceCoursTest() : TObjetInterfacable(true) {}
+    TServiceCoursTest() = default;
     ORV_INTERFACES(TObjetInterfacable, IServiceCoursTest)
     int32_t NombreCours() override { return 12; }
 };
@@ -57,7 +57,7 @@ public:
 class TGestionAnnexesTest : public TObjetInterfacable, public virtual IGestionDonneesAnnexes
 {
 public:
-    TGestionAnnexesTest() : TObjetInterfacable(true) {}
+    TGestionAnnexesTest() = default;
     ORV_INTERFACES(TObjetInterfacable, IGestionDonneesAnnexes)
     void DonnerDonneesAnnexes(QByteArray& ADonnees) override
     {
@@ -80,7 +80,7 @@ public:
 class TInvocateurTest : public TObjetInterfacable, public virtual IInvocateurService
 {
 public:
-    TInvocateurTest() : TObjetInterfacable(true) {}
+    TInvocateurTest() = default;
     ORV_INTERFACES(TObjetInterfacable, IInvocateurService)
     void Invoquer(const TGUID& AService, int32_t AMethode, const QByteArray& ARequete, int32_t AAutorisations,
                   QByteArray& AReponse) override
@@ -93,7 +93,7 @@ public:
 
 IPtr<IProxyServiceInvocable> Proxy(const TGUID& AService, int32_t AVisibilite, IInterface* AImplementation = nullptr)
 {
-    IPtr<TProxyServiceLocal> p(Creer<TProxyServiceLocal>());
+    IPtr<TProxyServiceLocal> p(CreerPartage<TProxyServiceLocal>());
     p->SetService(AService);
     p->SetVisibilite(AVisibilite);
     p->SetServiceImpl(AImplementation);
@@ -136,7 +136,7 @@ TEST(ListeProxiesServicesInvocables, RecensementRemplacementEtRetrait)
 TEST(ListeProxiesServicesInvocables, ServiceLocalOuProxy)
 {
     TListeProxiesServicesInvocables liste;
-    IPtr<IServiceCoursTest> service(Creer<TServiceCoursTest>());
+    IPtr<IServiceCoursTest> service(CreerPartage<TServiceCoursTest>());
     liste.DefinirProxy(IServiceCoursTest::IID, Proxy(IServiceCoursTest::IID, 4, service.get()).get());
     liste.DefinirProxy(IServiceSallesTest::IID, Proxy(IServiceSallesTest::IID, 4).get());
 
@@ -198,7 +198,7 @@ TEST(ListeProxiesServicesInvocables, ObjetsReseau)
 
 TEST(ListeProxiesServicesInvocables, ProxySerialiseEtTrace)
 {
-    IPtr<IServiceCoursTest> service(Creer<TServiceCoursTest>());
+    IPtr<IServiceCoursTest> service(CreerPartage<TServiceCoursTest>());
     IPtr<IProxyServiceInvocable> p = Proxy(IServiceCoursTest::IID, 4, service.get());
     const QByteArray guid = IServiceCoursTest::IID.Image();
 
@@ -211,8 +211,7 @@ TEST(ListeProxiesServicesInvocables, ProxySerialiseEtTrace)
     EXPECT_EQ(relu->GetService(), IServiceCoursTest::IID);
     EXPECT_EQ(relu->GetVisibilite(), -1);
     EXPECT_FALSE(relu->GetServiceImpl());
-    // The read instance is owned by its reader.
-    std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(relu.get()));
+    // The instance read is counted: it goes with its last reference.
     relu.reset();
 
     TTampon trace;
@@ -223,9 +222,9 @@ TEST(ListeProxiesServicesInvocables, ProxySerialiseEtTrace)
 TEST(ListeProxiesServicesInvocables, InvocationsSurLeServeur)
 {
     TListeProxiesServicesInvocables liste;
-    IPtr<TGestionAnnexesTest> gestion(Creer<TGestionAnnexesTest>());
+    IPtr<TGestionAnnexesTest> gestion(CreerPartage<TGestionAnnexesTest>());
     liste.SetGestionDonneesAnnexes(gestion.get());
-    IPtr<TProxyEcho> echo(Creer<TProxyEcho>());
+    IPtr<TProxyEcho> echo(CreerPartage<TProxyEcho>());
     echo->SetService(IServiceCoursTest::IID);
     liste.DefinirProxy(IServiceCoursTest::IID, echo.get());
     liste.DefinirProxy(IServiceSallesTest::IID, Proxy(IServiceSallesTest::IID, 4).get());
@@ -284,11 +283,11 @@ TEST(ListeProxiesServicesInvocables, DonneesAnnexes)
 
 TEST(ListeProxiesServicesInvocables, InvocationADistanceParLInvocateur)
 {
-    IPtr<TProxyEcho> p(Creer<TProxyEcho>());
+    IPtr<TProxyEcho> p(CreerPartage<TProxyEcho>());
     p->SetService(IServiceSallesTest::IID);
     QByteArray reponse;
     EXPECT_THROW(p->InvoquerADistance(1, "r", 0, reponse), EInvalidOperation);
-    IPtr<TInvocateurTest> invocateur(Creer<TInvocateurTest>());
+    IPtr<TInvocateurTest> invocateur(CreerPartage<TInvocateurTest>());
     p->SetInvocateur(invocateur.get());
     p->InvoquerADistance(4, "r", 7, reponse);
     EXPECT_EQ(reponse, QByteArray("r47"));

@@ -30,6 +30,7 @@ void InitialiserModule_data_reseau()
     EnregistrerClasse<TFSFichierCommandesPlusFormat>();
     EnregistrerClasse<TFSFichierCommandesAvantArticleNetXiSerialise>();
     // Interlocuteur: the local party exists before any base is opened.
+    EnregistrerClasse<TInterlocuteurLocal>();
     TGestionnaireInterlocuteurs::InterlocuteurLocal();
     // OrdreReseau
     EnregistrerClasse<TOrdreIdentifiantConnexion>();

@@ -36,12 +36,12 @@ private:
 
 // --- TOrdreReseau -----------------------------------------------------------------------------
 
-TOrdreReseau::TOrdreReseau(bool ADetacher) : TSerializable(ADetacher) {}
+TOrdreReseau::TOrdreReseau(TConstructeurVirtuel) {}
 
 TOrdreReseau::TOrdreReseau() : TOrdreReseau(static_cast<TInterlocuteur*>(nullptr)) {}
 
 TOrdreReseau::TOrdreReseau(TInterlocuteur* AInterlocuteur)
-    : TSerializable(false), FInterlocuteur(AInterlocuteur ? AInterlocuteur : TGestionnaireInterlocuteurs::InterlocuteurParDefaut()),
+    : FInterlocuteur(AInterlocuteur ? AInterlocuteur : TGestionnaireInterlocuteurs::InterlocuteurParDefaut()),
       FAvecReponse(true)
 {
 }
@@ -247,7 +247,7 @@ void TCommandeReseauComposee::Traiter(IPtr<IResultat>& AResultat)
         if (!r)
             continue;
         if (!AResultat)
-            AResultat = Creer<TErreur>(QString());
+            AResultat = CreerPartage<TErreur>(QString());
         AResultat->Add(r.get());
     }
 }

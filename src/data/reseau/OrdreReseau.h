@@ -34,9 +34,9 @@ class TOrdreReseau : public TSerializable,
                      public virtual IFSModeReponse
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TOrdreReseau, TSerializable)
+    ORV_META_CLASSE(TOrdreReseau, TSerializable)
     // The bare constructor of an order read back: neither party nor FAvecReponse set.
-    explicit TOrdreReseau(bool ADetacher);
+    explicit TOrdreReseau(TConstructeurVirtuel);
     // An order expecting an answer, addressed to AInterlocuteur, or to the default party when
     // none is given.
     TOrdreReseau();
@@ -100,8 +100,8 @@ protected:
 class TCommandeReseau : public TOrdreReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeReseau, TOrdreReseau)
-    explicit TCommandeReseau(bool ADetacher) : TOrdreReseau(ADetacher) {}
+    ORV_META_CLASSE(TCommandeReseau, TOrdreReseau)
+    explicit TCommandeReseau(TConstructeurVirtuel) : TOrdreReseau(TConstructeurVirtuel{}) {}
     TCommandeReseau();
     explicit TCommandeReseau(TInterlocuteur* AInterlocuteur);
 };
@@ -110,8 +110,8 @@ public:
 class TNotificationReseau : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNotificationReseau, TCommandeReseau)
-    explicit TNotificationReseau(bool ADetacher) : TCommandeReseau(ADetacher) {}
+    ORV_META_CLASSE(TNotificationReseau, TCommandeReseau)
+    explicit TNotificationReseau(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TNotificationReseau();
 };
 
@@ -120,8 +120,8 @@ public:
 class TRequeteReseau : public TOrdreReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TRequeteReseau, TOrdreReseau)
-    explicit TRequeteReseau(bool ADetacher) : TOrdreReseau(ADetacher) {}
+    ORV_META_CLASSE(TRequeteReseau, TOrdreReseau)
+    explicit TRequeteReseau(TConstructeurVirtuel) : TOrdreReseau(TConstructeurVirtuel{}) {}
     TRequeteReseau() = default;
     explicit TRequeteReseau(TInterlocuteur* AInterlocuteur) : TOrdreReseau(AInterlocuteur) {}
 
@@ -135,8 +135,8 @@ public:
 class TOrdreIdentifiantConnexion : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TOrdreIdentifiantConnexion, TCommandeReseau)
-    explicit TOrdreIdentifiantConnexion(bool ADetacher) : TCommandeReseau(ADetacher) {}
+    ORV_META_CLASSE(TOrdreIdentifiantConnexion, TCommandeReseau)
+    explicit TOrdreIdentifiantConnexion(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TOrdreIdentifiantConnexion() = default;
     explicit TOrdreIdentifiantConnexion(TInterlocuteur* AInterlocuteur) : TCommandeReseau(AInterlocuteur) {}
 
@@ -158,8 +158,8 @@ uint32_t DonnerIdentifiantConnexion(TInterlocuteur* AInterlocuteur);
 class TCommandeReseauComposee : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCommandeReseauComposee, TCommandeReseau)
-    explicit TCommandeReseauComposee(bool ADetacher) : TCommandeReseau(ADetacher) {}
+    ORV_META_CLASSE(TCommandeReseauComposee, TCommandeReseau)
+    explicit TCommandeReseauComposee(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TCommandeReseauComposee(bool AAvecReponse, TInterlocuteur* AInterlocuteur);
     ~TCommandeReseauComposee() override;
 
@@ -186,8 +186,8 @@ private:
 class TNotificationsReseau : public TCommandeReseauComposee
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TNotificationsReseau, TCommandeReseauComposee)
-    explicit TNotificationsReseau(bool ADetacher) : TCommandeReseauComposee(ADetacher) {}
+    ORV_META_CLASSE(TNotificationsReseau, TCommandeReseauComposee)
+    explicit TNotificationsReseau(TConstructeurVirtuel) : TCommandeReseauComposee(TConstructeurVirtuel{}) {}
     TNotificationsReseau();
 };
 

@@ -17,7 +17,7 @@ namespace {
 class TBaseSimulee : public TObjetInterfacable, public virtual IBaseTrans
 {
 public:
-    explicit TBaseSimulee(bool AEnSimulation) : TObjetInterfacable(true), FEnSimulation(AEnSimulation) {}
+    explicit TBaseSimulee(bool AEnSimulation) : FEnSimulation(AEnSimulation) {}
     ORV_INTERFACES(TObjetInterfacable, IBaseTrans)
     IPtr<ITransactionBase> CreerTransaction(bool) override { return {}; }
     IPtr<ITransactionBase> GetTransactionCourante() override { return {}; }
@@ -28,8 +28,8 @@ public:
 class TRequeteSimulee : public TRequeteReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TRequeteSimulee, TRequeteReseau)
-    explicit TRequeteSimulee(bool ADetacher) : TRequeteReseau(ADetacher) {}
+    ORV_META_CLASSE(TRequeteSimulee, TRequeteReseau)
+    explicit TRequeteSimulee(TConstructeurVirtuel) : TRequeteReseau(TConstructeurVirtuel{}) {}
     explicit TRequeteSimulee(TInterlocuteur* AInterlocuteur) : TRequeteReseau(AInterlocuteur) {}
     void SourceSimulation(IPtr<IInterface>& ASource) override { ASource = FSource; }
     void Traiter(IPtr<IResultat>& AResultat) override
@@ -127,7 +127,7 @@ TEST_F(OrdreReseau, ExecutionSelonLeComportement)
     {
         std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {});
         o->SetInterlocuteur(nullptr);
-        IPtr<IResultat> r(Creer<TResultat>());
+        IPtr<IResultat> r(CreerPartage<TResultat>());
         o->Executer(nullptr, 0, r);
         EXPECT_FALSE(r);
         EXPECT_EQ(o->FNombreTraitements, 0);
@@ -193,7 +193,7 @@ TEST_F(OrdreReseau, UneRequeteEnSimulationNeQuittePasLeProcessus)
         SCOPED_TRACE(simulation);
         std::unique_ptr<TRequeteSimulee> q(Creer<TRequeteSimulee>(&distant));
         EXPECT_TRUE(q->AvecReponse());
-        q->FSource = IPtr<IInterface>(static_cast<IInterface*>(Creer<TBaseSimulee>(simulation)));
+        q->FSource = IPtr<IInterface>(CreerPartage<TBaseSimulee>(simulation));
         distant.FRecus.clear();
         IPtr<IResultat> r;
         q->Executer(nullptr, 5, r);
@@ -250,7 +250,7 @@ TEST_F(OrdreReseau, SerialisationDUnComposite)
     TFSModeReponse::Classe()->SerialiserInterface(i, p.F());
     EXPECT_TRUE(p.Octets().isEmpty()); // no reply part
 
-    std::unique_ptr<TCommandeReseauComposee> relu(Creer<TCommandeReseauComposee>(false));
+    std::unique_ptr<TCommandeReseauComposee> relu(Creer<TCommandeReseauComposee>(TConstructeurVirtuel{}));
     relu->AjouterSousCommande(NouvelOrdre(9, {})); // replaced by what is read
     TTampon lecture(r.Octets());
     TFSModeRequete::Classe()->DeserialiserInterface(static_cast<IInterface*>(static_cast<IFSModeRequete*>(relu.get())),
@@ -286,10 +286,10 @@ TEST_F(OrdreReseau, AccesseursTypes)
     std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {});
     EXPECT_THROW(o->GetValeurParametreResultat(1), EInvalidCast); // an Integer parameter
     EXPECT_THROW(o->SetValeurParametreErreur(2, nullptr), EInvalidCast);
-    IPtr<IErreur> e(Creer<TErreur>(QStringLiteral("x")));
+    IPtr<IErreur> e(CreerPartage<TErreur>(QStringLiteral("x")));
     o->SetValeurParametreErreur(0, e.get());
     EXPECT_EQ(o->GetValeurParametreErreur(0).get(), e.get());
-    o->SetValeurParametreResultat(0, IPtr<IResultat>(Creer<TResultat>()).get());
+    o->SetValeurParametreResultat(0, IPtr<IResultat>(CreerPartage<TResultat>()).get());
     EXPECT_THROW(o->GetValeurParametreErreur(0), EInvalidCast); // a plain result is no error
     EXPECT_THROW(o->GetValeurParametreExceptionSerialisable(1), EInvalidCast);
 }

@@ -6,7 +6,7 @@
 
 namespace orv {
 
-TProxyServiceInvocable::TProxyServiceInvocable(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+TProxyServiceInvocable::TProxyServiceInvocable() = default;
 
 void TProxyServiceInvocable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {

@@ -12,7 +12,7 @@
 //   liste.DefinirProxy(IServiceCours::IID, p.get());
 
 #include "core/serialisation/ContexteSerialisation.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "values/types/ParametreServiceInvocable.h"
 
@@ -55,9 +55,9 @@ class TProxyServiceInvocable : public TObjetSerialisable,
                                public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TProxyServiceInvocable, TObjetSerialisable)
+    ORV_META_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
     // Freed by its last reference by default; offered to every client.
-    explicit TProxyServiceInvocable(bool ADetacher = true);
+    TProxyServiceInvocable();
     ORV_INTERFACES(TObjetSerialisable, IProxyServiceInvocable, IFSTraceInfoInvocation)
 
     // The GUID alone.
@@ -94,8 +94,8 @@ private:
 class TProxyServiceLocal : public TProxyServiceInvocable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TProxyServiceLocal, TProxyServiceInvocable)
-    explicit TProxyServiceLocal(bool ADetacher = true) : TProxyServiceInvocable(ADetacher) {}
+    ORV_META_CLASSE(TProxyServiceLocal, TProxyServiceInvocable)
+    TProxyServiceLocal() = default;
     // Raises "L'invocation à distance n'est pas autorisée pour ce type de service".
     void InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte, const QByteArray& ARequete,
                             QByteArray& AReponse) override;

@@ -4,7 +4,7 @@ namespace orv {
 
 TNetSessionDeTravail::TNetSessionDeTravail(TMulticastEventsManager* AGestionnaireEvenements,
                                            IControleBase* AControleBase, IInterface* AConteneur)
-    : TObjetInterfacable(AConteneur, false), FGestionnaireEvenements(AGestionnaireEvenements),
+    : TObjetInterfacable(AConteneur), FGestionnaireEvenements(AGestionnaireEvenements),
       FControleBase(AControleBase)
 {
 }

@@ -27,12 +27,12 @@ public:
 class TBaseAvecSession : public TObjetInterfacable, public virtual IControleBase
 {
 public:
-    explicit TBaseAvecSession(bool AEnregistre) : TObjetInterfacable(false)
+    explicit TBaseAvecSession(bool AEnregistre)
     {
         if (AEnregistre)
-            FSession.reset(Creer<TSessionEnregistree>(&FEvenements, this, static_cast<IInterface*>(this)));
+            FSession = Creer<TSessionEnregistree>(&FEvenements, this, static_cast<IInterface*>(this));
         else
-            FSession.reset(Creer<TNetSessionDeTravail>(&FEvenements, this, static_cast<IInterface*>(this)));
+            FSession = Creer<TNetSessionDeTravail>(&FEvenements, this, static_cast<IInterface*>(this));
     }
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override
     {

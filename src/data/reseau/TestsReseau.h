@@ -64,8 +64,8 @@ private:
 class TOrdreEnregistreur : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TOrdreEnregistreur, TCommandeReseau)
-    explicit TOrdreEnregistreur(bool ADetacher) : TCommandeReseau(ADetacher) {}
+    ORV_META_CLASSE(TOrdreEnregistreur, TCommandeReseau)
+    explicit TOrdreEnregistreur(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TOrdreEnregistreur() = default;
     explicit TOrdreEnregistreur(TInterlocuteur* AInterlocuteur) : TCommandeReseau(AInterlocuteur) {}
 
@@ -80,7 +80,7 @@ public:
     {
         ++FNombreTraitements;
         FReponseAttenduePendantTraitement = ReponseAttendue();
-        AResultat = FErreur.isEmpty() ? IPtr<IResultat>() : IPtr<IResultat>(Creer<TErreur>(FErreur));
+        AResultat = FErreur.isEmpty() ? IPtr<IResultat>() : IPtr<IResultat>(CreerPartage<TErreur>(FErreur));
     }
 
     int32_t Valeur() const { return GetValeurParametreInteger(1); }

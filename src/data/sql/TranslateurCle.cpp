@@ -15,8 +15,9 @@ void TTranslateurCle::Ajouter(const QString& ANomDonnee, uint32_t ASource, uint3
 {
     TAssociationCardinalCardinal* a = Association(ANomDonnee);
     if (!a) {
-        a = Creer<TAssociationCardinalCardinal>(0u, false);
-        SetValeur(ANomDonnee, a);
+        auto nouvelle = Creer<TAssociationCardinalCardinal>(0u, false);
+        a = nouvelle.get();
+        SetValeur(ANomDonnee, nouvelle.release()); // the translator frees its associations
     }
     a->SetValeur(ASource, ADestination);
 }
@@ -62,8 +63,8 @@ uint32_t TTranslateurCle::TranslaterNumero(const TObject* AXi, uint32_t ACle) co
     return Translater(NomDeClasse(AXi), ACle, destination) ? destination : 0;
 }
 
-TGestionnaireCleEtrangereALaPosition::TGestionnaireCleEtrangereALaPosition(bool ADetacher)
-    : TObjetInterfacable(ADetacher), FTranslateurCle(Creer<TTranslateurCle>())
+TGestionnaireCleEtrangereALaPosition::TGestionnaireCleEtrangereALaPosition()
+    : FTranslateurCle(Creer<TTranslateurCle>())
 {
 }
 
@@ -93,7 +94,7 @@ uint32_t TGestionnaireCleEtrangereALaPosition::DeserialiserPosition(const TObjec
         return numero;
     if (AInexistantAccepte)
         return ADefaut;
-    IPtr<IErreur> erreur(Creer<TErreur>(Format(sql::MsgArticleInexistant(), {NomDeClasse(AXiReference)})
+    IPtr<IErreur> erreur(CreerPartage<TErreur>(Format(sql::MsgArticleInexistant(), {NomDeClasse(AXiReference)})
                                         + Format(sql::MsgPosition(), {APosition})));
     erreur->AjouterDansErreur(AErreur, Format(sql::MsgErreurConversionDeserialisation(), {NomDeClasse(ATableLecture)}));
     return 0;

@@ -65,7 +65,7 @@ struct IGestionCleEtrangereALaPosition : virtual IInterface
 class TGestionnaireCleEtrangereALaPosition : public TObjetInterfacable, public virtual IGestionCleEtrangereALaPosition
 {
 public:
-    explicit TGestionnaireCleEtrangereALaPosition(bool ADetacher);
+    TGestionnaireCleEtrangereALaPosition();
     ~TGestionnaireCleEtrangereALaPosition() override;
     ORV_INTERFACES(TObjetInterfacable, IGestionCleEtrangereALaPosition)
 

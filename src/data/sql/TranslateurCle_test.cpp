@@ -72,7 +72,7 @@ TEST(TranslateurCle, ClesEtrangeresALaPosition)
     TXiSalleTest salles;
     TXiMatiereTest matieres;
     TNetCoursTest lecteur;
-    IPtr<IGestionCleEtrangereALaPosition> g(Creer<TGestionnaireCleEtrangereALaPosition>(true));
+    IPtr<IGestionCleEtrangereALaPosition> g(CreerPartage<TGestionnaireCleEtrangereALaPosition>());
     g->NotifierCreationArticle(&salles, 7, 3);
     g->NotifierCreationArticle(&salles, 9, 3); // the later number
     g->NotifierCreationArticle(&matieres, 1, 3);

@@ -34,7 +34,8 @@ struct ITransactionBase : virtual IInterface
     virtual void AddInfos(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) = 0;
     // The first attached object of that name (case-sensitive), none when absent.
     virtual TInfosTransactionSupplementaire* GetInfos(const QString& ANom) = 0;
-    virtual void AddCommandes(const QList<TCommandeModification*>& ACommandes) = 0;
+    // Takes the commands, in order (the vector is left empty): they belong to the transaction.
+    virtual void AddCommandes(std::vector<std::unique_ptr<TCommandeModification>>& ACommandes) = 0;
     // The enclosing transaction, none at the top.
     virtual IPtr<ITransactionBase> GetTransactionMere() = 0;
     virtual bool GetPourSimulation() = 0;

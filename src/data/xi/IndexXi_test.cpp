@@ -1,5 +1,6 @@
 #include "data/xi/OutilsTestXi.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,25 @@ TEST(IndexXi, CollationDesClesChaines)
         } else {
             ASSERT_EQ(b, 2u);
             EXPECT_EQ(parNom->NumerosArticles(), p.Attendu < 0 ? (Numeros{1, 2}) : (Numeros{2, 1}));
+        }
+    }
+}
+
+TEST(IndexXi, TableDeCollationCommune)
+{
+    // Unique string keys order as every comparer of user texts does, case ignored.
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        TXiT<TypePersonne> t;
+        auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
+        ASSERT_EQ(t.CreerArticle(Personne(QString::fromUtf8(c.A))), 1u);
+        const uint32_t b = t.CreerArticle(Personne(QString::fromUtf8(c.B)));
+        if (c.SansCasse == 0) {
+            EXPECT_EQ(b, 0u) << "equal keys: the second is refused";
+            EXPECT_EQ(t.IndexErreur(), parNom);
+        } else {
+            ASSERT_EQ(b, 2u);
+            EXPECT_EQ(parNom->NumerosArticles(), c.SansCasse < 0 ? (Numeros{1, 2}) : (Numeros{2, 1}));
         }
     }
 }

@@ -13,7 +13,6 @@ class TObjIntf : public TObject, public virtual IInterface
 {
 public:
     ORV_META_CLASSE(TObjIntf, TObject)
-    TObjIntf() = default;
     ~TObjIntf() override = default;
     TObjIntf(const TObjIntf&) = delete;
     TObjIntf& operator=(const TObjIntf&) = delete;
@@ -23,6 +22,10 @@ public:
     int32_t _Release() override { return -1; }
 
     virtual bool TrouverInterface(const TGUID& AIID, IInterface** AObjet);
+
+protected:
+    // A base class only: never made by name.
+    TObjIntf() = default;
 };
 
 } // namespace orv

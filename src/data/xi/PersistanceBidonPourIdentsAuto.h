@@ -13,7 +13,7 @@ class TPersistanceBidonPourIdentsAuto : public TObjetInterfacable, public virtua
 {
 public:
     // Counted: the table holds it through its persistence link.
-    explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* AXi) : TObjetInterfacable(true), FXi(AXi) {}
+    explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* AXi) : FXi(AXi) {}
     ORV_INTERFACES(TObjetInterfacable, IPersistanceXi)
 
     uint32_t Creer(void* AContenu) override;

@@ -467,7 +467,7 @@ std::vector<THookXi*> TXi::SimulationCreation_Untyped(const void* AContenu)
 TInfosChamps* TXi::GetInfosChamps() const
 {
     if (!FInfosChamps)
-        FInfosChamps.reset(TInfosChamps::CreerDepuisType(FGestionContenu.FTypeInfo));
+        FInfosChamps = TInfosChamps::CreerDepuisType(FGestionContenu.FTypeInfo);
     return FInfosChamps.get();
 }
 

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{&matieres, &salles, &profs, &cours})
-            t->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(t));
+            t->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(t));
         genres.Declarer(TypeInfoGenreRessourceEssai(), 0, &salles);
         genres.Declarer(TypeInfoGenreRessourceEssai(), 1, &profs);
         cours.DefinirInfoParGenre(&genres);
@@ -290,7 +290,7 @@ TEST(ClientServeurXiDestruction, UneCibleDetruiteAvantLaTableQuiLaReference)
 {
     auto m = std::make_unique<TXiMatiere>();
     auto c = std::make_unique<TXiCours>();
-    c->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(c.get()));
+    c->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(c.get()));
     c->Matieres = m.get();
     c->InitialiserReferencement();
     TypeMatiere maths{0, QStringLiteral("Maths")};

@@ -59,7 +59,7 @@ bool EstDossierDeLUtilisateur(const QString& ADossier)
     return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid();
 }
 
-std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode, QString* AErreur)
+std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode, TStatut* AStatut)
 {
     int drapeaux = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     const bool ecriture = AMode & QIODevice::WriteOnly;
@@ -75,25 +75,27 @@ std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::Ope
     // Non-blocking while it is opened, so that a pipe planted there cannot hold the program.
     const int fd = ::open(local.constData(), drapeaux, 0600);
     if (fd < 0) {
-        if (AErreur)
-            *AErreur = MessageErrno(AChemin, errno);
+        if (AStatut)
+            *AStatut = TStatut::Echec(MessageErrno(AChemin, errno));
         return nullptr;
     }
     struct stat etat;
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(fd);
-        if (AErreur)
-            *AErreur = QStringLiteral("%1 : ce n'est pas un fichier ordinaire").arg(AChemin);
+        if (AStatut)
+            *AStatut = TStatut::Echec(QStringLiteral("%1 : ce n'est pas un fichier ordinaire").arg(AChemin));
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto fichier = std::make_unique<QFile>(AChemin);
     if (!fichier->open(fd, AMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        if (AErreur)
-            *AErreur = fichier->errorString();
+        if (AStatut)
+            *AStatut = TStatut::Echec(fichier->errorString());
         return nullptr;
     }
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     return fichier;
 }
 

@@ -9,6 +9,8 @@
 // - folders the program creates get mode 0700, files it creates mode 0600;
 // - a file is opened without following a link where it is created (OuvrirFichierPrive).
 
+#include "platform/rtl/Statut.h"
+
 #include <QIODevice>
 #include <QString>
 
@@ -31,13 +33,13 @@ namespace orv {
 [[nodiscard]] bool EstDossierDeLUtilisateur(const QString& ADossier);
 
 // Opens a regular file without following a link at its place, creating it with mode 0600 when
-// AMode asks for writing and it is missing. Nothing (and why in AErreur) when the place holds a
-// link, a folder, a device or a pipe, or cannot be opened.
+// AMode asks for writing and it is missing. Nothing (and, when asked, a failed AStatut saying
+// why) when the place holds a link, a folder, a device or a pipe, or cannot be opened.
 [[nodiscard]] std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode,
-                                                        QString* AErreur = nullptr);
+                                                        TStatut* AStatut = nullptr);
 
 // Mode 0600 for a file the program has just created.
-bool RestreindreAuProprietaire(const QString& AFichier);
+[[nodiscard]] bool RestreindreAuProprietaire(const QString& AFichier);
 
 // The user's own folder for runtime files (instance locks, local sockets): the session's
 // runtime folder when it is private, else a private folder under the user's data folder.

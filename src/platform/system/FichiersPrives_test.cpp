@@ -102,9 +102,10 @@ TEST_F(FichiersPrives, UnFichierCreeEstFermeEtUnLienNEstPasSuivi)
     }
     const QString piege = FDir.filePath("piege.log");
     ASSERT_TRUE(QFile::link(cible, piege));
-    QString erreur;
-    EXPECT_FALSE(OuvrirFichierPrive(piege, QIODevice::ReadWrite | QIODevice::Append, &erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    TStatut statut;
+    EXPECT_FALSE(OuvrirFichierPrive(piege, QIODevice::ReadWrite | QIODevice::Append, &statut));
+    EXPECT_FALSE(statut);
+    EXPECT_FALSE(statut.Message().isEmpty());
     EXPECT_EQ(ContenuDe(cible), "intact");
 
     // Nor is a pipe or a folder opened (a pipe would block the program).

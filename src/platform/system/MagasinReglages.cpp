@@ -110,7 +110,7 @@ void SignalerFichierMalForme(const QString& AFichier)
 // Before a malformed file is rewritten (its unreadable lines would be dropped), a copy of it is
 // kept beside it: "Registre.ini.illisible", or "Registre.ini.illisible.N" when that name is
 // taken. False when no copy could be made: the file must not be rewritten then.
-bool GarderCopieIllisible(const QString& AFichier, QString& AErreur)
+TStatut GarderCopieIllisible(const QString& AFichier)
 {
     for (int n = 1; n <= 99; ++n) {
         const QString copie = AFichier + QStringLiteral(".illisible") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
@@ -118,13 +118,15 @@ bool GarderCopieIllisible(const QString& AFichier, QString& AErreur)
             continue;
         if (!QFile::copy(AFichier, copie))
             break;
-        RestreindreAuProprietaire(copie);
+        if (!RestreindreAuProprietaire(copie))
+            qCWarning(LogReglages).noquote()
+                << QStringLiteral("Réglages \"%1\" : les droits de la copie n'ont pu être réservés à son propriétaire").arg(copie);
         qCWarning(LogReglages).noquote()
             << QStringLiteral("Réglages \"%1\" : copie du fichier mal formé gardée dans \"%2\"").arg(AFichier, copie);
-        return true;
+        return TStatut::Succes();
     }
-    AErreur = QStringLiteral("Fichier \"%1\" mal formé : impossible d'en garder une copie avant de le réécrire").arg(AFichier);
-    return false;
+    return TStatut::Echec(
+        QStringLiteral("Fichier \"%1\" mal formé : impossible d'en garder une copie avant de le réécrire").arg(AFichier));
 }
 
 QString MessageStatut(const QSettings& AReglages)
@@ -138,20 +140,14 @@ QString MessageStatut(const QSettings& AReglages)
     return QString();
 }
 
-void Signaler(QString* AErreur, const QString& AMessage)
-{
-    if (AErreur)
-        *AErreur = AMessage;
-}
-
 // Makes the folder of the file: the user's own is closed to other users.
-bool PreparerEcriture(TypeRacineReglages ARacine, QString* AErreur)
+TStatut PreparerEcriture(TypeRacineReglages ARacine)
 {
     const QString dossier = QFileInfo(TMagasinReglages::Fichier(ARacine)).absolutePath();
     const bool ok = ARacine == TypeRacineReglages::Utilisateur ? CreerDossierPrive(dossier) : QDir().mkpath(dossier);
     if (!ok)
-        Signaler(AErreur, QStringLiteral("Impossible de créer le dossier \"%1\"").arg(dossier));
-    return ok;
+        return TStatut::Echec(QStringLiteral("Impossible de créer le dossier \"%1\"").arg(dossier));
+    return TStatut::Succes();
 }
 
 bool GroupeExiste(QSettings& AReglages, const QString& AGroupe)
@@ -170,8 +166,8 @@ bool GroupeExiste(QSettings& AReglages, const QString& AGroupe)
 // the file is read again and AVerifier checks the change there. A file the user's root has
 // just created is closed to other users.
 template <class Verifier>
-bool TerminerEcriture(TypeRacineReglages ARacine, QSettings& AReglages, bool AMalForme, bool ANouveau,
-                      Verifier AVerifier, QString* AErreur)
+TStatut TerminerEcriture(TypeRacineReglages ARacine, QSettings& AReglages, bool AMalForme, bool ANouveau,
+                         Verifier AVerifier)
 {
     bool ok;
     if (!AMalForme) {
@@ -184,14 +180,13 @@ bool TerminerEcriture(TypeRacineReglages ARacine, QSettings& AReglages, bool AMa
     }
     if (!ok) {
         const QString message = AMalForme ? QString() : MessageStatut(AReglages);
-        Signaler(AErreur, message.isEmpty()
-                              ? QStringLiteral("Impossible d'écrire dans \"%1\"").arg(AReglages.fileName())
-                              : message);
-        return false;
+        return TStatut::Echec(message.isEmpty() ? QStringLiteral("Impossible d'écrire dans \"%1\"").arg(AReglages.fileName())
+                                                : message);
     }
-    if (ANouveau && ARacine == TypeRacineReglages::Utilisateur)
-        RestreindreAuProprietaire(AReglages.fileName());
-    return true;
+    if (ANouveau && ARacine == TypeRacineReglages::Utilisateur && !RestreindreAuProprietaire(AReglages.fileName()))
+        return TStatut::Echec(
+            QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AReglages.fileName()));
+    return TStatut::Succes();
 }
 
 } // namespace
@@ -251,49 +246,42 @@ bool TMagasinReglages::CleExiste(TypeRacineReglages ARacine, const QString& AChe
 }
 
 bool TMagasinReglages::Lire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
-                            QVariant& AValeur, QString* AErreur)
+                            QVariant& AValeur)
 {
     auto s = Ouvrir(ARacine);
     if (s->status() == QSettings::AccessError) {
-        Signaler(AErreur, MessageStatut(*s));
+        qCWarning(LogReglages).noquote() << MessageStatut(*s);
         return false;
     }
     if (s->status() == QSettings::FormatError)
         SignalerFichierMalForme(s->fileName());
     s->beginGroup(CheminGroupe(AChemin));
-    if (!s->contains(ANom)) {
-        Signaler(AErreur, QString());
+    if (!s->contains(ANom))
         return false;
-    }
     AValeur = s->value(ANom);
     return true;
 }
 
-bool TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
-                              const QVariant& AValeur, QString* AErreur)
+TStatut TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
+                                 const QVariant& AValeur)
 {
-    return EcrireValeurs(ARacine, AChemin, {{ANom, AValeur}}, AErreur);
+    return EcrireValeurs(ARacine, AChemin, {{ANom, AValeur}});
 }
 
-bool TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
-                                     const QList<QPair<QString, QVariant>>& AValeurs, QString* AErreur)
+TStatut TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
+                                        const QList<QPair<QString, QVariant>>& AValeurs)
 {
-    if (!PeutEcrire(ARacine)) {
-        Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
-        return false;
-    }
-    if (!PreparerEcriture(ARacine, AErreur))
-        return false;
+    if (!PeutEcrire(ARacine))
+        return TStatut::Echec(QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
+    if (TStatut prepare = PreparerEcriture(ARacine); !prepare)
+        return prepare;
     const bool nouveau = !QFileInfo::exists(Fichier(ARacine));
     auto s = Ouvrir(ARacine);
     const bool malForme = s->status() == QSettings::FormatError;
-    QString erreur;
     if (malForme) {
         SignalerFichierMalForme(s->fileName());
-        if (!GarderCopieIllisible(s->fileName(), erreur)) {
-            Signaler(AErreur, erreur);
-            return false;
-        }
+        if (TStatut copie = GarderCopieIllisible(s->fileName()); !copie)
+            return copie;
     }
     s->beginGroup(CheminGroupe(AChemin));
     for (const auto& [nom, valeur] : AValeurs)
@@ -306,40 +294,32 @@ bool TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QString& 
             if (ARelu.value(nom) != valeur)
                 return false;
         return true;
-    }, AErreur);
+    });
 }
 
-bool TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString& AChemin,
-                                   const QString& ASousCle, QString* AErreur)
+TStatut TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString& AChemin, const QString& ASousCle)
 {
-    if (!PeutEcrire(ARacine)) {
-        Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
-        return false;
-    }
+    if (!PeutEcrire(ARacine))
+        return TStatut::Echec(QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
     // An empty sub-key would name the key itself, or with an empty path the whole store:
     // only a sub-key is ever deleted.
-    if (CheminGroupe(ASousCle).isEmpty()) {
-        Signaler(AErreur, QStringLiteral("Nom de sous-clé vide sous \"%1\"").arg(AChemin));
-        return false;
-    }
+    if (CheminGroupe(ASousCle).isEmpty())
+        return TStatut::Echec(QStringLiteral("Nom de sous-clé vide sous \"%1\"").arg(AChemin));
     if (!QFileInfo::exists(Fichier(ARacine)))
-        return true;
+        return TStatut::Succes();
     auto s = Ouvrir(ARacine);
     const bool malForme = s->status() == QSettings::FormatError;
-    QString erreur;
     if (malForme) {
         SignalerFichierMalForme(s->fileName());
-        if (!GarderCopieIllisible(s->fileName(), erreur)) {
-            Signaler(AErreur, erreur);
-            return false;
-        }
+        if (TStatut copie = GarderCopieIllisible(s->fileName()); !copie)
+            return copie;
     }
     const QString groupe = CheminGroupe(AChemin + QLatin1Char('/') + ASousCle);
     s->remove(groupe);
     s->sync();
     return TerminerEcriture(ARacine, *s, malForme, false, [&](QSettings& ARelu) {
         return !GroupeExiste(ARelu, groupe);
-    }, AErreur);
+    });
 }
 
 TypeRacineReglages TMagasinReglages::RacineMachineOuUtilisateur()
@@ -348,19 +328,18 @@ TypeRacineReglages TMagasinReglages::RacineMachineOuUtilisateur()
                                                    : TypeRacineReglages::Utilisateur;
 }
 
-bool TMagasinReglages::EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom,
-                                                  const QVariant& AValeur, TypeRacineReglages* AUtilisee,
-                                                  QString* AErreur)
+TStatut TMagasinReglages::EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom,
+                                                     const QVariant& AValeur, TypeRacineReglages* AUtilisee)
 {
     TypeRacineReglages racine = TypeRacineReglages::Machine;
-    bool ok = Ecrire(racine, AChemin, ANom, AValeur, AErreur);
-    if (!ok) {
+    TStatut statut = Ecrire(racine, AChemin, ANom, AValeur);
+    if (!statut) {
         racine = TypeRacineReglages::Utilisateur;
-        ok = Ecrire(racine, AChemin, ANom, AValeur, AErreur);
+        statut = Ecrire(racine, AChemin, ANom, AValeur);
     }
     if (AUtilisee)
         *AUtilisee = racine;
-    return ok;
+    return statut;
 }
 
 bool TMagasinReglages::LireMachineOuUtilisateur(const QString& AChemin, const QString& ANom, QVariant& AValeur)

@@ -67,10 +67,9 @@ TEST_F(MagasinReglages, UneSousCleVideNeDetruitRien)
     const struct { const char* Chemin; const char* SousCle; } cas[] = {
         {"Software\\X\\A", ""}, {"Software\\X\\A", "\\"}, {"", ""}, {"", "/"}};
     for (const auto& c : cas) {
-        QString erreur;
-        EXPECT_FALSE(TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, c.Chemin, c.SousCle, &erreur))
-            << c.Chemin << " | " << c.SousCle;
-        EXPECT_FALSE(erreur.isEmpty());
+        const TStatut statut = TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, c.Chemin, c.SousCle);
+        EXPECT_FALSE(statut) << c.Chemin << " | " << c.SousCle;
+        EXPECT_FALSE(statut.Message().isEmpty());
         QVariant v;
         ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software\\X\\A", "v", v))
             << c.Chemin << " | " << c.SousCle;
@@ -82,9 +81,9 @@ TEST_F(MagasinReglages, MachineNonInscriptibleRetombeSurLUtilisateur)
 {
     MachineProtegee();
     EXPECT_FALSE(TMagasinReglages::PeutEcrire(TypeRacineReglages::Machine));
-    QString erreur;
-    EXPECT_FALSE(TMagasinReglages::Ecrire(TypeRacineReglages::Machine, KCle, "Base 1", "x", &erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    const TStatut statut = TMagasinReglages::Ecrire(TypeRacineReglages::Machine, KCle, "Base 1", "x");
+    EXPECT_FALSE(statut);
+    EXPECT_FALSE(statut.Message().isEmpty());
 
     TypeRacineReglages utilisee = TypeRacineReglages::Machine;
     ASSERT_TRUE(TMagasinReglages::EcrireMachineOuUtilisateur(KCle, "Base 1", "/b/cours.orv", &utilisee));
@@ -140,8 +139,7 @@ TEST_F(MagasinReglagesEndommage, UneLigneIllisibleNeCachePasLesAutresEtEstSignal
     test::TCaptureMessages capture;
     for (const char* nom : {"x", "y", "x"}) {
         QVariant v;
-        QString erreur;
-        ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", nom, v, &erreur)) << nom;
+        ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", nom, v)) << nom;
         EXPECT_EQ(v.toInt(), nom[0] == 'x' ? 1 : 2);
     }
     EXPECT_EQ(capture.Nombre(QStringLiteral("ligne 3 illisible")), 1) << capture.Messages().join('\n').toStdString();
@@ -177,9 +175,9 @@ TEST_F(MagasinReglagesEndommage, SansCopiePossibleLeFichierNEstPasReecrit)
     // Every name a copy could take is in use.
     for (int n = 1; n <= 99; ++n)
         ASSERT_TRUE(QDir().mkpath(FFichier + ".illisible" + (n == 1 ? QString() : QStringLiteral(".%1").arg(n))));
-    QString erreur;
-    EXPECT_FALSE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 3, &erreur));
-    EXPECT_TRUE(erreur.contains("mal formé")) << erreur.toStdString();
+    const TStatut statut = TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 3);
+    EXPECT_FALSE(statut);
+    EXPECT_TRUE(statut.Message().contains("mal formé")) << statut.Message().toStdString();
     EXPECT_EQ(Contenu(FFichier), KFichierMalForme);
 }
 

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool Vider();
 
     const QString& NomFichier() const { return FNomFichier; }
+    // The name the file goes by after it was renamed.
+    void DefinirNomFichier(const QString& ANomFichier) { FNomFichier = ANomFichier; }
     int Handle() const { return FHandle; }
 
 private:

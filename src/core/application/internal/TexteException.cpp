@@ -1,4 +1,4 @@
-#include "core/application/TexteException.h"
+#include "core/application/internal/TexteException.h"
 
 #include "platform/rtl/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "data/fichier/FluxFichierPartage.h"
+#include "data/fichier/internal/FluxFichierPartage.h"
 
 #include "data/fichier/Messages.h"
 #include "platform/rtl/Exception.h"

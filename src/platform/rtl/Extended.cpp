@@ -1,4 +1,4 @@
-#include "core/serialisation/Extended.h"
+#include "platform/rtl/Extended.h"
 
 #include <cmath>
 #include <limits>
