@@ -121,6 +121,14 @@ void TCodageCleXi::Encoder(const void* AContenu, int32_t ANiveau, TCleRechercheX
     ACle.PreparerMots();
 }
 
+void TCodageCleXi::Precharger(const void* AContenu) const
+{
+    const auto* contenu = static_cast<const uint8_t*>(AContenu);
+    for (const TChampCode& champ : FChamps)
+        if (champ.FGenre == TGenreChamp::Texte)
+            __builtin_prefetch(reinterpret_cast<const QString*>(contenu + champ.FOffset)->constData());
+}
+
 template class TJournalRollback<TEntreeIndexXi, TSequenceParBlocs<TEntreeIndexXi>>;
 template class TCollection_Transactionnelle<TEntreeIndexXi, TSequenceParBlocs<TEntreeIndexXi>>;
 template class TListe_Transactionnelle<TEntreeIndexXi, TSequenceParBlocs<TEntreeIndexXi>>;

@@ -124,6 +124,10 @@ public:
     // The key of the first ANiveau key fields of a content (all of them when ANiveau <= 0 or
     // past the count). Raises std::bad_alloc when the collator runs out of memory.
     void Encoder(const void* AContenu, int32_t ANiveau, TCleRechercheXi& ACle) const;
+    // Asks the processor for the character data of the text fields Encoder will read (the
+    // content itself must already be at hand): a walk over many articles spread in memory
+    // issues it a few articles ahead.
+    void Precharger(const void* AContenu) const;
 
 private:
     enum class TGenreChamp : uint8_t { Ignore, Texte, Entier32, Entier64, Naturel8, Naturel16, Naturel32 };

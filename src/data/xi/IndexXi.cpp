@@ -237,10 +237,14 @@ void TIndexComparaison_::PlacerArticlesEnAttente()
     {
         const std::vector<uint32_t> numeros = FArticlesModifies.Items();
         for (size_t i = 0; i < numeros.size(); ++i) {
-            // The articles are spread over memory: ask for the next ones early.
+            // The articles and their texts are spread over memory: ask for an article sixteen
+            // steps ahead, and for the texts of the one eight steps ahead, asked for earlier.
+            if (i + 16 < numeros.size())
+                if (const TArticleXi_* suivant = FXi->GetArticle_Untyped(numeros[i + 16]))
+                    __builtin_prefetch(FXi->Contenu(suivant));
             if (i + 8 < numeros.size())
                 if (const TArticleXi_* suivant = FXi->GetArticle_Untyped(numeros[i + 8]))
-                    __builtin_prefetch(FXi->Contenu(suivant));
+                    FCodage.Precharger(FXi->Contenu(suivant));
             const void* contenu = ContenuDuNumero(numeros[i]);
             const TypeModeIndexation mode = ModeIndexationArticle_(contenu);
             if (mode != TypeModeIndexation::modeNonIndexe)
