@@ -67,6 +67,8 @@ protected:
         Blocs.ModificationTraduction = static_cast<TParametresModificationTraduction*>(
             AjouterParametresBase(Creer<TParametresModificationTraduction>()));
     }
+    // The parameter blocks only.
+    void InstancierTables() override {}
 };
 
 class TNetBaseParametresEssai : public TNetBaseTrans
