@@ -92,6 +92,28 @@ void VerifierGrilleSection(const TParametresTemps& AGrille)
     }
 }
 
+// Gives the blocks the version of a section while it is read or written, and the current one back
+// afterwards, whatever happens.
+class TVersionDesBlocs
+{
+public:
+    TVersionDesBlocs(const TNetBlocsOV& ABlocs, const TypeVersion& AVersion) : FBlocs(ABlocs)
+    {
+        for (TNetParametresBaseOV* bloc : FBlocs.Tous)
+            bloc->SetVersionFormat(AVersion);
+    }
+    ~TVersionDesBlocs()
+    {
+        for (TNetParametresBaseOV* bloc : FBlocs.Tous)
+            bloc->SetVersionFormat(VersionCouranteParametres());
+    }
+    TVersionDesBlocs(const TVersionDesBlocs&) = delete;
+    TVersionDesBlocs& operator=(const TVersionDesBlocs&) = delete;
+
+private:
+    const TNetBlocsOV& FBlocs;
+};
+
 bool Inferieure(const TypeVersion& AVersion, uint32_t V, uint32_t SV, uint32_t R)
 {
     return AVersion.EstInferieureANumeros(V, SV, R, 0, 3);
@@ -169,8 +191,7 @@ void InitialiserParametresBase(const TBlocsParametresOV& ABlocs, bool AEnConvers
 void EcrireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase, const TypeVersion& AVersion)
 {
     const TNetBlocsOV b = BlocsStockes(ANetBase);
-    for (TNetParametresBaseOV* bloc : b.Tous)
-        bloc->SetVersionFormat(AVersion);
+    const TVersionDesBlocs versionDesBlocs(b, AVersion);
     TFluxParametres f(AFormatter);
 
     uint8_t entete[TailleEnteteParametres] = {};
@@ -283,8 +304,7 @@ void LireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase)
                           Format(stockageparametres::MsgFormatParametresAvant7(), {version.EnChaine(false, 3, QString())}));
 
     const TNetBlocsOV b = BlocsStockes(ANetBase);
-    for (TNetParametresBaseOV* bloc : b.Tous)
-        bloc->SetVersionFormat(version);
+    const TVersionDesBlocs versionDesBlocs(b, version);
     LireParametresDepuis7(f, ANetBase, b, version);
 }
 

@@ -242,3 +242,22 @@ TEST_F(NetFichierParametresOV, BlocManquantRefuse)
     b.Net->SetVersion(TypeVersion(), false);
     EXPECT_THROW(b.Lire(FA->Ecrire(VersionCouranteParametres())), EExceptionLectureFichier);
 }
+
+// After a section of an older version is read, the blocks' rollback copies (their stored form)
+// are whole again: a rollback gives every value back, the grid and the logo included.
+TEST_F(NetFichierParametresOV, AnnulationApresLectureDUneAncienneVersion)
+{
+    FB->Lire(FA->Ecrire(VersionSection(7, 0, 5)));
+    FB->Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    const TBlocsParametresOV& b = FB->Blocs();
+    IPtr<ITransactionBase> t = FB->Net->CreerTransaction(false);
+    b.Temps->SetPlacesParJour(30);
+    b.Site->SetMaxChangementsProf(1);
+    QImage logo(3, 3, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 0));
+    b.EtablissementEntete->SetBitmapLogo(logo);
+    t->Rollback();
+    EXPECT_EQ(b.Temps->PlacesParJour(), 40u);
+    EXPECT_EQ(b.Site->MaxChangementsProf(), 7u);
+    EXPECT_EQ(b.EtablissementEntete->BitmapLogo().height(), 84);
+}

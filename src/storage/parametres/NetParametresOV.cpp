@@ -7,6 +7,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Format.h"
 #include "storage/parametres/Messages.h"
+#include "storage/parametres/NetFichierParametresOV.h"
 #include "storage/parametres/internal/FluxParametres.h"
 #include "timetable/parametres/Messages.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -23,21 +24,8 @@ using detail::TFluxParametres;
 // ---------------------------------------------------------------------------------------------
 
 TNetParametresBaseOV::TNetParametresBaseOV(TNetBase* ANetBase, TParametresBase* AParametresBase, const QString& ANom)
-    : TNetParametresBase(ANetBase, AParametresBase, ANom)
+    : TNetParametresBase(ANetBase, AParametresBase, ANom), FVersionFormat(VersionCouranteParametres())
 {
-}
-
-TypeVersion TNetParametresBaseOV::VersionFormat() const
-{
-    if (FVersionDonnee || !NetBase())
-        return FVersionFormat;
-    return NetBase()->GetVersion();
-}
-
-void TNetParametresBaseOV::SetVersionFormat(const TypeVersion& AVersion)
-{
-    FVersionFormat = AVersion;
-    FVersionDonnee = true;
 }
 
 bool TNetParametresBaseOV::VersionInferieureA(uint32_t V, uint32_t SV, uint32_t R) const

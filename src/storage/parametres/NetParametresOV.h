@@ -2,9 +2,9 @@
 // The stored forms of the timetable base's parameter blocks in the parameter section of the base
 // file, one class per block, each named as stored ("TPS", "DP", "LIBH", "SIT", "STPR", "CFG",
 // "PT", "ETAB", "ModifTraduction"). Each reads and writes the layout of its format version
-// (VersionFormat: the version the section header gives, else the base's), older layouts
-// converted on reading; the section writer sets the current version, so files always get the
-// current layout.
+// (VersionFormat): the current layout, except while the section reader or writer gives the
+// version of the section, older layouts converted on reading. The rollback copies of the blocks
+// (their stored form) are thus always whole.
 //
 //   TNetParametresSite sit(netBase, &site);
 //   sit.SetVersionFormat(TypeVersion::FaireVersion(6, 0, 3, 0));
@@ -39,14 +39,13 @@ class TNetParametresBaseOV : public TNetParametresBase
 public:
     TNetParametresBaseOV(TNetBase* ANetBase, TParametresBase* AParametresBase, const QString& ANom);
 
-    // The version whose layout Lire and Ecrire follow: the one given, else the base's.
-    TypeVersion VersionFormat() const;
-    void SetVersionFormat(const TypeVersion& AVersion);
+    // The version whose layout Lire and Ecrire follow: the current one unless another is given.
+    TypeVersion VersionFormat() const { return FVersionFormat; }
+    void SetVersionFormat(const TypeVersion& AVersion) { FVersionFormat = AVersion; }
     // Lower than V.SV.R on the first three numbers (a release of 99 standing for any release).
     bool VersionInferieureA(uint32_t V, uint32_t SV, uint32_t R) const;
 
 private:
-    bool FVersionDonnee = false;
     TypeVersion FVersionFormat;
 };
 
