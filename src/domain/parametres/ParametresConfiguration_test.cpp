@@ -107,7 +107,7 @@ TEST_F(ParametresConfiguration, ChaqueModificationEnvoyeeEtRejouee)
     }
 }
 
-TEST_F(ParametresConfiguration, IndicatifSMSComparéSansSonPlus)
+TEST_F(ParametresConfiguration, IndicatifSMSCompareSansSonPlus)
 {
     // "+33" while "33" is stored is no change: no backup, no command.
     FPersistance->EnTransaction = true;
