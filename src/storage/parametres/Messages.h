@@ -10,9 +10,9 @@ inline QString MsgTailleLogoIncorrecte()
 {
     return QStringLiteral("Taille du logo de l'établissement incorrecte (%d octets annoncés, %d restants).");
 }
-inline QString MsgLogoIllisible()
+inline QString MsgFinInattendueParametres()
 {
-    return QStringLiteral("Le logo de l'établissement n'est pas une image lisible.");
+    return QStringLiteral("Fin inattendue des paramètres de la base.");
 }
 // %d: the count read, %d: the bytes left.
 inline QString MsgNombreTraductionsIncorrect()

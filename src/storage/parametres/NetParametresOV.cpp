@@ -544,7 +544,7 @@ void TNetParametresEtablissementEntete::Lire(IFormatter* AFormatter)
     try {
         e.LogoDepuisBMP(logo);
     } catch (const EReadError&) {
-        detail::RefuserLectureParametres(stockageparametres::MsgLogoIllisible());
+        detail::RefuserLectureParametres(parametresov::MsgLogoIllisible());
     }
     e.FAfficherLeLogo = f.Booleen();
     e.FTailleVerticale = f.Cardinal();

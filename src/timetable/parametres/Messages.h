@@ -38,4 +38,13 @@ inline QString MsgTacheInexistante()
     return QStringLiteral("Tâche planifiée %d inexistante (0 à %d).");
 }
 
+inline QString MsgLogoNonEnregistrable()
+{
+    return QStringLiteral("Le logo de l'établissement ne peut être enregistré.");
+}
+inline QString MsgLogoIllisible()
+{
+    return QStringLiteral("Le logo de l'établissement n'est pas une image lisible.");
+}
+
 } // namespace orv::parametresov

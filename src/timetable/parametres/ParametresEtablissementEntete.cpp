@@ -67,7 +67,7 @@ QByteArray TParametresEtablissementEntete::LogoEnBMP() const
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     if (!FBitmapLogo.save(&tampon, "BMP"))
-        throw EWriteError(QStringLiteral("Le logo de l'établissement ne peut être enregistré."));
+        throw EWriteError(parametresov::MsgLogoNonEnregistrable());
     return octets;
 }
 
@@ -79,7 +79,7 @@ void TParametresEtablissementEntete::LogoDepuisBMP(const QByteArray& AOctets)
     }
     QImage image;
     if (!image.loadFromData(AOctets, "BMP"))
-        throw EReadError(QStringLiteral("Le logo de l'établissement n'est pas une image lisible."));
+        throw EReadError(parametresov::MsgLogoIllisible());
     FBitmapLogo = image;
 }
 
@@ -247,7 +247,7 @@ void TParametresEtablissementEntete::TraiterCommandeModification(int32_t AIdenti
         parametre->SetLibererValeur(true);
         QImage image;
         if (!flux->Donnees().isEmpty() && !image.loadFromData(flux->Donnees(), "BMP"))
-            throw EReadError(QStringLiteral("Le logo de l'établissement n'est pas une image lisible."));
+            throw EReadError(parametresov::MsgLogoIllisible());
         SetBitmapLogo(image);
         return;
     }

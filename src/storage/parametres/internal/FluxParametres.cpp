@@ -3,6 +3,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/base/OutilsErreurs.h"
 #include "platform/rtl/Exception.h"
+#include "storage/parametres/Messages.h"
 
 namespace orv::detail {
 
@@ -25,7 +26,7 @@ void RefuserLectureParametres(const QString& AMessage)
 void TFluxParametres::Verifier(int32_t AResultat)
 {
     if (AResultat < 0)
-        RefuserLectureParametres(QStringLiteral("Fin inattendue des paramètres de la base."));
+        RefuserLectureParametres(stockageparametres::MsgFinInattendueParametres());
 }
 
 bool TFluxParametres::Booleen()
