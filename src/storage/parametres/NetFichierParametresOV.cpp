@@ -191,6 +191,12 @@ void InitialiserParametresBase(const TBlocsParametresOV& ABlocs, bool AEnConvers
 void EcrireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase, const TypeVersion& AVersion)
 {
     const TNetBlocsOV b = BlocsStockes(ANetBase);
+    // A grid the reader would refuse is not written: the file in place stays the readable one.
+    try {
+        VerifierGrilleUtilisable(*b.Temps->Parametres());
+    } catch (EExceptionParametresTemps& e) {
+        throw EExceptionEcritureFichier(e.GetResultat().get());
+    }
     const TVersionDesBlocs versionDesBlocs(b, AVersion);
     TFluxParametres f(AFormatter);
 

@@ -65,7 +65,8 @@ void InitialiserParametresBase(const TBlocsParametresOV& ABlocs, bool AEnConvers
 // The sites and the hour labels to their defaults, the half-day where the labels put noon.
 void InitialiserParametresAnnexes(const TBlocsParametresOV& ABlocs);
 
-// Writes the section in the layout of AVersion (files: the base's writing version).
+// Writes the section in the layout of AVersion (files: the base's writing version); a time grid
+// the reader would refuse raises EExceptionEcritureFichier before anything is written.
 void EcrireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase, const TypeVersion& AVersion);
 // Reads a section: EExceptionAbandonLecture for an empty section (ErreurInconnue), a short
 // header (ResterSilencieux), version 1 or before 7 (VersionTropAncienne) or a later version

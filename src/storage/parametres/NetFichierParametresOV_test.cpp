@@ -153,14 +153,25 @@ TEST_F(NetFichierParametresOV, VersionsRefusees)
 
 TEST_F(NetFichierParametresOV, GrilleTropGrandeRefusee)
 {
-    FA->Blocs().Temps->FPlacesParJour = 145;
-    FA->Blocs().Temps->FHeuresParJour = 5;
-    for (const TypeVersion& v : {VersionSection(7, 0, 5), VersionCouranteParametres()}) {
-        const QByteArray octets = FA->Ecrire(v);
+    // Where the places and hours per day lie: after the header before 8.0.0, in the time block
+    // (after its name, two dates, the locked weeks, the switch and the working days) since.
+    const struct
+    {
+        TypeVersion Version;
+        qsizetype Position;
+    } cas[] = {{VersionSection(7, 0, 5), 24}, {VersionCouranteParametres(), 24 + 7 + 8 + 8 + 1 + 4 + 8}};
+    for (const auto& c : cas) {
+        QByteArray octets = FA->Ecrire(c.Version);
+        ASSERT_EQ(octets.mid(c.Position, 8), QByteArray::fromHex("280000000A000000"));
+        octets.replace(c.Position, 8, QByteArray::fromHex("9100000005000000"));
         TBaseParametresEssai b;
-        EXPECT_THROW(b.Lire(octets), EExceptionLectureFichier) << v.NoVersion;
+        EXPECT_THROW(b.Lire(octets), EExceptionLectureFichier) << c.Version.NoVersion;
         EXPECT_EQ(b.Blocs().LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, 0), QStringLiteral("08h00"));
     }
+    // Nor is such a grid written.
+    FA->Blocs().Temps->FPlacesParJour = 145;
+    FA->Blocs().Temps->FHeuresParJour = 5;
+    EXPECT_THROW(FA->Ecrire(VersionCouranteParametres()), EExceptionEcritureFichier);
 }
 
 // Cut anywhere, a section is refused by an exception, never read past its end.
