@@ -1,5 +1,6 @@
 #include "domain/cursus/Programme.h"
 
+#include "core/objet/ObjetInterfacable.h"
 #include "domain/ressources/Ressource.h"
 #include "values/types/DescripteurType.h"
 
@@ -51,7 +52,7 @@ TConversionProgrammesPendantLecture::TConversionProgrammesPendantLecture(TXiProg
     : FTableProgramme(ATableProgramme)
 {
     if (FTableProgramme && !FTableProgramme->LDictionnaireConversionProgrammme8040) {
-        FTableProgramme->LDictionnaireConversionProgrammme8040 = std::make_unique<TAssociationCardinalCardinal>(0, false);
+        FTableProgramme->LDictionnaireConversionProgrammme8040 = Creer<TAssociationCardinalCardinal>(0u, false);
         FCreee = true;
     }
 }
