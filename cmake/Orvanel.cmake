@@ -142,7 +142,7 @@ function(orv_library target)
     endif()
     target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
-    add_test(NAME ${target} COMMAND ${target}_tests)
+    add_test(NAME ${target} COMMAND ${target}_tests --gtest_shuffle)
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "${ORV_TEST_ENV};ORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
       TIMEOUT 900)

@@ -1,4 +1,5 @@
 #include "core/application/ApplicationSarvex.h"
+#include "core/application/OptionsLibrairies.h"
 
 #include "core/application/ChaineDemarrage.h"
 #include "core/application/OutilsTest.h"
@@ -98,6 +99,10 @@ protected:
         EXPECT_FALSE(FGardeDeclenchee);
         TChaineDemarrage::Remplacer(FChaine);
         TServicesApplication::FinaliserClasse();
+        // An application registered by a test, or an Initialize without its Finalize, must not
+        // outlive the test: nor the handler of assertions that Initialize installs.
+        TApplicationSarvex::LibererInstance();
+        ReinitialiserOptionsLibrairies();
     }
     TApplicationEssai& Creer()
     {

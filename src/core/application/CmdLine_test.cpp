@@ -121,6 +121,7 @@ protected:
         CmdLine::TearDown();
         TServiceNTSarvex::Instance().Vider();
         TChaineDemarrage::Remplacer(FChaine);
+        TApplicationCommuneSarvex::DefinirFabriqueModeCommit({});
     }
     TChaineDemarrage::TProcedure FChaine;
     int32_t Executer()
@@ -223,7 +224,6 @@ TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManqu
     app->Initialize();
     app->Finalize();
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID));
-    TApplicationCommuneSarvex::DefinirFabriqueModeCommit({});
 }
 
 TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)
@@ -233,11 +233,26 @@ TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)
     EXPECT_EQ(app->TraiterLigneDeCommande(), 0);
 }
 
-TEST(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
+// The folder of the instance locks is process-wide: each test gives its own and puts the
+// default back, and no slot of one test is left held for the next.
+class InstanceUnique : public ::testing::Test
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    DefinirRepertoireInstances(dossier.path());
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        DefinirRepertoireInstances(FDossier.path());
+    }
+    void TearDown() override
+    {
+        LibererInstancesUniques();
+        DefinirRepertoireInstances(QString());
+    }
+    QTemporaryDir FDossier;
+};
+
+TEST_F(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
+{
     const QString nom = QStringLiteral("Essai%1").arg(QCoreApplication::applicationPid());
     // Two instances already run: they hold the first two slots.
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
@@ -259,18 +274,13 @@ TEST(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
     }
     LibererInstancesUniques();
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
-    LibererInstancesUniques();
-    DefinirRepertoireInstances(QString());
 }
 
-TEST(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
+TEST_F(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    DefinirRepertoireInstances(dossier.path());
     const QString nom = QStringLiteral("Autre%1").arg(QCoreApplication::applicationPid());
     // The running instance, as another process would hold it: the lock and the local server.
-    QLockFile verrou(dossier.filePath("Sarvex-" + nom + ".lock"));
+    QLockFile verrou(FDossier.filePath("Sarvex-" + nom + ".lock"));
     ASSERT_TRUE(verrou.tryLock(0));
     QLocalServer serveur;
     QLocalServer::removeServer("Sarvex-" + nom);
@@ -278,7 +288,6 @@ TEST(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
 
     EXPECT_TRUE(TesterInstanceUnique(nom, QString()));
     EXPECT_TRUE(serveur.waitForNewConnection(1000));
-    DefinirRepertoireInstances(QString());
 }
 
 } // namespace
