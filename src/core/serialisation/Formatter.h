@@ -17,7 +17,7 @@
 // pointer to it (TFSComplet::Classe(), TFSElements::Classe()); its virtual members play the
 // part of the format's virtual class operations.
 
-#include "core/objet/MetaInfo.h"
+#include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Encodage.h"
 #include "core/serialisation/TypeInfo.h"
@@ -34,6 +34,7 @@
 namespace orv {
 
 class TStream;
+struct IMetaInfo;
 struct IFormatter;
 struct IContexteSerialisation;
 class TCustomFormatSerialisation;
