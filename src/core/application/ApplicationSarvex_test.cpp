@@ -1,7 +1,8 @@
 #include "core/application/ApplicationSarvex.h"
-#include "core/application/OptionsLibrairies.h"
 
+#include "core/application/ApplicationQt.h"
 #include "core/application/ChaineDemarrage.h"
+#include "core/application/OptionsLibrairies.h"
 #include "core/application/OutilsTest.h"
 #include "core/traduction/Hachage.h"
 #include "platform/rtl/Exception.h"
@@ -10,8 +11,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

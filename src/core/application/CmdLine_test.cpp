@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QTemporaryDir>
