@@ -1,9 +1,11 @@
 # Helpers shared by every library of the tree.
 #
-# orv_library(<target> [DEPS <targets>...] [GUI])
-#   Builds one static library from the *.cpp of the calling folder (tests excluded), links it
+# orv_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...] [GUI])
+#   Builds one static library from the *.cpp of the calling folder and of its internal/
+#   sub-folder (tests excluded), links it
 #   to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
-#   GoogleTest and registers it with CTest. GUI gives the tests a QApplication (offscreen)
+#   GoogleTest and registers it with CTest; TEST_DEPS are linked to the tests alone (what the
+#   tests include beyond what the library reaches). GUI gives the tests a QApplication (offscreen)
 #   instead of a QCoreApplication.
 #
 #   When the folder holds Module.cpp, it must define orv::InitialiserModule_<name>() (the target
@@ -92,10 +94,54 @@ function(orv_unity out folder)
   set(${out} ${_result} PARENT_SCOPE)
 endfunction()
 
+# orv_metaclasses(<out-includes> <out-classes> <headers>...)
+#   The classes the headers declare with ORV_META_CLASSE (or a macro that declares one: a
+#   parameter, an array or a serialisable exception class), and the headers that declare them.
+#   Test helpers (headers named *Test*, *Essai*) are left out. Lines of macro bodies (ending with
+#   a backslash) are not declarations.
+function(orv_metaclasses out_includes out_classes)
+  set(_includes "")
+  set(_classes "")
+  foreach(h IN LISTS ARGN)
+    get_filename_component(_nom "${h}" NAME)
+    if(_nom MATCHES "Test|Essai|CasCollation")
+      continue()
+    endif()
+    file(STRINGS "${h}" _lignes REGEX
+         "(ORV_META_CLASSE|ORV_META_CLASSE_NOMMEE|ORV_DECLARER_PARAMETRE|ORV_DECLARER_ARRAY|ORV_EXCEPTION_SERIALISABLE)\\(")
+    set(_trouve FALSE)
+    file(READ "${h}" _contenu)
+    foreach(l IN LISTS _lignes)
+      if(l MATCHES "\\\\$" OR l MATCHES "^[ \t]*#[ \t]*define" OR l MATCHES "^[ \t]*//")
+        continue()
+      endif()
+      if(l MATCHES "(ORV_META_CLASSE|ORV_META_CLASSE_NOMMEE|ORV_DECLARER_PARAMETRE|ORV_DECLARER_ARRAY|ORV_EXCEPTION_SERIALISABLE)\\(([A-Za-z_][A-Za-z0-9_]*)")
+        set(_classe "${CMAKE_MATCH_2}")
+        # A class template has one meta-class per instance: its instances are checked where
+        # they are declared.
+        string(REGEX MATCH "template[ \t]*<[^;{]*>[ \t\r\n]*(class|struct)[ \t]+${_classe}[ \t\r\n:{]" _modele "${_contenu}")
+        if(NOT _modele)
+          list(APPEND _classes "${_classe}")
+          set(_trouve TRUE)
+        endif()
+      endif()
+    endforeach()
+    if(_trouve)
+      file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/src" "${h}")
+      list(APPEND _includes "${_rel}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _classes)
+  set(${out_includes} ${_includes} PARENT_SCOPE)
+  set(${out_classes} ${_classes} PARENT_SCOPE)
+endfunction()
+
 function(orv_library target)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
-  file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;TEST_DEPS" ${ARGN})
+  # A library's internals live in its internal/ sub-folder: built with it, included only by it
+  # (scripts/check-deps).
+  file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp")
+  file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/internal/*.h")
   set(_srcs "")
   set(_tests "")
   foreach(f IN LISTS _all)
@@ -134,9 +180,28 @@ function(orv_library target)
     endif()
     configure_file("${PROJECT_SOURCE_DIR}/cmake/test_main.cpp.in"
                    "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp" @ONLY)
+    # Registration completeness: every class of the library's headers that can be made by name
+    # is known by name once the module initialiser ran.
+    orv_metaclasses(_mc_includes _mc_classes ${_headers})
+    if(_mc_classes AND _init)
+      set(ORV_MC_INCLUDES "")
+      foreach(i IN LISTS _mc_includes)
+        string(APPEND ORV_MC_INCLUDES "#include \"${i}\"\n")
+      endforeach()
+      set(ORV_MC_CLASSES "")
+      foreach(c IN LISTS _mc_classes)
+        string(APPEND ORV_MC_CLASSES "    &::orv::${c}::MetaClasse(),\n")
+      endforeach()
+      set(ORV_MC_BIBLIOTHEQUE "${target}")
+      configure_file("${PROJECT_SOURCE_DIR}/cmake/completude_test.cpp.in"
+                     "${CMAKE_CURRENT_BINARY_DIR}/${target}_completude_test.cpp" @ONLY)
+      set(_completude "${CMAKE_CURRENT_BINARY_DIR}/${target}_completude_test.cpp")
+    else()
+      set(_completude "")
+    endif()
     orv_unity(_unity_tests unity_tests ${_tests})
-    add_executable(${target}_tests ${_unity_tests} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp")
-    target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock Qt6::Core)
+    add_executable(${target}_tests ${_unity_tests} ${_completude} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp")
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock Qt6::Core)
     if(ARG_GUI)
       target_link_libraries(${target}_tests PRIVATE Qt6::Widgets)
     endif()

@@ -78,12 +78,10 @@ void Executer(TBinaryFormatter& F, uint8_t AOperation)
     case 22: {
         // Objects of every readable class: results, errors, serialisable exceptions, streams.
         IPtr<IInterface> i = F.DeserialiserInterface(TFSComplet::Classe());
-        if (i && !Supports<IResultat>(i))
-            LibererInstanceLue(i);
         break;
     }
     case 23: {
-        std::unique_ptr<TObject> o(F.DeserialiserObjet(TFSComplet::Classe()));
+        std::unique_ptr<TObject> o = F.DeserialiserObjet(TFSComplet::Classe());
         break;
     }
     }
@@ -109,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     const bool exceptions = (drapeaux & 2) != 0;
     std::unique_ptr<TBinaryFormatter> f;
     if (drapeaux & 1)
-        f.reset(new TBinaryFormatterWithSize(TEncodage::UTF8(), exceptions, &flux, false));
+        f = std::make_unique<TBinaryFormatterWithSize>(TEncodage::UTF8(), exceptions, &flux, false);
     else
-        f.reset(new TBinaryFormatter(TEncodage::UTF8(), exceptions, &flux, false));
+        f = std::make_unique<TBinaryFormatter>(TEncodage::UTF8(), exceptions, &flux, false);
     for (size_t i = 0; i < nombre; ++i) {
         try {
             Executer(*f, operations[i]);

@@ -17,6 +17,8 @@ namespace orv {
 struct IModeCommit : virtual IInterface
 {
     ORV_INTERFACE("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}")
+    // True when the changes of a transaction are committed without modification commands.
+    virtual bool CommitSansCommandes() = 0;
 };
 
 enum class TypeInfoModeExclusif : uint8_t
@@ -56,8 +58,8 @@ public:
     virtual QString GetNomCommercial() { return QString(); }
     // Checks the operating system; nothing to refuse on this platform.
     virtual void VerifierVersionWindows() {}
-    virtual IPtr<IErreur> TraiterDebutTraitementServeur() { return {}; }
-    virtual IPtr<IErreur> TraiterFinTraitementServeur() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> TraiterDebutTraitementServeur() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> TraiterFinTraitementServeur() { return {}; }
     virtual bool IsModeExclusifInfo(TypeInfoModeExclusif) { return false; }
     bool ChangeModeExclusif(bool AOn, const QString& AChaineCommande, bool AbSilencieux);
     virtual bool ChangeModeExclusif(bool AOn, TypeActionExclusive AAction, bool AMessageAvecNecessite,

@@ -137,7 +137,7 @@ void TApplicationOV::Initialize()
         GControles->CreerGestionnaireBulles();
     }
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                       IPtr<IInterface>(static_cast<IJournauxEvenements*>(Creer<TJournaux>())));
+                                                       IPtr<IInterface>(CreerPartage<TJournaux>()));
     if (GControles)
         GControles->EnregistrerExtensions();
     if (IPtr<IInformationApplicationOV> info = CreerInformationApplicationOV()) {

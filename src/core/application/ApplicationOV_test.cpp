@@ -14,7 +14,7 @@ namespace {
 class TInformationEssai : public TObjetInterfacable, public virtual IInformationApplicationOV
 {
 public:
-    TInformationEssai() : TObjetInterfacable(true) {}
+    TInformationEssai() = default;
     ORV_INTERFACES(TObjetInterfacable, IInformationApplication, IInformationApplicationOV)
     TypeApplicationSarvex GetTypeApplication() override { return TypeApplicationSarvex::TA_Riredivod; }
     TypeVersion GetVersion() override { return TypeVersion{}; }
@@ -39,7 +39,7 @@ class TApplicationOVEssai : public TApplicationOV
 public:
     IPtr<IInformationApplicationOV> CreerInformationApplicationOV() override
     {
-        return IPtr<IInformationApplicationOV>(Creer<TInformationEssai>());
+        return IPtr<IInformationApplicationOV>(CreerPartage<TInformationEssai>());
     }
 };
 
@@ -146,7 +146,7 @@ TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLanc
     {
         ~TRetablir() { ReinitialiserProceduresAttente(); }
     } retablir;
-    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(new TBoiteEnEchec); });
+    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(std::make_unique<TBoiteEnEchec>()); });
     bool execute = false;
     EXPECT_THROW(ExecuterAvecAttente([&] { execute = true; }), EAbort);
     EXPECT_FALSE(execute);

@@ -5,10 +5,11 @@
 #include "core/application/Messages.h"
 #include "core/application/OptionsLibrairies.h"
 #include "core/application/ServiceNT.h"
-#include "core/application/TexteException.h"
+#include "core/application/internal/TexteException.h"
 #include "core/fichiers/DisqueInfos.h"
 #include "core/objet/InformationApplication.h"
 #include "platform/rtl/Exception.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -59,11 +60,11 @@ TApplicationSarvex* DonnerApplicationSarvex()
     return GInstance.get();
 }
 
-bool TApplicationSarvex::Enregistrer(TApplicationSarvex* AApplication)
+bool TApplicationSarvex::Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication)
 {
     if (GInstance || !AApplication)
         return false;
-    GInstance.reset(AApplication);
+    GInstance = std::move(AApplication);
     return true;
 }
 
@@ -73,8 +74,7 @@ void TApplicationSarvex::LibererInstance()
 }
 
 TApplicationSarvex::TApplicationSarvex()
-    : TObjetInterfacable(false),
-      FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
+    : FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
       FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>()),
       FQt(std::make_unique<TDonneesQt>())
 {
@@ -361,15 +361,23 @@ void TApplicationSarvex::AfficherMessage(const QString& ATitre, const QString& A
 
 QString TApplicationSarvex::ConstruireRepertoireUser(const QString& ARacine) const
 {
-    QDir racine(ARacine);
-    racine.mkpath(QStringLiteral("Sarvex"));
     uint32_t version = 0;
     if (IPtr<IInformationApplication> info = DonnerInformationApplication())
         version = info->GetVersion().NoVersion;
     const QString sous = FNom + QLatin1Char('-') + QString::number(version) + QLatin1Char('-') + NomClasse();
-    const QString chemin = QDir::cleanPath(racine.filePath(QStringLiteral("Sarvex/") + sous));
-    QDir().mkpath(chemin);
-    return chemin + QLatin1Char('/');
+    const QString sarvex = QDir::cleanPath(QDir(ARacine).filePath(QStringLiteral("Sarvex")));
+    const QString chemin = sarvex + QLatin1Char('/') + sous;
+    // The user's folders are created closed to other users, one level at a time. Under a root
+    // that others can write (a shared temporary folder), a folder that someone else made, or a
+    // link put in its place, is not gone through: the user's runtime folder takes the root's
+    // place.
+    if (CreerDossierPrive(sarvex) && EstDossierDeLUtilisateur(sarvex) && CreerDossierPrive(chemin)
+        && EstDossierDeLUtilisateur(chemin))
+        return chemin + QLatin1Char('/');
+    const QString execution = DossierExecutionUtilisateur();
+    if (execution.isEmpty() || QDir::cleanPath(ARacine) == QDir::cleanPath(execution))
+        return chemin + QLatin1Char('/');
+    return ConstruireRepertoireUser(execution);
 }
 
 QString TApplicationSarvex::RepertoireUserApplicationData() const
@@ -386,7 +394,11 @@ QString TApplicationSarvex::RepertoireUserApplicationData() const
 
 QString TApplicationSarvex::RepertoireUserTemp() const
 {
+    // Without TEMP, the user's own runtime folder: the system's temporary folder is shared by
+    // every user of the machine.
     QString temp = qEnvironmentVariable("TEMP");
+    if (temp.isEmpty())
+        temp = DossierExecutionUtilisateur();
     if (temp.isEmpty())
         temp = QDir::tempPath();
     return ConstruireRepertoireUser(temp);

@@ -3,7 +3,7 @@
 // which then calls Execute. It handles the command line, initialises, launches, runs the main
 // loop with the idle services, and finalises:
 //
-//   TApplicationSarvex::Enregistrer(new TApplicationOrvanel);   // the process keeps it
+//   (void)TApplicationSarvex::Enregistrer(Creer<TApplicationOrvanel>());   // the process keeps it
 //   return DonnerApplicationSarvex()->Execute();                // the process's exit code
 //
 // The platform application is Qt's (QCoreApplication or QApplication), created before. The main
@@ -11,6 +11,8 @@
 // to wait for the next event, and so does the idle handler (menu refresh, idle services of the
 // second kind). Exceptions never cross Qt's event loop: every handler the application object
 // calls from the loop is protected, and TApplicationQt protects every event delivered.
+//
+// Threads: the application object belongs to the user-interface thread.
 
 #include "core/application/ServicesApplication.h"
 #include "core/objet/Delegue.h"
@@ -43,9 +45,9 @@ public:
     TApplicationSarvex();
     ~TApplicationSarvex() override;
 
-    // Registration: the first object registered stays (the process takes ownership of it);
-    // a later one is refused and freed by its caller. Answers whether it was registered.
-    static bool Enregistrer(TApplicationSarvex* AApplication);
+    // Registration: the first object registered stays (the process owns it); a later one is
+    // refused and goes with its argument. Answers whether it was registered.
+    [[nodiscard]] static bool Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication);
     // Frees the registered object (program end, tests).
     static void LibererInstance();
 

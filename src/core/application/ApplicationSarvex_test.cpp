@@ -6,11 +6,13 @@
 #include "core/application/OutilsTest.h"
 #include "core/traduction/Hachage.h"
 #include "platform/rtl/Exception.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,7 +111,7 @@ protected:
     }
     TApplicationEssai& Creer()
     {
-        FApplication.reset(orv::Creer<TApplicationEssai>());
+        FApplication = orv::Creer<TApplicationEssai>();
         FApp = FApplication.get();
         FApp->SetOnException([this](TObject*, std::exception_ptr e) { Exceptions << TApplicationSarvex::MessageException(e); });
         return *FApplication;
@@ -310,11 +312,22 @@ TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
     EXPECT_EQ(app.RepertoireUserApplicationData(), attendu);
     EXPECT_TRUE(QDir(attendu).exists());
 
-    // Without TEMP, the system's temporary folder, never the root.
+    // Without TEMP, the user's own runtime folder (the system's temporary folder is shared by
+    // every user), never the root; the folder is closed to other users.
     qunsetenv("TEMP");
     const QString t = app.RepertoireUserTemp();
-    EXPECT_TRUE(t.startsWith(QDir::tempPath() + "/Sarvex/")) << t.toStdString();
+    EXPECT_TRUE(t.startsWith(DossierExecutionUtilisateur() + "/Sarvex/")) << t.toStdString();
     EXPECT_TRUE(t.endsWith('/'));
+    EXPECT_TRUE(EstDossierPrive(t));
+
+    // A TEMP shared with others, where someone put a link in place of "Sarvex": not followed.
+    QTemporaryDir partage, autre;
+    ASSERT_TRUE(QFile::link(autre.path(), partage.filePath("Sarvex")));
+    qputenv("TEMP", partage.path().toUtf8());
+    const QString t2 = app.RepertoireUserTemp();
+    EXPECT_TRUE(t2.startsWith(DossierExecutionUtilisateur() + "/Sarvex/")) << t2.toStdString();
+    EXPECT_TRUE(QDir(autre.path()).isEmpty()) << "nothing created through the link";
+    qunsetenv("TEMP");
 
     qunsetenv("APPDATA");
     EXPECT_EQ(app.RepertoireUserApplicationData(), QCoreApplication::applicationDirPath() + '/');
@@ -328,8 +341,9 @@ TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
 TEST_F(ApplicationSarvex, UneExceptionDUnEvenementVaAuGestionnaireDeLApplication)
 {
     TApplicationSarvex::LibererInstance();
-    auto* app = orv::Creer<TApplicationEssai>();
-    ASSERT_TRUE(TApplicationSarvex::Enregistrer(app));
+    std::unique_ptr<TApplicationEssai> possession = orv::Creer<TApplicationEssai>();
+    TApplicationEssai* app = possession.get();
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(possession)));
     QStringList vues;
     app->SetOnException([&](TObject* s, std::exception_ptr e) {
         EXPECT_EQ(s, app);
@@ -345,10 +359,11 @@ TEST_F(ApplicationSarvex, LePremierObjetEnregistreResteEnregistre)
 {
     TApplicationSarvex::LibererInstance();
     EXPECT_THROW(DonnerApplicationSarvex(), Exception);
-    auto* premier = orv::Creer<TApplicationEssai>();
-    std::unique_ptr<TApplicationEssai> second(orv::Creer<TApplicationEssai>());
-    EXPECT_TRUE(TApplicationSarvex::Enregistrer(premier));
-    EXPECT_FALSE(TApplicationSarvex::Enregistrer(second.get()));
+    std::unique_ptr<TApplicationEssai> premierPossede = orv::Creer<TApplicationEssai>();
+    TApplicationEssai* premier = premierPossede.get();
+    EXPECT_TRUE(TApplicationSarvex::Enregistrer(std::move(premierPossede)));
+    // A refused one goes with its argument (the address sanitizer checks it is freed once).
+    EXPECT_FALSE(TApplicationSarvex::Enregistrer(orv::Creer<TApplicationEssai>()));
     EXPECT_EQ(DonnerApplicationSarvex(), premier);
     TApplicationSarvex::LibererInstance();
     EXPECT_EQ(ApplicationSarvexEnregistree(), nullptr);

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -199,7 +202,7 @@ TEST_F(ApplicationCommune, UneErreurDeVerificationEstMontreeEnEntier)
 {
     std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     IPtr<IErreur> parent;
-    IPtr<IErreur>(Creer<TErreur>(QStringLiteral("index 3 corrompu")))->AjouterDansErreur(parent, "Vérification en échec");
+    IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("index 3 corrompu")))->AjouterDansErreur(parent, "Vérification en échec");
     DonnerGestionnaireEvenementsServices()->Event<TErreurVerificationEvent>().Invoquer(parent.get());
     EXPECT_EQ(FDialogues.Traces, (QStringList{QString(), "Erreur Base de données", "<afficher>",
                                               "Vérification en échec\n\nDétail :\nindex 3 corrompu\n", "<fin>",
@@ -215,7 +218,7 @@ TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManqu
     int creations = 0;
     TApplicationCommuneSarvex::DefinirFabriqueModeCommit([&] {
         ++creations;
-        return IPtr<IInterface>(static_cast<IErreur*>(Creer<TErreur>(QStringLiteral("mode"))));
+        return IPtr<IInterface>(CreerPartage<TErreur>(QStringLiteral("mode")));
     });
     std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     app->LancerApplication();
@@ -284,11 +287,54 @@ TEST_F(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
     QLockFile verrou(FDossier.filePath("Sarvex-" + nom + ".lock"));
     ASSERT_TRUE(verrou.tryLock(0));
     QLocalServer serveur;
-    QLocalServer::removeServer("Sarvex-" + nom);
-    ASSERT_TRUE(serveur.listen("Sarvex-" + nom));
+    ASSERT_TRUE(serveur.listen(FDossier.filePath("Sarvex-" + nom + ".socket")));
 
     EXPECT_TRUE(TesterInstanceUnique(nom, QString()));
     EXPECT_TRUE(serveur.waitForNewConnection(1000));
+}
+
+// Sets an environment variable for the life of a test and puts back what it was, even when
+// an assertion ends the test early.
+class TVariableEnvironnementEssai
+{
+public:
+    TVariableEnvironnementEssai(const char* ANom, const QByteArray& AValeur)
+        : FNom(ANom), FAvant(qgetenv(ANom)), FAvaitValeur(qEnvironmentVariableIsSet(ANom))
+    {
+        qputenv(FNom, AValeur);
+    }
+    ~TVariableEnvironnementEssai()
+    {
+        if (FAvaitValeur)
+            qputenv(FNom, FAvant);
+        else
+            qunsetenv(FNom);
+    }
+    TVariableEnvironnementEssai(const TVariableEnvironnementEssai&) = delete;
+    TVariableEnvironnementEssai& operator=(const TVariableEnvironnementEssai&) = delete;
+
+private:
+    const char* FNom;
+    QByteArray FAvant;
+    bool FAvaitValeur;
+};
+
+TEST_F(InstanceUnique, UnVerrouPlanteDansLeDossierTemporaireNEmpechePasDeDemarrer)
+{
+    // Another user's lock and server, planted under the names an instance would have in the
+    // shared temporary folder, are none of ours: slots live in the user's runtime folder.
+    QTemporaryDir execution;
+    ASSERT_TRUE(execution.isValid());
+    TVariableEnvironnementEssai runtime("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    DefinirRepertoireInstances(QString());
+    const QString nom = QStringLiteral("Plante%1").arg(QCoreApplication::applicationPid());
+    QLockFile plante(QDir(QDir::tempPath()).filePath("Sarvex-" + nom + ".lock"));
+    ASSERT_TRUE(plante.tryLock(0));
+
+    EXPECT_FALSE(TesterInstanceUnique(nom, QString())) << "the slot is free for this user";
+    EXPECT_TRUE(QFileInfo::exists(execution.filePath("Sarvex-" + nom + ".lock")));
+    EXPECT_TRUE(TesterInstanceUnique(nom, QString())) << "and now held by this process";
+    LibererInstancesUniques();
 }
 
 } // namespace

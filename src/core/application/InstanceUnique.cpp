@@ -1,5 +1,7 @@
 #include "core/application/InstanceUnique.h"
 
+#include "platform/system/FichiersPrives.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +56,15 @@ void MettreFenetreEnAvant()
     fenetre->activateWindow();
 }
 
+// The folder of the slots: the one set, else the user's own runtime folder. Never the shared
+// temporary folder, where another user could plant a lock that stops every start.
+QString RepertoireInstances()
+{
+    if (!GRepertoire.isEmpty())
+        return GRepertoire;
+    return DossierExecutionUtilisateur();
+}
+
 } // namespace
 
 void DefinirRepertoireInstances(const QString& ARepertoire)
@@ -74,20 +85,23 @@ bool TesterInstanceUnique(const QString& ANom, const QString&)
     const QString nomSur = NomSur(nom);
     if (GSlots.count(nomSur))
         return true; // this process already holds it: another start of the same slot is refused
-    const QString repertoire = GRepertoire.isEmpty() ? QDir::tempPath() : GRepertoire;
-    QDir().mkpath(repertoire);
+    const QString repertoire = RepertoireInstances();
+    if (repertoire.isEmpty() || !CreerDossierPrive(repertoire))
+        return false; // nowhere to hold a slot: the start is not refused for that
+    // The local server is a socket file of the same folder, not a name in the temporary one.
+    const QString socket = QDir(repertoire).filePath(nomSur + QStringLiteral(".socket"));
     auto verrou = std::make_unique<QLockFile>(QDir(repertoire).filePath(nomSur + QStringLiteral(".lock")));
     verrou->setStaleLockTime(0);
     if (!verrou->tryLock(0)) {
         if (verrou->error() == QLockFile::PermissionError)
             return true;
         // Another instance: ask it to come forward.
-        QLocalSocket socket;
-        socket.connectToServer(nomSur);
-        if (socket.waitForConnected(200)) {
-            socket.write("AVANT\n");
-            socket.waitForBytesWritten(200);
-            socket.disconnectFromServer();
+        QLocalSocket client;
+        client.connectToServer(socket);
+        if (client.waitForConnected(200)) {
+            client.write("AVANT\n");
+            client.waitForBytesWritten(200);
+            client.disconnectFromServer();
         }
         return true;
     }
@@ -95,8 +109,10 @@ bool TesterInstanceUnique(const QString& ANom, const QString&)
     slot.Verrou = std::move(verrou);
     if (QCoreApplication::instance()) {
         slot.Serveur = std::make_unique<QLocalServer>();
-        QLocalServer::removeServer(nomSur);
-        if (slot.Serveur->listen(nomSur)) {
+        slot.Serveur->setSocketOptions(QLocalServer::UserAccessOption);
+        // The slot's lock is ours: a socket left by a process that ended is ours to remove.
+        QLocalServer::removeServer(socket);
+        if (slot.Serveur->listen(socket)) {
             QLocalServer* serveur = slot.Serveur.get();
             QObject::connect(serveur, &QLocalServer::newConnection, serveur, [serveur] {
                 while (QLocalSocket* s = serveur->nextPendingConnection()) {

@@ -1,7 +1,9 @@
 #pragma once
 // The single-instance test of the program: an instance slot is a lock file named after the
-// instance, held for the life of the process, plus a local server of the same name through which
-// a later start asks the running instance to bring its window forward.
+// instance, held for the life of the process, plus a local socket of the same name through which
+// a later start asks the running instance to bring its window forward. Both lie in the user's own
+// runtime folder (mode 0700): another user can neither plant a lock there nor answer in place of
+// the running instance. Instances are thus counted per user.
 //
 //   if (TesterInstanceUnique("Orvanel", QString()))   // true: another instance holds the slot
 //       ...
@@ -15,8 +17,8 @@ namespace orv {
 // path component of the application's name is used. The window class is not used here.
 bool TesterInstanceUnique(const QString& ANom, const QString& AClasseFenetre);
 
-// Where the lock files go (the system's temporary folder by default); an empty folder puts the
-// default back.
+// Where the lock files and sockets go (the user's runtime folder by default); an empty folder puts
+// the default back.
 void DefinirRepertoireInstances(const QString& ARepertoire);
 // Gives back every slot this process holds (tests, program end).
 void LibererInstancesUniques();

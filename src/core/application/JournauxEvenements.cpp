@@ -6,12 +6,14 @@
 #include "core/fichiers/SXPath.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <syslog.h>
@@ -40,18 +42,22 @@ QString HexaUnicode(char16_t ACaractere)
     return QStringLiteral("\\u") + QStringLiteral("%1").arg(static_cast<uint>(ACaractere), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// Without an application object, the user's own folders stand in for its: never the shared
+// temporary folder, where another user could plant a link in the journal's place.
 QString RepertoireDonneesUtilisateur()
 {
     if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
         return a->RepertoireUserApplicationData();
-    return QDir::tempPath() + QLatin1Char('/');
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(donnees.isEmpty() ? DossierExecutionUtilisateur() : donnees).filePath(QStringLiteral("Sarvex"))
+           + QLatin1Char('/');
 }
 
 QString RepertoireTemporaireUtilisateur()
 {
     if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
         return a->RepertoireUserTemp();
-    return QDir::tempPath() + QLatin1Char('/');
+    return DossierExecutionUtilisateur() + QLatin1Char('/');
 }
 
 // The moment a file appeared: its creation time when the file system keeps one, never later
@@ -121,7 +127,7 @@ struct TJournalEvenementsHTML::TDonnees
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const QString& ARepertoireSource, const QString& ARepertoiresJournal,
                                                const QString& ANomJournal)
-    : TObjetInterfacable(true), FDonnees(std::make_unique<TDonnees>())
+    : FDonnees(std::make_unique<TDonnees>())
 {
     const QString source = ARepertoireSource.isEmpty() ? RepertoireDonneesUtilisateur() : ARepertoireSource;
     FDonnees->FRepertoireSource = TPath::Make(source, ARepertoiresJournal, true);
@@ -176,24 +182,24 @@ bool TJournalEvenementsHTML::EstActive(const QString& ACategorie, uint32_t ANive
 
 void TJournalEvenementsHTML::InitialiserFichier()
 {
-    QDir().mkpath(FDonnees->FRepertoireSource);
+    (void)CreerDossierPrive(FDonnees->FRepertoireSource);
     const QString nom = GetNomFichier();
-    if (QFileInfo::exists(nom))
+    // A link standing in the journal's place counts as there: it is refused when opened, never
+    // followed (QFileInfo::exists would follow it).
+    if (QFileInfo(nom).exists() || QFileInfo(nom).isSymLink())
         return;
     // Removed behind our back: the handle still open points to the old file.
     FDonnees->FFichier.reset();
-    QFile f(nom);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(EnteteHTML().toUtf8());
+    if (auto f = OuvrirFichierPrive(nom, QIODevice::WriteOnly))
+        f->write(EnteteHTML().toUtf8());
 }
 
 void TJournalEvenementsHTML::OuvrirJournal()
 {
     if (FDonnees->FFichier)
         return;
-    auto f = std::make_unique<QFile>(GetNomFichier());
-    if (f->open(QIODevice::ReadWrite))
-        FDonnees->FFichier = std::move(f);
+    // Created 0600, and a link at the journal's place is not followed.
+    FDonnees->FFichier = OuvrirFichierPrive(GetNomFichier(), QIODevice::ReadWrite);
 }
 
 void TJournalEvenementsHTML::Ecrire(const QString& ATexte)
@@ -282,7 +288,7 @@ void TJournalEvenementsHTML::Afficher()
 {
     try {
         InitialiserFichier();
-        QDir().mkpath(FDonnees->FRepertoireTemp);
+        (void)CreerDossierPrive(FDonnees->FRepertoireTemp);
         const QString copie = QDir(FDonnees->FRepertoireTemp).filePath(FDonnees->FNomJournal + QStringLiteral(".html"));
         if (FDonnees->FFichier)
             FDonnees->FFichier->flush();
@@ -348,7 +354,6 @@ void TEventLogger::EcrireMessageEchecSecurite(const QString& AMessage, uint32_t 
 // ---------------------------------------------------------------------------------------------
 
 TJournalEvenementsWindows::TJournalEvenementsWindows(const QString&, const QString&, const QString&)
-    : TObjetInterfacable(true)
 {
     for (const char* c : {"Divers", "Base", "Archivage", "Sauvegarde", "Analyse", "TacheDeFond", "AntiVirus", "Export"})
         AjouterCategorie(QString::fromUtf8(c), QString::fromUtf8(c), QString(), false, 0, 0);
@@ -398,7 +403,7 @@ void TJournalEvenementsWindows::Afficher()
 
 // ---------------------------------------------------------------------------------------------
 
-TJournaux::TJournaux() : TObjetInterfacable(true) {}
+TJournaux::TJournaux() = default;
 
 void TJournaux::Initialiser()
 {
@@ -407,8 +412,8 @@ void TJournaux::Initialiser()
 
 void TJournaux::InitialiserDans(const QString& ARepertoireSource)
 {
-    FListeJournalEvenement[0] = IPtr<IJournalEvenements>(Creer<TJournalEvenementsHTML>(ARepertoireSource));
-    FListeJournalEvenement[1] = IPtr<IJournalEvenements>(Creer<TJournalEvenementsWindows>());
+    FListeJournalEvenement[0] = IPtr<IJournalEvenements>(CreerPartage<TJournalEvenementsHTML>(ARepertoireSource));
+    FListeJournalEvenement[1] = IPtr<IJournalEvenements>(CreerPartage<TJournalEvenementsWindows>());
 }
 
 void TJournaux::TracerEvenement(const QString& ACategorie, const QString& APriorite, const QString& AInfos,

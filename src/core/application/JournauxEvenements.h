@@ -1,7 +1,8 @@
 #pragma once
 // Event journals: notable events (openings and savings of bases, background tasks, exports,
 // internal anomalies) go to an HTML journal file that the user opens in a browser, and to the
-// system log (syslog here, where the design writes to the Windows event log). TJournaux holds
+// system log (syslog; the categories and event identifiers of a Windows event log are kept in
+// the messages). TJournaux holds
 // both behind IJournauxEvenements, registered in the extension registry.
 //
 //   IPtr<IJournauxEvenements> j = DonnerExtension<IJournauxEvenements>();
@@ -11,6 +12,9 @@
 // a script string (quotes, backslashes, every control character, and < > & so that no text can
 // close the script or inject markup); past 1,000,000 bytes the file is copied to a backup, at
 // most 10 backups being kept. Journals never raise.
+//
+// Threads: the journals belong to the user-interface thread; a background task hands its
+// events over to it.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"

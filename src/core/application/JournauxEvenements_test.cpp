@@ -1,12 +1,15 @@
 #include "core/application/JournauxEvenements.h"
 
 #include "core/application/OutilsTest.h"
+#include "platform/system/FichiersPrives.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace orv {
@@ -34,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FDossier.isValid());
-        FJournal = IPtr<TJournalEvenementsHTML>(Creer<TJournalEvenementsHTML>(FDossier.path()));
+        FJournal = IPtr<TJournalEvenementsHTML>(CreerPartage<TJournalEvenementsHTML>(FDossier.path()));
         FJournal->AjouterCategorie("Base", "Base de données", "Base", false, 3, 2);
     }
     void TearDown() override { DefinirOuvertureDocument({}); }
@@ -61,6 +64,43 @@ TEST_F(JournalHTML, LePremierEvenementCreeLeDossierEtLaPage)
     EXPECT_TRUE(contenu.endsWith("<SCRIPT>AjouterEvenement (\"" + pid
                                  + "\", \"Base de données\", \"Informations\", \"Base ouverte\", \"cours.orv\", "
                                    "\"14/12/2026\", \"09:05:07:42\");</SCRIPT>\r\n"));
+}
+
+TEST_F(JournalHTML, LeJournalEstFermeAuxAutresEtNeSuitPasDeLien)
+{
+    FJournal->TracerEvenement("Base", "Informations", "Base ouverte", "cours.orv", 1);
+    const QFileDevice::Permissions autres = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther;
+    EXPECT_EQ(QFileInfo(FJournal->GetNomFichier()).permissions() & autres, QFileDevice::Permissions());
+    EXPECT_TRUE(EstDossierPrive(Dossier()));
+
+    // A link planted in the journal's place: the file it names is left as it was.
+    QTemporaryDir autre;
+    const QString victime = autre.filePath("fichier");
+    {
+        QFile f(victime);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intact");
+    }
+    IPtr<TJournalEvenementsHTML> piege(CreerPartage<TJournalEvenementsHTML>(autre.path()));
+    ASSERT_TRUE(QDir().mkpath(autre.filePath("JournalEvenements")));
+    ASSERT_TRUE(QFile::link(victime, piege->GetNomFichier()));
+    piege->AjouterCategorie("Base", "Base", "Base", false, 3, 2);
+    piege->TracerEvenement("Base", "Informations", "Base ouverte", "cours.orv", 1);
+    EXPECT_EQ(Lire(victime), "intact");
+    EXPECT_EQ(piege->GetStream(), nullptr);
+}
+
+TEST(JournalHTMLSansApplication, LeDossierParDefautNEstPasLeDossierTemporaire)
+{
+    // Without an application object the journal goes to the user's own data, never to the
+    // folder every user shares.
+    IPtr<TJournalEvenementsHTML> journal(CreerPartage<TJournalEvenementsHTML>());
+    EXPECT_FALSE(journal->GetNomFichier().startsWith(QDir::tempPath() + "/JournalEvenements"))
+        << journal->GetNomFichier().toStdString();
+    EXPECT_TRUE(journal->GetNomFichier().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+        << journal->GetNomFichier().toStdString();
 }
 
 TEST_F(JournalHTML, LesTextesSontProtegesDansLaLigne)
@@ -190,7 +230,7 @@ protected:
 
 TEST_F(JournalSysteme, LaPrioriteDonneLeTypeEtLaCategorieLeNumero)
 {
-    IPtr<TJournalEvenementsWindows> j(Creer<TJournalEvenementsWindows>());
+    IPtr<TJournalEvenementsWindows> j(CreerPartage<TJournalEvenementsWindows>());
     j->AjouterCategorie("Nouvelle", "Nouvelle", "", false, 1, 1);
     j->AjouterCategorie("Nouvelle", "Encore", "", false, 1, 1);
     j->AjouterCategorie("SansNom", "", "", false, 1, 1);
@@ -221,7 +261,7 @@ TEST_F(JournalSysteme, LaPrioriteDonneLeTypeEtLaCategorieLeNumero)
 TEST_F(JournalSysteme, LesJournauxRecoiventLesCategoriesMemeDesactives)
 {
     QTemporaryDir dossier;
-    IPtr<TJournaux> journaux(Creer<TJournaux>());
+    IPtr<TJournaux> journaux(CreerPartage<TJournaux>());
     journaux->InitialiserDans(dossier.path());
     journaux->ModifierActivation(TypeGenreJournalEvenement::GJE_HTML, false);
     journaux->AjouterCategorie("Export", "Export", "", false, 1, 1);

@@ -38,6 +38,10 @@ inline constexpr const char* KMsgFinDeTraitement = "Fin de traitement";
 inline constexpr const char* KMsgTacheNonPlanifiee = "Tâche n'implémentant pas ITachePlanifiee";
 inline constexpr const char* KMsgErreurServiceTaches = "Erreur de TServiceTachesPlanifiees";
 inline constexpr const char* KMsgErreurSauvegarde = "Erreur de Sauvegarde";
+// Shown when the automatic-save folder named by a base lies outside the folders it may use.
+inline constexpr const char* KMsgRepertoireSauvegardeRefuse =
+    "Le dossier de sauvegarde automatique \"%1\" n'est ni dans le dossier de la base ni dans les "
+    "données de l'utilisateur : la copie est faite à côté de la base.";
 
 // Assertions and the debugging box
 inline constexpr const char* KMsgAssertionNonValide = "Assertion non valide : ";

@@ -3,10 +3,12 @@
 #include "core/application/ApplicationSarvex.h"
 #include "core/application/Dialogues.h"
 #include "core/application/Horloge.h"
+#include "core/application/Messages.h"
 #include "core/traduction/Dictionnaire.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,7 +23,47 @@ std::function<IBaseSauvegardeAutomatique*()> GBaseCourante;
 
 constexpr int64_t KUnJourMs = 86400000;
 
+// The folder as the file system would reach it: "." and ".." gone, the links of the part that
+// exists resolved, the part still to be created appended.
+QString CheminReelSauvegarde(const QString& ADossier)
+{
+    QString existant = QDir::cleanPath(QDir(ADossier).absolutePath());
+    QString reste;
+    while (!QFileInfo(existant).exists()) {
+        const QFileInfo info(existant);
+        const QString parent = info.path();
+        if (parent == existant)
+            break;
+        reste = reste.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + reste;
+        existant = parent;
+    }
+    QString reel = QFileInfo(existant).canonicalFilePath();
+    if (reel.isEmpty())
+        reel = existant;
+    return reste.isEmpty() ? reel : QDir::cleanPath(reel + QLatin1Char('/') + reste);
+}
+
+bool EstDansLeDossier(const QString& ADossier, const QString& ARacine)
+{
+    if (ARacine.isEmpty())
+        return false;
+    const QString racine = CheminReelSauvegarde(ARacine);
+    return ADossier == racine || ADossier.startsWith(racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/'));
+}
+
 } // namespace
+
+bool TSauvegardeAutomatique::RepertoireAdmis(const QString& ARepertoire, const QString& ANomBase)
+{
+    const QString reel = CheminReelSauvegarde(ARepertoire);
+    if (EstDansLeDossier(reel, QFileInfo(ANomBase).absolutePath()))
+        return true;
+    if (EstDansLeDossier(reel, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+        return true;
+    if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
+        return EstDansLeDossier(reel, a->RepertoireUserApplicationData());
+    return false;
+}
 
 void TSauvegardeAutomatique::DefinirBaseCourante(std::function<IBaseSauvegardeAutomatique*()> AProc)
 {
@@ -103,6 +145,14 @@ void TSauvegardeAutomatique::SurTimer()
         if (p.Repertoire.isEmpty()) {
             p.Repertoire = QFileInfo(nomBase).absolutePath();
             base->SetSauvegardeAutomatiqueRepertoire(p.Repertoire);
+        }
+        // The folder comes with the base, which may have been received from anyone: outside the
+        // base's folder and the user's data folder it is neither created nor written to. The
+        // copy goes beside the base and the user is told; the base's setting is left as it is.
+        if (!RepertoireAdmis(p.Repertoire, nomBase)) {
+            const QString texte = QString::fromUtf8(KMsgRepertoireSauvegardeRefuse).arg(p.Repertoire);
+            p.Repertoire = QFileInfo(nomBase).absolutePath();
+            DonnerDialoguesApplication().OzmMessageAvecDelai(texte, QString(), 5000, TOzMMsgDlgType::MDTAlerte, MDBOK);
         }
         try {
             if (QDir().mkpath(p.Repertoire)) {

@@ -2,7 +2,9 @@
 // The product's automatic save of the open base: on each tick of its timer, when the base's
 // parameters say the save is on and its date has come, a copy of the base named
 // "<name>_SAUV.orv" is written to the chosen folder (the base's own folder when none is chosen),
-// and the next date is set a frequency later. The timer is then armed for the time left until
+// and the next date is set a frequency later. The chosen folder comes with the base: it is used
+// only inside the base's folder or the user's data folder (RepertoireAdmis); any other is
+// neither created nor written to, and the copy goes beside the base. The timer is then armed for the time left until
 // that date (at most one day at a time, at least one second), and armed again on each early tick
 // until the date comes.
 //
@@ -60,6 +62,9 @@ public:
     static int32_t FrequenceEnHeures(uint32_t AFrequence);
     // "/b/cours.orv" → "<dossier>/cours_SAUV.orv".
     static QString NomCopie(const QString& ANomBase, const QString& ARepertoire);
+    // True when the folder lies in the base's folder or in the user's data folder (links and
+    // ".." resolved).
+    static bool RepertoireAdmis(const QString& ARepertoire, const QString& ANomBase);
     // The timer interval for the time left until ADate: full time, capped at one day, at least
     // one second.
     static int32_t IntervalleJusqua(TDateTime ADate, TDateTime AMaintenant);

@@ -78,10 +78,10 @@ class IPlateformeServices
 public:
     virtual ~IPlateformeServices() = default;
     virtual bool ServicesDisponibles() = 0;
-    virtual bool Installer(const TServiceNTSarvex& AService) = 0;
-    virtual bool Desinstaller(const QString& ANomService) = 0;
+    [[nodiscard]] virtual bool Installer(const TServiceNTSarvex& AService) = 0;
+    [[nodiscard]] virtual bool Desinstaller(const QString& ANomService) = 0;
     virtual uint32_t Etat(const QString& ANomService) = 0;
-    virtual bool Stopper(const QString& ANomService) = 0;
+    [[nodiscard]] virtual bool Stopper(const QString& ANomService) = 0;
     virtual QList<TypeServiceInstalle> Lister() = 0;
     // The pause between a removal and the reading of the state.
     virtual void Attendre(int32_t AMillisecondes) = 0;
@@ -97,8 +97,8 @@ public:
 
     static bool ServicesNTDisponibles();
     // False when services are not available or the program is itself running as a service.
-    static bool InstallerServiceNT(const TServiceNTSarvex& AService);
-    static bool DesinstallerServiceNT(const TServiceNTSarvex& AService);
+    [[nodiscard]] static bool InstallerServiceNT(const TServiceNTSarvex& AService);
+    [[nodiscard]] static bool DesinstallerServiceNT(const TServiceNTSarvex& AService);
     static bool DesinstallerServiceNT(const QString& ANomService);
     static bool IlExisteUnServiceSarvex();
     static bool IlExisteUnServiceSarvex(const QString& ACritereTitre, const QString& AFichierExe);

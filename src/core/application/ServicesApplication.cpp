@@ -72,7 +72,7 @@ void LibererGestionnaireEvenementsServices()
 // ---------------------------------------------------------------------------------------------
 
 TServiceSarvex::TServiceSarvex(const QString& ANom, TStockageDonnees* AStockageDonnees)
-    : TObjetInterfacable(false), FNom(ANom), FStockageDonnees(AStockageDonnees)
+    : FNom(ANom), FStockageDonnees(AStockageDonnees)
 {
 }
 
@@ -84,9 +84,8 @@ TServiceSarvex::~TServiceSarvex()
         // A subscriber's failure must not escape a destructor.
     }
     Retirer(this);
-    if (FStockageDonnees && FStockageDonnees->Proprietaire() == this)
-        delete FStockageDonnees;
     FStockageDonnees = nullptr;
+    FStockagePropre.reset();
 }
 
 void TServiceSarvex::SetServiceActif(bool Value)
@@ -135,8 +134,7 @@ IPtr<IErreur> TServiceSarvex::Invoquer()
 TServiceObjets::TServiceObjets(const QString& ANom, bool AOwnsObjects)
     : TServiceSarvex(ANom, nullptr)
 {
-    // The storage names the service as its owner, so the base destructor frees it.
-    SetStockageDonnees(new TStockageObjets(this, AOwnsObjects));
+    SetStockageDonnees(std::make_unique<TStockageObjets>(this, AOwnsObjects));
 }
 
 TServiceObjets::TServiceObjets(const QString& ANom, TStockageDonnees* AStockageDonnees)
@@ -174,7 +172,7 @@ TServiceInterfaces::TServiceInterfaces(const QString& ANom, TStockageDonnees* AS
     : TServiceSarvex(ANom, AStockageDonnees)
 {
     if (!AStockageDonnees)
-        SetStockageDonnees(new TStockageInterfaces(this));
+        SetStockageDonnees(std::make_unique<TStockageInterfaces>(this));
 }
 
 TListeInterfaces& TServiceInterfaces::Interfaces()

@@ -10,6 +10,9 @@
 //
 // The activation and error events are published on one process-wide event manager, created by
 // the module initialiser and freed at program end.
+//
+// Threads: services are registered and invoked on the user-interface thread; a service's data
+// may be per thread when its storage says so.
 
 #include "core/objet/ClasseFinalisable.h"
 #include "core/objet/Delegue.h"
@@ -33,7 +36,7 @@ struct IServiceSarvex : virtual IInterface
     virtual void SetServiceActif(bool Value) = 0;
     virtual bool GetInvoquerUneSeuleFois() = 0;
     virtual void SetInvoquerUneSeuleFois(bool Value) = 0;
-    virtual IPtr<IErreur> Invoquer() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> Invoquer() = 0;
 };
 
 struct IServiceObjets : virtual IServiceSarvex
@@ -85,16 +88,22 @@ public:
     TStockageDonnees* StockageDonnees() const { return FStockageDonnees; }
 
 protected:
-    virtual IPtr<IErreur> ExecuterService() = 0;
-    // For constructors that create a storage owned by the service itself.
-    void SetStockageDonnees(TStockageDonnees* AStockageDonnees) { FStockageDonnees = AStockageDonnees; }
+    [[nodiscard]] virtual IPtr<IErreur> ExecuterService() = 0;
+    // For constructors that create a storage of the service's own: the service frees it.
+    void SetStockageDonnees(std::unique_ptr<TStockageDonnees> AStockageDonnees)
+    {
+        FStockagePropre = std::move(AStockageDonnees);
+        FStockageDonnees = FStockagePropre.get();
+    }
 
 private:
     QString FNom;
     bool FInvoquerUneSeuleFois = false;
     bool FInvocationEnCours = false;
     bool FServiceActif = false;
+    // The storage in use: the service's own (FStockagePropre) or one lent by its creator.
     TStockageDonnees* FStockageDonnees;
+    std::unique_ptr<TStockageDonnees> FStockagePropre;
 };
 
 // A service whose data is an object list (process-wide or per thread, as its storage says).
@@ -179,7 +188,7 @@ public:
         if (IServiceSarvex* s = D::DonnerService(AUneSeuleFois))
             s->SetInvoquerUneSeuleFois(AUneSeuleFois);
     }
-    static IPtr<IErreur> Invoquer() { return D::DonnerService(true)->Invoquer(); }
+    [[nodiscard]] static IPtr<IErreur> Invoquer() { return D::DonnerService(true)->Invoquer(); }
 };
 
 template <class D>

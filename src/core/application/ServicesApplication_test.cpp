@@ -138,7 +138,7 @@ TEST_F(ServicesApplication, UnServiceQuiLeveResteInvocableEtNEmpechePasLesAutres
 TEST_F(ServicesApplication, UneInvocationReentranteNeRelancePasLeTravail)
 {
     TServiceEssai s("S", nullptr);
-    IPtr<IErreur> interieure = IPtr<IErreur>(Creer<TErreur>(QStringLiteral("x")));
+    IPtr<IErreur> interieure = IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("x")));
     s.FTravail = [&]() -> IPtr<IErreur> {
         interieure = s.Invoquer();
         return {};
@@ -161,7 +161,7 @@ TEST_F(ServicesApplication, LErreurDUneInvocationEstPublieeEtRendue)
     const auto h = TErreurServiceEvent::De<&TCollecteurErreurs::Sur>(&collecteur);
     evt.Add(h);
     TServiceEssai s("S", nullptr);
-    s.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("échec"))); };
+    s.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("échec"))); };
     IPtr<IErreur> e = s.Invoquer();
     ASSERT_TRUE(e);
     EXPECT_EQ(collecteur.Messages, QStringList{"S:échec"});
@@ -192,7 +192,7 @@ TEST_F(ServicesApplication, ServiceObjetsEtInterfacesRefusentLesDoublons)
     EXPECT_EQ(objets.Chercher(&o1), -1);
 
     TConcret<TServiceInterfaces> interfaces("Interfaces");
-    IPtr<IErreur> e(Creer<TErreur>(QStringLiteral("x")));
+    IPtr<IErreur> e(CreerPartage<TErreur>(QStringLiteral("x")));
     EXPECT_TRUE(interfaces.Ajouter(e.get()));
     EXPECT_FALSE(interfaces.Ajouter(e.get()));
     EXPECT_TRUE(interfaces.Enlever(e.get()));

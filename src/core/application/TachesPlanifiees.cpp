@@ -3,7 +3,7 @@
 #include "core/application/ApplicationSarvex.h"
 #include "core/application/Horloge.h"
 #include "core/application/Messages.h"
-#include "core/application/TexteException.h"
+#include "core/application/internal/TexteException.h"
 
 #include <QTimer>
 
@@ -39,7 +39,7 @@ void SignalerException()
         a->TraiterException(std::current_exception());
 }
 
-TServiceTachesPlanifiees* GServiceTaches = nullptr;
+std::unique_ptr<TServiceTachesPlanifiees> GServiceTaches;
 
 } // namespace
 
@@ -47,10 +47,10 @@ TServiceTachesPlanifiees* GServiceTaches = nullptr;
 
 TCustomTachePlanifiee::TCustomTachePlanifiee(TMulticastEventsManager* AGestionnaireEvenements,
                                              bool ASeulementSurRunApplication)
-    : TObjetInterfacable(false),
-      FSeulementSurRunApplication(ASeulementSurRunApplication),
+    : FSeulementSurRunApplication(ASeulementSurRunApplication),
       FOwnsGestionnaireEvents(AGestionnaireEvenements == nullptr),
-      FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : new TMulticastEventsManager)
+      FGestionnairePropre(AGestionnaireEvenements ? nullptr : std::make_unique<TMulticastEventsManager>()),
+      FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : FGestionnairePropre.get())
 {
     if (FSeulementSurRunApplication) {
         TSingletonTachesPlanifiees::Ajouter(this);
@@ -66,8 +66,6 @@ TCustomTachePlanifiee::~TCustomTachePlanifiee()
     if (FSeulementSurRunApplication)
         TSingletonTachesPlanifiees::Enlever(this);
     FTimer.reset();
-    if (FOwnsGestionnaireEvents)
-        delete FGestionnaireEvenements;
 }
 
 void TCustomTachePlanifiee::SetActive(bool Value)
@@ -183,7 +181,7 @@ TServiceTachesPlanifiees::TServiceTachesPlanifiees(const QString& ANom, TStockag
     : TServiceObjets(ANom, AStockageDonnees)
 {
     if (!AStockageDonnees)
-        SetStockageDonnees(new TStockageTachesPlanifieesParThread(this));
+        SetStockageDonnees(std::make_unique<TStockageTachesPlanifieesParThread>(this));
 }
 
 TServiceTachesPlanifiees::~TServiceTachesPlanifiees() = default;
@@ -214,7 +212,7 @@ IPtr<IErreur> TServiceTachesPlanifiees::ExecuterService()
         if (auto* tache = dynamic_cast<ITachePlanifiee*>(objet))
             erreur = tache->TraiterEcheance();
         else
-            erreur = IPtr<IErreur>(Creer<TErreur>(QString::fromUtf8(KMsgTacheNonPlanifiee)));
+            erreur = IPtr<IErreur>(CreerPartage<TErreur>(QString::fromUtf8(KMsgTacheNonPlanifiee)));
         if (erreur)
             erreur->AjouterDansErreur(parent, QString::fromUtf8(KMsgErreurServiceTaches));
     }
@@ -225,18 +223,16 @@ IServiceSarvex* TSingletonTachesPlanifiees::DonnerService(bool ACreer)
 {
     if (!GServiceTaches && ACreer) {
         GServiceTaches = Creer<TServiceTachesPlanifiees>(QStringLiteral("TSingletonTachesPlanifiees"), nullptr);
-        TServicesApplication::Ajouter(GServiceTaches, TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
+        TServicesApplication::Ajouter(GServiceTaches.get(), TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
         AjouterClasse<TSingletonTachesPlanifiees>();
     }
-    return GServiceTaches;
+    return GServiceTaches.get();
 }
 
 void TSingletonTachesPlanifiees::FinaliserClasse()
 {
-    if (TServiceTachesPlanifiees* s = std::exchange(GServiceTaches, nullptr)) {
-        TServicesApplication::Enlever(s);
-        delete s;
-    }
+    if (std::unique_ptr<TServiceTachesPlanifiees> s = std::move(GServiceTaches))
+        TServicesApplication::Enlever(s.get());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,7 +323,7 @@ IPtr<IErreur> TTacheSauvegarde::Sauvegarder()
                 objet->NotifierEchec(message);
             } catch (...) {
             }
-            erreur = IPtr<IErreur>(Creer<TErreur>(message));
+            erreur = IPtr<IErreur>(CreerPartage<TErreur>(message));
         }
         if (erreur)
             erreur->AjouterDansErreur(parent, QString::fromUtf8(KMsgErreurSauvegarde));

@@ -33,7 +33,7 @@ namespace orv {
 struct ITachePlanifiee : virtual IInterface
 {
     ORV_INTERFACE("{F1DF3CB4-DF40-464E-8101-F9A0A39EEBBA}")
-    virtual IPtr<IErreur> TraiterEcheance() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> TraiterEcheance() = 0;
     virtual TDateTime GetDateDebut() = 0;
     virtual void SetDateDebut(TDateTime Value) = 0;
     virtual bool GetActive() = 0;
@@ -44,7 +44,7 @@ struct ITachePlanifiee : virtual IInterface
     virtual void SetUneFois(bool Value) = 0;
     virtual TypeDuree GetPeriode() = 0;
     virtual void SetPeriode(TypeDuree Value) = 0;
-    virtual IPtr<IErreur> Executer() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> Executer() = 0;
 };
 
 struct ITachePlanifieeSauvegarde : virtual ITachePlanifiee
@@ -57,7 +57,7 @@ struct ISauvegardable : virtual IInterface
 {
     ORV_INTERFACE("{4387CE47-7CEF-4FB0-A376-91D92DF5A671}")
     virtual void NotifierEchec(const QString& AMessage) = 0;
-    virtual IPtr<IErreur> Sauvegarder() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> Sauvegarder() = 0;
 };
 
 // Fired by a timer-driven task whose processing answered an error.
@@ -115,6 +115,8 @@ protected:
 private:
     bool FSeulementSurRunApplication;
     bool FOwnsGestionnaireEvents;
+    // The task's own manager when it was given none; FGestionnaireEvenements is the one in use.
+    std::unique_ptr<TMulticastEventsManager> FGestionnairePropre;
     TMulticastEventsManager* FGestionnaireEvenements;
     std::unique_ptr<QTimer> FTimer;
 };
@@ -165,12 +167,12 @@ public:
     // Performs a save pass and answers its gathered errors (nothing when all went well).
     IPtr<IErreur> Executer() override;
     // A point where the caller allows a save.
-    virtual IPtr<IErreur> PointDeSauvegardeAutomatique();
+    [[nodiscard]] virtual IPtr<IErreur> PointDeSauvegardeAutomatique();
 
     // A save pass: nothing but the retry when saving is not possible now; otherwise every object
     // is saved, even when some fail, and the failures come back under one parent error, after
     // which the task is deactivated.
-    IPtr<IErreur> Sauvegarder();
+    [[nodiscard]] IPtr<IErreur> Sauvegarder();
 
     int32_t Compteur() const { return FCompteur; }
     void SetCompteur(int32_t AValeur) { FCompteur = AValeur; }

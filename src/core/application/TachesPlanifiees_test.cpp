@@ -148,8 +148,8 @@ TEST_F(TachesPlanifiees, LeTimerEstProgrammePourLaProchaineEcheance)
 TEST_F(TachesPlanifiees, LeServiceRegroupeLesErreursDesTaches)
 {
     TTacheEssai bonne(nullptr, true), mauvaise1(nullptr, true), mauvaise2(nullptr, true);
-    mauvaise1.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("un"))); };
-    mauvaise2.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("deux"))); };
+    mauvaise1.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("un"))); };
+    mauvaise2.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("deux"))); };
     for (TTacheEssai* t : {&bonne, &mauvaise1, &mauvaise2}) {
         t->SetDateDebut(Le(12, 0));
         t->SetUneFois(true);
@@ -181,7 +181,7 @@ TEST_F(TachesPlanifiees, LeServiceDesTachesTourneDansLesServicesDuRepos)
 class TSauvegardableEssai : public TObjetInterfacable, public virtual ISauvegardable
 {
 public:
-    TSauvegardableEssai() : TObjetInterfacable(false) {}
+    TSauvegardableEssai() = default;
     ORV_INTERFACES(TObjetInterfacable, ISauvegardable)
     std::function<IPtr<IErreur>()> FTravail;
     int Sauvegardes = 0;
@@ -222,7 +222,7 @@ TEST_F(TachesPlanifiees, UneSauvegardeImpossibleEstReessayeeSansCompterDePasse)
 
     // The retry tick, once saving is possible again.
     tache.Possible = true;
-    tache.PointDeSauvegardeAutomatique();
+    EXPECT_FALSE(tache.PointDeSauvegardeAutomatique());
     EXPECT_EQ(tache.Compteur(), 1);
     EXPECT_EQ(objet.Sauvegardes, 1);
     EXPECT_FALSE(tache.TimerNotification()->isActive());
@@ -233,7 +233,7 @@ TEST_F(TachesPlanifiees, UnePasseDeSauvegardeSauveToutEtRendLesErreurs)
     TTacheSauvegardeEssai tache(nullptr, true);
     TSauvegardableEssai leve, ok, erreur;
     leve.FTravail = []() -> IPtr<IErreur> { throw EWriteError(QStringLiteral("accès refusé")); };
-    erreur.FTravail = [] { return IPtr<IErreur>(Creer<TErreur>(QStringLiteral("verrouillé"))); };
+    erreur.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("verrouillé"))); };
     EXPECT_TRUE(tache.Ajouter(&leve));
     EXPECT_FALSE(tache.Ajouter(&leve));
     tache.Ajouter(&ok);
@@ -355,6 +355,37 @@ TEST_F(SauvegardeAutomatique, UnDossierImpossibleACreerEstSignale)
     EXPECT_EQ(FDialogues.Messages[0].Type, TOzMMsgDlgType::MDTAlerte);
     EXPECT_EQ(FDialogues.Messages[0].Delai, 5000);
     EXPECT_TRUE(FDialogues.Messages[0].Message.contains(FBase.Parametres.Repertoire));
+}
+
+TEST_F(SauvegardeAutomatique, UnDossierHorsDeLaBaseEtDesDonneesNEstNiCreeNiUtilise)
+{
+    // A received base names a folder elsewhere: the copy goes beside the base, nothing is
+    // created there, and the base keeps its setting. Links and ".." do not get around it.
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(QFile::link(ailleurs.path(), FDossier.filePath("lien")));
+    const QString cas[] = {ailleurs.filePath("copies"), FDossier.filePath("lien/copies"),
+                           FDossier.filePath("../" + QFileInfo(ailleurs.path()).fileName() + "/copies")};
+    for (const QString& dossier : cas) {
+        FDialogues.Messages.clear();
+        FBase.Copies.clear();
+        FBase.Parametres.DateProchaine = Le(12, 0);
+        FBase.Parametres.Repertoire = dossier;
+        TSauvegardeAutomatique sauvegarde;
+        sauvegarde.SurTimer();
+        EXPECT_EQ(FBase.Copies, QStringList{FDossier.filePath("cours_SAUV.orv")}) << dossier.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ailleurs.filePath("copies"))) << dossier.toStdString();
+        EXPECT_EQ(FBase.Parametres.Repertoire, dossier);
+        ASSERT_EQ(FDialogues.Messages.size(), 1) << dossier.toStdString();
+        EXPECT_TRUE(FDialogues.Messages[0].Message.contains(dossier));
+    }
+
+    // Inside the base's folder, a folder is created and used.
+    FBase.Parametres.DateProchaine = Le(12, 0);
+    FBase.Parametres.Repertoire = FDossier.filePath("sauvegardes/jour");
+    FBase.Copies.clear();
+    TSauvegardeAutomatique sauvegarde;
+    sauvegarde.SurTimer();
+    EXPECT_EQ(FBase.Copies, QStringList{FDossier.filePath("sauvegardes/jour/cours_SAUV.orv")});
 }
 
 TEST(FrequenceSauvegarde, CodesEnHeures)

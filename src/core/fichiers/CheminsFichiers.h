@@ -27,7 +27,7 @@ QString AjouterSuffixeNomFichier(const QString& ASuffixe, const QString& AChemin
 QString AjouterVersionNomFichier(const TypeVersion& AVersion, const QString& AChemin);
 // Copies a file; an existing target is replaced only when ARemplacer is true, and only once
 // the copy is complete. True on success.
-bool CopierFichier(const QString& ASource, const QString& ACible, bool ARemplacer);
+[[nodiscard]] bool CopierFichier(const QString& ASource, const QString& ACible, bool ARemplacer);
 
 // The base file's trimmed name without extension, and its folder followed by that name.
 QString NomBaseSansExtension(const QString& ACheminBase);

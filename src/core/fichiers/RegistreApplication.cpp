@@ -155,8 +155,10 @@ void MemoriserBase(const QString& AChemin)
         precedente = valeur;
     }
     const QString chemin = CleRegistreApplication() + KSession;
+    // The list of recent bases is a convenience: when neither store takes it, the previous list
+    // stays.
     if (!TMagasinReglages::EcrireValeurs(TypeRacineReglages::Machine, chemin, ecritures))
-        TMagasinReglages::EcrireValeurs(TypeRacineReglages::Utilisateur, chemin, ecritures);
+        (void)TMagasinReglages::EcrireValeurs(TypeRacineReglages::Utilisateur, chemin, ecritures);
 }
 
 void LireNombreBasesMemorisees(int32_t AMaximum)

@@ -229,8 +229,8 @@ TEST_F(Registre, LectureDesDeuxRacinesDansLOrdreDemande)
     };
     for (const Cas& c : cas) {
         r.DetruireClefs("Services");
-        TMagasinReglages::DetruireCle(TypeRacineReglages::Machine, "Software\\Sarvex", "Services");
-        TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, "Software\\Sarvex", "Services");
+        ASSERT_TRUE(TMagasinReglages::DetruireCle(TypeRacineReglages::Machine, "Software\\Sarvex", "Services"));
+        ASSERT_TRUE(TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, "Software\\Sarvex", "Services"));
         if (c.machine)
             r.EcrireMachineClefInt("N", 1);
         if (c.user)

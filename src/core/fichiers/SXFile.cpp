@@ -15,12 +15,6 @@
 
 namespace orv {
 
-namespace {
-
-thread_local QString GDerniereErreur;
-
-} // namespace
-
 TDateTime TFile::CreationTime(const QString& APath)
 {
     const QFileInfo info(APath);
@@ -40,13 +34,12 @@ TDateTime TFile::LastWriteTime(const QString& APath)
     return TDateTime::DepuisQDateTime(info.lastModified().toLocalTime());
 }
 
-bool TFile::Delete(const QString& APath)
+TStatut TFile::Delete(const QString& APath)
 {
     const QByteArray chemin = QFile::encodeName(APath);
     if (::unlink(chemin.constData()) == 0)
-        return true;
-    GDerniereErreur = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
+        return TStatut::Succes();
+    return TStatut::Echec(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 bool TFile::Exists(const QString& APath)
@@ -149,9 +142,5 @@ QString TFile::NomFichierTemporaire(const QString& APathRep, const QString& APre
     return f.fileName();
 }
 
-QString TFile::DerniereErreur()
-{
-    return GDerniereErreur;
-}
 
 } // namespace orv

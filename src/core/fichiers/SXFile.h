@@ -1,9 +1,10 @@
 #pragma once
 // Questions about files: times, size, exact spelling, identical content, write rights in a
-// folder, and unique temporary names. No operation raises; failures answer 0, false or an
-// empty name, and the system's message of the last failure is kept (DerniereErreur).
+// folder, and unique temporary names. No operation raises: questions answer 0, false or an empty
+// name when there is no answer, and Delete answers a TStatut carrying the system's message.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
     static TDateTime CreationTime(const QString& APath);
     static TDateTime LastWriteTime(const QString& APath);
     // Deletes a file; a link (to a folder as well) is removed itself, never its target.
-    static bool Delete(const QString& APath);
+    static TStatut Delete(const QString& APath);
     // An existing file (links followed); folders are not files.
     static bool Exists(const QString& APath);
     // Same size and same bytes.
@@ -45,9 +46,6 @@ public:
     // itself, so no other process can take it in between.
     static QString NomFichierTemporaire(const QString& APathRep, const QString& APrefixe,
                                         const QString& AExtension = QString());
-
-    // The system's message of the last failure of Delete in this thread.
-    static QString DerniereErreur();
 };
 
 } // namespace orv

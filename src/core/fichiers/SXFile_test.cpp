@@ -58,8 +58,9 @@ TEST(SXFile, SuppressionDUnLienSansToucherSaCible)
     EXPECT_TRUE(TFile::Delete(lien));
     EXPECT_FALSE(QFileInfo(lien).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cible/garde")));
-    EXPECT_FALSE(TFile::Delete(dir.filePath("absent")));
-    EXPECT_FALSE(TFile::DerniereErreur().isEmpty());
+    const TStatut absent = TFile::Delete(dir.filePath("absent"));
+    EXPECT_FALSE(absent);
+    EXPECT_FALSE(absent.Message().isEmpty()) << "the system's message says why";
     EXPECT_FALSE(TFile::Exists(dir.filePath("cible")));
 }
 

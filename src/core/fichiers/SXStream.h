@@ -37,16 +37,16 @@ public:
     // Reads a size-prefixed buffer of exactly ATaille bytes. A stored size other than ATaille,
     // or a stream that ends too soon, raises EReadError "Erreur de lecture du flux". Answers
     // ValeurTypeeValide of the bytes read when a type is given, true otherwise.
-    static bool LireDansStream(QIODevice& AStream, void* ABuffer, int32_t ATaille,
+    [[nodiscard]] static bool LireDansStream(QIODevice& AStream, void* ABuffer, int32_t ATaille,
                                const TInfoTypeValeur* ATypeInfo = nullptr);
     // The same reading operation under its second name.
-    static bool LireVariableDansStream(QIODevice& AStream, void* ABuffer, int32_t ATaille,
+    [[nodiscard]] static bool LireVariableDansStream(QIODevice& AStream, void* ABuffer, int32_t ATaille,
                                        const TInfoTypeValeur* ATypeInfo = nullptr)
     {
         return LireDansStream(AStream, ABuffer, ATaille, ATypeInfo);
     }
     // Writes the size and the bytes; raises EWriteError "Erreur d'écriture dans le flux".
-    static bool EcrireDansStream(QIODevice& AStream, const void* ABuffer, int32_t ATaille);
+    [[nodiscard]] static bool EcrireDansStream(QIODevice& AStream, const void* ABuffer, int32_t ATaille);
 };
 
 // Without type: true. An enumeration: its one-byte ordinal has a name. A set of an

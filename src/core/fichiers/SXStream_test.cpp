@@ -35,12 +35,12 @@ TEST(SXStream, TamponPrecedeDeSaTaille)
 
     flux.seek(0);
     uint16_t court = 0;
-    EXPECT_THROW(TSXStream::LireDansStream(flux, &court, 2), EReadError);
+    EXPECT_THROW((void)TSXStream::LireDansStream(flux, &court, 2), EReadError);
     QBuffer coupe;
     coupe.setData(QByteArray("\x04\x00\x00\x00\x01", 5));
     coupe.open(QIODevice::ReadOnly);
     uint32_t v = 0;
-    EXPECT_THROW(TSXStream::LireDansStream(coupe, &v, 4), EReadError);
+    EXPECT_THROW((void)TSXStream::LireDansStream(coupe, &v, 4), EReadError);
 }
 
 TEST(SXStream, ValeursEnumereesVerifiees)
@@ -48,8 +48,8 @@ TEST(SXStream, ValeursEnumereesVerifiees)
     QBuffer flux;
     flux.open(QIODevice::ReadWrite);
     const uint8_t bon = 2, mauvais = 3;
-    TSXStream::EcrireDansStream(flux, &bon, 1);
-    TSXStream::EcrireDansStream(flux, &mauvais, 1);
+    ASSERT_TRUE(TSXStream::EcrireDansStream(flux, &bon, 1));
+    ASSERT_TRUE(TSXStream::EcrireDansStream(flux, &mauvais, 1));
     flux.seek(0);
     uint8_t v = 0;
     EXPECT_TRUE(TSXStream::LireDansStream(flux, &v, 1, &KJours));

@@ -99,7 +99,7 @@ void TRegistre::Detruire(bool AMachine, const QString& APath, const QString& ANo
     if (!Ouvrir(AMachine, APath))
         return;
     // Like the system's deletion, its own outcome is not reported.
-    TMagasinReglages::DetruireCle(Racine(AMachine), APath, ANom);
+    (void)TMagasinReglages::DetruireCle(Racine(AMachine), APath, ANom);
 }
 
 QString TRegistre::LireMachineClef(const QString& Path, const QString& NomCle, Alt)

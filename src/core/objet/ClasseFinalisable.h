@@ -20,6 +20,9 @@
 // At program end FinaliserClasses releases them all, the most recently registered first: a
 // singleton created later may use those created before it (the extension registry, the
 // meta-information registry) while it is released, never the other way round.
+//
+// Threads: registering and removing finalisers may happen from any thread (the list has its own
+// lock); the finalisation itself runs once, at program end.
 
 #include <cstdint>
 #include <mutex>

@@ -8,6 +8,9 @@
 //   IPtr<IInformationApplication> i = DonnerExtension<IInformationApplication>();   // or nothing
 //   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 //   // ... removes it under both GUIDs at once.
+//
+// Threads: the process-wide dictionary belongs to the thread that sets the program up (the
+// user-interface thread): extensions are registered at start-up and read from that thread.
 
 #include "core/objet/ClasseFinalisable.h"
 #include "core/objet/IPtr.h"

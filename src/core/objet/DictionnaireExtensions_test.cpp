@@ -24,7 +24,7 @@ constexpr TGUID G4 = TGUID::Parse("{7E1A4C10-2B3D-4E5F-8A9B-0C1D2E3F4A14}");
 class TService : public TObjetInterfacable, public virtual IService
 {
 public:
-    TService(int n, int* detruits = nullptr) : TObjetInterfacable(true), FNumero(n), FDetruits(detruits) {}
+    TService(int n, int* detruits = nullptr) : FNumero(n), FDetruits(detruits) {}
     ~TService() override
     {
         if (FDetruits)
@@ -32,6 +32,7 @@ public:
     }
     ORV_INTERFACES(TObjetInterfacable, IService)
     int Numero() override { return FNumero; }
+    void FixerCompteurDestructions(int* ADetruits) { FDetruits = ADetruits; }
 
 private:
     int FNumero;
@@ -40,7 +41,7 @@ private:
 
 IPtr<IInterface> Service(int n, int* detruits = nullptr)
 {
-    return IPtr<IService>(Creer<TService>(n, detruits));
+    return IPtr<IService>(CreerPartage<TService>(n, detruits));
 }
 
 int NumeroDe(const IPtr<IInterface>& i)
@@ -95,7 +96,7 @@ TEST(DictionnaireExtensions, SupprimerRetireLaMemeExtensionSousTousSesGuids)
 class TInfoApplication : public TObjetInterfacable, public virtual IInformationApplicationOV
 {
 public:
-    TInfoApplication() : TObjetInterfacable(true) {}
+    TInfoApplication() = default;
     ORV_INTERFACES(TObjetInterfacable, IInformationApplication, IInformationApplicationOV)
     TypeApplicationSarvex GetTypeApplication() override { return TypeApplicationSarvex::TA_Client; }
     TypeVersion GetVersion() override { return TypeVersion::FaireVersion(9, 0, 2, 8); }
@@ -125,7 +126,7 @@ TEST(SingletonDictionnaireExtensions, LesAccesseursNeRepondentRienSansEnregistre
     EXPECT_EQ(DonnerInformationApplication(), nullptr);
     EXPECT_EQ(DonnerInformationApplicationOV(), nullptr);
 
-    IPtr<IInformationApplicationOV> info(Creer<TInfoApplication>());
+    IPtr<IInformationApplicationOV> info(CreerPartage<TInfoApplication>());
     TSingletonDictionnaireExtensions::AjouterExtension(
         QList<TGUID>{IInformationApplication::IID, IInformationApplicationOV::IID}, info);
     IPtr<IInformationApplication> i = DonnerInformationApplication();
@@ -144,24 +145,30 @@ class TInstanciateurVide : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    TObject* Instancier() override { return nullptr; }
+    std::unique_ptr<TObject> Instancier() override { return nullptr; }
 };
 
 class TInstanciateurService : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    TObject* Instancier() override { return Creer<TService>(5); }
+    std::unique_ptr<TObject> Instancier() override { return Creer<TService>(5); }
 };
 
 TEST(Instanciateur, InstancierInterface)
 {
-    IPtr<IInstanciateur> vide(Creer<TInstanciateurVide>(nullptr));
+    IPtr<IInstanciateur> vide(CreerPartage<TInstanciateurVide>(nullptr));
     EXPECT_EQ(vide->InstancierInterface(), nullptr);
 
-    IPtr<IInstanciateur> fab(Creer<TInstanciateurService>(nullptr));
-    IPtr<IInterface> i = fab->InstancierInterface();
-    EXPECT_EQ(NumeroDe(i), 5);
+    IPtr<IInstanciateur> fab(CreerPartage<TInstanciateurService>(nullptr));
+    int detruits = 0;
+    {
+        IPtr<IInterface> i = fab->InstancierInterface();
+        EXPECT_EQ(NumeroDe(i), 5);
+        EXPECT_EQ(dynamic_cast<TService*>(i.get())->CompteurReferences(), 1) << "the answer holds the only reference";
+        dynamic_cast<TService*>(i.get())->FixerCompteurDestructions(&detruits);
+    }
+    EXPECT_EQ(detruits, 1) << "an instance answered as an interface dies with its last reference";
 }
 
 } // namespace

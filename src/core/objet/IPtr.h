@@ -1,6 +1,7 @@
 #pragma once
-// IPtr<I>: an intrusive reference to an interface. Copying adds a reference, destruction
-// releases it, as interface variables do in the language the design was written for.
+// IPtr<I>: an intrusive reference to an interface (or to a counted class). Copying adds a
+// reference, destruction releases it; the object goes with its last reference when it is
+// counted (see ObjetInterfacable.h for owned and counted objects).
 //
 //   IPtr<IComparable> c = obj;                    // _AddRef
 //   IPtr<IComparable> d = Supports<IComparable>(x); // QueryInterface, null when unsupported

@@ -3,6 +3,9 @@
 // IInformationApplication (and IInformationApplicationOV by the product) and read everywhere
 // through DonnerInformationApplication / DonnerInformationApplicationOV, which answer nothing
 // when nothing is registered.
+//
+// Threads: the application information is set at start-up and only read afterwards, from any
+// thread.
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/IPtr.h"

@@ -4,13 +4,7 @@ namespace orv {
 
 IPtr<IInterface> TCustomInstanciateur::InstancierInterface()
 {
-    TObject* o = Instancier();
-    if (!o)
-        return {};
-    if (auto* i = dynamic_cast<IInterface*>(o))
-        return IPtr<IInterface>(i);
-    delete o;
-    return {};
+    return PartagerObjet(Instancier());
 }
 
 } // namespace orv

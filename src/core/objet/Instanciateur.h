@@ -6,31 +6,35 @@
 #include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"
 
+#include <memory>
+
 namespace orv {
 
 struct IInstanciateur : virtual IInterface
 {
     ORV_INTERFACE("{5449CB8D-ED4A-4D07-BB78-D8E2E1175E9C}")
-    // A new instance, or nullptr when none could be made.
-    virtual TObject* Instancier() = 0;
-    // The new instance's IInterface, or nothing.
-    virtual IPtr<IInterface> InstancierInterface() = 0;
+    // A new instance owned by the caller, or nothing when none could be made.
+    [[nodiscard]] virtual std::unique_ptr<TObject> Instancier() = 0;
+    // A new instance handed over to reference counting, as its IInterface; nothing when none
+    // could be made or its class is not counted.
+    [[nodiscard]] virtual IPtr<IInterface> InstancierInterface() = 0;
 };
 
 // Base of the concrete instantiators, each of which calls the right constructor of FClasse.
-// Created to be freed by its last reference.
+// Made with CreerPartage and attached to a class entry, which then carries their count.
+// Threads: stateless once made; used under the meta-information registry's lock.
 class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur
 {
 public:
     ORV_META_CLASSE(TCustomInstanciateur, TObjetInterfacable)
-    explicit TCustomInstanciateur(TClasse AClasse) : TObjetInterfacable(true), FClasse(AClasse) {}
+    explicit TCustomInstanciateur(TClasse AClasse) : FClasse(AClasse) {}
     ORV_INTERFACES(TObjetInterfacable, IInstanciateur)
 
     TClasse Classe() const { return FClasse; }
 
-    TObject* Instancier() override = 0;
-    // Instancier's object as an IInterface; nothing when it made none. An object that is not an
-    // interfaced one is freed again rather than leaked.
+    std::unique_ptr<TObject> Instancier() override = 0;
+    // Instancier's object handed over to counting; an object that is not an interfaced one is
+    // freed again rather than leaked.
     IPtr<IInterface> InstancierInterface() override;
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 // IInterface: the root of every reference-counted interface of the system, with the three
-// operations of the COM-style contract the design is built on. Interfaces derive from it
+// operations of a COM-style contract (ask for an interface, take and drop a reference) that
+// every registry, extension and stored object relies on. Interfaces derive from it
 // virtually, so that one object implementing several interfaces has one IInterface:
 //
 //   struct IComparable : virtual IInterface
@@ -41,8 +42,8 @@ protected:
     ~IInterface() = default;
 };
 
-// The polymorphic root of the class hierarchy: what the design calls an object of any class.
-// Containers that own "objects" hold TObject pointers and delete through this destructor.
+// The polymorphic root of the class hierarchy: an object of any class. Containers that own
+// "objects" hold TObject pointers and delete through this destructor.
 class TObject
 {
 public:

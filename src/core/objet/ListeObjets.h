@@ -2,6 +2,8 @@
 // Plain lists of the object model: TListeObjets, a list of objects that owns them or not, and
 // TListeInterfaces, a list of interfaces each held with a reference. Both keep the order of
 // addition and may hold the same element twice.
+//
+// Threads: a list belongs to one thread at a time (per-thread storages give each thread its own).
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

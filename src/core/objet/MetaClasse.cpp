@@ -10,6 +10,11 @@ bool TMetaClasse::HeriteDe(TClasse AClasse) const
     return false;
 }
 
+IPtr<IInterface> TMetaClasse::CreerPartage() const
+{
+    return PartagerObjet(Creer());
+}
+
 // The roots of the object model. They are never created by name: no factory.
 TClasse TraitsMetaClasse<TObject>::Get()
 {

@@ -1,22 +1,24 @@
 #pragma once
 // TMetaClasse: the class reference of the object model. One constant meta-class per class gives
 // its own name (as the class is named, e.g. "TFSComplet"), its parent's meta-class, and its
-// factory (the virtual constructor with ADetacher); a class declares it with one line in the
-// public part of its body:
+// factory (the virtual constructor); a class declares it with one line in the public part of its
+// body:
 //
 //   class TMonObjet : public TObjetSerialisable
 //   {
 //   public:
 //       ORV_META_CLASSE(TMonObjet, TObjetSerialisable)
-//       explicit TMonObjet(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+//       TMonObjet() = default;
 //   };
-//   TClasse c = &TMonObjet::MetaClasse();       // the class reference
-//   TObject* o = c->Creer(false);               // a new TMonObjet (Creer<T>, owned)
-//   o->...; objet.ClassType().Nom();            // "TMonObjet": the instance's actual class
+//   TClasse c = &TMonObjet::MetaClasse();                 // the class reference
+//   std::unique_ptr<TObject> o = c->Creer();              // a new TMonObjet, owned
+//   IPtr<IInterface> i = c->CreerPartage();               // a new TMonObjet, counted
+//   o->...; objet.ClassType().Nom();                      // "TMonObjet": the instance's actual class
 //
-// The factory of a concrete interfaced class is Creer<T>(ADetacher), or Creer<T>() when it has
-// no (bool) constructor; other default-constructible TObject classes are made with new; any
-// other class (abstract ones included) answers nullptr from Creer. A class that
+// The factory of a concrete class is Creer<T>() (construction completed), or
+// Creer<T>(TConstructeurVirtuel{}) for a class whose default constructor does something else
+// than make the bare instance a reader fills; any other class (abstract ones included) has none
+// and answers nothing. A class that
 // has a static DeclarerInstanciateurs(TClasse, IMetaInfoClasse*) (its own or inherited, like a
 // class-level virtual operation) gets it recorded in its meta-class, where the meta-information
 // registry calls it when it declares the class (see MetaInfo.h).
@@ -29,6 +31,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -37,13 +40,20 @@ namespace orv {
 struct IMetaInfoClasse;
 class TMetaClasse;
 
+// The argument of the constructor reserved to the meta-class, for a class whose default
+// constructor is not the bare one a reader fills.
+struct TConstructeurVirtuel
+{
+    explicit TConstructeurVirtuel() = default;
+};
+
 // A class reference: nullptr stands for "no class".
 using TClasse = const TMetaClasse*;
 
 class TMetaClasse
 {
 public:
-    using TFabrique = TObject* (*)(bool ADetacher);
+    using TFabrique = std::unique_ptr<TObject> (*)();
     using TDeclarerInstanciateurs = void (*)(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse);
 
     TMetaClasse(const char* ANom, TClasse AMere, const std::type_info& AType, TFabrique AFabrique,
@@ -63,9 +73,12 @@ public:
     // True when this class is AClasse or derives from it.
     bool HeriteDe(TClasse AClasse) const;
 
-    // The virtual constructor: a new instance (an interfaced object is created with ADetacher
-    // and has completed its construction), or nullptr for a class without a factory.
-    TObject* Creer(bool ADetacher) const { return FFabrique ? FFabrique(ADetacher) : nullptr; }
+    // The virtual constructor: a new instance owned by the caller (its construction completed),
+    // or nothing for a class without a factory.
+    [[nodiscard]] std::unique_ptr<TObject> Creer() const { return FFabrique ? FFabrique() : nullptr; }
+    // The same, handed over to reference counting; nothing as well for a class whose instances
+    // are not interfaced objects.
+    [[nodiscard]] IPtr<IInterface> CreerPartage() const;
     bool PeutCreer() const { return FFabrique != nullptr; }
 
     // The class-level DeclarerInstanciateurs, or nullptr when the class has none.
@@ -82,23 +95,14 @@ private:
     template <class T>
     static TFabrique FabriqueDe()
     {
-        if constexpr (std::is_abstract_v<T>) {
+        if constexpr (std::is_abstract_v<T> || !std::is_base_of_v<TObject, T>)
             return nullptr;
-        } else if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
-            // An interfaced object always completes its construction (Creer); one without a
-            // (bool) constructor is made as its default constructor decides (owned, unless it
-            // says otherwise).
-            if constexpr (std::is_constructible_v<T, bool>)
-                return [](bool ADetacher) -> TObject* { return ::orv::Creer<T>(ADetacher); };
-            else if constexpr (std::is_default_constructible_v<T>)
-                return [](bool) -> TObject* { return ::orv::Creer<T>(); };
-            else
-                return nullptr;
-        } else if constexpr (std::is_base_of_v<TObject, T> && std::is_default_constructible_v<T>) {
-            return [](bool) -> TObject* { return new T(); };
-        } else {
+        else if constexpr (std::is_constructible_v<T, TConstructeurVirtuel>)
+            return []() -> std::unique_ptr<TObject> { return ::orv::Creer<T>(TConstructeurVirtuel{}); };
+        else if constexpr (std::is_default_constructible_v<T>)
+            return []() -> std::unique_ptr<TObject> { return ::orv::Creer<T>(); };
+        else
             return nullptr;
-        }
     }
 
     template <class T>

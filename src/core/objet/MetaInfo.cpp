@@ -5,7 +5,7 @@
 namespace orv {
 
 TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidAffecte, const QString& ANom)
-    : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidAffecte(AGuidAffecte), FNom(ANom)
+    : FGuid(AGuid), FGuidAffecte(AGuidAffecte), FNom(ANom)
 {
 }
 
@@ -42,7 +42,7 @@ IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const QString& A
     const auto it = FAssocGuidInterface.constFind(AGuid);
     if (it != FAssocGuidInterface.constEnd())
         return it.value();
-    IPtr<IMetaInfo> entree(Creer<TMetaInfo>(AGuid, true, ANom));
+    IPtr<IMetaInfo> entree(CreerPartage<TMetaInfo>(AGuid, true, ANom));
     FAssocGuidInterface.insert(AGuid, entree);
     AjouterSousNom(FAssocStringInterface[NormaliserNom(ANom)], entree);
     for (const QString& alias : AAlias)
@@ -59,7 +59,7 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClasse AClasse)
         return it.value();
     const IPtr<IMetaInfoClasse> mere = GetMetaInfoClasse(AClasse->Mere());
     const QString nom = NormaliserNom(AClasse->Nom());
-    IPtr<IMetaInfoClasse> entree(Creer<TMetaInfoClasse>(nom, AClasse, mere));
+    IPtr<IMetaInfoClasse> entree(CreerPartage<TMetaInfoClasse>(nom, AClasse, mere));
     // Class entries get a GUID only when one is asked for (GetGuidMetaInfo).
     FAssocStringInterface[nom].append(IPtr<IMetaInfo>(entree));
     FParClasse.insert(AClasse, entree);

@@ -6,7 +6,7 @@
 // entry is named by its class name in capitals, which is what writers put in streams.
 //
 //   class TMonObjet : public TObjetSerialisable            // any class with a meta-class
-//   { public: ORV_META_CLASSE(TMonObjet, TObjetSerialisable) using TObjetSerialisable::TObjetSerialisable; };
+//   { public: ORV_META_CLASSE(TMonObjet, TObjetSerialisable) };
 //   EnregistrerClasse<TMonObjet>();      // in a module initialiser: entry + instantiators
 //   // Writing: the name of the object's class entry.
 //   IPtr<IMetaInfoClasse> mi = TSingletonMetaInfo::GetMetaInfoClasse(&objet.ClassType());
@@ -15,12 +15,18 @@
 //   TVerrouMetaInfo verrou;
 //   IPtr<IMetaInfo> e = TSingletonMetaInfo::GetMetaInfoParNom(nomLu);   // nothing if unknown
 //   IPtr<IInstanciateur> fab = Supports<IInstanciateur>(e);           // nothing if none
-//   TObject* o = fab ? fab->Instancier() : nullptr;                   // owned by the reader
+//   std::unique_ptr<TObject> o = fab ? fab->Instancier() : nullptr;   // owned by the reader
 //
 // Value types register fixed entries with GetMetaInfo(guid, name, aliases) (MetaInfoTypes.h).
 // Every operation takes the registry's lock (recursive) itself; callers that chain several
 // operations take it around the chain with TVerrouMetaInfo. Entries are never removed while the
 // program runs; the registry is released by the finalisation of class-level singletons.
+//
+// Threads: TSingletonMetaInfo may be used from any thread; the entries it answers may be held,
+// copied and released from several threads at once (their counts are atomic), and their names,
+// classes and parents never change once registered. Attaching extensions to an entry and
+// assigning its GUID happen under the registry's lock. A TListeMetaInfo of one's own belongs to
+// one thread at a time.
 
 #include "core/objet/ClasseFinalisable.h"
 #include "core/objet/IPtr.h"
@@ -66,7 +72,7 @@ struct ICacheGuid : virtual IInterface
     virtual void SetGuidAffecte(bool AGuidAffecte) = 0;
 };
 
-// An entry; created to be freed by its last reference (the registry's tables hold references).
+// An entry, counted (CreerPartage): the registry's tables hold references.
 class TMetaInfo : public TObjetInterfacableExtensible,
                   public virtual ICacheGuid,
                   public virtual IAvecMetaInfoClasse,

@@ -28,7 +28,31 @@ const QList<TMetaInfoFixe>& MetaInfosFixes()
 void DeclarerMetaInfosFixes()
 {
     for (const TMetaInfoFixe& f : MetaInfosFixes())
-        TSingletonMetaInfo::GetMetaInfo(f.Guid, QString::fromUtf8(f.Nom), f.Alias);
+        (void)TSingletonMetaInfo::GetMetaInfo(f.Guid, QString::fromUtf8(f.Nom), f.Alias);
+}
+
+namespace {
+const TMetaInfoFixe* MetaInfoFixeDe(const TGUID& AGuid)
+{
+    for (const TMetaInfoFixe& f : MetaInfosFixes())
+        if (f.Guid == AGuid)
+            return &f;
+    return nullptr;
+}
+} // namespace
+
+QString NomMetaInfoFixe(const TGUID& AGuid)
+{
+    const TMetaInfoFixe* f = MetaInfoFixeDe(AGuid);
+    return f ? QString::fromUtf8(f->Nom) : QString();
+}
+
+IPtr<IMetaInfo> DeclarerMetaInfoFixe(const TGUID& AGuid)
+{
+    const TMetaInfoFixe* f = MetaInfoFixeDe(AGuid);
+    if (!f)
+        return {};
+    return TSingletonMetaInfo::GetMetaInfo(f->Guid, QString::fromUtf8(f->Nom), f->Alias);
 }
 
 } // namespace orv

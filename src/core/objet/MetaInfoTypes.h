@@ -3,11 +3,14 @@
 // streams, and the modification commands of base files. Their names and GUIDs are part of the
 // stored formats: never change them. Names are stored as written here; lookups ignore case.
 
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Guid.h"
 
 #include <QStringList>
 
 namespace orv {
+
+struct IMetaInfo;
 
 inline constexpr TGUID GuidMetaInfoBoolean = TGUID::Parse("{D5381AE6-CC50-4DE4-A078-91796D74706F}");
 inline constexpr TGUID GuidMetaInfoCardinal = TGUID::Parse("{D4B4E294-DF27-413D-9616-D75D69765B60}");
@@ -38,5 +41,11 @@ const QList<TMetaInfoFixe>& MetaInfosFixes();
 // Registers every fixed entry (GetMetaInfo with its GUID, name and aliases); called by the
 // module initialiser, harmless to call again.
 void DeclarerMetaInfosFixes();
+
+// The name of the fixed entry of AGuid ("BOOLEAN", "TDateTime"...); empty for another GUID.
+QString NomMetaInfoFixe(const TGUID& AGuid);
+// The registry's entry of the fixed entry of AGuid, registered first when it is not yet;
+// nothing for another GUID.
+IPtr<IMetaInfo> DeclarerMetaInfoFixe(const TGUID& AGuid);
 
 } // namespace orv

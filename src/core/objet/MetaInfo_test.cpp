@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace orv;
 
 namespace {
@@ -13,7 +17,6 @@ class TAnimal : public TObjetInterfacable
 {
 public:
     ORV_META_CLASSE(TAnimal, TObjetInterfacable)
-    explicit TAnimal(bool ADetacher) : TObjetInterfacable(ADetacher) {}
     virtual QString Cri() = 0;
 };
 
@@ -21,7 +24,6 @@ class TChien : public TAnimal
 {
 public:
     ORV_META_CLASSE(TChien, TAnimal)
-    using TAnimal::TAnimal;
     QString Cri() override { return "ouaf"; }
 };
 
@@ -29,7 +31,6 @@ class TChiot : public TChien
 {
 public:
     ORV_META_CLASSE(TChiot, TChien)
-    using TChien::TChien;
     QString Cri() override { return "kai"; }
 };
 
@@ -38,7 +39,7 @@ class TInstanciateurParClasse : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    TObject* Instancier() override { return FClasse->Creer(false); }
+    std::unique_ptr<TObject> Instancier() override { return FClasse->Creer(); }
 };
 
 int GDeclarations = 0;
@@ -48,11 +49,10 @@ class TLisible : public TObjetInterfacable
 {
 public:
     ORV_META_CLASSE(TLisible, TObjetInterfacable)
-    explicit TLisible(bool ADetacher) : TObjetInterfacable(ADetacher) {}
     static void DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
     {
         ++GDeclarations;
-        IPtr<IAvecConteneur> inst(Creer<TInstanciateurParClasse>(AClasse));
+        IPtr<IAvecConteneur> inst(CreerPartage<TInstanciateurParClasse>(AClasse));
         AMetaInfoClasse->AssocierExtension(IInstanciateur::IID, inst.get());
     }
 };
@@ -61,7 +61,18 @@ class TLisibleDerive : public TLisible
 {
 public:
     ORV_META_CLASSE(TLisibleDerive, TLisible)
-    using TLisible::TLisible;
+};
+
+// Read from several threads at once.
+class TLisibleParThreads : public TObjetInterfacable
+{
+public:
+    ORV_META_CLASSE(TLisibleParThreads, TObjetInterfacable)
+    static void DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
+    {
+        IPtr<IAvecConteneur> inst(CreerPartage<TInstanciateurParClasse>(AClasse));
+        (void)AMetaInfoClasse->AssocierExtension(IInstanciateur::IID, inst.get());
+    }
 };
 
 } // namespace
@@ -101,18 +112,24 @@ TEST(MetaClasse, DeclarationParClasse)
     EXPECT_TRUE(c.HeriteDe(MetaClasseDe<TObject>()));
     EXPECT_FALSE(TChien::MetaClasse().HeriteDe(&c));
     EXPECT_FALSE(TAnimal::MetaClasse().PeutCreer()); // abstract
-    // An interfaced class without a (bool) constructor is still made through Creer.
-    std::unique_ptr<TObject> h(uniteA::THomonyme::MetaClasse().Creer(true));
-    ASSERT_NE(dynamic_cast<uniteA::THomonyme*>(h.get()), nullptr);
-    EXPECT_TRUE(dynamic_cast<uniteA::THomonyme*>(h.get())->Construit());
+    EXPECT_EQ(TAnimal::MetaClasse().Creer(), nullptr);
+    EXPECT_EQ(TAnimal::MetaClasse().CreerPartage(), nullptr);
 
-    std::unique_ptr<TObject> o(c.Creer(false));
+    // Owned: construction completed, not freed by counting.
+    std::unique_ptr<TObject> o = c.Creer();
     auto* chiot = dynamic_cast<TChiot*>(o.get());
     ASSERT_NE(chiot, nullptr);
     EXPECT_TRUE(chiot->Construit());
     EXPECT_FALSE(chiot->DetruireSiNonReference());
     const TAnimal& a = *chiot;
     EXPECT_EQ(&a.ClassType(), &c); // the instance's actual class
+
+    // Counted: the answer holds the only reference.
+    IPtr<IInterface> partage = c.CreerPartage();
+    auto* chiotPartage = dynamic_cast<TChiot*>(partage.get());
+    ASSERT_NE(chiotPartage, nullptr);
+    EXPECT_TRUE(chiotPartage->DetruireSiNonReference());
+    EXPECT_EQ(chiotPartage->CompteurReferences(), 1);
 }
 
 TEST(ListeMetaInfo, EntreesDesAncetresCreeesAuPremierUsage)
@@ -256,9 +273,48 @@ TEST_F(SingletonMetaInfoNeuf, DeclarerLesInstanciateursUneFoisParClasse)
         fab = Supports<IInstanciateur>(lu);
     }
     ASSERT_NE(fab, nullptr);
-    std::unique_ptr<TObject> o(fab->Instancier());
+    std::unique_ptr<TObject> o = fab->Instancier();
     ASSERT_NE(dynamic_cast<TLisibleDerive*>(o.get()), nullptr);
     EXPECT_EQ(&dynamic_cast<TLisible&>(*o).ClassType(), &TLisibleDerive::MetaClasse());
+}
+
+TEST(SingletonMetaInfo, ReferencesPrisesEtLacheesDepuisPlusieursThreads)
+{
+    // Several threads look entries up, copy and drop references to them, make instances through
+    // their instantiators and drop those too, all at once. The thread sanitizer build runs this
+    // test; every build checks that each thread saw the same entries and that no instance leaked.
+    EnregistrerClasse<TLisibleParThreads>();
+    const IPtr<IMetaInfo> attendu = TSingletonMetaInfo::GetMetaInfoParNom("TLISIBLEPARTHREADS");
+    ASSERT_NE(attendu, nullptr);
+    const int32_t compteAvant = dynamic_cast<TObjetInterfacable*>(attendu.get())->CompteurReferences();
+    std::atomic<int> differences{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i) {
+                IPtr<IMetaInfoClasse> classe = TSingletonMetaInfo::GetMetaInfoClasse(&TLisibleParThreads::MetaClasse());
+                IPtr<IMetaInfo> parNom = TSingletonMetaInfo::GetMetaInfoParNom("tlisibleparthreads");
+                IPtr<IMetaInfo> copie = parNom;
+                if (IPtr<IInterface>(classe) != IPtr<IInterface>(copie))
+                    ++differences;
+                IPtr<IInstanciateur> fabrique;
+                {
+                    TVerrouMetaInfo verrou;
+                    fabrique = Supports<IInstanciateur>(copie);
+                }
+                if (!fabrique || !fabrique->InstancierInterface())
+                    ++differences;
+                IPtr<IMetaInfoClasse> mere = classe->GetMetaInfoClasseMere();
+                if (!mere || mere->GetNom() != "TOBJETINTERFACABLE")
+                    ++differences;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(differences.load(), 0);
+    EXPECT_EQ(dynamic_cast<TObjetInterfacable*>(attendu.get())->CompteurReferences(), compteAvant)
+        << "every reference taken was given back";
 }
 
 TEST(SingletonMetaInfo, LibereEnFinDeProgrammeEtRecreeSiReutilise)

@@ -12,6 +12,9 @@
 // An invocation walks a snapshot of the handlers taken when it starts: a handler added meanwhile
 // waits for the next invocation, and a handler removed meanwhile (possibly with its object
 // freed) is skipped instead of being called or shifting the walk.
+//
+// Threads: an event and its subscribers belong to one thread at a time (the user-interface
+// thread for the events of the application object).
 
 #include "core/objet/Delegue.h"
 #include "core/objet/Interface.h"

@@ -16,16 +16,12 @@ namespace orv {
 
 namespace {
 // Destroyed objects whose memory waits for their last reference. Only a count is kept: the
-// block itself is found from the object, whose plain fields survive its destructor.
+// block itself is found from the object, whose plain fields survive its destructor (the build
+// keeps stores made before a destructor: -fno-lifetime-dse).
 std::atomic<int> GObjetsRetenus{0};
 } // namespace
 
-TObjetInterfacable::TObjetInterfacable(bool ADetacher) : FDetruireSiNonReference(ADetacher) {}
-
-TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur, bool ADetacher)
-    : FConteneur(AConteneur), FDetruireSiNonReference(ADetacher)
-{
-}
+TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur) : FConteneur(AConteneur) {}
 
 TObjetInterfacable::~TObjetInterfacable()
 {
@@ -35,14 +31,14 @@ TObjetInterfacable::~TObjetInterfacable()
 
 void TObjetInterfacable::AfterConstruction()
 {
-    FConstruit = true;
+    FConstruit.store(true, std::memory_order_relaxed);
 }
 
 void TObjetInterfacable::BeforeDestruction()
 {
     FDestructionEnCours = true;
     // References dropped while destroying must never start a second destruction.
-    FDetruireSiNonReference = false;
+    FDetruireSiNonReference.store(false, std::memory_order_relaxed);
 }
 
 ORV_SANS_CONTROLE_VPTR
@@ -52,15 +48,15 @@ void TObjetInterfacable::operator delete(TObjetInterfacable* p, std::destroying_
         p->BeforeDestruction();
     void* bloc = dynamic_cast<void*>(p);
     p->~TObjetInterfacable();
-    if (p->FCompteurReferences == 0) {
-        ::operator delete(bloc);
-        return;
-    }
-    // References remain: keep the memory so that releasing them stays safe; the last one
-    // returns it.
-    p->FDetruit = true;
+    // Whoever brings the count to zero returns the memory: this owner when no reference remains,
+    // else the last release. The owner holds one count of its own while it marks the object as
+    // destroyed, so that a release on another thread cannot reach zero before the mark is seen.
+    p->FCompteurReferences.fetch_add(1, std::memory_order_relaxed);
     p->FBloc = bloc;
-    ++GObjetsRetenus;
+    p->FDetruit.store(true, std::memory_order_relaxed);
+    GObjetsRetenus.fetch_add(1, std::memory_order_relaxed);
+    if (p->FCompteurReferences.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        p->LibererBlocRetenu();
 }
 
 ORV_SANS_CONTROLE_VPTR
@@ -68,8 +64,8 @@ void TObjetInterfacable::LibererBlocRetenu()
 {
     void* bloc = FBloc;
     FBloc = nullptr;
-    FDetruit = false;
-    --GObjetsRetenus;
+    FDetruit.store(false, std::memory_order_relaxed);
+    GObjetsRetenus.fetch_sub(1, std::memory_order_relaxed);
     ::operator delete(bloc);
 }
 
@@ -104,7 +100,7 @@ int32_t TObjetInterfacable::_AddRef()
 {
     if (FConteneur)
         return FConteneur->_AddRef();
-    return ++FCompteurReferences;
+    return FCompteurReferences.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 ORV_SANS_CONTROLE_VPTR
@@ -112,25 +108,27 @@ int32_t TObjetInterfacable::_Release()
 {
     int32_t resultat = 0;
     if (FConteneur) {
-        ++FReleaseConteneurEnCours;
+        FReleaseConteneurEnCours.fetch_add(1, std::memory_order_relaxed);
         try {
             resultat = FConteneur->_Release();
         } catch (...) {
-            --FReleaseConteneurEnCours;
+            FReleaseConteneurEnCours.fetch_sub(1, std::memory_order_relaxed);
             return -1;
         }
-        --FReleaseConteneurEnCours;
+        FReleaseConteneurEnCours.fetch_sub(1, std::memory_order_relaxed);
     } else {
-        resultat = --FCompteurReferences;
+        // Acquire-release: the thread that brings the count to zero sees every write the other
+        // holders made before they released.
+        resultat = FCompteurReferences.fetch_sub(1, std::memory_order_acq_rel) - 1;
     }
     if (resultat == 0) {
-        if (FDetruit) {
+        if (FDetruit.load(std::memory_order_relaxed)) {
             // The owner destroyed the object while it was referenced: this was the last
             // reference, so the memory goes back now.
             LibererBlocRetenu();
             return 0;
         }
-        if (FDetruireSiNonReference && FConstruit) {
+        if (FDetruireSiNonReference.load(std::memory_order_relaxed) && FConstruit.load(std::memory_order_relaxed)) {
             try {
                 delete this;
             } catch (...) {
@@ -150,24 +148,20 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur)
         return false;
     FConteneur = AConteneur;
     // The references held on the object itself now count on its container.
-    for (int32_t i = 0; i < FCompteurReferences; ++i)
+    const int32_t references = FCompteurReferences.exchange(0, std::memory_order_acq_rel);
+    for (int32_t i = 0; i < references; ++i)
         FConteneur->_AddRef();
-    FCompteurReferences = 0;
     return true;
 }
 
-void TObjetInterfacable::Detacher()
+IPtr<IInterface> PartagerObjet(std::unique_ptr<TObject> AObjet)
 {
-    if (FConstruit && !FConteneur && FCompteurReferences == 0 && !FDestructionEnCours) {
-        delete this;
-        return;
-    }
-    FDetruireSiNonReference = true;
-}
-
-void TObjetInterfacable::DesactiverDestructionParRefCount()
-{
-    FDetruireSiNonReference = false;
+    auto* objet = dynamic_cast<TObjetInterfacable*>(AObjet.get());
+    if (!objet)
+        return {};
+    AObjet.release();
+    const IPtr<TObjetInterfacable> partage = Partager(std::unique_ptr<TObjetInterfacable>(objet));
+    return IPtr<IInterface>(partage);
 }
 
 // --- TObjetInterfacableExtensible -------------------------------------------------------------

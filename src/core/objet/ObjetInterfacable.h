@@ -1,33 +1,38 @@
 #pragma once
 // TObjetInterfacable: the root of nearly every class. An object that is handed out through
-// reference-counted interfaces and still may be owned and freed by an owner, or freed by its
-// last reference, depending on how it was created or later switched (Detacher /
-// DesactiverDestructionParRefCount). It can also become a part of a container object, which
-// then answers for its interfaces and carries its reference count (aggregation: extensions of
-// meta-information objects, parts of an aggregate sharing one life span).
+// reference-counted interfaces and is either owned (freed by its owner) or counted (freed by its
+// last reference). Which of the two is decided once, by the factory that makes it, and shows in
+// the type it answers:
 //
-// Create instances with Creer<T>(args...), never with a bare new: construction completes only
-// when AfterConstruction has run, and until then counting never destroys the object.
+//   std::unique_ptr<TMonObjet> o = Creer<TMonObjet>(args...);   // owned: freed by its owner
+//   IPtr<TMonObjet> c = CreerPartage<TMonObjet>(args...);        // counted: freed by its last reference
+//   IPtr<TMonObjet> d = Partager(std::move(o));                   // an owned object handed over to counting
 //
-//   class TMonObjet : public TObjetInterfacable, public virtual IComparable
-//   {
-//   public:
-//       explicit TMonObjet(bool ADetacher) : TObjetInterfacable(ADetacher) {}
-//       ORV_INTERFACES(TObjetInterfacable, IComparable)
-//       ...
-//   };
-//   IPtr<IComparable> c = Creer<TMonObjet>(true);      // counted: freed by its last reference
-//   std::unique_ptr<TMonObjet> o(Creer<TMonObjet>(false)); // owned: freed by its owner
+// An object can also become a part of a container object, which then answers for its
+// interfaces and carries its reference count (aggregation: extensions of meta-information
+// objects, parts of an aggregate sharing one life span).
 //
-// An owner that destroys an object while references to it remain does not free its memory: the
-// destructor runs at once, and the block is returned when the last of those references is
-// released, so those references never point into freed memory.
+// Construction completes only when AfterConstruction has run (the factories run it); until then
+// counting never destroys the object. Objects built on the stack or as members are owned by
+// their scope and never destroyed by counting.
+//
+// Retained objects: an owner that destroys an object while references to it remain does not
+// free its memory. The destructor runs at once (BeforeDestruction first), and the memory block
+// is returned when the last of those references is released, so releasing them is always safe;
+// nothing else may be done through them. NombreObjetsRetenus counts the blocks waiting so.
+//
+// Threads: the reference count is atomic (relaxed increment, acquire-release decrement), so a
+// counted object may be referenced and released from several threads at once. An owner destroys
+// its object while no other thread is using a reference to it (a reference kept elsewhere may be
+// released later, on any thread). Everything else about an object (its fields, SetConteneur,
+// AssocierExtension) belongs to one thread at a time unless its class says otherwise.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -39,7 +44,7 @@ namespace orv {
 struct IAvecConteneur : virtual IInterface
 {
     ORV_INTERFACE("{9F05F894-1D75-4419-9290-49726A62FAA8}")
-    virtual bool SetConteneur(IInterface* AConteneur) = 0;
+    [[nodiscard]] virtual bool SetConteneur(IInterface* AConteneur) = 0;
 };
 
 namespace detail {
@@ -75,11 +80,10 @@ bool TrouverParmi(C* self, const TGUID& AIID, IInterface** AObjet)
 class TObjetInterfacable : public TObject, public virtual IAvecConteneur
 {
 public:
-    // Create: no container; an object created with ADetacher true is freed by its last
-    // reference, one created with false belongs to whoever created it.
-    explicit TObjetInterfacable(bool ADetacher = false);
-    // CreateAvecConteneur: as above, with the container set (uncounted).
-    TObjetInterfacable(IInterface* AConteneur, bool ADetacher);
+    // No container; owned until a factory hands it over to counting (CreerPartage, Partager).
+    TObjetInterfacable() = default;
+    // With the container set (uncounted).
+    explicit TObjetInterfacable(IInterface* AConteneur);
     ~TObjetInterfacable() override;
 
     TObjetInterfacable(const TObjetInterfacable&) = delete;
@@ -97,18 +101,15 @@ public:
     // comes back referenced. Classes extend it with ORV_INTERFACES.
     virtual bool TrouverInterface(const TGUID& AIID, IInterface** AObjet);
 
-    void Detacher();
-    void DesactiverDestructionParRefCount();
-
     // Lifetime hooks. AfterConstruction is run by Creer once the most derived constructor has
     // completed; BeforeDestruction runs before the destructor whichever way the object dies.
     virtual void AfterConstruction();
     virtual void BeforeDestruction();
 
-    int32_t CompteurReferences() const { return FCompteurReferences; }
+    int32_t CompteurReferences() const { return FCompteurReferences.load(std::memory_order_relaxed); }
     IInterface* Conteneur() const { return FConteneur; }
-    bool DetruireSiNonReference() const { return FDetruireSiNonReference; }
-    bool Construit() const { return FConstruit; }
+    bool DetruireSiNonReference() const { return FDetruireSiNonReference.load(std::memory_order_relaxed); }
+    bool Construit() const { return FConstruit.load(std::memory_order_relaxed); }
     bool DestructionEnCours() const { return FDestructionEnCours; }
 
     // Destruction by an owner (delete, unique_ptr) and by the last reference both go through
@@ -123,41 +124,88 @@ public:
     static int NombreObjetsRetenus();
 
 private:
-    int32_t FCompteurReferences = 0;
+    template <class T>
+    friend IPtr<T> Partager(std::unique_ptr<T> AObjet);
+
+    std::atomic<int32_t> FCompteurReferences{0};
     IInterface* FConteneur = nullptr;
-    bool FDetruireSiNonReference = false;
-    bool FConstruit = false;
+    // Read by a release on any thread, hence atomic.
+    std::atomic<bool> FDetruireSiNonReference{false};
+    std::atomic<bool> FConstruit{false};
     bool FDestructionEnCours = false;
     // Set once the destructor has run while references remained: the last release frees the
     // memory block FBloc (the start of the most derived object).
-    bool FDetruit = false;
+    std::atomic<bool> FDetruit{false};
     void* FBloc = nullptr;
-    int32_t FReleaseConteneurEnCours = 0;
+    // Releases forwarded to the container that have not returned yet.
+    std::atomic<int32_t> FReleaseConteneurEnCours{0};
 
     void LibererBlocRetenu();
 };
 
-// Creates an object and completes its construction (AfterConstruction).
-// An AfterConstruction that raises frees the object before the error goes on.
+// Creates an object owned by the caller and completes its construction (AfterConstruction of an
+// interfaced object). An AfterConstruction that raises frees the object before the error goes on.
+// GCC cannot pair the class's operator new with its destroying operator delete and warns
+// (-Wmismatched-new-delete) once the two meet in one optimised function; they do pair. The
+// factories below are where they meet.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 template <class T, class... A>
-T* Creer(A&&... args)
+[[nodiscard]] std::unique_ptr<T> Creer(A&&... args)
 {
-    T* p = new T(std::forward<A>(args)...);
-    try {
-        static_cast<TObjetInterfacable*>(p)->AfterConstruction();
-    } catch (...) {
-        delete p;
-        throw;
-    }
+    static_assert(std::is_base_of_v<TObject, T>, "Creer makes objects of the class hierarchy");
+    std::unique_ptr<T> p(new T(std::forward<A>(args)...));
+    if constexpr (std::is_base_of_v<TObjetInterfacable, T>)
+        static_cast<TObjetInterfacable*>(p.get())->AfterConstruction();
     return p;
 }
+
+// Hands an owned interfaced object over to reference counting: from now on it is freed by its
+// last reference. The answer holds the first reference.
+template <class T>
+[[nodiscard]] IPtr<T> Partager(std::unique_ptr<T> AObjet)
+{
+    static_assert(std::is_base_of_v<TObjetInterfacable, T>, "only interfaced objects are counted");
+    if (!AObjet)
+        return {};
+    IPtr<T> r(AObjet.get());
+    static_cast<TObjetInterfacable*>(AObjet.release())->FDetruireSiNonReference.store(true, std::memory_order_relaxed);
+    return r;
+}
+
+// An owned object as the class T when it is one; otherwise it is freed and nothing is answered.
+template <class T, class U>
+[[nodiscard]] std::unique_ptr<T> TranstyperPossession(std::unique_ptr<U> AObjet)
+{
+    if (T* t = dynamic_cast<T*>(AObjet.get())) {
+        AObjet.release();
+        return std::unique_ptr<T>(t);
+    }
+    return nullptr;
+}
+
+// The same for an object of any class: an interfaced object is handed over to counting and
+// answered as its IInterface; any other is freed and nothing is answered.
+[[nodiscard]] IPtr<IInterface> PartagerObjet(std::unique_ptr<TObject> AObjet);
+
+// Creates an object freed by its last reference (Creer, then Partager).
+template <class T, class... A>
+[[nodiscard]] IPtr<T> CreerPartage(A&&... args)
+{
+    return Partager(Creer<T>(std::forward<A>(args)...));
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // An interfaced object to which extension objects can be attached under interface identifiers;
 // the extensions then count on this object and answer through it.
 struct IInterfaceExtensible : virtual IInterface
 {
     ORV_INTERFACE("{E9500582-8844-43F5-AF12-3923B0E5892D}")
-    virtual bool AssocierExtension(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
+    [[nodiscard]] virtual bool AssocierExtension(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
 };
 
 class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual IInterfaceExtensible

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <type_traits>
+#include <vector>
 
 using namespace orv;
 
@@ -30,8 +33,7 @@ struct Compteurs
 class TTemoin : public TObjetInterfacable, public virtual ITemoin
 {
 public:
-    TTemoin(bool ADetacher, Compteurs* c, bool referenceDansConstructeur = false)
-        : TObjetInterfacable(ADetacher), FCompteurs(c)
+    explicit TTemoin(Compteurs* c, bool referenceDansConstructeur = false) : FCompteurs(c)
     {
         if (referenceDansConstructeur) {
             IPtr<ITemoin> soi(this); // taken and dropped while under construction
@@ -48,7 +50,7 @@ private:
 class TPartie : public TObjetInterfacable, public virtual IPartie
 {
 public:
-    explicit TPartie(bool ADetacher, Compteurs* c = nullptr) : TObjetInterfacable(ADetacher), FCompteurs(c) {}
+    explicit TPartie(Compteurs* c = nullptr) : FCompteurs(c) {}
     ~TPartie() override
     {
         if (FCompteurs)
@@ -61,13 +63,25 @@ private:
     Compteurs* FCompteurs;
 };
 
+// Ownership shows in the types the factories answer: an owned object cannot slip into counting
+// (or out of it) without a call that says so, and neither form converts to a bare pointer.
+static_assert(std::is_same_v<decltype(Creer<TTemoin>(nullptr)), std::unique_ptr<TTemoin>>);
+static_assert(std::is_same_v<decltype(CreerPartage<TTemoin>(nullptr)), IPtr<TTemoin>>);
+static_assert(std::is_same_v<decltype(Partager(std::unique_ptr<TTemoin>())), IPtr<TTemoin>>);
+static_assert(!std::is_constructible_v<IPtr<ITemoin>, std::unique_ptr<TTemoin>>);
+static_assert(!std::is_constructible_v<std::unique_ptr<TTemoin>, IPtr<TTemoin>>);
+static_assert(!std::is_convertible_v<std::unique_ptr<TTemoin>, TTemoin*>);
+static_assert(!std::is_convertible_v<IPtr<TTemoin>, TTemoin*>);
+
 } // namespace
 
-TEST(TObjetInterfacable, PossedeOuCompteSelonLaCreation)
+TEST(TObjetInterfacable, PossedeOuCompteSelonLaFabrique)
 {
     Compteurs c;
     {
-        std::unique_ptr<TTemoin> possede(Creer<TTemoin>(false, &c));
+        std::unique_ptr<TTemoin> possede = Creer<TTemoin>(&c);
+        EXPECT_TRUE(possede->Construit());
+        EXPECT_FALSE(possede->DetruireSiNonReference());
         {
             IPtr<ITemoin> ref(possede.get());
             EXPECT_EQ(ref->Valeur(), 42);
@@ -77,7 +91,12 @@ TEST(TObjetInterfacable, PossedeOuCompteSelonLaCreation)
     EXPECT_EQ(c.detruits, 1);
 
     {
-        IPtr<ITemoin> ref(Creer<TTemoin>(true, &c));
+        IPtr<TTemoin> compte = CreerPartage<TTemoin>(&c);
+        EXPECT_TRUE(compte->Construit());
+        EXPECT_TRUE(compte->DetruireSiNonReference());
+        EXPECT_EQ(compte->CompteurReferences(), 1) << "the answer holds the only reference";
+        IPtr<ITemoin> autre(compte);
+        compte.reset();
         EXPECT_EQ(c.detruits, 1);
     }
     EXPECT_EQ(c.detruits, 2) << "a counted object dies with its last reference";
@@ -86,46 +105,59 @@ TEST(TObjetInterfacable, PossedeOuCompteSelonLaCreation)
 TEST(TObjetInterfacable, ReferenceDansLeConstructeurNeDetruitPas)
 {
     Compteurs c;
-    IPtr<ITemoin> ref(Creer<TTemoin>(true, &c, true));
+    IPtr<ITemoin> ref(CreerPartage<TTemoin>(&c, true));
     EXPECT_EQ(c.detruits, 0);
     EXPECT_EQ(ref->Valeur(), 42);
     ref.reset();
     EXPECT_EQ(c.detruits, 1);
 }
 
-TEST(TObjetInterfacable, Detacher)
+TEST(TObjetInterfacable, PartagerRemetLObjetAuComptage)
 {
     Compteurs c;
-    // Unreferenced: destroyed at once.
-    TTemoin* seul = Creer<TTemoin>(false, &c);
-    seul->Detacher();
+    // Unreferenced: the answer is its only reference.
+    IPtr<TTemoin> seul = Partager(Creer<TTemoin>(&c));
+    EXPECT_EQ(seul->CompteurReferences(), 1);
+    seul.reset();
     EXPECT_EQ(c.detruits, 1);
 
-    // Referenced: destruction deferred to the last release.
-    TTemoin* reference = Creer<TTemoin>(false, &c);
-    IPtr<ITemoin> ref(reference);
-    reference->Detacher();
+    // Already referenced: the last of all references frees it, whichever it is.
+    std::unique_ptr<TTemoin> possede = Creer<TTemoin>(&c);
+    IPtr<ITemoin> avant(possede.get());
+    IPtr<TTemoin> partage = Partager(std::move(possede));
+    EXPECT_EQ(possede, nullptr) << "the owner gave it away";
+    partage.reset();
     EXPECT_EQ(c.detruits, 1);
-    ref.reset();
+    avant.reset();
     EXPECT_EQ(c.detruits, 2);
 
-    // And back to ownership.
-    TTemoin* repris = Creer<TTemoin>(true, &c);
-    repris->DesactiverDestructionParRefCount();
-    { IPtr<ITemoin> r(repris); }
-    EXPECT_EQ(c.detruits, 2);
-    delete repris;
-    EXPECT_EQ(c.detruits, 3);
+    // Nothing to hand over answers nothing.
+    EXPECT_EQ(Partager(std::unique_ptr<TTemoin>()), nullptr);
+}
+
+TEST(TObjetInterfacable, PartagerObjetSelonLaClasse)
+{
+    Compteurs c;
+    std::unique_ptr<TObject> interfacable = Creer<TTemoin>(&c);
+    IPtr<IInterface> i = PartagerObjet(std::move(interfacable));
+    ASSERT_NE(i, nullptr);
+    EXPECT_NE(Supports<ITemoin>(i), nullptr);
+    i.reset();
+    EXPECT_EQ(c.detruits, 1);
+
+    // An object that cannot be counted is freed rather than leaked (the address sanitizer checks).
+    EXPECT_EQ(PartagerObjet(std::make_unique<TObject>()), nullptr);
+    EXPECT_EQ(PartagerObjet(nullptr), nullptr);
 }
 
 TEST(TObjetInterfacable, DetruitParSonProprietaireAlorsQueReference)
 {
     Compteurs c;
     const int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
-    TTemoin* objet = Creer<TTemoin>(false, &c);
-    IPtr<ITemoin> r1(objet);
-    IPtr<ITemoin> r2(objet);
-    delete objet; // destructor runs now, memory is kept while r1 and r2 exist
+    std::unique_ptr<TTemoin> objet = Creer<TTemoin>(&c);
+    IPtr<ITemoin> r1(objet.get());
+    IPtr<ITemoin> r2(objet.get());
+    objet.reset(); // destructor runs now, memory is kept while r1 and r2 exist
     EXPECT_EQ(c.detruits, 1);
     EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant + 1);
     r1.reset(); // destroys nothing more
@@ -136,11 +168,47 @@ TEST(TObjetInterfacable, DetruitParSonProprietaireAlorsQueReference)
     EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant);
 }
 
+TEST(TObjetInterfacable, ComptageDepuisPlusieursThreads)
+{
+    // Many threads take and drop references to one counted object: it dies exactly once, after
+    // the last of them (the address and thread sanitizers check the rest).
+    Compteurs c;
+    IPtr<ITemoin> racine(CreerPartage<TTemoin>(&c));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([copie = racine] {
+            for (int i = 0; i < 2000; ++i) {
+                IPtr<ITemoin> a(copie);
+                IPtr<ITemoin> b = a;
+                EXPECT_EQ(b->Valeur(), 42);
+            }
+        });
+    racine.reset();
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(c.detruits, 1);
+}
+
+TEST(TObjetInterfacable, ReferencesRetenuesRelacheesParUnAutreThread)
+{
+    // The owner destroys the object; a reference kept by another thread is released there
+    // afterwards and returns the memory (the sanitizers check it happens once).
+    Compteurs c;
+    const int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
+    std::unique_ptr<TTemoin> objet = Creer<TTemoin>(&c);
+    IPtr<ITemoin> gardee(objet.get());
+    objet.reset();
+    EXPECT_EQ(c.detruits, 1);
+    EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant + 1);
+    std::thread([ref = std::move(gardee)]() mutable { ref.reset(); }).join();
+    EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant);
+}
+
 TEST(TObjetInterfacable, ConteneurPorteLeCompteEtRepondPourSaPartie)
 {
     Compteurs c;
-    IPtr<ITemoin> conteneur(Creer<TTemoin>(true, &c));
-    std::unique_ptr<TPartie> partie(Creer<TPartie>(false));
+    IPtr<ITemoin> conteneur(CreerPartage<TTemoin>(&c));
+    std::unique_ptr<TPartie> partie = Creer<TPartie>();
     IPtr<IPartie> r1(partie.get()), r2(partie.get()), r3(partie.get());
     EXPECT_EQ(partie->CompteurReferences(), 3);
 
@@ -170,7 +238,7 @@ TEST(TObjetInterfacable, ConteneurPorteLeCompteEtRepondPourSaPartie)
 TEST(TObjetInterfacable, SetConteneurSansConteneurGardeLesReferences)
 {
     Compteurs c;
-    IPtr<IPartie> r1(Creer<TPartie>(true, &c));
+    IPtr<IPartie> r1(CreerPartage<TPartie>(&c));
     IPtr<IPartie> r2 = r1;
     auto* partie = dynamic_cast<TPartie*>(r1.get());
     EXPECT_FALSE(partie->SetConteneur(nullptr));
@@ -184,7 +252,7 @@ TEST(TObjetInterfacable, SetConteneurSansConteneurGardeLesReferences)
 TEST(TObjetInterfacable, QueryInterfaceSansConteneur)
 {
     Compteurs c;
-    IPtr<ITemoin> t(Creer<TTemoin>(true, &c));
+    IPtr<ITemoin> t(CreerPartage<TTemoin>(&c));
     EXPECT_TRUE(Supports<IInterface>(t));
     EXPECT_TRUE(Supports<IAvecConteneur>(t));
     EXPECT_FALSE(Supports<IPartie>(t));
@@ -203,10 +271,10 @@ public:
 
 TEST(TObjetInterfacableExtensible, AssociationsEtRefus)
 {
-    IPtr<IInterfaceExtensible> hote(Creer<TExtensible>(true));
+    IPtr<IInterfaceExtensible> hote(CreerPartage<TExtensible>());
     auto* objetHote = dynamic_cast<TExtensible*>(hote.get());
-    std::unique_ptr<TPartie> e1(Creer<TPartie>(false));
-    std::unique_ptr<TPartie> e2(Creer<TPartie>(false));
+    std::unique_ptr<TPartie> e1 = Creer<TPartie>();
+    std::unique_ptr<TPartie> e2 = Creer<TPartie>();
     std::unique_ptr<TTemoin> autre;
 
     const int32_t avant = objetHote->CompteurReferences();
@@ -224,7 +292,7 @@ TEST(TObjetInterfacableExtensible, AssociationsEtRefus)
     EXPECT_EQ(objetHote->CompteurReferences(), avant);
 
     // An extension that already has a container is refused.
-    IPtr<IInterfaceExtensible> hote2(Creer<TExtensible>(true));
+    IPtr<IInterfaceExtensible> hote2(CreerPartage<TExtensible>());
     EXPECT_FALSE(hote2->AssocierExtension(IPartie::IID, e1.get()));
 
     hote.reset();
@@ -235,7 +303,7 @@ namespace {
 class TNombre : public TCustomComparable
 {
 public:
-    TNombre(int v) : TCustomComparable(false), FV(v) {}
+    explicit TNombre(int v) : FV(v) {}
     TypeResultatComparaison ComparerAvec(TObject* AObjet, int32_t AMode) override
     {
         const int autre = static_cast<TNombre*>(AObjet)->FV;
@@ -251,7 +319,7 @@ class TSimple : public TObject
 
 TEST(TCustomComparable, ComparerInstances)
 {
-    std::unique_ptr<TNombre> un(Creer<TNombre>(1)), deux(Creer<TNombre>(2));
+    std::unique_ptr<TNombre> un = Creer<TNombre>(1), deux = Creer<TNombre>(2);
     EXPECT_TRUE(TCustomComparable::EstComparable(un.get()));
     EXPECT_EQ(TCustomComparable::ComparerInstances(un.get(), deux.get(), 0), -1);
     EXPECT_EQ(TCustomComparable::ComparerInstances(un.get(), deux.get(), 1), 1);
@@ -268,7 +336,7 @@ namespace {
 class TEchecApresConstruction : public TObjetInterfacable
 {
 public:
-    explicit TEchecApresConstruction(Compteurs* c) : TObjetInterfacable(true), FCompteurs(c) {}
+    explicit TEchecApresConstruction(Compteurs* c) : FCompteurs(c) {}
     ~TEchecApresConstruction() override { ++FCompteurs->detruits; }
     void AfterConstruction() override
     {
@@ -284,6 +352,8 @@ private:
 TEST(TObjetInterfacable, AfterConstructionQuiEchoueLibereLObjet)
 {
     Compteurs c;
-    EXPECT_THROW(Creer<TEchecApresConstruction>(&c), Exception);
+    EXPECT_THROW((void)Creer<TEchecApresConstruction>(&c), Exception);
     EXPECT_EQ(c.detruits, 1);
+    EXPECT_THROW((void)CreerPartage<TEchecApresConstruction>(&c), Exception);
+    EXPECT_EQ(c.detruits, 2);
 }

@@ -1,7 +1,7 @@
 #include "core/objet/TypeVersion.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/rtl/Cp1252.h"
+
 
 #include <algorithm>
 #include <array>
@@ -43,19 +43,15 @@ TypeVersion TypeVersion::FaireVersion(uint32_t V, uint32_t SV, uint32_t R, uint3
 
 QString TypeVersion::NomApplication() const
 {
-    QStringDecoder decodeur("windows-1252");
-    return decodeur.decode(QByteArrayView(reinterpret_cast<const char*>(_NomApplication + 1),
-                                          _NomApplication[0]));
+    return DepuisCp1252(QByteArray(reinterpret_cast<const char*>(_NomApplication + 1), _NomApplication[0]));
 }
 
 void TypeVersion::SetNomApplication(const QString& ANom)
 {
-    QStringEncoder encodeur("windows-1252", QStringConverter::Flag::ConvertInvalidToNull);
-    QByteArray octets = encodeur.encode(ANom.left(LongueurMaxNom));
-    // Windows-1252 is one byte per character, but a character outside it must never make the
-    // name overflow its 255 bytes.
+    // One byte per character ('?' for those outside Windows-1252, a real U+0000 kept as 0): the
+    // cut never splits a character, and the name never overflows its 255 bytes.
+    QByteArray octets = VersCp1252(ANom.left(LongueurMaxNom));
     octets.truncate(LongueurMaxNom);
-    octets.replace('\0', '?');
     ViderNomApplication();
     _NomApplication[0] = static_cast<uint8_t>(octets.size());
     std::memcpy(_NomApplication + 1, octets.constData(), static_cast<size_t>(octets.size()));

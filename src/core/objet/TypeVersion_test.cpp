@@ -101,6 +101,13 @@ TEST(TypeVersion, NomCourtEn8BitsCoupeA255)
     v.SetNomApplication(QString::fromUtf8("a\u4E2Db"));
     EXPECT_EQ(v._NomApplication[0], 3);
     EXPECT_EQ(v.NomApplication(), "a?b");
+
+    // A real U+0000 is kept as itself, not turned into '?', and a surrogate pair is one '?'.
+    const QString avecNul = QStringLiteral("a") + QChar(0) + QString::fromUtf8("\xF0\x9F\x98\x80");
+    v.SetNomApplication(avecNul);
+    EXPECT_EQ(v._NomApplication[0], 3);
+    EXPECT_EQ(v._NomApplication[2], 0);
+    EXPECT_EQ(v.NomApplication(), QStringLiteral("a") + QChar(0) + QStringLiteral("?"));
 }
 
 TEST(TypeVersion, ViderEtFaireVersionMettentChaqueOctetAZero)

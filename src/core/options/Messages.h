@@ -19,6 +19,10 @@ inline constexpr const char* RacineIncorrecte =
     "Fichier d'options \"%s\" : l'élément racine est \"%s\" au lieu de \"Options\"";
 inline constexpr const char* EntreeIgnoree = "Option \"%s\" ignorée : %s";
 inline constexpr const char* OptionInconnue = "option inconnue";
+inline constexpr const char* SansNom = "élément sans attribut \"nom\"";
+inline constexpr const char* TropProfonde = "plus de %d niveaux";
+inline constexpr const char* OctetsInvalides = "texte illisible (octets UTF-8 invalides, ligne %d)";
+inline constexpr const char* FichierOctetsInvalides = "Fichier d'options \"%s\" : octets UTF-8 invalides, lignes %s";
 inline constexpr const char* TypeIncorrect = "type %d attendu, %d trouvé";
 inline constexpr const char* EcritureImpossible = "Impossible d'écrire le fichier d'options \"%s\" : %s";
 

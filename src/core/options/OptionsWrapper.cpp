@@ -1,6 +1,7 @@
 #include "core/options/OptionsWrapper.h"
 
 #include "core/options/Messages.h"
+#include "core/outils/LimitesLecture.h"
 #include "core/proprietes/DocumentXML.h"
 #include "core/proprietes/EncodageSetOf.h"
 #include "core/proprietes/SauvegardeurXML.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QDomNamedNodeMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -281,7 +283,7 @@ QString TOptionsWrapper::FichierSauvegarde() const
     return QDir(RepertoireOptions()).filePath(FNomOptions + QStringLiteral(".xml"));
 }
 
-bool TOptionsWrapper::ToFile(QString* AErreur) const
+TStatut TOptionsWrapper::ToFile() const
 {
     const QString chemin = FichierSauvegarde();
     QString erreur;
@@ -290,8 +292,10 @@ bool TOptionsWrapper::ToFile(QString* AErreur) const
         QDomElement racine = document.createElement(QString::fromUtf8(MessagesOptions::ElementRacine));
         document.appendChild(racine);
         TSauvegardeurXML::EcrireXML(&FValeurOptions, racine);
-        if (EnregistrerDocumentXML(document, chemin, &erreur))
-            return true;
+        const TStatut statut = EnregistrerDocumentXML(document, chemin);
+        if (statut)
+            return statut;
+        erreur = statut.Message();
     } catch (const Exception& e) {
         erreur = e.Message();
     } catch (const std::exception& e) {
@@ -299,12 +303,32 @@ bool TOptionsWrapper::ToFile(QString* AErreur) const
     }
     const QString message = Texte(MessagesOptions::EcritureImpossible, chemin, erreur);
     qCWarning(LogOptions).noquote() << message;
-    if (AErreur)
-        *AErreur = message;
+    return TStatut::Echec(message);
+}
+
+namespace {
+
+// True when the element, its attributes or anything inside it holds U+FFFD: the mark left where
+// the file had bytes that are not UTF-8.
+bool ContientOctetsInvalides(const QDomElement& AElement)
+{
+    constexpr QChar KRemplacement(0xFFFD);
+    const QDomNamedNodeMap attributs = AElement.attributes();
+    for (int i = 0; i < attributs.count(); ++i)
+        if (attributs.item(i).nodeValue().contains(KRemplacement))
+            return true;
+    for (QDomNode n = AElement.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement() ? ContientOctetsInvalides(n.toElement())
+                          : (n.isCharacterData() && n.nodeValue().contains(KRemplacement)))
+            return true;
+    }
     return false;
 }
 
-void TOptionsWrapper::LireElements(const QDomElement& AElement, const QString& APrefixe, QStringList& AAnomalies)
+} // namespace
+
+void TOptionsWrapper::LireElements(const QDomElement& AElement, const QString& APrefixe, int AProfondeur,
+                                   bool AOctetsInvalides, QStringList& AAnomalies)
 {
     for (QDomNode n = AElement.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (!n.isElement())
@@ -312,10 +336,28 @@ void TOptionsWrapper::LireElements(const QDomElement& AElement, const QString& A
         const QDomElement e = n.toElement();
         const QString nom = e.attribute(QStringLiteral("nom"));
         const QString chemin = APrefixe.isEmpty() ? nom : APrefixe + QLatin1Char('.') + nom;
+        // Refused as a whole: an entry without a name, one that goes deeper than any tree may,
+        // one that holds bytes the file could not give as text.
+        if (!e.hasAttribute(QStringLiteral("nom"))) {
+            AAnomalies.append(Texte(MessagesOptions::EntreeIgnoree, APrefixe + QStringLiteral(".?"),
+                                    QString::fromUtf8(MessagesOptions::SansNom)));
+            continue;
+        }
+        const int profondeur = AProfondeur + NiveauxDuNom(nom);
+        if (profondeur > ProfondeurMaxArbres) {
+            AAnomalies.append(Texte(MessagesOptions::EntreeIgnoree, chemin.left(80),
+                                    QString::asprintf(MessagesOptions::TropProfonde, ProfondeurMaxArbres)));
+            continue;
+        }
         try {
             // A level of options is matched entry by entry; a bound tree is one value.
             if (e.tagName() == TSauvegardeurXML::NomElement(TypeTypeProp::tvProprietes) && !AutreInfo(chemin)) {
-                LireElements(e, chemin, AAnomalies);
+                LireElements(e, chemin, profondeur, AOctetsInvalides, AAnomalies);
+                continue;
+            }
+            if (AOctetsInvalides && ContientOctetsInvalides(e)) {
+                AAnomalies.append(Texte(MessagesOptions::EntreeIgnoree, chemin,
+                                        QString::asprintf(MessagesOptions::OctetsInvalides, e.lineNumber())));
                 continue;
             }
             // The entry is read alone, so that a bad one costs only itself.
@@ -361,11 +403,21 @@ bool TOptionsWrapper::FromFile(QStringList* AAnomalies)
     QDomDocument document;
     QString erreur;
     bool lu = false;
-    if (ChargerDocumentXML(chemin, document, &erreur)) {
+    // Bytes that are not UTF-8 cost only the entries that hold them.
+    QList<int> lignesInvalides;
+    const TStatut charge = ChargerDocumentXML(chemin, document, &lignesInvalides);
+    erreur = charge.Message();
+    if (charge) {
+        if (!lignesInvalides.isEmpty()) {
+            QStringList lignes;
+            for (int l : lignesInvalides)
+                lignes.append(QString::number(l));
+            anomalies.append(Texte(MessagesOptions::FichierOctetsInvalides, chemin, lignes.join(QStringLiteral(", "))));
+        }
         // The trees first hold every option with its current value and kind: the file's
         // entries are checked against them, and options it does not mention keep their values.
         Initialiser();
-        LireElements(document.documentElement(), QString(), anomalies);
+        LireElements(document.documentElement(), QString(), 0, !lignesInvalides.isEmpty(), anomalies);
         Valider();
         lu = true;
     } else {

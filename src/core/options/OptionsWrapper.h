@@ -20,6 +20,7 @@
 #include "core/options/OptionSaisiesDiverses.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/TypeInfo.h"
+#include "platform/rtl/Statut.h"
 
 #include <QHash>
 #include <QString>
@@ -110,15 +111,17 @@ public:
     // The option file: the options folder, the option-set name and ".xml".
     QString FichierSauvegarde() const;
     // Reads the option file into the variables when there is one, after asking the developer
-    // in an attended run (an unattended run never asks). Entries that cannot be read, options
-    // the wrapper does not know and values of another kind are skipped (each noted in
-    // AAnomalies and in the log); the file itself is never removed. True when the file was read.
+    // in an attended run (an unattended run never asks). Entries that cannot be read (without
+    // "nom", too deep, holding bytes that are not UTF-8, malformed), options the wrapper does
+    // not know and values of another kind are skipped (each noted in AAnomalies and in the
+    // log); a file that cannot be read at all (malformed, too deep, too large) leaves every
+    // variable as it was. The file itself is never removed. True when the file was read.
     bool FromFile(QStringList* AAnomalies = nullptr);
     // Writes the current values to the option file, replacing it only once the new one is
-    // complete; false (and why in AErreur) when it cannot be written.
-    bool ToFile(QString* AErreur = nullptr) const;
+    // complete; a failure saying why when it cannot be written.
+    TStatut ToFile() const;
     // Removes the option file (a link is removed, not what it points to); true when none is left.
-    bool DeleteFile() const;
+    [[nodiscard]] bool DeleteFile() const;
 
     // Start-up: an instance of the class reads its option file into the variables.
     using TClasseOptionsWrapper = std::unique_ptr<TOptionsWrapper> (*)();
@@ -157,7 +160,9 @@ protected:
 private:
     void Declarer(const QString& APathProp, const QString& ADescr, const TTypeInfo* AType = nullptr,
                   const QStringList& ANoms = QStringList());
-    void LireElements(const QDomElement& AElement, const QString& APrefixe, QStringList& AAnomalies);
+    // AProfondeur: the levels above the element's children.
+    void LireElements(const QDomElement& AElement, const QString& APrefixe, int AProfondeur, bool AOctetsInvalides,
+                      QStringList& AAnomalies);
 };
 
 // The folder of the option files; empty puts back the default, the executable's folder.

@@ -96,7 +96,7 @@ class TSaisieFactice : public TObjetInterfacable, public virtual IOptionSaisiesD
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IOptionSaisiesDiverses)
-    TSaisieFactice() : TObjetInterfacable(true) {}
+    TSaisieFactice() = default;
 
     bool SaisirUneValeurPropriete(TypeValeurProp& AValeur, const QString& ATitre, const QStringList& AListeEnum,
                                   QObject*) override
@@ -264,7 +264,7 @@ TEST_F(OptionsWrapperTest, EditerOptionNumero)
 {
     TOptionsWrapperEssai w;
     w.Initialiser();
-    IPtr<TSaisieFactice> saisie(Creer<TSaisieFactice>());
+    IPtr<TSaisieFactice> saisie(CreerPartage<TSaisieFactice>());
     const int booleen = NumeroDe(w, QStringLiteral("NotreBool"));
     const int enumere = NumeroDe(w, QStringLiteral("MesOptions.MonEnum"));
 
@@ -375,6 +375,66 @@ TEST_F(OptionsWrapperTest, FichierMalFormeGardeEtSansEffet)
     EXPECT_FALSE(GEssai.NotreBool);
 }
 
+TEST_F(OptionsWrapperTest, EntreesIllisiblesRefuseesUneAUne)
+{
+    // A byte that is not UTF-8, an entry without its name: each costs only its own entry.
+    EcrireFichier("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<Options>\n"
+                  " <Boolean nom=\"NotreBool\" val=\"-1\"/>\n"
+                  " <Proprietes nom=\"MesOptions\">\n"
+                  "  <String nom=\"MaChaine\">caf\xE9</String>\n"
+                  "  <Cardinal nom=\"UnCardinal\" val=\"7\"/>\n"
+                  "  <Int64 val=\"5\"/>\n"
+                  " </Proprietes>\n"
+                  " <Integer nom=\"NotreInt\" val=\"8\"/>\n"
+                  "</Options>\n");
+    TOptionsWrapperEssai w;
+    QStringList anomalies;
+    EXPECT_TRUE(w.FromFile(&anomalies));
+    EXPECT_TRUE(GEssai.NotreBool);
+    EXPECT_EQ(GEssai.UnCardinal, 7u);
+    EXPECT_EQ(GEssai.NotreInt, 8);
+    EXPECT_EQ(GEssai.MaChaine, QStringLiteral("Yep")) << "the damaged entry is not taken";
+    const QString texte = anomalies.join(QLatin1Char('\n'));
+    EXPECT_EQ(anomalies.size(), 3) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("octets UTF-8 invalides, lignes 5"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Option \"MesOptions.MaChaine\" ignorée : texte illisible")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("sans attribut \"nom\""))) << texte.toStdString();
+}
+
+TEST_F(OptionsWrapperTest, FichierTropProfondIllisibleEtGarde)
+{
+    // A small file of 20,000 nested levels: refused as unreadable, start-up goes on with the
+    // values set before, and the file stays for the user.
+    QByteArray profond = "<Options><Integer nom=\"NotreInt\" val=\"8\"/>";
+    for (int i = 0; i < 20000; ++i)
+        profond += "<Proprietes nom=\"a\">";
+    EcrireFichier(profond);
+    TOptionsWrapperEssai w;
+    QStringList anomalies;
+    EXPECT_FALSE(w.FromFile(&anomalies));
+    ASSERT_EQ(anomalies.size(), 1);
+    EXPECT_TRUE(anomalies.first().contains(QStringLiteral("trop profond"))) << anomalies.first().toStdString();
+    EXPECT_EQ(GEssai.NotreInt, 3);
+    TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperEssai>();
+    EXPECT_EQ(GEssai.NotreInt, 3);
+    EXPECT_TRUE(QFileInfo::exists(w.FichierSauvegarde()));
+
+    // Within the depth a document may have, names with dots still count against the limit.
+    QByteArray pointe = "<Options>";
+    for (int i = 0; i < 200; ++i)
+        pointe += "<Proprietes nom=\"a.b\">";
+    pointe += "<Integer nom=\"x\" val=\"1\"/>";
+    for (int i = 0; i < 200; ++i)
+        pointe += "</Proprietes>";
+    EcrireFichier(pointe + "<Integer nom=\"NotreInt\" val=\"8\"/></Options>");
+    EXPECT_TRUE(w.FromFile(&anomalies));
+    EXPECT_EQ(GEssai.NotreInt, 8);
+    ASSERT_EQ(anomalies.size(), 1) << anomalies.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(anomalies.first().contains(QStringLiteral("plus de 256 niveaux"))) << anomalies.first().toStdString();
+}
+
 TEST_F(OptionsWrapperTest, QuestionPoseeSeulementQuandQuelquUnPeutRepondre)
 {
     EcrireFichier(R"(<Options><Integer nom="NotreInt" val="8"/></Options>)");
@@ -417,9 +477,9 @@ TEST_F(OptionsWrapperTest, EchecDEcritureSignale)
     TOptionsWrapperEssai w;
     w.Initialiser();
     DefinirRepertoireOptions(FDossier.filePath(QStringLiteral("absent")));
-    QString erreur;
-    EXPECT_FALSE(w.ToFile(&erreur));
-    EXPECT_TRUE(erreur.contains(QStringLiteral("Test.xml"))) << erreur.toStdString();
+    const TStatut statut = w.ToFile();
+    EXPECT_FALSE(statut);
+    EXPECT_TRUE(statut.Message().contains(QStringLiteral("Test.xml"))) << statut.Message().toStdString();
 }
 
 TEST_F(OptionsWrapperTest, DeleteFileOteLeFichierOuLeLienSeulement)

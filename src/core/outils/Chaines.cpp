@@ -2,7 +2,6 @@
 
 #include "platform/rtl/Locale.h"
 
-#include <QCollator>
 
 namespace orv {
 
@@ -157,37 +156,22 @@ int ComparerTexteSansCasseNiAccents(const QString& a, const QString& b)
     return CompareTextFr(SansDiacritiques(a), SansDiacritiques(b));
 }
 
-void LibererEncodage(TEncoding*& encodage)
+int DetecterEncodage(const QByteArray& octets, TEncodage& encodage, const TEncodage& defaut)
 {
-    if (encodage && !encodage->EstStandard())
-        delete encodage;
-    encodage = nullptr;
-}
-
-int DetecterEncodage(const QByteArray& octets, TEncoding*& encodage, TEncoding* defaut)
-{
-    encodage = nullptr;
-    if (octets.startsWith("\xEF\xBB\xBF")) {
-        encodage = TEncoding::UTF8();
-        return 3;
-    }
-    if (octets.startsWith("\xFF\xFE")) {
-        encodage = TEncoding::Unicode();
-        return 2;
-    }
-    if (octets.startsWith("\xFE\xFF")) {
-        encodage = TEncoding::BigEndianUnicode();
-        return 2;
+    for (const TEncodage& e : {TEncodage::UTF8(), TEncodage::Unicode(), TEncodage::BigEndianUnicode()}) {
+        const QByteArray marque = e.Preambule();
+        if (octets.startsWith(marque)) {
+            encodage = e;
+            return static_cast<int>(marque.size());
+        }
     }
     encodage = defaut;
     return 0;
 }
 
-QString ConvertirParEncodage(const QString& texte, const TEncoding* encodage)
+QString ConvertirParEncodage(const QString& texte, const TEncodage& encodage)
 {
-    if (!encodage)
-        encodage = TEncoding::Default();
-    return encodage->GetString(encodage->GetBytes(texte));
+    return encodage.Decoder(encodage.Encoder(texte));
 }
 
 bool ContientNonAscii(const QString& texte)
@@ -202,7 +186,7 @@ QString NomDeFichierValide(const QString& texte)
 {
     // Accented letters keep their base letter, so that "Élève" and "Elève" do not both
     // shrink to "lve" and a French name never vanishes.
-    QString s = ConvertirParEncodage(Transliterer(texte), TEncoding::ASCII());
+    QString s = ConvertirParEncodage(Transliterer(texte), TEncodage::ASCII());
     s.replace(QLatin1Char(' '), QLatin1Char('_'));
     SupprimerCaracteres(s, QStringLiteral("?*,\"~/\\<>:|"));
     QString r;

@@ -3,7 +3,7 @@
 // padding, removing and replacing characters, trimming blanks, cutting a text apart, character
 // tests, a comparison ignoring case and accents, encodings and file-name cleaning.
 
-#include "core/outils/Encoding.h"
+#include "platform/rtl/Encodage.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -40,15 +40,11 @@ bool CaractereDans(QChar c, const QString& caracteres);
 // ordinary character. Answers -1, 0 or 1.
 int ComparerTexteSansCasseNiAccents(const QString& a, const QString& b);
 
-// Frees a non-standard encoding and clears the pointer; shared standard encodings are only
-// forgotten. Nothing for a null pointer.
-void LibererEncodage(TEncoding*& encodage);
 // Recognises a UTF-8 or UTF-16 byte-order mark at the start of the buffer: `encodage` receives the
-// matching standard encoding, or `defaut` without a mark. Answers the mark's length in bytes.
-int DetecterEncodage(const QByteArray& octets, TEncoding*& encodage, TEncoding* defaut);
-// The text encoded and decoded back: the characters the encoding lacks come back as '?'. A null
-// encoding stands for the default single-byte one.
-QString ConvertirParEncodage(const QString& texte, const TEncoding* encodage);
+// matching encoding, or `defaut` without a mark. Answers the mark's length in bytes.
+int DetecterEncodage(const QByteArray& octets, TEncodage& encodage, const TEncodage& defaut);
+// The text encoded and decoded back: the characters the encoding lacks come back as '?'.
+QString ConvertirParEncodage(const QString& texte, const TEncodage& encodage = TEncodage::ANSI());
 bool ContientNonAscii(const QString& texte);
 
 // Accented Latin letters and ligatures written with plain ASCII letters ("Œuvre été" -> "OEuvre

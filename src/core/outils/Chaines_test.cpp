@@ -152,51 +152,32 @@ TEST(Chaines, Encodages)
     struct Cas
     {
         QByteArray octets;
-        TEncoding* attendu;
+        TEncodage attendu;
         int longueur;
     };
-    TEncoding* defaut = TEncoding::ANSI();
+    const TEncodage defaut = TEncodage::ANSI();
     const Cas cas[] = {
-        {QByteArray("\xEF\xBB\xBF" "abc"), TEncoding::UTF8(), 3},
-        {QByteArray("\xFF\xFE" "a\0", 4), TEncoding::Unicode(), 2},
-        {QByteArray("\xFE\xFF\0a", 4), TEncoding::BigEndianUnicode(), 2},
+        {QByteArray("\xEF\xBB\xBF" "abc"), TEncodage::UTF8(), 3},
+        {QByteArray("\xFF\xFE" "a\0", 4), TEncodage::Unicode(), 2},
+        {QByteArray("\xFE\xFF\0a", 4), TEncodage::BigEndianUnicode(), 2},
         {QByteArray("\xEF\xBB"), defaut, 0},
         {QByteArray(), defaut, 0},
         {QByteArray("abc"), defaut, 0},
     };
     for (const Cas& c : cas) {
-        TEncoding* e = TEncoding::ASCII();
+        TEncodage e = TEncodage::ASCII();
         EXPECT_EQ(DetecterEncodage(c.octets, e, defaut), c.longueur);
         EXPECT_EQ(e, c.attendu);
     }
-    TEncoding* e = TEncoding::ASCII();
-    EXPECT_EQ(DetecterEncodage(QByteArray("x"), e, nullptr), 0);
-    EXPECT_EQ(e, nullptr);
-
-    EXPECT_EQ(TEncoding::UTF8()->Preambule(), QByteArray("\xEF\xBB\xBF"));
-    EXPECT_EQ(TEncoding::Unicode()->Preambule(), QByteArray("\xFF\xFE"));
-    EXPECT_EQ(TEncoding::ANSI()->Preambule(), QByteArray());
 
     const QString texte = QString::fromUtf8("é€ 一 \xF0\x9F\x98\x80");
-    EXPECT_EQ(ConvertirParEncodage(texte, TEncoding::ASCII()), QStringLiteral("?? ? ?"));
-    EXPECT_EQ(ConvertirParEncodage(texte, TEncoding::ANSI()), QString::fromUtf8("é€ ? ?"));
-    EXPECT_EQ(ConvertirParEncodage(texte, TEncoding::UTF8()), texte);
-    EXPECT_EQ(ConvertirParEncodage(texte, nullptr), QString::fromUtf8("é€ ? ?"));
-    TEncoding latin9(QStringLiteral("ISO-8859-15"));
+    EXPECT_EQ(ConvertirParEncodage(texte, TEncodage::ASCII()), QStringLiteral("?? ? ?"));
+    EXPECT_EQ(ConvertirParEncodage(texte, TEncodage::ANSI()), QString::fromUtf8("é€ ? ?"));
+    EXPECT_EQ(ConvertirParEncodage(texte, TEncodage::UTF8()), texte);
+    EXPECT_EQ(ConvertirParEncodage(texte), QString::fromUtf8("é€ ? ?")) << "the default is the single-byte text";
+    const TEncodage latin9(QStringLiteral("ISO-8859-15"));
     ASSERT_TRUE(latin9.EstValide());
-    EXPECT_EQ(ConvertirParEncodage(QString::fromUtf8("€¤"), &latin9), QString::fromUtf8("€?"));
-
-    // Standard encodings are shared: releasing only forgets them.
-    TEncoding* partage = TEncoding::UTF8();
-    LibererEncodage(partage);
-    EXPECT_EQ(partage, nullptr);
-    EXPECT_EQ(TEncoding::UTF8()->GetBytes(QStringLiteral("é")), QByteArray("\xC3\xA9"));
-    TEncoding* propre = new TEncoding(QStringLiteral("IBM437"));
-    LibererEncodage(propre);
-    EXPECT_EQ(propre, nullptr);
-    TEncoding* rien = nullptr;
-    LibererEncodage(rien);
-    EXPECT_EQ(rien, nullptr);
+    EXPECT_EQ(ConvertirParEncodage(QString::fromUtf8("€¤"), latin9), QString::fromUtf8("€?"));
 }
 
 TEST(Chaines, NomDeFichierValide)

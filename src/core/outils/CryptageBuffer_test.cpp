@@ -1,6 +1,7 @@
 #include "core/outils/CryptageBuffer.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +119,16 @@ TEST(CryptageBuffer, DonneesEtSortie)
     EXPECT_EQ(grande[5], 6);
     EXPECT_EQ(grande[6], 0); // zero padding inside the block
     EXPECT_EQ(grande[45], 0); // zero-filled beyond it
+}
+
+TEST(CryptageBuffer, TableDeCollationCommune)
+{
+    // Enciphered texts compare as their clear texts do, case ignored.
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        std::array<uint8_t, 68> a{}, b{};
+        CrypterChaine(QString::fromUtf8(c.A), a.data(), uint32_t(a.size()));
+        CrypterChaine(QString::fromUtf8(c.B), b.data(), uint32_t(b.size()));
+        EXPECT_EQ(ComparerChainesCryptees(a.data(), b.data(), uint32_t(a.size())), c.SansCasse);
+    }
 }

@@ -180,13 +180,11 @@ QString RemplacerEntitesParCaracteres(const QString& texte, const TEntitesSgml& 
     return laissees ? table.RemplacerCodesEntitesParNoms(r) : r;
 }
 
-QString RemplacerCaracteresNonEncodables(const QString& texte, const TEncoding* encodage, const TEntitesSgml& table)
+QString RemplacerCaracteresNonEncodables(const QString& texte, const TEncodage& encodage, const TEntitesSgml& table)
 {
-    if (!encodage)
-        encodage = TEncoding::Default();
     QString s = texte;
     for (;;) {
-        const QString retour = encodage->GetString(encodage->GetBytes(s));
+        const QString retour = encodage.Decoder(encodage.Encoder(s));
         if (retour == s)
             return s;
         qsizetype i = 0;

@@ -7,7 +7,7 @@
 // surrogate references, which XML forbids. Pairs of surrogate references written by older
 // versions still decode to the right character.
 
-#include "core/outils/Encoding.h"
+#include "platform/rtl/Encodage.h"
 
 #include <QHash>
 #include <QString>
@@ -62,7 +62,7 @@ QString RemplacerEntitesParCaracteres(const QString& texte, const TEntitesSgml& 
 
 // Every character the encoding cannot carry replaced by its entity (named when the table has
 // one). A null encoding stands for the default single-byte one.
-QString RemplacerCaracteresNonEncodables(const QString& texte, const TEncoding* encodage, const TEntitesSgml& table);
+QString RemplacerCaracteresNonEncodables(const QString& texte, const TEncodage& encodage, const TEntitesSgml& table);
 
 // Every CR LF replaced by "<br>" followed by CR LF.
 QString SautsDeLigneEnHtml(const QString& texte);

@@ -128,14 +128,14 @@ TEST(EntitesSgml, AllerRetourParLEncodage)
     };
     for (const QString& t : textes) {
         const QString echappe = EchapperCaracteresXML(t, true);
-        const QString ascii = RemplacerCaracteresNonEncodables(echappe, TEncoding::ASCII(), table);
+        const QString ascii = RemplacerCaracteresNonEncodables(echappe, TEncodage::ASCII(), table);
         EXPECT_FALSE(ascii.contains(QLatin1Char('?'))) << ascii.toStdString();
         for (QChar c : ascii)
             EXPECT_LT(c.unicode(), 128);
         EXPECT_EQ(RemplacerEntitesParCaracteres(ascii, table, false), t);
     }
     // One reference per character outside the basic plane, never two surrogate halves.
-    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("a\xF0\x9F\x98\x80" "b\xF0\x9D\x94\xB8"), TEncoding::ASCII(), table),
+    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("a\xF0\x9F\x98\x80" "b\xF0\x9D\x94\xB8"), TEncodage::ASCII(), table),
               QStringLiteral("a&#128512;b&Aopf;"));
 }
 
@@ -143,14 +143,14 @@ TEST(EntitesSgml, CaracteresNonEncodables)
 {
     const TEntitesXml xml;
     const TEntitesTest table;
-    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("5 €"), TEncoding::ASCII(), xml), QStringLiteral("5 &#8364;"));
-    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("5 € été"), TEncoding::ASCII(), table),
+    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("5 €"), TEncodage::ASCII(), xml), QStringLiteral("5 &#8364;"));
+    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("5 € été"), TEncodage::ASCII(), table),
               QStringLiteral("5 &#8364; &eacute;t&eacute;"));
     // Windows-1252 carries the euro sign and é, not the ideogram.
-    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("€é中"), TEncoding::ANSI(), xml), QString::fromUtf8("€é&#20013;"));
-    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("€é中"), TEncoding::UTF8(), xml), QString::fromUtf8("€é中"));
+    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("€é中"), TEncodage::ANSI(), xml), QString::fromUtf8("€é&#20013;"));
+    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("€é中"), TEncodage::UTF8(), xml), QString::fromUtf8("€é中"));
     // A '?' already in the text is kept.
-    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("?é?"), TEncoding::ASCII(), xml), QStringLiteral("?&#233;?"));
+    EXPECT_EQ(RemplacerCaracteresNonEncodables(QString::fromUtf8("?é?"), TEncodage::ASCII(), xml), QStringLiteral("?&#233;?"));
 }
 
 TEST(EntitesSgml, EchappementEtSautsDeLigne)

@@ -1,8 +1,12 @@
 #include "core/proprietes/DocumentXML.h"
 
+#include "core/outils/LimitesLecture.h"
+#include "platform/system/FichiersPrives.h"
+
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
@@ -65,41 +69,86 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
     return QByteArray("\xEF\xBB\xBF") + octets;
 }
 
-bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin, QString* AErreur)
+TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin)
 {
+    // A settings file the program creates is its user's alone; one that exists keeps its mode.
+    const bool nouveau = !QFileInfo::exists(AChemin);
     QSaveFile fichier(AChemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        if (AErreur)
-            *AErreur = fichier.errorString();
-        return false;
-    }
+    if (!fichier.open(QIODevice::WriteOnly))
+        return TStatut::Echec(fichier.errorString());
     const QByteArray octets = TexteDocumentXML(ADocument);
     if (fichier.write(octets) != octets.size() || !fichier.commit()) {
-        if (AErreur)
-            *AErreur = fichier.errorString();
+        const QString message = fichier.errorString();
         fichier.cancelWriting();
-        return false;
+        return TStatut::Echec(message);
     }
-    return true;
+    if (nouveau && !RestreindreAuProprietaire(AChemin))
+        return TStatut::Echec(QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AChemin));
+    return TStatut::Succes();
 }
 
-bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString* AErreur)
+namespace {
+
+// True when the document's bytes are UTF-8: a UTF-8 byte-order mark, or no other one and a
+// declaration that names no encoding or UTF-8.
+bool DocumentEnUtf8(const QByteArray& AOctets)
 {
-    QFile fichier(AChemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        if (AErreur)
-            *AErreur = fichier.errorString();
+    if (AOctets.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (AOctets.startsWith("\xFE\xFF") || AOctets.startsWith("\xFF\xFE"))
         return false;
-    }
+    if (!AOctets.startsWith("<?xml"))
+        return true;
+    const qsizetype fin = AOctets.indexOf("?>");
+    const QByteArray declaration = AOctets.left(fin < 0 ? 200 : fin);
+    const qsizetype p = declaration.indexOf("encoding");
+    if (p < 0)
+        return true;
+    const QByteArray reste = declaration.mid(p + 8).trimmed();
+    if (!reste.startsWith('='))
+        return true;
+    const QByteArray valeur = reste.mid(1).trimmed();
+    if (valeur.isEmpty())
+        return true;
+    const char guillemet = valeur[0];
+    const qsizetype ferme = valeur.indexOf(guillemet, 1);
+    const QByteArray nom = valeur.mid(1, ferme < 0 ? -1 : ferme - 1).toUpper();
+    return nom == "UTF-8" || nom == "UTF8";
+}
+
+} // namespace
+
+TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
+{
+    QByteArray octets = AOctets;
+    if (ALignesUtf8Invalides && DocumentEnUtf8(octets))
+        octets = RemplacerUtf8Invalide(octets, ALignesUtf8Invalides);
+    // A document object is freed recursively: one built from a deep document would exhaust the
+    // stack. The depth is checked on the bytes first.
+    if (TStatut profondeur = VerifierProfondeurXML(octets, ProfondeurMaxArbres); !profondeur)
+        return profondeur;
     QString message;
     int ligne = 0;
     int colonne = 0;
-    if (!ADocument.setContent(&fichier, &message, &ligne, &colonne)) {
-        if (AErreur)
-            *AErreur = QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne);
-        return false;
-    }
-    return true;
+    if (!ADocument.setContent(octets, &message, &ligne, &colonne))
+        return TStatut::Echec(QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne));
+    return TStatut::Succes();
+}
+
+TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
+{
+    QFile fichier(AChemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return TStatut::Echec(fichier.errorString());
+    if (fichier.size() > TailleMaxDocumentXML)
+        return TStatut::Echec(QStringLiteral("Fichier de %1 octets, au-delà des %2 octets admis")
+                                  .arg(fichier.size())
+                                  .arg(TailleMaxDocumentXML));
+    // Read whole once its size is known: a read of the largest size would reserve it all.
+    const QByteArray octets = fichier.readAll();
+    if (octets.size() > TailleMaxDocumentXML)
+        return TStatut::Echec(QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML));
+    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides);
 }
 
 } // namespace orv

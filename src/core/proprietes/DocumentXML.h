@@ -4,17 +4,30 @@
 // others by name, so that the same tree always gives the same bytes. The file is replaced only
 // once the new content is completely written.
 
+#include "platform/rtl/Statut.h"
+
 #include <QDomDocument>
+#include <QList>
 #include <QString>
 
 namespace orv {
 
-// False (and the message in AErreur) when the file cannot be written; the old file is intact.
-bool EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin,
-                            QString* AErreur = nullptr);
+// A failure (with the system's message) when the file cannot be written; the old file is then
+// intact. A file created here gets mode 0600.
+TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin);
 // The document as bytes, as EnregistrerDocumentXML writes them.
 QByteArray TexteDocumentXML(const QDomDocument& ADocument);
-// False (and the parser's message with its line in AErreur) for a missing or malformed file.
-bool ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QString* AErreur = nullptr);
+// Largest settings document read: such files hold a few kilobytes.
+inline constexpr qint64 TailleMaxDocumentXML = 16 * 1024 * 1024;
+
+// A failure saying why (with the parser's line) for a missing file, a file larger than
+// TailleMaxDocumentXML, a document deeper than ProfondeurMaxArbres or a malformed one.
+// With ALignesUtf8Invalides, bytes of a UTF-8 document that are not valid UTF-8 are read as
+// U+FFFD instead of making the whole document unreadable, and the lines that held them are
+// given there: the caller refuses the entries that hold U+FFFD. Without it such a document is
+// malformed.
+TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides = nullptr);
+// The same from bytes already read.
+TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides = nullptr);
 
 } // namespace orv

@@ -21,7 +21,7 @@ public:
     static bool EncoderSetOfEnCHaine(QString& AChaine, const TypeSetOfByte& ASetOf);
     // False for a malformed text, including a member outside 0..255; members of the pieces
     // decoded before the fault stay in ASetOf.
-    static bool DecoderChaineEnSetOf(const QString& AChaine, TypeSetOfByte& ASetOf);
+    [[nodiscard]] static bool DecoderChaineEnSetOf(const QString& AChaine, TypeSetOfByte& ASetOf);
 };
 
 // Line-break kinds: 0 carriage return and line feed, 1 line feed, 2 carriage return.

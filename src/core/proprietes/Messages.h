@@ -12,6 +12,9 @@ inline constexpr const char* PathInvalideLecture =
 inline constexpr const char* PathInvalideEcriture =
     "Path invalide : sous-propriete de type %d et non %d (tvProprietes)";
 inline constexpr const char* Doublons = "La liste de chaînes n'autorise pas les doublons";
+// A name or a nesting deeper than any tree may be.
+inline constexpr const char* PathTropProfond = "Path invalide : plus de %d niveaux";
+inline constexpr const char* ArbreTropProfond = "Arbre de propriétés trop profond : plus de %d niveaux";
 
 // XML saver.
 inline constexpr const char* TagInconnu = "Tag de type inconnu : %s";
@@ -19,6 +22,7 @@ inline constexpr const char* EntierIncorrect = "'%s' n'est pas une valeur entiè
 inline constexpr const char* FlottantIncorrect = "'%s' n'est pas une valeur en virgule flottante correcte";
 inline constexpr const char* BooleenIncorrect = "'%s' n'est pas une valeur booléenne correcte";
 inline constexpr const char* HexadecimalIncorrect = "'%s' n'est pas un texte hexadécimal correct";
+inline constexpr const char* NomAbsent = "Élément \"%s\" sans attribut \"nom\"";
 
 // Type-length-value saver.
 inline constexpr const char* TLVNomVide = "EcrireTLV : écriture d'une propriété de nom vide";

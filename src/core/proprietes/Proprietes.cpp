@@ -1,8 +1,10 @@
 #include "core/proprietes/Proprietes.h"
 
 #include "core/proprietes/Messages.h"
+#include "core/outils/LimitesLecture.h"
 
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 
 #include <QIODevice>
 
@@ -357,40 +359,78 @@ void DecouperPath(const QString& APathProp, QString& ATete, QString& AReste)
     }
 }
 
+namespace {
+
+// The heads of a dotted path, level by level, as DecouperPath splits it at each level but
+// without copying the rest of the path: a walk costs the length of the path, not its square,
+// and takes no stack per level.
+class TSegmentsChemin
+{
+public:
+    explicit TSegmentsChemin(const QString& AChemin) : FChemin(AChemin) {}
+
+    // The head of the next level. A rest that begins with "." raises the separator error (with
+    // the rest as the level met it), or answers false when AVerifier is false.
+    bool Suivant(QString& ATete, bool AVerifier = true)
+    {
+        if (FPos < FChemin.size() && FChemin[FPos] == QLatin1Char('.')) {
+            if (AVerifier)
+                Lever<EExceptionProprietePathInvalide>(MessagesProprietes::SeparateurMalPlace, ".",
+                                                       qUtf8Printable(FChemin.mid(FPos)));
+            return false;
+        }
+        const qsizetype p = FChemin.indexOf(QLatin1Char('.'), FPos);
+        if (p < 0) {
+            ATete = FChemin.mid(FPos);
+            FPos = FChemin.size();
+            FFini = true;
+        } else {
+            ATete = FChemin.mid(FPos, p - FPos);
+            FPos = p + 1;
+            // A trailing "." names the head itself.
+            FFini = FPos == FChemin.size();
+        }
+        return true;
+    }
+    // True once the head given last is the last one.
+    bool Fini() const { return FFini; }
+
+private:
+    const QString& FChemin;
+    qsizetype FPos = 0;
+    bool FFini = false;
+};
+
+} // namespace
+
 TProprietes::TProprietes() = default;
 TProprietes::~TProprietes() = default;
 
 int TProprietes::Chercher(const QString& ANom) const
 {
-    int bas = 0;
-    int haut = int(FProps.size()) - 1;
-    while (bas <= haut) {
-        const int milieu = (bas + haut) / 2;
-        const int c = ComparerNoms(FProps[size_t(milieu)].Nom, ANom);
-        if (c == 0)
-            return milieu;
-        if (c < 0)
-            bas = milieu + 1;
-        else
-            haut = milieu - 1;
-    }
-    return -bas - 1;
+    const TResultatRecherche r = ChercherOrdonne(0, int32_t(FProps.size()), TypeRechercheOrdonnee::Quelconque,
+                                                 [&](int32_t p) { return ComparerNoms(ANom, FProps[size_t(p)].Nom); });
+    return r.Trouve ? r.Position : -r.Position - 1;
 }
 
 const TValeurProp* TProprietes::ChercherEntree(const QString& APathProp) const
 {
-    QString tete, reste;
-    DecouperPath(APathProp, tete, reste);
-    const int i = Chercher(tete);
-    if (i < 0)
-        return nullptr;
-    const TValeurProp* v = FProps[size_t(i)].Valeur.get();
-    if (reste.isEmpty())
-        return v;
-    if (v->FValeur.TypeProp != TypeTypeProp::tvProprietes)
-        Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideLecture,
-                                               int(v->FValeur.TypeProp), KProprietes);
-    return v->FSousArbre->ChercherEntree(reste);
+    const TProprietes* niveau = this;
+    TSegmentsChemin chemin(APathProp);
+    QString tete;
+    for (;;) {
+        chemin.Suivant(tete);
+        const int i = niveau->Chercher(tete);
+        if (i < 0)
+            return nullptr;
+        const TValeurProp* v = niveau->FProps[size_t(i)].Valeur.get();
+        if (chemin.Fini())
+            return v;
+        if (v->FValeur.TypeProp != TypeTypeProp::tvProprietes)
+            Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideLecture,
+                                                   int(v->FValeur.TypeProp), KProprietes);
+        niveau = v->FSousArbre.get();
+    }
 }
 
 bool TProprietes::ChercherValeur(const QString& APathProp, TypeValeurProp& AValeur) const
@@ -407,33 +447,40 @@ bool TProprietes::ChercherValeur(const QString& APathProp, TypeValeurProp& AVale
 void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurProp> AValeur,
                             bool AModifiable)
 {
-    QString tete, reste;
-    DecouperPath(APathProp, tete, reste);
-    int i = Chercher(tete);
-    if (!reste.isEmpty()) {
-        TProprietes* sous;
+    // A name deeper than any tree may be is refused before anything is created for it.
+    if (NiveauxDuNom(APathProp) > ProfondeurMaxArbres)
+        Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathTropProfond, ProfondeurMaxArbres);
+    TProprietes* niveau = this;
+    TSegmentsChemin chemin(APathProp);
+    QString tete;
+    for (;;) {
+        chemin.Suivant(tete);
+        const int i = niveau->Chercher(tete);
+        if (chemin.Fini()) {
+            if (i >= 0) {
+                if (!AModifiable)
+                    throw EListError(QString::fromUtf8(MessagesProprietes::Doublons));
+                niveau->FProps[size_t(i)].Valeur = std::move(AValeur);
+                return;
+            }
+            niveau->FProps.insert(niveau->FProps.begin() + (-i - 1), TEntree{tete, std::move(AValeur)});
+            return;
+        }
+        // Intermediate levels are created on demand, by additions and replacements alike.
         if (i >= 0) {
-            const TValeurProp& existant = *FProps[size_t(i)].Valeur;
+            const TValeurProp& existant = *niveau->FProps[size_t(i)].Valeur;
             if (existant.FValeur.TypeProp != TypeTypeProp::tvProprietes)
                 Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideEcriture,
                                                        int(existant.FValeur.TypeProp), KProprietes);
-            sous = existant.FSousArbre.get();
+            niveau = existant.FSousArbre.get();
         } else {
             auto nouveau = std::make_unique<TValeurProp>(
                 TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
-            sous = nouveau->FSousArbre.get();
-            FProps.insert(FProps.begin() + (-i - 1), TEntree{tete, std::move(nouveau)});
+            TProprietes* sous = nouveau->FSousArbre.get();
+            niveau->FProps.insert(niveau->FProps.begin() + (-i - 1), TEntree{tete, std::move(nouveau)});
+            niveau = sous;
         }
-        sous->SetValeur(reste, std::move(AValeur), AModifiable);
-        return;
     }
-    if (i >= 0) {
-        if (!AModifiable)
-            throw EListError(QString::fromUtf8(MessagesProprietes::Doublons));
-        FProps[size_t(i)].Valeur = std::move(AValeur);
-        return;
-    }
-    FProps.insert(FProps.begin() + (-i - 1), TEntree{tete, std::move(AValeur)});
 }
 
 void TProprietes::Ajouter(const QString& APathProp, const TypeValeurProp& AVal)
@@ -699,59 +746,81 @@ TypeValeurProp TProprietes::GetAvecException(const QString& APathProp) const
 bool TProprietes::ProprieteExiste(const QString& APathProp) const
 {
     // A presence test never fails: a malformed path is simply not there.
-    if (APathProp.startsWith(QLatin1Char('.')))
-        return false;
-    QString tete, reste;
-    DecouperPath(APathProp, tete, reste);
-    const int i = Chercher(tete);
-    if (i < 0)
-        return false;
-    if (reste.isEmpty())
-        return true;
-    const TValeurProp& v = *FProps[size_t(i)].Valeur;
-    if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
-        return false;
-    return v.FSousArbre->ProprieteExiste(reste);
+    const TProprietes* niveau = this;
+    TSegmentsChemin chemin(APathProp);
+    QString tete;
+    for (;;) {
+        if (!chemin.Suivant(tete, false))
+            return false;
+        const int i = niveau->Chercher(tete);
+        if (i < 0)
+            return false;
+        if (chemin.Fini())
+            return true;
+        const TValeurProp& v = *niveau->FProps[size_t(i)].Valeur;
+        if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
+            return false;
+        niveau = v.FSousArbre.get();
+    }
 }
 
 bool TProprietes::Supprimer(const QString& APathProp, bool ASupprimerPropsVide)
 {
-    QString tete, reste;
-    DecouperPath(APathProp, tete, reste);
-    const int i = Chercher(tete);
-    if (i < 0)
-        return false;
-    if (reste.isEmpty()) {
-        FProps.erase(FProps.begin() + i);
-        return true;
+    // The levels gone through, each with the position of the sub-tree taken there: emptied
+    // branches are removed upward once the value is gone.
+    std::vector<std::pair<TProprietes*, int>> parcours;
+    TProprietes* niveau = this;
+    TSegmentsChemin chemin(APathProp);
+    QString tete;
+    for (;;) {
+        chemin.Suivant(tete);
+        const int i = niveau->Chercher(tete);
+        if (i < 0)
+            return false;
+        if (chemin.Fini()) {
+            niveau->FProps.erase(niveau->FProps.begin() + i);
+            break;
+        }
+        const TValeurProp& v = *niveau->FProps[size_t(i)].Valeur;
+        if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
+            return false;
+        parcours.emplace_back(niveau, i);
+        niveau = v.FSousArbre.get();
     }
-    TValeurProp& v = *FProps[size_t(i)].Valeur;
-    if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
-        return false;
-    const bool trouve = v.FSousArbre->Supprimer(reste, ASupprimerPropsVide);
-    if (trouve && ASupprimerPropsVide && v.FSousArbre->NbProprietes() == 0)
-        FProps.erase(FProps.begin() + i);
-    return trouve;
+    if (ASupprimerPropsVide) {
+        for (auto it = parcours.rbegin(); it != parcours.rend(); ++it) {
+            auto& entrees = it->first->FProps;
+            if (entrees[size_t(it->second)].Valeur->FSousArbre->NbProprietes() != 0)
+                break;
+            entrees.erase(entrees.begin() + it->second);
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& APathProp)
 {
-    QString tete, reste;
-    DecouperPath(APathProp, tete, reste);
-    const int i = Chercher(tete);
-    if (i < 0)
-        return nullptr;
-    TValeurProp& v = *FProps[size_t(i)].Valeur;
-    if (!reste.isEmpty()) {
+    TProprietes* niveau = this;
+    TSegmentsChemin chemin(APathProp);
+    QString tete;
+    for (;;) {
+        chemin.Suivant(tete);
+        const int i = niveau->Chercher(tete);
+        if (i < 0)
+            return nullptr;
+        TValeurProp& v = *niveau->FProps[size_t(i)].Valeur;
+        if (chemin.Fini()) {
+            // A final entry that is not a sub-tree is removed all the same; there is nothing
+            // to hand.
+            std::unique_ptr<TProprietes> sous = std::move(v.FSousArbre);
+            niveau->FProps.erase(niveau->FProps.begin() + i);
+            return sous;
+        }
         if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
             Lever<EExceptionProprietePathInvalide>(MessagesProprietes::PathInvalideLecture,
                                                    int(v.FValeur.TypeProp), KProprietes);
-        return v.FSousArbre->DetacherSousPropriete(reste);
+        niveau = v.FSousArbre.get();
     }
-    // A final entry that is not a sub-tree is removed all the same; there is nothing to hand.
-    std::unique_ptr<TProprietes> sous = std::move(v.FSousArbre);
-    FProps.erase(FProps.begin() + i);
-    return sous;
 }
 
 void TProprietes::GetPropNumero(int ANumero, QString& ANom, TypeValeurProp& AValeur) const

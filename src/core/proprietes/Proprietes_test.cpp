@@ -1,4 +1,7 @@
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/CasCollation.h"
+
+#include "core/outils/LimitesLecture.h"
 
 #include <QBuffer>
 
@@ -130,6 +133,44 @@ TEST(Proprietes, SupprimerRemonteLesBranchesVidees)
         EXPECT_EQ(p.NbProprietes(), purger ? 0 : 1);
         EXPECT_FALSE(p.Supprimer("b.c", purger));
     }
+}
+
+TEST(Proprietes, SupprimerSArreteAuPremierNiveauNonVide)
+{
+    TProprietes p;
+    p.Ajouter("x.y.z", TypeValeurProp::DepuisInteger(1));
+    p.Ajouter("x.w", TypeValeurProp::DepuisInteger(2));
+    EXPECT_TRUE(p.Supprimer("x.y.z", true));
+    EXPECT_FALSE(p.ProprieteExiste("x.y"));
+    EXPECT_EQ(p.Get("x.w", int32_t(0)), 2);
+}
+
+TEST(Proprietes, NomsPointesDemesures)
+{
+    // One level per segment: a name of more segments than any tree may have levels is refused
+    // before anything is created; a walk along a long name never descends recursively.
+    const auto nomPointe = [](int ANiveaux) {
+        QString nom = QStringLiteral("a");
+        for (int i = 1; i < ANiveaux; ++i)
+            nom += QStringLiteral(".a");
+        return nom;
+    };
+    TProprietes p;
+    p.Ajouter(nomPointe(ProfondeurMaxArbres), TypeValeurProp::DepuisInteger(1));
+    EXPECT_EQ(p.Get(nomPointe(ProfondeurMaxArbres), int32_t(0)), 1);
+    EXPECT_EQ(MessageDe<EExceptionProprietePathInvalide>(
+                  [&] { p.Affecter("b." + nomPointe(ProfondeurMaxArbres), TypeValeurProp::DepuisInteger(1)); }),
+              QStringLiteral("Path invalide : plus de %1 niveaux").arg(ProfondeurMaxArbres));
+    EXPECT_FALSE(p.ProprieteExiste("b"));
+
+    const QString immense = nomPointe(15000);
+    EXPECT_THROW(p.Get(immense, int32_t(7)), EExceptionProprietePathInvalide); // through the leaf at the end
+    EXPECT_EQ(p.Get("b" + immense, int32_t(7)), 7);
+    EXPECT_FALSE(p.ProprieteExiste(immense));
+    EXPECT_FALSE(p.Supprimer(immense, true));
+    EXPECT_THROW(p.DetacherSousPropriete(immense), EExceptionProprietePathInvalide);
+    EXPECT_EQ(p.DetacherSousPropriete("b" + immense), nullptr);
+    EXPECT_FALSE(p.ProprieteExiste("a..b")) << "a presence test never fails, at any level";
 }
 
 TEST(Proprietes, CopieIndependanteDeLaSource)
@@ -266,4 +307,14 @@ TEST(Proprietes, MettreAJourGardeLesCheminsDeLaReference)
     EXPECT_EQ(ref.Get("y", int32_t(0)), 2);
     EXPECT_EQ(Feuilles(inconnues), QStringList({"z"}));
     EXPECT_EQ(inconnues.Get("z", int32_t(0)), 7);
+}
+
+TEST(Proprietes, TableDeCollationCommune)
+{
+    // Property names compare case ignored, by the program's collation.
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        const int r = TProprietes::ComparerNoms(QString::fromUtf8(c.A), QString::fromUtf8(c.B));
+        EXPECT_EQ((r > 0) - (r < 0), c.SansCasse);
+    }
 }

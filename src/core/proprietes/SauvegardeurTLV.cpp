@@ -1,5 +1,7 @@
 #include "core/proprietes/SauvegardeurTLV.h"
 
+#include "platform/rtl/Extended.h"
+
 #include "core/proprietes/Messages.h"
 
 #include <QIODevice>
@@ -104,54 +106,6 @@ private:
 
 } // namespace
 
-void TSauvegardeurTLV::EncoderExtended(long double AValeur, uint8_t AOctets[10])
-{
-    uint16_t exposant = 0;
-    uint64_t mantisse = 0;
-    const bool negatif = std::signbit(AValeur);
-    if (std::isnan(AValeur)) {
-        exposant = 0x7FFF;
-        mantisse = 0xC000000000000000ULL;
-    } else if (std::isinf(AValeur)) {
-        exposant = 0x7FFF;
-        mantisse = 0x8000000000000000ULL;
-    } else if (AValeur != 0) {
-        int e = 0;
-        const long double m = std::frexp(std::fabs(AValeur), &e); // m in [0.5, 1)
-        const int biaise = e - 1 + 16383;
-        if (biaise >= 0x7FFF) {
-            exposant = 0x7FFF;
-            mantisse = 0x8000000000000000ULL;
-        } else if (biaise <= 0) {
-            mantisse = uint64_t(std::ldexp(std::fabs(AValeur), 16382 + 63));
-        } else {
-            exposant = uint16_t(biaise);
-            mantisse = uint64_t(std::ldexp(m, 64));
-        }
-    }
-    if (negatif)
-        exposant |= 0x8000;
-    qToLittleEndian(mantisse, AOctets);
-    qToLittleEndian(exposant, AOctets + 8);
-}
-
-long double TSauvegardeurTLV::DecoderExtended(const uint8_t AOctets[10])
-{
-    const uint64_t mantisse = qFromLittleEndian<uint64_t>(AOctets);
-    const uint16_t brut = qFromLittleEndian<uint16_t>(AOctets + 8);
-    const bool negatif = brut & 0x8000;
-    const int exposant = brut & 0x7FFF;
-    long double v;
-    if (exposant == 0x7FFF)
-        v = (mantisse << 1) == 0 ? std::numeric_limits<long double>::infinity()
-                                 : std::numeric_limits<long double>::quiet_NaN();
-    else if (exposant == 0)
-        v = std::ldexp(static_cast<long double>(mantisse), -16382 - 63);
-    else
-        v = std::ldexp(static_cast<long double>(mantisse), exposant - 16383 - 63);
-    return negatif ? -v : v;
-}
-
 void TSauvegardeurTLV::Ecrire(const TProprietes* AProps)
 {
     if (!AProps || !FSTream)
@@ -221,8 +175,6 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
     AProps.Vider();
     if (!FSTream)
         throw EReadError(QString::fromUtf8(MessagesProprietes::LectureFlux));
-    if (AProfondeur > ProfondeurMaximale)
-        LeverCorruption(QString::asprintf(MessagesProprietes::TLVCorruptionProfondeur, ProfondeurMaximale));
     TLecteur l(*FSTream);
     char entete[KTailleEntete];
     l.Octets(entete, KTailleEntete);
@@ -240,6 +192,10 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
         if (longueurNom < 1)
             LeverCorruption(QString::fromUtf8(MessagesProprietes::TLVCorruptionNom));
         const QString nom = QString::fromUtf8(l.Tampon(longueurNom));
+        // A dotted name creates one level per segment: it counts with the nesting.
+        const int profondeur = AProfondeur + NiveauxDuNom(nom);
+        if (profondeur > ProfondeurMaximale)
+            LeverCorruption(QString::asprintf(MessagesProprietes::TLVCorruptionProfondeur, ProfondeurMaximale));
         const uint8_t genre = l.Nombre<uint8_t>();
         if (genre == uint8_t(TypeTypeProp::tvProprietes)) {
             auto sous = std::make_unique<TProprietes>();
@@ -247,7 +203,7 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
             // Stored before it is read, so that what a failure leaves behind stays reachable;
             // the tree takes the sub-tree over, the pointer stays valid.
             AProps.Ajouter(nom, TypeValeurProp::DepuisProprietes(std::move(sous)));
-            inconnus += LireBloc(*cible, AProfondeur + 1);
+            inconnus += LireBloc(*cible, profondeur);
             continue;
         }
         const int32_t taille = l.Nombre<int32_t>();

@@ -9,6 +9,7 @@
 // Every count, size and name length read is checked against the bytes left in the stream
 // before anything is allocated.
 
+#include "core/outils/LimitesLecture.h"
 #include "core/proprietes/Proprietes.h"
 
 #include <QByteArray>
@@ -38,17 +39,14 @@ public:
     static int LireTLV(TProprietes& AProps, QIODevice* AStream);
     static int MettreAJourTLV(TProprietes& APropsRef, QIODevice* AStream, TProprietes* APropsInconnues);
 
-    // Deepest nesting a reader accepts: deeper blocks are taken for corruption.
-    static constexpr int ProfondeurMaximale = 512;
-
-    // The 10-byte extended-precision image (64-bit mantissa with its integer bit, 15-bit
-    // biased exponent, sign) of a float, and back.
-    static void EncoderExtended(long double AValeur, uint8_t AOctets[10]);
-    static long double DecoderExtended(const uint8_t AOctets[10]);
+    // Deepest tree a reader accepts, nested blocks and the segments of dotted names counted
+    // together: deeper entries are taken for corruption.
+    static constexpr int ProfondeurMaximale = ProfondeurMaxArbres;
 
 private:
     QIODevice* FSTream;
 
+    // AProfondeur: the levels above the block's entries (0 for the first block).
     int LireBloc(TProprietes& AProps, int AProfondeur);
 };
 

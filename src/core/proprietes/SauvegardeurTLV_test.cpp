@@ -105,6 +105,7 @@ TEST(SauvegardeurTLV, ToutesLesSortesFontLAllerRetour)
 
 TEST(SauvegardeurTLV, ImageEtendueSurDixOctets)
 {
+    // An Extended entry carries the program's 10-byte image of its value (platform/rtl/Extended.h).
     struct Cas
     {
         long double valeur;
@@ -116,14 +117,15 @@ TEST(SauvegardeurTLV, ImageEtendueSurDixOctets)
         {0.0L, QByteArray(10, 0)},
     };
     for (const Cas& c : cas) {
-        uint8_t image[10];
-        TSauvegardeurTLV::EncoderExtended(c.valeur, image);
-        EXPECT_EQ(QByteArray(reinterpret_cast<char*>(image), 10), c.image);
-        EXPECT_EQ(TSauvegardeurTLV::DecoderExtended(image), c.valeur);
+        TProprietes p;
+        p.Ajouter("x", TypeValeurProp::DepuisExtended(c.valeur));
+        const QByteArray octets = Ecrire(&p);
+        EXPECT_TRUE(octets.contains(Entree("x", uint8_t(TypeTypeProp::tvExtended), c.image)))
+            << static_cast<double>(c.valeur);
+        TProprietes relu;
+        EXPECT_EQ(Lire(octets, relu), 0);
+        EXPECT_EQ(relu.GetAvecException("x").VExtended, c.valeur);
     }
-    uint8_t image[10];
-    TSauvegardeurTLV::EncoderExtended(1e-4940L, image); // subnormal
-    EXPECT_EQ(TSauvegardeurTLV::DecoderExtended(image), 1e-4940L);
 }
 
 TEST(SauvegardeurTLV, EntreesInattenduesSautees)
@@ -206,13 +208,44 @@ TEST(SauvegardeurTLV, FichierCorrompuSurDisque)
     EXPECT_EQ(p.Get("a", int32_t(0)), 1);
 }
 
-TEST(SauvegardeurTLV, ImbricationDemesureeRefusee)
+namespace {
+
+// A block whose only entry is a sub-tree named ANom, AImbrication times nested, around an
+// empty block.
+QByteArray BlocsImbriques(int AImbrication, const QByteArray& ANom)
 {
     QByteArray octets;
-    for (int i = 0; i <= TSauvegardeurTLV::ProfondeurMaximale + 1; ++i)
-        octets += QByteArray("TLVtlv") + I32(1) + I32(1) + "a" + char(6);
-    octets += QByteArray("TLVtlv") + I32(0);
-    EXPECT_EQ(MessageLecture(octets), QStringLiteral("Corruption : imbrication de plus de 512 niveaux"));
+    for (int i = 0; i < AImbrication; ++i)
+        octets += QByteArray("TLVtlv") + I32(1) + I32(int32_t(ANom.size())) + ANom + char(6);
+    return octets + QByteArray("TLVtlv") + I32(0);
+}
+
+QByteArray NomPointe(int ANiveaux)
+{
+    QByteArray nom = "a";
+    for (int i = 1; i < ANiveaux; ++i)
+        nom += ".a";
+    return nom;
+}
+
+} // namespace
+
+TEST(SauvegardeurTLV, ArbreTropProfondRefuseAvantDEpuiserLaPile)
+{
+    // Nesting and the segments of dotted names count together: neither gets around the limit.
+    const int max = TSauvegardeurTLV::ProfondeurMaximale;
+    const QString refus = QStringLiteral("Corruption : imbrication de plus de %1 niveaux").arg(max);
+    const struct { const char* Cas; QByteArray Octets; bool Refuse; } cas[] = {
+        {"imbrication a la limite", BlocsImbriques(max, "a"), false},
+        {"imbrication au-dela", BlocsImbriques(max + 2, "a"), true},
+        {"nom pointe a la limite", QByteArray("TLVtlv") + I32(1) + Entree(NomPointe(max), 0, I32(1)), false},
+        // 30 KB of "a.a.a…": 15,000 levels in one name.
+        {"nom pointe de 15000 segments", QByteArray("TLVtlv") + I32(1) + Entree(NomPointe(15000), 0, I32(1)), true},
+        {"imbrication et noms pointes", BlocsImbriques(max / 2, NomPointe(3)), true},
+        {"imbrication et noms pointes a la limite", BlocsImbriques(max / 2, NomPointe(2)), false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(MessageLecture(c.Octets), c.Refuse ? refus : QStringLiteral("<aucune exception>")) << c.Cas;
 }
 
 TEST(SauvegardeurTLV, LectureInterrompueGardeCeQuiEstLu)

@@ -1,5 +1,6 @@
 #include "core/proprietes/SauvegardeurXML.h"
 
+#include "core/outils/LimitesLecture.h"
 #include "core/proprietes/EncodageSetOf.h"
 #include "core/proprietes/Messages.h"
 
@@ -141,10 +142,16 @@ void TSauvegardeurXML::Ecrire(const TProprietes* AProps)
 
 int TSauvegardeurXML::Lire(TProprietes& AProps)
 {
+    LireNiveau(AProps, FNode, 0);
+    return 0;
+}
+
+void TSauvegardeurXML::LireNiveau(TProprietes& AProps, const QDomElement& ANode, int AProfondeur)
+{
     AProps.Vider();
-    if (FNode.isNull())
-        return 0;
-    for (QDomNode n = FNode.firstChild(); !n.isNull(); n = n.nextSibling()) {
+    if (ANode.isNull())
+        return;
+    for (QDomNode n = ANode.firstChild(); !n.isNull(); n = n.nextSibling()) {
         // Comments and blank text between elements carry no property.
         if (!n.isElement())
             continue;
@@ -156,8 +163,18 @@ int TSauvegardeurXML::Lire(TProprietes& AProps)
         if (genre < 0)
             throw EExceptionSauvegardeurXML(
                 QString::asprintf(MessagesProprietes::TagInconnu, qUtf8Printable(e.tagName())));
+        // Without its name an entry cannot be told from another: it is a bad entry, not one
+        // named "".
+        if (!e.hasAttribute(QStringLiteral("nom")))
+            throw EExceptionSauvegardeurXML(
+                QString::asprintf(MessagesProprietes::NomAbsent, qUtf8Printable(e.tagName())));
         const QString val = e.attribute(QStringLiteral("val"));
         const QString nom = e.attribute(QStringLiteral("nom"));
+        // A dotted name creates one level per segment: it counts with the nesting.
+        const int profondeur = AProfondeur + NiveauxDuNom(nom);
+        if (profondeur > ProfondeurMaxArbres)
+            throw EExceptionSauvegardeurXML(
+                QString::asprintf(MessagesProprietes::ArbreTropProfond, ProfondeurMaxArbres));
         switch (TypeTypeProp(genre)) {
         case TypeTypeProp::tvInteger: AProps.Ajouter(nom, TypeValeurProp::DepuisInteger(LireInteger(val))); break;
         case TypeTypeProp::tvCardinal: AProps.Ajouter(nom, TypeValeurProp::DepuisCardinal(LireCardinal(val))); break;
@@ -170,7 +187,7 @@ int TSauvegardeurXML::Lire(TProprietes& AProps)
             break;
         case TypeTypeProp::tvProprietes: {
             auto sous = std::make_unique<TProprietes>();
-            LireXML(*sous, e);
+            LireNiveau(*sous, e, profondeur);
             AProps.Ajouter(nom, TypeValeurProp::DepuisProprietes(std::move(sous)));
             break;
         }
@@ -186,7 +203,6 @@ int TSauvegardeurXML::Lire(TProprietes& AProps)
         }
         }
     }
-    return 0;
 }
 
 void TSauvegardeurXML::EcrireXML(const TProprietes* AProps, QDomElement ANode)

@@ -24,9 +24,10 @@ class TSauvegardeurXML : public TSauvegardeur
 public:
     explicit TSauvegardeurXML(QDomElement ANode) : FNode(std::move(ANode)) {}
 
-    // Empties AProps and reads every child element into it; answers 0. An unknown element
-    // raises EExceptionSauvegardeurXML, a malformed value EConvertError; what was read before
-    // stays in AProps.
+    // Empties AProps and reads every child element into it; answers 0. An unknown element, an
+    // element without "nom" or a tree deeper than ProfondeurMaxArbres (nesting and dotted names
+    // counted together) raises EExceptionSauvegardeurXML, a malformed value EConvertError; what
+    // was read before stays in AProps.
     int Lire(TProprietes& AProps) override;
     // Appends one child element per property (existing children are kept).
     void Ecrire(const TProprietes* AProps) override;
@@ -40,6 +41,8 @@ public:
     static QString NomElement(TypeTypeProp AType);
 
 private:
+    // AProfondeur: the levels above the element's children.
+    static void LireNiveau(TProprietes& AProps, const QDomElement& ANode, int AProfondeur);
     QDomElement FNode;
 };
 

@@ -3,7 +3,11 @@
 #include "core/proprietes/ArbresTest.h"
 #include "core/proprietes/DocumentXML.h"
 
+#include "core/outils/LimitesLecture.h"
+
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +148,10 @@ TEST(SauvegardeurXML, ValeursMalFormeesRefusees)
          QStringLiteral("'%1…' n'est pas un texte hexadécimal correct").arg(QString(40, QLatin1Char('0')))},
         {QStringLiteral("<Integer nom=\"a\" val=\"1\"/><Integer nom=\"A\" val=\"2\"/>"),
          QStringLiteral("La liste de chaînes n'autorise pas les doublons")},
+        // An entry without its name is a bad entry, not one named "".
+        {QStringLiteral("<Integer val=\"1\"/>"), QStringLiteral("Élément \"Integer\" sans attribut \"nom\"")},
+        {QStringLiteral("<Proprietes nom=\"p\"><String>x</String></Proprietes>"),
+         QStringLiteral("Élément \"String\" sans attribut \"nom\"")},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(MessageLecture(c.contenu), c.message) << c.contenu.toStdString();
@@ -162,14 +170,105 @@ TEST(SauvegardeurXML, LectureInterrompueGardeCeQuiEstLu)
     EXPECT_FALSE(p.ProprieteExiste("b"));
 }
 
+namespace {
+
+// AImbrication sub-tree elements named ANom, one inside the other, around an integer.
+QString ArbreImbrique(int AImbrication, const QString& ANom)
+{
+    QString r;
+    for (int i = 0; i < AImbrication; ++i)
+        r += QStringLiteral("<Proprietes nom=\"%1\">").arg(ANom);
+    r += QStringLiteral("<Integer nom=\"x\" val=\"1\"/>");
+    for (int i = 0; i < AImbrication; ++i)
+        r += QStringLiteral("</Proprietes>");
+    return r;
+}
+
+} // namespace
+
+TEST(SauvegardeurXML, ArbreTropProfondRefuse)
+{
+    // Nesting and the segments of dotted names count together.
+    const int max = ProfondeurMaxArbres;
+    const QString refus = QStringLiteral("Arbre de propriétés trop profond : plus de %1 niveaux").arg(max);
+    const QString aucune = QStringLiteral("<aucune exception>");
+    const struct { const char* Cas; QString Contenu; QString Attendu; } cas[] = {
+        {"a la limite", ArbreImbrique(max - 1, "a"), aucune},
+        {"au-dela", ArbreImbrique(max, "a"), refus},
+        {"noms pointes", ArbreImbrique(max / 2, "a.a"), refus},
+        {"nom pointe seul", QStringLiteral("<Integer nom=\"%1\" val=\"1\"/>").arg(QString("a.").repeated(max) + "a"), refus},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(MessageLecture(c.Contenu), c.Attendu) << c.Cas;
+}
+
+TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
+{
+    QTemporaryDir dir;
+    const auto ecrire = [&](const char* ANom, const QByteArray& AOctets) {
+        QFile f(dir.filePath(ANom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(AOctets);
+        return f.fileName();
+    };
+    // 20,000 levels: a document object that deep would be freed by as many nested calls.
+    QByteArray profond = "<Options>";
+    for (int i = 0; i < 20000; ++i)
+        profond += "<Proprietes nom=\"a\">";
+    QDomDocument doc;
+    const TStatut tropProfond = ChargerDocumentXML(ecrire("profond.xml", profond), doc);
+    EXPECT_FALSE(tropProfond);
+    EXPECT_TRUE(tropProfond.Message().startsWith("Document XML trop profond : plus de 256 niveaux"))
+        << tropProfond.Message().toStdString();
+
+    QByteArray enorme = "<Options>" + QByteArray(TailleMaxDocumentXML, ' ') + "</Options>";
+    const TStatut tropGrand = ChargerDocumentXML(ecrire("enorme.xml", enorme), doc);
+    EXPECT_FALSE(tropGrand);
+    EXPECT_TRUE(tropGrand.Message().contains("au-delà")) << tropGrand.Message().toStdString();
+}
+
+TEST(SauvegardeurXML, OctetsUtf8InvalidesLusCommeCaractereDeRemplacement)
+{
+    const QByteArray octets = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Options>\n"
+                              "<String nom=\"a\">bon</String>\n<String nom=\"b\">mauvais \xE9</String>\n</Options>\n";
+    QDomDocument doc;
+    EXPECT_FALSE(LireDocumentXML(octets, doc)) << "unrepaired, the document is malformed";
+    QList<int> lignes;
+    const TStatut repare = LireDocumentXML(octets, doc, &lignes);
+    ASSERT_TRUE(repare) << repare.Message().toStdString();
+    EXPECT_EQ(lignes, QList<int>{4});
+    TProprietes p;
+    TSauvegardeurXML::LireXML(p, doc.documentElement());
+    EXPECT_EQ(p.Get("a", QString()), QStringLiteral("bon"));
+    EXPECT_EQ(p.Get("b", QString()), QStringLiteral("mauvais \uFFFD"));
+
+    // A document in another encoding is not touched.
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Options><String nom=\"c\">\xE9</String></Options>";
+    lignes.clear();
+    ASSERT_TRUE(LireDocumentXML(latin1, doc, &lignes));
+    EXPECT_TRUE(lignes.isEmpty());
+    TSauvegardeurXML::LireXML(p, doc.documentElement());
+    EXPECT_EQ(p.Get("c", QString()), QStringLiteral("\u00E9"));
+}
+
+TEST(SauvegardeurXML, UnFichierCreeEstFermeAuxAutres)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    QTemporaryDir dir;
+    ASSERT_TRUE(EnregistrerDocumentXML(doc, dir.filePath("o.xml")));
+    EXPECT_EQ(QFileInfo(dir.filePath("o.xml")).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+}
+
 TEST(SauvegardeurXML, EnregistrementEchoueSansToucherLAncienFichier)
 {
     QDomDocument doc;
     doc.appendChild(doc.createElement(QStringLiteral("Options")));
     QTemporaryDir dir;
-    QString erreur;
-    EXPECT_FALSE(EnregistrerDocumentXML(doc, dir.filePath(QStringLiteral("absent/x.xml")), &erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    const TStatut statut = EnregistrerDocumentXML(doc, dir.filePath(QStringLiteral("absent/x.xml")));
+    EXPECT_FALSE(statut);
+    EXPECT_FALSE(statut.Message().isEmpty());
     QDomDocument relu;
-    EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu, &erreur));
+    EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu));
 }

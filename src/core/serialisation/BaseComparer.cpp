@@ -1,10 +1,9 @@
 #include "core/serialisation/BaseComparer.h"
 
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Locale.h"
 
-#include <QCollator>
-#include <QLocale>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +19,6 @@ int32_t Comparer(const void* a, const void* b)
     const T x = *static_cast<const T*>(a);
     const T y = *static_cast<const T*>(b);
     return x < y ? -1 : (y < x ? 1 : 0);
-}
-
-int32_t Signe(int v)
-{
-    return v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -83,28 +77,14 @@ int32_t TBaseComparer::ComparerMois(const void* a, const void* b)
 
 int32_t TBaseComparer::ComparerTextesLocale(const QString& a, const QString& b, bool ASensibleCasse)
 {
-    // One collator per thread and per case mode: QCollator is not safe to share between threads.
-    thread_local QCollator sensible = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    thread_local QCollator insensible = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return Signe((ASensibleCasse ? sensible : insensible).compare(a, b));
+    // The program's one French collation (platform/rtl/Locale.h).
+    return ASensibleCasse ? AnsiCompareStr(a, b) : CompareTextFr(a, b);
 }
 
 QString TBaseComparer::TexteShortString(const void* AShortString)
 {
     const auto* octets = static_cast<const uint8_t*>(AShortString);
-    const QByteArray texte(reinterpret_cast<const char*>(octets + 1), octets[0]);
-    QStringDecoder d("windows-1252");
-    if (!d.isValid())
-        return QString::fromLatin1(texte);
-    return d.decode(texte);
+    return DepuisCp1252(QByteArray(reinterpret_cast<const char*>(octets + 1), octets[0]));
 }
 
 int32_t TBaseComparer::ComparerShortString(const void* a, const void* b)

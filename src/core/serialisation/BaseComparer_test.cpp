@@ -4,6 +4,8 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 
+#include "platform/rtl/CasCollation.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,27 @@ TEST(TBaseComparer, Textes)
     uint8_t courte2[256] = {3, 'A', 'B', 'C', 'y'};
     EXPECT_EQ(TBaseComparer::ComparerShortTexte(courte1, courte2), 0);
     EXPECT_NE(TBaseComparer::ComparerShortString(courte1, courte2), 0);
+}
+
+TEST(TBaseComparer, TableDeCollationCommune)
+{
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        EXPECT_EQ(TBaseComparer::ComparerTextesLocale(a, b, false), c.SansCasse);
+        EXPECT_EQ(TBaseComparer::ComparerTextesLocale(a, b, true), c.AvecCasse);
+        EXPECT_EQ(TBaseComparer::ComparerTexte(&a, &b), c.SansCasse);
+        EXPECT_EQ(TBaseComparer::ComparerString(&a, &b), c.AvecCasse);
+        // The same texts as short strings: a length byte, then Windows-1252.
+        uint8_t courteA[256] = {}, courteB[256] = {};
+        const QByteArray octetsA = VersCp1252(a), octetsB = VersCp1252(b);
+        courteA[0] = static_cast<uint8_t>(octetsA.size());
+        std::memcpy(courteA + 1, octetsA.constData(), size_t(octetsA.size()));
+        courteB[0] = static_cast<uint8_t>(octetsB.size());
+        std::memcpy(courteB + 1, octetsB.constData(), size_t(octetsB.size()));
+        EXPECT_EQ(TBaseComparer::ComparerShortTexte(courteA, courteB), c.SansCasse);
+        EXPECT_EQ(TBaseComparer::ComparerShortString(courteA, courteB), c.AvecCasse);
+    }
 }
 
 TEST(TInfosGlobalesComparateurs, EnregistrementPuisAttributPuisGenre)

@@ -1,8 +1,8 @@
 #include "core/serialisation/BaseSerializer.h"
 
 #include "core/serialisation/Formatter.h"
+#include "platform/rtl/Cp1252.h"
 
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <cstring>
@@ -85,13 +85,11 @@ int32_t TBaseSerialiseur::SerialiserShortString(TypeModeSerialisation AMode, voi
     auto* octets = static_cast<uint8_t*>(AContenu);
     if (AMode == TypeModeSerialisation::mSerialise) {
         const QByteArray brut(reinterpret_cast<const char*>(octets + 1), octets[0]);
-        QStringDecoder d("windows-1252");
-        return AFormatter->WriteString(d.isValid() ? d.decode(brut) : QString::fromLatin1(brut));
+        return AFormatter->WriteString(DepuisCp1252(brut));
     }
     QString texte;
     const int32_t r = AFormatter->ReadString(texte);
-    QStringEncoder e("windows-1252");
-    QByteArray brut = e.isValid() ? e.encode(texte.left(255)) : texte.left(255).toLatin1();
+    QByteArray brut = VersCp1252(texte.left(255));
     brut.truncate(255);
     octets[0] = static_cast<uint8_t>(brut.size());
     std::memcpy(octets + 1, brut.constData(), static_cast<size_t>(brut.size()));

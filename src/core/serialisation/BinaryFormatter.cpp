@@ -1,6 +1,6 @@
 #include "core/serialisation/BinaryFormatter.h"
 
-#include "core/serialisation/Extended.h"
+#include "platform/rtl/Extended.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
 

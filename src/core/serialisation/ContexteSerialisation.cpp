@@ -5,7 +5,7 @@
 
 namespace orv {
 
-TContexteSerialisation::TContexteSerialisation() : TObjetInterfacable(true) {}
+TContexteSerialisation::TContexteSerialisation() = default;
 
 TContexteSerialisation::~TContexteSerialisation()
 {

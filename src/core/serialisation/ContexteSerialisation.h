@@ -5,9 +5,11 @@
 // Names are compared exactly (case-sensitive). Objects are not owned; interfaces are held with
 // a reference. An unknown name raises EListError "Elément introuvable".
 //
-//   IPtr<IContexteSerialisation> ctx = Creer<TContexteSerialisation>();
+//   IPtr<IContexteSerialisation> ctx = CreerPartage<TContexteSerialisation>();
 //   ctx->SetObjetConnu("BaseXi", base);
 //   formatter.SetContexte(ctx.get());
+//
+// Threads: a context belongs to the thread of the formatter it is handed to.
 
 #include "core/objet/ObjetInterfacable.h"
 

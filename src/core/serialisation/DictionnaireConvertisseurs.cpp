@@ -29,24 +29,20 @@ uint32_t TTranslateurCardinal::Translater(uint32_t AAncien)
 
 TDictionnaireConvertisseurs::TDictionnaireConvertisseurs() = default;
 
-TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs()
-{
-    for (TObject* c : std::as_const(FConvertisseurs))
-        delete c;
-}
+TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs() = default;
 
 TObject* TDictionnaireConvertisseurs::Get(const QString& ANom) const
 {
-    return FConvertisseurs.value(ANom, nullptr);
+    const auto it = FConvertisseurs.find(ANom);
+    return it == FConvertisseurs.end() ? nullptr : it->second.get();
 }
 
-void TDictionnaireConvertisseurs::AjouterTranslateur(const QString& ANom, TObject* AConvertisseur)
+void TDictionnaireConvertisseurs::AjouterTranslateur(const QString& ANom, std::unique_ptr<TObject> AConvertisseur)
 {
-    std::unique_ptr<TObject> possession(AConvertisseur);
-    if (FConvertisseurs.contains(ANom))
+    if (FConvertisseurs.count(ANom))
         throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
-    const bool postLecture = static_cast<bool>(Interface<ITraitementPostLecture>(AConvertisseur));
-    FConvertisseurs.insert(ANom, possession.release());
+    const bool postLecture = static_cast<bool>(Interface<ITraitementPostLecture>(AConvertisseur.get()));
+    FConvertisseurs.emplace(ANom, std::move(AConvertisseur));
     if (postLecture)
         FListeConvertisseursPostLecture.append(ANom);
 }

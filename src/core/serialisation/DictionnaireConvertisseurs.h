@@ -8,6 +8,8 @@
 //   d.AjouterTranslateurCardinal("ConvertionDemandeReservationAvant900");
 //   d.AjouterTranslation("ConvertionDemandeReservationAvant900", 12, 40);
 //   d.Translater("ConvertionDemandeReservationAvant900", 12);   // 40
+//
+// Threads: a dictionary of converters belongs to the thread that reads the base.
 
 #include "core/objet/ObjetInterfacable.h"
 
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 namespace orv {
@@ -35,11 +38,11 @@ struct ITranslateurCardinal : virtual IInterface
     virtual uint32_t Translater(uint32_t AAncien) = 0;
 };
 
-// Owned by the dictionary (not self-freeing).
+// Owned by the dictionary.
 class TTranslateurCardinal : public TObjetInterfacable, public virtual ITranslateurCardinal
 {
 public:
-    TTranslateurCardinal() : TObjetInterfacable(false) {}
+    TTranslateurCardinal() = default;
     ORV_INTERFACES(TObjetInterfacable, ITranslateurCardinal)
     void AjouterTranslation(uint32_t AAncien, uint32_t ANouveau) override;
     uint32_t Translater(uint32_t AAncien) override;
@@ -61,7 +64,7 @@ public:
     // Takes ownership; a name already present raises "Doublons non autorisés" (the converter
     // given is then freed). A converter that answers ITraitementPostLecture is remembered for
     // TraiterPostLecture, in the order added.
-    void AjouterTranslateur(const QString& ANom, TObject* AConvertisseur);
+    void AjouterTranslateur(const QString& ANom, std::unique_ptr<TObject> AConvertisseur);
     void AjouterTranslateurCardinal(const QString& ANom);
     // Nothing when there is no such converter or it is not a translator.
     void AjouterTranslation(const QString& ANom, uint32_t AAncien, uint32_t ANouveau);
@@ -72,7 +75,7 @@ public:
     void TraiterPostLecture();
 
 private:
-    QHash<QString, TObject*> FConvertisseurs;
+    std::map<QString, std::unique_ptr<TObject>> FConvertisseurs;
     QStringList FListeConvertisseursPostLecture;
 };
 

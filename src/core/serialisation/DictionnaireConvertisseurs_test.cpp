@@ -16,7 +16,7 @@ QStringList& Traces()
 class TTraitementEssai : public TObjetInterfacable, public virtual ITraitementPostLecture
 {
 public:
-    TTraitementEssai(QString ANom, bool AEchoue) : TObjetInterfacable(false), FNom(std::move(ANom)), FEchoue(AEchoue) {}
+    TTraitementEssai(QString ANom, bool AEchoue) : FNom(std::move(ANom)), FEchoue(AEchoue) {}
     ~TTraitementEssai() override { Traces() << "libéré " + FNom; }
     ORV_INTERFACES(TObjetInterfacable, ITraitementPostLecture)
     void TraiterPostLecture() override

@@ -5,7 +5,7 @@ namespace orv {
 void TErreur_::AjouterDansErreur(IPtr<IErreur>& AErreur, const QString& AMessage)
 {
     if (!AErreur)
-        AErreur = Creer<TErreur>(AMessage);
+        AErreur = CreerPartage<TErreur>(AMessage);
     AErreur->Add(this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Errors: results that are failures. TErreur carries a message; TErreurAnnulation is a
-// cancellation, which is also an error and carries a message. Freed by their last reference.
+// cancellation, which is also an error and carries a message. Counted, like every result.
 
 #include "core/serialisation/Resultat.h"
 
@@ -17,8 +17,8 @@ struct IErreur : virtual IResultat
 class TErreur_ : public TResultat, public virtual IErreur
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TErreur_, TResultat)
-    explicit TErreur_(bool ADetacher = true) : TResultat(ADetacher) {}
+    ORV_META_CLASSE(TErreur_, TResultat)
+    TErreur_() = default;
     ORV_INTERFACES(TResultat, IErreur)
 
     bool GetEstUneErreur() override { return true; }
@@ -28,7 +28,7 @@ public:
 class TErreur : public TErreur_
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TErreur, TErreur_)
+    ORV_META_CLASSE(TErreur, TErreur_)
     explicit TErreur(const QString& AMessage = QString()) : FMessage(AMessage) {}
 
     QString GetStrMessage() override { return FMessage; }
@@ -44,7 +44,7 @@ protected:
 class TErreurAnnulation : public TErreur
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TErreurAnnulation, TErreur)
+    ORV_META_CLASSE(TErreurAnnulation, TErreur)
     using TErreur::TErreur;
     bool GetEstAnnulation() override { return true; }
 };

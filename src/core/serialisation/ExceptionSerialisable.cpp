@@ -39,7 +39,7 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::GetMetaInfoClasse()
 void EExceptionSerialisable::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
 {
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID,
-                          Creer<TInstanciateurExceptionSerialisable>(AClasse));
+                          CreerPartage<TInstanciateurExceptionSerialisable>(AClasse));
 }
 
 IPtr<IMetaInfoClasse> EExceptionSerialisable::DeclarerMetaInfoClasse(TClasse AClasse)
@@ -47,9 +47,9 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::DeclarerMetaInfoClasse(TClasse ACl
     return TSingletonMetaInfo::DeclarerMetaInfoClasse(AClasse);
 }
 
-TObject* TInstanciateurExceptionSerialisable::Instancier()
+std::unique_ptr<TObject> TInstanciateurExceptionSerialisable::Instancier()
 {
-    return FClasse ? FClasse->Creer(false) : nullptr;
+    return FClasse ? FClasse->Creer() : nullptr;
 }
 
 } // namespace orv

@@ -6,17 +6,15 @@
 // 1 and never free anything); whoever holds one frees it.
 //
 // A class read back from a stream is re-raised as its own class with Relancer():
-//   IPtr<IInterface> i = formatter.DeserialiserInterface(TFSComplet::Classe());
-//   std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(i.get()));
-//   i.reset();   // drop the (uncounted) reference before the object goes
-//   if (auto* e = dynamic_cast<EExceptionSerialisable*>(possession.get())) e->Relancer();
+//   std::unique_ptr<TObject> lu = formatter.DeserialiserObjet(TFSComplet::Classe());
+//   if (auto* e = dynamic_cast<EExceptionSerialisable*>(lu.get())) e->Relancer();
 //
 // Derived classes are declared with ORV_EXCEPTION_SERIALISABLE(Nom, Base).
 
 #include "core/objet/Instanciateur.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "platform/rtl/Exception.h"
 
 namespace orv {
@@ -27,7 +25,7 @@ class EExceptionSerialisable : public Exception,
                                public virtual IAvecMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(EExceptionSerialisable, TObject)
+    ORV_META_CLASSE(EExceptionSerialisable, TObject)
     explicit EExceptionSerialisable(const QString& AMessage = QString()) : Exception(AMessage) {}
     const char* NomClasse() const override { return "EExceptionSerialisable"; }
 
@@ -57,7 +55,7 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurExceptionSerialisable(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    TObject* Instancier() override;
+    std::unique_ptr<TObject> Instancier() override;
 };
 
 // Declares a serialisable exception class that adds nothing to its base.
@@ -65,7 +63,7 @@ public:
     class Nom : public Base                                                    \
     {                                                                          \
     public:                                                                    \
-        ORV_META_CLASSE_INTERFACABLE(Nom, Base)                                \
+        ORV_META_CLASSE(Nom, Base)                                \
         using Base::Base;                                                      \
         Nom() = default;                                                       \
         const char* NomClasse() const override { return #Nom; }                \

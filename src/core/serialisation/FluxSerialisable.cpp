@@ -52,7 +52,7 @@ IPtr<IMetaInfoClasse> TFluxSerialisable::GetMetaInfoClasse()
 void TFluxSerialisable::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
 {
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID,
-                          Creer<TInstanciateurFluxSerialisable>(AClasse));
+                          CreerPartage<TInstanciateurFluxSerialisable>(AClasse));
 }
 
 IPtr<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse(TClasse AClasse)
@@ -60,9 +60,9 @@ IPtr<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse(TClasse AClasse)
     return TSingletonMetaInfo::DeclarerMetaInfoClasse(AClasse);
 }
 
-TObject* TInstanciateurFluxSerialisable::Instancier()
+std::unique_ptr<TObject> TInstanciateurFluxSerialisable::Instancier()
 {
-    return FClasse ? FClasse->Creer(false) : nullptr;
+    return FClasse ? FClasse->Creer() : nullptr;
 }
 
 } // namespace orv

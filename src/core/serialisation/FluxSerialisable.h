@@ -10,7 +10,7 @@
 #include "core/objet/Instanciateur.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "core/serialisation/Stream.h"
 
 namespace orv {
@@ -20,7 +20,7 @@ class TFluxSerialisable : public TMemoryStream,
                           public virtual IAvecMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TFluxSerialisable, TMemoryStream)
+    ORV_META_CLASSE(TFluxSerialisable, TMemoryStream)
     TFluxSerialisable() = default;
 
     HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;
@@ -43,7 +43,7 @@ class TInstanciateurFluxSerialisable : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurFluxSerialisable(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    TObject* Instancier() override;
+    std::unique_ptr<TObject> Instancier() override;
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "core/serialisation/FormateurXml.h"
 
 #include "core/outils/EntitesSgml.h"
+#include "core/outils/LimitesLecture.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
 
@@ -17,16 +18,26 @@ namespace {
 const QString CEnteteDocument =
     QStringLiteral("\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-// Every element and every text node, in document order.
+// Every element and every text node, in document order; walked without recursion.
 void CollecterNoeuds(const QDomNode& ANoeud, QList<QDomNode>& AListe)
 {
-    for (QDomNode n = ANoeud.firstChild(); !n.isNull(); n = n.nextSibling()) {
+    QDomNode n = ANoeud.firstChild();
+    while (!n.isNull()) {
         if (n.isElement()) {
             AListe.append(n);
-            CollecterNoeuds(n, AListe);
+            if (n.hasChildNodes()) {
+                n = n.firstChild();
+                continue;
+            }
         } else if (n.isText()) { // CDATA sections are text nodes too
             AListe.append(n);
         }
+        // The next node: a sibling, or the sibling of the nearest ancestor that has one.
+        while (!n.isNull() && n != ANoeud && n.nextSibling().isNull())
+            n = n.parentNode();
+        if (n.isNull() || n == ANoeud)
+            break;
+        n = n.nextSibling();
     }
 }
 } // namespace
@@ -71,8 +82,10 @@ void TFormateurXml::ChargerSiNecessaire()
         return;
     const QByteArray contenu = s->LireTout();
     s->Seek(0, TSeekOrigin::soEnd);
+    // A document object is freed recursively: one is never built from a document deeper than
+    // any the program writes.
     QDomDocument document;
-    if (!document.setContent(contenu))
+    if (!VerifierProfondeurXML(contenu, ProfondeurMaxArbres) || !document.setContent(contenu))
         throw Exception(MsgXmlMalForme());
     FListeNoeud.clear();
     CollecterNoeuds(document, FListeNoeud);
@@ -119,7 +132,7 @@ int32_t TFormateurXml::ReadEndingBlock()
 void EcrireDescriptionProxies(const QList<IPtr<IInterface>>& AProxies,
                               TypeClasseFormatSerialisation AFormat, TStream* AFlux)
 {
-    std::unique_ptr<TFormateurXml> formateur(Creer<TFormateurXml>(true, AFlux, false));
+    std::unique_ptr<TFormateurXml> formateur = Creer<TFormateurXml>(true, AFlux, false);
     IPtr<IFormatter> f(static_cast<IFormatter*>(formateur.get()));
     f->WriteStartingBlock(QStringLiteral("Proxies"));
     for (const auto& proxy : AProxies) {

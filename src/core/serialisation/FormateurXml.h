@@ -7,8 +7,8 @@
 //   block "Proxies" { block "Proxy" { WriteString("a<b") } }
 //   -> EF BB BF <?xml version="1.0" encoding="UTF-8"?><Proxies><Proxy>a&lt;b</Proxy></Proxies>
 //
-// Reading parses the whole stream (the first read at position 0) and walks every element and
-// text node in document order: a block start consumes one element of that exact name, a typed
+// Reading parses the whole stream (the first read at position 0; a document deeper than
+// ProfondeurMaxArbres is malformed) and walks every element and text node in document order: a block start consumes one element of that exact name, a typed
 // read one text node (an empty string was written as nothing, so it reads back empty without
 // moving), a block end nothing.
 
@@ -23,6 +23,7 @@ namespace orv {
 class TFormateurXml : public TCustomFormateurTexte
 {
 public:
+
     TFormateurXml(bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
                   const QString& AEnteteXml = QString());
 

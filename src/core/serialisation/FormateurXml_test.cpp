@@ -1,4 +1,5 @@
 #include "core/serialisation/FormateurXml.h"
+#include "core/outils/LimitesLecture.h"
 #include "core/serialisation/Stream.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,37 @@ TEST(TFormateurXml, ErreursDeLecture)
     EXPECT_THROW(f.ReadStartingBlock("X"), Exception);
 }
 
+TEST(TFormateurXml, DocumentsProfondsLusSansRecursionOuRefuses)
+{
+    const auto imbrique = [](int ANiveaux) {
+        QByteArray d;
+        for (int i = 0; i < ANiveaux; ++i)
+            d += "<B>";
+        d += "fond";
+        for (int i = 0; i < ANiveaux; ++i)
+            d += "</B>";
+        return d;
+    };
+    // As deep as a tree may be: every block is walked, then the text at the bottom.
+    TMemoryStream limite{imbrique(ProfondeurMaxArbres)};
+    TFormateurXml f(true, &limite, false);
+    for (int i = 0; i < ProfondeurMaxArbres; ++i)
+        f.ReadStartingBlock("B");
+    QString t;
+    f.ReadString(t);
+    EXPECT_EQ(t, "fond");
+
+    // 20,000 levels in a small document: refused before a document object is built.
+    TMemoryStream profond{imbrique(20000)};
+    TFormateurXml g(true, &profond, false);
+    try {
+        g.ReadStartingBlock("B");
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("XML mal formé"));
+    }
+}
+
 namespace {
 // A format that writes a proxy's trace as named blocks.
 class TFormatTraceEssai : public TCustomFormatSerialisation
@@ -166,7 +198,7 @@ public:
 class TProxyEssai : public TObjetInterfacable
 {
 public:
-    TProxyEssai() : TObjetInterfacable(true) {}
+    TProxyEssai() = default;
 };
 } // namespace
 
@@ -174,7 +206,7 @@ TEST(TFormateurXml, DescriptionDesProxies)
 {
     static const TFormatTraceEssai format;
     TMemoryStream flux;
-    QList<IPtr<IInterface>> proxies{IPtr<IInterface>(Creer<TProxyEssai>()), IPtr<IInterface>(Creer<TProxyEssai>())};
+    QList<IPtr<IInterface>> proxies{IPtr<IInterface>(CreerPartage<TProxyEssai>()), IPtr<IInterface>(CreerPartage<TProxyEssai>())};
     EcrireDescriptionProxies(proxies, &format, &flux);
     EXPECT_EQ(flux.Donnees(), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><Proxies>"
                                          "<Proxy><Service>Cours &amp; salles</Service></Proxy>"

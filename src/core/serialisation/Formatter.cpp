@@ -36,21 +36,22 @@ void TCustomFormatSerialisation::DeserialiserObjet(TObject* AObjet, IFormatter* 
 
 TCustomFormatter::TCustomFormatter(TEncodage AEncodage, bool AAvecExceptions, TStream* AStream,
                                    bool AOwnedStream, IInterface* AConteneur)
-    : TObjetInterfacable(AConteneur, false), FWithExceptions(AAvecExceptions), FEncodage(AEncodage)
+    : TObjetInterfacable(AConteneur), FWithExceptions(AAvecExceptions), FEncodage(AEncodage)
 {
-    if (AStream) {
-        FStream = AStream;
-        FOwnedStream = AOwnedStream;
-    } else {
-        FStream = new TMemoryStream;
+    if (!AStream) {
+        FStreamPossede = std::make_unique<TMemoryStream>();
+        FStream = FStreamPossede.get();
         FOwnedStream = true;
+        return;
     }
+    FStream = AStream;
+    FOwnedStream = AOwnedStream;
+    if (AOwnedStream)
+        FStreamPossede.reset(AStream);
 }
 
 TCustomFormatter::~TCustomFormatter()
 {
-    if (FOwnedStream)
-        delete FStream;
     FStream = nullptr;
 }
 
@@ -294,38 +295,6 @@ void TCustomFormatter::SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialis
         SerialiserInterface(i, AFormat);
 }
 
-TObject* TCustomFormatter::InstancierDepuisFlux(IPtr<IInterface>& AInterface)
-{
-    TObject* instance = nullptr;
-    {
-        TVerrouMetaInfo verrou;
-        IPtr<IMetaInfo> mi;
-        ReadMetaInfo(mi);
-        if (auto inst = Supports<IInstanciateur>(mi))
-            instance = inst->Instancier();
-    }
-    AInterface = nullptr;
-    if (instance) {
-        AInterface = dynamic_cast<IInterface*>(instance);
-        if (!AInterface) {
-            // Nothing a format could fill: not kept.
-            delete instance;
-            instance = nullptr;
-        }
-    }
-    return instance;
-}
-
-void LibererInstanceLue(IPtr<IInterface>& AInterface)
-{
-    TObject* instance = dynamic_cast<TObject*>(AInterface.get());
-    auto* oi = dynamic_cast<TObjetInterfacable*>(instance);
-    const bool parCompteur = oi && oi->DetruireSiNonReference();
-    AInterface.reset();
-    if (!parCompteur)
-        delete instance;
-}
-
 namespace {
 class TProfondeur
 {
@@ -346,41 +315,35 @@ private:
 };
 } // namespace
 
-IPtr<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat)
+std::unique_ptr<TObject> TCustomFormatter::LireInstance(TypeClasseFormatSerialisation AFormat)
 {
     TProfondeur profondeur(FProfondeurLecture);
-    IPtr<IInterface> i;
-    InstancierDepuisFlux(i);
-    if (!i || !AFormat)
-        return i;
-    try {
-        AFormat->DeserialiserInterface(i.get(), CommeIFormatter().get());
-    } catch (...) {
-        LibererInstanceLue(i);
-        throw;
+    std::unique_ptr<TObject> instance;
+    {
+        TVerrouMetaInfo verrou;
+        IPtr<IMetaInfo> mi;
+        ReadMetaInfo(mi);
+        if (auto inst = Supports<IInstanciateur>(mi))
+            instance = inst->Instancier();
     }
-    return i;
+    auto* i = dynamic_cast<IInterface*>(instance.get());
+    if (!i)
+        return nullptr; // nothing a format could fill: not kept
+    // Owned while it is filled: references taken and dropped by its reading never free it, and a
+    // read that raises frees it with the unique_ptr.
+    if (AFormat)
+        AFormat->DeserialiserInterface(i, CommeIFormatter().get());
+    return instance;
 }
 
-TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat)
+IPtr<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat)
 {
-    TProfondeur profondeur(FProfondeurLecture);
-    IPtr<IInterface> i;
-    TObject* instance = InstancierDepuisFlux(i);
-    if (!instance)
-        return nullptr;
-    try {
-        if (AFormat)
-            AFormat->DeserialiserInterface(i.get(), CommeIFormatter().get());
-    } catch (...) {
-        LibererInstanceLue(i);
-        throw;
-    }
-    // The instance is the caller's. One of a class that is always freed by its last reference
-    // (results) is handed over owned, so that dropping our reference keeps it alive.
-    if (auto* oi = dynamic_cast<TObjetInterfacable*>(instance))
-        oi->DesactiverDestructionParRefCount();
-    return instance;
+    return PartagerObjet(LireInstance(AFormat));
+}
+
+std::unique_ptr<TObject> TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat)
+{
+    return LireInstance(AFormat);
 }
 
 } // namespace orv

@@ -12,14 +12,16 @@
 //   f.WriteInteger(1);                    // 01 00 00 00
 //   f.SerialiserInterface(objet, TFSComplet::Classe());  // class name, then the object's content
 //
-// Formats (TCustomFormatSerialisation) are classes that are never instantiated in the design;
-// here each format class has one stateless instance, and TypeClasseFormatSerialisation is a
-// pointer to it (TFSComplet::Classe(), TFSElements::Classe()); its virtual members play the
-// part of the format's virtual class operations.
+// A format (TCustomFormatSerialisation) is a class used through its one stateless instance:
+// TypeClasseFormatSerialisation is a pointer to it (TFSComplet::Classe(), TFSElements::Classe()),
+// and its virtual members are the format's class operations.
+//
+// Threads: a formatter and its stream belong to one thread at a time; formats are stateless
+// and may be used from any thread.
 
 #include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"
-#include "core/serialisation/Encodage.h"
+#include "platform/rtl/Encodage.h"
 #include "core/serialisation/TypeInfo.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -109,10 +111,13 @@ struct IFormatter : virtual IFormatterTypesSimples
     virtual IPtr<IContexteSerialisation> GetContexte() = 0;
     virtual void SetContexte(IContexteSerialisation* AContexte) = 0;
     virtual void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
-    virtual IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
+    // The object read, counted: it lives as long as references to it. An object whose interfaces
+    // are not counted (exceptions, serialisable streams) is read whole and dropped: those come
+    // back through DeserialiserObjet.
+    [[nodiscard]] virtual IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
     virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-    // The caller owns the object answered (instances made for a read are not self-freeing).
-    virtual TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
+    // The object read, owned by the caller; nothing for "NIL" or a name that makes no instance.
+    [[nodiscard]] virtual std::unique_ptr<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // A format decides what of an object is written or read; it is used through its one instance.
@@ -132,11 +137,6 @@ public:
     void SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
     void DeserialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
 };
-
-// Frees an instance made by a read that its reader does not keep (a child of the wrong kind, a
-// read that failed half-way): an object freed by its last reference goes with AInterface, any
-// other is deleted. AInterface is empty afterwards.
-void LibererInstanceLue(IPtr<IInterface>& AInterface);
 
 // Abstract base of every formatter: stream, encoding, exception mode, context, the composed
 // operations, class references and objects through their class meta-information.
@@ -185,7 +185,7 @@ public:
     void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) override;
     IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) override;
     void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) override;
-    TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) override;
+    std::unique_ptr<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) override;
 
     static EReadError CreerErreurLecture();
     static EWriteError CreerErreurEcriture();
@@ -203,7 +203,9 @@ protected:
 
     bool FOwnedStream = false;
     bool FWithExceptions = true;
+    // The stream in use; FStreamPossede holds it when the formatter owns it.
     TStream* FStream = nullptr;
+    std::unique_ptr<TStream> FStreamPossede;
     TEncodage FEncodage;
     IPtr<IContexteSerialisation> FContexte;
 
@@ -217,8 +219,9 @@ private:
     int32_t FProfondeurLecture = 0;
 
     // Reads a meta-information and, when it can make instances, a new instance (under the
-    // registry's lock); null when "NIL" was read.
-    TObject* InstancierDepuisFlux(IPtr<IInterface>& AInterface);
+    // registry's lock) with its content read in AFormat; nothing when "NIL" was read or the
+    // instance is not an interfaced object a format could fill.
+    std::unique_ptr<TObject> LireInstance(TypeClasseFormatSerialisation AFormat);
 };
 
 } // namespace orv

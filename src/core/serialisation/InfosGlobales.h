@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    // The registries take no lock in the design; this one only protects the table itself, so
-    // that a first lookup from another thread cannot corrupt it.
+    // The lock protects the table itself, so that a first lookup from another thread cannot
+    // corrupt it; the operations registered are plain functions, safe on any thread.
     static std::mutex& Verrou()
     {
         static std::mutex m;

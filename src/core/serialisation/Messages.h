@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the serialisation library, in one place. Placeholders are Qt's %1, %2 (filled
-// with QString::arg) in the positions the original texts give their arguments. They live in
+// with QString::arg) in the order the texts take their arguments. They live in
 // their own namespace so that other libraries' message constants never collide with them.
 
 #include <QString>

@@ -37,7 +37,7 @@ enum class TypeCauseAbandonLecture : uint8_t {
 class EExceptionAbandonLecture : public EExceptionNet
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(EExceptionAbandonLecture, EExceptionNet)
+    ORV_META_CLASSE(EExceptionAbandonLecture, EExceptionNet)
     // An abort with no message, no result and cause PasDErreur (also what a reader makes).
     EExceptionAbandonLecture() = default;
     explicit EExceptionAbandonLecture(IResultat*) {}
@@ -59,7 +59,7 @@ struct IArretServeurNecessaire : virtual IInterface
 class EExceptionArretServeurNecessaire : public EExceptionNet, public virtual IArretServeurNecessaire
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(EExceptionArretServeurNecessaire, EExceptionNet)
+    ORV_META_CLASSE(EExceptionArretServeurNecessaire, EExceptionNet)
     using EExceptionNet::EExceptionNet;
     EExceptionArretServeurNecessaire() = default;
     const char* NomClasse() const override { return "EExceptionArretServeurNecessaire"; }

@@ -16,6 +16,9 @@
 //       int32_t InfosVersionFichier(TypeVersion& v, TypeProduitSarvex& p) override;
 //   };
 //   TNetFormatterClass c = TClasseNetFormatterDe<TMonFormat>::Classe();
+//
+// Threads: the classes of formats are stateless constants, usable from any thread; a registry
+// of formatter classes and the formatters it makes belong to one thread at a time.
 
 #include "core/objet/TypeProduitSarvex.h"
 #include "core/objet/TypeVersion.h"
@@ -174,7 +177,7 @@ struct IListeNetFormatterClass : virtual IInterface
 class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListeNetFormatterClass
 {
 public:
-    explicit TListeNetFormatterClass(bool ADetacher = true) : TObjetInterfacable(ADetacher) {}
+    TListeNetFormatterClass() = default;
     ORV_INTERFACES(TObjetInterfacable, IListeNetFormatterClass)
 
     // Fills the two fields once construction has completed (a virtual call from the

@@ -88,25 +88,24 @@ class TFichierEssai : public TObjetInterfacable, public virtual INetFichier
 {
 public:
     TFichierEssai(TStream* AStream, QString ASuffixe)
-        : TObjetInterfacable(true), FSuffixe(std::move(ASuffixe)),
+        : FSuffixe(std::move(ASuffixe)),
           FFormatter(Creer<TBinaryFormatter>(TEncodage::Windows1252(), true, AStream, false))
     {
     }
-    ~TFichierEssai() override { delete FFormatter; }
     ORV_INTERFACES(TObjetInterfacable, INetFichier)
     QString GetSuffixe() override { return FSuffixe; }
     QString GetNomFichier() override { return "essai" + FSuffixe; }
-    IPtr<IFormatter> GetFormatterFichier() override { return IPtr<IFormatter>(FFormatter); }
+    IPtr<IFormatter> GetFormatterFichier() override { return IPtr<IFormatter>(FFormatter.get()); }
 
     QString FSuffixe;
-    TBinaryFormatter* FFormatter;
+    std::unique_ptr<TBinaryFormatter> FFormatter;
 };
 
 } // namespace
 
 TEST(TListeNetFormatterClass, ClasseChoisieParSignature)
 {
-    IPtr<IListeNetFormatterClass> liste = Creer<TListeEssai>();
+    IPtr<IListeNetFormatterClass> liste = CreerPartage<TListeEssai>();
     EXPECT_EQ(liste->GetNetFormatterEcriture(), TClasseNetFormatterDe<TFormatOV>::Classe());
 
     TMemoryStream flux(QByteArray("OV\x06\0\0\0", 6));
@@ -128,7 +127,7 @@ TEST(TListeNetFormatterClass, ClasseChoisieParSignature)
 
 TEST(TListeNetFormatterClass, FluxTropCourtDonneLaSignatureZero)
 {
-    IPtr<IListeNetFormatterClass> liste = Creer<TListeEssai>();
+    IPtr<IListeNetFormatterClass> liste = CreerPartage<TListeEssai>();
     for (const QByteArray& contenu : {QByteArray(), QByteArray("O")}) {
         TMemoryStream flux(contenu);
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
@@ -141,7 +140,7 @@ TEST(TListeNetFormatterClass, FluxTropCourtDonneLaSignatureZero)
 
 TEST(TListeNetFormatterClass, VersionDUnFlux)
 {
-    IPtr<IListeNetFormatterClass> liste = Creer<TListeEssai>();
+    IPtr<IListeNetFormatterClass> liste = CreerPartage<TListeEssai>();
     TMemoryStream flux(QByteArray("OV\x06\0\0\0", 6));
     flux.SetPosition(5);
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
@@ -167,7 +166,7 @@ TEST(TListeNetFormatterClass, VersionDUnFlux)
 
 TEST(TListeNetFormatterClass, VersionDUnFichier)
 {
-    IPtr<IListeNetFormatterClass> liste = Creer<TListeEssai>();
+    IPtr<IListeNetFormatterClass> liste = CreerPartage<TListeEssai>();
     QTemporaryDir dir;
     TypeVersion v = TypeVersion::FaireVersion(1, 2, 3, 4);
     TypeProduitSarvex p = TypeProduitSarvex::PSX_NONASSIGNE;
@@ -190,8 +189,8 @@ TEST(TListeNetFormatterClass, VersionDUnFichier)
 TEST(TNetFormatter, LieAuFichierEtSonEncodage)
 {
     TMemoryStream flux(QByteArray("OV\x06\0\0\0", 6));
-    IPtr<INetFichier> fichier = Creer<TFichierEssai>(&flux, QString(".ovb"));
-    IPtr<IListeNetFormatterClass> liste = Creer<TListeEssai>();
+    IPtr<INetFichier> fichier = CreerPartage<TFichierEssai>(&flux, QString(".ovb"));
+    IPtr<IListeNetFormatterClass> liste = CreerPartage<TListeEssai>();
     TNetFormatterClass c = liste->DonnerClasseLecture(fichier.get());
     ASSERT_EQ(c, TClasseNetFormatterDe<TFormatOV>::Classe());
     std::unique_ptr<TNetFormatter> lecteur = c->Creer(fichier.get());

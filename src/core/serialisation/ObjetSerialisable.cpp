@@ -2,33 +2,25 @@
 
 namespace orv {
 
-TObject* TInstanciateurObjetSerialisable::Instancier()
+std::unique_ptr<TObject> TInstanciateurObjetSerialisable::Instancier()
 {
-    return FClasse ? FClasse->Creer(false) : nullptr;
+    return FClasse ? FClasse->Creer() : nullptr;
 }
 
-TObject* TInstanciateurObjetSerialisable::InstancierObjet(bool ADetacher)
+std::unique_ptr<TObject> TInstanciateurObjetSerialisable::InstancierObjet()
 {
-    return FClasse ? FClasse->Creer(ADetacher) : nullptr;
+    return Instancier();
 }
 
 void AttacherInstanciateur(IMetaInfoClasse* AMetaInfoClasse, const TGUID& AGuid,
-                           TObjetInterfacable* AExtension)
+                           IPtr<TObjetInterfacable> AExtension)
 {
     if (!AExtension)
         return;
-    auto extensible = Supports<IInterfaceExtensible>(static_cast<IInterface*>(AMetaInfoClasse));
-    // A self-freeing extension would die inside a refused association, when the reference
-    // taken there is dropped: hold it until we know.
-    IPtr<IInterface> garde(static_cast<IInterface*>(AExtension));
-    const bool associee = extensible && extensible->AssocierExtension(AGuid, AExtension);
-    if (!associee && !AExtension->DetruireSiNonReference()) {
-        // An owned extension nobody took: ours to free.
-        garde.reset();
-        delete AExtension;
-    }
-    // Otherwise releasing the guard frees a refused self-freeing extension, or goes to the
-    // container that now counts for an associated one.
+    if (auto extensible = Supports<IInterfaceExtensible>(static_cast<IInterface*>(AMetaInfoClasse)))
+        (void)extensible->AssocierExtension(AGuid, AExtension.get());
+    // Dropping AExtension now frees a refused extension, or goes to the entry that counts for an
+    // associated one.
 }
 
 void TObjetSerialisable::SerialiserTout(IFormatter*, TypeClasseFormatSerialisation) {}
@@ -43,9 +35,9 @@ IPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse()
 void TObjetSerialisable::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
 {
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID,
-                          Creer<TInstanciateurObjetSerialisable>(AClasse));
+                          CreerPartage<TInstanciateurObjetSerialisable>(AClasse));
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateurObjetSerialisable::IID,
-                          Creer<TInstanciateurObjetSerialisable>(AClasse));
+                          CreerPartage<TInstanciateurObjetSerialisable>(AClasse));
 }
 
 IPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(TClasse AClasse)

@@ -1,14 +1,13 @@
 #pragma once
 // TObjetSerialisable: the base of the objects that travel through formatters. It answers the
 // complete format (IFSComplet) and its class meta-information (IAvecMetaInfoClasse); its class
-// entry carries the instantiators through which a reader makes new, empty instances
-// (not self-freeing: the code that asked for the read owns them).
+// entry carries the instantiators through which a reader makes new, empty instances (owned by
+// the reader, or counted, as the reading call answers them).
 //
 //   class TMonObjet : public TObjetSerialisable
 //   {
 //   public:
-//       ORV_META_CLASSE_INTERFACABLE(TMonObjet, TObjetSerialisable)
-//       explicit TMonObjet(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+//       ORV_META_CLASSE(TMonObjet, TObjetSerialisable)
 //       void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
 //       {
 //           TObjetSerialisable::SerialiserTout(F, AFormat);
@@ -24,14 +23,15 @@
 #include "core/objet/Instanciateur.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 
 namespace orv {
 
 struct IInstanciateurObjetSerialisable : virtual IInterface
 {
     ORV_INTERFACE("{A664AAF8-770B-407F-A93F-BDA33DEF5137}")
-    virtual TObject* InstancierObjet(bool ADetacher) = 0;
+    // A new instance owned by the caller.
+    [[nodiscard]] virtual std::unique_ptr<TObject> InstancierObjet() = 0;
 };
 
 // Makes instances of its class through the class's virtual constructor.
@@ -42,23 +42,23 @@ public:
     explicit TInstanciateurObjetSerialisable(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
     ORV_INTERFACES(TCustomInstanciateur, IInstanciateurObjetSerialisable)
 
-    // A new instance, not self-freeing.
-    TObject* Instancier() override;
-    TObject* InstancierObjet(bool ADetacher) override;
+    // A new instance through the class's virtual constructor, owned by the caller.
+    std::unique_ptr<TObject> Instancier() override;
+    std::unique_ptr<TObject> InstancierObjet() override;
 };
 
-// Attaches AExtension to the class entry under AGuid; the extension is freed again when the
-// entry refuses it (already one under that GUID).
+// Attaches the counted extension to the class entry under AGuid, which then carries its count;
+// when the entry refuses it (already one under that GUID), the extension goes with AExtension.
 void AttacherInstanciateur(IMetaInfoClasse* AMetaInfoClasse, const TGUID& AGuid,
-                           TObjetInterfacable* AExtension);
+                           IPtr<TObjetInterfacable> AExtension);
 
 class TObjetSerialisable : public TObjetInterfacable,
                            public virtual IFSComplet,
                            public virtual IAvecMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TObjetSerialisable, TObjetInterfacable)
-    explicit TObjetSerialisable(bool ADetacher = false) : TObjetInterfacable(ADetacher) {}
+    ORV_META_CLASSE(TObjetSerialisable, TObjetInterfacable)
+    using TObjetInterfacable::TObjetInterfacable;
     ORV_INTERFACES(TObjetInterfacable, IFSComplet, IAvecMetaInfoClasse)
 
     // Nothing in the base; descendants write and read their fields in the same order.

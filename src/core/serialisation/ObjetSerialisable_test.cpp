@@ -19,8 +19,8 @@ namespace {
 class TObjetEssai : public TObjetSerialisable, public virtual IFSElements
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TObjetEssai, TObjetSerialisable)
-    explicit TObjetEssai(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TObjetEssai, TObjetSerialisable)
+    TObjetEssai() = default;
     ORV_INTERFACES(TObjetSerialisable, IFSElements)
 
     void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
@@ -53,8 +53,8 @@ public:
 class TObjetSimple : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TObjetSimple, TObjetSerialisable)
-    explicit TObjetSimple(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TObjetSimple, TObjetSerialisable)
+    TObjetSimple() = default;
     void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat) override
     {
         FFormatVu = AFormat;
@@ -73,7 +73,7 @@ public:
 class TSansMetaInfo : public TObjetInterfacable
 {
 public:
-    TSansMetaInfo() : TObjetInterfacable(false) {}
+    TSansMetaInfo() = default;
 };
 
 QByteArray HexObjet(const QByteArray& o)
@@ -97,9 +97,9 @@ protected:
 
 TEST_F(ObjetsSerialisables, ObjetEcritSousLeNomDeSaClasseEnCapitalesEtRelu)
 {
-    std::unique_ptr<TObjetEssai> enfant(Creer<TObjetEssai>(false));
+    std::unique_ptr<TObjetEssai> enfant(Creer<TObjetEssai>());
     enfant->FValeur = 7;
-    std::unique_ptr<TObjetEssai> o(Creer<TObjetEssai>(false));
+    std::unique_ptr<TObjetEssai> o(Creer<TObjetEssai>());
     o->FValeur = 42;
     o->FNom = "racine";
     o->FEnfant = static_cast<IFSComplet*>(enfant.get());
@@ -119,10 +119,10 @@ TEST_F(ObjetsSerialisables, ObjetEcritSousLeNomDeSaClasseEnCapitalesEtRelu)
     ASSERT_NE(enfantLu, nullptr);
     EXPECT_EQ(enfantLu->FValeur, 7);
     EXPECT_EQ(FFlux.TailleRestante(), 0);
-    // The child read is the reader's too.
-    IPtr<IInterface> i = essai->FEnfant;
-    essai->FEnfant = nullptr;
-    LibererInstanceLue(i);
+    // The child read as an interface is counted: its holder's reference keeps it alive, and
+    // dropping that reference frees it (the address sanitizer checks).
+    EXPECT_TRUE(enfantLu->DetruireSiNonReference());
+    EXPECT_EQ(enfantLu->CompteurReferences(), 1);
 }
 
 TEST_F(ObjetsSerialisables, RienSEcritNilEtSeRelitSansRienConsommerDePlus)
@@ -184,7 +184,7 @@ TEST_F(ObjetsSerialisables, InterfaceSansMetaInfoRefuseeALEcriture)
 
 TEST_F(ObjetsSerialisables, FormatElements)
 {
-    std::unique_ptr<TObjetEssai> o(Creer<TObjetEssai>(false));
+    std::unique_ptr<TObjetEssai> o(Creer<TObjetEssai>());
     o->FValeur = 3;
     o->FNom = "ignoré";
     FFormatter.SerialiserObjet(o.get(), TFSElements::Classe());
@@ -197,7 +197,7 @@ TEST_F(ObjetsSerialisables, FormatElements)
 
     // An object without elements falls back to its complete content, told the format in effect.
     FFlux.Clear();
-    std::unique_ptr<TObjetSimple> s(Creer<TObjetSimple>(false));
+    std::unique_ptr<TObjetSimple> s(Creer<TObjetSimple>());
     FFormatter.SerialiserObjet(s.get(), TFSElements::Classe());
     EXPECT_EQ(s->FFormatVu, TFSElements::Classe());
     FFlux.SetPosition(0);
@@ -213,7 +213,7 @@ TEST_F(ObjetsSerialisables, InstanciateursAttachesUneSeuleFois)
     ASSERT_TRUE(inst);
     auto instObjet = Supports<IInstanciateurObjetSerialisable>(mi);
     ASSERT_TRUE(instObjet);
-    std::unique_ptr<TObject> o(instObjet->InstancierObjet(false));
+    std::unique_ptr<TObject> o = instObjet->InstancierObjet();
     EXPECT_NE(dynamic_cast<TObjetSimple*>(o.get()), nullptr);
     EXPECT_EQ(mi->GetNom(), "TOBJETSIMPLE");
 }
@@ -222,15 +222,14 @@ TEST_F(ObjetsSerialisables, InstanciateurRefuseLibereUneSeuleFois)
 {
     IPtr<IMetaInfoClasse> mi = TObjetSerialisable::DeclarerMetaInfoClasse(&TObjetSimple::MetaClasse());
     // The entry already has an instantiator under this identifier: a second one is refused and
-    // freed exactly once, whether it frees itself or belongs to the caller.
+    // freed exactly once, by the reference the caller handed over.
+    int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
     AttacherInstanciateur(mi.get(), IInstanciateur::IID,
-                          Creer<TInstanciateurObjetSerialisable>(&TObjetSimple::MetaClasse()));
-    auto* possede = Creer<TInstanciateurObjetSerialisable>(&TObjetSimple::MetaClasse());
-    possede->DesactiverDestructionParRefCount();
-    AttacherInstanciateur(mi.get(), IInstanciateur::IID, possede);
+                          CreerPartage<TInstanciateurObjetSerialisable>(&TObjetSimple::MetaClasse()));
+    EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant);
     auto inst = Supports<IInstanciateur>(mi);
     ASSERT_TRUE(inst);
-    std::unique_ptr<TObject> o(inst->Instancier());
+    std::unique_ptr<TObject> o = inst->Instancier();
     EXPECT_NE(dynamic_cast<TObjetSimple*>(o.get()), nullptr);
 }
 
@@ -267,7 +266,7 @@ TEST(TCustomFormatter, SansFluxEcritDansSaPropreMemoire)
 
 TEST(TContexteSerialisation, ObjetsEtInterfacesParNomExact)
 {
-    IPtr<IContexteSerialisation> ctx = Creer<TContexteSerialisation>();
+    IPtr<IContexteSerialisation> ctx = CreerPartage<TContexteSerialisation>();
     TObject objet;
     ctx->SetObjetConnu("BaseXi", &objet);
     EXPECT_EQ(ctx->GetObjetConnu("BaseXi"), &objet);
@@ -281,7 +280,7 @@ TEST(TContexteSerialisation, ObjetsEtInterfacesParNomExact)
     ctx->SetObjetConnu("BaseXi", nullptr);
     EXPECT_THROW(ctx->GetObjetConnu("BaseXi"), EListError);
 
-    IPtr<IInterface> i = Creer<TContexteSerialisation>();
+    IPtr<IInterface> i = CreerPartage<TContexteSerialisation>();
     ctx->SetInterfaceConnue("Autre", i.get());
     EXPECT_EQ(ctx->GetInterfaceConnue("Autre"), i);
     EXPECT_THROW(ctx->GetInterfaceConnue("autre"), EListError);

@@ -6,7 +6,7 @@ IPtr<ILienInterfaces> TReferencementMutuelDInterfaces::GetLien(const TGUID& AGui
 {
     if (TLienInterfaces* lien = FAssociations.value(AGuid, nullptr))
         return IPtr<ILienInterfaces>(lien);
-    return IPtr<ILienInterfaces>(Creer<TLienInterfaces>(this, AGuid));
+    return IPtr<ILienInterfaces>(CreerPartage<TLienInterfaces>(this, AGuid));
 }
 
 void TReferencementMutuelDInterfaces::SetLien(const TGUID& AGuid, TLienInterfaces* ALien)
@@ -18,7 +18,7 @@ void TReferencementMutuelDInterfaces::SetLien(const TGUID& AGuid, TLienInterface
 }
 
 TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* AReferencementMutuel, const TGUID& AGuid)
-    : TObjetInterfacable(true), FReferencementMutuel(AReferencementMutuel), FGuid(AGuid)
+    : FReferencementMutuel(AReferencementMutuel), FGuid(AGuid)
 {
     FReferencementMutuel->SetLien(FGuid, this);
 }
@@ -28,8 +28,6 @@ TLienInterfaces::~TLienInterfaces()
     // Only this link's own registration goes (another may have replaced it since).
     if (FReferencementMutuel->FAssociations.value(FGuid, nullptr) == this)
         FReferencementMutuel->SetLien(FGuid, nullptr);
-    if (FReferencementMutuel->GetNombreLiens() == 0)
-        delete FReferencementMutuel;
 }
 
 void TLienInterfaces::GetInterfaceLiee(const TGUID& AGuid, IPtr<IInterface>& AInterface)

@@ -3,13 +3,14 @@
 // holding counted references to each other (no reference cycle). Each side takes the link of
 // its own GUID and sets itself as that link's source; it keeps (counted) the link of the other
 // side's GUID, whose GetSource answers the other side. Links register themselves in the hub and
-// unregister when freed; the hub frees itself when its last link goes.
+// unregister when freed. The hub is counted: its creator and each of its links hold a
+// reference, so it goes with the last of them.
 //
-//   auto* hub = new TReferencementMutuelDInterfaces;   // freed with its last link
+//   IPtr<TReferencementMutuelDInterfaces> hub = CreerPartage<TReferencementMutuelDInterfaces>();
 //   IPtr<ILienInterfaces> moi = hub->GetLien(GUID_A);  moi->SetSource(a);
 //   IPtr<ILienInterfaces> autre = hub->GetLien(GUID_B); // later: autre->GetSource(i) gives b
 //
-// A hub that never received a link is freed by its creator.
+// Threads: a hub and its links belong to one thread at a time.
 
 #include "core/objet/ObjetInterfacable.h"
 
@@ -31,12 +32,10 @@ struct ILienInterfaces : virtual IInterface
     virtual void SetInterfaceLiee(const TGUID& AGuid, IInterface* AInterface) = 0;
 };
 
-class TReferencementMutuelDInterfaces
+class TReferencementMutuelDInterfaces : public TObjetInterfacable
 {
 public:
     TReferencementMutuelDInterfaces() = default;
-    TReferencementMutuelDInterfaces(const TReferencementMutuelDInterfaces&) = delete;
-    TReferencementMutuelDInterfaces& operator=(const TReferencementMutuelDInterfaces&) = delete;
 
     // The registered link of the GUID, or a new one (which registers itself).
     IPtr<ILienInterfaces> GetLien(const TGUID& AGuid);
@@ -46,21 +45,16 @@ public:
 
 private:
     friend class TLienInterfaces;
-    ~TReferencementMutuelDInterfaces() = default;
     // Not counted: links register and unregister themselves.
     QHash<TGUID, TLienInterfaces*> FAssociations;
-
-public:
-    // A hub that never received a link.
-    static void Liberer(TReferencementMutuelDInterfaces* AHub) { delete AHub; }
 };
 
 class TLienInterfaces : public TObjetInterfacable, public virtual ILienInterfaces
 {
 public:
-    // Self-freeing; registers itself in the hub under the GUID.
+    // Made counted by the hub; registers itself in the hub under the GUID and holds the hub.
     TLienInterfaces(TReferencementMutuelDInterfaces* AReferencementMutuel, const TGUID& AGuid);
-    // Unregisters itself; frees the hub when it was its last link.
+    // Unregisters itself, then drops its reference to the hub.
     ~TLienInterfaces() override;
     ORV_INTERFACES(TObjetInterfacable, ILienInterfaces)
 
@@ -70,7 +64,7 @@ public:
     void SetInterfaceLiee(const TGUID& AGuid, IInterface* AInterface) override;
 
 private:
-    TReferencementMutuelDInterfaces* FReferencementMutuel;
+    IPtr<TReferencementMutuelDInterfaces> FReferencementMutuel;
     TGUID FGuid;
     IInterface* FSource = nullptr;
 };

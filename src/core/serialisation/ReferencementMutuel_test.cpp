@@ -13,8 +13,6 @@ const TGUID GuidB = TGUID::Parse("{22222222-0000-0000-0000-000000000002}");
 
 class TCote : public TObjetInterfacable
 {
-public:
-    TCote() : TObjetInterfacable(false) {}
 };
 
 } // namespace
@@ -23,7 +21,8 @@ TEST(TReferencementMutuelDInterfaces, DeuxCotesSansCycle)
 {
     std::unique_ptr<TCote> a(Creer<TCote>());
     std::unique_ptr<TCote> b(Creer<TCote>());
-    auto* hub = new TReferencementMutuelDInterfaces;
+    IPtr<TReferencementMutuelDInterfaces> hub = CreerPartage<TReferencementMutuelDInterfaces>();
+    TReferencementMutuelDInterfaces* vueHub = hub.get();
     IPtr<ILienInterfaces> lienA = hub->GetLien(GuidA);
     lienA->SetSource(static_cast<IInterface*>(a.get()));
     IPtr<ILienInterfaces> lienB = hub->GetLien(GuidB);
@@ -41,7 +40,8 @@ TEST(TReferencementMutuelDInterfaces, DeuxCotesSansCycle)
     EXPECT_FALSE(vu);
     EXPECT_EQ(hub->GetNombreLiens(), 2);
 
+    hub = nullptr; // the links hold the hub
     lienB = nullptr;
-    EXPECT_EQ(hub->GetNombreLiens(), 1) << "releasing one of two keeps the hub";
+    EXPECT_EQ(vueHub->GetNombreLiens(), 1) << "releasing one of two keeps the hub";
     lienA = nullptr; // the last link frees the hub (checked by the sanitizer builds)
 }

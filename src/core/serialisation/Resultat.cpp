@@ -5,8 +5,6 @@
 
 namespace orv {
 
-TResultat::TResultat(bool) : TObjetSerialisable(true) {}
-
 IResultats TResultat::Descendants()
 {
     // The descendants of every child are gathered first, then copied into one array.
@@ -68,11 +66,9 @@ void TResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeriali
         }
     }
     for (int32_t i = 0; i < nombre; ++i) {
-        IPtr<IInterface> lu = AFormatter->DeserialiserInterface(AFormat);
-        if (auto r = Supports<IResultat>(lu))
+        // A child that is not a result is dropped with its reference.
+        if (auto r = Supports<IResultat>(AFormatter->DeserialiserInterface(AFormat)))
             Add(r.get());
-        else if (lu)
-            LibererInstanceLue(lu); // not a result: dropped
     }
 }
 
@@ -110,25 +106,22 @@ void EResultat::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisa
 void EResultat::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     EExceptionSerialisable::DeserialiserTout(AFormatter, AFormat);
-    IPtr<IInterface> lu = AFormatter->DeserialiserInterface(AFormat);
-    if (auto r = Supports<IResultat>(lu)) {
+    if (auto r = Supports<IResultat>(AFormatter->DeserialiserInterface(AFormat))) {
         FResultat = r;
         SetMessage(r->GetStrMessage());
     } else {
         FResultat = nullptr;
-        if (lu)
-            LibererInstanceLue(lu);
     }
 }
 
 void EResultat::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
 {
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurEResultat>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, CreerPartage<TInstanciateurEResultat>(AClasse));
 }
 
-TObject* TInstanciateurEResultat::Instancier()
+std::unique_ptr<TObject> TInstanciateurEResultat::Instancier()
 {
-    return FClasse ? FClasse->Creer(false) : nullptr;
+    return FClasse ? FClasse->Creer() : nullptr;
 }
 
 } // namespace orv

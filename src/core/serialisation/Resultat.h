@@ -2,7 +2,8 @@
 // Results of operations: a tree. An operation over many articles answers a parent result whose
 // children are the failures and cancellations of single articles. A plain TResultat is a
 // success; TErreur (Erreur.h) carries a message; TErreurAnnulation is a cancellation (also an
-// error). Results are always freed by their last reference.
+// error). Results are made counted (CreerPartage) and freed by their last reference; a reader
+// asked for an owned object (DeserialiserObjet) hands one over owned.
 //
 // Where a caller cannot return a result, the result is raised inside an EResultat (or
 // EResultatAnnulation for cancellations), which crosses the client-server boundary with its
@@ -13,6 +14,9 @@
 //   erreurArticle2->AjouterDansErreur(parent, "Import impossible");
 //   MessageErreurComplet(parent.get(), "\n");   // "Import impossible\n<article 1>\n<article 2>"
 //   parent->DeclencherException();              // throws EResultat carrying the tree
+//
+// Threads: a result tree is counted and may be handed from one thread to another, but is built
+// and read by one thread at a time.
 
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -46,9 +50,8 @@ struct IResultat : virtual IInterface
 class TResultat : public TObjetSerialisable, public virtual IResultat
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultat, TObjetSerialisable)
-    // ADetacher is ignored: a result is freed by its last reference.
-    explicit TResultat(bool ADetacher = true);
+    ORV_META_CLASSE(TResultat, TObjetSerialisable)
+    TResultat() = default;
     ORV_INTERFACES(TObjetSerialisable, IResultat)
 
     QString GetStrMessage() override { return QString(); }
@@ -79,7 +82,7 @@ struct IExceptionAvecResultat : virtual IInterface
 class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecResultat
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(EResultat, EExceptionSerialisable)
+    ORV_META_CLASSE(EResultat, EExceptionSerialisable)
     // Message only, no result.
     explicit EResultat(const QString& AMessage = QString()) : EExceptionSerialisable(AMessage) {}
     // Keeps the result; the message is the result's (empty without one).
@@ -112,7 +115,7 @@ class TInstanciateurEResultat : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurEResultat(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    TObject* Instancier() override;
+    std::unique_ptr<TObject> Instancier() override;
 };
 
 } // namespace orv

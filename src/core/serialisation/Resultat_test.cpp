@@ -22,7 +22,7 @@ QStringList Messages(const IResultats& r)
 
 IPtr<IResultat> Erreur(const QString& m)
 {
-    return IPtr<IResultat>(Creer<TErreur>(m));
+    return IPtr<IResultat>(CreerPartage<TErreur>(m));
 }
 
 // An error with two children, each with one child.
@@ -30,9 +30,9 @@ IPtr<IResultat> Arbre()
 {
     IPtr<IResultat> racine = Erreur("racine");
     IPtr<IResultat> a = Erreur("A");
-    IPtr<IResultat> b(Creer<TErreurAnnulation>(QStringLiteral("B")));
+    IPtr<IResultat> b(CreerPartage<TErreurAnnulation>(QStringLiteral("B")));
     a->Add(Erreur("A1").get());
-    b->Add(IPtr<IResultat>(Creer<TResultat>()).get());
+    b->Add(IPtr<IResultat>(CreerPartage<TResultat>()).get());
     racine->Add(a.get());
     racine->Add(b.get());
     return racine;
@@ -42,7 +42,7 @@ IPtr<IResultat> Arbre()
 
 TEST(TResultat, SuccesSansEnfantsEtAbsencesIgnorees)
 {
-    IPtr<IResultat> r = Creer<TResultat>(false);
+    IPtr<IResultat> r = CreerPartage<TResultat>();
     EXPECT_TRUE(r->GetStrMessage().isEmpty());
     EXPECT_FALSE(r->GetEstUneErreur());
     EXPECT_FALSE(r->GetEstAnnulation());
@@ -66,11 +66,11 @@ TEST(TResultat, SansEnfantsSerialiseLEntierZero)
 {
     TMemoryStream flux;
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
-    IPtr<IResultat> r = Creer<TResultat>();
+    IPtr<IResultat> r = CreerPartage<TResultat>();
     Supports<IFSComplet>(r)->SerialiserTout(&f, TFSComplet::Classe());
     EXPECT_EQ(flux.Donnees(), QByteArray(4, '\0'));
     flux.SetPosition(0);
-    IPtr<IResultat> lu = Creer<TResultat>();
+    IPtr<IResultat> lu = CreerPartage<TResultat>();
     Supports<IFSComplet>(lu)->DeserialiserTout(&f, TFSComplet::Classe());
     EXPECT_EQ(lu->NombreFils(), 0);
     EXPECT_FALSE(lu->GetEstUneErreur());
@@ -110,7 +110,7 @@ TEST(TResultat, EnfantQuiNEstPasUnResultatAbandonne)
 
 TEST(TResultat, DeclencherExceptionSelonLaNature)
 {
-    IPtr<IResultat> annulation(Creer<TErreurAnnulation>(QStringLiteral("Annulé par l'utilisateur")));
+    IPtr<IResultat> annulation(CreerPartage<TErreurAnnulation>(QStringLiteral("Annulé par l'utilisateur")));
     try {
         annulation->DeclencherException();
     } catch (const EResultatAnnulation& e) {
@@ -147,9 +147,12 @@ TEST(EResultat, RelueSansResultatGardeSonMessage)
     EResultat e(QStringLiteral("Base verrouillée"));
     f.SerialiserInterface(static_cast<IFSComplet*>(&e), TFSComplet::Classe());
     flux.SetPosition(0);
-    IPtr<IInterface> i = f.DeserialiserInterface(TFSComplet::Classe());
-    std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(i.get()));
-    i.reset(); // exceptions are not counted: the reference goes before the object
+    // Exceptions are not counted: read as an interface, one is read whole and dropped...
+    EXPECT_EQ(f.DeserialiserInterface(TFSComplet::Classe()), nullptr);
+    EXPECT_EQ(flux.TailleRestante(), 0);
+    // ...and it comes back owned through DeserialiserObjet.
+    flux.SetPosition(0);
+    std::unique_ptr<TObject> possession = f.DeserialiserObjet(TFSComplet::Classe());
     auto* lu = dynamic_cast<EResultat*>(possession.get());
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->Message(), QStringLiteral("Base verrouillée"));
@@ -164,9 +167,7 @@ TEST(EResultat, FamilleReluePourCeQuElleEstAvecSonArbre)
     EXPECT_EQ(e.Message(), "racine");
     f.SerialiserInterface(static_cast<IFSComplet*>(&e), TFSComplet::Classe());
     flux.SetPosition(0);
-    IPtr<IInterface> i = f.DeserialiserInterface(TFSComplet::Classe());
-    std::unique_ptr<TObject> possession(dynamic_cast<TObject*>(i.get()));
-    i.reset(); // exceptions are not counted: the reference goes before the object
+    std::unique_ptr<TObject> possession = f.DeserialiserObjet(TFSComplet::Classe());
     auto* lu = dynamic_cast<EExceptionSerialisable*>(possession.get());
     ASSERT_NE(lu, nullptr);
     try {
@@ -195,7 +196,8 @@ TEST(EResultat, AjouterResultatParent)
 
 TEST(EExceptionSerialisable, InterfacesNonComptees)
 {
-    auto* e = new EExceptionArretServeurNecessaire(QStringLiteral("arrêt"));
+    auto possession = std::make_unique<EExceptionArretServeurNecessaire>(QStringLiteral("arrêt"));
+    auto* e = possession.get();
     IInterface* i = static_cast<IFSComplet*>(e);
     EXPECT_EQ(i->_AddRef(), 1);
     EXPECT_EQ(i->_Release(), 1);
@@ -207,7 +209,7 @@ TEST(EExceptionSerialisable, InterfacesNonComptees)
     }
     // Still alive after every reference went: its holder frees it.
     EXPECT_EQ(e->Message(), QStringLiteral("arrêt"));
-    delete e;
+    possession.reset();
 }
 
 TEST(EExceptionAbandonLecture, CauseEtErreur)

@@ -197,16 +197,14 @@ int64_t TFileStream::GetPosition() const
 
 // --- TStreamSurQIODevice -----------------------------------------------------------------------
 
-TStreamSurQIODevice::TStreamSurQIODevice(QIODevice* ADevice, bool APossede)
-    : FDevice(ADevice), FPossede(APossede)
+TStreamSurQIODevice::TStreamSurQIODevice(QIODevice* ADevice) : FDevice(ADevice) {}
+
+TStreamSurQIODevice::TStreamSurQIODevice(std::unique_ptr<QIODevice> ADevice)
+    : FDevicePossede(std::move(ADevice)), FDevice(FDevicePossede.get())
 {
 }
 
-TStreamSurQIODevice::~TStreamSurQIODevice()
-{
-    if (FPossede)
-        delete FDevice;
-}
+TStreamSurQIODevice::~TStreamSurQIODevice() = default;
 
 int64_t TStreamSurQIODevice::Read(void* ABuffer, int64_t ACount)
 {

@@ -1,7 +1,6 @@
 #pragma once
 // TStream: the seekable byte stream every formatter writes and reads, and that the file, letter
-// and base layers hand around. It mirrors the stream class the design was written for, so that
-// the byte layouts and the "position is left after the bytes" rules translate one to one:
+// and base layers hand around. Every stored layout is defined on it, with these rules:
 //
 //   Read / Write   move at most `count` bytes at the current position and answer how many moved
 //                  (never throw on a short transfer: callers decide, formatters raise their
@@ -93,8 +92,8 @@ private:
     int64_t FPosition = 0;
 };
 
-// Opening modes of TFileStream (the values combine a creation mode and a sharing mode in the
-// system the design comes from; sharing is the file layer's business here).
+// Opening modes of TFileStream. The values keep room for a sharing mode in their high bits, as
+// callers combine them; sharing itself is the file layer's business (data/fichier).
 enum TModeOuvertureFichier : uint16_t {
     fmOpenRead = 0x0000,
     fmOpenWrite = 0x0001,
@@ -123,11 +122,12 @@ private:
     std::unique_ptr<QFile> FFichier;
 };
 
-// Adapts an open, random-access QIODevice; owns it when asked.
+// Adapts an open, random-access QIODevice, lent by the caller or given to the stream.
 class TStreamSurQIODevice : public TStream
 {
 public:
-    TStreamSurQIODevice(QIODevice* ADevice, bool APossede);
+    explicit TStreamSurQIODevice(QIODevice* ADevice);
+    explicit TStreamSurQIODevice(std::unique_ptr<QIODevice> ADevice);
     ~TStreamSurQIODevice() override;
 
     int64_t Read(void* ABuffer, int64_t ACount) override;
@@ -138,8 +138,8 @@ public:
     int64_t GetPosition() const override;
 
 private:
+    std::unique_ptr<QIODevice> FDevicePossede;
     QIODevice* FDevice;
-    bool FPossede;
 };
 
 } // namespace orv

@@ -8,6 +8,8 @@
 // Callbacks may publish, subscribe and unsubscribe (themselves too) while a notification runs:
 // nodes emptied meanwhile are pruned only once the outermost notification has returned, so the
 // running walk up to the root never meets a freed node.
+//
+// Threads: a publisher and its subscribers belong to one thread at a time.
 
 #include "core/trace/CallbackNotification.h"
 #include "core/trace/NoeudEvenement.h"

@@ -8,10 +8,9 @@
 
 namespace orv {
 
-TCustomTracable::TCustomTracable(IInterface* AConteneur)
-    : TObjetInterfacable(false)
-{
-}
+// The owner given is not attached: the tracable object stays outside its owner's counting and
+// is freed by its owner.
+TCustomTracable::TCustomTracable(IInterface*) {}
 
 QString TCustomTracable::TracerAttributs(TCustomTraceur* ATraceur)
 {

@@ -48,7 +48,7 @@ class TModele : public TCustomTracable
 class TDelegant : public TObjetInterfacable
 {
 public:
-    TDelegant() : TObjetInterfacable(false) {}
+    TDelegant() = default;
     std::unique_ptr<TCoursEssai> delegue{Creer<TCoursEssai>("delegue")};
 
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override

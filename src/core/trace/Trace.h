@@ -8,6 +8,9 @@
 //   t.SetAvecNumerosDeLigne(true);
 //   t.TracerDebutParagraphe("classe", "TCours");   // "[     1 ] TCours", level now 1
 //   t.TracerAttribut("Duree", "2");               // "[     2 ]   Duree = 2"
+//
+// Threads: a tracer belongs to one thread at a time; the default tracer is the user-interface
+// thread's.
 
 #include "core/objet/Delegue.h"
 #include "platform/rtl/DateTime.h"

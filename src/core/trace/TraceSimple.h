@@ -12,6 +12,8 @@
 // "dd/mm/yyyy hh:nn:ss:zzz : " then the indentation and the text. Each line opens and closes the
 // file, other writers kept out meanwhile. Tracing never raises: a line that cannot be written is
 // lost.
+//
+// Threads: a simple trace file, and the list of open ones, belong to the user-interface thread.
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/VarRec.h"

@@ -1,32 +1,46 @@
 #include "core/traduction/ChangementDeLangue.h"
 
+#include "core/objet/Immortel.h"
+#include "core/traduction/Dictionnaire.h"
 #include "core/traduction/Hachage.h"
+#include "platform/rtl/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace orv {
 
 namespace {
 
+Q_LOGGING_CATEGORY(LogLangue, "orv.traduction")
+
 struct EtatLangue
 {
     std::recursive_mutex Verrou;
     QString Dossier;
     bool ConfigLu = false;
+    // The text of "Config.lng" with its line ends made LF.
     QString Config;
     TTransportMiseAJour Transport;
+    int DelaiMiseAJour = DelaiMaxMiseAJourMs;
+    // The background update of the module in use, one at a time.
+    std::mutex VerrouFond;
+    std::thread MiseAJourEnFond;
+    std::atomic<bool> AbandonFond{false};
+    bool RoutineDeFinInstallee = false;
     // The notifiables, each held with a reference, in registration order; the list exists
     // only while it has members.
     std::unique_ptr<std::vector<IPtr<INotifiableChangementDeLangue>>> Notifiables;
@@ -34,7 +48,7 @@ struct EtatLangue
 
 EtatLangue& EtatDeLaLangue()
 {
-    static EtatLangue* e = new EtatLangue;
+    static TImmortel<EtatLangue> e;
     return *e;
 }
 
@@ -55,8 +69,17 @@ const QString& Config()
         e.ConfigLu = true;
         QFile f(QDir(DossierProgramme()).filePath(QStringLiteral("Config.lng")));
         if (f.open(QIODevice::ReadOnly)) {
-            QStringDecoder d("windows-1252");
-            e.Config = d.decode(f.readAll());
+            if (f.size() > TailleMaxConfigLangue) {
+                qCWarning(LogLangue).noquote()
+                    << QStringLiteral("\"%1\" ignoré : %2 octets, au-delà des %3 admis")
+                           .arg(f.fileName())
+                           .arg(f.size())
+                           .arg(TailleMaxConfigLangue);
+            } else {
+                e.Config = DepuisCp1252(f.readAll());
+                // Lines end with CR LF or with LF alone.
+                e.Config.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            }
         }
     }
     return e.Config;
@@ -66,15 +89,26 @@ const QString& Config()
 QString ValeurApresSautDeLigne(const QString& cle)
 {
     const QString& c = Config();
-    const QString marque = QLatin1String("\r\n") + cle;
+    const QString marque = QLatin1Char('\n') + cle;
     const qsizetype p = c.indexOf(marque);
     if (p < 0)
         return QString();
     const qsizetype debut = p + marque.size();
-    qsizetype fin = c.indexOf(QLatin1String("\r\n"), debut);
+    qsizetype fin = c.indexOf(QLatin1Char('\n'), debut);
     if (fin < 0)
         fin = c.size();
     return c.mid(debut, fin - debut);
+}
+
+// A module is named by a plain file name of the program's folder: no folder, no way out of it.
+bool NomDeModuleAdmis(const QString& ANom)
+{
+    if (ANom.isEmpty() || ANom == QLatin1String(".") || ANom == QLatin1String(".."))
+        return false;
+    for (const QChar c : ANom)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    return true;
 }
 
 void ViderSiVide()
@@ -84,27 +118,56 @@ void ViderSiVide()
         e.Notifiables.reset();
 }
 
-std::optional<QByteArray> TransportParDefaut(const QUrl& AUrl)
+std::optional<QByteArray> TransportParDefaut(const QUrl& AUrl, const TLimitesTransfert& ALimites)
 {
     if (AUrl.isLocalFile() || AUrl.scheme().isEmpty()) {
         QFile f(AUrl.isLocalFile() ? AUrl.toLocalFile() : AUrl.toString());
-        if (!f.open(QIODevice::ReadOnly))
+        if (!f.open(QIODevice::ReadOnly) || f.size() > ALimites.TailleMax)
             return std::nullopt;
-        return f.readAll();
+        QByteArray octets = f.readAll();
+        if (octets.size() > ALimites.TailleMax)
+            return std::nullopt;
+        return octets;
     }
     if (AUrl.scheme() != QLatin1String("http") && AUrl.scheme() != QLatin1String("https"))
         return std::nullopt;
     QNetworkAccessManager reseau;
     QNetworkRequest requete(AUrl);
+    // Silence for this long ends the transfer; the deadline ends it whatever the pace.
     requete.setTransferTimeout(30000);
     std::unique_ptr<QNetworkReply> reponse(reseau.get(requete));
+    QByteArray octets;
+    bool refuse = false;
     QEventLoop boucle;
+    const auto arreter = [&] {
+        refuse = true;
+        reponse->abort();
+    };
+    QObject::connect(reponse.get(), &QNetworkReply::readyRead, &boucle, [&] {
+        octets += reponse->readAll();
+        if (octets.size() > ALimites.TailleMax)
+            arreter();
+    });
+    QObject::connect(reponse.get(), &QNetworkReply::metaDataChanged, &boucle, [&] {
+        const QVariant annonce = reponse->header(QNetworkRequest::ContentLengthHeader);
+        if (annonce.isValid() && annonce.toLongLong() > ALimites.TailleMax)
+            arreter();
+    });
     QObject::connect(reponse.get(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+    QTimer garde;
+    QObject::connect(&garde, &QTimer::timeout, &boucle, [&] {
+        if (ALimites.Echeance.hasExpired() || (ALimites.Abandon && ALimites.Abandon->load()))
+            arreter();
+    });
+    garde.start(50);
     if (!reponse->isFinished())
         boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    if (reponse->error() != QNetworkReply::NoError)
+    if (refuse || reponse->error() != QNetworkReply::NoError)
         return std::nullopt;
-    return reponse->readAll();
+    octets += reponse->readAll();
+    if (octets.size() > ALimites.TailleMax)
+        return std::nullopt;
+    return octets;
 }
 
 TypeMD5 MD5DeFichier(const QString& nom, bool& ok)
@@ -125,12 +188,39 @@ TypeMD5 MD5DeOctets(const QByteArray& o)
 }
 
 // The 32-character digest published beside a module, or none.
-std::optional<QString> DigestPublie(const QUrl& url)
+std::optional<QString> DigestPublie(const QUrl& url, const TLimitesTransfert& ALimites)
 {
-    const auto o = TChangementDeLangue::Transport()(url);
+    TLimitesTransfert limites = ALimites;
+    limites.TailleMax = TailleMaxDigestModule;
+    const auto o = TChangementDeLangue::Transport()(url, limites);
     if (!o || o->size() < 32)
         return std::nullopt;
     return QString::fromLatin1(o->left(32));
+}
+
+void AttendreFinMiseAJour()
+{
+    TChangementDeLangue::AttendreMiseAJourEnFond(true);
+}
+
+// Updates the module in a thread of its own: the program starts with the module that is there,
+// and the next start takes the new one.
+void LancerMiseAJourEnFond(const QString& AFichier, const QString& ACheminMiseAJour)
+{
+    auto& e = EtatDeLaLangue();
+    std::lock_guard g(e.VerrouFond);
+    if (e.MiseAJourEnFond.joinable())
+        return; // one at a time: the running one brings the module up to date
+    if (!e.RoutineDeFinInstallee && QCoreApplication::instance()) {
+        // The thread uses Qt: it ends before the application object does.
+        qAddPostRoutine(&AttendreFinMiseAJour);
+        e.RoutineDeFinInstallee = true;
+    }
+    e.AbandonFond = false;
+    e.MiseAJourEnFond = std::thread([AFichier, ACheminMiseAJour, &e] {
+        TModuleDeRessources module(AFichier);
+        module.MettreAJour(ACheminMiseAJour, &e.AbandonFond);
+    });
 }
 
 } // namespace
@@ -164,12 +254,15 @@ void TModuleDeRessources::AttacherATousLesModules()
     }
 }
 
-bool TModuleDeRessources::MettreAJour(const QString& ACheminMiseAJour)
+bool TModuleDeRessources::MettreAJour(const QString& ACheminMiseAJour, const std::atomic<bool>* AAbandon)
 {
+    TLimitesTransfert limites;
+    limites.Echeance = QDeadlineTimer(TChangementDeLangue::DelaiMiseAJour());
+    limites.Abandon = AAbandon;
     const QString nomCourt = QFileInfo(FNomFichier).fileName();
     const QUrl url(ACheminMiseAJour + nomCourt);
     const QUrl urlDigest(ACheminMiseAJour + nomCourt + QLatin1String(".md5"));
-    const std::optional<QString> digest = DigestPublie(urlDigest);
+    const std::optional<QString> digest = DigestPublie(urlDigest, limites);
 
     if (QFileInfo::exists(FNomFichier) && digest) {
         bool lu = false;
@@ -180,7 +273,7 @@ bool TModuleDeRessources::MettreAJour(const QString& ACheminMiseAJour)
     // Without a published digest the download cannot be checked: keep what is there.
     if (!digest)
         return false;
-    const auto octets = TChangementDeLangue::Transport()(url);
+    const auto octets = TChangementDeLangue::Transport()(url, limites);
     if (!octets || OctetsEnHexa(MD5DeOctets(*octets)).compare(*digest, Qt::CaseInsensitive) != 0)
         return false;
     QSaveFile f(FNomFichier);
@@ -228,7 +321,7 @@ bool TChangementDeLangue::DesenregistrerNotifiable(INotifiableChangementDeLangue
 
 bool TChangementDeLangue::MenuChangementDeLangueAutorise()
 {
-    return Config().contains(QLatin1String("\r\nMenuChangementDeLangue=Visible"));
+    return Config().contains(QLatin1String("\nMenuChangementDeLangue=Visible"));
 }
 
 QString TChangementDeLangue::CheminMiseAJour()
@@ -249,7 +342,7 @@ QString TChangementDeLangue::NomModulePourLaLocale(const std::optional<QLocale>&
     }
     const QString miseAJour = CheminMiseAJour();
     const QDir dossier(DossierProgramme());
-    const QStringList lignes = c.split(QLatin1String("\r\n"));
+    const QStringList lignes = c.split(QLatin1Char('\n'));
     for (const QString& ligne : lignes) {
         const qsizetype egal = ligne.indexOf(QLatin1Char('='));
         if (egal < 0)
@@ -257,7 +350,14 @@ QString TChangementDeLangue::NomModulePourLaLocale(const std::optional<QLocale>&
         const QString cle = ligne.left(egal);
         if (cle != complet && cle != langue && cle != QLatin1String("Defaut"))
             continue;
-        const QString candidat = dossier.filePath(ligne.mid(egal + 1));
+        const QString valeur = ligne.mid(egal + 1);
+        if (!NomDeModuleAdmis(valeur)) {
+            qCWarning(LogLangue).noquote()
+                << QStringLiteral("\"Config.lng\" : module \"%1\" refusé, un nom de fichier du dossier du programme est attendu")
+                       .arg(valeur.left(200));
+            continue;
+        }
+        const QString candidat = dossier.filePath(valeur);
         if (!AAvecVerifPresenceDll || QFileInfo::exists(candidat) || !miseAJour.isEmpty())
             return candidat;
     }
@@ -268,11 +368,21 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const QString& AFichierResso
 {
     TModuleDeRessources module(AFichierRessources);
     const QString miseAJour = CheminMiseAJour();
-    if (!miseAJour.isEmpty())
+    const bool present = QFileInfo::exists(AFichierRessources);
+    if (!miseAJour.isEmpty() && !present)
         module.MettreAJour(miseAJour);
     const HMODULE h = module.Handle(false);
+    if (!present && !miseAJour.isEmpty() && !h)
+        qCWarning(LogLangue).noquote() << QStringLiteral("Module de langue \"%1\" introuvable").arg(AFichierRessources);
     if (!h)
         return false;
+    // The whole module is checked before anything hears of it: a damaged one never gets
+    // attached, whether or not a dictionary exists yet.
+    if (const TStatut verifie = TDictionnaire::VerifierModule(h); !verifie) {
+        qCWarning(LogLangue).noquote()
+            << QStringLiteral("Module de langue \"%1\" refusé : %2").arg(AFichierRessources, verifie.Message());
+        return false;
+    }
     // Asked and told over a copy: a notifiable may register or unregister while answering.
     std::vector<IPtr<INotifiableChangementDeLangue>> notifiables;
     {
@@ -292,6 +402,8 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const QString& AFichierResso
         std::lock_guard g(e.Verrou);
         ViderSiVide();
     }
+    if (!miseAJour.isEmpty() && present)
+        LancerMiseAJourEnFond(AFichierRessources, miseAJour);
     return true;
 }
 
@@ -326,8 +438,34 @@ TTransportMiseAJour TChangementDeLangue::Transport()
     return e.Transport ? e.Transport : TTransportMiseAJour(&TransportParDefaut);
 }
 
+void TChangementDeLangue::DefinirDelaiMiseAJour(int AMillisecondes)
+{
+    auto& e = EtatDeLaLangue();
+    std::lock_guard g(e.Verrou);
+    e.DelaiMiseAJour = AMillisecondes;
+}
+
+int TChangementDeLangue::DelaiMiseAJour()
+{
+    auto& e = EtatDeLaLangue();
+    std::lock_guard g(e.Verrou);
+    return e.DelaiMiseAJour;
+}
+
+void TChangementDeLangue::AttendreMiseAJourEnFond(bool AAbandonner)
+{
+    auto& e = EtatDeLaLangue();
+    std::lock_guard g(e.VerrouFond);
+    if (!e.MiseAJourEnFond.joinable())
+        return;
+    if (AAbandonner)
+        e.AbandonFond = true;
+    e.MiseAJourEnFond.join();
+}
+
 void TChangementDeLangue::Reinitialiser()
 {
+    AttendreMiseAJourEnFond(true);
     auto& e = EtatDeLaLangue();
     std::unique_ptr<std::vector<IPtr<INotifiableChangementDeLangue>>> anciens;
     {
@@ -337,6 +475,7 @@ void TChangementDeLangue::Reinitialiser()
         e.ConfigLu = false;
         e.Config.clear();
         e.Transport = nullptr;
+        e.DelaiMiseAJour = DelaiMaxMiseAJourMs;
     }
 }
 

@@ -4,23 +4,46 @@
 // are updated, and whether the language menu is shown. Loading a module asks every registered
 // notifiable (the translation dictionary among them) whether the change is possible, then
 // attaches the module to every program module and tells each notifiable to make the change.
+//
+// Threads: the language state has its own lock, so a text looked up from another thread never
+// sees a half-made switch; the switch itself and its notifications run on the user-interface
+// thread.
 
 #include "core/objet/IPtr.h"
+#include "core/traduction/LangueFichier.h"
 #include "core/traduction/ModulesProcessus.h"
 #include "core/traduction/NotifiableChangementDeLangue.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
 namespace orv {
 
-// Fetches the bytes at an address (a folder URL followed by a file name); none on failure.
-using TTransportMiseAJour = std::function<std::optional<QByteArray>(const QUrl&)>;
+// Limits of a module update. A module is a few megabytes and its digest 32 characters; the
+// whole update (digest and module) has one deadline, whatever the pace the server sends at.
+inline constexpr qint64 TailleMaxDigestModule = 1024;
+inline constexpr int DelaiMaxMiseAJourMs = 60000;
+// "Config.lng" holds a few lines.
+inline constexpr qint64 TailleMaxConfigLangue = 64 * 1024;
+
+// What a transfer may take: at most TailleMax bytes, until Echeance, unless Abandon is set.
+struct TLimitesTransfert
+{
+    qint64 TailleMax = TailleMaxModuleLangue;
+    QDeadlineTimer Echeance{QDeadlineTimer::Forever};
+    const std::atomic<bool>* Abandon = nullptr;
+};
+
+// Fetches the bytes at an address (a folder URL followed by a file name); none on failure, when
+// there would be more than ALimites.TailleMax bytes, past the deadline or once abandoned.
+using TTransportMiseAJour = std::function<std::optional<QByteArray>(const QUrl&, const TLimitesTransfert&)>;
 
 // One language-module file being loaded.
 class TModuleDeRessources
@@ -35,10 +58,12 @@ public:
     // handle over and the next call loads the file again.
     HMODULE Handle(bool AAppelantProprietaire);
     void AttacherATousLesModules();
-    // Brings the file up to date from the update address. A new module is downloaded beside
-    // the old one, checked against its published MD5 digest, and only then takes its place: a
-    // failed or unverifiable download leaves the old module as it was.
-    bool MettreAJour(const QString& ACheminMiseAJour);
+    // Brings the file up to date from the update address, within DelaiMaxMiseAJourMs (or the
+    // delay set for tests) and the size limits. A new module is downloaded beside the old one,
+    // checked against its published MD5 digest, and only then takes its place: a failed,
+    // oversized, late or unverifiable download leaves the old module as it was. The digest
+    // checks the transfer; over plain http: it does not tell who served the module.
+    bool MettreAJour(const QString& ACheminMiseAJour, const std::atomic<bool>* AAbandon = nullptr);
 
     const QString& NomFichier() const { return FNomFichier; }
 
@@ -55,6 +80,11 @@ public:
     static bool MenuChangementDeLangueAutorise();
     // ALocale none stands for the locale 0: only a "Defaut" line (or an empty key) matches.
     static QString NomModulePourLaLocale(const std::optional<QLocale>& ALocale, bool AAvecVerifPresenceDll);
+    // Loads a module after checking it completely (its translation base above all): a module
+    // that is not one, or whose translation base is empty or damaged, is refused (false, the
+    // reason in the log) and the current language stays. With an update address, a module
+    // that is there is loaded at once and updated in the background for the next start; one
+    // that is missing is fetched first.
     static bool ChargerModuleDeRessources(const QString& AFichierRessources);
     static bool ChargerModuleDeRessources(const std::optional<QLocale>& ALocale);
     static QString CheminMiseAJour();
@@ -65,7 +95,14 @@ public:
     static void DefinirDossierProgramme(const QString& ADossier);
     static void DefinirTransport(TTransportMiseAJour ATransport);
     static TTransportMiseAJour Transport();
-    // Forgets the language file, the notifiables and the settings above (tests).
+    // The deadline of an update (DelaiMaxMiseAJourMs unless set; tests shorten it).
+    static void DefinirDelaiMiseAJour(int AMillisecondes);
+    static int DelaiMiseAJour();
+    // Waits for the background update, if one runs; with AAbandonner it is asked to stop first.
+    // Runs by itself when the application object goes.
+    static void AttendreMiseAJourEnFond(bool AAbandonner);
+    // Stops a background update, forgets the language file, the notifiables and the settings
+    // above (tests).
     static void Reinitialiser();
 };
 

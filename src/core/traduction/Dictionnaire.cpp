@@ -1,12 +1,16 @@
 #include "core/traduction/Dictionnaire.h"
 
+#include "core/objet/Immortel.h"
 #include "core/outils/EntitesSgml.h"
 #include "core/traduction/ChangementDeLangue.h"
 #include "core/traduction/HooksTraduction.h"
 #include "core/traduction/Messages.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QStringDecoder>
 
 #include <mutex>
@@ -18,7 +22,7 @@ namespace {
 struct EtatDictionnaire
 {
     std::recursive_mutex Verrou;
-    TDictionnaire* Singleton = nullptr;
+    std::unique_ptr<TDictionnaire> Singleton;
     int32_t Detenteurs = 0;
     bool PostFinalisation = false;
 };
@@ -26,14 +30,8 @@ struct EtatDictionnaire
 // Never destroyed: texts may be looked up while the process exits.
 EtatDictionnaire& EtatDuDictionnaire()
 {
-    static EtatDictionnaire* e = new EtatDictionnaire;
+    static TImmortel<EtatDictionnaire> e;
     return *e;
-}
-
-QString DepuisCp1252(const QByteArray& o)
-{
-    QStringDecoder d("windows-1252");
-    return d.decode(o);
 }
 
 // Every CR LF, lone CR and lone LF becomes CR LF.
@@ -63,13 +61,13 @@ QString DecoderEntitesXml(const QString& s)
 {
     if (!s.contains(QLatin1Char('&')))
         return s;
-    static const TEntitesXml* KTable = new TEntitesXml;
+    static TImmortel<TEntitesXml> KTable;
     return RemplacerEntitesParCaracteres(s, *KTable, false);
 }
 
 } // namespace
 
-TDictionnaire::TDictionnaire() : TObjetInterfacable(false), FTraductions(std::make_unique<TTableTraductions>())
+TDictionnaire::TDictionnaire() : FTraductions(std::make_unique<TTableTraductions>())
 {
     InstallerHooksTraduction();
     FModule = TModulesProcessus::InstanceRessourcesProgramme();
@@ -93,7 +91,7 @@ TDictionnaire* TDictionnaire::Acceder()
     if (!e.Singleton)
         e.Singleton = Creer<TDictionnaire>();
     ++e.Detenteurs;
-    return e.Singleton;
+    return e.Singleton.get();
 }
 
 void TDictionnaire::Liberer()
@@ -103,7 +101,7 @@ void TDictionnaire::Liberer()
     --e.Detenteurs;
     if (e.Detenteurs <= 0 && e.PostFinalisation && e.Singleton) {
         e.Detenteurs = 0;
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     }
 }
 
@@ -113,14 +111,14 @@ void TDictionnaire::PasserEnModePostFinalisation()
     std::lock_guard g(e.Verrou);
     e.PostFinalisation = true;
     if (e.Detenteurs == 0 && e.Singleton)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
 }
 
 void TDictionnaire::Reinitialiser()
 {
     auto& e = EtatDuDictionnaire();
     std::lock_guard g(e.Verrou);
-    delete std::exchange(e.Singleton, nullptr);
+    e.Singleton.reset();
     e.Detenteurs = 0;
     e.PostFinalisation = false;
 }
@@ -133,7 +131,7 @@ QString TDictionnaire::Chercher(QStringView ACle)
         e.Singleton = Creer<TDictionnaire>();
     QString r = e.Singleton->AccederChaineUnicode(ACle);
     if (e.PostFinalisation && e.Detenteurs == 0)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     return r;
 }
 
@@ -145,7 +143,7 @@ QString TDictionnaire::Chercher(int32_t AIdRessource, HMODULE AModule)
         e.Singleton = Creer<TDictionnaire>();
     QString r = e.Singleton->AccederChaineUnicode(AIdRessource, AModule);
     if (e.PostFinalisation && e.Detenteurs == 0)
-        delete std::exchange(e.Singleton, nullptr);
+        e.Singleton.reset();
     return r;
 }
 
@@ -170,7 +168,12 @@ bool TDictionnaire::ChangementDeLanguePossible(HMODULE AModule)
     ChargerChaines(AModule, *nouvelle);
     if (nouvelle->NombreArticles() == 0)
         return false;
-    AssocierIdentifiantsDeRessources(*nouvelle);
+    // A refusal, not a failure: the current language stays.
+    try {
+        AssocierIdentifiantsDeRessources(*nouvelle);
+    } catch (const Exception&) {
+        return false;
+    }
     FNouvellesTraductions = std::move(nouvelle);
     FNouveauModule = AModule;
     return true;
@@ -191,15 +194,22 @@ void TDictionnaire::EffectuerChangementTraduction(const TProcModificationValeurs
     FTraductions->EffectuerChangementTraduction(AProc);
 }
 
-void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
+std::optional<QList<QPair<QString, QString>>> TDictionnaire::AnalyserChaines(const QByteArray& AOctets,
+                                                                             TStatut* AStatut)
 {
-    const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
-    if (!ressource)
-        return;
-    const QString texte = QString::fromUtf8(*ressource);
+    const auto refuser = [&](const QString& AMessage) {
+        if (AStatut)
+            *AStatut = TStatut::Echec(AMessage);
+        return std::nullopt;
+    };
+    QStringDecoder decodeur(QStringDecoder::Utf8);
+    const QString texte = decodeur.decode(AOctets);
+    if (decodeur.hasError())
+        return refuser(QStringLiteral("la base de traduction n'est pas du texte UTF-8"));
     static const QLatin1String KDebut("cle=\"");
     static const QLatin1String KFinCle("\">");
     static const QLatin1String KFinValeur("</chaine>");
+    QList<QPair<QString, QString>> entrees;
     qsizetype pos = 0;
     for (;;) {
         const qsizetype debut = texte.indexOf(KDebut, pos);
@@ -207,19 +217,48 @@ void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
             break;
         const qsizetype debutCle = debut + KDebut.size();
         const qsizetype finCle = texte.indexOf(KFinCle, debutCle);
-        if (finCle < 0)
-            break; // an entry without its end closes the reading; the partial entry is dropped
         const qsizetype debutValeur = finCle + KFinCle.size();
-        const qsizetype finValeur = texte.indexOf(KFinValeur, debutValeur);
+        const qsizetype finValeur = finCle < 0 ? -1 : texte.indexOf(KFinValeur, debutValeur);
         if (finValeur < 0)
-            break;
-        const QString cle = DecoderEntitesXml(texte.mid(debutCle, finCle - debutCle));
-        // Normalised before decoding, so that a character reference to LF stays a lone LF.
-        const QString valeur =
-            DecoderEntitesXml(NormaliserSautsDeLigne(texte.mid(debutValeur, finValeur - debutValeur)));
-        ATable.CreerTraduction(cle, 0, valeur, 0);
+            return refuser(QStringLiteral("entrée %1 non terminée").arg(entrees.size() + 1));
+        try {
+            const QString cle = DecoderEntitesXml(texte.mid(debutCle, finCle - debutCle));
+            // Normalised before decoding, so that a character reference to LF stays a lone LF.
+            const QString valeur =
+                DecoderEntitesXml(NormaliserSautsDeLigne(texte.mid(debutValeur, finValeur - debutValeur)));
+            entrees.append({cle, valeur});
+        } catch (const Exception& e) {
+            return refuser(QStringLiteral("entrée %1 : %2").arg(entrees.size() + 1).arg(e.Message()));
+        }
         pos = finValeur + KFinValeur.size();
     }
+    if (entrees.isEmpty())
+        return refuser(QStringLiteral("la base de traduction ne contient aucune entrée"));
+    return entrees;
+}
+
+TStatut TDictionnaire::VerifierModule(HMODULE AModule)
+{
+    const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
+    if (!ressource)
+        return TStatut::Echec(QStringLiteral("pas de base de traduction (section CHAINES)"));
+    TStatut statut;
+    (void)AnalyserChaines(*ressource, &statut);
+    return statut;
+}
+
+void TDictionnaire::ChargerChaines(HMODULE AModule, TTableTraductions& ATable)
+{
+    const auto ressource = TModulesProcessus::TrouverRessource(AModule, QStringLiteral("CHAINES"));
+    if (!ressource)
+        return;
+    // A damaged base gives no text rather than raising from every lookup; modules are checked
+    // before they are attached, so only a base declared by the program itself can get here.
+    const auto entrees = AnalyserChaines(*ressource);
+    if (!entrees)
+        return;
+    for (const auto& [cle, valeur] : *entrees)
+        ATable.CreerTraduction(cle, 0, valeur, 0);
 }
 
 void TDictionnaire::AssocierIdentifiantsDeRessources(TTableTraductions& ATable)
@@ -327,7 +366,7 @@ void ModifierToutesLesTraductions(const TProcModificationValeurs& AProc)
 {
     // Callers run this once the dictionary exists, on the user-interface thread: no lock, and
     // nothing is built when there is no dictionary yet.
-    if (TDictionnaire* d = EtatDuDictionnaire().Singleton)
+    if (TDictionnaire* d = EtatDuDictionnaire().Singleton.get())
         d->EffectuerChangementTraduction(AProc);
 }
 

@@ -9,15 +9,23 @@
 //
 // One process-wide instance, created at the first lookup and kept for the run; after the
 // post-finalisation switch each lookup builds and frees a dictionary of its own.
+//
+// Threads: texts may be looked up from any thread (the dictionary's state has its own lock);
+// loading and switching languages happen on the user-interface thread.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "core/traduction/NotifiableChangementDeLangue.h"
 #include "core/traduction/TableTraductions.h"
+#include "platform/rtl/Statut.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 namespace orv {
 
@@ -46,6 +54,14 @@ public:
     HMODULE Module() const { return FModule; }
 
     // Reading of the two sources, public for the language switch and for tests.
+    // The entries (key, text) of a translation base, checked completely: none (and, when asked,
+    // a failed AStatut saying why) when the bytes are not UTF-8, an entry lacks its end, an
+    // entity is malformed, or there is no entry at all.
+    [[nodiscard]] static std::optional<QList<QPair<QString, QString>>> AnalyserChaines(const QByteArray& AOctets,
+                                                                                      TStatut* AStatut = nullptr);
+    // Success when the module holds a translation base that AnalyserChaines accepts.
+    static TStatut VerifierModule(HMODULE AModule);
+    // Fills the table from the module's translation base; a missing or damaged one adds nothing.
     static void ChargerChaines(HMODULE AModule, TTableTraductions& ATable);
     static void AssocierIdentifiantsDeRessources(TTableTraductions& ATable);
     static void AnalyserDRC(TTableTraductions& ATable, const QString& ATexte, HMODULE AModule);

@@ -1,10 +1,9 @@
 #pragma once
-// Routing of the run-time loading of texts through the translation layer. The program was
-// designed to redirect five run-time entry points (resource strings, numbered strings,
-// resource modules, form resources) to replacement routines, either by patching them in
-// memory or by having the build patch the executable. Here the program calls the replacement
-// routines directly: it is, in the design's terms, always a "processed" executable
-// (UNatureExecutable 1), and nothing is patched at run time.
+// Routing of the run-time loading of texts through the translation layer: the loading of
+// resource strings, numbered strings and resource modules goes through the replacement
+// routines declared here, which look texts up in the translation dictionary first. The program
+// calls them directly, so the executable is always of the "processed" nature
+// (UNatureExecutable 1) and nothing is patched at run time.
 //
 // Form resources are not routed: the screens are built in code, not read from resources.
 

@@ -19,6 +19,9 @@
 
 namespace orv {
 
+// The largest language module read or downloaded: a module is a few megabytes.
+inline constexpr qint64 TailleMaxModuleLangue = 32 * 1024 * 1024;
+
 class TLangueFichier
 {
 public:

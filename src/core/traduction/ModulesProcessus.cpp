@@ -1,11 +1,12 @@
 #include "core/traduction/ModulesProcessus.h"
 
+#include "core/objet/Immortel.h"
 #include "core/traduction/LangueFichier.h"
 #include "core/traduction/ResourceString.h"
+#include "platform/rtl/Cp1252.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringEncoder>
 
 #include <memory>
 #include <mutex>
@@ -48,14 +49,8 @@ struct EtatModules
 // Never destroyed: resource strings may be loaded while the process exits.
 EtatModules& EtatDesModules()
 {
-    static EtatModules* etat = new EtatModules;
+    static TImmortel<EtatModules> etat;
     return *etat;
-}
-
-QByteArray VersCp1252(const QString& s)
-{
-    QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Default);
-    return encodeur.encode(s);
 }
 
 QString EchapperDRC(const QString& s)
@@ -160,9 +155,12 @@ QByteArray TModulesProcessus::DRC(HMODULE AModule)
 HMODULE TModulesProcessus::ChargerBibliothequeDonnees(const QString& ANomFichier)
 {
     QFile f(ANomFichier);
-    if (ANomFichier.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (ANomFichier.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() > TailleMaxModuleLangue)
         return 0;
-    auto sections = TLangueFichier::Lire(f.readAll());
+    const QByteArray octets = f.readAll();
+    if (octets.size() > TailleMaxModuleLangue) // grown since its size was asked
+        return 0;
+    auto sections = TLangueFichier::Lire(octets);
     if (!sections)
         return 0;
     std::lock_guard g(EtatDesModules().Verrou);

@@ -1,16 +1,18 @@
 #pragma once
-// The modules of the process, as the translation layer sees them. The program was designed
-// around executable modules (the program, its packages) that carry their own resources — the
-// resource-string map "DRC" and numbered string tables — and around language modules: files
-// loaded as data only, holding the translation base "CHAINES" of one language, that are attached
-// to every program module as its "resource instance".
+// The modules of the process, as the translation layer sees them: program modules, which carry
+// their own resources (the resource-string map "DRC" and numbered string tables), and language
+// modules, files loaded as data only, holding the translation base "CHAINES" of one language,
+// attached to every program module as its "resource instance".
 //
-// Here a program module is a record registered in TModulesProcessus (the program itself is
+// A program module is a record registered in TModulesProcessus (the program itself is
 // always the first one, handle ModuleProgramme()); its DRC is made from the resource strings
 // declared in code (ResourceString.h) and its string table from registered numbered strings.
 // A language module is a file of our own format (LangueFichier.h) loaded by
 // ChargerBibliothequeDonnees, which answers a handle, or 0 when the file is missing or is not a
 // language module.
+//
+// Threads: the table of modules has its own lock: modules may be looked up from any thread;
+// they are registered and loaded at start-up and on a language switch.
 
 #include <QByteArray>
 #include <QHash>

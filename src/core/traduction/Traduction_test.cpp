@@ -7,15 +7,21 @@
 #include "core/traduction/TxtFormat.h"
 #include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
+#include "platform/system/CaptureMessagesTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -276,7 +282,8 @@ TEST_F(Traduction, SansNotifiableLeModuleEstAttacheATous)
     // Drop the dictionary's registration: no notifiable remains.
     TDictionnaire::Reinitialiser();
     const HMODULE paquet = TModulesProcessus::AjouterModule(QStringLiteral("paquet.bpl"));
-    const QString m = EcrireModule(QStringLiteral("m.lng"), {});
+    const QString m = EcrireModule(QStringLiteral("m.lng"),
+                                   {{QStringLiteral("CHAINES"), Chaines(QStringLiteral("<chaine cle=\"K\">V</chaine>"))}});
     ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(m));
     const HMODULE hProgramme = TModulesProcessus::InstanceRessourcesProgramme();
     const HMODULE hPaquet = TModulesProcessus::Module(paquet)->InstanceRessources;
@@ -374,6 +381,178 @@ TEST_F(Traduction, LaRechercheDUnThreadNeDetournePasCelleDUnAutre)
     b.join();
     c.join();
     EXPECT_EQ(nonTraduites.load(), 0);
+}
+
+TEST_F(Traduction, ModuleEndommageRefuseAvantDEtreAttache)
+{
+    // Each damaged translation base is refused whether a dictionary exists yet or not; texts
+    // keep answering from the language in place.
+    const struct { const char* Cas; QHash<QString, QByteArray> Sections; const char* Raison; } cas[] = {
+        {"entite nue", {{QStringLiteral("CHAINES"), "<chaine cle=\"K\">Tom & Jerry</chaine>"}}, "entrée 1"},
+        {"entite inconnue", {{QStringLiteral("CHAINES"), "<chaine cle=\"&bof;\">x</chaine>"}}, "entrée 1"},
+        {"fin de valeur absente", {{QStringLiteral("CHAINES"), "<chaine cle=\"A\">a</chaine><chaine cle=\"K\">x"}},
+         "entrée 2 non terminée"},
+        {"fin de cle absente", {{QStringLiteral("CHAINES"), "<chaine cle=\"K"}}, "entrée 1 non terminée"},
+        {"section vide", {{QStringLiteral("CHAINES"), ""}}, "aucune entrée"},
+        {"sans section", {{QStringLiteral("AUTRE"), "x"}}, "CHAINES"},
+        {"octets non UTF-8", {{QStringLiteral("CHAINES"), "<chaine cle=\"K\">caf\xE9</chaine>"}}, "UTF-8"},
+    };
+    const QString bon = EcrireModule(QStringLiteral("bon.lng"),
+                                     {{QStringLiteral("CHAINES"), Chaines(QStringLiteral("<chaine cle=\"K\">Bon</chaine>"))}});
+    for (bool avecDictionnaire : {false, true}) {
+        for (const auto& c : cas) {
+            Reinitialiser();
+            TChangementDeLangue::DefinirDossierProgramme(FDossier.path());
+            TModulesProcessus::DeclarerResourceStrings({&SysConst_SIntOverflow_Essai});
+            if (avecDictionnaire) {
+                ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(bon));
+            }
+            const QString mauvais = EcrireModule(QStringLiteral("mauvais.lng"), c.Sections);
+            test::TCaptureMessages capture;
+            EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(mauvais)) << c.Cas;
+            EXPECT_EQ(capture.Nombre(QStringLiteral("refusé : ")), 1) << c.Cas;
+            EXPECT_EQ(capture.Nombre(QString::fromUtf8(c.Raison)), 1)
+                << c.Cas << " " << capture.Messages().join('\n').toStdString();
+            EXPECT_EQ(TModulesProcessus::InstanceRessourcesProgramme() == TModulesProcessus::ModuleProgramme(),
+                      !avecDictionnaire)
+                << c.Cas;
+            EXPECT_NO_THROW(EXPECT_EQ(Txt_(u"K"), avecDictionnaire ? QStringLiteral("Bon") : QString())) << c.Cas;
+            EXPECT_NO_THROW(VerifierModuleDeRessources()) << c.Cas;
+        }
+    }
+}
+
+TEST_F(Traduction, ConfigLngAFinsDeLigneLFEtNomsDeModuleConfines)
+{
+    const QLocale fr(QLocale::French, QLocale::France);
+    EcrireModule(QStringLiteral("fr.lng"), {});
+    const QDir d(FDossier.path());
+    EcrireConfig("Defaut=fr.lng\nCheminMiseAJour=http://localhost/maj/\nMenuChangementDeLangue=Visible\n");
+    EXPECT_EQ(TChangementDeLangue::NomModulePourLaLocale(fr, true), d.filePath(QStringLiteral("fr.lng")));
+    EXPECT_EQ(TChangementDeLangue::CheminMiseAJour(), QStringLiteral("http://localhost/maj/"));
+    EXPECT_TRUE(TChangementDeLangue::MenuChangementDeLangueAutorise());
+
+    // A module is a plain file name of the program's folder: any other is skipped, with a
+    // message, and the next line is tried.
+    for (const char* nom : {"../dehors/malin.lng", "/tmp/malin.lng", "sous/malin.lng", "..\\malin.lng", "C:malin.lng", ".."}) {
+        test::TCaptureMessages capture;
+        EcrireConfig(QByteArray("fr=") + nom + "\r\nDefaut=fr.lng\r\n");
+        EXPECT_EQ(TChangementDeLangue::NomModulePourLaLocale(fr, false), d.filePath(QStringLiteral("fr.lng"))) << nom;
+        EXPECT_EQ(capture.Nombre(QStringLiteral("refusé")), 1) << nom;
+    }
+
+    // A file far larger than a language file is not read.
+    EcrireConfig("Defaut=fr.lng\n" + QByteArray(TailleMaxConfigLangue, '#'));
+    EXPECT_EQ(TChangementDeLangue::NomModulePourLaLocale(fr, false), QString());
+}
+
+namespace {
+
+// A local HTTP server whose answers a test shapes: each request gets the handler's bytes.
+class TServeurHttpEssai : public QObject
+{
+public:
+    using TReponse = std::function<void(QTcpSocket* ASocket, const QByteArray& AChemin)>;
+    explicit TServeurHttpEssai(TReponse AReponse) : FReponse(std::move(AReponse))
+    {
+        EXPECT_TRUE(FServeur.listen(QHostAddress::LocalHost));
+        QObject::connect(&FServeur, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = FServeur.nextPendingConnection()) {
+                s->setParent(this);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    FRequete[s] += s->readAll();
+                    if (!FRequete[s].contains("\r\n\r\n"))
+                        return;
+                    const QByteArray chemin = FRequete[s].split(' ').value(1);
+                    FReponse(s, chemin);
+                });
+            }
+        });
+    }
+    QString Adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(FServeur.serverPort()); }
+
+private:
+    QTcpServer FServeur;
+    QHash<QTcpSocket*, QByteArray> FRequete;
+    TReponse FReponse;
+};
+
+} // namespace
+
+TEST_F(Traduction, MiseAJourBorneeDansLeTempsEtEnTaille)
+{
+    const QString module = EcrireModule(QStringLiteral("fr.lng"),
+                                        {{QStringLiteral("CHAINES"), Chaines(QStringLiteral("<chaine cle=\"K\">V</chaine>"))}});
+    QFile f(module);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    TChangementDeLangue::DefinirDelaiMiseAJour(400);
+
+    // A server that sends one byte at a time, slowly: the deadline ends the update.
+    TServeurHttpEssai goutte([](QTcpSocket* s, const QByteArray&) {
+        s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        auto* t = new QTimer(s);
+        QObject::connect(t, &QTimer::timeout, s, [s] { s->write("0"); });
+        t->start(50);
+    });
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_FALSE(TModuleDeRessources(module).MettreAJour(goutte.Adresse()));
+    EXPECT_LT(chrono.elapsed(), 20000) << "ended by the deadline, not by the server";
+
+    // A server that floods: the transfer stops past the size a module may have, whether the
+    // size is announced or not.
+    TChangementDeLangue::DefinirDelaiMiseAJour(DelaiMaxMiseAJourMs);
+    for (bool annonce : {true, false}) {
+        TServeurHttpEssai deluge([annonce](QTcpSocket* s, const QByteArray& AChemin) {
+            if (AChemin.endsWith(".md5")) {
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: 32\r\n\r\n" + QByteArray(32, 'A'));
+                return;
+            }
+            if (annonce) {
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: 4000000000\r\n\r\n");
+            } else {
+                s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            }
+            const QByteArray bloc(1024 * 1024, 'x');
+            QObject::connect(s, &QTcpSocket::bytesWritten, s, [s, bloc] {
+                if (s->bytesToWrite() < bloc.size())
+                    s->write(bloc);
+            });
+            s->write(bloc);
+        });
+        EXPECT_FALSE(TModuleDeRessources(module).MettreAJour(deluge.Adresse())) << annonce;
+    }
+    QFile apres(module);
+    ASSERT_TRUE(apres.open(QIODevice::ReadOnly));
+    EXPECT_EQ(apres.readAll(), avant);
+}
+
+TEST_F(Traduction, ModulePresentChargeAussitotEtMisAJourEnFond)
+{
+    const QString module = EcrireModule(QStringLiteral("fr.lng"),
+                                        {{QStringLiteral("CHAINES"), Chaines(QStringLiteral("<chaine cle=\"K\">ancien</chaine>"))}});
+    const QByteArray nouveau = TLangueFichier::Ecrire(
+        {{QStringLiteral("CHAINES"), Chaines(QStringLiteral("<chaine cle=\"K\">nouveau</chaine>"))}});
+    QBuffer b;
+    b.setData(nouveau);
+    b.open(QIODevice::ReadOnly);
+    const QByteArray digest = OctetsEnHexa(HacherFluxMD5(b)).toLatin1();
+    // The transport waits until the test lets it answer: the load must not wait for it.
+    std::atomic<bool> libere{false};
+    TChangementDeLangue::DefinirTransport([&](const QUrl& AUrl, const TLimitesTransfert&) -> std::optional<QByteArray> {
+        while (!libere)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return AUrl.path().endsWith(QLatin1String(".md5")) ? digest : nouveau;
+    });
+    EcrireConfig("Defaut=fr.lng\r\nCheminMiseAJour=http://serveur/maj/\r\n");
+    ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>()));
+    EXPECT_EQ(Txt_(u"K"), QStringLiteral("ancien"));
+    libere = true;
+    TChangementDeLangue::AttendreMiseAJourEnFond(false);
+    QFile f(module);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), nouveau) << "the next start takes the new module";
 }
 
 TEST(LangueFichier, FichiersRefuses)

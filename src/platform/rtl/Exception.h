@@ -1,7 +1,6 @@
 #pragma once
-// The root of every exception the program raises. Like the run-time exceptions the system was
-// designed around, an exception carries a message (a QString, usually French) and is raised by
-// value and caught by reference. Library-specific families derive from these classes in their
+// The root of every exception the program raises. An exception carries a message (a QString,
+// usually French) and is raised by value and caught by reference. Library-specific families derive from these classes in their
 // own folders; the messages they use are constants in that library's Messages.h.
 
 #include <QString>

@@ -39,7 +39,7 @@ QString FloatToStrF(long double valeur, TFloatFormat format, int precision, int 
 // Shortest text with at most 15 significant digits ("0,1", "1E20", "-2,5").
 QString FloatToStr(long double valeur, const TFormatSettings& reglages);
 
-// Delphi-style picture formats: "0" digit, "#" optional digit, "." decimal separator, ","
+// Picture formats: "0" digit, "#" optional digit, "." decimal separator, ","
 // thousands grouping, "E+00"/"E-00" exponent, quoted literals, up to three sections separated by
 // ";" (positive;negative;zero). An empty format gives FloatToStr.
 QString FormatFloat(const QString& format, long double valeur, const TFormatSettings& reglages);

@@ -1,5 +1,7 @@
 #include "platform/rtl/Locale.h"
 
+#include "platform/rtl/CasCollation.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -34,6 +36,20 @@ TEST(Locale, CollationFrancaiseSansCasse)
     }
     EXPECT_TRUE(AnsiSameText(QStringLiteral("Ça"), QStringLiteral("ça")));
     EXPECT_NE(AnsiCompareStr(QStringLiteral("a"), QStringLiteral("A")), 0);
+}
+
+TEST(Locale, TableDeCollationCommune)
+{
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        EXPECT_EQ(CompareTextFr(a, b), c.SansCasse);
+        EXPECT_EQ(CompareTextFr(b, a), -c.SansCasse);
+        EXPECT_EQ(AnsiCompareText(a, b), c.SansCasse);
+        EXPECT_EQ(AnsiSameText(a, b), c.SansCasse == 0);
+        EXPECT_EQ(AnsiCompareStr(a, b), c.AvecCasse);
+        EXPECT_EQ(AnsiCompareStr(b, a), -c.AvecCasse);
+    }
 }
 
 TEST(Locale, TriDeterministe)

@@ -1,9 +1,15 @@
 #include "platform/system/MagasinReglages.h"
 
+#include "platform/system/FichiersPrives.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -41,11 +47,86 @@ QString RepertoireParDefaut(TypeRacineReglages ARacine)
     return (dossiers.size() > 1 ? dossiers.last() : QStringLiteral("/etc/xdg")) + QStringLiteral("/Sarvex");
 }
 
+Q_LOGGING_CATEGORY(LogReglages, "orv.reglages")
+
+QString MessageStatut(const QSettings& AReglages);
+
+// Opens the file and reads all of it: the INI reader reads sections at their first use, and a
+// malformed line is only noticed then.
 std::unique_ptr<QSettings> Ouvrir(TypeRacineReglages ARacine)
 {
     auto s = std::make_unique<QSettings>(TMagasinReglages::Fichier(ARacine), QSettings::IniFormat);
     s->setFallbacksEnabled(false);
+    (void)s->allKeys();
     return s;
+}
+
+// The first line the INI reader cannot read (1-based), with its text; 0 when none is found.
+int PremiereLigneIllisible(const QString& AFichier, QString& ATexte)
+{
+    QFile f(AFichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int numero = 0;
+    while (!f.atEnd()) {
+        ++numero;
+        const QByteArray ligne = f.readLine(4096).trimmed();
+        if (ligne.isEmpty() || ligne.startsWith(';') || ligne.startsWith('#'))
+            continue;
+        const bool lisible = ligne.startsWith('[') ? ligne.endsWith(']') : ligne.contains('=');
+        if (!lisible) {
+            ATexte = QString::fromUtf8(ligne.left(80));
+            return numero;
+        }
+    }
+    return 0;
+}
+
+// A malformed file is reported once per state of the file (its size and date), not at every
+// read of a setting.
+void SignalerFichierMalForme(const QString& AFichier)
+{
+    static QMutex verrouSignales;
+    static QSet<QString> signales;
+    const QFileInfo info(AFichier);
+    const QString etat = AFichier + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+                         + QString::number(info.lastModified().toMSecsSinceEpoch());
+    {
+        QMutexLocker verrou(&verrouSignales);
+        if (signales.contains(etat))
+            return;
+        signales.insert(etat);
+    }
+    QString texte;
+    const int ligne = PremiereLigneIllisible(AFichier, texte);
+    if (ligne > 0)
+        qCWarning(LogReglages).noquote()
+            << QStringLiteral("Réglages \"%1\" : ligne %2 illisible, ignorée : %3").arg(AFichier).arg(ligne).arg(texte);
+    else
+        qCWarning(LogReglages).noquote()
+            << QStringLiteral("Réglages \"%1\" : fichier mal formé, les lignes illisibles sont ignorées").arg(AFichier);
+}
+
+// Before a malformed file is rewritten (its unreadable lines would be dropped), a copy of it is
+// kept beside it: "Registre.ini.illisible", or "Registre.ini.illisible.N" when that name is
+// taken. False when no copy could be made: the file must not be rewritten then.
+TStatut GarderCopieIllisible(const QString& AFichier)
+{
+    for (int n = 1; n <= 99; ++n) {
+        const QString copie = AFichier + QStringLiteral(".illisible") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (QFileInfo::exists(copie) || QFileInfo(copie).isSymLink())
+            continue;
+        if (!QFile::copy(AFichier, copie))
+            break;
+        if (!RestreindreAuProprietaire(copie))
+            qCWarning(LogReglages).noquote()
+                << QStringLiteral("Réglages \"%1\" : les droits de la copie n'ont pu être réservés à son propriétaire").arg(copie);
+        qCWarning(LogReglages).noquote()
+            << QStringLiteral("Réglages \"%1\" : copie du fichier mal formé gardée dans \"%2\"").arg(AFichier, copie);
+        return TStatut::Succes();
+    }
+    return TStatut::Echec(
+        QStringLiteral("Fichier \"%1\" mal formé : impossible d'en garder une copie avant de le réécrire").arg(AFichier));
 }
 
 QString MessageStatut(const QSettings& AReglages)
@@ -53,15 +134,59 @@ QString MessageStatut(const QSettings& AReglages)
     switch (AReglages.status()) {
     case QSettings::NoError: return QString();
     case QSettings::AccessError: return QStringLiteral("Accès refusé à \"%1\"").arg(AReglages.fileName());
-    case QSettings::FormatError: return QStringLiteral("Fichier \"%1\" mal formé").arg(AReglages.fileName());
+    // A malformed line is skipped (and reported): what can be read is read.
+    case QSettings::FormatError: return QString();
     }
     return QString();
 }
 
-void Signaler(QString* AErreur, const QString& AMessage)
+// Makes the folder of the file: the user's own is closed to other users.
+TStatut PreparerEcriture(TypeRacineReglages ARacine)
 {
-    if (AErreur)
-        *AErreur = AMessage;
+    const QString dossier = QFileInfo(TMagasinReglages::Fichier(ARacine)).absolutePath();
+    const bool ok = ARacine == TypeRacineReglages::Utilisateur ? CreerDossierPrive(dossier) : QDir().mkpath(dossier);
+    if (!ok)
+        return TStatut::Echec(QStringLiteral("Impossible de créer le dossier \"%1\"").arg(dossier));
+    return TStatut::Succes();
+}
+
+bool GroupeExiste(QSettings& AReglages, const QString& AGroupe)
+{
+    const qsizetype p = AGroupe.lastIndexOf(QLatin1Char('/'));
+    if (p >= 0)
+        AReglages.beginGroup(AGroupe.left(p));
+    const bool existe = AReglages.childGroups().contains(AGroupe.mid(p + 1));
+    if (p >= 0)
+        AReglages.endGroup();
+    return existe;
+}
+
+// Whether a write reached the file. A file read without error reports a failed write in its
+// status; after a malformed one the status keeps the format error whatever happens next, so
+// the file is read again and AVerifier checks the change there. A file the user's root has
+// just created is closed to other users.
+template <class Verifier>
+TStatut TerminerEcriture(TypeRacineReglages ARacine, QSettings& AReglages, bool AMalForme, bool ANouveau,
+                         Verifier AVerifier)
+{
+    bool ok;
+    if (!AMalForme) {
+        ok = AReglages.status() == QSettings::NoError;
+    } else {
+        QSettings relu(AReglages.fileName(), QSettings::IniFormat);
+        relu.setFallbacksEnabled(false);
+        (void)relu.allKeys();
+        ok = relu.status() == QSettings::NoError && AVerifier(relu);
+    }
+    if (!ok) {
+        const QString message = AMalForme ? QString() : MessageStatut(AReglages);
+        return TStatut::Echec(message.isEmpty() ? QStringLiteral("Impossible d'écrire dans \"%1\"").arg(AReglages.fileName())
+                                                : message);
+    }
+    if (ANouveau && ARacine == TypeRacineReglages::Utilisateur && !RestreindreAuProprietaire(AReglages.fileName()))
+        return TStatut::Echec(
+            QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AReglages.fileName()));
+    return TStatut::Succes();
 }
 
 } // namespace
@@ -117,79 +242,84 @@ bool TMagasinReglages::CleExiste(TypeRacineReglages ARacine, const QString& AChe
     const QString groupe = CheminGroupe(AChemin);
     if (groupe.isEmpty())
         return true;
-    const qsizetype p = groupe.lastIndexOf(QLatin1Char('/'));
-    if (p >= 0)
-        s->beginGroup(groupe.left(p));
-    return s->childGroups().contains(groupe.mid(p + 1));
+    return GroupeExiste(*s, groupe);
 }
 
 bool TMagasinReglages::Lire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
-                            QVariant& AValeur, QString* AErreur)
+                            QVariant& AValeur)
 {
     auto s = Ouvrir(ARacine);
-    if (s->status() != QSettings::NoError) {
-        Signaler(AErreur, MessageStatut(*s));
+    if (s->status() == QSettings::AccessError) {
+        qCWarning(LogReglages).noquote() << MessageStatut(*s);
         return false;
     }
+    if (s->status() == QSettings::FormatError)
+        SignalerFichierMalForme(s->fileName());
     s->beginGroup(CheminGroupe(AChemin));
-    if (!s->contains(ANom)) {
-        Signaler(AErreur, QString());
+    if (!s->contains(ANom))
         return false;
-    }
     AValeur = s->value(ANom);
     return true;
 }
 
-bool TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
-                              const QVariant& AValeur, QString* AErreur)
+TStatut TMagasinReglages::Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
+                                 const QVariant& AValeur)
 {
-    return EcrireValeurs(ARacine, AChemin, {{ANom, AValeur}}, AErreur);
+    return EcrireValeurs(ARacine, AChemin, {{ANom, AValeur}});
 }
 
-bool TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
-                                     const QList<QPair<QString, QVariant>>& AValeurs, QString* AErreur)
+TStatut TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
+                                        const QList<QPair<QString, QVariant>>& AValeurs)
 {
-    if (!PeutEcrire(ARacine)) {
-        Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
-        return false;
-    }
-    QDir().mkpath(QFileInfo(Fichier(ARacine)).absolutePath());
+    if (!PeutEcrire(ARacine))
+        return TStatut::Echec(QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
+    if (TStatut prepare = PreparerEcriture(ARacine); !prepare)
+        return prepare;
+    const bool nouveau = !QFileInfo::exists(Fichier(ARacine));
     auto s = Ouvrir(ARacine);
+    const bool malForme = s->status() == QSettings::FormatError;
+    if (malForme) {
+        SignalerFichierMalForme(s->fileName());
+        if (TStatut copie = GarderCopieIllisible(s->fileName()); !copie)
+            return copie;
+    }
     s->beginGroup(CheminGroupe(AChemin));
     for (const auto& [nom, valeur] : AValeurs)
         s->setValue(nom, valeur);
     s->endGroup();
     s->sync();
-    if (s->status() != QSettings::NoError) {
-        Signaler(AErreur, MessageStatut(*s));
-        return false;
-    }
-    return true;
+    return TerminerEcriture(ARacine, *s, malForme, nouveau, [&](QSettings& ARelu) {
+        ARelu.beginGroup(CheminGroupe(AChemin));
+        for (const auto& [nom, valeur] : AValeurs)
+            if (ARelu.value(nom) != valeur)
+                return false;
+        return true;
+    });
 }
 
-bool TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString& AChemin,
-                                   const QString& ASousCle, QString* AErreur)
+TStatut TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString& AChemin, const QString& ASousCle)
 {
-    if (!PeutEcrire(ARacine)) {
-        Signaler(AErreur, QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
-        return false;
-    }
+    if (!PeutEcrire(ARacine))
+        return TStatut::Echec(QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
     // An empty sub-key would name the key itself, or with an empty path the whole store:
     // only a sub-key is ever deleted.
-    if (CheminGroupe(ASousCle).isEmpty()) {
-        Signaler(AErreur, QStringLiteral("Nom de sous-clé vide sous \"%1\"").arg(AChemin));
-        return false;
-    }
+    if (CheminGroupe(ASousCle).isEmpty())
+        return TStatut::Echec(QStringLiteral("Nom de sous-clé vide sous \"%1\"").arg(AChemin));
     if (!QFileInfo::exists(Fichier(ARacine)))
-        return true;
+        return TStatut::Succes();
     auto s = Ouvrir(ARacine);
-    s->remove(CheminGroupe(AChemin + QLatin1Char('/') + ASousCle));
-    s->sync();
-    if (s->status() != QSettings::NoError) {
-        Signaler(AErreur, MessageStatut(*s));
-        return false;
+    const bool malForme = s->status() == QSettings::FormatError;
+    if (malForme) {
+        SignalerFichierMalForme(s->fileName());
+        if (TStatut copie = GarderCopieIllisible(s->fileName()); !copie)
+            return copie;
     }
-    return true;
+    const QString groupe = CheminGroupe(AChemin + QLatin1Char('/') + ASousCle);
+    s->remove(groupe);
+    s->sync();
+    return TerminerEcriture(ARacine, *s, malForme, false, [&](QSettings& ARelu) {
+        return !GroupeExiste(ARelu, groupe);
+    });
 }
 
 TypeRacineReglages TMagasinReglages::RacineMachineOuUtilisateur()
@@ -198,19 +328,18 @@ TypeRacineReglages TMagasinReglages::RacineMachineOuUtilisateur()
                                                    : TypeRacineReglages::Utilisateur;
 }
 
-bool TMagasinReglages::EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom,
-                                                  const QVariant& AValeur, TypeRacineReglages* AUtilisee,
-                                                  QString* AErreur)
+TStatut TMagasinReglages::EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom,
+                                                     const QVariant& AValeur, TypeRacineReglages* AUtilisee)
 {
     TypeRacineReglages racine = TypeRacineReglages::Machine;
-    bool ok = Ecrire(racine, AChemin, ANom, AValeur, AErreur);
-    if (!ok) {
+    TStatut statut = Ecrire(racine, AChemin, ANom, AValeur);
+    if (!statut) {
         racine = TypeRacineReglages::Utilisateur;
-        ok = Ecrire(racine, AChemin, ANom, AValeur, AErreur);
+        statut = Ecrire(racine, AChemin, ANom, AValeur);
     }
     if (AUtilisee)
         *AUtilisee = racine;
-    return ok;
+    return statut;
 }
 
 bool TMagasinReglages::LireMachineOuUtilisateur(const QString& AChemin, const QString& ANom, QVariant& AValeur)

@@ -11,7 +11,15 @@
 //   TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software\\Sarvex\\X\\1.0\\Session",
 //                            "Base 1", "/data/cours.orv");
 //
-// No operation raises: each answers false and leaves a message in AErreur when it fails.
+// No operation raises: a write answers a TStatut whose message says why it failed; a read
+// answers whether the value was found (an unreadable file reads as empty and is reported in the
+// settings log).
+//
+// Threads: any operation may be called from any thread: the roots have their own lock and each
+// operation works on its own view of the file; two threads writing the same file at once are
+// not serialised with each other.
+
+#include "platform/rtl/Statut.h"
 
 #include <QList>
 #include <QPair>
@@ -35,28 +43,26 @@ public:
     // True when a value can be stored under that root (the file, or its folder, is writable).
     static bool PeutEcrire(TypeRacineReglages ARacine);
     static bool CleExiste(TypeRacineReglages ARacine, const QString& AChemin);
-    // False (AValeur untouched) when the value is absent.
-    static bool Lire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
-                     QVariant& AValeur, QString* AErreur = nullptr);
-    static bool Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
-                       const QVariant& AValeur, QString* AErreur = nullptr);
+    // False (AValeur untouched) when the value is absent or the file cannot be read.
+    [[nodiscard]] static bool Lire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
+                                   QVariant& AValeur);
+    static TStatut Ecrire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
+                          const QVariant& AValeur);
     // Several values of one key at once: the file is rewritten once.
-    static bool EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
-                              const QList<QPair<QString, QVariant>>& AValeurs, QString* AErreur = nullptr);
+    static TStatut EcrireValeurs(TypeRacineReglages ARacine, const QString& AChemin,
+                                 const QList<QPair<QString, QVariant>>& AValeurs);
     // Removes the sub-key ASousCle of AChemin with everything below it.
-    static bool DetruireCle(TypeRacineReglages ARacine, const QString& AChemin, const QString& ASousCle,
-                            QString* AErreur = nullptr);
+    static TStatut DetruireCle(TypeRacineReglages ARacine, const QString& AChemin, const QString& ASousCle);
 
     // The machine root when it can be written, else the user root: where a setting that
     // belongs to the machine is kept for a user without the rights to change the machine's.
     static TypeRacineReglages RacineMachineOuUtilisateur();
     // Writes under the machine root, falling back to the user root when the machine's cannot
     // be written. AUtilisee (when given) receives the root written.
-    static bool EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom,
-                                           const QVariant& AValeur, TypeRacineReglages* AUtilisee = nullptr,
-                                           QString* AErreur = nullptr);
+    static TStatut EcrireMachineOuUtilisateur(const QString& AChemin, const QString& ANom, const QVariant& AValeur,
+                                              TypeRacineReglages* AUtilisee = nullptr);
     // Reads first where EcrireMachineOuUtilisateur writes, then under the other root.
-    static bool LireMachineOuUtilisateur(const QString& AChemin, const QString& ANom, QVariant& AValeur);
+    [[nodiscard]] static bool LireMachineOuUtilisateur(const QString& AChemin, const QString& ANom, QVariant& AValeur);
 
     // "Software\Sarvex\X" → "Software/Sarvex/X" (the store's group separator).
     static QString CheminGroupe(const QString& AChemin);

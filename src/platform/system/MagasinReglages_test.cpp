@@ -1,6 +1,11 @@
 #include "platform/system/MagasinReglages.h"
 
+#include "platform/system/CaptureMessagesTest.h"
+#include "platform/system/FichiersPrives.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,10 +67,9 @@ TEST_F(MagasinReglages, UneSousCleVideNeDetruitRien)
     const struct { const char* Chemin; const char* SousCle; } cas[] = {
         {"Software\\X\\A", ""}, {"Software\\X\\A", "\\"}, {"", ""}, {"", "/"}};
     for (const auto& c : cas) {
-        QString erreur;
-        EXPECT_FALSE(TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, c.Chemin, c.SousCle, &erreur))
-            << c.Chemin << " | " << c.SousCle;
-        EXPECT_FALSE(erreur.isEmpty());
+        const TStatut statut = TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, c.Chemin, c.SousCle);
+        EXPECT_FALSE(statut) << c.Chemin << " | " << c.SousCle;
+        EXPECT_FALSE(statut.Message().isEmpty());
         QVariant v;
         ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software\\X\\A", "v", v))
             << c.Chemin << " | " << c.SousCle;
@@ -77,9 +81,9 @@ TEST_F(MagasinReglages, MachineNonInscriptibleRetombeSurLUtilisateur)
 {
     MachineProtegee();
     EXPECT_FALSE(TMagasinReglages::PeutEcrire(TypeRacineReglages::Machine));
-    QString erreur;
-    EXPECT_FALSE(TMagasinReglages::Ecrire(TypeRacineReglages::Machine, KCle, "Base 1", "x", &erreur));
-    EXPECT_FALSE(erreur.isEmpty());
+    const TStatut statut = TMagasinReglages::Ecrire(TypeRacineReglages::Machine, KCle, "Base 1", "x");
+    EXPECT_FALSE(statut);
+    EXPECT_FALSE(statut.Message().isEmpty());
 
     TypeRacineReglages utilisee = TypeRacineReglages::Machine;
     ASSERT_TRUE(TMagasinReglages::EcrireMachineOuUtilisateur(KCle, "Base 1", "/b/cours.orv", &utilisee));
@@ -99,4 +103,90 @@ TEST_F(MagasinReglages, LectureDAbordLaOuLOnEcrit)
     ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, KCle, "seul", "user"));
     ASSERT_TRUE(TMagasinReglages::LireMachineOuUtilisateur(KCle, "seul", v));
     EXPECT_EQ(v.toString(), "user");
+}
+
+// --- Damaged files --------------------------------------------------------------------------
+
+namespace {
+
+const QByteArray KFichierMalForme = "[Software]\nx=1\nune ligne sans egal\ny=2\n";
+
+QByteArray Contenu(const QString& AChemin)
+{
+    QFile f(AChemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MagasinReglagesEndommage : public MagasinReglages
+{
+protected:
+    QString FFichier;
+    void SetUp() override
+    {
+        MagasinReglages::SetUp();
+        FFichier = TMagasinReglages::Fichier(TypeRacineReglages::Utilisateur);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(FFichier).absolutePath()));
+        QFile f(FFichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(KFichierMalForme);
+    }
+};
+
+TEST_F(MagasinReglagesEndommage, UneLigneIllisibleNeCachePasLesAutresEtEstSignaleeUneFois)
+{
+    test::TCaptureMessages capture;
+    for (const char* nom : {"x", "y", "x"}) {
+        QVariant v;
+        ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", nom, v)) << nom;
+        EXPECT_EQ(v.toInt(), nom[0] == 'x' ? 1 : 2);
+    }
+    EXPECT_EQ(capture.Nombre(QStringLiteral("ligne 3 illisible")), 1) << capture.Messages().join('\n').toStdString();
+    EXPECT_TRUE(TMagasinReglages::CleExiste(TypeRacineReglages::Utilisateur, "Software"));
+}
+
+TEST_F(MagasinReglagesEndommage, LaReecritureGardeUneCopieDuFichierIllisible)
+{
+    // Both kinds of rewrite: a value written, a key removed.
+    ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 3));
+    EXPECT_EQ(Contenu(FFichier + ".illisible"), KFichierMalForme);
+    QVariant v;
+    for (const char* nom : {"x", "y", "z"})
+        EXPECT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", nom, v)) << nom;
+
+    // The rewritten file is clean: a later write keeps no second copy.
+    ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "t", 4));
+    EXPECT_FALSE(QFileInfo::exists(FFichier + ".illisible.2"));
+
+    // A file damaged again keeps its own copy beside the first.
+    QFile f(FFichier);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("[Software\\A]\nv=1\nencore une\n");
+    f.close();
+    const QByteArray abime = Contenu(FFichier);
+    ASSERT_TRUE(TMagasinReglages::DetruireCle(TypeRacineReglages::Utilisateur, "Software", "A"));
+    EXPECT_EQ(Contenu(FFichier + ".illisible.2"), abime);
+    EXPECT_FALSE(TMagasinReglages::CleExiste(TypeRacineReglages::Utilisateur, "Software\\A"));
+}
+
+TEST_F(MagasinReglagesEndommage, SansCopiePossibleLeFichierNEstPasReecrit)
+{
+    // Every name a copy could take is in use.
+    for (int n = 1; n <= 99; ++n)
+        ASSERT_TRUE(QDir().mkpath(FFichier + ".illisible" + (n == 1 ? QString() : QStringLiteral(".%1").arg(n))));
+    const TStatut statut = TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 3);
+    EXPECT_FALSE(statut);
+    EXPECT_TRUE(statut.Message().contains("mal formé")) << statut.Message().toStdString();
+    EXPECT_EQ(Contenu(FFichier), KFichierMalForme);
+}
+
+TEST_F(MagasinReglages, LeFichierDeLUtilisateurEstFermeAuxAutres)
+{
+    ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, KCle, "Base 1", "/a/U.orv"));
+    const QFileInfo fichier(TMagasinReglages::Fichier(TypeRacineReglages::Utilisateur));
+    const QFileDevice::Permissions autres = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(fichier.permissions() & autres, QFileDevice::Permissions());
+    EXPECT_TRUE(EstDossierPrive(fichier.absolutePath()));
 }

@@ -10,12 +10,15 @@
 // Arrays grow by 20 entries (what the Capacite… accessors report) and never shrink; the memory
 // behind them grows geometrically.
 //
-// The Delphi-era name began with an underscore; a leading underscore followed by a capital is
-// reserved in C++, hence TEMPLATE_ASSOC.
+// No leading underscore in the template's name: before a capital, C++ reserves it.
+//
+// Threads: an association is counted and may be handed between threads, but is used by one
+// thread at a time.
 
 #include "core/objet/Interface.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/Messages.h"
 #include "values/conteneurs/Ordre.h"
 
@@ -484,10 +487,6 @@ private:
         return true;
     }
 
-    static int32_t Milieu(int32_t bas, int32_t haut)
-    {
-        return static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-    }
     static int32_t ComparerCouples(const K& c, const V& v, const TypeCouple& s, bool AValeurDAbord)
     {
         int32_t r = AValeurDAbord ? OrdreV::Comparer(v, s.Valeur) : OrdreK::Comparer(c, s.Cle);
@@ -498,64 +497,30 @@ private:
 
     // Search by key: with one value per key it stops at the match, otherwise it goes on left
     // to the first association of the key; absent, the insertion point.
+    template <class S>
+    int32_t Chercher(TypeRechercheOrdonnee AType, bool& ATrouve, S&& ASigne) const
+    {
+        const TResultatRecherche r = ChercherOrdonne(0, FNbAssocsIndexees, AType, std::forward<S>(ASigne));
+        ATrouve = r.Trouve;
+        return r.Position;
+    }
     int32_t ChercherParCle(const K& ACle, bool& ATrouve) const
     {
-        ATrouve = false;
-        int32_t bas = 0, haut = FNbAssocsIndexees - 1;
-        while (bas <= haut) {
-            const int32_t m = Milieu(bas, haut);
-            const int32_t c = OrdreK::Comparer(ACle, Slot(m).Cle);
-            if (c > 0)
-                bas = m + 1;
-            else {
-                haut = m - 1;
-                if (c == 0) {
-                    ATrouve = true;
-                    if (FValeurUniqueParCle)
-                        bas = m;
-                }
-            }
-        }
-        return bas;
+        return Chercher(FValeurUniqueParCle ? TypeRechercheOrdonnee::Quelconque : TypeRechercheOrdonnee::Premier, ATrouve,
+                        [&](int32_t m) { return OrdreK::Comparer(ACle, Slot(m).Cle); });
     }
     // Search by value: the first association holding the value.
     int32_t ChercherParValeur(const V& AValeur, bool& ATrouve) const
     {
-        ATrouve = false;
-        int32_t bas = 0, haut = FNbAssocsIndexees - 1;
-        while (bas <= haut) {
-            const int32_t m = Milieu(bas, haut);
-            const int32_t c = OrdreV::Comparer(AValeur, SlotV(m).Valeur);
-            if (c > 0)
-                bas = m + 1;
-            else {
-                haut = m - 1;
-                if (c == 0)
-                    ATrouve = true;
-            }
-        }
-        return bas;
+        return Chercher(TypeRechercheOrdonnee::Premier, ATrouve,
+                        [&](int32_t m) { return OrdreV::Comparer(AValeur, SlotV(m).Valeur); });
     }
     int32_t ChercherCouple(const std::vector<int32_t>& AIndex, const K& ACle, const V& AValeur,
                            bool AValeurDAbord, bool& ATrouve) const
     {
-        ATrouve = false;
-        int32_t bas = 0, haut = FNbAssocsIndexees - 1;
-        while (bas <= haut) {
-            const int32_t m = Milieu(bas, haut);
-            const int32_t c = ComparerCouples(ACle, AValeur, FAssocs[static_cast<size_t>(AIndex[static_cast<size_t>(m)])],
-                                              AValeurDAbord);
-            if (c > 0)
-                bas = m + 1;
-            else {
-                haut = m - 1;
-                if (c == 0) {
-                    ATrouve = true;
-                    bas = m;
-                }
-            }
-        }
-        return bas;
+        return Chercher(TypeRechercheOrdonnee::Quelconque, ATrouve, [&](int32_t m) {
+            return ComparerCouples(ACle, AValeur, FAssocs[static_cast<size_t>(AIndex[static_cast<size_t>(m)])], AValeurDAbord);
+        });
     }
     int32_t ChercherCoupleParCle(const K& ACle, const V& AValeur, bool& ATrouve) const
     {

@@ -7,6 +7,7 @@
 // capacity is what Capacite() reports, the memory behind it grows geometrically.
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/Messages.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
@@ -131,22 +132,10 @@ public:
     // Binary search from AStart; APosition is the index of the value or its insertion point.
     bool Chercher(const T& AValeur, int32_t& APosition, int32_t AStart = 0) const
     {
-        int32_t bas = AStart;
-        int32_t haut = FCount - 1;
-        while (bas <= haut) {
-            const int32_t milieu =
-                static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-            const int32_t c = Ordre::Comparer(FItems[milieu], AValeur);
-            if (c < 0)
-                bas = milieu + 1;
-            else if (c == 0) {
-                APosition = milieu;
-                return true;
-            } else
-                haut = milieu - 1;
-        }
-        APosition = bas;
-        return false;
+        const TResultatRecherche r = ChercherOrdonne(AStart, FCount, TypeRechercheOrdonnee::Quelconque,
+                                                     [&](int32_t p) { return -Ordre::Comparer(FItems[p], AValeur); });
+        APosition = r.Position;
+        return r.Trouve;
     }
     bool Contient(const T& AValeur) const
     {
@@ -357,7 +346,7 @@ public:
 
 private:
     int32_t FCount = 0;
-    TableauPartage<T> FItems;
+    detail::TableauPartage<T> FItems;
 };
 
 } // namespace orv

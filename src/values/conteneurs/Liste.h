@@ -519,7 +519,7 @@ private:
     }
 
     int32_t FCount = 0;
-    TableauPartage<T> FItems;
+    detail::TableauPartage<T> FItems;
 };
 
 } // namespace orv

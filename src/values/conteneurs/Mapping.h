@@ -6,8 +6,12 @@
 // they were created. No ownership, no marks, no removal; storing the null value keeps the key.
 //
 // Arrays grow by 10 entries (what the Capacite… accessors report); the memory behind them grows
-// geometrically. The Delphi-era name began with an underscore, reserved in C++.
+// geometrically. Named without a leading underscore, which C++ reserves before a capital.
+//
+// Threads: copies share their arrays until one writes, without a lock: a mapping and its copies
+// are used by one thread at a time.
 
+#include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
 
@@ -58,7 +62,7 @@ public:
         K Cle{};
         V Valeur{};
     };
-    using TAB_ASSOCS = TableauPartage<TypeCouple>;
+    using TAB_ASSOCS = detail::TableauPartage<TypeCouple>;
 
     // A walk over the positions of one index, forward or in reverse.
     class TIterateurMapping
@@ -238,8 +242,8 @@ public:
 private:
     TAB_ASSOCS Assocs;
     std::vector<int32_t> Trous; // no operation frees a slot: stays empty
-    TableauPartage<int32_t> IndexParCle;
-    TableauPartage<int32_t> IndexParValeur;
+    detail::TableauPartage<int32_t> IndexParCle;
+    detail::TableauPartage<int32_t> IndexParValeur;
     int32_t NbAssocs = 0;
     int32_t NbAssocsIndexees = 0;
     bool AvecLookupInverse = false;
@@ -247,30 +251,14 @@ private:
     const TypeCouple& Slot(int32_t p) const { return Assocs[IndexParCle[p]]; }
     const TypeCouple& SlotV(int32_t q) const { return Assocs[IndexParValeur[q]]; }
 
-    static int32_t Milieu(int32_t bas, int32_t haut)
-    {
-        return static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-    }
     template <class Comparer>
     int32_t Chercher(bool AArreterSurEgal, bool& ATrouve, const Comparer& AComparer) const
     {
-        ATrouve = false;
-        int32_t bas = 0, haut = NbAssocsIndexees - 1;
-        while (bas <= haut) {
-            const int32_t m = Milieu(bas, haut);
-            const int32_t c = AComparer(m);
-            if (c > 0)
-                bas = m + 1;
-            else {
-                haut = m - 1;
-                if (c == 0) {
-                    ATrouve = true;
-                    if (AArreterSurEgal)
-                        bas = m;
-                }
-            }
-        }
-        return bas;
+        const TResultatRecherche r = ChercherOrdonne(
+            0, NbAssocsIndexees, AArreterSurEgal ? TypeRechercheOrdonnee::Quelconque : TypeRechercheOrdonnee::Premier,
+            AComparer);
+        ATrouve = r.Trouve;
+        return r.Position;
     }
     int32_t ChercherParCle(const K& ACle, bool& ATrouve) const
     {
@@ -298,14 +286,14 @@ private:
     }
 
     // Makes an index writable with room for one more used entry.
-    void PreparerIndex(TableauPartage<int32_t>& AIndex, int32_t AUtilises)
+    void PreparerIndex(detail::TableauPartage<int32_t>& AIndex, int32_t AUtilises)
     {
         if (AUtilises < AIndex.Longueur())
             AIndex.RendreUnique();
         else
             AIndex.FixerLongueur(AUtilises + 10);
     }
-    static void InsererEntree(TableauPartage<int32_t>& AIndex, int32_t AUtilises, int32_t APosition, int32_t ASlot)
+    static void InsererEntree(detail::TableauPartage<int32_t>& AIndex, int32_t AUtilises, int32_t APosition, int32_t ASlot)
     {
         AIndex.Deplacer(APosition, APosition + 1, AUtilises - APosition);
         AIndex[APosition] = ASlot;

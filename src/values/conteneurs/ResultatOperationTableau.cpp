@@ -55,7 +55,6 @@ bool LireListe(IFormatter* AFormatter, const ITableArticlesXi* ATable, ListeCard
 
 } // namespace
 
-TResultatOperationTableau::TResultatOperationTableau(bool ADetacher) : TResultat(ADetacher) {}
 
 bool TResultatOperationTableau::TraiterException(Exception& E, uint32_t ANumero, TypeOptionOperationTableau AOption)
 {
@@ -63,7 +62,7 @@ bool TResultatOperationTableau::TraiterException(Exception& E, uint32_t ANumero,
     if (auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E))
         resultat = avecResultat->GetResultat();
     if (!resultat)
-        resultat = Creer<TErreur>(E.Message());
+        resultat = CreerPartage<TErreur>(E.Message());
     TraiterResultat(resultat.get(), ANumero, AOption);
     return true;
 }

@@ -5,7 +5,7 @@
 // result as a child; at the end it is the operation's result (IResultatOperationTableau),
 // which the caller asks for the failed and cancelled articles.
 //
-//   IPtr<IEditionResultatOperationTableau> e = Creer<TResultatOperationTableau>(true);
+//   IPtr<IEditionResultatOperationTableau> e = CreerPartage<TResultatOperationTableau>();
 //   e->SetTableXi(table);
 //   for (uint32_t n : articles)
 //       try { traiter(n); e->AjouterSucces(n); }
@@ -63,8 +63,8 @@ class TResultatOperationTableau : public TResultat,
                                   public virtual IResultatOperationTableau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TResultatOperationTableau, TResultat)
-    explicit TResultatOperationTableau(bool ADetacher = true);
+    ORV_META_CLASSE(TResultatOperationTableau, TResultat)
+    TResultatOperationTableau() = default;
     ORV_INTERFACES(TResultat, IEditionResultatOperationTableau, IResultatOperationTableau)
 
     // IEditionResultatOperationTableau

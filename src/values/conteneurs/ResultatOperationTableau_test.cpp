@@ -32,17 +32,17 @@ IPtr<IResultat> Resultat(Issue AIssue)
 {
     switch (AIssue) {
     case Issue::Rien: return {};
-    case Issue::Succes: return Creer<TResultat>(true);
-    case Issue::Erreur: return Creer<TErreur>(QStringLiteral("échec"));
-    case Issue::AnnulationErreur: return Creer<TErreurAnnulation>(QStringLiteral("annulé"));
-    case Issue::AnnulationSeule: return Creer<TAnnulationSeule>();
+    case Issue::Succes: return CreerPartage<TResultat>();
+    case Issue::Erreur: return CreerPartage<TErreur>(QStringLiteral("échec"));
+    case Issue::AnnulationErreur: return CreerPartage<TErreurAnnulation>(QStringLiteral("annulé"));
+    case Issue::AnnulationSeule: return CreerPartage<TAnnulationSeule>();
     }
     return {};
 }
 
 IPtr<TResultatOperationTableau> Nouveau()
 {
-    return IPtr<TResultatOperationTableau>(Creer<TResultatOperationTableau>(true));
+    return IPtr<TResultatOperationTableau>(CreerPartage<TResultatOperationTableau>());
 }
 
 TEST(ResultatOperationTableau, TableDeVeriteErreurEtAnnulation)
@@ -115,7 +115,7 @@ TEST(ResultatOperationTableau, ExceptionsDesArticles)
         if (n == 2)
             throw EConvertError(QStringLiteral("valeur incorrecte"));
         if (n == 3) {
-            IPtr<IResultat> annulation = Creer<TErreurAnnulation>(QStringLiteral("abandon"));
+            IPtr<IResultat> annulation = CreerPartage<TErreurAnnulation>(QStringLiteral("abandon"));
             throw EResultat(annulation.get());
         }
     });
@@ -194,7 +194,7 @@ TEST(ResultatOperationTableau, FormeSerialiseeParIdents)
 
     // Read in another copy of the base, where the same articles have other numbers.
     TTableFactice lecture(90); // ident i is number i - 90
-    IPtr<IContexteSerialisation> contexte = Creer<TContexteSerialisation>();
+    IPtr<IContexteSerialisation> contexte = CreerPartage<TContexteSerialisation>();
     contexte->SetObjetConnu(QStringLiteral("COURS"), &lecture);
     flux.SetPosition(0);
     f->SetContexte(contexte.get());

@@ -2,21 +2,21 @@
 
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Messages.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace orv {
 
-TTableauIndices::TTableauIndices(bool ADetacher) : TObjetSerialisable(ADetacher), FTaillePage(0) {}
+TTableauIndices::TTableauIndices() : FTaillePage(0) {}
 
-TTableauIndices::TTableauIndices(int32_t ATaillePage, bool ADetacher)
-    : TObjetSerialisable(ADetacher), FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
+TTableauIndices::TTableauIndices(int32_t ATaillePage)
+    : FTaillePage(ATaillePage > 0 ? ATaillePage : TaillePageDefaut)
 {
 }
 
-TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc, bool ADetacher)
-    : TObjetSerialisable(ADetacher)
+TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc) : FTaillePage(TaillePageDefaut)
 {
     if (ATableauSrc)
         Assign(ATableauSrc);
@@ -50,18 +50,11 @@ void TTableauIndices::Vider()
 
 int32_t TTableauIndices::RangIndice(uint32_t AIndice) const
 {
-    int32_t bas = 0;
-    int32_t haut = FNombreElements + 1;
-    while (haut > bas + 1) {
-        const int32_t milieu =
-            static_cast<int32_t>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-        const uint32_t x = GetIndice(milieu);
-        if (AIndice <= x)
-            haut = milieu;
-        if (x <= AIndice)
-            bas = milieu;
-    }
-    return haut;
+    // Positions 1 to FNombreElements.
+    return ChercherOrdonne(1, FNombreElements + 1, TypeRechercheOrdonnee::Quelconque, [&](int32_t p) {
+               const uint32_t x = GetIndice(p);
+               return AIndice < x ? -1 : (AIndice > x ? 1 : 0);
+           }).Position;
 }
 
 bool TTableauIndices::TrouverIndice(uint32_t AIndice, int32_t& APositionTrouvee) const
@@ -437,14 +430,14 @@ void TTableauIndices::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* A
 {
     // Ours under IInstanciateur (page size 16), and the serialisable objects' own under
     // IInstanciateurObjetSerialisable, as the base class would attach it.
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurTableauIndices>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, CreerPartage<TInstanciateurTableauIndices>(AClasse));
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateurObjetSerialisable::IID,
-                          Creer<TInstanciateurObjetSerialisable>(AClasse));
+                          CreerPartage<TInstanciateurObjetSerialisable>(AClasse));
 }
 
-TObject* TInstanciateurTableauIndices::Instancier()
+std::unique_ptr<TObject> TInstanciateurTableauIndices::Instancier()
 {
-    return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut, false);
+    return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut);
 }
 
 } // namespace orv

@@ -28,15 +28,15 @@ using TypeMethodeParcoursIndice =
 class TTableauIndices : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TTableauIndices, TObjetSerialisable)
+    ORV_META_CLASSE(TTableauIndices, TObjetSerialisable)
     static constexpr int32_t TaillePageDefaut = 16;
 
     // The virtual constructor of serialisable objects: no page size until the table is read
     // (it then grows by 16 values, as it would if it grew before).
-    explicit TTableauIndices(bool ADetacher);
-    explicit TTableauIndices(int32_t ATaillePage = TaillePageDefaut, bool ADetacher = false);
+    TTableauIndices();
+    explicit TTableauIndices(int32_t ATaillePage);
     // Page size 16, then a copy of the source when there is one.
-    explicit TTableauIndices(const TTableauIndices* ATableauSrc, bool ADetacher = false);
+    explicit TTableauIndices(const TTableauIndices* ATableauSrc);
     ~TTableauIndices() override;
 
     int32_t NombreElements() const { return FNombreElements; }
@@ -109,7 +109,7 @@ class TInstanciateurTableauIndices : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurTableauIndices(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    TObject* Instancier() override;
+    std::unique_ptr<TObject> Instancier() override;
 };
 
 } // namespace orv

@@ -288,7 +288,7 @@ TEST(TTableauIndices, FormeSerialisee)
     EXPECT_EQ(octets, QByteArray::fromHex("02000000" "44332211" "02000000"));
     EXPECT_EQ(Serialiser(*Classe({})), QByteArray::fromHex("00000000"));
 
-    std::unique_ptr<TTableauIndices> lu(Creer<TTableauIndices>(false)); // no page size until read
+    std::unique_ptr<TTableauIndices> lu(Creer<TTableauIndices>()); // no page size until read
     EXPECT_EQ(lu->TaillePage(), 0);
     Deserialiser(*lu, octets);
     EXPECT_EQ(lu->Items(), (V{0x11223344u, 2}));

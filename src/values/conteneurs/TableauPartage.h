@@ -4,9 +4,12 @@
 // share one block until one of them writes (RendreUnique), so that copying a container value
 // and walking a snapshot of it cost nothing.
 //
-// The length grows in the small steps the containers are specified with (+6, half plus one,
-// +10…) because other code observes it; the memory behind it is reserved geometrically, so that
+// The length grows in the small steps of each container (+6, half plus one, +10…) because
+// callers observe it as the capacity; the memory behind it is reserved geometrically, so that
 // inserting n elements one by one stays linear whatever the step.
+//
+// Threads: copies share their block until one writes, and the share is not locked: copies of
+// one container value are used by one thread at a time.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +17,9 @@
 #include <vector>
 
 namespace orv {
+
+// The storage itself is the containers' business: it stays in the detail namespace.
+namespace detail {
 
 template <class T>
 class TableauPartage
@@ -100,6 +106,8 @@ public:
 private:
     std::shared_ptr<std::vector<T>> FBloc;
 };
+
+} // namespace detail
 
 // Forward walk over the first n elements of a shared block as they were when the walk began:
 // the iterator holds its own reference, so the container writes into a private copy.

@@ -1,4 +1,5 @@
 #include "values/conteneurs/TypeTableauIndices.h"
+#include "platform/rtl/RechercheOrdonnee.h"
 
 #include <algorithm>
 #include <utility>
@@ -76,18 +77,14 @@ void ReinitialiserTableauIndices(TypeTableauIndices& ATable)
 
 bool ChercherDansTableauIndices(uint32_t AValeur, const TypeTableauIndices& ATable, uint32_t& APosition)
 {
-    uint32_t bas = 0;
-    uint32_t haut = ATable.NombreElements + 1;
-    while (haut > bas + 1) {
-        const uint32_t milieu = (bas + haut) >> 1;
-        const uint32_t x = ATable[milieu];
-        if (AValeur <= x)
-            haut = milieu;
-        if (x <= AValeur)
-            bas = milieu;
-    }
-    APosition = haut;
-    return haut <= ATable.NombreElements && ATable[haut] == AValeur;
+    // Positions 1 to NombreElements.
+    const TResultatRecherche r =
+        ChercherOrdonne(1, int32_t(ATable.NombreElements) + 1, TypeRechercheOrdonnee::Quelconque, [&](int32_t p) {
+            const uint32_t x = ATable[uint32_t(p)];
+            return AValeur < x ? -1 : (AValeur > x ? 1 : 0);
+        });
+    APosition = uint32_t(r.Position);
+    return r.Trouve;
 }
 
 bool EstDansTableauIndices(const TypeTableauIndices& ATable, uint32_t AValeur)

@@ -4,6 +4,7 @@
 #include "core/serialisation/BaseStringRepr.h"
 #include "platform/rtl/Exception.h"
 #include "values/numerique/TestRegistres.h"
+#include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>
 
@@ -297,4 +298,15 @@ TEST(ChaineCourteRegistres, Large20SansSerialiseur)
     EXPECT_NE(TInfosGlobalesSerialiseurs::GetInfo(TypeInfoChaineCourteAnsi<20>(), 21), nullptr);
     EXPECT_EQ(TypeInfoChaineCourte<20>()->Nom, QStringLiteral("TypeChaineCourte20"));
     EXPECT_EQ(TypeInfoChaineCourteAnsi<20>()->Nom, QStringLiteral("TypeChaineCourte20Ansi"));
+}
+
+TEST(ChaineCourte, TableDeCollationCommune)
+{
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
+        EXPECT_EQ(TComparerChaineCourte::ComparerChaineCourte(TypeChaineCourte30(a), TypeChaineCourte30(b)), c.SansCasse);
+        EXPECT_EQ(TComparerChaineCourteAnsi::ComparerChaineCourteAnsi(TypeChaineCourteAnsi<30>(a), TypeChaineCourteAnsi<30>(b)),
+                  c.SansCasse);
+    }
 }

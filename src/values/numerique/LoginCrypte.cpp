@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Locale.h"
 #include "values/numerique/DeclarationTypeValeur.h"
-#include "values/numerique/Blancs.h"
+#include "values/numerique/internal/Blancs.h"
 
 namespace orv {
 

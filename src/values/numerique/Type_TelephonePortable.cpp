@@ -1,7 +1,7 @@
 #include "values/numerique/Type_TelephonePortable.h"
 
 #include "core/outils/Chaines.h"
-#include "values/numerique/Blancs.h"
+#include "values/numerique/internal/Blancs.h"
 
 #include <cstddef>
 

@@ -22,7 +22,7 @@ QString MessageChaineEnDuree(const QString& AChaine, const QString& AMessage)
 
 IPtr<TErreurChaineEnDuree> ErreurChaineEnDuree(const QString& AChaine, const QString& AMessage = QString())
 {
-    return IPtr<TErreurChaineEnDuree>(Creer<TErreurChaineEnDuree>(AChaine, AMessage));
+    return IPtr<TErreurChaineEnDuree>(CreerPartage<TErreurChaineEnDuree>(AChaine, AMessage));
 }
 
 } // namespace

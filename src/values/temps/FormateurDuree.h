@@ -20,7 +20,7 @@ namespace orv {
 class TErreurChaineEnDuree : public TErreur
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TErreurChaineEnDuree, TErreur)
+    ORV_META_CLASSE(TErreurChaineEnDuree, TErreur)
     // An error read back from a stream: the message comes with it.
     TErreurChaineEnDuree() = default;
     // "Impossible de convertir en durée la chaîne "<AChaine>"." then, when given, a space and

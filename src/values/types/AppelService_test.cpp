@@ -29,8 +29,8 @@ struct TypePile
 
 void DecrireMethode(TListeInfoParametresServiceInvocable& L)
 {
-    IPtr<ISerialisateurParametre> entier(Creer<TSerialisateurParametreRaw>(4));
-    IPtr<ISerialisateurParametre> texte(Creer<TSerialisateurParametreString>());
+    IPtr<ISerialisateurParametre> entier(CreerPartage<TSerialisateurParametreRaw>(4));
+    IPtr<ISerialisateurParametre> texte(CreerPartage<TSerialisateurParametreString>());
     L.Ajouter(QStringLiteral("A"), QStringLiteral("A"), offsetof(TypePile, A), cIn, entier.get());
     L.Ajouter(QStringLiteral("B"), QStringLiteral("B"), offsetof(TypePile, B), cVar, entier.get());
     L.Ajouter(QStringLiteral("C"), QStringLiteral("C"), offsetof(TypePile, C), cOut, texte.get());
@@ -40,7 +40,7 @@ void DecrireMethode(TListeInfoParametresServiceInvocable& L)
 
 TEST(AppelService, RequeteEntrantsReponseSortantsALEnvers)
 {
-    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    auto liste = Creer<TListeInfoParametresServiceInvocable>();
     DecrireMethode(*liste);
     EnregistrerEtLierParametres(*liste);
 
@@ -82,11 +82,11 @@ struct TypeArticle
     int32_t Numero;
 };
 
-TSerialisateurParametreRecord* SerialiseurArticle()
+IPtr<TSerialisateurParametreRecord> SerialiseurArticle()
 {
-    auto* r = Creer<TSerialisateurParametreRecord>(int32_t(sizeof(TypeArticle)));
-    IPtr<ISerialisateurParametre> texte(Creer<TSerialisateurParametreString>());
-    IPtr<ISerialisateurParametre> entier(Creer<TSerialisateurParametreRaw>(4));
+    IPtr<TSerialisateurParametreRecord> r = CreerPartage<TSerialisateurParametreRecord>(int32_t(sizeof(TypeArticle)));
+    IPtr<ISerialisateurParametre> texte(CreerPartage<TSerialisateurParametreString>());
+    IPtr<ISerialisateurParametre> entier(CreerPartage<TSerialisateurParametreRaw>(4));
     r->AjouterChamp(QStringLiteral("Nom"), offsetof(TypeArticle, Nom), texte.get());
     r->AjouterChamp(QStringLiteral("Numero"), offsetof(TypeArticle, Numero), entier.get());
     return r;
@@ -96,7 +96,7 @@ TSerialisateurParametreRecord* SerialiseurArticle()
 TEST(AppelService, EnregistrementChampApresChampSansRienEntre)
 {
     IPtr<ISerialisateurParametre> rec(SerialiseurArticle());
-    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    auto liste = Creer<TListeInfoParametresServiceInvocable>();
     TInfoParametreServiceInvocable* info = liste->Ajouter(QStringLiteral("Article"), QStringLiteral("Article"), 0, cIn, rec.get());
     dynamic_cast<TSerialisateurParametreRecord*>(rec.get())->SetNomComplet(QStringLiteral("Article"));
 
@@ -129,14 +129,14 @@ TEST(AppelService, EnregistrementChampApresChampSansRienEntre)
 
 TEST(AppelService, TableauxVides)
 {
-    auto* dyn = Creer<TSerialisateurParametreTableauDynamique>();
+    IPtr<TSerialisateurParametreTableauDynamique> dyn = CreerPartage<TSerialisateurParametreTableauDynamique>();
     IPtr<ISerialisateurParametre> sdyn(dyn);
-    dyn->SetSerialisateurElements(IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>()).get());
-    auto* ouvert = Creer<TSerialisateurParametreTableauOuvert>();
+    dyn->SetSerialisateurElements(IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreString>()).get());
+    IPtr<TSerialisateurParametreTableauOuvert> ouvert = CreerPartage<TSerialisateurParametreTableauOuvert>();
     IPtr<ISerialisateurParametre> souvert(ouvert);
-    ouvert->SetSerialisateurElements(IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(2)).get());
+    ouvert->SetSerialisateurElements(IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreRaw>(2)).get());
 
-    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    auto liste = Creer<TListeInfoParametresServiceInvocable>();
     TInfoParametreServiceInvocable* pd = liste->Ajouter(QStringLiteral("D"), QStringLiteral("D"), 0, cIn, sdyn.get());
     TInfoParametreServiceInvocable* po = liste->Ajouter(QStringLiteral("O"), QStringLiteral("O"), 0, cIn, souvert.get());
 
@@ -164,9 +164,9 @@ TEST(AppelService, TableauxVides)
 
 TEST(AppelService, TableauDynamiquePartageCompteSesReferences)
 {
-    auto* dyn = Creer<TSerialisateurParametreTableauDynamique>();
+    IPtr<TSerialisateurParametreTableauDynamique> dyn = CreerPartage<TSerialisateurParametreTableauDynamique>();
     IPtr<ISerialisateurParametre> s(dyn);
-    dyn->SetSerialisateurElements(IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreString>()).get());
+    dyn->SetSerialisateurElements(IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreString>()).get());
     void* a = dyn->Allouer(3);
     static_cast<QString*>(a)[2] = QStringLiteral("z");
     void* b = nullptr;
@@ -190,8 +190,8 @@ public:
 
 TEST(AppelService, NePasLibererLaValeur)
 {
-    IPtr<ISerialisateurParametre> s(Creer<TSerialisateurParametreObject>());
-    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    IPtr<ISerialisateurParametre> s(CreerPartage<TSerialisateurParametreObject>());
+    auto liste = Creer<TListeInfoParametresServiceInvocable>();
     TInfoParametreServiceInvocable* p = liste->Ajouter(QStringLiteral("O"), QStringLiteral("O"), 0, cIn, s.get());
     TGestionnaireConteneurs g;
     TConteneurParametre* c = g.GetOrCreate(p);
@@ -213,10 +213,10 @@ TEST(AppelService, NePasLibererLaValeur)
 TEST(AppelService, DescriptionsSerialiseesEtRelues)
 {
     IPtr<ISerialisateurParametre> rec(SerialiseurArticle());
-    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    auto liste = Creer<TListeInfoParametresServiceInvocable>();
     liste->Ajouter(QStringLiteral("Article"), QStringLiteral("Article"), 8, cVar, rec.get());
     liste->Ajouter(QStringLiteral("I"), QStringLiteral("I"), 16, cAllerRetour,
-                   IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(IID_IInterface)).get());
+                   IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurParametreInterface>(IID_IInterface)).get());
 
     FluxBinaire flux;
     flux.F->SerialiserObjet(liste.get(), TFSComplet::Classe());
@@ -249,8 +249,8 @@ namespace {
 class TBoite : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TBoite, TObjetSerialisable)
-    explicit TBoite(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TBoite, TObjetSerialisable)
+    TBoite() = default;
     void SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation) override { F->WriteInteger(Valeur); }
     void DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation) override { F->ReadInteger(Valeur); }
     int32_t Valeur = 0;
@@ -266,8 +266,8 @@ struct TypePileObjet
 TEST(AppelService, ObjetAllerRetourRempliSurPlace)
 {
     EnregistrerClasse<TBoite>();
-    IPtr<ISerialisateurParametre> s(Creer<TSerialisateurParametreObject>());
-    auto liste = std::unique_ptr<TListeInfoParametresServiceInvocable>(Creer<TListeInfoParametresServiceInvocable>());
+    IPtr<ISerialisateurParametre> s(CreerPartage<TSerialisateurParametreObject>());
+    auto liste = Creer<TListeInfoParametresServiceInvocable>();
     liste->Ajouter(QStringLiteral("O"), QStringLiteral("O"), offsetof(TypePileObjet, O), cAllerRetour, s.get());
 
     struct Cas { bool AvecObjet; const char* Requete; const char* Reponse; };
@@ -278,7 +278,7 @@ TEST(AppelService, ObjetAllerRetourRempliSurPlace)
         {false, "03000000" "4e494c", ""},
     };
     for (const Cas& c : cas) {
-        std::unique_ptr<TBoite> boite(Creer<TBoite>(false));
+        std::unique_ptr<TBoite> boite(Creer<TBoite>());
         boite->Valeur = 5;
         TypePileObjet pile{c.AvecObjet ? boite.get() : nullptr};
         TGestionnaireConteneurs appelant;

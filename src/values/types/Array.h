@@ -2,6 +2,7 @@
 // ARRAY_Classe<M, P>: the typed array over the element type of type-methods class M, whose
 // elements travel as typed parameters of class P. The ArrayOf*.h units name its instances.
 
+#include "platform/rtl/RechercheOrdonnee.h"
 #include "values/types/CustomArray.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class ARRAY_Classe : public TCustomArray
 public:
     using T = typename M::TypeValeur;
 
-    explicit ARRAY_Classe(bool ADetacher = false) : TCustomArray(ADetacher) {}
+    ARRAY_Classe() = default;
     ~ARRAY_Classe() override { Vider(); }
 
     // Iteration over the live array: changes made during the loop are seen.
@@ -149,42 +150,15 @@ public:
         AIndiceTrouve = AIndiceDepart;
         if (AIndiceDepart < 0 || AIndiceDepart >= FNombreElements)
             return false;
-        bool trouve = false;
         if (TrieSelon(AMode, AParam)) {
-            if (ACroissant) {
-                int32_t bas = AIndiceDepart - 1, haut = FNombreElements;
-                while (haut > bas + 1) {
-                    const int32_t milieu = (bas + haut) >> 1;
-                    const int32_t r = M::Comparer(AValeur, FElements[milieu], AMode, AParam);
-                    if (r == -1 || r == 0) {
-                        haut = milieu;
-                        trouve = trouve || r == 0;
-                    } else if (r == 1) {
-                        bas = milieu;
-                    } else {
-                        break;
-                    }
-                }
-                AIndiceTrouve = haut;
-            } else {
-                int32_t bas = -1, haut = AIndiceDepart + 1;
-                while (haut > bas + 1) {
-                    const int32_t milieu = (bas + haut) >> 1;
-                    const int32_t r = M::Comparer(AValeur, FElements[milieu], AMode, AParam);
-                    if (r == 0) {
-                        bas = milieu;
-                        trouve = true;
-                    } else if (r == -1) {
-                        haut = milieu;
-                    } else if (r == 1) {
-                        bas = milieu;
-                    } else {
-                        return false;
-                    }
-                }
-                AIndiceTrouve = bas;
-            }
-            return trouve;
+            // Ascending: the first equal element from the start on (or the insertion point);
+            // descending: the last equal one up to the start.
+            const auto signe = [&](int32_t p) { return M::Comparer(AValeur, FElements[p], AMode, AParam); };
+            const TResultatRecherche r =
+                ACroissant ? ChercherOrdonne(AIndiceDepart, FNombreElements, TypeRechercheOrdonnee::Premier, signe)
+                           : ChercherOrdonne(0, AIndiceDepart + 1, TypeRechercheOrdonnee::Dernier, signe);
+            AIndiceTrouve = r.Position;
+            return r.Trouve;
         }
         const int32_t pas = ACroissant ? 1 : -1;
         for (int32_t i = AIndiceDepart; i >= 0 && i < FNombreElements; i += pas) {
@@ -312,8 +286,8 @@ protected:
     class Classe : public ::orv::ARRAY_Classe<Methodes, Param>                                  \
     {                                                                                           \
     public:                                                                                     \
-        ORV_META_CLASSE_INTERFACABLE(Classe, ::orv::TCustomArray)                               \
-        explicit Classe(bool ADetacher = false) : ::orv::ARRAY_Classe<Methodes, Param>(ADetacher) {} \
+        ORV_META_CLASSE(Classe, ::orv::TCustomArray)                               \
+        Classe() = default; \
         static ::orv::IPtr<::orv::IMetaInfoClasse> DeclarerMetaInfoClasse()                     \
         {                                                                                       \
             return DeclarerMetaInfoClasseArray(::orv::MetaClasseDe<Classe>(), Methodes::DeclarerMetaInfo().get()); \

@@ -25,7 +25,7 @@ bool TArrayOfCardinal::MemesValeursQue(const TArrayOfCardinal* ATableau) const
     return true;
 }
 
-TArrayOfNumero::TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie) : TArrayOfCardinal(false)
+TArrayOfNumero::TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie)
 {
     SetTaille(0);
     SetIncrementTaille(100);

@@ -11,8 +11,8 @@ namespace orv {
 class TArrayOfCardinal : public ARRAY_Classe<TMethodesCardinal, TParametreCardinal>
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TArrayOfCardinal, TCustomArray)
-    explicit TArrayOfCardinal(bool ADetacher = false) : ARRAY_Classe(ADetacher) {}
+    ORV_META_CLASSE(TArrayOfCardinal, TCustomArray)
+    TArrayOfCardinal() = default;
 
     static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasse()
     {
@@ -31,8 +31,8 @@ public:
 class TArrayOfNumero : public TArrayOfCardinal
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TArrayOfNumero, TArrayOfCardinal)
-    explicit TArrayOfNumero(bool ADetacher = false) : TArrayOfCardinal(ADetacher) {}
+    ORV_META_CLASSE(TArrayOfNumero, TArrayOfCardinal)
+    TArrayOfNumero() = default;
     // Capacity 0, increment 100, then DoublonsAutorises and ToujoursTrie in that order.
     TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie);
 

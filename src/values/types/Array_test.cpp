@@ -14,7 +14,7 @@ namespace {
 template <class A>
 std::unique_ptr<A> Nouveau()
 {
-    return std::unique_ptr<A>(Creer<A>(false));
+    return std::unique_ptr<A>(Creer<A>());
 }
 
 std::vector<uint32_t> Valeurs(const TArrayOfCardinal& a)

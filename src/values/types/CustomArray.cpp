@@ -6,7 +6,6 @@
 
 namespace orv {
 
-TCustomArray::TCustomArray(bool ADetacher) : TObjetSerialisable(ADetacher) {}
 
 void TCustomArray::Vider()
 {
@@ -35,18 +34,13 @@ void TCustomArray::Assign(TCustomArray* ATableau)
     CopierElements(ATableau);
 }
 
-TCustomArray* TCustomArray::Dupliquer()
+std::unique_ptr<TCustomArray> TCustomArray::Dupliquer()
 {
-    auto* copie = dynamic_cast<TCustomArray*>(ClassType().Creer(false));
+    auto copie = TranstyperPossession<TCustomArray>(ClassType().Creer());
     if (!copie)
         return nullptr;
     copie->SetIncrementTaille(100);
-    try {
-        copie->Assign(this);
-    } catch (...) {
-        delete copie;
-        throw;
-    }
+    copie->Assign(this);
     return copie;
 }
 
@@ -187,9 +181,9 @@ void TCustomArray::DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation
     F->ReadBool(FLibererElements);
     F->ReadBool(FTrie);
     F->ReadInteger(FModeComparaison);
-    // The comparison parameter read belongs to the reader's side like any object read; the
-    // array does not own it.
-    FParamComparaison = F->DeserialiserObjet(AFormat);
+    // The comparison parameter read is the array's own: it goes with the array.
+    FParamComparaisonLu = F->DeserialiserObjet(AFormat);
+    FParamComparaison = FParamComparaisonLu.get();
     F->ReadBool(FToujoursTrie);
     F->ReadBool(FDoublonsAutorises);
     F->ReadBool(FTraceActive);
@@ -266,8 +260,8 @@ QString TCustomArray::TraceDebug()
 
 void TCustomArray::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
 {
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurArray>(AClasse));
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateurArray::IID, Creer<TInstanciateurArray>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, CreerPartage<TInstanciateurArray>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateurArray::IID, CreerPartage<TInstanciateurArray>(AClasse));
 }
 
 IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(TClasse AClasse, IMetaInfo* ATypeElements)
@@ -277,16 +271,16 @@ IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(TClasse AClasse,
     if (!entree || !ATypeElements || Supports<IAvecMetaInfoTypeElements>(entree))
         return entree;
     AttacherInstanciateur(entree.get(), IAvecMetaInfoTypeElements::IID,
-                          Creer<TAvecMetaInfoTypeElements>(ATypeElements, entree.get()));
+                          CreerPartage<TAvecMetaInfoTypeElements>(ATypeElements, entree.get()));
     if (!Supports<IAvecClasseArray>(ATypeElements))
-        AttacherExtension(ATypeElements, IAvecClasseArray::IID, Creer<TAvecClasseArray>(entree.get()));
+        AttacherExtension(ATypeElements, IAvecClasseArray::IID, CreerPartage<TAvecClasseArray>(entree.get()));
     return entree;
 }
 
-TObject* TInstanciateurArray::InstancierTableau(int32_t ATaille, int32_t AIncrementTaille)
+std::unique_ptr<TObject> TInstanciateurArray::InstancierTableau(int32_t ATaille, int32_t AIncrementTaille)
 {
-    TObject* o = FClasse ? FClasse->Creer(false) : nullptr;
-    if (auto* a = dynamic_cast<TCustomArray*>(o)) {
+    std::unique_ptr<TObject> o = FClasse ? FClasse->Creer() : nullptr;
+    if (auto* a = dynamic_cast<TCustomArray*>(o.get())) {
         a->SetTaille(ATaille);
         a->SetIncrementTaille(AIncrementTaille);
     }

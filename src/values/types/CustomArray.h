@@ -8,9 +8,11 @@
 // Ownership: with LibererElements an element leaving the array is released (objects are
 // deleted). A copy (Assign, Dupliquer) never owns its elements, so that no object has two
 // owners; Assign checks the source's class before it changes anything.
+//
+// Threads: an array belongs to one thread at a time.
 
 #include "core/objet/Instanciateur.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/trace/Tracable.h"
 #include "values/types/Parametre.h"
@@ -20,7 +22,8 @@ namespace orv {
 struct IInstanciateurArray : virtual IInterface
 {
     ORV_INTERFACE("{6E0C3A27-41B8-4F0A-9C55-0A4E3C1D7B21}")
-    virtual TObject* InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) = 0;
+    // A new array owned by the caller.
+    [[nodiscard]] virtual std::unique_ptr<TObject> InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) = 0;
 };
 
 struct IAvecMetaInfoTypeElements : virtual IInterface
@@ -39,8 +42,8 @@ struct IAvecClasseArray : virtual IInterface
 class TCustomArray : public TObjetSerialisable, public virtual ITracable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCustomArray, TObjetSerialisable)
-    explicit TCustomArray(bool ADetacher = false);
+    ORV_META_CLASSE(TCustomArray, TObjetSerialisable)
+    TCustomArray() = default;
     ORV_INTERFACES(TObjetSerialisable, ITracable)
 
     // Per element type.
@@ -58,7 +61,7 @@ public:
     // Raises EInvalidCast, nothing changed, for an array of another class.
     virtual void Assign(TCustomArray* ATableau);
     // A new array of the same class (capacity 0, increment 100) holding a copy; the caller owns it.
-    virtual TCustomArray* Dupliquer();
+    [[nodiscard]] virtual std::unique_ptr<TCustomArray> Dupliquer();
     virtual void Ajouter(TCustomArray* ATableau) = 0;
     virtual void Enlever(TCustomArray* ATableau) = 0;
     virtual void EchangerElements(int32_t AIndice1, int32_t AIndice2) = 0;
@@ -144,6 +147,9 @@ protected:
     bool FTrie = true;
     int32_t FModeComparaison = 0;
     TObject* FParamComparaison = nullptr;
+    // The comparison parameter read from a stream, owned by the array (FParamComparaison points
+    // to it until another parameter is set).
+    std::unique_ptr<TObject> FParamComparaisonLu;
     bool FToujoursTrie = false;
     bool FDoublonsAutorises = true;
     bool FTraceActive = true;
@@ -157,15 +163,15 @@ class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanc
 public:
     explicit TInstanciateurArray(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
     ORV_INTERFACES(TCustomInstanciateur, IInstanciateurArray)
-    TObject* Instancier() override { return InstancierTableau(0, 100); }
-    TObject* InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) override;
+    std::unique_ptr<TObject> Instancier() override { return InstancierTableau(0, 100); }
+    std::unique_ptr<TObject> InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) override;
 };
 
 class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements
 {
 public:
     TAvecMetaInfoTypeElements(IMetaInfo* AMetaInfo, IMetaInfoClasse* AEntreeArray)
-        : TObjetInterfacable(true), FMetaInfoTypeElements(AMetaInfo), FEntreeArray(AEntreeArray) {}
+        : FMetaInfoTypeElements(AMetaInfo), FEntreeArray(AEntreeArray) {}
     ~TAvecMetaInfoTypeElements() override;
     ORV_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeElements)
     IPtr<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfoTypeElements; }
@@ -178,7 +184,7 @@ private:
 class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseArray
 {
 public:
-    explicit TAvecClasseArray(IMetaInfoClasse* A) : TObjetInterfacable(true), FMetaInfoClasseArray(A) {}
+    explicit TAvecClasseArray(IMetaInfoClasse* A) : FMetaInfoClasseArray(A) {}
     ORV_INTERFACES(TObjetInterfacable, IAvecClasseArray)
     IPtr<IMetaInfoClasse> GetMetaInfoClasseArray() override { return FMetaInfoClasseArray; }
     void SetMetaInfoClasseArray(IMetaInfoClasse* A) override { FMetaInfoClasseArray = A; }

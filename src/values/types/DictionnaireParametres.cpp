@@ -38,7 +38,7 @@ typename P::TypeValeur TDictionnaireParametres::Get(const QString& ANomParametre
 {
     typename P::TypeValeur v{};
     if (!TryGet<P>(ANomParametre, v)) {
-        IPtr<IResultat> erreur(Creer<TErreur>(QStringLiteral("Nom de paramètres inconnu")));
+        IPtr<IResultat> erreur(CreerPartage<TErreur>(QStringLiteral("Nom de paramètres inconnu")));
         throw EExceptionLectureFichier(erreur.get());
     }
     return v;

@@ -55,11 +55,11 @@ bool TInfoChamp::PasseFiltre(TypeModeFiltreChamps AFiltre) const
     return FStringRepr || FTypeKind != TTypeKind::tkRecord;
 }
 
-TInfosChamps* TInfosChamps::CreerDepuisType(const TTypeInfo* AType)
+std::unique_ptr<TInfosChamps> TInfosChamps::CreerDepuisType(const TTypeInfo* AType)
 {
     auto catalogue = std::make_unique<TInfosChamps>();
     catalogue->AjouterChamps(AType, nullptr, 0, QString());
-    return catalogue.release();
+    return catalogue;
 }
 
 TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp)

@@ -5,7 +5,7 @@
 // memory, its stored size, its type, and the comparer, serialiser and string representation
 // the registries give for that type.
 //
-//   std::unique_ptr<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
+//   std::unique_ptr<TInfosChamps> c = TInfosChamps::CreerDepuisType(TypeInfoPersonne());
 //   TInfoChamp* nom = c->GetInfoChamp("nom");
 //   QStringList lignes = c->StrContenu(&personne, true);   // "Nom:Durand", ...
 
@@ -54,7 +54,7 @@ class TInfosChamps : public TObject
 public:
     TInfosChamps() = default;
     // The catalogue of a record type; empty for no type or a type that is not a record.
-    static TInfosChamps* CreerDepuisType(const TTypeInfo* AType);
+    [[nodiscard]] static std::unique_ptr<TInfosChamps> CreerDepuisType(const TTypeInfo* AType);
 
     // Ignoring case; nothing when absent (also when asked of no catalogue).
     static TInfoChamp* GetInfoChamp(const TInfosChamps* ACatalogue, const QString& ANomChamp);

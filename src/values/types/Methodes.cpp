@@ -68,159 +68,109 @@ QString TCustomMethodes::TracerDonnee(const QString& ALibelle, const QString& AV
     return r;
 }
 
-// Booleen
-int32_t TMethodesBooleen::Comparer(bool A, bool B, int32_t AMode, TObject*) { return AppliquerMode(Trois(A, B), AMode); }
-QString TMethodesBooleen::Tracer(bool AValeur, bool, TCustomTraceur* ATraceur)
+// --- simple types ----------------------------------------------------------------------------
+
+template <class Traits>
+bool TMethodesSimples<Traits>::EstValeurNulle(const T& AValeur)
 {
-    return TracerDonnee(QStringLiteral("BOOLEAN"), AValeur ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), ATraceur);
-}
-void TMethodesBooleen::Serialiser(bool AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteBool(AValeur); }
-bool TMethodesBooleen::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    bool v = false;
-    F->ReadBool(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesBooleen::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoBoolean, QStringLiteral("BOOLEAN"));
+    if constexpr (requires { Traits::EstValeurNulle(AValeur); })
+        return Traits::EstValeurNulle(AValeur);
+    else
+        return false;
 }
 
-// Cardinal
-int32_t TMethodesCardinal::Comparer(uint32_t A, uint32_t B, int32_t AMode, TObject*) { return AppliquerMode(Trois(A, B), AMode); }
-QString TMethodesCardinal::Tracer(uint32_t AValeur, bool, TCustomTraceur* ATraceur)
+template <class Traits>
+int32_t TMethodesSimples<Traits>::Comparer(const T& A, const T& B, int32_t AMode, TObject*)
 {
-    return TracerDonnee(QStringLiteral("CARDINAL"), QString::number(AValeur), ATraceur);
-}
-void TMethodesCardinal::Serialiser(uint32_t AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteCardinal(AValeur); }
-uint32_t TMethodesCardinal::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    uint32_t v = 0;
-    F->ReadCardinal(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesCardinal::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoCardinal, QStringLiteral("CARDINAL"),
-                                           {QStringLiteral("LONGWORD"), QStringLiteral("LONGCARD"), QStringLiteral("UINT32")});
+    if constexpr (requires { Traits::Ordre(A, B); })
+        return TCustomMethodes::AppliquerMode(Traits::Ordre(A, B), AMode);
+    else
+        return TCustomMethodes::AppliquerMode(Trois(A, B), AMode);
 }
 
-// Integer
-int32_t TMethodesInteger::Comparer(int32_t A, int32_t B, int32_t AMode, TObject*) { return AppliquerMode(Trois(A, B), AMode); }
-QString TMethodesInteger::Tracer(int32_t AValeur, bool, TCustomTraceur* ATraceur)
+template <class Traits>
+QString TMethodesSimples<Traits>::Tracer(const T& AValeur, bool, TCustomTraceur* ATraceur)
 {
-    return TracerDonnee(QStringLiteral("INTEGER"), QString::number(AValeur), ATraceur);
-}
-void TMethodesInteger::Serialiser(int32_t AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteInteger(AValeur); }
-int32_t TMethodesInteger::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    int32_t v = 0;
-    F->ReadInteger(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesInteger::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoInteger, QStringLiteral("INTEGER"), {QStringLiteral("LONGINT")});
+    return TCustomMethodes::TracerDonnee(NomMetaInfoFixe(Traits::Guid()), Traits::Texte(AValeur), ATraceur);
 }
 
-// Int64
-int32_t TMethodesInt64::Comparer(int64_t A, int64_t B, int32_t AMode, TObject*) { return AppliquerMode(Trois(A, B), AMode); }
-QString TMethodesInt64::Tracer(int64_t AValeur, bool, TCustomTraceur* ATraceur)
+template <class Traits>
+void TMethodesSimples<Traits>::Serialiser(const T& AValeur, IFormatter* F, TypeClasseFormatSerialisation)
 {
-    return TracerDonnee(QStringLiteral("INT64"), QString::number(AValeur), ATraceur);
-}
-void TMethodesInt64::Serialiser(int64_t AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteInt64(AValeur); }
-int64_t TMethodesInt64::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    int64_t v = 0;
-    F->ReadInt64(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesInt64::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoInt64, QStringLiteral("INT64"));
+    Traits::Ecrire(F, AValeur);
 }
 
-// Single
-bool TMethodesSingle::EstValeurNulle(float AValeur) { return std::isnan(AValeur); }
-int32_t TMethodesSingle::Comparer(float A, float B, int32_t AMode, TObject*) { return AppliquerMode(Trois(A, B), AMode); }
-QString TMethodesSingle::Tracer(float AValeur, bool, TCustomTraceur* ATraceur)
+template <class Traits>
+typename TMethodesSimples<Traits>::T TMethodesSimples<Traits>::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
 {
-    return TracerDonnee(QStringLiteral("SINGLE"), FloatToStr(AValeur, Reglages()), ATraceur);
+    T v = TMethodes<T>::ValeurVide();
+    Traits::Lire(F, v);
+    return v;
 }
-void TMethodesSingle::Serialiser(float AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteDouble(AValeur); }
-float TMethodesSingle::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
+
+template <class Traits>
+IPtr<IMetaInfo> TMethodesSimples<Traits>::DeclarerMetaInfo()
+{
+    return DeclarerMetaInfoFixe(Traits::Guid());
+}
+
+const TGUID& TraitsBooleen::Guid() { return GuidMetaInfoBoolean; }
+QString TraitsBooleen::Texte(bool AValeur) { return AValeur ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+void TraitsBooleen::Ecrire(IFormatter* F, bool AValeur) { F->WriteBool(AValeur); }
+void TraitsBooleen::Lire(IFormatter* F, bool& AValeur) { F->ReadBool(AValeur); }
+
+const TGUID& TraitsCardinal::Guid() { return GuidMetaInfoCardinal; }
+QString TraitsCardinal::Texte(uint32_t AValeur) { return QString::number(AValeur); }
+void TraitsCardinal::Ecrire(IFormatter* F, uint32_t AValeur) { F->WriteCardinal(AValeur); }
+void TraitsCardinal::Lire(IFormatter* F, uint32_t& AValeur) { F->ReadCardinal(AValeur); }
+
+const TGUID& TraitsInteger::Guid() { return GuidMetaInfoInteger; }
+QString TraitsInteger::Texte(int32_t AValeur) { return QString::number(AValeur); }
+void TraitsInteger::Ecrire(IFormatter* F, int32_t AValeur) { F->WriteInteger(AValeur); }
+void TraitsInteger::Lire(IFormatter* F, int32_t& AValeur) { F->ReadInteger(AValeur); }
+
+const TGUID& TraitsInt64::Guid() { return GuidMetaInfoInt64; }
+QString TraitsInt64::Texte(int64_t AValeur) { return QString::number(AValeur); }
+void TraitsInt64::Ecrire(IFormatter* F, int64_t AValeur) { F->WriteInt64(AValeur); }
+void TraitsInt64::Lire(IFormatter* F, int64_t& AValeur) { F->ReadInt64(AValeur); }
+
+const TGUID& TraitsSingle::Guid() { return GuidMetaInfoSingle; }
+bool TraitsSingle::EstValeurNulle(float AValeur) { return std::isnan(AValeur); }
+QString TraitsSingle::Texte(float AValeur) { return FloatToStr(AValeur, Reglages()); }
+void TraitsSingle::Ecrire(IFormatter* F, float AValeur) { F->WriteDouble(AValeur); }
+void TraitsSingle::Lire(IFormatter* F, float& AValeur)
 {
     double v = 0;
     F->ReadDouble(v);
-    return static_cast<float>(v);
-}
-IPtr<IMetaInfo> TMethodesSingle::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoSingle, QStringLiteral("SINGLE"));
+    AValeur = static_cast<float>(v);
 }
 
-// Real
-bool TMethodesReal::EstValeurNulle(double AValeur) { return std::isnan(AValeur); }
-int32_t TMethodesReal::Comparer(double A, double B, int32_t AMode, TObject*) { return AppliquerMode(Trois(A, B), AMode); }
-QString TMethodesReal::Tracer(double AValeur, bool, TCustomTraceur* ATraceur)
-{
-    return TracerDonnee(QStringLiteral("REAL"), FloatToStr(AValeur, Reglages()), ATraceur);
-}
-void TMethodesReal::Serialiser(double AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteDouble(AValeur); }
-double TMethodesReal::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    double v = 0;
-    F->ReadDouble(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesReal::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoReal, QStringLiteral("REAL"), {QStringLiteral("DOUBLE")});
-}
+const TGUID& TraitsReal::Guid() { return GuidMetaInfoReal; }
+bool TraitsReal::EstValeurNulle(double AValeur) { return std::isnan(AValeur); }
+QString TraitsReal::Texte(double AValeur) { return FloatToStr(AValeur, Reglages()); }
+void TraitsReal::Ecrire(IFormatter* F, double AValeur) { F->WriteDouble(AValeur); }
+void TraitsReal::Lire(IFormatter* F, double& AValeur) { F->ReadDouble(AValeur); }
 
-// DateTime
-bool TMethodesDateTime::EstValeurNulle(TDateTime AValeur) { return std::isnan(double(AValeur)); }
-int32_t TMethodesDateTime::Comparer(TDateTime A, TDateTime B, int32_t AMode, TObject*)
-{
-    return AppliquerMode(Trois(double(A), double(B)), AMode);
-}
-QString TMethodesDateTime::Tracer(TDateTime AValeur, bool, TCustomTraceur* ATraceur)
-{
-    return TracerDonnee(QStringLiteral("TDateTime"), DateTimeToStr(AValeur, Reglages()), ATraceur);
-}
-void TMethodesDateTime::Serialiser(TDateTime AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteTDateTime(AValeur); }
-TDateTime TMethodesDateTime::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    TDateTime v;
-    F->ReadTDateTime(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoTDateTime, QStringLiteral("TDateTime"));
-}
+const TGUID& TraitsDateTime::Guid() { return GuidMetaInfoTDateTime; }
+bool TraitsDateTime::EstValeurNulle(TDateTime AValeur) { return std::isnan(double(AValeur)); }
+int32_t TraitsDateTime::Ordre(TDateTime A, TDateTime B) { return Trois(double(A), double(B)); }
+QString TraitsDateTime::Texte(TDateTime AValeur) { return DateTimeToStr(AValeur, Reglages()); }
+void TraitsDateTime::Ecrire(IFormatter* F, TDateTime AValeur) { F->WriteTDateTime(AValeur); }
+void TraitsDateTime::Lire(IFormatter* F, TDateTime& AValeur) { F->ReadTDateTime(AValeur); }
 
-// String
-int32_t TMethodesString::Comparer(const QString& A, const QString& B, int32_t AMode, TObject*)
-{
-    return AppliquerMode(TBaseComparer::ComparerTextesLocale(A, B, false), AMode);
-}
-QString TMethodesString::Tracer(const QString& AValeur, bool, TCustomTraceur* ATraceur)
-{
-    return TracerDonnee(QStringLiteral("STRING"), AValeur, ATraceur);
-}
-void TMethodesString::Serialiser(const QString& AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteString(AValeur); }
-QString TMethodesString::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    QString v;
-    F->ReadString(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesString::DeclarerMetaInfo()
-{
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoString, QStringLiteral("STRING"));
-}
+const TGUID& TraitsString::Guid() { return GuidMetaInfoString; }
+int32_t TraitsString::Ordre(const QString& A, const QString& B) { return TBaseComparer::ComparerTextesLocale(A, B, false); }
+void TraitsString::Ecrire(IFormatter* F, const QString& AValeur) { F->WriteString(AValeur); }
+void TraitsString::Lire(IFormatter* F, QString& AValeur) { F->ReadString(AValeur); }
+
+template class TMethodesSimples<TraitsBooleen>;
+template class TMethodesSimples<TraitsCardinal>;
+template class TMethodesSimples<TraitsInteger>;
+template class TMethodesSimples<TraitsInt64>;
+template class TMethodesSimples<TraitsSingle>;
+template class TMethodesSimples<TraitsReal>;
+template class TMethodesSimples<TraitsDateTime>;
+template class TMethodesSimples<TraitsString>;
 
 // Class
 int32_t TMethodesClass::Comparer(TClasse A, TClasse B, int32_t AMode, TObject*)
@@ -241,7 +191,7 @@ TClasse TMethodesClass::Deserialiser(IFormatter* F, TypeClasseFormatSerialisatio
 }
 IPtr<IMetaInfo> TMethodesClass::DeclarerMetaInfo()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoTClass, QStringLiteral("TCLASS"));
+    return DeclarerMetaInfoFixe(GuidMetaInfoTClass);
 }
 
 // Interface
@@ -264,7 +214,7 @@ IPtr<IInterface> TMethodesInterface::Deserialiser(IFormatter* F, TypeClasseForma
 }
 IPtr<IMetaInfo> TMethodesInterface::DeclarerMetaInfo()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoIInterface, QStringLiteral("IINTERFACE"));
+    return DeclarerMetaInfoFixe(GuidMetaInfoIInterface);
 }
 
 // Object
@@ -289,7 +239,8 @@ void TMethodesObject::Serialiser(TObject* AValeur, IFormatter* F, TypeClasseForm
 }
 TObject* TMethodesObject::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
-    return F->DeserialiserObjet(AFormat);
+    // The slot that receives it owns it as its LibererValeur / LibererElements flag says.
+    return F->DeserialiserObjet(AFormat).release();
 }
 IPtr<IMetaInfo> TMethodesObject::DeclarerMetaInfo()
 {
@@ -319,7 +270,7 @@ TypeDuree TMethodesDuree::Deserialiser(IFormatter* F, TypeClasseFormatSerialisat
 }
 IPtr<IMetaInfo> TMethodesDuree::DeclarerMetaInfo()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoTypeDuree, QStringLiteral("TypeDuree"));
+    return DeclarerMetaInfoFixe(GuidMetaInfoTypeDuree);
 }
 
 // Week sets
@@ -343,7 +294,7 @@ TypeDomaine TMethodesTypeDomaine::Deserialiser(IFormatter* F, TypeClasseFormatSe
 }
 IPtr<IMetaInfo> TMethodesTypeDomaine::DeclarerMetaInfo()
 {
-    return TSingletonMetaInfo::GetMetaInfo(GuidMetaInfoTypeDomaine, QStringLiteral("TypeDomaine"));
+    return DeclarerMetaInfoFixe(GuidMetaInfoTypeDomaine);
 }
 
 } // namespace orv

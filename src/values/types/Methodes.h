@@ -1,6 +1,7 @@
 #pragma once
 // The type-methods classes of the thirteen value types carried by typed parameters and typed
-// arrays (see CustomMethodes.h for what every member does).
+// arrays (see CustomMethodes.h for what every member does): eight simple types over one
+// template, and the five whose values are references or compound values.
 
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"
@@ -9,92 +10,124 @@
 
 namespace orv {
 
-class TMethodesBooleen : public TMethodes<bool>
+// The eight simple value types share one class written over a traits record. A record gives
+// the value type, the GUID of the type's fixed registry entry (whose name also labels the
+// type's trace, MetaInfoTypes.h), and how a value is traced, written and read; it may give its
+// own Ordre (three-way comparison, else < is used) and EstValeurNulle (else never null).
+template <class Traits>
+class TMethodesSimples : public TMethodes<typename Traits::TypeValeur>
 {
 public:
-    static int32_t Comparer(bool A, bool B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(bool AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(bool AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static bool Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+    using T = typename Traits::TypeValeur;
+
+    static bool EstValeurNulle(const T& AValeur);
+    static int32_t Comparer(const T& A, const T& B, int32_t AMode, TObject* AParam = nullptr);
+    static QString Tracer(const T& AValeur, bool AComplet, TCustomTraceur* ATraceur);
+    static void Serialiser(const T& AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+    static T Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
     static IPtr<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesCardinal : public TMethodes<uint32_t>
+struct TraitsBooleen
 {
-public:
-    static int32_t Comparer(uint32_t A, uint32_t B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(uint32_t AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(uint32_t AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static uint32_t Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    using TypeValeur = bool;
+    static const TGUID& Guid();
+    static QString Texte(bool AValeur);
+    static void Ecrire(IFormatter* F, bool AValeur);
+    static void Lire(IFormatter* F, bool& AValeur);
 };
 
-class TMethodesInteger : public TMethodes<int32_t>
+struct TraitsCardinal
 {
-public:
-    static int32_t Comparer(int32_t A, int32_t B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(int32_t AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(int32_t AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static int32_t Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    using TypeValeur = uint32_t;
+    static const TGUID& Guid();
+    static QString Texte(uint32_t AValeur);
+    static void Ecrire(IFormatter* F, uint32_t AValeur);
+    static void Lire(IFormatter* F, uint32_t& AValeur);
 };
 
-class TMethodesInt64 : public TMethodes<int64_t>
+struct TraitsInteger
 {
-public:
-    static int32_t Comparer(int64_t A, int64_t B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(int64_t AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(int64_t AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static int64_t Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    using TypeValeur = int32_t;
+    static const TGUID& Guid();
+    static QString Texte(int32_t AValeur);
+    static void Ecrire(IFormatter* F, int32_t AValeur);
+    static void Lire(IFormatter* F, int32_t& AValeur);
 };
 
-class TMethodesSingle : public TMethodes<float>
+struct TraitsInt64
 {
-public:
+    using TypeValeur = int64_t;
+    static const TGUID& Guid();
+    static QString Texte(int64_t AValeur);
+    static void Ecrire(IFormatter* F, int64_t AValeur);
+    static void Lire(IFormatter* F, int64_t& AValeur);
+};
+
+// Null when NaN; travels as a double.
+struct TraitsSingle
+{
+    using TypeValeur = float;
+    static const TGUID& Guid();
     static bool EstValeurNulle(float AValeur);
-    static int32_t Comparer(float A, float B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(float AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    // Travels as a double.
-    static void Serialiser(float AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static float Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static QString Texte(float AValeur);
+    static void Ecrire(IFormatter* F, float AValeur);
+    static void Lire(IFormatter* F, float& AValeur);
 };
 
-class TMethodesReal : public TMethodes<double>
+// Null when NaN.
+struct TraitsReal
 {
-public:
+    using TypeValeur = double;
+    static const TGUID& Guid();
     static bool EstValeurNulle(double AValeur);
-    static int32_t Comparer(double A, double B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(double AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(double AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static double Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static QString Texte(double AValeur);
+    static void Ecrire(IFormatter* F, double AValeur);
+    static void Lire(IFormatter* F, double& AValeur);
 };
 
-class TMethodesDateTime : public TMethodes<TDateTime>
+// Null when NaN; empty is 0.0 (30/12/1899).
+struct TraitsDateTime
 {
-public:
-    static void Vider(TDateTime& AValeur, bool) { AValeur = TDateTime(0.0); }
+    using TypeValeur = TDateTime;
+    static const TGUID& Guid();
     static bool EstValeurNulle(TDateTime AValeur);
-    static int32_t Comparer(TDateTime A, TDateTime B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(TDateTime AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(TDateTime AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static TDateTime Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static int32_t Ordre(TDateTime A, TDateTime B);
+    static QString Texte(TDateTime AValeur);
+    static void Ecrire(IFormatter* F, TDateTime AValeur);
+    static void Lire(IFormatter* F, TDateTime& AValeur);
 };
 
-class TMethodesString : public TMethodes<QString>
+// Null when empty; ordered without regard to case, by the program's French collation.
+struct TraitsString
 {
-public:
+    using TypeValeur = QString;
+    static const TGUID& Guid();
     static bool EstValeurNulle(const QString& AValeur) { return AValeur.isEmpty(); }
-    // Without regard to case, by the program's French collation.
-    static int32_t Comparer(const QString& A, const QString& B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(const QString& AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(const QString& AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static QString Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static int32_t Ordre(const QString& A, const QString& B);
+    static QString Texte(const QString& AValeur) { return AValeur; }
+    static void Ecrire(IFormatter* F, const QString& AValeur);
+    static void Lire(IFormatter* F, QString& AValeur);
 };
+
+// Instantiated once, in Methodes.cpp.
+extern template class TMethodesSimples<TraitsBooleen>;
+extern template class TMethodesSimples<TraitsCardinal>;
+extern template class TMethodesSimples<TraitsInteger>;
+extern template class TMethodesSimples<TraitsInt64>;
+extern template class TMethodesSimples<TraitsSingle>;
+extern template class TMethodesSimples<TraitsReal>;
+extern template class TMethodesSimples<TraitsDateTime>;
+extern template class TMethodesSimples<TraitsString>;
+
+using TMethodesBooleen = TMethodesSimples<TraitsBooleen>;
+using TMethodesCardinal = TMethodesSimples<TraitsCardinal>;
+using TMethodesInteger = TMethodesSimples<TraitsInteger>;
+using TMethodesInt64 = TMethodesSimples<TraitsInt64>;
+using TMethodesSingle = TMethodesSimples<TraitsSingle>;
+using TMethodesReal = TMethodesSimples<TraitsReal>;
+using TMethodesDateTime = TMethodesSimples<TraitsDateTime>;
+using TMethodesString = TMethodesSimples<TraitsString>;
 
 class TMethodesClass : public TMethodes<TClasse>
 {
@@ -131,7 +164,8 @@ public:
     static int32_t Comparer(TObject* A, TObject* B, int32_t AMode, TObject* AParam = nullptr);
     static QString Tracer(TObject* AValeur, bool AComplet, TCustomTraceur* ATraceur);
     static void Serialiser(TObject* AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    // The caller owns the object answered.
+    // The object read, for a value slot: its owner is the one the slot's LibererValeur or
+    // LibererElements flag names.
     static TObject* Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
     static IPtr<IMetaInfo> DeclarerMetaInfo();
 };

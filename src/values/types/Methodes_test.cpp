@@ -1,9 +1,11 @@
 #include "values/types/Methodes.h"
 #include "values/types/TestOutils.h"
+#include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace orv;
 using orv::test::FluxBinaire;
@@ -53,11 +55,11 @@ TEST(Methodes, ViderEtValeursNulles)
     EXPECT_TRUE(TMethodesTypeDomaine::EstValeurNulle(TypeDomaine(1ull << 60))); // no week 1..52
     EXPECT_FALSE(TMethodesTypeDomaine::EstValeurNulle(Semaine(1)));
 
-    auto* o = new TObject;
-    TObject* v = o;
+    auto possession = std::make_unique<TObject>();
+    TObject* v = possession.get();
     TMethodesObject::Vider(v, false);
     EXPECT_EQ(v, nullptr);
-    delete o; // still alive: emptying without release did not free it
+    possession.reset(); // still alive: emptying without release did not free it
 }
 
 TEST(Methodes, SerialisationAllerRetour)
@@ -96,4 +98,15 @@ TEST(Methodes, EntreesDuRegistre)
     EXPECT_EQ(TMethodesCardinal::DeclarerMetaInfo()->GetNom(), QStringLiteral("CARDINAL"));
     EXPECT_EQ(TMethodesObject::DeclarerMetaInfo().get(),
               static_cast<IMetaInfo*>(TSingletonMetaInfo::GetMetaInfoClasse(MetaClasseDe<TObject>()).get()));
+}
+
+TEST(Methodes, TableDeCollationCommune)
+{
+    // Typed string values order case ignored; mode 1 reverses the order.
+    for (const essais::TCasCollation& c : essais::KCasCollation) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
+        EXPECT_EQ(TMethodesString::Comparer(a, b, 0), c.SansCasse);
+        EXPECT_EQ(TMethodesString::Comparer(a, b, 1), -c.SansCasse);
+    }
 }

@@ -8,6 +8,7 @@
 #include "values/types/ArraysTypes.h"
 #include "values/types/Parametres.h"
 #include "values/types/SerialisateurParametre.h"
+#include "values/types/Serializable.h"
 
 namespace orv {
 
@@ -28,6 +29,8 @@ void InitialiserModule_values_types()
     DeclarerClassesArrays();
     // Descriptions of service-call parameters and their serialisers.
     DeclarerClassesSerialisateursParametre();
+    // Serialisable objects with parameters: the base class, made by name like its descendants.
+    EnregistrerClasse<TSerializable>();
 }
 
 } // namespace orv

@@ -34,7 +34,7 @@ void TCustomParametre::Assign(TCustomParametre* ASrc)
 TCustomTracable* TCustomParametre::DelegueTracable()
 {
     if (!FDelegueTracable)
-        FDelegueTracable.reset(Creer<TCustomTracable>(static_cast<IInterface*>(static_cast<ICustomParametre*>(this))));
+        FDelegueTracable = Creer<TCustomTracable>(static_cast<IInterface*>(static_cast<ICustomParametre*>(this)));
     return FDelegueTracable.get();
 }
 
@@ -82,8 +82,8 @@ QString TCustomParametre::TraceDebug()
 
 void TCustomParametre::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse)
 {
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, Creer<TInstanciateurParametre>(AClasse));
-    AttacherInstanciateur(AMetaInfoClasse, IInstanciateurParametre::IID, Creer<TInstanciateurParametre>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, CreerPartage<TInstanciateurParametre>(AClasse));
+    AttacherInstanciateur(AMetaInfoClasse, IInstanciateurParametre::IID, CreerPartage<TInstanciateurParametre>(AClasse));
 }
 
 IPtr<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(TClasse AClasse, IMetaInfo* ATypeDonnee)
@@ -94,32 +94,27 @@ IPtr<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(TClasse 
         return entree;
     if (!Supports<IAvecMetaInfoTypeDonnee>(entree)) {
         AttacherInstanciateur(entree.get(), IAvecMetaInfoTypeDonnee::IID,
-                              Creer<TAvecMetaInfoTypeDonnee>(ATypeDonnee, entree.get()));
+                              CreerPartage<TAvecMetaInfoTypeDonnee>(ATypeDonnee, entree.get()));
         if (IPtr<IAvecClasseParametre> lien = Supports<IAvecClasseParametre>(ATypeDonnee))
             lien->SignalerAutreClasseParametre(AClasse);
         else
-            AttacherExtension(ATypeDonnee, IAvecClasseParametre::IID, Creer<TAvecClasseParametre>(entree.get()));
+            AttacherExtension(ATypeDonnee, IAvecClasseParametre::IID, CreerPartage<TAvecClasseParametre>(entree.get()));
     }
     return entree;
 }
 
-TObject* TInstanciateurParametre::Instancier()
+std::unique_ptr<TObject> TInstanciateurParametre::Instancier()
 {
-    return FClasse ? FClasse->Creer(true) : nullptr;
+    return FClasse ? FClasse->Creer() : nullptr;
 }
 
 IPtr<ICustomParametre> TInstanciateurParametre::InstancierParametre(const QString& ANom)
 {
-    TObject* o = Instancier();
-    auto* p = dynamic_cast<TCustomParametre*>(o);
-    if (!p) {
-        IPtr<IInterface> garde(dynamic_cast<IInterface*>(o)); // frees a detached object of another kind
-        if (!garde)
-            delete o;
+    auto p = TranstyperPossession<TCustomParametre>(Instancier());
+    if (!p)
         return {};
-    }
     p->SetNom(ANom);
-    return IPtr<ICustomParametre>(p);
+    return IPtr<ICustomParametre>(Partager(std::move(p)));
 }
 
 TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee()
@@ -133,11 +128,11 @@ TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee()
     }
 }
 
-void AttacherExtension(IInterface* AEntree, const TGUID& AGuid, TObjetInterfacable* AExtension)
+void AttacherExtension(IInterface* AEntree, const TGUID& AGuid, IPtr<TObjetInterfacable> AExtension)
 {
-    auto extensible = Supports<IInterfaceExtensible>(AEntree);
-    if (!extensible || !extensible->AssocierExtension(AGuid, AExtension))
-        delete AExtension; // never referenced nor contained: ours to free
+    if (auto extensible = Supports<IInterfaceExtensible>(AEntree))
+        (void)extensible->AssocierExtension(AGuid, AExtension.get());
+    // Dropping AExtension frees a refused extension.
 }
 
 IPtr<ICustomParametre> CreerParametreDepuisType(const QString& ATypeNom, const QString& ANom)

@@ -12,10 +12,13 @@
 // Ownership of object values: a parameter releases its object (delete) only with
 // LibererValeur set. A copy (Assign) never owns what its source owns, and setting the object a
 // parameter already holds changes nothing, so that an object is never released twice.
+//
+// Threads: a parameter is counted and may be handed between threads, but is used by one thread
+// at a time; parameter classes are declared under the meta-information registry's lock.
 
 #include "core/objet/Instanciateur.h"
 #include "core/serialisation/FSElements.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/trace/Tracable.h"
 #include "platform/rtl/Exception.h"
@@ -62,9 +65,9 @@ class TCustomParametre : public TObjetSerialisable,
                          public virtual ITracable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TCustomParametre, TObjetSerialisable)
-    explicit TCustomParametre(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
-    TCustomParametre(const QString& ANom, bool ADetacher) : TObjetSerialisable(ADetacher), FNom(ANom) {}
+    ORV_META_CLASSE(TCustomParametre, TObjetSerialisable)
+    TCustomParametre() = default;
+    explicit TCustomParametre(const QString& ANom) : FNom(ANom) {}
     ~TCustomParametre() override;
     ORV_INTERFACES(TObjetSerialisable, ICustomParametre, IFSElements, ITracable)
 
@@ -111,13 +114,14 @@ protected:
     int32_t FIndiceParcours = 0;
 };
 
-// Makes parameters of its class: empty name, freed by their last reference.
+// Makes parameters of its class with an empty name (Instancier, owned) or a given one
+// (InstancierParametre, counted).
 class TInstanciateurParametre : public TCustomInstanciateur, public virtual IInstanciateurParametre
 {
 public:
     explicit TInstanciateurParametre(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
     ORV_INTERFACES(TCustomInstanciateur, IInstanciateurParametre)
-    TObject* Instancier() override;
+    std::unique_ptr<TObject> Instancier() override;
     IPtr<ICustomParametre> InstancierParametre(const QString& ANom) override;
 };
 
@@ -126,7 +130,7 @@ class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecM
 {
 public:
     TAvecMetaInfoTypeDonnee(IMetaInfo* AMetaInfoTypeDonnee, IMetaInfoClasse* AEntreeClasse)
-        : TObjetInterfacable(true), FMetaInfoTypeDonnee(AMetaInfoTypeDonnee), FEntreeClasse(AEntreeClasse) {}
+        : FMetaInfoTypeDonnee(AMetaInfoTypeDonnee), FEntreeClasse(AEntreeClasse) {}
     ~TAvecMetaInfoTypeDonnee() override;
     ORV_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeDonnee)
     IPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfoTypeDonnee; }
@@ -142,7 +146,7 @@ class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClas
 {
 public:
     explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfoClasseParametre)
-        : TObjetInterfacable(true), FMetaInfoClasseParametre(AMetaInfoClasseParametre) {}
+        : FMetaInfoClasseParametre(AMetaInfoClasseParametre) {}
     ~TAvecClasseParametre() override { FMetaInfoClasseParametre = nullptr; }
     ORV_INTERFACES(TObjetInterfacable, IAvecClasseParametre)
     IPtr<IMetaInfoClasse> GetMetaInfoClasseParametre() override { return FMetaInfoClasseParametre; }
@@ -156,7 +160,7 @@ private:
 
 // Attaches AExtension to any registry entry under AGuid; the extension is freed again when the
 // entry refuses it (one already there).
-void AttacherExtension(IInterface* AEntree, const TGUID& AGuid, TObjetInterfacable* AExtension);
+void AttacherExtension(IInterface* AEntree, const TGUID& AGuid, IPtr<TObjetInterfacable> AExtension);
 
 // A new parameter named ANom for the value type named ATypeNom ("INTEGER", "LONGINT", ...);
 // nothing when the type or its parameter class is unknown.
@@ -170,14 +174,14 @@ public:
     using TypeValeur = typename M::TypeValeur;
     using TypeMethodes = M;
 
-    explicit PARAM_Classe(bool ADetacher = false) : TCustomParametre(ADetacher) {}
-    PARAM_Classe(const QString& ANom, bool ADetacher) : TCustomParametre(ANom, ADetacher) {}
+    PARAM_Classe() = default;
+    explicit PARAM_Classe(const QString& ANom) : TCustomParametre(ANom) {}
     ~PARAM_Classe() override { M::Vider(FValeur, FLibererValeur); }
 
     // A new parameter freed by its last reference.
     static IPtr<D> CreerParametre(const QString& ANom, const TypeValeur& AValeur)
     {
-        IPtr<D> p(Creer<D>(true));
+        IPtr<D> p = CreerPartage<D>();
         p->SetNom(ANom);
         p->FValeur = AValeur;
         return p;
@@ -251,10 +255,8 @@ protected:
     class Classe : public ::orv::PARAM_Classe<Methodes, Classe>                    \
     {                                                                              \
     public:                                                                        \
-        ORV_META_CLASSE_INTERFACABLE(Classe, ::orv::TCustomParametre)              \
+        ORV_META_CLASSE(Classe, ::orv::TCustomParametre)                           \
         using ::orv::PARAM_Classe<Methodes, Classe>::PARAM_Classe;                 \
-        explicit Classe(bool ADetacher = false)                                    \
-            : ::orv::PARAM_Classe<Methodes, Classe>(ADetacher) {}                  \
     };
 
 } // namespace orv

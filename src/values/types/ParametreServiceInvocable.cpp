@@ -13,7 +13,7 @@ TConteneurParametre::TConteneurParametre(const QString& ANom, ISerialisateurPara
 {
     const int32_t taille = ASerialisateur ? ASerialisateur->TailleMemoire() : 0;
     const size_t n = (size_t(taille > 0 ? taille : 1) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-    FStockage.reset(new std::max_align_t[n]);
+    FStockage = std::make_unique<std::max_align_t[]>(n);
     FAdresseValeur = FStockage.get();
     std::memset(FAdresseValeur, 0, n * sizeof(std::max_align_t));
     if (ASerialisateur)
@@ -28,18 +28,19 @@ TConteneurParametre::~TConteneurParametre()
 
 TGestionnaireConteneurs::~TGestionnaireConteneurs()
 {
-    for (auto it = FOrdre.rbegin(); it != FOrdre.rend(); ++it)
-        delete *it;
+    while (!FOrdre.empty())
+        FOrdre.pop_back();
 }
 
 TConteneurParametre* TGestionnaireConteneurs::GetOrCreate(TInfoParametreServiceInvocable* AInfo)
 {
     if (TConteneurParametre* c = FConteneurs.value(AInfo, nullptr))
         return c;
-    TConteneurParametre* c = AInfo->CreerConteneurEx(*this);
-    FConteneurs.insert(AInfo, c);
-    FOrdre.push_back(c);
-    return c;
+    std::unique_ptr<TConteneurParametre> c = AInfo->CreerConteneurEx(*this);
+    TConteneurParametre* r = c.get();
+    FOrdre.push_back(std::move(c));
+    FConteneurs.insert(AInfo, r);
+    return r;
 }
 
 void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceInvocable* AInfo)
@@ -54,7 +55,7 @@ void TInfosParametresParNomComplet::EnregistrerParametre(TInfoParametreServiceIn
 TInfoParametreServiceInvocable::TInfoParametreServiceInvocable(const QString& ANom, const QString& ANomComplet,
                                                                int32_t AOffset, TypeModesParametre AModes,
                                                                ISerialisateurParametre* ASerialisateur)
-    : TObjetSerialisable(false), FNom(ANom), FNomComplet(ANomComplet), FOffset(AOffset), FModes(AModes),
+    : FNom(ANom), FNomComplet(ANomComplet), FOffset(AOffset), FModes(AModes),
       FSerialisateur(ASerialisateur)
 {
 }
@@ -71,7 +72,7 @@ TInfoParametreServiceInvocable* TInfoParametreServiceInvocable::GetInfoSousParam
     return FSerialisateur ? FSerialisateur->GetInfoSousParametreDeNom(ANom) : nullptr;
 }
 
-TConteneurParametre* TInfoParametreServiceInvocable::CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire)
+std::unique_ptr<TConteneurParametre> TInfoParametreServiceInvocable::CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire)
 {
     return Ser()->CreerConteneur(AGestionnaire, FNom);
 }
@@ -172,13 +173,8 @@ void TInfoParametreServiceInvocable::DeserialiserTout(IFormatter* F, TypeClasseF
         return;
     }
     IPtr<ISerialisateurParametre> s = Supports<ISerialisateurParametre>(lu);
-    if (!s) {
-        LibererInstanceLue(lu);
+    if (!s)
         throw EInvalidCast(QStringLiteral("Transtypage d'interface invalide"));
-    }
-    // A reader makes instances owned by whoever asked; serialisers live by their references.
-    if (auto* objet = dynamic_cast<TObjetInterfacable*>(lu.get()))
-        objet->Detacher();
     FSerialisateur = s;
 }
 
@@ -218,7 +214,7 @@ void TListeInfoParametresServiceInvocable::SetNombreParametres(int32_t ANombre)
     while (GetNombreParametres() > ANombre)
         FInfoParametres.pop_back();
     while (GetNombreParametres() < ANombre)
-        FInfoParametres.emplace_back(Creer<TInfoParametreServiceInvocable>(false));
+        FInfoParametres.emplace_back(Creer<TInfoParametreServiceInvocable>());
 }
 
 TInfoParametreServiceInvocable* TListeInfoParametresServiceInvocable::Ajouter(

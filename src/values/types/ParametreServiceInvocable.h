@@ -7,11 +7,11 @@
 //
 // Values live in memory as the C++ objects they are (QString, IPtr<IInterface>, TObject*,
 // plain bytes...); a serialiser therefore also constructs and destroys the values of its type
-// in raw storage (ConstruireMemoire, DetruireMemoire), which zero-filled memory stood for in
-// the design.
+// in raw storage (ConstruireMemoire, DetruireMemoire): zero-filled bytes are not a valid
+// QString or IPtr.
 
 #include "core/serialisation/FSComplet.h"
-#include "core/serialisation/MetaClasseInterfacable.h"
+#include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
 #include <QHash>
@@ -84,7 +84,7 @@ public:
 
 private:
     QHash<TInfoParametreServiceInvocable*, TConteneurParametre*> FConteneurs;
-    std::vector<TConteneurParametre*> FOrdre; // freed in reverse order of creation
+    std::vector<std::unique_ptr<TConteneurParametre>> FOrdre; // freed in reverse order of creation
 };
 
 // Descriptions by full name (not owning); a name registered twice raises EListError.
@@ -100,7 +100,8 @@ struct ISerialisateurParametre : virtual IInterface
     virtual TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString& ANom) = 0;
     virtual void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) = 0;
     virtual void LierParametres(TInfosParametresParNomComplet& ADictionnaire) = 0;
-    virtual TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) = 0;
+    [[nodiscard]] virtual std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
+                                                                              const QString& ANom) = 0;
     virtual void ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
     virtual void LireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) = 0;
     virtual void EcrireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) = 0;
@@ -117,14 +118,14 @@ struct ISerialisateurParametre : virtual IInterface
 class TInfoParametreServiceInvocable : public TObjetSerialisable, public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TInfoParametreServiceInvocable, TObjetSerialisable)
-    explicit TInfoParametreServiceInvocable(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TInfoParametreServiceInvocable, TObjetSerialisable)
+    TInfoParametreServiceInvocable() = default;
     TInfoParametreServiceInvocable(const QString& ANom, const QString& ANomComplet, int32_t AOffset,
                                    TypeModesParametre AModes, ISerialisateurParametre* ASerialisateur);
     ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation)
 
     TInfoParametreServiceInvocable* GetInfoSousParametreDeNomEx(const QString& ANom);
-    TConteneurParametre* CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire);
+    [[nodiscard]] std::unique_ptr<TConteneurParametre> CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire);
     void LireAutresParametresSurPileEx(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur);
     void EcrireAutresParametresSurPileEx(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur);
     void ConteneurVersFormateurEx(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace);
@@ -162,8 +163,8 @@ private:
 class TListeInfoParametresServiceInvocable : public TObjetSerialisable, public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TListeInfoParametresServiceInvocable, TObjetSerialisable)
-    explicit TListeInfoParametresServiceInvocable(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TListeInfoParametresServiceInvocable, TObjetSerialisable)
+    TListeInfoParametresServiceInvocable() = default;
     ~TListeInfoParametresServiceInvocable() override;
     ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation)
 

@@ -28,7 +28,7 @@ bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, con
     return AbonnerOuDesabonner(AAbonner, Evenement(AParametreBase, AOperation, ANomParametre), ACallback);
 }
 
-TParametresBase::TParametresBase() : TObjetInterfacable(false)
+TParametresBase::TParametresBase()
 {
     TVerrouMetaInfo verrou;
     DeclarerClassesParametres();
@@ -60,10 +60,10 @@ bool TParametresBase::GestionLocale()
 }
 
 void TParametresBase::NetModifier(int32_t AIdentifiantMethode, const QList<IPtr<ICustomParametre>>& AParametres,
-                                  bool AParametresRassembles)
+                                  bool AForcerEcriture)
 {
     if (FPersistanceParametresBase)
-        FPersistanceParametresBase->NetModifier(AIdentifiantMethode, AParametres, AParametresRassembles);
+        FPersistanceParametresBase->NetModifier(AIdentifiantMethode, AParametres, AForcerEcriture);
 }
 
 void TParametresBase::AddParametre(QList<IPtr<ICustomParametre>>& AParametres, const IPtr<ICustomParametre>& AParametre,

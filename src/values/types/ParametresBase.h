@@ -13,8 +13,8 @@
 //   }
 //
 // and applies a received modification in TraiterCommandeModification by the same number. The
-// persistence (IPersistanceParametresBase) is the stored-data layer's; it makes its rollback
-// copy with the set's class (ClassType().Creer) and Assign.
+// persistence (IPersistanceParametresBase) is the stored-data layer's; its rollback copy of a
+// block is the block's stored form, written before the first change of each transaction level.
 
 #include "core/trace/PublisherStd.h"
 #include "values/types/DictionnaireParametres.h"
@@ -26,10 +26,10 @@ struct IPersistanceParametresBase : virtual IInterface
     ORV_INTERFACE("{3687E391-72A0-466A-B749-50A70439AAAD}")
     // Before a setting changes: in a transaction, saves a rollback copy (once per transaction).
     virtual void CheckInitTransaction() = 0;
-    // Sends the modification command; AParametresRassembles tells that the parameters were
-    // gathered with AddParametre (carried unchanged into the command).
+    // Sends the modification command; AForcerEcriture writes it to the base file even when the
+    // base does not save its modifications at once.
     virtual void NetModifier(int32_t AIdentifiantMethode, const QList<IPtr<ICustomParametre>>& AParametres,
-                             bool AParametresRassembles) = 0;
+                             bool AForcerEcriture) = 0;
     // True when the change is handled locally only (no command sent).
     virtual bool GestionLocale() = 0;
     virtual int32_t GetRangBase() = 0;
@@ -58,7 +58,7 @@ public:
 class TParametresBase : public TObjetInterfacable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresBase, TObjetInterfacable)
+    ORV_META_CLASSE(TParametresBase, TObjetInterfacable)
     // Owned by the base that holds it; declares the parameter classes commands carry.
     TParametresBase();
 
@@ -73,7 +73,7 @@ public:
     void CheckInitTransaction();
     bool GestionLocale();
     void NetModifier(int32_t AIdentifiantMethode, const QList<IPtr<ICustomParametre>>& AParametres,
-                     bool AParametresRassembles);
+                     bool AForcerEcriture);
 
     // Stores AParametre at ANbChangement (growing the array by 10 when full) and counts it.
     static void AddParametre(QList<IPtr<ICustomParametre>>& AParametres, const IPtr<ICustomParametre>& AParametre,

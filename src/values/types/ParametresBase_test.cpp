@@ -14,7 +14,7 @@ namespace {
 class TParametresEssai : public TParametresBase
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TParametresEssai, TParametresBase)
+    ORV_META_CLASSE(TParametresEssai, TParametresBase)
     enum : int32_t { cModifDuree = 0, cModifLibelle = 1 };
 
     void Initialiser() override
@@ -65,14 +65,14 @@ public:
 class TPersistanceFactice : public TObjetInterfacable, public virtual IPersistanceParametresBase
 {
 public:
-    explicit TPersistanceFactice(TParametresBase* ASet) : TObjetInterfacable(true), FSet(ASet) {}
+    explicit TPersistanceFactice(TParametresBase* ASet) : FSet(ASet) {}
     ORV_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
 
     void CheckInitTransaction() override
     {
         if (!EnTransaction || Copie)
             return;
-        Copie.reset(dynamic_cast<TParametresBase*>(FSet->ClassType().Creer(false)));
+        Copie = TranstyperPossession<TParametresBase>(FSet->ClassType().Creer());
         Copie->Assign(*FSet);
         ++NombreCopies;
     }
@@ -123,8 +123,8 @@ TEST(ParametresBase, RetourALaCopieDeLaTransaction)
 {
     std::unique_ptr<TParametresEssai> set(Creer<TParametresEssai>());
     set->Initialiser();
-    auto* persistance = Creer<TPersistanceFactice>(set.get());
-    set->SetPersistanceParametresBase(persistance);
+    IPtr<TPersistanceFactice> persistance = CreerPartage<TPersistanceFactice>(set.get());
+    set->SetPersistanceParametresBase(persistance.get());
 
     persistance->EnTransaction = true;
     set->SetDuree(90);
@@ -147,9 +147,9 @@ TEST(ParametresBase, GestionLocaleEtSansPersistance)
     EXPECT_EQ(set->FDuree, 30);
     EXPECT_TRUE(set->GestionLocale());
 
-    auto* persistance = Creer<TPersistanceFactice>(set.get());
+    IPtr<TPersistanceFactice> persistance = CreerPartage<TPersistanceFactice>(set.get());
     persistance->Locale = true;
-    set->SetPersistanceParametresBase(persistance);
+    set->SetPersistanceParametresBase(persistance.get());
     set->SetDuree(45);
     EXPECT_TRUE(persistance->Identifiants.isEmpty());
 }

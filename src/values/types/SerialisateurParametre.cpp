@@ -22,9 +22,9 @@ C* ConteneurDe(TConteneurParametre* AConteneur)
 
 // --- base -----------------------------------------------------------------------------------
 
-TConteneurParametre* TSerialisateurParametre::CreerConteneur(TGestionnaireConteneurs&, const QString& ANom)
+std::unique_ptr<TConteneurParametre> TSerialisateurParametre::CreerConteneur(TGestionnaireConteneurs&, const QString& ANom)
 {
-    return new TConteneurParametre(ANom, this);
+    return std::make_unique<TConteneurParametre>(ANom, this);
 }
 
 void TSerialisateurParametre::ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur)
@@ -123,9 +123,8 @@ void TSerialisateurParametreInterface::FormateurVersConteneur(TConteneurParametr
     if (lu->QueryInterface(FGuid, &voulue) == S_OK && voulue) {
         voulue->_Release();
         v = lu;
-    } else {
-        LibererInstanceLue(lu); // the container keeps its previous value
     }
+    // Otherwise the container keeps its previous value and the object read goes with lu.
 }
 void TSerialisateurParametreInterface::SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation) { F->WriteGUID(FGuid); }
 void TSerialisateurParametreInterface::DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation) { F->ReadGUID(FGuid); }
@@ -171,26 +170,24 @@ void TSerialisateurParametreObject::FormateurVersConteneur(TConteneurParametre* 
             TFSComplet::Classe()->DeserialiserObjet(o, F);
         return;
     }
-    o = F->DeserialiserObjet(TFSComplet::Classe());
+    // The container's value slot owns it as the container's manager decides.
+    o = F->DeserialiserObjet(TFSComplet::Classe()).release();
 }
 
 // --- records ----------------------------------------------------------------------------------
 
-TSerialisateurParametreRecord::TSerialisateurParametreRecord(bool ADetacher)
-    : TSerialisateurParametre(ADetacher), FInfoChamps(Creer<TListeInfoParametresServiceInvocable>(false))
+TSerialisateurParametreRecord::TSerialisateurParametreRecord()
+    : FInfoChamps(Creer<TListeInfoParametresServiceInvocable>())
 {
 }
 
 TSerialisateurParametreRecord::TSerialisateurParametreRecord(int32_t ATaille)
-    : TSerialisateurParametreRecord(true)
+    : TSerialisateurParametreRecord()
 {
     FTaille = ATaille;
 }
 
-TSerialisateurParametreRecord::~TSerialisateurParametreRecord()
-{
-    delete FInfoChamps;
-}
+TSerialisateurParametreRecord::~TSerialisateurParametreRecord() = default;
 
 TInfoParametreServiceInvocable* TSerialisateurParametreRecord::AjouterChamp(const QString& ANom, size_t AOffset,
                                                                            ISerialisateurParametre* ASerialisateur)
@@ -221,9 +218,9 @@ void TSerialisateurParametreRecord::Enregistrer(TInfosParametresParNomComplet& D
     FInfoChamps->Enregister(D);
 }
 
-TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+std::unique_ptr<TConteneurParametre> TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto* c = new TConteneurParametreRecord(ANom, this);
+    auto c = std::make_unique<TConteneurParametreRecord>(ANom, this);
     for (int32_t i = 0; i < FInfoChamps->GetNombreParametres(); ++i)
         c->FConteneursChamps.push_back(G.GetOrCreate(FInfoChamps->Parametre(i)));
     return c;
@@ -313,20 +310,16 @@ void TSerialisateurParametreRecord::FormateurVersConteneur(TConteneurParametre* 
 void TSerialisateurParametreRecord::SerialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
     F->WriteInteger(FTaille);
-    F->SerialiserObjet(FInfoChamps, AFormat);
+    F->SerialiserObjet(FInfoChamps.get(), AFormat);
 }
 
 void TSerialisateurParametreRecord::DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
     F->ReadInteger(FTaille);
-    TObject* lu = F->DeserialiserObjet(AFormat);
-    auto* liste = dynamic_cast<TListeInfoParametresServiceInvocable*>(lu);
-    if (!liste) {
-        delete lu;
+    auto liste = TranstyperPossession<TListeInfoParametresServiceInvocable>(F->DeserialiserObjet(AFormat));
+    if (!liste)
         throw EInvalidCast(QStringLiteral("Transtypage de classe invalide"));
-    }
-    delete FInfoChamps;
-    FInfoChamps = liste;
+    FInfoChamps = std::move(liste);
 }
 
 void TSerialisateurParametreRecord::TracerInfoInvocation(IFormatter* F, TypeClasseFormatSerialisation AFormat)
@@ -340,9 +333,8 @@ void TSerialisateurParametreRecord::TracerInfoInvocation(IFormatter* F, TypeClas
 
 // --- arrays (common) --------------------------------------------------------------------------
 
-TSerialisateurParametreTableau::TSerialisateurParametreTableau(bool ADetacher)
-    : TSerialisateurParametre(ADetacher),
-      FSousParametreElements(Creer<TInfoParametreServiceInvocable>(
+TSerialisateurParametreTableau::TSerialisateurParametreTableau()
+    : FSousParametreElements(Creer<TInfoParametreServiceInvocable>(
           QStringLiteral("Elements"), QStringLiteral("Elements"), 0,
           TypeModesParametre{TypeModeParametre::mpEntrant}, nullptr))
 {
@@ -458,9 +450,9 @@ int32_t TSerialisateurParametreTableauDynamique::CompteurReferences(const void* 
     return ATableau ? Entete(ATableau)[0] : 0;
 }
 
-TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+std::unique_ptr<TConteneurParametre> TSerialisateurParametreTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto* c = new TConteneurParametreTableau(ANom, this);
+    auto c = std::make_unique<TConteneurParametreTableau>(ANom, this);
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }
@@ -538,7 +530,7 @@ void TConteneurParametreTableauOuvert::AllouerStockage(int32_t ANombre)
     LibererStockage();
     const size_t pas = size_t(FSerialisateurElements->TailleMemoire());
     const size_t mots = (pas * size_t(ANombre) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-    FStockage.reset(new std::max_align_t[mots > 0 ? mots : 1]);
+    FStockage = std::make_unique<std::max_align_t[]>(mots > 0 ? mots : 1);
     for (int32_t i = 0; i < ANombre; ++i)
         FSerialisateurElements->ConstruireMemoire(reinterpret_cast<char*>(FStockage.get()) + size_t(i) * pas);
     FNombreStockes = ANombre;
@@ -555,9 +547,9 @@ void TConteneurParametreTableauOuvert::LibererStockage()
     FNombreStockes = 0;
 }
 
-TConteneurParametre* TSerialisateurParametreTableauOuvert::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+std::unique_ptr<TConteneurParametre> TSerialisateurParametreTableauOuvert::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto* c = new TConteneurParametreTableauOuvert(ANom, this, GetSerialisateurElements());
+    auto c = std::make_unique<TConteneurParametreTableauOuvert>(ANom, this, GetSerialisateurElements());
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }
@@ -628,14 +620,14 @@ void TSerialisateurParametreTableauOuvert::FormateurVersConteneur(TConteneurPara
 
 TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(ISerialisateurParametre* AElements,
                                                                                    int32_t ANombre)
-    : TSerialisateurParametreTableau(true), FNombreElements(ANombre)
+    : FNombreElements(ANombre)
 {
     SetSerialisateurElements(AElements);
 }
 
-TConteneurParametre* TSerialisateurParametreTableauTailleFixe::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+std::unique_ptr<TConteneurParametre> TSerialisateurParametreTableauTailleFixe::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto* c = new TConteneurParametreTableau(ANom, this);
+    auto c = std::make_unique<TConteneurParametreTableau>(ANom, this);
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }

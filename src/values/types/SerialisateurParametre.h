@@ -10,6 +10,9 @@
 //
 // With TBinaryFormatter the bytes are exactly the formatter's: a raw value is its bytes, a
 // string its count and bytes, a record its fields one after the other.
+//
+// Threads: serialisers are counted, immutable once described, and may be shared between
+// threads; the containers and frames they fill belong to one thread at a time.
 
 #include "values/types/ParametreServiceInvocable.h"
 
@@ -20,14 +23,14 @@ class TSerialisateurParametre : public TObjetSerialisable,
                                 public virtual ISerialisateurParametre
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametre, TObjetSerialisable)
-    explicit TSerialisateurParametre(bool ADetacher = true) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametre, TObjetSerialisable)
+    TSerialisateurParametre() = default;
     ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation, ISerialisateurParametre)
 
     TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString&) override { return nullptr; }
     void Enregistrer(TInfosParametresParNomComplet&) override {}
     void LierParametres(TInfosParametresParNomComplet&) override {}
-    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     void ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
     void LireAutresParametresSurPile(void*, int32_t, TConteneurParametre*) override {}
     void EcrireAutresParametresSurPile(void*, int32_t, TConteneurParametre*) override {}
@@ -37,9 +40,9 @@ public:
 class TSerialisateurParametreRaw : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreRaw, TSerialisateurParametre)
-    explicit TSerialisateurParametreRaw(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
-    explicit TSerialisateurParametreRaw(int32_t ATaille) : TSerialisateurParametre(true), FTaille(ATaille) {}
+    ORV_META_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+    TSerialisateurParametreRaw() = default;
+    explicit TSerialisateurParametreRaw(int32_t ATaille) : FTaille(ATaille) {}
 
     void CopierMemoire(const void* S, void* D, bool) override;
     void ReinitialiserMemoire(void* V, bool) override;
@@ -59,8 +62,8 @@ public:
 class TSerialisateurParametreString : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreString, TSerialisateurParametre)
-    explicit TSerialisateurParametreString(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
+    TSerialisateurParametreString() = default;
 
     void CopierMemoire(const void* S, void* D, bool) override;
     void ReinitialiserMemoire(void* V, bool) override;
@@ -75,17 +78,17 @@ public:
 class TSerialisateurParametreWideString : public TSerialisateurParametreString
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreWideString, TSerialisateurParametreString)
-    explicit TSerialisateurParametreWideString(bool ADetacher = true) : TSerialisateurParametreString(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametreWideString, TSerialisateurParametreString)
+    TSerialisateurParametreWideString() = default;
 };
 
 // IPtr<IInterface> values; a value read is kept only when it answers FGuid.
 class TSerialisateurParametreInterface : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreInterface, TSerialisateurParametre)
-    explicit TSerialisateurParametreInterface(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
-    explicit TSerialisateurParametreInterface(const TGUID& AGuid) : TSerialisateurParametre(true), FGuid(AGuid) {}
+    ORV_META_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
+    TSerialisateurParametreInterface() = default;
+    explicit TSerialisateurParametreInterface(const TGUID& AGuid) : FGuid(AGuid) {}
 
     void CopierMemoire(const void* S, void* D, bool) override;
     void ReinitialiserMemoire(void* V, bool) override;
@@ -105,8 +108,8 @@ public:
 class TSerialisateurParametreObject : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreObject, TSerialisateurParametre)
-    explicit TSerialisateurParametreObject(bool ADetacher = true) : TSerialisateurParametre(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
+    TSerialisateurParametreObject() = default;
 
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
     void ReinitialiserMemoire(void* V, bool ALibererValeur) override;
@@ -128,8 +131,8 @@ public:
 class TSerialisateurParametreRecord : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreRecord, TSerialisateurParametre)
-    explicit TSerialisateurParametreRecord(bool ADetacher = true);
+    ORV_META_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
+    TSerialisateurParametreRecord();
     explicit TSerialisateurParametreRecord(int32_t ATaille);
     ~TSerialisateurParametreRecord() override;
 
@@ -138,11 +141,11 @@ public:
     TInfoParametreServiceInvocable* AjouterChamp(const QString& ANom, size_t AOffset, ISerialisateurParametre* ASerialisateur);
     // Sets the full names of the fields below AProprietaire ("Article" -> "Article.Nom").
     void SetNomComplet(const QString& AProprietaire);
-    TListeInfoParametresServiceInvocable* InfoChamps() const { return FInfoChamps; }
+    TListeInfoParametresServiceInvocable* InfoChamps() const { return FInfoChamps.get(); }
 
     TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString& ANom) override;
     void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) override;
-    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void LireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
     void EcrireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
@@ -160,14 +163,14 @@ public:
     int32_t FTaille = 0;
 
 private:
-    TListeInfoParametresServiceInvocable* FInfoChamps; // owned
+    std::unique_ptr<TListeInfoParametresServiceInvocable> FInfoChamps;
 };
 
 // Base of the array serialisers: the description of the elements, named "Elements".
 class TSerialisateurParametreTableau : public TSerialisateurParametre
 {
 public:
-    explicit TSerialisateurParametreTableau(bool ADetacher = true);
+    TSerialisateurParametreTableau();
     ~TSerialisateurParametreTableau() override;
 
     ISerialisateurParametre* GetSerialisateurElements() const { return FSousParametreElements->Serialisateur(); }
@@ -205,8 +208,8 @@ public:
 class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreTableauDynamique, TSerialisateurParametre)
-    explicit TSerialisateurParametreTableauDynamique(bool ADetacher = true) : TSerialisateurParametreTableau(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametreTableauDynamique, TSerialisateurParametre)
+    TSerialisateurParametreTableauDynamique() = default;
 
     // A new block of ANombre constructed elements (none for 0), reference count 1.
     void* Allouer(int32_t ANombre);
@@ -215,7 +218,7 @@ public:
     static int32_t Longueur(const void* ATableau);
     static int32_t CompteurReferences(const void* ATableau);
 
-    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
@@ -252,10 +255,10 @@ private:
 class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
-    explicit TSerialisateurParametreTableauOuvert(bool ADetacher = true) : TSerialisateurParametreTableau(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
+    TSerialisateurParametreTableauOuvert() = default;
 
-    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool) override;
@@ -270,11 +273,11 @@ public:
 class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametre)
-    explicit TSerialisateurParametreTableauTailleFixe(bool ADetacher = true) : TSerialisateurParametreTableau(ADetacher) {}
+    ORV_META_CLASSE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametre)
+    TSerialisateurParametreTableauTailleFixe() = default;
     TSerialisateurParametreTableauTailleFixe(ISerialisateurParametre* AElements, int32_t ANombre);
 
-    TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;

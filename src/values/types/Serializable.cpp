@@ -7,13 +7,13 @@ namespace orv {
 // --- published properties ---------------------------------------------------------------------
 
 TProprietePubliee::TProprietePubliee(TClasse AClasseParente)
-    : TObjetInterfacable(false), FClasseParente(AClasseParente), FClasse(MetaClasseDe<TObject>())
+    : FClasseParente(AClasseParente), FClasse(MetaClasseDe<TObject>())
 {
 }
 
 TProprietePubliee::TProprietePubliee(TClasse AClasseParente, const QString& ALibelle, const QString& ANomDuType,
                                      TTypeKind AType, TClasse AClasse, bool AStockee)
-    : TObjetInterfacable(false), FClasseParente(AClasseParente), FLibelle(ALibelle), FNomDuType(ANomDuType.toUpper()),
+    : FClasseParente(AClasseParente), FLibelle(ALibelle), FNomDuType(ANomDuType.toUpper()),
       FType(AType), FClasse(AType == TTypeKind::tkClass && AClasse ? AClasse : MetaClasseDe<TObject>()),
       FStockee(AStockee)
 {
@@ -29,14 +29,14 @@ TProprietePubliee::~TProprietePubliee() = default;
 bool TProprietePubliee::GetTraceActive()
 {
     if (!FDelegueTracable)
-        FDelegueTracable.reset(Creer<TCustomTracable>());
+        FDelegueTracable = Creer<TCustomTracable>();
     return FDelegueTracable->GetTraceActive();
 }
 
 void TProprietePubliee::SetTraceActive(bool AValeur)
 {
     if (!FDelegueTracable)
-        FDelegueTracable.reset(Creer<TCustomTracable>());
+        FDelegueTracable = Creer<TCustomTracable>();
     FDelegueTracable->SetTraceActive(AValeur);
 }
 
@@ -107,7 +107,7 @@ QList<IPtr<ICustomParametre>> TInstanciateurParametres::CreerParametres()
     QList<IPtr<ICustomParametre>> parametres;
     parametres.reserve(FClasses.size());
     for (qsizetype i = 0; i < FClasses.size(); ++i) {
-        IPtr<TInstanciateurParametre> instanciateur(Creer<TInstanciateurParametre>(FClasses.at(i)));
+        IPtr<TInstanciateurParametre> instanciateur(CreerPartage<TInstanciateurParametre>(FClasses.at(i)));
         parametres.append(instanciateur->InstancierParametre(FNoms.at(i)));
     }
     return parametres;
@@ -178,7 +178,7 @@ IPtr<IMetaInfoClasse> TSerializable::DeclarerMetaInfoClasseSerializable(TClasse 
     // Built aside and attached only once complete: a failed declaration leaves nothing behind.
     std::unique_ptr<TInstanciateurParametres> liste(Creer<TInstanciateurParametres>());
     DeclarerParametres(AClasse, AProprietes, liste.get());
-    AttacherExtension(entree.get(), IInstanciateurParametres::IID, liste.release());
+    AttacherExtension(entree.get(), IInstanciateurParametres::IID, Partager(std::move(liste)));
     return entree;
 }
 
@@ -251,14 +251,14 @@ void TSerializable::DeserialiserTout(IFormatter* F, TypeClasseFormatSerialisatio
 bool TSerializable::GetTraceActive()
 {
     if (!FDelegueTracable)
-        FDelegueTracable.reset(Creer<TCustomTracable>());
+        FDelegueTracable = Creer<TCustomTracable>();
     return FDelegueTracable->GetTraceActive();
 }
 
 void TSerializable::SetTraceActive(bool AValeur)
 {
     if (!FDelegueTracable)
-        FDelegueTracable.reset(Creer<TCustomTracable>());
+        FDelegueTracable = Creer<TCustomTracable>();
     FDelegueTracable->SetTraceActive(AValeur);
 }
 

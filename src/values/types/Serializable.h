@@ -6,8 +6,8 @@
 //   class TReglage : public TSerializable
 //   {
 //   public:
-//       ORV_META_CLASSE_INTERFACABLE(TReglage, TSerializable)
-//       explicit TReglage(bool ADetacher = false) : TSerializable(ADetacher) {}
+//       ORV_META_CLASSE(TReglage, TSerializable)
+//       TReglage() = default;
 //       QList<TInfoProprietePubliee> ProprietesPubliees() const override
 //       {
 //           return {{"Duree", "Integer", TTypeKind::tkInteger, 0},
@@ -16,7 +16,7 @@
 //       int32_t Duree() const { return GetValeurParametreInteger(0); }
 //       void SetDuree(int32_t v) { SetValeurParametreInteger(0, v); }
 //   };
-//   std::unique_ptr<TReglage> r(Creer<TReglage>(false));   // parameters made after construction
+//   std::unique_ptr<TReglage> r(Creer<TReglage>());   // parameters made after construction
 //
 // The list of parameter kinds of a class is worked out once, at the first instance, and kept
 // in the class's registry entry (IInstanciateurParametres); it is attached only when complete,
@@ -96,7 +96,7 @@ struct IInstanciateurParametres : virtual IInterface
 class TInstanciateurParametres : public TObjetInterfacable, public virtual IInstanciateurParametres
 {
 public:
-    TInstanciateurParametres() : TObjetInterfacable(true) {}
+    TInstanciateurParametres() = default;
     ORV_INTERFACES(TObjetInterfacable, IInstanciateurParametres)
     QList<IPtr<ICustomParametre>> CreerParametres() override;
     void AjouterInstanciateur(const QString& ANom, IInstanciateurParametre* AInstanciateur) override;
@@ -112,8 +112,8 @@ private:
 class TSerializable : public TObjetSerialisable, public virtual ITracable
 {
 public:
-    ORV_META_CLASSE_INTERFACABLE(TSerializable, TObjetSerialisable)
-    explicit TSerializable(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+    ORV_META_CLASSE(TSerializable, TObjetSerialisable)
+    TSerializable() = default;
     ~TSerializable() override;
     ORV_INTERFACES(TObjetSerialisable, ITracable)
 

@@ -1,0 +1,249 @@
+// Base files: writing a whole base, reading it back, replaying journalled commands and one
+// journalled commit, for bases of 30,000 and 300,000 subjects, beside SQLite storing the same
+// rows in a file (inserting them all in one transaction, reading them all, one committed update).
+//
+//   build-bench/bench/orv_bench_basefichier --benchmark_counters_tabular=true
+//
+// Expected shapes: writing and reading grow linearly with the base (x10 articles, about x10
+// time); a commit costs one append and one flush whatever the size of the base.
+
+#include "data/monofichier/BaseFichierEssai.h"
+#include "data/monofichier/Module.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace orv;
+using namespace orv::essaifichier;
+
+namespace {
+
+QTemporaryDir& DossierBench()
+{
+    static QTemporaryDir dossier;
+    return dossier;
+}
+
+QString CheminBench(const QString& ANom)
+{
+    return DossierBench().filePath(ANom);
+}
+
+QString LibelleBench(int64_t AIndice)
+{
+    return QStringLiteral("Matière %1").arg(AIndice, 7, 10, QLatin1Char('0'));
+}
+
+// A base of N subjects written to its file, loaded, journal on.
+std::unique_ptr<TBaseFichierEssai> BaseBench(int64_t ANombre, const QString& ANom)
+{
+    auto b = std::make_unique<TBaseFichierEssai>();
+    b->Initialiser();
+    for (int64_t i = 0; i < ANombre; ++i)
+        b->CreerMatiere(LibelleBench(i), int32_t(i % 200));
+    (void)b->CreerDansFichier(CheminBench(ANom));
+    return b;
+}
+
+void BM_Base_Ecrire(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    auto b = BaseBench(n, QStringLiteral("ecrire.orv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b->Net->EcrireBase(nullptr));
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["octets"] = double(QFile(CheminBench(QStringLiteral("ecrire.orv"))).size());
+}
+
+void BM_Base_Lire(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    BaseBench(n, QStringLiteral("lire.orv"));
+    for (auto _ : state) {
+        auto b = std::make_unique<TBaseFichierEssai>();
+        benchmark::DoNotOptimize(b->Ouvrir(CheminBench(QStringLiteral("lire.orv")), TypeModeOuvertureFichier::GOF_LectureSeule));
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// A base of 30,000 subjects followed by state.range(0) journalled modifications, read whole:
+// the time beyond BM_Base_Lire/30000 is the replay.
+void BM_Base_RejouerCommandes(benchmark::State& state)
+{
+    const int64_t commandes = state.range(0);
+    {
+        auto b = BaseBench(30000, QStringLiteral("rejouer.orv"));
+        IPtr<ITransactionBase> t = b->Net->CreerTransaction(false);
+        for (int64_t i = 0; i < commandes; ++i) {
+            const uint32_t numero = uint32_t(1 + (i * 7919) % 30000);
+            TypeMatiereEssai m{};
+            b->BaseXi->Matieres->TryGet(numero, m);
+            m.Volume += 1;
+            b->BaseXi->Matieres->ModifierCS(numero, m);
+        }
+        t->Commit();
+    }
+    for (auto _ : state) {
+        auto b = std::make_unique<TBaseFichierEssai>();
+        benchmark::DoNotOptimize(b->Ouvrir(CheminBench(QStringLiteral("rejouer.orv")), TypeModeOuvertureFichier::GOF_LectureSeule));
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * commandes);
+}
+
+// One modification committed: one "CMD" record appended and flushed.
+void BM_Base_Commit(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    auto b = BaseBench(n, QStringLiteral("commit.orv"));
+    int64_t i = 0;
+    for (auto _ : state) {
+        const uint32_t numero = uint32_t(1 + (i++ * 7919) % n);
+        TypeMatiereEssai m{};
+        b->BaseXi->Matieres->TryGet(numero, m);
+        m.Volume += 1;
+        IPtr<ITransactionBase> t = b->Net->CreerTransaction(false);
+        b->BaseXi->Matieres->ModifierCS(numero, m);
+        t->Commit();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// ---------------------------------------------------------------------------------------------
+// SQLite in a file, the same rows, with its default durability (rollback journal, full sync).
+
+class BaseSqlFichierBench
+{
+public:
+    explicit BaseSqlFichierBench(const QString& AFichier, bool ACreer)
+    {
+        FNom = QStringLiteral("basefichier%1").arg(++FCompteur);
+        if (ACreer)
+            QFile::remove(AFichier);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FNom);
+        db.setDatabaseName(AFichier);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        if (ACreer) {
+            q.exec(QStringLiteral("CREATE TABLE matiere (ident INTEGER PRIMARY KEY, libelle TEXT NOT NULL, volume INTEGER)"));
+            q.exec(QStringLiteral("CREATE UNIQUE INDEX matiere_libelle ON matiere(libelle)"));
+        }
+    }
+    ~BaseSqlFichierBench()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(FNom);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(FNom);
+    }
+    QSqlDatabase Db() const { return QSqlDatabase::database(FNom); }
+
+    void Inserer(int64_t ANombre)
+    {
+        QSqlDatabase db = Db();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO matiere (ident, libelle, volume) VALUES (?, ?, ?)"));
+        for (int64_t i = 0; i < ANombre; ++i) {
+            q.bindValue(0, qlonglong(i + 1));
+            q.bindValue(1, LibelleBench(i));
+            q.bindValue(2, int(i % 200));
+            q.exec();
+        }
+        db.commit();
+    }
+
+private:
+    static inline int FCompteur = 0;
+    QString FNom;
+};
+
+void BM_Sqlite_Ecrire(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    const QString fichier = CheminBench(QStringLiteral("ecrire.sqlite"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = std::make_unique<BaseSqlFichierBench>(fichier, true);
+        state.ResumeTiming();
+        b->Inserer(n);
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["octets"] = double(QFile(fichier).size());
+}
+
+void BM_Sqlite_Lire(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    const QString fichier = CheminBench(QStringLiteral("lire.sqlite"));
+    BaseSqlFichierBench(fichier, true).Inserer(n);
+    for (auto _ : state) {
+        BaseSqlFichierBench b(fichier, false);
+        QSqlQuery q(b.Db());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT ident, libelle, volume FROM matiere"));
+        std::vector<TypeMatiereEssai> lignes;
+        lignes.reserve(size_t(n));
+        while (q.next())
+            lignes.push_back(TypeMatiereEssai{q.value(0).toUInt(), q.value(1).toString(), q.value(2).toInt()});
+        benchmark::DoNotOptimize(lignes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Sqlite_Commit(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    const QString fichier = CheminBench(QStringLiteral("commit.sqlite"));
+    BaseSqlFichierBench b(fichier, true);
+    b.Inserer(n);
+    QSqlDatabase db = b.Db();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE matiere SET volume = volume + 1 WHERE ident = ?"));
+    int64_t i = 0;
+    for (auto _ : state) {
+        db.transaction();
+        q.bindValue(0, qlonglong(1 + (i++ * 7919) % n));
+        q.exec();
+        db.commit();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_Base_Ecrire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite_Ecrire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_Lire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite_Lire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_RejouerCommandes)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_Commit)->Arg(30000)->Arg(300000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sqlite_Commit)->Arg(30000)->Arg(300000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    orv::InitialiserModule_data_monofichier();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Limits shared by the readers of files that come from outside the program (option files,
+// property trees, settings, language modules, serialised documents), and the checks that go
+// with them. docs/architecture.md ("Hostile input") lists every limit of the readers.
+//
+//   if (!VerifierProfondeurXML(octets, ProfondeurMaxArbres, &erreur))
+//       ...   // refused before a document object is built from the bytes
+
+#include "platform/rtl/Statut.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace orv {
+
+// The deepest tree any reader accepts: the nesting of levels and the segments of dotted names
+// ("a.b.c" is three levels) counted together. Trees of the program are a few levels deep; the
+// limit keeps every walk of a tree (reading, copying, writing, freeing) within a small stack.
+inline constexpr int ProfondeurMaxArbres = 256;
+
+// Number of levels a dotted name spans: its "." plus one.
+int NiveauxDuNom(QStringView ANom);
+
+// Scans an XML document with a streaming reader and refuses it when an element lies deeper than
+// AProfondeurMax (the document element is level 1). A document object is built and freed
+// recursively: it must not be built from such a document. A document the scanner cannot read
+// further is not refused here: the parser that comes next reports it.
+TStatut VerifierProfondeurXML(const QByteArray& ADocument, int AProfondeurMax);
+
+// The bytes with every sequence that is not valid UTF-8 replaced by U+FFFD (EF BF BD). The
+// numbers of the lines (from 1) that held one go to ALignes, each once. Valid text comes back
+// unchanged.
+QByteArray RemplacerUtf8Invalide(const QByteArray& AOctets, QList<int>* ALignes = nullptr);
+
+} // namespace orv

@@ -1,0 +1,219 @@
+#include "data/base/CommandeModificationArticle.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/NetException.h"
+#include "core/serialisation/Stream.h"
+#include "data/base/Messages.h"
+#include "data/base/NetXi.h"
+#include "data/base/OutilsErreurs.h"
+#include "platform/rtl/Format.h"
+#include "values/types/ParametreServiceInvocable.h"
+
+namespace orv {
+
+// ---------------------------------------------------------------------------------------------
+// TArticleNetXiSerialise
+
+TArticleNetXiSerialise::TArticleNetXiSerialise() = default;
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle)
+    : FNetXi(ANetXi),
+      FGestionnaireConteneurNetArticle(std::make_unique<TGestionnaireConteneurs>())
+{
+    FConteneurNetArticle = FNetXi->CreerConteneurNetArticle(*FGestionnaireConteneurNetArticle, NomDeClasse(FNetXi));
+    if (ANumeroArticle != 0)
+        FNetXi->SerialisationXiArticle(ANumeroArticle, FIdent, FConteneurNetArticle);
+}
+
+TArticleNetXiSerialise::~TArticleNetXiSerialise()
+{
+    if (FNetXi && FConteneurNetArticle)
+        FNetXi->ViderConteneurNetArticle(FConteneurNetArticle);
+    FConteneurNetArticle = nullptr;
+    FGestionnaireConteneurNetArticle.reset();
+}
+
+std::unique_ptr<TArticleNetXiSerialise> TArticleNetXiSerialise::CreerEtSerialiserContenu(TNetXi* ANetXi,
+                                                                                         const void* AContenu)
+{
+    std::unique_ptr<TArticleNetXiSerialise> a = Creer<TArticleNetXiSerialise>(ANetXi, 0u);
+    if (ANetXi->TableXi())
+        a->FIdent = ANetXi->TableXi()->GetIdent_(AContenu);
+    IPtr<IErreur> e;
+    ANetXi->SerialiserArticle_(AContenu, a->FConteneurNetArticle, TypeNetCommande::M, 0, e);
+    return a;
+}
+
+void TArticleNetXiSerialise::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+    EcrireArticle(AFormatter);
+}
+
+void TArticleNetXiSerialise::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+    LireArticle(AFormatter);
+}
+
+void TArticleNetXiSerialise::EcrireArticle(IFormatter* AFormatter)
+{
+    AFormatter->WriteCardinal(FIdent);
+    AFormatter->WriteInteger(FNetXi->TailleArticleStockee());
+    FNetXi->EcrireNetArticle(AFormatter, FConteneurNetArticle);
+}
+
+void TArticleNetXiSerialise::LireArticle(IFormatter* AFormatter)
+{
+    int32_t tailleIgnoree = 0;
+    if (AFormatter->ReadCardinal(FIdent) < 0 || AFormatter->ReadInteger(tailleIgnoree) < 0)
+        throw TCustomFormatter::CreerErreurLecture();
+    FNetXi->LireNetArticle(AFormatter, FConteneurNetArticle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCommandeModificationArticle
+
+TCommandeModificationArticle::TCommandeModificationArticle() = default;
+
+TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANetXi, TypeNetCommande ACommande,
+                                                           uint32_t ANumero, TInterlocuteur* AInterlocuteur)
+    : TCommandeModification(ANetXi, AInterlocuteur), FCommande(int32_t(ACommande))
+{
+    if (auto* netXi = dynamic_cast<TNetXi*>(ANetXi))
+        FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(netXi, ANumero);
+}
+
+TCommandeModificationArticle::~TCommandeModificationArticle()
+{
+    FFormateurNetXiSerialise.reset();
+    FArticleNetXiSerialise.reset();
+}
+
+void TCommandeModificationArticle::DonnerMetaInfoAlias(IPtr<IMetaInfo>& AMetaInfo)
+{
+    AMetaInfo = MetaInfoAliasCommandeArticle();
+}
+
+TArticleNetXiSerialise* TCommandeModificationArticle::Carrier()
+{
+    if (!FArticleNetXiSerialise) {
+        auto* netXi = dynamic_cast<TNetXi*>(NetDonnee());
+        if (!netXi)
+            throw EInvalidCast(QStringLiteral("Transtypage de classe invalide"));
+        FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(netXi, 0u);
+    }
+    return FArticleNetXiSerialise.get();
+}
+
+void TCommandeModificationArticle::DecoderCarrier()
+{
+    TArticleNetXiSerialise* carrier = Carrier();
+    if (!FFormateurNetXiSerialise)
+        return;
+    std::unique_ptr<TBinaryFormatter> formateur = std::move(FFormateurNetXiSerialise);
+    formateur->GetStream()->SetPosition(0);
+    FFormatNetXiSerialise->DeserialiserInterface(static_cast<IFSComplet*>(carrier), formateur.get());
+}
+
+uint32_t TCommandeModificationArticle::GetIdent()
+{
+    DecoderCarrier();
+    return FArticleNetXiSerialise->Ident();
+}
+
+void TCommandeModificationArticle::SetIdent(uint32_t AIdent)
+{
+    DecoderCarrier();
+    FArticleNetXiSerialise->SetIdent(AIdent);
+}
+
+TConteneurParametre* TCommandeModificationArticle::GetConteneurNetArticle()
+{
+    DecoderCarrier();
+    return FArticleNetXiSerialise->ConteneurNetArticle();
+}
+
+void TCommandeModificationArticle::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    AFormatter->WriteInteger(FCommande);
+    TArticleNetXiSerialise* carrier = FFormateurNetXiSerialise ? (DecoderCarrier(), Carrier()) : Carrier();
+    TMemoryStream bloc;
+    {
+        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, &bloc, false);
+        f->SetContexte(AFormatter->GetContexte().get());
+        AFormat->SerialiserInterface(static_cast<IFSComplet*>(carrier), f.get());
+    }
+    const QByteArray& octets = bloc.Donnees();
+    AFormatter->WriteInteger(int32_t(octets.size()));
+    if (!octets.isEmpty())
+        AFormatter->WriteBuffer(octets.constData(), int32_t(octets.size()));
+}
+
+void TCommandeModificationArticle::LireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    int32_t taille = 0;
+    if (AFormatter->ReadInteger(FCommande) < 0 || AFormatter->ReadInteger(taille) < 0)
+        throw TCustomFormatter::CreerErreurLecture();
+    TStream* flux = AFormatter->GetStream();
+    if (taille < 0 || (flux && taille > flux->TailleRestante()))
+        base::LeverAvecErreur<EExceptionLectureStream>(
+            Format(base::MsgTailleBlocArticle, {NetDonnee() ? NetDonnee()->NomDonnee() : QString(), taille}));
+    QByteArray octets(taille, Qt::Uninitialized);
+    if (taille > 0 && AFormatter->ReadBuffer(octets.data(), taille) < 0)
+        throw TCustomFormatter::CreerErreurLecture();
+    auto bloc = std::make_unique<TMemoryStream>(octets);
+    FFormateurNetXiSerialise = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, bloc.get(), true);
+    (void)bloc.release(); // the formatter owns its stream
+    FFormateurNetXiSerialise->SetContexte(AFormatter->GetContexte().get());
+    FFormatNetXiSerialise = AFormat;
+}
+
+void TCommandeModificationArticle::LireContenuEnLigne(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    if (AFormatter->ReadInteger(FCommande) < 0)
+        throw TCustomFormatter::CreerErreurLecture();
+    AFormat->DeserialiserInterface(static_cast<IFSComplet*>(Carrier()), AFormatter);
+}
+
+void TCommandeModificationArticle::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TCommandeModification::SerialiserRequete(AFormatter, AFormat);
+    EcrireContenu(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TCommandeModification::DeserialiserRequete(AFormatter, AFormat);
+    LireContenu(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::SerialiserFichierCommandes(IFormatter* AFormatter,
+                                                              TypeClasseFormatSerialisation AFormat)
+{
+    TCommandeModification::SerialiserFichierCommandes(AFormatter, AFormat);
+    EcrireContenu(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::DeserialiserFichierCommandes(IFormatter* AFormatter,
+                                                                TypeClasseFormatSerialisation AFormat)
+{
+    TCommandeModification::DeserialiserFichierCommandes(AFormatter, AFormat);
+    LireContenu(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter,
+                                                                          TypeClasseFormatSerialisation AFormat)
+{
+    TCommandeModification::DeserialiserFichierCommandesPlusFormat(AFormatter, AFormat);
+    LireContenuEnLigne(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::DeserialiserFichierCommandesAvantArticleNetXiSerialise(
+    IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TCommandeModification::DeserialiserFichierCommandesAvantArticleNetXiSerialise(AFormatter, AFormat);
+    LireContenuEnLigne(AFormatter, AFormat);
+}
+
+} // namespace orv

@@ -1,0 +1,120 @@
+#pragma once
+// Messages of the database object, its files, stored tables, transactions and parameter blocks.
+// Texts with %s / %d are formatted with Format (platform/rtl/Format.h).
+
+#include <QString>
+
+namespace orv::base {
+
+// Base file.
+inline const QString MsgImpossibleOuvrirFichier = QStringLiteral("Impossible d'ouvrir le fichier %s");
+inline const QString MsgFichierInexistant = QStringLiteral("Le fichier %s n'existe pas");
+inline const QString MsgImpossibleCopierFichier = QStringLiteral("Impossible de copier le fichier %s en %s");
+inline const QString MsgFichierPasALire = QStringLiteral("Le fichier %s n'est pas à lire dans la version %s");
+inline const QString MsgErreurLectureFichier = QStringLiteral("TNetFichier.Lire : Erreur de lecture %s");
+inline const QString MsgFormatFichierInconnu = QStringLiteral("TNetFichier.Lire : Format de fichier inconnu");
+inline const QString MsgErreurLectureDonnees = QStringLiteral("Erreur de lecture donnees");
+inline const QString MsgErreurLectureCommandes = QStringLiteral("%s : Erreur de lecture");
+inline const QString MsgErreurEcritureFichier = QStringLiteral("TNetFichier.Ecrire : Erreur sur écriture %s");
+inline const QString MsgAucuneClasseEcriture = QStringLiteral("TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+inline const QString MsgErreurEcritureDonnees = QStringLiteral("%s : Erreur d'écriture");
+inline const QString MsgErreurEcritureCommandes =
+    QStringLiteral("TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+// A file that still carries commands is not converted by a later version.
+inline const QString MsgCommandesSurConversion = QStringLiteral(
+    "Cette base contient des modifications qui n'ont pas été intégrées au fichier : ouvrez-la et "
+    "enregistrez-la avec la version %s du logiciel avant de l'ouvrir avec celle-ci.");
+inline const QString MsgFichierOuvertInvalide = QStringLiteral("Fichier ouvert invalide");
+inline const QString MsgReouvertureImpossible = QStringLiteral("RéOuverture fichier impossible");
+inline const QString MsgCopieIncomplete = QStringLiteral("Écriture incomplète du fichier %s");
+inline const QString MsgLectureIncomplete = QStringLiteral("Lecture incomplète du fichier %s");
+inline const QString MsgFlushImpossible = QStringLiteral("Impossible d'écrire sur le disque le fichier %s");
+inline const QString MsgRemplacementImpossible =
+    QStringLiteral("Impossible de remplacer le fichier %s par sa nouvelle version : l'ancien contenu est conservé");
+
+// Database object.
+inline const QString MsgErreurLectureBase = QStringLiteral("Erreur de lecture de la base %s");
+inline const QString MsgErreurEcritureBase = QStringLiteral("Erreur d'écriture de la base %s");
+// Failures of the journal of commands (appended commands and their flush).
+inline const QString MsgSourceJournal = QStringLiteral("Base");
+inline const QString MsgPrioriteAnomalie = QStringLiteral("Anomalie");
+inline const QString MsgInfoFlushEnErreur = QStringLiteral("Erreur écriture fichier : journal des modifications");
+inline const QString MsgDetailFlushEnErreur = QStringLiteral("Flush en erreur");
+// The base stays open with its changes in memory; the next save writes it whole.
+inline const QString MsgJournalEnEchec = QStringLiteral(
+    "Les dernières modifications n'ont pas pu être écrites dans le fichier %s. Elles sont conservées en "
+    "mémoire : enregistrez la base dès maintenant, au besoin sous un autre nom.");
+
+// Stored tables.
+inline const QString MsgCanaryArticle = QStringLiteral("%s - Canary article non vérifié (décalage ?)");
+inline const QString MsgArticleNonEcrit = QStringLiteral("%s - Article non écrit");
+inline const QString MsgLireDonneeErreurChargement = QStringLiteral("LireDonnee %s : Erreur chargement");
+inline const QString MsgLireArticleConvertion = QStringLiteral("LireArticle %s : Erreur de convertion");
+inline const QString MsgLireArticleIdentNul = QStringLiteral("LireArticle %s : Ident = 0");
+inline const QString MsgLireArticleDesynchronisation = QStringLiteral("LireArticle %s : Désynchronisation compteur ident");
+inline const QString MsgLireArticleWarning = QStringLiteral("LireArticle %s : warning lecture");
+inline const QString MsgLireArticleCreation = QStringLiteral("LireArticle %s : Erreur de création - %s");
+inline const QString MsgErreurEcritureTable = QStringLiteral("Erreur écriture données de la table %s");
+inline const QString MsgEcritureArticleInexistant = QStringLiteral("Demande écriture article inexistant");
+inline const QString MsgExceptionEgale = QStringLiteral("Exception = ");
+inline const QString MsgArticleInexistantTable = QStringLiteral("Article inexistant %s (%s)");
+inline const QString MsgErreurConversionDeserialisation = QStringLiteral("Erreur conversion déserialisation %s (%s)");
+inline const QString MsgErreurConversionSerialisation = QStringLiteral("Erreur conversion sérialisation %s");
+inline const QString MsgImpossibleCreerArticle = QStringLiteral("Impossible de créer un article (%s) - Erreur = %d");
+inline const QString MsgImpossibleModifierArticle = QStringLiteral("Impossible de modifier unarticle (%s) - Erreur = %d");
+inline const QString MsgImpossibleSupprimerArticle =
+    QStringLiteral("Impossible de supprimer un article (%s) - Erreur = %d");
+inline const QString MsgNombreArticlesEcrits =
+    QStringLiteral("%s : %d articles écrits au lieu de %d");
+// A write that would leave out articles fails; the file keeps its former content.
+inline const QString MsgArticlesNonEcrits = QStringLiteral(
+    "%s : des articles n'ont pas pu être convertis pour l'écriture ; la base n'a pas été enregistrée");
+inline const QString MsgArticleNonConvertible = QStringLiteral("Article %d (ident %d) : %s");
+// Counts read from a file are checked against the bytes left.
+inline const QString MsgNombreArticlesIncoherent =
+    QStringLiteral("%s : le nombre d'articles annoncé (%d) dépasse ce que la section peut contenir");
+// The references of every article are checked once a table is loaded.
+inline const QString MsgReferencesRompues = QStringLiteral("Références rompues dans la table %s");
+inline const QString MsgReferenceRompueArticle = QStringLiteral("Article %d (ident %d) :%s");
+inline const QString MsgReferencesRompuesSuite = QStringLiteral("... et %d autres articles");
+
+// Article commands: the carrier block's byte count is checked against the bytes left.
+inline const QString MsgTailleBlocArticle = QStringLiteral("Commande d'article de %s : taille de bloc incohérente (%d)");
+
+// Results of table operations.
+inline const QString MsgResultatArticleInexistant = QStringLiteral("Article Inexistant");
+inline const QString MsgResultatCreationImpossible = QStringLiteral("Cet article existe déjà");
+inline const QString MsgResultatModificationImpossible = QStringLiteral("Modification impossible");
+inline const QString MsgResultatSuppressionImpossible = QStringLiteral("Suppression impossible");
+inline const QString MsgResultatArticleParDefaut =
+    QStringLiteral("Le traitement n'est pas autorisé sur un article par défaut");
+inline const QString MsgResultatDoublon = QStringLiteral(": %s (%s)");
+inline const QString MsgTableInconnue = QStringLiteral("???");
+
+// Published base.
+inline const QString MsgAucuneBasePubliee = QStringLiteral("Aucune base n'est publiée");
+inline const QString MsgDeuxBasesPubliees = QStringLiteral("Impossible de publier deux bases");
+
+// Base transactions.
+inline const QString MsgTransactionTerminee = QStringLiteral("La transaction est déjà terminée");
+inline const QString MsgGestionOubliFinTransaction = QStringLiteral("GestionOubliFinTransaction");
+inline const QString MsgErreurDEcriture = QStringLiteral("Erreur d'écriture");
+inline const QString MsgEExceptionEcritureCommande = QStringLiteral("EExceptionEcritureCommande");
+inline const QString MsgErreurEcritureArticleCS = QStringLiteral("Erreur écriture article mode client/serveur");
+inline const QString MsgTentativeReconnexionEchec = QStringLiteral("TentativeReconnexion en échec");
+inline const QString MsgExceptionInattendueCommit = QStringLiteral("Exception inattendue sur CommitCommandes");
+
+// Parameter blocks.
+inline const QString NomDonneeParametresBase = QStringLiteral("PARAMBASE");
+inline const QString NomInfosTransParametresBase = QStringLiteral("INFOSTRANSPARAMBASE");
+inline const QString MsgNomParametresIncorrect = QStringLiteral("Nom de paramètres de base incorrect (décalage ?)");
+inline const QString MsgCanaryParametres = QStringLiteral("Canary non vérifié (décalage ?)");
+inline const QString MsgSauvegardeParametresImpossible =
+    QStringLiteral("Impossible de garder les paramètres %s avant leur modification : la modification est refusée");
+inline const QString MsgNombreParametresIncoherent =
+    QStringLiteral("Commande de paramètres %s : nombre de paramètres incohérent (%d)");
+
+// Generic.
+inline const QString MsgExceptionInconnue = QStringLiteral("erreur inconnue");
+
+} // namespace orv::base

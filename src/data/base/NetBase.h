@@ -1,0 +1,340 @@
+#pragma once
+// TNetBase: the database object of one open base, the persistent side of its in-memory base
+// (TBaseXi). It owns the base's files (the parameters file first) and its data items (stored
+// tables and the parameter blocks' data item), knows the base's name, identifier, version and
+// states, holds the service lists through which the in-memory base reaches its services, and
+// brackets each server processing so that the commands appended meanwhile reach the disk.
+//
+// Construction takes two steps (Creer<T> runs AfterConstruction, which attaches the in-memory
+// base through the virtual SetBaseXi):
+//
+//   std::unique_ptr<TNetBaseEssai> n(Creer<TNetBaseEssai>(0, baseXi, 0u, nullptr, nullptr, nullptr));
+//   n->SetNomBase("/donnees/lycee.orv", false);
+//   n->SetVersion(TypeVersion::FaireVersion(9, 0, 0, 0), false);   // declares the stored tables
+//
+// The base's version decides which stored tables exist: setting another version (on the first
+// three numbers) rebuilds them, keeping each table's working information across.
+//
+// A base whose journal of commands could not be written (an append or its flush failed) stays
+// open with its changes in memory: it appends nothing more, reports itself modified, and the next
+// whole save (EcrireBase) writes everything and clears that state.
+
+#include "core/objet/MulticastEvent.h"
+#include "core/objet/TypeProduitSarvex.h"
+#include "core/objet/TypeVersion.h"
+#include "core/serialisation/Erreur.h"
+#include "core/serialisation/NetFormatter.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/base/NetFichier.h"
+#include "data/reseau/SessionDeTravail.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+class IProgression;
+class TAssociationStringObject;
+class TBaseXi;
+class TCustomNetDonnee;
+class TDictionnaireConvertisseurs;
+class TListeProxiesServicesInvocables;
+class TNetBase;
+class TNetNotifiantReseau;
+class TNetXi;
+class TXiClientServeur_;
+
+enum class TypeEtatBase : uint8_t
+{
+    ebEnChargement,
+    enEnEcriture,
+    ebEnCreation,
+    ebEnConversion,
+    ebIgnorerParametresUtilisateurs,
+    ebEnConversionGrilleHoraire,
+    ebEnFusion,
+    ebEnEnvoiPartiel,
+    ebCopieNonProprietaire,
+    ebCopiePourEnregistrerSous,
+    ebEnChargementDepuisStream,
+    ebEnChargementDepuisStreamFormatFichier,
+    ebIdentifiantBaseNul,
+    ebEcritureDansFichierBase,
+    ebBaseChargee,
+    ebEnEnregistrerSous,
+    ebEcritureCacheClient,
+};
+
+// A set of states: bit n for the state of ordinal n.
+using TypeEtatsBase = uint32_t;
+constexpr TypeEtatsBase EtatBase(TypeEtatBase AEtat) { return TypeEtatsBase(1) << uint32_t(AEtat); }
+
+enum class TypeEvenementNetBase : uint8_t
+{
+    evt_NomBaseChange,
+    evt_ChargementBaseChange,
+    evt_ChargementBaseChangeOZM,
+    evt_FinLectureDonnees,
+    evt_FinLectureBase,
+    evt_FinLectureParametresUtilisateurs,
+    evt_DestructionBase,
+};
+
+ORV_TYPE_EVENEMENT(TEvenementNetBase, TNetBase*, TypeEvenementNetBase)
+
+// What a base tells of its transactions and its server processing.
+struct IBaseDeDonnees : virtual IInterface
+{
+    ORV_INTERFACE("{A37AB1FF-9B18-4494-AF88-FF71C3F6AE15}")
+    virtual bool EnSimulation() = 0;
+    virtual bool EnTransaction() = 0;
+    virtual bool CommencerTraitementServeur() = 0;
+    virtual void TerminerTraitementServeur() = 0;
+};
+
+// The application's customisation of its bases, given by the base instantiator.
+struct IPersonnalisationNetBase : virtual IInterface
+{
+    ORV_INTERFACE("{BF6E28C9-BAE8-4356-8F20-05944831A941}")
+    virtual void SurOuvertureBase(TNetBase* ANetBase) = 0;
+    virtual void SurChargementDepuisStream(TNetBase* ANetBase) = 0;
+    virtual void SurFermetureBase(TNetBase* ANetBase) = 0;
+    virtual IPtr<IListeNetFormatterClass> DonnerListeNetFormatterClass() = 0;
+    virtual bool RegenererIdentifiantSurEnregistrerSous() = 0;
+};
+
+// The manager of the base file's skeleton: asked for a new skeleton when the base starts
+// saving its modifications.
+struct IGestionSqueletteNetBase : virtual IInterface
+{
+    ORV_INTERFACE("{5F016DE1-E488-4E8F-B1F5-F269BACE5F17}")
+    virtual void PrendreNouveauSquelette() = 0;
+};
+
+// How a base makes its work session (a part of the base).
+using TFabriqueSessionDeTravail = std::unique_ptr<TNetSessionDeTravail> (*)(TMulticastEventsManager* AGestionnaire,
+                                                                           IControleBase* AControleBase,
+                                                                           IInterface* AConteneur);
+
+class TNetBase : public TObjetInterfacable,
+                 public INetBase,
+                 public virtual IInfosNetBase,
+                 public virtual IBaseDeDonnees,
+                 public virtual IControleBase
+{
+public:
+    // AIBase: the rank of the base among the open bases; AEtatsBase: its initial states.
+    TNetBase(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TypeClasseFormatterFichier AFormatterClass,
+             const IPtr<IPersonnalisationNetBase>& APersonnalisationNetBase,
+             TMulticastEventsManager* AGestionnaireEvenementsExterne,
+             TFabriqueNetFichierParametres ANetFichierParametresClass = nullptr,
+             TFabriqueSessionDeTravail ASessionDeTravailClass = nullptr);
+    // Attaches the in-memory base given to the constructor.
+    void AfterConstruction() override;
+    ~TNetBase() override;
+    // Answers ISessionDeTravail through the work session and INetFichierParametres through the
+    // parameters file.
+    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+
+    // INetBase
+    void SetBaseXi(TBaseXi* ABaseXi) override;
+    bool GetEstChargee() const override { return EtatActif(TypeEtatBase::ebBaseChargee); }
+    // The work session reports modifications, or the journal could not be written.
+    bool GetEstModifiee() const override;
+    QString NomFichier() const override { return FNomBase; }
+
+    // Makes this base a copy of another: its mother, its application code read, its version
+    // (the stored tables of that version) and the working information of its tables.
+    void CopierDepuisNetBase(TNetBase* ASource);
+
+    // States.
+    void ActiverEtatBase(TypeEtatBase AEtat);
+    void DesactiverEtatBase(TypeEtatBase AEtat);
+    TypeEtatsBase GetEtatsBase() const { return FEtatsBase; }
+    bool EtatActif(TypeEtatBase AEtat) const { return (FEtatsBase & EtatBase(AEtat)) != 0; }
+
+    // Versions.
+    TypeVersion GetVersion() const { return FVersion; }
+    TypeVersion GetVersionLue() const { return FVersionLue; }
+    void SetVersion(const TypeVersion& AVersion, bool AEstVersionLue);
+    // The version in which files are written: the running application's (all zero when none is
+    // registered).
+    virtual TypeVersion GetVersionEcriture();
+    TypeProduitSarvex GetProduitLu() const { return FProduitLu; }
+    void SetProduitLu(TypeProduitSarvex AProduit) { FProduitLu = AProduit; }
+
+    // Identifier: empty while ebIdentifiantBaseNul is set.
+    QString GetIdentifiantBase() const;
+    void SetIdentifiantBase(const QString& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
+    void GenereIdentifiantBase();
+
+    // Name: the full name of the parameters file. With APourFermerBase only the name changes.
+    bool SetNomBase(const QString& ANomBase, bool APourFermerBase);
+    const QString& GetNomBase() const { return FNomBase; }
+
+    // Files and data items.
+    void AffecterListeNetFormatterClass(const IPtr<IListeNetFormatterClass>& AListe);
+    IListeNetFormatterClass* ListeNetFormatterClass() const { return FListeNetFormatterClass.get(); }
+    // Puts the data item (owned by the base from now on) in the file of that suffix, creating
+    // the file when there is none.
+    TCustomNetDonnee* DeclarerNetDonnee(const QString& ASuffixe, std::unique_ptr<TCustomNetDonnee> ANetDonnee);
+    // Declares a stored table of class AClasseNetXi over the in-memory table of class
+    // AClasseTableXi; none when the base's version is older than the table's (the table then
+    // only numbers idents) or no stored class is given.
+    using TFabriqueNetXi = std::unique_ptr<TNetXi> (*)(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
+                                                       uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
+                                                       TXiClientServeur_* AXi, TBaseXi* ABaseXi);
+    TNetXi* AjouterNetXi(TFabriqueNetXi AClasseNetXi, TClasse AClasseTableXi, const QString& ANomNetXi,
+                         const QString& ASuffixe, uint32_t ANoVersion, uint32_t ANoSousVersion, uint32_t ANoRelease,
+                         uint32_t ANoSousRelease);
+    // By name, translated for files of older versions while one is read.
+    TCustomNetDonnee* ChercherNetDonnee(const QString& ANom) const;
+    TNetFichier* GetNetFichier(int32_t AIndice) const { return FNetFichiers[size_t(AIndice)].get(); }
+    TNetFichier* ChercherNetFichier(const QString& ASuffixe) const;
+    int32_t IndiceNetFichier(const TNetFichier* AFichier) const;
+    int32_t GetNbNetFichiers() const { return static_cast<int32_t>(FNetFichiers.size()); }
+    int32_t GetNbNetDonnees() const { return static_cast<int32_t>(FNetDonnees.size()); }
+    int32_t GetNbFichiersManquants() const;
+    TNetXi* GetNetTable(int32_t AIndice) const { return FNetTables[size_t(AIndice)]; }
+    int32_t IndiceNetTable(const TNetXi* ATable) const;
+    int32_t GetNbNetTables() const { return static_cast<int32_t>(FNetTables.size()); }
+    QHash<QString, uint32_t> GetNombreArticlesParTable() const;
+    void SauverInfos(TAssociationStringObject& AInfos);
+    void RestaurerInfos(TAssociationStringObject& AInfos);
+    TNetFichierParametres* NetFichierParametres() const { return FNetFichierParametres; }
+
+    // The translator of data item names of older files, set only while a file is read.
+    void SetTranslateurNomNetDonnee(const IPtr<INetTranslateurNomNetDonnee>& ATranslateur)
+    {
+        FTranslateurNomNetDonnee = ATranslateur;
+    }
+    TDictionnaireConvertisseurs* Convertisseurs() const { return FConvertisseurs.get(); }
+
+    // IControleBase: whether each commit is journalled in the file.
+    bool GetSauverModifications() override { return FSauverModifications; }
+    void SetSauverModifications(bool AValeur) override;
+    ISessionDeTravail* SessionDeTravail();
+
+    // Service lists (owned); the in-memory base uses the local one while local services are
+    // locked (simulations), else the distant one when there is one.
+    void SetProxiesServicesLocaux(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+    void SetProxiesServicesDistants(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+    TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux.get(); }
+    TListeProxiesServicesInvocables* ProxiesServicesPersistance() const { return FProxiesServicesPersistance; }
+    void VerrouillerServicesLocaux();
+    void DeverrouillerServicesLocaux();
+    int32_t VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
+
+    // The network notifier of committed commands: none unless created.
+    void CreerNotifiantReseau(int32_t ASeuil, int32_t ANbNotifications, int32_t AAutorisationsSpeciales);
+    TNetNotifiantReseau* NotifiantReseau() const { return FNotifiantReseau.get(); }
+    void GetSeuilsNotifications(int32_t& ASeuil, int32_t& ANbNotifications) const;
+    void SetSeuilsNotifications(int32_t ASeuil, int32_t ANbNotifications);
+
+    void SauverArticlesCourants();
+    void RestaurerArticlesCourants();
+
+    // IBaseDeDonnees
+    bool EnSimulation() override;
+    bool EnTransaction() override { return false; }
+    bool CommencerTraitementServeur() override;
+    void TerminerTraitementServeur() override;
+    bool TraitementEnCours() const { return FTraitementEnCours; }
+
+    // Reading and writing the whole base (every file in order). LireBase reads with the base
+    // in state ebEnChargement, reports every article whose references are broken (articles and
+    // replayed commands go in unchecked) and marks the base loaded; EcrireBase writes every file
+    // whole and then forgets a journal failure. Both answer the errors that let them go on.
+    [[nodiscard]] virtual IPtr<IErreur> LireBase(IProgression* AProgression);
+    [[nodiscard]] virtual IPtr<IErreur> EcrireBase(IProgression* AProgression);
+    // The journal of commands could not be written: the base keeps its changes in memory and
+    // appends nothing until the next whole save.
+    void SignalerEchecJournal();
+    bool GetEcritureCompleteNecessaire() const { return FEcritureCompleteNecessaire; }
+    // The changes in memory are not in the file: the next save writes the base whole.
+    void MarquerEcritureCompleteNecessaire() { FEcritureCompleteNecessaire = true; }
+
+    // Hooks.
+    [[nodiscard]] virtual IPtr<IErreur> FaireAvantChargementBase() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> FaireApresChargementBase(IProgression*) { return {}; }
+    virtual void CreerNetDonnees() { DeclarerNetDonneesParametres(); }
+    virtual void DeclarerNetDonneesParametres() {}
+    virtual void FaireApresCreationNetDonnees() {}
+    // Takes over another base's state on a copy: the application code read.
+    virtual void ReprendreInfosNetBase(TNetBase* ANetBase) { FProduitLu = ANetBase->FProduitLu; }
+    // Opening and closing (when a base is read from a stream, and by the opening layer).
+    virtual void OuvrirBase() {}
+    virtual void FermerBase() {}
+    virtual void NotifierDestructionNetFichier(TNetFichier*) {}
+    // Puts the base's name at the head of the recent bases.
+    virtual void MemoriserBaseRecente();
+
+    TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements.get(); }
+    TMulticastEventsManager* GestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }
+    TBaseXi* BaseXi() const { return FBaseXi; }
+    uint32_t RangBase() const { return FRangBase; }
+    TypeClasseFormatterFichier FormatterClass() const { return FFormatterClass; }
+    TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
+    void SetModeOuvertureFichier(TypeModeOuvertureFichier AMode) { FModeOuvertureFichier = AMode; }
+    IPersonnalisationNetBase* PersonnalisationNetBase() const { return FPersonnalisationNetBase.get(); }
+    void SetGestionSqueletteNetBase(const IPtr<IGestionSqueletteNetBase>& A) { FGestionSqueletteNetBase = A; }
+    TNetBase* NetBaseMere() const { return FNetBaseMere; }
+
+    // The position of the progress indicator of a reading or writing under way.
+    void DefinirMaximumProgression(IProgression* AProgression, int32_t AMaximum);
+    void AvancerProgression(IProgression* AProgression);
+
+protected:
+    // Proxy list of the in-memory base, after any change of the lists, the lock counter or the
+    // in-memory base.
+    void RecalculerProxies();
+    void DeclencherEvenement(TypeEvenementNetBase AEvenement);
+    // Frees every data item (last declared first) and every file but the first.
+    void LibererNetDonnees();
+
+    TBaseXi* FBaseXi = nullptr;
+
+private:
+    void EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee);
+
+    TMulticastEventsManager* FGestionnaireEvenementsExterne;
+    std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
+    bool FTraitementEnCours = false;
+    std::unique_ptr<TNetSessionDeTravail> FDelegueSessionDeTravail;
+    TFabriqueSessionDeTravail FSessionDeTravailClass;
+    TNetFichierParametres* FNetFichierParametres = nullptr;
+    bool FSauverModifications = true;
+    bool FEcritureCompleteNecessaire = false;
+    std::unique_ptr<TNetNotifiantReseau> FNotifiantReseau;
+    IPtr<IGestionSqueletteNetBase> FGestionSqueletteNetBase;
+    TypeEtatsBase FEtatsBase;
+    TypeClasseFormatterFichier FFormatterClass;
+    QString FIdentifiantBase;
+    IPtr<INetTranslateurNomNetDonnee> FTranslateurNomNetDonnee;
+    std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+    TNetBase* FNetBaseMere = nullptr;
+    TBaseXi* FBaseXiInitiale;
+    IPtr<IPersonnalisationNetBase> FPersonnalisationNetBase;
+    IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
+    uint32_t FRangBase;
+    TypeModeOuvertureFichier FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
+    std::unique_ptr<TListeProxiesServicesInvocables> FProxiesServicesLocaux;
+    std::unique_ptr<TListeProxiesServicesInvocables> FProxiesServicesDistants;
+    TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;
+    int32_t FVerrousServicesLocaux = 0;
+    TypeVersion FVersion;
+    TypeVersion FVersionLue;
+    TypeProduitSarvex FProduitLu = TypeProduitSarvex::PSX_NONASSIGNE;
+    QString FNomBase;
+    std::vector<std::unique_ptr<TNetFichier>> FNetFichiers;
+    // The data items, owned, in declaration order; by name; the stored tables among them.
+    std::vector<std::unique_ptr<TCustomNetDonnee>> FDonneesPossedees;
+    QHash<QString, TCustomNetDonnee*> FNetDonnees;
+    std::vector<TNetXi*> FNetTables;
+    int32_t FPositionProgression = 0;
+};
+
+} // namespace orv

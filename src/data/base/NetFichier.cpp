@@ -1,0 +1,725 @@
+#include "data/base/NetFichier.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/CompresseurZip.h"
+#include "core/serialisation/NetException.h"
+#include "core/serialisation/Stream.h"
+#include "data/base/ContexteSerialisationNetBase.h"
+#include "data/base/Messages.h"
+#include "data/base/NetBase.h"
+#include "data/base/OutilsErreurs.h"
+#include "data/reseau/CommandeModification.h"
+#include "data/reseau/Comportements.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Guid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+
+namespace orv {
+
+namespace {
+
+// The name with its extension (from the last dot of the file part) replaced by the suffix.
+QString NomAvecSuffixe(const QString& ANom, const QString& ASuffixe)
+{
+    if (ANom.isEmpty())
+        return ANom;
+    const qsizetype separateur = ANom.lastIndexOf(QLatin1Char('/'));
+    const qsizetype point = ANom.lastIndexOf(QLatin1Char('.'));
+    const QString sansExtension = point > separateur ? ANom.left(point) : ANom;
+    return sansExtension + ASuffixe;
+}
+
+// The extension of a name with its dot, empty when it has none.
+QString ExtensionDe(const QString& ANom)
+{
+    const qsizetype separateur = ANom.lastIndexOf(QLatin1Char('/'));
+    const qsizetype point = ANom.lastIndexOf(QLatin1Char('.'));
+    return point > separateur ? ANom.mid(point) : QString();
+}
+
+TStream* FluxDe(TFichierReseau* AFichier)
+{
+    return AFichier && AFichier->Formatter() ? AFichier->Formatter()->GetStream() : nullptr;
+}
+
+} // namespace
+
+TNetFichier::TNetFichier(TNetBase* ANetBase, TypeClasseFormatterFichier AFormatterClass, const QString& ASuffixe)
+    : FSuffixe(ASuffixe),
+      FFormatterClass(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()), FNetBase(ANetBase)
+{
+    FContexteSerialisation = CreerPartage<TContexteSerialisationNetBase>(ANetBase);
+}
+
+TNetFichier::~TNetFichier()
+{
+    if (FNetBase)
+        FNetBase->NotifierDestructionNetFichier(this);
+    FNetFormatterLecture.reset();
+    FNetFormatterEcriture.reset();
+    for (TCustomNetDonnee* d : FNetDonnees)
+        d->OnDelete().Remove(TOnDeleteCustomNetDonnee::De<&TNetFichier::SurDestructionDonnee>(this));
+    FNetDonnees.clear();
+    FFichier.reset();
+    FContexteSerialisation.reset();
+}
+
+IPtr<IFormatter> TNetFichier::GetFormatterFichier()
+{
+    if (!FFichier || !FFichier->Formatter())
+        return {};
+    return IPtr<IFormatter>(static_cast<IFormatter*>(FFichier->Formatter()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Name, data items
+
+void TNetFichier::SetSuffixe(const QString& ASuffixe)
+{
+    FSuffixe = ASuffixe;
+    FNomFichier = NomAvecSuffixe(FNomFichier, FSuffixe);
+}
+
+IPtr<IErreur> TNetFichier::SetNomFichier(const QString& ANomFichier, bool AAffecterSuffixe)
+{
+    if (ANomFichier.isEmpty())
+        return {};
+    if (AAffecterSuffixe) {
+        const QString extension = ExtensionDe(ANomFichier);
+        if (!extension.isEmpty())
+            FSuffixe = extension;
+    }
+    FNomFichier = NomAvecSuffixe(ANomFichier, FSuffixe);
+    return {};
+}
+
+std::unique_ptr<TFichierReseau> TNetFichier::SetFichier(std::unique_ptr<TFichierReseau> AFichier)
+{
+    std::unique_ptr<TFichierReseau> ancien = std::move(FFichier);
+    FFichier = std::move(AFichier);
+    return ancien;
+}
+
+TCustomNetDonnee* TNetFichier::GetNetDonnee(int32_t AIndice) const
+{
+    if (AIndice < 0 || AIndice >= GetNombreDonnees())
+        return nullptr;
+    return FNetDonnees[size_t(AIndice)];
+}
+
+void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee)
+{
+    if (!ANetDonnee)
+        return;
+    FNetDonnees.push_back(ANetDonnee);
+    ANetDonnee->OnDelete().Add(TOnDeleteCustomNetDonnee::De<&TNetFichier::SurDestructionDonnee>(this));
+}
+
+void TNetFichier::EnleverNetDonnee(TCustomNetDonnee* ANetDonnee)
+{
+    std::erase(FNetDonnees, ANetDonnee);
+}
+
+void TNetFichier::ActiverEnvoiPartiel()
+{
+    for (TCustomNetDonnee* d : FNetDonnees)
+        d->SetEnvoiPartiel(true);
+}
+
+void TNetFichier::DesactiverEnvoiPartiel()
+{
+    for (TCustomNetDonnee* d : FNetDonnees)
+        d->SetEnvoiPartiel(false);
+}
+
+void TNetFichier::SetEnvoiPartiel(bool AValeur)
+{
+    if (AValeur == FEnvoiPartiel)
+        return;
+    FEnvoiPartiel = AValeur;
+    if (AValeur)
+        ActiverEnvoiPartiel();
+    else
+        DesactiverEnvoiPartiel();
+}
+
+void TNetFichier::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
+                                     uint32_t ASousRelease)
+{
+    FVersionCreation = TypeVersion::FaireVersion(AVersion, ASousVersion, ARelease, ASousRelease);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The physical file
+
+bool TNetFichier::LeFichierExiste() const
+{
+    return !FNomFichier.isEmpty() && QFileInfo(FNomFichier).isFile();
+}
+
+bool TNetFichier::SupprimerFichier()
+{
+    const QFileInfo info(FNomFichier);
+    if (FNomFichier.isEmpty() || (!info.exists() && !info.isSymLink()))
+        return true;
+    if (QFile::remove(FNomFichier))
+        return true;
+    return info.isSymLink() && info.isDir() && QDir().rmdir(FNomFichier);
+}
+
+IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
+{
+    FFichier.reset();
+    auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false);
+    // The file is created empty: an existing one is replaced at once.
+    fichier->TerminerRemplacement();
+    FFichier = std::move(fichier);
+    FModeOuverture = AModeOuverture;
+    return {};
+}
+
+IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture)
+{
+    if (FFichier)
+        return {};
+    if (!LeFichierExiste())
+        return base::NouvelleErreur(Format(base::MsgFichierInexistant, {FNomFichier}));
+    try {
+        FFichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
+                                                    AAttendreOuverture);
+        FModeOuverture = AModeOuverture;
+    } catch (...) {
+        IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgImpossibleOuvrirFichier, {FNomFichier}));
+        e->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
+        return e;
+    }
+    return {};
+}
+
+void TNetFichier::FermerFichier()
+{
+    FFichier.reset();
+}
+
+void TNetFichier::Flush()
+{
+    FNecessiteFlush = false;
+    if (FFichier && !FFichier->Vider())
+        base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
+}
+
+int64_t TNetFichier::GetTailleFichier() const
+{
+    if (TStream* flux = FluxDe(FFichier.get()))
+        return flux->GetSize();
+    return QFileInfo(FNomFichier).size();
+}
+
+int32_t TNetFichier::GetTailleEntete()
+{
+    TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+    return classe ? classe->GetTailleEnteteFichier() : 0;
+}
+
+bool TNetFichier::IsValidHandleFichier() const
+{
+    return FFichier && FFichier->IsValidHandleFichier();
+}
+
+void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection)
+{
+    if (IsValidHandleFichier())
+        return;
+    if (!ATentativeCorrection)
+        base::LeverAvecErreur<EExceptionEcritureFichier>(base::MsgFichierOuvertInvalide);
+    TypeModeOuvertureFichier mode = FModeOuverture;
+    if (mode == TypeModeOuvertureFichier::GOF_Aucun && FNetBase)
+        mode = FNetBase->ModeOuvertureFichier();
+    if (mode == TypeModeOuvertureFichier::GOF_Aucun)
+        mode = TypeModeOuvertureFichier::GOF_LectureEcriture;
+    FFichier.reset();
+    try {
+        FFichier = std::make_unique<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false);
+        FModeOuverture = mode;
+    } catch (...) {
+        IPtr<IErreur> e = base::NouvelleErreur(base::MsgReouvertureImpossible);
+        e->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
+        base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
+    }
+}
+
+IPtr<IErreur> TNetFichier::CopierFichier(const QString& ANomCopie, bool ACopieOS, bool AForcerSuffixe)
+{
+    const QString cible = AForcerSuffixe ? NomAvecSuffixe(ANomCopie, FSuffixe) : ANomCopie;
+    const IPtr<IErreur> echec = base::NouvelleErreur(Format(base::MsgImpossibleCopierFichier, {FNomFichier, cible}));
+    try {
+        if (ACopieOS && LeFichierExiste()) {
+            if (QFileInfo::exists(cible) && !QFile::remove(cible))
+                return echec;
+            return QFile::copy(FNomFichier, cible) ? IPtr<IErreur>() : echec;
+        }
+        if (!ACopieOS && FFichier) {
+            TStream* source = FluxDe(FFichier.get());
+            const int64_t position = source->GetPosition();
+            source->SetPosition(0);
+            TFichierReseau copie(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FFormatterClass, true, true, false);
+            TStream* destination = FluxDe(&copie);
+            const int64_t taille = source->GetSize();
+            const bool complet = destination->CopyFrom(*source, taille) == taille;
+            source->SetPosition(position);
+            if (!complet)
+                return echec;
+            copie.TerminerRemplacement();
+            return {};
+        }
+    } catch (...) {
+        return echec;
+    }
+    return echec;
+}
+
+IPtr<IErreur> TNetFichier::CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe)
+{
+    const QString cible = AForcerSuffixe ? NomAvecSuffixe(ANomCopie, FSuffixe) : ANomCopie;
+    if (!QFileInfo::exists(cible))
+        return {};
+    try {
+        TFichierReseau essai(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FFormatterClass, false, true, false);
+        essai.TerminerRemplacement();
+    } catch (...) {
+        return base::NouvelleErreur(Format(base::MsgImpossibleCopierFichier, {FNomFichier, cible}));
+    }
+    return {};
+}
+
+void TNetFichier::SerialiserFichier(IBinaryFormatter* AFormatter)
+{
+    bool ouvertIci = false;
+    if (!FFichier) {
+        if (OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureSeule, true))
+            return;
+        ouvertIci = true;
+    }
+    try {
+        TStream* flux = FluxDe(FFichier.get());
+        flux->SetPosition(0);
+        AFormatter->WriteStream(flux);
+    } catch (...) {
+        if (ouvertIci)
+            FermerFichier();
+        throw;
+    }
+    if (ouvertIci)
+        FermerFichier();
+}
+
+bool TNetFichier::ZipperFichier(TCompresseurZip& AZip)
+{
+    if (!LeFichierExiste() || !FFichier)
+        return false;
+    TStream* flux = FluxDe(FFichier.get());
+    flux->SetPosition(0);
+    return AZip.AjouterFichierDepuisStream(QFileInfo(FNomFichier).fileName(), flux, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool TNetFichier::EstALire()
+{
+    const TypeVersion version = FNetBase ? FNetBase->GetVersion() : TypeVersion();
+    if (FNetDonnees.empty() || EstFichierParametres())
+        return FVersionCreation.EstInferieureOuEgaleA(version, 3);
+    for (TCustomNetDonnee* d : FNetDonnees)
+        if (d->VersionCreation().EstInferieureOuEgaleA(version, 3))
+            return true;
+    return false;
+}
+
+void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
+                       IProgression* AProgression)
+{
+    AErreur = nullptr;
+    if (!EstALire()) {
+        AErreur = base::NouvelleErreur(
+            Format(base::MsgFichierPasALire, {FNomFichier, FNetBase->GetVersion().EnChaine(false, 4, QString())}));
+        return;
+    }
+    if (!AFormatter && !FFichier)
+        base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    TMemoryStream image;
+    if (AFormatter) {
+        AFormatter->ReadStream(&image);
+        if (image.GetSize() == 0)
+            return;
+    } else {
+        TStream* flux = FluxDe(FFichier.get());
+        const int64_t taille = flux->GetSize();
+        flux->SetPosition(0);
+        if (image.CopyFrom(*flux, taille) != taille)
+            base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgLectureIncomplete, {FNomFichier}));
+    }
+    image.SetPosition(0);
+    LireImage(image, AListeDonneesLues, AErreur, AProgression);
+}
+
+void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
+                            IProgression* AProgression)
+{
+    std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
+    FFichier = std::make_unique<TFichierReseau>(&AImage, false, FFormatterClass);
+    const auto terminer = [&] {
+        FNetBase->SetTranslateurNomNetDonnee(nullptr);
+        FNetFormatterLecture.reset();
+        FFichier = std::move(garde);
+    };
+    const QString contexte = Format(base::MsgErreurLectureFichier, {FNomFichier});
+    IPtr<IErreur> cumul;
+    try {
+        IPtr<IErreur> e;
+        AvantLecture(e);
+        base::Collecter(e.get(), cumul, contexte);
+        TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->DonnerClasseLecture(this) : nullptr;
+        if (!classe)
+            base::LeverAvecErreur<EExceptionFormatFichierInconnu>(base::MsgFormatFichierInconnu);
+        const bool depuisStream = FNetBase->EtatActif(TypeEtatBase::ebEnChargementDepuisStream);
+        if (depuisStream && EstFichierParametres())
+            FNetBase->SetProduitLu(classe->GetProduitSarvex());
+        FNetFormatterLecture = classe->Creer(this);
+        FNetFormatterLecture->SetContexte(FContexteSerialisation.get());
+        if (!depuisStream || FNetBase->EtatActif(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier))
+            FNetBase->SetTranslateurNomNetDonnee(
+                IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
+        LireEnteteFichier(e);
+        base::Collecter(e.get(), cumul, contexte);
+        if (AProgression && depuisStream && EstFichierParametres())
+            FNetBase->DefinirMaximumProgression(AProgression, FNetBase->GetNbNetFichiers() + FNetBase->GetNbNetTables());
+        LireDonneesFichier(AListeDonneesLues, AProgression, e);
+        base::Collecter(e.get(), cumul, contexte);
+        LireCommandesFichier(e);
+        base::Collecter(e.get(), cumul, contexte);
+        ApresLecture(e);
+        base::Collecter(e.get(), cumul, contexte);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        terminer();
+        throw;
+    } catch (const EExceptionAbandonLecture&) {
+        terminer();
+        throw;
+    } catch (const EExceptionFichierManquant&) {
+        terminer();
+        throw;
+    } catch (const EExceptionFormatFichierInconnu& ex) {
+        terminer();
+        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionFormatFichierInconnu>(cumul.get());
+    } catch (const EExceptionNet& ex) {
+        terminer();
+        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
+    } catch (...) {
+        terminer();
+        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
+    }
+    terminer();
+    AErreur = cumul;
+}
+
+void TNetFichier::LireEnteteFichier(IPtr<IErreur>& AErreur)
+{
+    FNetFormatterLecture->LireEnteteFichier(AErreur);
+}
+
+void TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    const QString& contexte = base::MsgErreurLectureDonnees;
+    try {
+        while (FNetFormatterLecture->EstSectionDonnees()) {
+            IPtr<IInterface> donnee;
+            IPtr<IErreur> e;
+            FNetFormatterLecture->LireDonnee(donnee, e);
+            if (AListeDonneesLues)
+                if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
+                    AListeDonneesLues->append(d->NomDonnee());
+            base::Collecter(e.get(), AErreur, contexte);
+            if (AProgression)
+                FNetBase->AvancerProgression(AProgression);
+        }
+    } catch (const EExceptionAbandonLecture& ex) {
+        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        throw;
+    } catch (const EExceptionNet& ex) {
+        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+    } catch (...) {
+        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+    }
+}
+
+void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    const QString contexte = Format(base::MsgErreurLectureCommandes, {FNomFichier});
+    bool premiere = true;
+    try {
+        while (FNetFormatterLecture->EstSectionCommandes()) {
+            if (premiere) {
+                premiere = false;
+                // A later version does not convert a file that still carries commands.
+                const TypeVersion version = FNetBase->GetVersion();
+                if (version.EstInferieureA(FNetBase->GetVersionEcriture(), 3))
+                    base::LeverAvecErreur<EExceptionLectureCommandesSurConversion>(
+                        Format(base::MsgCommandesSurConversion, {version.EnChaine(false, 3, QString())}));
+            }
+            IPtr<IInterface> lue;
+            IPtr<IErreur> e;
+            FNetFormatterLecture->LireCommande(lue, e);
+            base::Collecter(e.get(), AErreur, contexte);
+            IPtr<IResultat> resultat;
+            if (auto* commande = dynamic_cast<TCommandeModification*>(lue.get()))
+                commande->Executer(TComportementLocal::Classe(), 0, resultat);
+            if (resultat && resultat->GetEstUneErreur())
+                base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+        }
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        throw;
+    } catch (const EExceptionAbandonLecture& ex) {
+        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        throw;
+    } catch (const EExceptionNet& ex) {
+        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+    } catch (...) {
+        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
+                         bool ATentativeCorrection)
+{
+    try {
+        return EcrireUneFois(AFormatter, AProgression, AErreur);
+    } catch (const EExceptionEcritureFichierPhysique& ex) {
+        if (!ATentativeCorrection) {
+            AErreur = base::NouvelleErreur(ex.Message());
+            throw;
+        }
+    }
+    VerifierValiditeFichierOuvert(true);
+    return Ecrire(AFormatter, AProgression, AErreur, false);
+}
+
+bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    if (!AFormatter && !FFichier)
+        VerifierValiditeFichierOuvert(true);
+    TMemoryStream image;
+    std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
+    FFichier = std::make_unique<TFichierReseau>(&image, false, FFormatterClass);
+    const auto terminer = [&] {
+        FNetFormatterEcriture.reset();
+        FFichier = std::move(garde);
+    };
+    const QString contexte = Format(base::MsgErreurEcritureFichier, {FNomFichier});
+    IPtr<IErreur> cumul;
+    bool ecrit = false;
+    try {
+        IPtr<IErreur> e;
+        AvantEcriture(e);
+        base::Collecter(e.get(), cumul, contexte);
+        TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+        if (!classe) {
+            cumul = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
+        } else {
+            FNetFormatterEcriture = classe->Creer(this);
+            FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
+            image.SetPosition(0);
+            EcrireEnteteFichier(e);
+            base::Collecter(e.get(), cumul, contexte);
+            EcrireDonneesFichier(AProgression, e);
+            base::Collecter(e.get(), cumul, contexte);
+            ApresEcriture(e);
+            base::Collecter(e.get(), cumul, contexte);
+            FNetFormatterEcriture.reset();
+            if (AFormatter) {
+                image.SetPosition(0);
+                AFormatter->WriteStream(&image);
+            } else {
+                RemplacerFichierPhysique(image, garde);
+            }
+            ecrit = true;
+        }
+    } catch (const EExceptionEcritureFichierPhysique& ex) {
+        terminer();
+        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichierPhysique>(cumul.get());
+    } catch (const EExceptionNet& ex) {
+        terminer();
+        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
+    } catch (...) {
+        terminer();
+        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
+    }
+    terminer();
+    AErreur = cumul;
+    return ecrit;
+}
+
+void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier)
+{
+    const int64_t taille = AImage.GetSize();
+    AImage.SetPosition(0);
+    if (!AFichier->EstSurDisque()) {
+        // A file over a stream of the caller's (a memory image): rewritten in place.
+        TStream* actuel = FluxDe(AFichier.get());
+        try {
+            actuel->SetSize(0);
+            actuel->SetPosition(0);
+            if (actuel->CopyFrom(AImage, taille) != taille)
+                base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
+        } catch (const EExceptionEcritureFichierPhysique&) {
+            throw;
+        } catch (...) {
+            base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(base::MessageDeException(std::current_exception()));
+        }
+        return;
+    }
+    // On disk: the new content goes to a file beside the base, flushed, then renamed over it, so
+    // that the former content stays whole until the new one is complete.
+    const QFileInfo info(AFichier->NomFichier());
+    const QString cible = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QFileInfo infoCible(cible);
+    const QString temporaire = infoCible.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + infoCible.fileName()
+                               + QLatin1Char('.') + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
+    std::unique_ptr<TFichierReseau> nouveau;
+    try {
+        nouveau = std::make_unique<TFichierReseau>(temporaire, FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
+                                                                   ? TypeModeOuvertureFichier::GOF_LectureEcriture
+                                                                   : FModeOuverture,
+                                                   FFormatterClass, true, false, false);
+        (void)QFile::setPermissions(temporaire, QFile::permissions(cible));
+        if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille)
+            base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
+        if (!nouveau->Vider())
+            base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
+        nouveau->RenommerSur(cible);
+    } catch (...) {
+        const std::exception_ptr cause = std::current_exception();
+        nouveau.reset();
+        QFile::remove(temporaire);
+        try {
+            std::rethrow_exception(cause);
+        } catch (const EExceptionEcritureFichierPhysique&) {
+            throw;
+        } catch (...) {
+            IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgRemplacementImpossible, {FNomFichier}));
+            e->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
+            base::LeverAvecResultat<EExceptionEcritureFichierPhysique>(e.get());
+        }
+    }
+    // The base is the new file from now on; the former one is let go (with its sharing).
+    AFichier = std::move(nouveau);
+}
+
+void TNetFichier::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
+{
+    FNetFormatterEcriture->EcrireEnteteFichier(AErreur);
+}
+
+void TNetFichier::EcrireDonneesFichier(IProgression* AProgression, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    const QString contexte = Format(base::MsgErreurEcritureDonnees, {FNomFichier});
+    try {
+        for (TCustomNetDonnee* d : FNetDonnees) {
+            IPtr<IErreur> e;
+            FNetFormatterEcriture->EcrireDonnee(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d)), e);
+            base::Collecter(e.get(), AErreur, contexte);
+            if (AProgression)
+                FNetBase->AvancerProgression(AProgression);
+        }
+    } catch (const EExceptionNet& ex) {
+        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
+    } catch (...) {
+        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
+    }
+}
+
+void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    if (!FFichier)
+        base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureCommandes, {FNomFichier}));
+    TMemoryStream image;
+    std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
+    FFichier = std::make_unique<TFichierReseau>(&image, false, FFormatterClass);
+    const auto terminer = [&] {
+        FNetFormatterEcriture.reset();
+        FFichier = std::move(garde);
+        FNecessiteFlush = true;
+    };
+    try {
+        TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+        if (!classe) {
+            AErreur = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
+        } else {
+            FNetFormatterEcriture = classe->Creer(this);
+            FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
+            for (TCommandeModification* c : ACommandes) {
+                IPtr<IErreur> e;
+                FNetFormatterEcriture->EcrireCommande(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)), e);
+            }
+            // One append; a failed one is cut back, so that the file never keeps part of a record.
+            TStream* fichier = FluxDe(garde.get());
+            const int64_t tailleAvant = fichier->GetSize();
+            const int64_t taille = image.GetSize();
+            image.SetPosition(0);
+            bool complet = false;
+            try {
+                fichier->Seek(0, TSeekOrigin::soEnd);
+                complet = fichier->CopyFrom(image, taille) == taille;
+            } catch (...) {
+                complet = false;
+            }
+            if (!complet) {
+                try {
+                    fichier->SetSize(tailleAvant);
+                } catch (...) {
+                    // The file stays longer than before: its reading stops at the broken record.
+                }
+                base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureCommandes, {FNomFichier}));
+            }
+        }
+    } catch (const EExceptionEcritureFichier&) {
+        terminer();
+        throw;
+    } catch (const EExceptionEcritureCommande&) {
+        terminer();
+        throw;
+    } catch (const EStreamError& ex) {
+        terminer();
+        base::LeverAvecErreur<EExceptionEcritureFichier>(ex.Message());
+    } catch (...) {
+        terminer();
+        throw EExceptionEcritureFichier();
+    }
+    terminer();
+}
+
+} // namespace orv

@@ -1,0 +1,210 @@
+#pragma once
+// TNetFichier: one physical file of a base (a single-file base has one: its parameters file,
+// TNetFichierParametres). It knows its name and suffix, the data items stored in it, opens or
+// creates the physical file under a sharing mode (TFichierReseau), and reads or writes the
+// whole file through a database formatter of the base's list of formatter classes:
+//
+//   - reading takes the whole file into memory, then parses the image; the reading class is
+//     chosen by the image's first 16-bit word (its signature); the "CMD" records met after the
+//     data items are replayed on the in-memory tables at once;
+//   - writing builds the whole image in memory; on disk it goes to a new file beside the base,
+//     which is flushed and then renamed over the base (the former content stays whole until the
+//     new one is complete), and the new file stays open under the base's sharing mode;
+//   - committed modification commands are appended to the end of the file (EcrireCommandes);
+//     an append that fails leaves the file as it was before it.
+//
+//   IPtr<IErreur> e;
+//   fichier->Lire(nullptr, nullptr, e, nullptr);       // raises on unreadable content
+//   fichier->Ecrire(nullptr, nullptr, e, true);        // retried once on a dead handle
+//   fichier->EcrireCommandes(commandes, e);            // one "CMD" record each, one append
+//
+// During Lire, Ecrire and EcrireCommandes the shared file is replaced by one over a memory
+// stream; the real one comes back at the end whatever happens.
+
+#include "core/objet/TypeVersion.h"
+#include "core/serialisation/NetFormatter.h"
+#include "data/donnees/NetDonnee.h"
+#include "data/fichier/FichierReseau.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+class IProgression;
+class TCommandeModification;
+class TCompresseurZip;
+class TNetBase;
+struct IContexteSerialisation;
+
+// The first file of a base: it also reads and writes the parameters section.
+struct INetFichierParametres : virtual INetFichier
+{
+    ORV_INTERFACE("{6A1F22B5-CEEC-474D-9A89-2D37CD047A4E}")
+    virtual void LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+    virtual void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+};
+
+class TNetFichier : public TObjetInterfacable, public virtual INetFichier, public virtual INetEnvoiPartiel
+{
+public:
+    // Owned by its base (ANetBase); AFormatterClass is the class of the formatter laid over the
+    // physical file (the binary formatter when none).
+    TNetFichier(TNetBase* ANetBase, TypeClasseFormatterFichier AFormatterClass, const QString& ASuffixe);
+    // Tells the base, then frees the formatters and the shared file (closing the file).
+    ~TNetFichier() override;
+    ORV_INTERFACES(TObjetInterfacable, INetFichier, INetEnvoiPartiel)
+
+    // INetFichier
+    QString GetSuffixe() override { return FSuffixe; }
+    QString GetNomFichier() override { return FNomFichier; }
+    IPtr<IFormatter> GetFormatterFichier() override;
+
+    // The suffix (with its dot); the file name takes it as its extension.
+    void SetSuffixe(const QString& ASuffixe);
+    // No name: nothing. With AAffecterSuffixe a name's extension becomes the suffix; the name
+    // always ends with the suffix.
+    [[nodiscard]] IPtr<IErreur> SetNomFichier(const QString& ANomFichier, bool AAffecterSuffixe);
+    // The open shared file (none while closed).
+    TFichierReseau* GetFichier() const { return FFichier.get(); }
+    // Replaces the shared file (the former one is handed back, not freed).
+    std::unique_ptr<TFichierReseau> SetFichier(std::unique_ptr<TFichierReseau> AFichier);
+    TNetBase* GetNetBase() const { return FNetBase; }
+
+    int32_t GetNombreDonnees() const { return static_cast<int32_t>(FNetDonnees.size()); }
+    // None when the index is out of range.
+    TCustomNetDonnee* GetNetDonnee(int32_t AIndice) const;
+    // Appends the data item (not owned); it leaves the list when it is destroyed.
+    void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee);
+    void EnleverNetDonnee(TCustomNetDonnee* ANetDonnee);
+
+    // A file (not a folder) of that name exists.
+    bool LeFichierExiste() const;
+    // True when no such file is left.
+    bool SupprimerFichier();
+    [[nodiscard]] IPtr<IErreur> CopierFichier(const QString& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
+    // Whether the copy could be written (an existing target is emptied); no error for none.
+    [[nodiscard]] IPtr<IErreur> CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe);
+    // Writes the whole file into AFormatter as one stream (opened read-only for that when closed).
+    void SerialiserFichier(IBinaryFormatter* AFormatter);
+    // Adds the open file to the archive under its name; false when it does not exist or is closed.
+    bool ZipperFichier(TCompresseurZip& AZip);
+
+    // Creates the physical file (replacing one that exists) and opens it in that mode; the
+    // shared file's exception goes on.
+    [[nodiscard]] virtual IPtr<IErreur> CreerFichier(TypeModeOuvertureFichier AModeOuverture);
+    // Already open: nothing. Missing: "Le fichier %s n'existe pas". An opening that fails:
+    // "Impossible d'ouvrir le fichier %s".
+    [[nodiscard]] IPtr<IErreur> OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture);
+    void FermerFichier();
+    bool EstOuvert() const { return FFichier != nullptr; }
+    // The mode the file was last opened or created in (GOF_Aucun before).
+    TypeModeOuvertureFichier ModeOuverture() const { return FModeOuverture; }
+    // Flushes the system's buffers of the open file to the disk; EExceptionEcritureFichierPhysique
+    // when that fails.
+    void Flush();
+    bool NecessiteFlush() const { return FNecessiteFlush; }
+    // Size of the open stream (of the file on disk when closed).
+    int64_t GetTailleFichier() const;
+    // The header size of the writing class.
+    int32_t GetTailleEntete();
+    bool IsValidHandleFichier() const;
+    // Nothing for a valid handle. Otherwise, without correction EExceptionEcritureFichier "Fichier
+    // ouvert invalide"; with it the file is opened again in its mode.
+    void VerifierValiditeFichierOuvert(bool ATentativeCorrection);
+
+    // Whether the file is read in the base's current version.
+    bool EstALire();
+    // Reads the file (AFormatter: from one stream of that formatter instead of the physical
+    // file). See the header comment; errors that let the reading go on are answered, the others
+    // raised.
+    void Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
+              IProgression* AProgression);
+    // Writes the whole file (AFormatter: into it as one stream). With ATentativeCorrection a
+    // failed physical write is tried once more after the file is reopened. True when the content
+    // was written (false when there is no writing class).
+    bool Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
+                bool ATentativeCorrection);
+    // Appends the commands, one "CMD" record each, in one write; FNecessiteFlush is set in every
+    // case.
+    virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
+
+    void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease);
+    const TypeVersion& VersionCreation() const { return FVersionCreation; }
+    void SetListeNetFormatterClass(const IPtr<IListeNetFormatterClass>& AListe) { FListeNetFormatterClass = AListe; }
+    IListeNetFormatterClass* ListeNetFormatterClass() const { return FListeNetFormatterClass.get(); }
+    IContexteSerialisation* ContexteSerialisation() const { return FContexteSerialisation.get(); }
+    TypeClasseFormatterFichier FormatterClass() const { return FFormatterClass; }
+    TNetFormatter* NetFormatterLecture() const { return FNetFormatterLecture.get(); }
+    TNetFormatter* NetFormatterEcriture() const { return FNetFormatterEcriture.get(); }
+    virtual bool EstFichierParametres() const { return false; }
+
+    // INetEnvoiPartiel: the data items of the file follow.
+    void ActiverEnvoiPartiel() override;
+    void DesactiverEnvoiPartiel() override;
+    bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+    void SetEnvoiPartiel(bool AValeur) override;
+
+protected:
+    // Steps of a reading and a writing; each answers its error, possibly none.
+    virtual void LireEnteteFichier(IPtr<IErreur>& AErreur);
+    virtual void LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    virtual void LireCommandesFichier(IPtr<IErreur>& AErreur);
+    virtual void AvantLecture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    virtual void ApresLecture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    virtual void EcrireEnteteFichier(IPtr<IErreur>& AErreur);
+    virtual void EcrireDonneesFichier(IProgression* AProgression, IPtr<IErreur>& AErreur);
+    virtual void AvantEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    virtual void ApresEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+
+private:
+    void SurDestructionDonnee(TCustomNetDonnee* ANetDonnee) { EnleverNetDonnee(ANetDonnee); }
+    // The reading of an image already in memory (steps after the image is built).
+    void LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur, IProgression* AProgression);
+    // One writing attempt.
+    bool EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // Replaces the content of AFichier by the image: on disk a new file beside it, flushed, then
+    // renamed over it (AFichier becomes that file); over a stream, in place.
+    void RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier);
+
+    bool FEnvoiPartiel = false;
+    QString FSuffixe;
+    TypeClasseFormatterFichier FFormatterClass;
+    QString FNomFichier;
+    std::vector<TCustomNetDonnee*> FNetDonnees;
+    std::unique_ptr<TNetFormatter> FNetFormatterLecture;
+    std::unique_ptr<TNetFormatter> FNetFormatterEcriture;
+    IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
+    TypeVersion FVersionCreation;
+    bool FNecessiteFlush = false;
+    TNetBase* FNetBase;
+    IPtr<IContexteSerialisation> FContexteSerialisation;
+    std::unique_ptr<TFichierReseau> FFichier;
+    TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
+};
+
+class TNetFichierParametres : public TNetFichier, public virtual INetFichierParametres
+{
+public:
+    using TNetFichier::TNetFichier;
+    ORV_INTERFACES(TNetFichier, INetFichierParametres)
+
+    // The parameters section: nothing here; the application's parameters file gives it.
+    void LireParametres(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    void EcrireParametres(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    bool EstFichierParametres() const override { return true; }
+
+    TMulticastEventsManager* GestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }
+    void SetGestionnaireEvenementsExterne(TMulticastEventsManager* A) { FGestionnaireEvenementsExterne = A; }
+
+private:
+    TMulticastEventsManager* FGestionnaireEvenementsExterne = nullptr;
+};
+
+// How a base makes its parameters file (the class-level constructor of the parameters-file class).
+using TFabriqueNetFichierParametres = std::unique_ptr<TNetFichierParametres> (*)(TNetBase* ANetBase,
+                                                                                TypeClasseFormatterFichier AFormatterClass);
+
+} // namespace orv

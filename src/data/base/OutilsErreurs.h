@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers shared by the database object, its files and its stored tables to gather errors
+// under a context message and to turn exceptions into error results.
+//
+//   IPtr<IErreur> cumul;
+//   Collecter(etape.get(), cumul, "TNetFichier.Lire : Erreur de lecture base.orv");
+//   LeverAvecErreur<EExceptionLectureFichier>(QStringLiteral("..."));   // raises with a TErreur
+
+#include "core/serialisation/Erreur.h"
+#include "core/serialisation/NetException.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace orv::base {
+
+// A new error result with that message.
+IPtr<IErreur> NouvelleErreur(const QString& AMessage);
+
+// The first error creates the gathered error with the context message; every error is added
+// under it. Nothing for no error.
+void Collecter(IErreur* AErreur, IPtr<IErreur>& ACumul, const QString& AContexte);
+
+// The error an exception stands for: the result it carries when it is an error, else an error
+// with its message.
+IPtr<IErreur> ErreurDeException(const EResultat& AException);
+IPtr<IErreur> ErreurDeException(std::exception_ptr AException);
+
+// The message of any exception ("erreur inconnue" for one that is not a std::exception).
+QString MessageDeException(std::exception_ptr AException);
+
+// Raises E carrying a new error with that message.
+template <class E>
+[[noreturn]] void LeverAvecErreur(const QString& AMessage)
+{
+    IPtr<IErreur> e = NouvelleErreur(AMessage);
+    throw E(e.get());
+}
+
+// Raises E carrying that error (E's message is the error's).
+template <class E>
+[[noreturn]] void LeverAvecResultat(IErreur* AErreur)
+{
+    throw E(static_cast<IResultat*>(AErreur));
+}
+
+} // namespace orv::base

@@ -1,0 +1,55 @@
+#include "data/base/ResultatsBase.h"
+
+#include "core/serialisation/Formatter.h"
+#include "data/base/Messages.h"
+#include "data/donnees/NetDonnee.h"
+#include "platform/rtl/Format.h"
+
+namespace orv {
+
+QString TResultatBaseArticleInexistant::GetStrMessage()
+{
+    return base::MsgResultatArticleInexistant;
+}
+
+void TResultatBaseInfosIndex::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TResultatBaseOperationTable::SerialiserTout(AFormatter, AFormat);
+    AFormatter->WriteString(FIdentifiantIndexErreur);
+}
+
+void TResultatBaseInfosIndex::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TResultatBaseOperationTable::DeserialiserTout(AFormatter, AFormat);
+    AFormatter->ReadString(FIdentifiantIndexErreur);
+}
+
+QString TResultatBaseInfosIndex::SuffixeDoublon() const
+{
+    if (!ErreurDoublon())
+        return QString();
+    const QString table = FNetTable ? FNetTable->NomDonnee() : base::MsgTableInconnue;
+    return Format(base::MsgResultatDoublon, {FIdentifiantIndexErreur, table});
+}
+
+QString TResultatBaseCreationImpossible::GetStrMessage()
+{
+    return base::MsgResultatCreationImpossible + SuffixeDoublon();
+}
+
+QString TResultatBaseModificationImpossible::GetStrMessage()
+{
+    return base::MsgResultatModificationImpossible + SuffixeDoublon();
+}
+
+QString TResultatBaseSuppressionImpossible::GetStrMessage()
+{
+    return base::MsgResultatSuppressionImpossible;
+}
+
+QString TResultatBaseArticleParDefaut::GetStrMessage()
+{
+    return base::MsgResultatArticleParDefaut;
+}
+
+} // namespace orv

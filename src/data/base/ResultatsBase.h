@@ -1,0 +1,120 @@
+#pragma once
+// The results of refused table operations, answered by stored tables and services:
+//
+//   TResultatBaseArticleInexistant        "Article Inexistant" (answers IBaseArticleInexistant)
+//   TResultatBaseCreationImpossible       "Cet article existe déjà[: index (table)]"
+//   TResultatBaseModificationImpossible   "Modification impossible[: index (table)]"
+//   TResultatBaseSuppressionImpossible    "Suppression impossible"
+//   TResultatBaseArticleParDefaut         "Le traitement n'est pas autorisé sur un article par défaut"
+//
+// A creation or modification refused by a unique index (FIdentifiantIndexErreur not empty) is a
+// duplicate: a cancellation, whose message names the index and the table.
+
+#include "core/serialisation/Erreur.h"
+
+namespace orv {
+
+class TCustomNetDonnee;
+class TXi;
+
+// Recognises a missing article among results.
+struct IBaseArticleInexistant : virtual IInterface
+{
+    ORV_INTERFACE("{ED120C0B-6811-4A90-BC4C-3CB5DB054342}")
+    virtual uint32_t GetNumeroArticle() = 0;
+};
+
+class TResultatBase : public TErreur_
+{
+public:
+    ORV_META_CLASSE(TResultatBase, TErreur_)
+    TResultatBase() = default;
+};
+
+class TResultatBaseOperationTable : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseOperationTable, TResultatBase)
+    TResultatBaseOperationTable() = default;
+    TResultatBaseOperationTable(TCustomNetDonnee* ANetTable, TXi* ATableXi) : FNetTable(ANetTable), FTableXi(ATableXi) {}
+
+    // Not serialised: they name objects of this process only.
+    TCustomNetDonnee* FNetTable = nullptr;
+    TXi* FTableXi = nullptr;
+};
+
+class TResultatBaseArticleInexistant : public TResultatBaseOperationTable, public virtual IBaseArticleInexistant
+{
+public:
+    ORV_META_CLASSE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
+    TResultatBaseArticleInexistant() = default;
+    TResultatBaseArticleInexistant(TCustomNetDonnee* ANetTable, TXi* ATableXi, uint32_t ANumero)
+        : TResultatBaseOperationTable(ANetTable, ATableXi), FNumeroArticle(ANumero)
+    {
+    }
+    ORV_INTERFACES(TResultatBaseOperationTable, IBaseArticleInexistant)
+
+    QString GetStrMessage() override;
+    uint32_t GetNumeroArticle() override { return FNumeroArticle; }
+
+    uint32_t FNumeroArticle = 0;
+};
+
+class TResultatBaseInfosIndex : public TResultatBaseOperationTable
+{
+public:
+    ORV_META_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
+    TResultatBaseInfosIndex() = default;
+    using TResultatBaseOperationTable::TResultatBaseOperationTable;
+
+    bool ErreurDoublon() const { return !FIdentifiantIndexErreur.isEmpty(); }
+    // The inherited part, then the index as one string.
+    void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+    QString FIdentifiantIndexErreur;
+
+protected:
+    // ": index (table)" for a duplicate, else nothing.
+    QString SuffixeDoublon() const;
+};
+
+class TResultatBaseCreationImpossible : public TResultatBaseInfosIndex
+{
+public:
+    ORV_META_CLASSE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
+    TResultatBaseCreationImpossible() = default;
+    using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
+    QString GetStrMessage() override;
+    bool GetEstAnnulation() override { return ErreurDoublon(); }
+};
+
+class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex
+{
+public:
+    ORV_META_CLASSE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
+    TResultatBaseModificationImpossible() = default;
+    using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
+    QString GetStrMessage() override;
+    bool GetEstAnnulation() override { return ErreurDoublon(); }
+};
+
+class TResultatBaseSuppressionImpossible : public TResultatBaseOperationTable
+{
+public:
+    ORV_META_CLASSE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
+    TResultatBaseSuppressionImpossible() = default;
+    using TResultatBaseOperationTable::TResultatBaseOperationTable;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable
+{
+public:
+    ORV_META_CLASSE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
+    TResultatBaseArticleParDefaut() = default;
+    using TResultatBaseOperationTable::TResultatBaseOperationTable;
+    QString GetStrMessage() override;
+};
+
+} // namespace orv

@@ -1,0 +1,124 @@
+#include "data/donnees/NetDonnee.h"
+
+#include "core/serialisation/NetException.h"
+#include "data/donnees/Messages.h"
+#include "platform/rtl/Format.h"
+
+namespace orv {
+
+TCustomNetDonnee::TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee)
+    : FOnDelete(std::make_unique<TMulticastEvent<TOnDeleteCustomNetDonnee>>()),
+      FNomDonnee(ANomDonnee), FNetBase(ANetBase)
+{
+    if (auto* owner = dynamic_cast<IInterface*>(ANetBase))
+        FInfosNetBase = Supports<IInfosNetBase>(owner);
+}
+
+TCustomNetDonnee::~TCustomNetDonnee()
+{
+    SignalerSuppression();
+    FOnDelete.reset();
+    FInfosNetBase.reset();
+}
+
+void TCustomNetDonnee::BeforeDestruction()
+{
+    SignalerSuppression();
+    TObjetSerialisable::BeforeDestruction();
+}
+
+void TCustomNetDonnee::SignalerSuppression()
+{
+    if (FSuppressionSignalee)
+        return;
+    FSuppressionSignalee = true;
+    try {
+        FOnDelete->Invoquer(this);
+    } catch (...) {
+        // A handler that fails must not stop the data item from going.
+    }
+}
+
+void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur)
+{
+    if (AValeur == FEnvoiPartiel)
+        return;
+    FEnvoiPartiel = AValeur;
+    if (AValeur)
+        ActiverEnvoiPartiel();
+    else
+        DesactiverEnvoiPartiel();
+}
+
+void TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+}
+
+void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
+                                          uint32_t ASousRelease)
+{
+    FVersionCreation.NoVersion = AVersion;
+    FVersionCreation.NoSousVersion = ASousVersion;
+    FVersionCreation.NoRelease = ARelease;
+    FVersionCreation.NoSousRelease = ASousRelease;
+}
+
+void TCustomNetDonnee::AjouterErreur(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AMessage)
+{
+    if (!AErreur)
+        return;
+    AErreur->AjouterDansErreur(AErreurCumulee, AMessage);
+}
+
+void TCustomNetDonnee::AjouterErreurFmt(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AFormat,
+                                        std::initializer_list<TVarRec> AArguments)
+{
+    if (!AErreur)
+        return;
+    AErreur->AjouterDansErreur(AErreurCumulee, Format(AFormat, AArguments));
+}
+
+void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+    const QString entete = Format(donnees::MsgErreurSerialisationNetDonnee(), {FNomDonnee});
+    IPtr<IErreur> cumul;
+    IPtr<IErreur> erreur;
+    FaireAvantEcritureDonnee(erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    erreur = nullptr;
+    EcrireEnteteDonnee(AFormatter, erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    erreur = nullptr;
+    EcrireContenuDonnee(AFormatter, erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    erreur = nullptr;
+    FaireApresEcritureDonnee(erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    if (cumul)
+        throw EExceptionSerializationNetDonnee(cumul.get());
+}
+
+void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+    const QString entete = Format(donnees::MsgErreurDeserialisationNetDonnee(), {FNomDonnee});
+    IPtr<IErreur> cumul;
+    IPtr<IErreur> erreur;
+    FaireAvantLectureDonnee(erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    erreur = nullptr;
+    LireEnteteDonnee(AFormatter, erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    erreur = nullptr;
+    LireContenuDonnee(AFormatter, erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    erreur = nullptr;
+    FaireApresLectureDonnee(erreur);
+    AjouterErreur(erreur.get(), cumul, entete);
+    if (cumul)
+        throw EExceptionDeserializationNetDonnee(cumul.get());
+}
+
+} // namespace orv

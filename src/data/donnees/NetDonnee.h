@@ -1,0 +1,124 @@
+#pragma once
+// TCustomNetDonnee: a data item of a base file (a stored table or a parameter block). It has a
+// name unique in its base, an owner (the database object), the version in which its layout was
+// created, a fixed order of steps by which it is written and read, the hook through which a
+// modification command is applied to it, and an event fired when it is destroyed.
+//
+// Writing (SerialiserTout) runs FaireAvantEcritureDonnee, EcrireEnteteDonnee,
+// EcrireContenuDonnee, FaireApresEcritureDonnee, all four even when one fails; the errors are
+// gathered under "Erreur de sérialisation NetDonnee <name>" and raised once, as an
+// EExceptionSerializationNetDonnee carrying them. Reading is the same with the Lire steps,
+// "Erreur de désérialisation NetDonnee <name>" and EExceptionDeserializationNetDonnee.
+//
+//   class TMesParametres : public TCustomNetDonnee
+//   {
+//       void EcrireEnteteDonnee(IFormatter* F, IPtr<IErreur>& AErreur) override { ... }
+//       ...
+//   };
+
+#include "core/objet/MulticastEvent.h"
+#include "core/objet/TypeVersion.h"
+#include "core/serialisation/Erreur.h"
+#include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/VarRec.h"
+
+#include <initializer_list>
+#include <memory>
+
+namespace orv {
+
+class TCommandeModification;
+class TCustomNetDonnee;
+
+// The kind of change a modification command carries: creation, modification, deletion.
+enum class TypeNetCommande : uint8_t { C, M, S };
+
+// What a database object tells its data items about itself; its operations belong to the
+// database object.
+struct IInfosNetBase : virtual IInterface
+{
+    ORV_INTERFACE("{21D37BB4-E6E1-4725-A068-48BD8F5B9CF1}")
+};
+
+struct INetEnvoiPartiel : virtual IInterface
+{
+    ORV_INTERFACE("{79809FF8-A5A9-47E5-A885-26BF29C359D1}")
+    virtual void ActiverEnvoiPartiel() = 0;
+    virtual void DesactiverEnvoiPartiel() = 0;
+    virtual bool GetEnvoiPartiel() = 0;
+    virtual void SetEnvoiPartiel(bool AValeur) = 0;
+};
+
+ORV_TYPE_EVENEMENT(TOnDeleteCustomNetDonnee, TCustomNetDonnee*)
+
+class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPartiel
+{
+public:
+    ORV_META_CLASSE(TCustomNetDonnee, TObjetSerialisable)
+    // Owned by its database object (ANetBase); takes the owner's IInfosNetBase when it has one.
+    TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee);
+    // Fires OnDelete with the data item, whole, before it goes (BeforeDestruction).
+    ~TCustomNetDonnee() override;
+    void BeforeDestruction() override;
+    ORV_INTERFACES(TObjetSerialisable, INetEnvoiPartiel)
+
+    void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+    // INetEnvoiPartiel: the two hooks are empty here.
+    void ActiverEnvoiPartiel() override {}
+    void DesactiverEnvoiPartiel() override {}
+    bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+    // Nothing when unchanged; otherwise stores the value and calls the matching hook.
+    void SetEnvoiPartiel(bool AValeur) override;
+
+    // The steps of writing and reading.
+    virtual void LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+    virtual void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+    virtual void FaireAvantLectureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    virtual void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    virtual void EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+    virtual void EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+    virtual void FaireAvantEcritureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    virtual void FaireApresEcritureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    // The name of the in-memory structure class the data item stands for (none here).
+    virtual QString NomClasseStructureMemoireAssociee() { return QString(); }
+    // Applies a modification command to the data item; no error here.
+    virtual void TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur);
+
+    void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease);
+    const TypeVersion& VersionCreation() const { return FVersionCreation; }
+    // Whether the data item belongs to that database object.
+    bool VerifierBase(TObject* ANetBase) const { return FNetBase == ANetBase; }
+
+    const QString& NomDonnee() const { return FNomDonnee; }
+    TObject* NetBase() const { return FNetBase; }
+    IInfosNetBase* InfosNetBase() const { return FInfosNetBase.get(); }
+    TObject* NetClient() const { return FNetClient; }
+    void SetNetClient(TObject* ANetClient) { FNetClient = ANetClient; }
+    int32_t IndiceRangement() const { return FIndiceRangement; }
+    void SetIndiceRangement(int32_t AIndice) { FIndiceRangement = AIndice; }
+    TMulticastEvent<TOnDeleteCustomNetDonnee>& OnDelete() { return *FOnDelete; }
+
+    // Error gathering of data items and database objects: nothing for no error; otherwise the
+    // gathered error is made (a TErreur with the message) when it is still empty, and the error
+    // added to it as a child.
+    static void AjouterErreur(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AMessage);
+    static void AjouterErreurFmt(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AFormat,
+                                 std::initializer_list<TVarRec> AArguments);
+
+private:
+    void SignalerSuppression();
+
+    std::unique_ptr<TMulticastEvent<TOnDeleteCustomNetDonnee>> FOnDelete;
+    bool FSuppressionSignalee = false;
+    bool FEnvoiPartiel = false;
+    QString FNomDonnee;
+    int32_t FIndiceRangement = 0;
+    TObject* FNetClient = nullptr;
+    TObject* FNetBase = nullptr;
+    IPtr<IInfosNetBase> FInfosNetBase;
+    TypeVersion FVersionCreation;
+};
+
+} // namespace orv

@@ -1,0 +1,184 @@
+#include "data/donnees/NetDonnee.h"
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/NetException.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+// A data item whose steps record their calls and fail when told to.
+class TDonneeEtapes : public TCustomNetDonnee
+{
+public:
+    TDonneeEtapes(TObject* ANetBase, const QString& ANom, QSet<QString> AEchecs)
+        : TCustomNetDonnee(ANetBase, ANom), FEchecs(std::move(AEchecs))
+    {
+    }
+
+    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("LireEntete", E); }
+    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("LireContenu", E); }
+    void FaireAvantLectureDonnee(IPtr<IErreur>& E) override { Etape("AvantLecture", E); }
+    void FaireApresLectureDonnee(IPtr<IErreur>& E) override { Etape("ApresLecture", E); }
+    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("EcrireEntete", E); }
+    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("EcrireContenu", E); }
+    void FaireAvantEcritureDonnee(IPtr<IErreur>& E) override { Etape("AvantEcriture", E); }
+    void FaireApresEcritureDonnee(IPtr<IErreur>& E) override { Etape("ApresEcriture", E); }
+    void ActiverEnvoiPartiel() override { FEtapes << QStringLiteral("Activer"); }
+    void DesactiverEnvoiPartiel() override { FEtapes << QStringLiteral("Desactiver"); }
+    QString NomClasseStructureMemoireAssociee() override { return QStringLiteral("TXiEtapes"); }
+
+    QStringList FEtapes;
+
+private:
+    void Etape(const QString& ANom, IPtr<IErreur>& AErreur)
+    {
+        FEtapes << ANom;
+        AErreur = FEchecs.contains(ANom) ? IPtr<IErreur>(CreerPartage<TErreur>(ANom)) : nullptr;
+    }
+    QSet<QString> FEchecs;
+};
+
+// A database object that offers its information interface.
+class TNetBaseFactice : public TObjetInterfacable, public virtual IInfosNetBase
+{
+public:
+    TNetBaseFactice() = default;
+    ORV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+};
+
+class TObservateurSuppression
+{
+public:
+    // The data item is still whole: its own overrides answer.
+    void SurSuppression(TCustomNetDonnee* ADonnee)
+    {
+        FSupprimes << ADonnee->NomDonnee() + QLatin1Char(':') + ADonnee->NomClasseStructureMemoireAssociee();
+    }
+    QStringList FSupprimes;
+};
+
+QStringList MessagesFils(IResultat* AResultat)
+{
+    QStringList r;
+    for (const IPtr<IResultat>& f : AResultat->Fils())
+        r << f->GetStrMessage();
+    return r;
+}
+
+} // namespace
+
+TEST(NetDonnee, LesEtapesEnEchecSontReuniesSousUnMessage)
+{
+    const struct
+    {
+        bool Ecriture;
+        QSet<QString> Echecs;
+        QStringList FilsAttendus;
+    } cas[] = {
+        {true,
+         {"AvantEcriture", "EcrireEntete", "EcrireContenu", "ApresEcriture"},
+         {"AvantEcriture", "EcrireEntete", "EcrireContenu", "ApresEcriture"}},
+        {true, {"EcrireContenu"}, {"EcrireContenu"}},
+        {false,
+         {"AvantLecture", "LireEntete", "LireContenu", "ApresLecture"},
+         {"AvantLecture", "LireEntete", "LireContenu", "ApresLecture"}},
+        {false, {"LireEntete", "ApresLecture"}, {"LireEntete", "ApresLecture"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.FilsAttendus.join(QLatin1Char(',')).toStdString());
+        std::unique_ptr<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("COURS"), c.Echecs));
+        std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
+        IPtr<IResultat> resultat;
+        try {
+            if (c.Ecriture)
+                d->SerialiserTout(f.get(), nullptr);
+            else
+                d->DeserialiserTout(f.get(), nullptr);
+            ADD_FAILURE() << "une étape en échec doit lever l'exception";
+        } catch (const EExceptionSerializationNetDonnee& e) {
+            EXPECT_TRUE(c.Ecriture);
+            resultat = const_cast<EExceptionSerializationNetDonnee&>(e).GetResultat();
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de sérialisation NetDonnee COURS"));
+        } catch (const EExceptionDeserializationNetDonnee& e) {
+            EXPECT_FALSE(c.Ecriture);
+            resultat = const_cast<EExceptionDeserializationNetDonnee&>(e).GetResultat();
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de désérialisation NetDonnee COURS"));
+        }
+        ASSERT_TRUE(resultat);
+        EXPECT_TRUE(resultat->GetEstUneErreur());
+        EXPECT_EQ(MessagesFils(resultat.get()), c.FilsAttendus);
+        // Every step ran, in order, the failed ones included.
+        const QStringList etapes = c.Ecriture
+                                       ? QStringList{"AvantEcriture", "EcrireEntete", "EcrireContenu", "ApresEcriture"}
+                                       : QStringList{"AvantLecture", "LireEntete", "LireContenu", "ApresLecture"};
+        EXPECT_EQ(d->FEtapes, etapes);
+    }
+}
+
+TEST(NetDonnee, SansErreurRienNEstLeve)
+{
+    std::unique_ptr<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("PARAM"), QSet<QString>{}));
+    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
+    EXPECT_NO_THROW(d->SerialiserTout(f.get(), nullptr));
+    EXPECT_NO_THROW(d->DeserialiserTout(f.get(), nullptr));
+    EXPECT_EQ(d->FEtapes.size(), 8);
+}
+
+TEST(NetDonnee, EnvoiPartielAppelleLeCrochetSeulementAuChangement)
+{
+    std::unique_ptr<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("X"), QSet<QString>{}));
+    d->SetEnvoiPartiel(false);
+    EXPECT_TRUE(d->FEtapes.isEmpty());
+    d->SetEnvoiPartiel(true);
+    d->SetEnvoiPartiel(true);
+    d->SetEnvoiPartiel(false);
+    EXPECT_EQ(d->FEtapes, (QStringList{"Activer", "Desactiver"}));
+    IPtr<INetEnvoiPartiel> e = Supports<INetEnvoiPartiel>(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d.get())));
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->GetEnvoiPartiel());
+}
+
+TEST(NetDonnee, ProprietaireVersionEtSuppression)
+{
+    TNetBaseFactice base;
+    TObject autre;
+    TObservateurSuppression observateur;
+    std::unique_ptr<TDonneeEtapes> d = Creer<TDonneeEtapes>(&base, QStringLiteral("SALLE"), QSet<QString>{});
+    EXPECT_EQ(d->InfosNetBase(), static_cast<IInfosNetBase*>(&base));
+    EXPECT_TRUE(d->VerifierBase(&base));
+    EXPECT_FALSE(d->VerifierBase(&autre));
+    EXPECT_EQ(d->VersionCreation(), TypeVersion{});
+    d->SetVersionCreation(8, 0, 2, 1);
+    EXPECT_EQ(d->VersionCreation(), TypeVersion::FaireVersion(8, 0, 2, 1));
+    d->OnDelete().Add(TOnDeleteCustomNetDonnee::De<&TObservateurSuppression::SurSuppression>(&observateur));
+    d.reset();
+    EXPECT_EQ(observateur.FSupprimes, QStringList{"SALLE:TXiEtapes"});
+    // The data item gave back its reference to its owner's interface.
+    EXPECT_EQ(base.CompteurReferences(), 0);
+
+    // An owner without the interface: none kept.
+    std::unique_ptr<TDonneeEtapes> sansInfos(Creer<TDonneeEtapes>(&autre, QStringLiteral("Y"), QSet<QString>{}));
+    EXPECT_EQ(sansInfos->InfosNetBase(), nullptr);
+}
+
+TEST(NetDonnee, AjouterErreur)
+{
+    IPtr<IErreur> cumul;
+    TCustomNetDonnee::AjouterErreur(nullptr, cumul, QStringLiteral("Entête"));
+    EXPECT_FALSE(cumul);
+    IPtr<IErreur> e1(CreerPartage<TErreur>(QStringLiteral("un")));
+    IPtr<IErreur> e2(CreerPartage<TErreur>(QStringLiteral("deux")));
+    TCustomNetDonnee::AjouterErreurFmt(e1.get(), cumul, QStringLiteral("Table %s (%d)"), {QStringLiteral("COURS"), 3});
+    TCustomNetDonnee::AjouterErreur(e2.get(), cumul, QStringLiteral("ignoré : le cumul existe"));
+    ASSERT_TRUE(cumul);
+    EXPECT_EQ(cumul->GetStrMessage(), QStringLiteral("Table COURS (3)"));
+    EXPECT_EQ(MessagesFils(cumul.get()), (QStringList{"un", "deux"}));
+}

@@ -1,0 +1,78 @@
+#include "data/donnees/NetTable.h"
+
+#include "core/trace/Tracable.h"
+
+namespace orv {
+
+TCustomNetTable::TCustomNetTable(TObject* ANetBase, const QString& ANomTable, uint32_t ANoVersion,
+                                 uint32_t ANoSousVersion, uint32_t ANoRelease, uint32_t ANoSousRelease)
+    : TCustomNetDonnee(ANetBase, ANomTable)
+{
+    SetVersionCreation(ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease);
+}
+
+TCustomNetTable::~TCustomNetTable()
+{
+    if (FConteneurNetArticle)
+        ViderConteneurNetArticle(FConteneurNetArticle);
+    FConteneurNetArticle = nullptr;
+    FGestionnaireConteneurNetArticle.reset();
+    FInfosConteneurs.clear();
+}
+
+void TCustomNetTable::AfterConstruction()
+{
+    TCustomNetDonnee::AfterConstruction();
+    DonnerInfosArticle(FInfosArticle);
+    CreerSerialisateurNetArticle(FInfosArticle, FSerialisateur);
+    FGestionnaireConteneurNetArticle = std::make_unique<TGestionnaireConteneurs>();
+    FConteneurNetArticle = CreerConteneurNetArticle(*FGestionnaireConteneurNetArticle, NomDeClasse(this));
+}
+
+TConteneurParametre* TCustomNetTable::CreerConteneurNetArticle(TGestionnaireConteneurs& AGestionnaireConteneur,
+                                                               const QString& ANomConteneur)
+{
+    // One description per name: every container of that name (one per command carrier) shares it.
+    for (const auto& info : FInfosConteneurs)
+        if (info->FNom == ANomConteneur)
+            return AGestionnaireConteneur.GetOrCreate(info.get());
+    FInfosConteneurs.push_back(std::unique_ptr<TInfoParametreServiceInvocable>(Creer<TInfoParametreServiceInvocable>(
+        ANomConteneur, ANomConteneur, 0, TypeModesParametre{TypeModeParametre::mpEntrant}, FSerialisateur.get())));
+    return AGestionnaireConteneur.GetOrCreate(FInfosConteneurs.back().get());
+}
+
+void TCustomNetTable::ViderConteneurNetArticle(TConteneurParametre* AConteneur)
+{
+    if (FSerialisateur && AConteneur)
+        FSerialisateur->ViderConteneur(AConteneur, false);
+}
+
+void TCustomNetTable::SerialiserArticle_(const void* AXiArticle, TConteneurParametre* AConteneurNetArticle,
+                                         TypeNetCommande ACommande, uint32_t ANumero, IPtr<IErreur>& AErreur)
+{
+    ViderConteneurNetArticle(AConteneurNetArticle);
+    SerialiserNetArticle(AXiArticle, AConteneurNetArticle->FAdresseValeur, AErreur, ANumero, ACommande);
+}
+
+void TCustomNetTable::DeserialiserArticle_(TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
+                                           TypeNetCommande ACommande, IPtr<IErreur>& AErreur)
+{
+    DeserialiserNetArticle(AConteneurNetArticle->FAdresseValeur, AXiArticle, AErreur, ACommande);
+}
+
+void TCustomNetTable::SauverInfos(TAssociationStringObject& AInfos)
+{
+    std::unique_ptr<TInfoCustomNetTable> infos = CreerInfosTable();
+    if (!infos)
+        return;
+    SauverInfosTable(infos.get());
+    AInfos.SetValeur(NomDonnee(), infos.release()); // the association owns its values
+}
+
+void TCustomNetTable::RestaurerInfos(TAssociationStringObject& AInfos)
+{
+    if (auto* infos = dynamic_cast<TInfoCustomNetTable*>(AInfos.GetValeur(NomDonnee())))
+        RestaurerInfosTable(infos);
+}
+
+} // namespace orv

@@ -1,0 +1,144 @@
+#include "data/fichier/internal/FluxFichierPartage.h"
+
+#include "data/fichier/Messages.h"
+#include "platform/rtl/Exception.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv {
+
+namespace {
+
+EFOpenError ErreurOuverture(const QString& ANom, int AErrno)
+{
+    switch (AErrno) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return EFOpenError(fichier::MsgAccesRefuse().arg(ANom));
+    case ENOENT:
+        return EFOpenError(fichier::MsgFichierIntrouvable().arg(ANom));
+    default:
+        return EFOpenError(fichier::MsgOuvertureImpossible().arg(ANom).arg(AErrno));
+    }
+}
+
+} // namespace
+
+TFluxFichierPartage::TFluxFichierPartage(const QString& ANomFichier, TypeAccesPartage AAcces, TypeRefusPartage ARefus)
+    : FNomFichier(ANomFichier)
+{
+    const int flags = (AAcces == TypeAccesPartage::LectureEcriture ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    const QByteArray chemin = QFile::encodeName(ANomFichier);
+    do {
+        FHandle = ::open(chemin.constData(), flags);
+    } while (FHandle < 0 && errno == EINTR);
+    if (FHandle < 0)
+        throw ErreurOuverture(ANomFichier, errno);
+    struct stat infos = {};
+    if (::fstat(FHandle, &infos) != 0 || S_ISDIR(infos.st_mode)) {
+        const int erreur = S_ISDIR(infos.st_mode) ? EISDIR : errno;
+        ::close(FHandle);
+        FHandle = -1;
+        throw ErreurOuverture(ANomFichier, erreur);
+    }
+    int erreur = 0;
+    const TypeResultatVerrou r = TVerrouPartage::Poser(FHandle, AAcces, ARefus, &erreur);
+    if (r != TypeResultatVerrou::Pose) {
+        ::close(FHandle);
+        FHandle = -1;
+        if (r == TypeResultatVerrou::Conflit)
+            throw EFOpenError(fichier::MsgFichierUtilise().arg(ANomFichier));
+        throw ErreurOuverture(ANomFichier, erreur);
+    }
+}
+
+TFluxFichierPartage::~TFluxFichierPartage()
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
+}
+
+int64_t TFluxFichierPartage::Read(void* ABuffer, int64_t ACount)
+{
+    int64_t lus = 0;
+    auto* octets = static_cast<char*>(ABuffer);
+    while (lus < ACount) {
+        const ssize_t r = ::read(FHandle, octets + lus, size_t(ACount - lus));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        lus += r;
+    }
+    return lus;
+}
+
+int64_t TFluxFichierPartage::Write(const void* ABuffer, int64_t ACount)
+{
+    int64_t ecrits = 0;
+    const auto* octets = static_cast<const char*>(ABuffer);
+    while (ecrits < ACount) {
+        const ssize_t r = ::write(FHandle, octets + ecrits, size_t(ACount - ecrits));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        ecrits += r;
+    }
+    return ecrits;
+}
+
+int64_t TFluxFichierPartage::Seek(int64_t AOffset, TSeekOrigin AOrigin)
+{
+    int64_t cible = AOffset;
+    if (AOrigin == TSeekOrigin::soCurrent)
+        cible += GetPosition();
+    else if (AOrigin == TSeekOrigin::soEnd)
+        cible += GetSize();
+    if (cible < 0)
+        return -1;
+    const off_t r = ::lseek(FHandle, off_t(cible), SEEK_SET);
+    return r < 0 ? -1 : int64_t(r);
+}
+
+int64_t TFluxFichierPartage::GetSize() const
+{
+    struct stat infos = {};
+    if (::fstat(FHandle, &infos) != 0)
+        return 0;
+    return int64_t(infos.st_size);
+}
+
+void TFluxFichierPartage::SetSize(int64_t ANouvelleTaille)
+{
+    if (ANouvelleTaille < 0)
+        ANouvelleTaille = 0;
+    const int64_t position = GetPosition();
+    if (::ftruncate(FHandle, off_t(ANouvelleTaille)) != 0)
+        throw EWriteError(fichier::MsgEcritureImpossible().arg(FNomFichier));
+    if (position > ANouvelleTaille)
+        ::lseek(FHandle, off_t(ANouvelleTaille), SEEK_SET);
+}
+
+int64_t TFluxFichierPartage::GetPosition() const
+{
+    const off_t r = ::lseek(FHandle, 0, SEEK_CUR);
+    return r < 0 ? 0 : int64_t(r);
+}
+
+bool TFluxFichierPartage::Vider()
+{
+    int r;
+    do {
+        r = ::fsync(FHandle);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+} // namespace orv

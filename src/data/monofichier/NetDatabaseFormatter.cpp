@@ -1,0 +1,467 @@
+#include "data/monofichier/NetDatabaseFormatter.h"
+
+#include "core/serialisation/FSComplet.h"
+#include "core/serialisation/NetException.h"
+#include "core/serialisation/Stream.h"
+#include "data/base/NetBase.h"
+#include "data/base/NetFichier.h"
+#include "data/base/OutilsErreurs.h"
+#include "data/monofichier/Messages.h"
+#include "data/reseau/CommandeModification.h"
+#include "data/reseau/ModesSerialisation.h"
+#include "platform/rtl/Format.h"
+
+#include <QSet>
+
+namespace orv {
+
+namespace {
+
+const QString KTagParametres = QStringLiteral("PARAM");
+const QString KTagDonnee = QStringLiteral("DATA");
+const QString KTagCommande = QStringLiteral("CMD");
+
+// Switches a formatter's exceptions off for a scope.
+class TSansExceptionsFormatter
+{
+public:
+    explicit TSansExceptionsFormatter(IFormatter* AFormatter) : FFormatter(AFormatter)
+    {
+        FFormatter->SetWithExceptions(false);
+    }
+    ~TSansExceptionsFormatter() { FFormatter->SetWithExceptions(true); }
+    TSansExceptionsFormatter(const TSansExceptionsFormatter&) = delete;
+    TSansExceptionsFormatter& operator=(const TSansExceptionsFormatter&) = delete;
+
+private:
+    IFormatter* FFormatter;
+};
+
+} // namespace
+
+TNetDatabaseFormatter::TNetDatabaseFormatter(INetFichier* ANetFichier, TEncodage AEncodageFichier)
+    : TNetFormatter(ANetFichier, AEncodageFichier)
+{
+}
+
+TNetDatabaseFormatter::TNetDatabaseFormatter(TDepuisStream ATag, IFormatter* AFormatter) : TNetFormatter(ATag, AFormatter)
+{
+}
+
+TypeClasseFormatSerialisation TNetDatabaseFormatter::FormatCommandes() const
+{
+    return TFSFichierCommandes::Classe();
+}
+
+TNetFichier* TNetDatabaseFormatter::Fichier() const
+{
+    return dynamic_cast<TNetFichier*>(GetNetFichier());
+}
+
+TNetBase* TNetDatabaseFormatter::Base() const
+{
+    TNetFichier* f = Fichier();
+    return f ? f->GetNetBase() : nullptr;
+}
+
+QString TNetDatabaseFormatter::NomFichier() const
+{
+    TNetFichier* f = Fichier();
+    return f ? f->GetNomFichier() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Aliases of command classes
+
+int32_t TNetDatabaseFormatter::WriteMetaInfo(IMetaInfo* AMetaInfo)
+{
+    if (IPtr<IAvecAliasCommande> avecAlias = Supports<IAvecAliasCommande>(static_cast<IInterface*>(AMetaInfo))) {
+        IPtr<IMetaInfo> alias;
+        avecAlias->DonnerAlias(alias);
+        if (alias)
+            return TNetFormatter::WriteMetaInfo(alias.get());
+    }
+    return TNetFormatter::WriteMetaInfo(AMetaInfo);
+}
+
+int32_t TNetDatabaseFormatter::ReadMetaInfo(IPtr<IMetaInfo>& AMetaInfo)
+{
+    const int32_t r = TNetFormatter::ReadMetaInfo(AMetaInfo);
+    if (IPtr<IAliasCommande> alias = Supports<IAliasCommande>(static_cast<IInterface*>(AMetaInfo.get()))) {
+        IPtr<IMetaInfo> commande;
+        alias->DonnerCommande(commande);
+        AMetaInfo = commande;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections
+
+bool TNetDatabaseFormatter::TagSuivant(const QString& ATag)
+{
+    TStream* flux = GetStream();
+    const int64_t position = flux->GetPosition();
+    QString tag;
+    int32_t r = -1;
+    {
+        TSansExceptionsFormatter sansExceptions(this);
+        // A tag is short: anything longer is not one, and is not read.
+        if (flux->TailleRestante() >= 4)
+            r = ReadString(tag);
+    }
+    if (r >= 0 && tag == ATag)
+        return true;
+    flux->SetPosition(position);
+    return false;
+}
+
+int32_t TNetDatabaseFormatter::LireTailleSection(const QString& AMessage)
+{
+    int32_t taille = 0;
+    ReadInteger(taille);
+    if (taille < 0 || taille > GetStream()->TailleRestante())
+        base::LeverAvecErreur<EExceptionLectureStream>(AMessage);
+    return taille;
+}
+
+void TNetDatabaseFormatter::VerifierTailleConsommee(int64_t AFin, const QString& AMessage)
+{
+    if (GetStream()->GetPosition() != AFin)
+        base::LeverAvecErreur<EExceptionLectureStream>(AMessage);
+}
+
+template <class F>
+void TNetDatabaseFormatter::EcrireAvecTaille(F AContenu)
+{
+    TStream* flux = GetStream();
+    const int64_t debut = flux->GetPosition();
+    try {
+        WriteInteger(0);
+    } catch (...) {
+        base::LeverAvecErreur<EExceptionEcritureFichier>(monofichier::MsgEcritureTailleSection);
+    }
+    std::exception_ptr echec;
+    try {
+        AContenu();
+    } catch (...) {
+        echec = std::current_exception();
+    }
+    // The size is written back whatever the content did.
+    const int64_t fin = flux->GetPosition();
+    const int64_t taille = fin - debut - 4;
+    bool ecrit = taille >= 0 && taille <= INT32_MAX && flux->SetPosition(debut);
+    if (ecrit) {
+        try {
+            ecrit = WriteInteger(int32_t(taille)) >= 0;
+        } catch (...) {
+            ecrit = false;
+        }
+    }
+    ecrit = flux->SetPosition(fin) && ecrit;
+    if (echec)
+        std::rethrow_exception(echec);
+    if (!ecrit)
+        base::LeverAvecErreur<EExceptionEcritureFichier>(monofichier::MsgEcritureTailleSection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    FNbNetDonneesLues = 0;
+    const QString message = Format(monofichier::MsgLireEnteteFichier, {NomFichier()});
+    try {
+        QByteArray octets(TypeEnteteNetFichier::Taille, Qt::Uninitialized);
+        ReadBuffer(octets.data(), TypeEnteteNetFichier::Taille);
+        if (!FEnteteNetFichier.DepuisOctets(octets))
+            base::LeverAvecErreur<EExceptionLectureStream>(message);
+        if (GestionEnteteNetBase()) {
+            if (FEnteteNetFichier.VersionFichier != 1 || FEnteteNetFichier.SousVersionFichier != 0) {
+                QByteArray octetsBase(TypeEnteteNetBase::Taille, Qt::Uninitialized);
+                ReadBuffer(octetsBase.data(), TypeEnteteNetBase::Taille);
+                if (!FEnteteNetBase.DepuisOctets(octetsBase))
+                    base::LeverAvecErreur<EExceptionLectureStream>(message);
+            } else {
+                FEnteteNetBase = TypeEnteteNetBase();
+                ReadInteger(FEnteteNetBase.NombreNetDonnees);
+            }
+        }
+    } catch (const EReadError&) {
+        throw;
+    } catch (const EExceptionLectureStream&) {
+        throw;
+    } catch (...) {
+        base::LeverAvecErreur<EExceptionLectureStream>(message);
+    }
+
+    TNetBase* netBase = Base();
+    if (AConstructeur) {
+        AConstructeur->GererEnteteFichier(FEnteteNetFichier, GestionEnteteNetBase(), FEnteteNetBase);
+    } else if (netBase) {
+        if (GestionEnteteNetBase())
+            netBase->SetIdentifiantBase(FEnteteNetBase.Identifiant());
+        netBase->SetVersion(FEnteteNetFichier.VersionBase, true);
+        if (netBase->EtatActif(TypeEtatBase::ebEnChargementDepuisStream))
+            netBase->OuvrirBase();
+    }
+
+    const int64_t debut = GetStream()->GetPosition();
+    if (!TagSuivant(KTagParametres))
+        base::LeverAvecErreur<EExceptionLectureStream>(message);
+    const int32_t taille = LireTailleSection(message);
+    const int64_t apresTaille = GetStream()->GetPosition();
+    if (AConstructeur) {
+        AConstructeur->GererParametresBase(this, taille, apresTaille - debut, debut);
+    } else if (IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(static_cast<IInterface*>(GetNetFichier()))) {
+        parametres->LireParametres(this, AErreur);
+    }
+    VerifierTailleConsommee(apresTaille + taille, message);
+}
+
+bool TNetDatabaseFormatter::DonneeSuivante()
+{
+    if (TagSuivant(KTagDonnee))
+        return true;
+    if (GestionEnteteNetBase() && FEnteteNetBase.NombreNetDonnees != FNbNetDonneesLues)
+        base::LeverAvecErreur<EExceptionLectureStream>(monofichier::MsgNombreTablesLues);
+    return false;
+}
+
+bool TNetDatabaseFormatter::CommandeSuivante()
+{
+    return TagSuivant(KTagCommande);
+}
+
+void TNetDatabaseFormatter::LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee,
+                                       IPtr<IErreur>& AErreur)
+{
+    ADonnee = nullptr;
+    AErreur = nullptr;
+    QString nom;
+    QString classe;
+    ReadString(nom);
+    ReadString(classe);
+    const QString message = Format(monofichier::MsgDifferenceTailleNetDonnee, {nom});
+    const int32_t taille = LireTailleSection(message);
+    const int64_t apresTaille = GetStream()->GetPosition();
+    if (AConstructeur) {
+        AConstructeur->GererNetDonnee(this, nom, taille);
+    } else {
+        TNetBase* netBase = Base();
+        TCustomNetDonnee* donnee = netBase ? netBase->ChercherNetDonnee(nom) : nullptr;
+        if (donnee) {
+            ADonnee = static_cast<IFSComplet*>(donnee);
+            try {
+                TFSComplet::Classe()->DeserialiserInterface(static_cast<IFSComplet*>(donnee), this);
+            } catch (const EExceptionDeserializationNetDonnee& e) {
+                AErreur = base::ErreurDeException(e);
+            }
+        } else {
+            GetStream()->SetPosition(apresTaille + taille);
+            AErreur = base::NouvelleErreur(Format(monofichier::MsgNetDonneeInconnue, {nom}));
+        }
+    }
+    ++FNbNetDonneesLues;
+    VerifierTailleConsommee(apresTaille + taille, message);
+}
+
+void TNetDatabaseFormatter::LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    LireCommande(nullptr, ACommande);
+}
+
+void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ACommande)
+{
+    ACommande = nullptr;
+    const QString message = Format(monofichier::MsgLireCommande, {NomFichier()});
+    const int32_t taille = LireTailleSection(message);
+    const int64_t apresTaille = GetStream()->GetPosition();
+    if (AConstructeur)
+        AConstructeur->GererCommande(this, taille);
+    else
+        ACommande = DeserialiserInterface(FormatCommandes());
+    if (GetStream()->GetPosition() != apresTaille + taille) {
+        ACommande = nullptr;
+        base::LeverAvecErreur<EExceptionLectureStream>(message);
+    }
+}
+
+int32_t TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypeProduitSarvex& AProduit)
+{
+    AProduit = Produit();
+    TStream* flux = GetStream();
+    const int64_t position = flux->GetPosition();
+    int32_t r = -1;
+    try {
+        flux->SetPosition(0);
+        QByteArray octets(TypeEnteteNetFichier::Taille, Qt::Uninitialized);
+        TypeEnteteNetFichier entete;
+        if (flux->Read(octets.data(), octets.size()) == octets.size() && entete.DepuisOctets(octets)) {
+            AVersion = entete.VersionBase;
+            r = 1;
+        }
+    } catch (...) {
+        r = -1;
+    }
+    flux->SetPosition(position);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    TNetBase* netBase = Base();
+    try {
+        FEnteteNetFichier = TypeEnteteNetFichier();
+        FEnteteNetFichier.Signature = Signature();
+        FEnteteNetFichier.VersionFichier = 1;
+        FEnteteNetFichier.SousVersionFichier = 1;
+        if (netBase)
+            FEnteteNetFichier.VersionBase = netBase->GetVersionEcriture();
+        const QByteArray entete = FEnteteNetFichier.EnOctets();
+        WriteBuffer(entete.constData(), int32_t(entete.size()));
+        if (GestionEnteteNetBase()) {
+            FEnteteNetBase = TypeEnteteNetBase();
+            FEnteteNetBase.NombreNetDonnees = netBase ? netBase->GetNbNetDonnees() : 0;
+            FEnteteNetBase.SetIdentifiant(netBase ? netBase->GetIdentifiantBase() : QString());
+            const QByteArray enteteBase = FEnteteNetBase.EnOctets();
+            WriteBuffer(enteteBase.constData(), int32_t(enteteBase.size()));
+        }
+    } catch (const EExceptionEcritureFichier&) {
+        throw;
+    } catch (...) {
+        base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
+    }
+    if (IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(static_cast<IInterface*>(GetNetFichier()))) {
+        try {
+            WriteString(KTagParametres);
+        } catch (...) {
+            base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
+        }
+        EcrireAvecTaille([&] { parametres->EcrireParametres(this, AErreur); });
+    }
+}
+
+void TNetDatabaseFormatter::EcrireDonnee(IInterface* ADonnee, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    auto* donnee = dynamic_cast<TCustomNetDonnee*>(ADonnee);
+    if (!donnee)
+        return;
+    try {
+        WriteString(KTagDonnee);
+        WriteString(donnee->NomDonnee());
+        WriteString(donnee->ClassType().Nom());
+    } catch (...) {
+        base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
+    }
+    EcrireAvecTaille([&] {
+        try {
+            TFSComplet::Classe()->SerialiserInterface(static_cast<IFSComplet*>(donnee), this);
+        } catch (const EExceptionSerializationNetDonnee& e) {
+            AErreur = base::ErreurDeException(e);
+        } catch (const EStreamError& e) {
+            base::LeverAvecErreur<EExceptionEcritureFichier>(e.Message());
+        }
+    });
+}
+
+void TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    try {
+        GetStream()->Seek(0, TSeekOrigin::soEnd);
+        WriteString(KTagCommande);
+        EcrireAvecTaille([&] { SerialiserInterface(ACommande, FormatCommandes()); });
+    } catch (...) {
+        throw EExceptionEcritureCommande();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skeleton
+
+std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur)
+{
+    TStream* flux = GetStream();
+    const int64_t position = flux->GetPosition();
+    auto squelette = std::make_unique<TSqueletteNetFichier>();
+    TConstructeurSquelette constructeur(squelette.get(), ADecoupeur);
+    try {
+        flux->SetPosition(0);
+        IPtr<IErreur> e;
+        LireEntete(&constructeur, e);
+        for (;;) {
+            constructeur.FPositionSignature = flux->GetPosition();
+            if (!DonneeSuivante())
+                break;
+            IPtr<IInterface> donnee;
+            LireDonnee(&constructeur, donnee, e);
+        }
+        for (;;) {
+            constructeur.FPositionSignature = flux->GetPosition();
+            if (!CommandeSuivante())
+                break;
+            IPtr<IInterface> commande;
+            LireCommande(&constructeur, commande);
+        }
+    } catch (...) {
+        flux->SetPosition(position);
+        throw;
+    }
+    flux->SetPosition(position);
+    return squelette;
+}
+
+void TNetDatabaseFormatter::EcrireSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible,
+                                            TypeGenresElementSquelette AMasque, const QStringList& ANomsExclus)
+{
+    TStream* flux = GetStream();
+    TStream* cible = ACible->GetStream();
+    const int64_t position = flux->GetPosition();
+    const bool tout = AMasque == 0;
+    const auto retenu = [&](TypeGenreElementSquelette AGenre) { return tout || (AMasque & GenreElement(AGenre)) != 0; };
+    const QSet<QString> exclus(ANomsExclus.begin(), ANomsExclus.end());
+    const auto copie = [&](const TElementSquelette& AElement) {
+        if (!retenu(AElement.FGenre))
+            return false;
+        return AElement.FGenre != TypeGenreElementSquelette::GES_NetDonnee || !exclus.contains(AElement.FNom);
+    };
+    const auto ecrire = [&](const QByteArray& AOctets) {
+        if (cible->Write(AOctets.constData(), AOctets.size()) != AOctets.size())
+            base::LeverAvecErreur<EExceptionEcritureFichier>(monofichier::MsgCopieSquelette);
+    };
+    try {
+        if (retenu(TypeGenreElementSquelette::GES_EnteteNetFichier))
+            ecrire(ASquelette->FEnteteNetFichier.EnOctets());
+        if (retenu(TypeGenreElementSquelette::GES_EnteteNetBase) && ASquelette->FGestionEnteteNetBase) {
+            // The copy counts the data items it holds: those left out, and only those, are gone.
+            TypeEnteteNetBase entete = ASquelette->FEnteteNetBase;
+            entete.NombreNetDonnees = 0;
+            for (const auto& e : ASquelette->FElementsSquelette)
+                if (e->FGenre == TypeGenreElementSquelette::GES_NetDonnee && copie(*e))
+                    ++entete.NombreNetDonnees;
+            ecrire(entete.EnOctets());
+        }
+        for (const auto& e : ASquelette->FElementsSquelette) {
+            if (!copie(*e))
+                continue;
+            flux->SetPosition(e->FDebut);
+            if (cible->CopyFrom(*flux, e->FTaille) != e->FTaille)
+                base::LeverAvecErreur<EExceptionEcritureFichier>(monofichier::MsgCopieSquelette);
+        }
+    } catch (...) {
+        flux->SetPosition(position);
+        throw;
+    }
+    flux->SetPosition(position);
+}
+
+} // namespace orv

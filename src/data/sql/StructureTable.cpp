@@ -1,0 +1,184 @@
+#include "data/sql/StructureTable.h"
+
+#include "core/serialisation/Messages.h"
+#include "data/sql/Couleur.h"
+#include "data/sql/Messages.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FloatText.h"
+#include "platform/rtl/FormatSettings.h"
+
+namespace orv {
+
+namespace {
+
+QString EntreApostrophes(const QString& ATexte)
+{
+    QString t = ATexte;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString TStructureChamp::AvecNullInterdit(const QString& AType) const
+{
+    return FNullInterdit ? AType + QStringLiteral(" NOT NULL") : AType;
+}
+
+QString TStructureChampChaine::GetDeclaration() const
+{
+    return AvecNullInterdit(QStringLiteral("VARCHAR (%1)").arg(FTaille));
+}
+
+QString TStructureChampChaine::GetValeur() const
+{
+    if (FFormatSQLST != TypeFormatSpecifiqueSQL::FSSQL_MySQL)
+        return EntreApostrophes(FValeurChaine);
+    QString t = FValeurChaine;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return EntreApostrophes(t);
+}
+
+QString TStructureChampCardinal::GetDeclaration() const
+{
+    return AvecNullInterdit(FFormatSQLST == TypeFormatSpecifiqueSQL::FSSQL_MySQL ? QStringLiteral("INTEGER UNSIGNED")
+                                                                              : QStringLiteral("INTEGER"));
+}
+
+QString TStructureChampReference::GetValeur() const
+{
+    return FValeur == 0 ? QStringLiteral("NULL") : QString::number(FValeur);
+}
+
+QString TStructureChampDouble::GetValeur() const
+{
+    return FloatToStr(FValeur, FormatSettingsInvariant());
+}
+
+QString TStructureChampDate::GetDeclaration() const
+{
+    return AvecNullInterdit(FFormatSQLST == TypeFormatSpecifiqueSQL::FSSQL_Oracle ? QStringLiteral("DATE")
+                                                                               : QStringLiteral("DATETIME"));
+}
+
+QString TStructureChampDate::GetValeur() const
+{
+    const QString date = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), FValeurDate, FormatSettingsInvariant());
+    if (FFormatSQLST == TypeFormatSpecifiqueSQL::FSSQL_Oracle)
+        return QStringLiteral("To_Date('%1', 'YYYY-MM-DD HH24:MI:SS')").arg(date);
+    return QLatin1Char('\'') + date + QLatin1Char('\'');
+}
+
+TStructureChampBoolean::TStructureChampBoolean(const QString& ANom)
+    : TStructureChampBoolean(ANom, QStringLiteral("oui"), QStringLiteral("non"), 3)
+{
+}
+
+TStructureChampBoolean::TStructureChampBoolean(const QString& ANom, const QString& AChaineTrue,
+                                               const QString& AChaineFalse, int32_t ATaille)
+    : TStructureChamp(ANom), FTaille(ATaille), FChaineFalse(AChaineFalse), FChaineTrue(AChaineTrue)
+{
+}
+
+QString TStructureChampBoolean::GetDeclaration() const
+{
+    return AvecNullInterdit(QStringLiteral("VARCHAR (%1)").arg(FTaille));
+}
+
+QString TStructureChampBoolean::GetValeur() const
+{
+    return EntreApostrophes(FValeur ? FChaineTrue : FChaineFalse);
+}
+
+QString TStructureChampDomaine::GetValeur() const
+{
+    QString semaines;
+    for (uint32_t semaine = 1; semaine <= 53; ++semaine) {
+        if (((FValeur.FValeur >> semaine) & 1u) == 0)
+            continue;
+        if (!semaines.isEmpty())
+            semaines += QLatin1Char(',');
+        semaines += QStringLiteral("%1").arg(semaine, 2, 10, QLatin1Char('0'));
+    }
+    return QLatin1Char('\'') + semaines + QLatin1Char('\'');
+}
+
+QString TStructureChampCouleur::GetValeur() const
+{
+    return QString::number(ColorToRGB(FValeur));
+}
+
+// --- the table -----------------------------------------------------------------------------------
+
+TStructureTable::~TStructureTable()
+{
+    // Keys and indexes refer to the columns: they go first.
+    FContraintesAlterFK.clear();
+    FContraintesFK.clear();
+    FContraintePK.reset();
+    FIndex.clear();
+    FChamps.clear();
+}
+
+TStructureChamp* TStructureTable::AjouterChamp(std::unique_ptr<TStructureChamp> AChamp)
+{
+    if (!AChamp)
+        return nullptr;
+    AChamp->SetFormatSQL(FFormatSQL);
+    FChamps.push_back(std::move(AChamp));
+    return FChamps.back().get();
+}
+
+TStructureChamp* TStructureTable::ChercherChamp(const QString& ANom) const
+{
+    for (const std::unique_ptr<TStructureChamp>& c : FChamps)
+        if (c->Nom().compare(ANom, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
+TStructureChamp* TStructureTable::GetChamp(int32_t AIndice) const
+{
+    if (AIndice < 0 || AIndice >= NombreChamps())
+        throw ERangeError(sql::MsgChampHorsLimites().arg(AIndice));
+    return FChamps[size_t(AIndice)].get();
+}
+
+void TStructureTable::AjouterIndex(std::unique_ptr<TStructureIndex> AIndex)
+{
+    if (AIndex)
+        FIndex.push_back(std::move(AIndex));
+}
+
+void TStructureTable::AjouterContrainteFK(std::unique_ptr<TStructureContrainteFK> AContrainte)
+{
+    if (AContrainte)
+        FContraintesFK.push_back(std::move(AContrainte));
+}
+
+void TStructureTable::AjouterContrainteAlterFK(std::unique_ptr<TStructureContrainteFK> AContrainte)
+{
+    if (AContrainte)
+        FContraintesAlterFK.push_back(std::move(AContrainte));
+}
+
+void TStructureTable::SetContraintePK(std::unique_ptr<TStructureContraintePK> AContrainte)
+{
+    FContraintePK = std::move(AContrainte);
+}
+
+void TDictionnaireStructureChamp::Add(TStructureChamp* AChamp)
+{
+    if (AChamp)
+        FAssoc.insert(AChamp->Nom(), AChamp);
+}
+
+TStructureChamp* TDictionnaireStructureChamp::GetChamp(const QString& ANom) const
+{
+    TStructureChamp* c = FAssoc.value(ANom, nullptr);
+    if (!c)
+        throw EListError(serialisation::MsgElementIntrouvable());
+    return c;
+}
+
+} // namespace orv

@@ -1,0 +1,265 @@
+#include "data/stockagexi/CollectionTransactionnelle.h"
+
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <type_traits>
+
+namespace orv {
+namespace {
+
+using ListeBlocs = TListe_Transactionnelle<uint32_t>;
+using Valeurs = std::vector<uint32_t>;
+
+void Remplir(ListeBlocs& AListe, const Valeurs& AValeurs)
+{
+    for (uint32_t v : AValeurs)
+        AListe.Append(v);
+}
+
+TEST(CollectionTransactionnelle, RollbackDefaitInsertionsSuppressionsEtDeplacements)
+{
+    ListeBlocs l;
+    for (uint32_t v : {10u, 20u, 30u})
+        l.Append(v);
+    l.InitTrans();
+    l.Insert(0, 5);
+    l.Append(40);
+    l.Insert(2, 15);
+    EXPECT_EQ(l.Delete(3), 20u);
+    l.MovePos(0, 3);
+    EXPECT_EQ(l.Set(1, 99), 15u);
+    EXPECT_EQ(l.Items(), (Valeurs{10, 99, 30, 5, 40}));
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{10, 20, 30}));
+    EXPECT_EQ(l.NiveauxOuverts(), 0);
+}
+
+TEST(CollectionTransactionnelle, UnViderInterieurCommiteEstDefaitParLeRollbackExterieur)
+{
+    // Outer level: clear, assign, then an inner level that inserts and commits.
+    ListeBlocs l;
+    for (uint32_t v : {1u, 2u, 3u})
+        l.Append(v);
+    l.InitTrans();
+    l.Clear();
+    l.Assign({7, 8});
+    l.InitTrans();
+    l.Insert(1, 9);
+    l.Commit();
+    EXPECT_EQ(l.Items(), (Valeurs{7, 9, 8}));
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
+    EXPECT_EQ(l.NbSnapshots(), 0);
+}
+
+TEST(CollectionTransactionnelle, LeSnapshotDUnNiveauInterieurPasseAuParent)
+{
+    // The parent changes something, then an inner level empties the list and commits: the
+    // parent had no snapshot, so it takes the inner one and its own earlier change is still undone.
+    ListeBlocs l;
+    Remplir(l, {1, 2, 3});
+    l.InitTrans();
+    l.Append(4);
+    l.InitTrans();
+    l.Clear();
+    l.Append(50);
+    EXPECT_EQ(l.NbSnapshots(), 1);
+    l.Commit();
+    EXPECT_EQ(l.NbSnapshots(), 1);
+    l.Append(60);
+    EXPECT_EQ(l.Items(), (Valeurs{50, 60}));
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
+
+    // When the parent already has a snapshot, the inner one is dropped at commit.
+    l.InitTrans();
+    l.Clear();
+    l.Append(5);
+    l.InitTrans();
+    l.Clear();
+    EXPECT_EQ(l.NbSnapshots(), 2);
+    l.Commit();
+    EXPECT_EQ(l.NbSnapshots(), 1);
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
+}
+
+TEST(CollectionTransactionnelle, NiveauInterieurAnnuleSeulementSesChangements)
+{
+    ListeBlocs l;
+    Remplir(l, {1, 2});
+    l.InitTrans();
+    l.Append(3);
+    l.InitTrans();
+    l.Delete(0);
+    l.Clear();
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
+    EXPECT_EQ(l.NiveauxOuverts(), 1);
+    l.Commit();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
+    EXPECT_EQ(l.NiveauxOuverts(), 0);
+    // Without an open level, commit and rollback do nothing.
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
+}
+
+TEST(CollectionTransactionnelle, PositionsHorsListeRefusees)
+{
+    ListeBlocs l;
+    Remplir(l, {1});
+    EXPECT_THROW(l.Insert(3, 1), EListError);
+    EXPECT_THROW(l.Delete(1), EListError);
+    EXPECT_THROW(l.MovePos(0, 1), EListError);
+    EXPECT_THROW(l.Set(-1, 0), EListError);
+    EXPECT_EQ(l.Items(), (Valeurs{1}));
+}
+
+TEST(EnsembleTransactionnel, AjoutRechercheEtRetrait)
+{
+    TEnsemble_Transactionnel e;
+    for (uint32_t v : {30u, 10u, 20u, 0xFFFFFFFFu})
+        EXPECT_TRUE(e.Add(v));
+    EXPECT_FALSE(e.Add(20));
+    EXPECT_EQ(e.Items(), (Valeurs{10, 20, 30, 0xFFFFFFFFu}));
+    EXPECT_EQ(e.Find(30), 2);
+    EXPECT_LT(e.Find(25), 0);
+    EXPECT_EQ(e.Find(25), -3); // would go at position 2
+    EXPECT_FALSE(e.Contains(5));
+    EXPECT_TRUE(e.Remove(10));
+    EXPECT_FALSE(e.Remove(10));
+    EXPECT_EQ(e.Items(), (Valeurs{20, 30, 0xFFFFFFFFu}));
+}
+
+TEST(EnsembleTransactionnel, AssignSortedSauteLesRepetitionsEtRefuseLeDesordre)
+{
+    TEnsemble_Transactionnel e;
+    e.AssignSorted({1, 2, 2, 3});
+    EXPECT_EQ(e.Items(), (Valeurs{1, 2, 3}));
+    try {
+        e.AssignSorted({2, 1});
+        FAIL() << "désordre accepté";
+    } catch (const ERangeError& x) {
+        EXPECT_EQ(x.Message(), QStringLiteral("Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted"));
+    }
+    EXPECT_EQ(e.Items(), (Valeurs{1, 2, 3}));
+}
+
+// A reference model: the list as a plain vector, one copy per open level.
+template <class V>
+V ValeurDeModele(uint32_t AValeur)
+{
+    if constexpr (std::is_pointer_v<V>)
+        return reinterpret_cast<V>(uintptr_t(AValeur) * 16);
+    else
+        return V(AValeur);
+}
+
+template <class V, class S>
+void ComparerAuModele(uint32_t AGraine, int32_t ANombreOps, int32_t AValeurMax)
+{
+    std::mt19937 alea(AGraine);
+    auto tirer = [&](int32_t n) { return static_cast<int32_t>(alea() % uint32_t(n)); };
+    TListe_Transactionnelle<V, S> l;
+    std::vector<V> modele;
+    std::vector<std::vector<V>> niveaux;
+    for (int32_t i = 0; i < ANombreOps; ++i) {
+        const int32_t op = tirer(100);
+        const int32_t n = static_cast<int32_t>(modele.size());
+        if (op < 40) {
+            const int32_t p = tirer(n + 1);
+            const V v = ValeurDeModele<V>(static_cast<uint32_t>(tirer(AValeurMax)));
+            l.Insert(p, v);
+            modele.insert(modele.begin() + p, v);
+        } else if (op < 60 && n > 0) {
+            const int32_t p = tirer(n);
+            ASSERT_EQ(l.Delete(p), modele[size_t(p)]);
+            modele.erase(modele.begin() + p);
+        } else if (op < 68 && n > 0) {
+            const int32_t de = tirer(n), vers = tirer(n);
+            l.MovePos(de, vers);
+            const V v = modele[size_t(de)];
+            modele.erase(modele.begin() + de);
+            modele.insert(modele.begin() + vers, v);
+        } else if (op < 76 && n > 0) {
+            const int32_t p = tirer(n);
+            l.Set(p, ValeurDeModele<V>(7));
+            modele[size_t(p)] = ValeurDeModele<V>(7);
+        } else if (op < 78) {
+            l.Clear();
+            modele.clear();
+        } else if (op < 80) {
+            std::vector<V> v(size_t(tirer(50)), ValeurDeModele<V>(3));
+            l.Assign(v);
+            modele = v;
+        } else if (op < 88) {
+            l.InitTrans();
+            niveaux.push_back(modele);
+        } else if (op < 94 && !niveaux.empty()) {
+            l.Commit();
+            niveaux.pop_back();
+        } else if (!niveaux.empty()) {
+            l.Rollback();
+            modele = niveaux.back();
+            niveaux.pop_back();
+        }
+        ASSERT_EQ(l.Count(), static_cast<int32_t>(modele.size())) << "op " << i;
+        ASSERT_EQ(l.NiveauxOuverts(), static_cast<int32_t>(niveaux.size()));
+    }
+    ASSERT_EQ(l.Items(), modele);
+    while (!niveaux.empty()) {
+        l.Rollback();
+        modele = niveaux.back();
+        niveaux.pop_back();
+        ASSERT_EQ(l.Items(), modele);
+    }
+}
+
+TEST(CollectionTransactionnelle, SuitUnModeleSurDesSuitesAleatoiresDOperations)
+{
+    for (uint32_t graine : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(graine);
+        ComparerAuModele<uint32_t, TSequenceParBlocs<uint32_t>>(graine, 4000, 1000);
+        ComparerAuModele<void*, TStockagePlat<void*>>(graine, 2000, 1000);
+    }
+}
+
+TEST(SequenceParBlocs, InsertionsEtSuppressionsAuDelaDUnBloc)
+{
+    // Enough values to split runs and empty them again.
+    TSequenceParBlocs<uint32_t> s;
+    Valeurs modele;
+    std::mt19937 alea(7);
+    for (int i = 0; i < 12000; ++i) {
+        const int32_t p = static_cast<int32_t>(alea() % uint32_t(modele.size() + 1));
+        s.Insert(p, uint32_t(i));
+        modele.insert(modele.begin() + p, uint32_t(i));
+    }
+    ASSERT_EQ(s.Valeurs(), modele);
+    for (int32_t p : {0, 2047, 2048, 6000, 11999})
+        EXPECT_EQ(s.At(p), modele[size_t(p)]);
+    while (modele.size() > 10) {
+        const int32_t p = static_cast<int32_t>(alea() % uint32_t(modele.size()));
+        ASSERT_EQ(s.Delete(p), modele[size_t(p)]);
+        modele.erase(modele.begin() + p);
+    }
+    EXPECT_EQ(s.Valeurs(), modele);
+
+    // Lower bound over sorted runs.
+    TSequenceParBlocs<uint32_t> trie;
+    Valeurs v;
+    for (uint32_t i = 0; i < 9000; ++i)
+        v.push_back(i * 2);
+    trie.Affecter(v);
+    auto inf = [](uint32_t a, uint32_t b) { return a < b; };
+    EXPECT_EQ(trie.LowerBound(0, inf), 0);
+    EXPECT_EQ(trie.LowerBound(4097, inf), 2049);
+    EXPECT_EQ(trie.LowerBound(4098, inf), 2049);
+    EXPECT_EQ(trie.LowerBound(20000, inf), 9000);
+}
+
+} // namespace
+} // namespace orv

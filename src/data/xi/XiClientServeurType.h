@@ -1,0 +1,103 @@
+#pragma once
+// TXiClientServeur<T>: the client-server table over the record type T of a persistent entity,
+// with its typed creation, ident and comparison indexes, its typed cursor (_Courant) and the
+// typed checked operations. Each entity declares its table in two classes, the one ending in
+// _Base (indexes, lookups, references) and the table itself (defaults, rules, queries), each
+// with one macro line:
+//
+//   struct TypeMatiere
+//   {
+//       uint32_t ident;
+//       QString Libelle;
+//       uint32_t NumeroFamille;
+//       static const TTypeInfo* TypeInfo();      // ORV_RECORD(...), DescripteurType.h
+//   };
+//
+//   class TXiMatiere_Base : public TXiClientServeur<TypeMatiere>
+//   {
+//   public:
+//       ORV_TABLE_XI(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
+//       TIndexComparaison<TypeMatiere>* IndexParLibelle = CreerIndex(true, {"Libelle"});
+//       void InitialiserReferencement() override { DeclarerReference("NumeroFamille", famille, true); }
+//   };
+//
+//   class TXiMatiere : public TXiMatiere_Base
+//   {
+//   public:
+//       ORV_TABLE_XI(TXiMatiere, TXiMatiere_Base)
+//   };
+//
+// The class name (ClassType().Nom()) is what the base's registry, topics and messages use.
+
+#include "data/xi/XiClientServeur.h"
+#include "data/xi/XiType.h"
+
+#include <type_traits>
+
+namespace orv {
+
+template <class T>
+class TXiClientServeur : public TOperationsTypeesXi<T, TXiClientServeur_>
+{
+    using TMere = TOperationsTypeesXi<T, TXiClientServeur_>;
+
+public:
+    ORV_META_CLASSE_NOMMEE(TXiClientServeur, TMere, "TXiClientServeur")
+
+    TXiClientServeur()
+    {
+        this->InstallerGestionCourant();
+        FCourant = static_cast<TGestionCourant<T>*>(this->GestionCourant());
+        this->InitialiserIdent();
+        FIndexParIdent = static_cast<TIndexComparaison<T>*>(this->IndexParIdent_());
+    }
+
+    std::unique_ptr<TGestionCourant_> CreerGestionCourant() override
+    {
+        return std::make_unique<TGestionCourant<T>>(this);
+    }
+    // The unique index on "ident" when the record has that field.
+    TIndexComparaison_* CreerIndexParIdent(bool AUnique) override
+    {
+        return this->CreerIndex(AUnique, QStringList{QStringLiteral("ident")});
+    }
+
+    TGestionCourant<T>* _Courant() const { return FCourant; }
+    TIndexComparaison<T>* IndexParIdent() const { return FIndexParIdent; }
+
+    uint32_t CreerCS(T& AArticle) { return this->CreerCS_Untyped(&AArticle); }
+    void ModifierCS(uint32_t ANumero, T& AArticle) { this->ModifierCS_Untyped(ANumero, &AArticle); }
+    QList<TReferencement*> ListeReferencesInvalides(const T& AArticle) const
+    {
+        return this->ListeReferencesInvalides_Untyped(&AArticle);
+    }
+    void ExceptionSurReferencesInvalides(const T& AArticle) const
+    {
+        this->ExceptionSurReferencesInvalides_Untyped(&AArticle);
+    }
+
+protected:
+    TGestionCourant<T>* FCourant = nullptr;
+    TIndexComparaison<T>* FIndexParIdent = nullptr;
+};
+
+// A new empty table of class C, when C can be made alone.
+template <class C>
+std::unique_ptr<TXiClientServeur_> CreerTableVideDe()
+{
+    if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+        return std::make_unique<C>();
+    else
+        return nullptr;
+}
+
+} // namespace orv
+
+// The declaration line of a client-server table class: its meta-class (its name for registries,
+// topics and messages) and the making of an empty table of the same class.
+#define ORV_TABLE_XI(Classe, Mere)                                                             \
+    ORV_META_CLASSE(Classe, Mere)                                                              \
+    std::unique_ptr<::orv::TXiClientServeur_> CreerTableVide() const override                  \
+    {                                                                                          \
+        return ::orv::CreerTableVideDe<Classe>();                                              \
+    }
