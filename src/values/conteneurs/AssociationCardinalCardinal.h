@@ -16,4 +16,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<uint32_t, uint32_t, OrdreNaturel<uint32_t>, OrdreNaturel<uint32_t>>;
+
 } // namespace orv

@@ -48,4 +48,7 @@ public:
     TypeNumerosEtDomaines GetListe(const TypeDomaine& ADomaineFiltre) const;
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<uint32_t, TypeDomaine, OrdreNaturel<uint32_t>, OrdreDomaine>;
+
 } // namespace orv

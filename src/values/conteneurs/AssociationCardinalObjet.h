@@ -17,4 +17,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<uint32_t, TObject*, OrdreNaturel<uint32_t>, OrdreAdresse<TObject*>>;
+
 } // namespace orv

@@ -15,4 +15,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<TClasse, TClasse, OrdreAdresse<TClasse>, OrdreAdresse<TClasse>>;
+
 } // namespace orv

@@ -34,4 +34,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, TObject*, OrdreLoginHexa, OrdreAdresse<TObject*>>;
+
 } // namespace orv

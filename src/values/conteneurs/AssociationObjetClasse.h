@@ -15,4 +15,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<TObject*, TClasse, OrdreAdresse<TObject*>, OrdreAdresse<TClasse>>;
+
 } // namespace orv

@@ -18,4 +18,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, uint32_t, OrdreChaine, OrdreNaturel<uint32_t>>;
+
 } // namespace orv

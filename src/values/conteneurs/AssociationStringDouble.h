@@ -16,4 +16,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, double, OrdreChaine, OrdreNaturel<double>>;
+
 } // namespace orv

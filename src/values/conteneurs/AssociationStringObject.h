@@ -17,4 +17,7 @@ public:
     }
 };
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, TObject*, OrdreChaine, OrdreAdresse<TObject*>>;
+
 } // namespace orv

@@ -9,4 +9,7 @@ namespace orv {
 
 using EnsembleCardinal = TEMPLATE_ENSEMBLE<uint32_t>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<uint32_t>;
+
 } // namespace orv

@@ -9,4 +9,7 @@ namespace orv {
 
 using EnsembleDateTime = TEMPLATE_ENSEMBLE<double>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<double>;
+
 } // namespace orv

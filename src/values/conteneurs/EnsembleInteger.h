@@ -9,4 +9,7 @@ namespace orv {
 
 using EnsembleInteger = TEMPLATE_ENSEMBLE<int32_t>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<int32_t>;
+
 } // namespace orv

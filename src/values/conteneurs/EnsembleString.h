@@ -10,4 +10,7 @@ namespace orv {
 
 using EnsembleString = TEMPLATE_ENSEMBLE<QString, OrdreChaine>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<QString, OrdreChaine>;
+
 } // namespace orv

@@ -9,4 +9,7 @@ namespace orv {
 
 using ListeCardinal = TEMPLATE_LISTE<uint32_t>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_LISTE<uint32_t>;
+
 } // namespace orv

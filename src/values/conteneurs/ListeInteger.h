@@ -9,4 +9,7 @@ namespace orv {
 
 using ListeInteger = TEMPLATE_LISTE<int32_t>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_LISTE<int32_t>;
+
 } // namespace orv

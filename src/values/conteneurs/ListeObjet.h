@@ -9,4 +9,7 @@ namespace orv {
 
 using ListeObjet = TEMPLATE_LISTE<TObject*>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_LISTE<TObject*>;
+
 } // namespace orv

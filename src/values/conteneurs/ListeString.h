@@ -10,4 +10,7 @@ namespace orv {
 
 using ListeString = TEMPLATE_LISTE<QString, OrdreChaine>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_LISTE<QString, OrdreChaine>;
+
 } // namespace orv

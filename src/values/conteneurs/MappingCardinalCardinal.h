@@ -9,4 +9,7 @@ namespace orv {
 
 using MappingCardinalCardinal = TEMPLATE_MAPPING<uint32_t, uint32_t>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<uint32_t, uint32_t>;
+
 } // namespace orv

@@ -12,4 +12,7 @@ namespace orv {
 using MappingCardinalDomaine =
     TEMPLATE_MAPPING<uint32_t, TypeDomaine, OrdreNaturel<uint32_t>, OrdreSansValeur<TypeDomaine>>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<uint32_t, TypeDomaine, OrdreNaturel<uint32_t>, OrdreSansValeur<TypeDomaine>>;
+
 } // namespace orv

@@ -11,4 +11,7 @@ namespace orv {
 using MappingCardinalListeCardinal =
     TEMPLATE_MAPPING<uint32_t, ListeCardinal, OrdreNaturel<uint32_t>, OrdreConteneur<ListeCardinal>>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<uint32_t, ListeCardinal, OrdreNaturel<uint32_t>, OrdreConteneur<ListeCardinal>>;
+
 } // namespace orv

@@ -11,4 +11,7 @@ namespace orv {
 using MappingInt64ListeInteger =
     TEMPLATE_MAPPING<int64_t, ListeInteger, OrdreNaturel<int64_t>, OrdreConteneur<ListeInteger>>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<int64_t, ListeInteger, OrdreNaturel<int64_t>, OrdreConteneur<ListeInteger>>;
+
 } // namespace orv

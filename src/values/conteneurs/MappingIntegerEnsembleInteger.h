@@ -11,4 +11,7 @@ namespace orv {
 using MappingIntegerEnsembleInteger =
     TEMPLATE_MAPPING<int32_t, EnsembleInteger, OrdreNaturel<int32_t>, OrdreConteneur<EnsembleInteger>>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<int32_t, EnsembleInteger, OrdreNaturel<int32_t>, OrdreConteneur<EnsembleInteger>>;
+
 } // namespace orv

@@ -9,4 +9,7 @@ namespace orv {
 
 using MappingIntegerInteger = TEMPLATE_MAPPING<int32_t, int32_t>;
 
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<int32_t, int32_t>;
+
 } // namespace orv

@@ -95,4 +95,64 @@ void DeclarerChainesCourtes()
     DeclarerAnsi<3, 5, 8, 10, 12, 13, 15, 16, 20, 25, 30, 32, 40, 50, 60, 65, 73, 80, 100, 160, 255>();
 }
 
+// The capacities the tables use, instantiated once for every library (see the header).
+template class TypeChaineCourte<5>;
+template class TypeChaineCourte<6>;
+template class TypeChaineCourte<8>;
+template class TypeChaineCourte<20>;
+template class TypeChaineCourte<25>;
+template class TypeChaineCourte<30>;
+template class TypeChaineCourte<60>;
+template class TypeChaineCourte<255>;
+template class TypeChaineCourteAnsi<3>;
+template class TypeChaineCourteAnsi<5>;
+template class TypeChaineCourteAnsi<8>;
+template class TypeChaineCourteAnsi<10>;
+template class TypeChaineCourteAnsi<12>;
+template class TypeChaineCourteAnsi<13>;
+template class TypeChaineCourteAnsi<15>;
+template class TypeChaineCourteAnsi<16>;
+template class TypeChaineCourteAnsi<20>;
+template class TypeChaineCourteAnsi<25>;
+template class TypeChaineCourteAnsi<30>;
+template class TypeChaineCourteAnsi<32>;
+template class TypeChaineCourteAnsi<40>;
+template class TypeChaineCourteAnsi<50>;
+template class TypeChaineCourteAnsi<60>;
+template class TypeChaineCourteAnsi<65>;
+template class TypeChaineCourteAnsi<73>;
+template class TypeChaineCourteAnsi<80>;
+template class TypeChaineCourteAnsi<100>;
+template class TypeChaineCourteAnsi<160>;
+template class TypeChaineCourteAnsi<255>;
+template const TTypeInfo* TypeInfoChaineCourte<5>();
+template const TTypeInfo* TypeInfoChaineCourte<6>();
+template const TTypeInfo* TypeInfoChaineCourte<8>();
+template const TTypeInfo* TypeInfoChaineCourte<20>();
+template const TTypeInfo* TypeInfoChaineCourte<25>();
+template const TTypeInfo* TypeInfoChaineCourte<30>();
+template const TTypeInfo* TypeInfoChaineCourte<60>();
+template const TTypeInfo* TypeInfoChaineCourte<255>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<3>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<5>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<8>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<10>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<12>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<13>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<15>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<16>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<20>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<25>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<30>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<32>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<40>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<50>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<60>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<65>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<73>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<80>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<100>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<160>();
+template const TTypeInfo* TypeInfoChaineCourteAnsi<255>();
+
 } // namespace orv
