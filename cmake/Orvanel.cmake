@@ -5,8 +5,8 @@
 #   sub-folder (tests excluded), links it
 #   to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
 #   GoogleTest and registers it with CTest; TEST_DEPS are linked to the tests alone (what the
-#   tests include beyond what the library reaches). GUI gives the tests a QApplication (offscreen)
-#   instead of a QCoreApplication.
+#   tests include beyond what the library reaches). GUI gives the tests a QApplication (offscreen,
+#   one 1280x1024 screen described by cmake/ecran_essai.json) instead of a QCoreApplication.
 #
 #   When the folder holds Module.cpp, it must define orv::InitialiserModule_<name>() (the target
 #   name without "orv_", e.g. InitialiserModule_core_objet), called by
@@ -212,8 +212,15 @@ function(orv_library target)
     target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
     add_test(NAME ${target} COMMAND ${target}_tests --gtest_shuffle)
+    set(_env ${ORV_TEST_ENV})
+    if(ARG_GUI)
+      # Widgets are tested on one 1280x1024 screen at 96 dpi (the default offscreen screen is
+      # smaller than the program's minimum resolution).
+      list(FILTER _env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+      list(APPEND _env "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/ecran_essai.json")
+    endif()
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "${ORV_TEST_ENV};ORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
+      ENVIRONMENT "${_env};ORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
       TIMEOUT 900)
   endif()
 endfunction()

@@ -1,0 +1,36 @@
+#include "data/acces/Enveloppes.h"
+
+#include "data/xi/XiClientServeur.h"
+#include "values/conteneurs/EnsembleString.h"
+
+namespace orv::enveloppes {
+
+bool RendreCourant(const QString& ANomTable, uint32_t ANumero)
+{
+    TXiClientServeur_* table = TableOuverte(ANomTable);
+    TGestionCourant_* curseur = table ? table->GestionCourant() : nullptr;
+    return curseur && curseur->Acceder(ANumero);
+}
+
+uint32_t NumeroCourant(const QString& ANomTable)
+{
+    TXiClientServeur_* table = TableOuverte(ANomTable);
+    TGestionCourant_* curseur = table ? table->GestionCourant() : nullptr;
+    return curseur ? curseur->Numero() : 0;
+}
+
+QString MessagesDesDescendants(IResultat* AResultat)
+{
+    if (!AResultat)
+        return QString();
+    EnsembleString messages;
+    for (const IPtr<IResultat>& r : AResultat->Descendants())
+        if (r)
+            messages.Ajouter(r->GetStrMessage());
+    QString texte;
+    for (const QString& m : messages)
+        texte += m + QStringLiteral("\r\n");
+    return texte;
+}
+
+} // namespace orv::enveloppes

@@ -1,0 +1,100 @@
+#include "data/acces/EnveloppesPersonnes.h"
+
+#include "core/application/Dialogues.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/Messages.h"
+#include "data/acces/ServiceOV_Personnes.h"
+
+namespace orv {
+
+using enveloppes::Modifier;
+using enveloppes::Tableau;
+
+uint32_t TEnveloppesResponsable::CreerSurModele(TypeResponsable& AResponsable)
+{
+    uint32_t numero = 0;
+    (void)enveloppes::Creer<IServiceResponsable>(QStringLiteral("TXiResponsable"), numero,
+                                           [&](IServiceResponsable& s, uint32_t& n) { s.CreerSurModele(AResponsable, n); });
+    return numero;
+}
+
+bool TEnveloppesResponsable::Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable)
+{
+    return enveloppes::Modifier<IServiceResponsable>(
+        [&](IServiceResponsable& s) { s.Modifier(ANumeroResponsable, AResponsable); });
+}
+
+bool TEnveloppesResponsable::ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur)
+{
+    return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
+        return s.ModifierAutorisationEmailTableau(AResponsables, AValeur, o);
+    });
+}
+
+bool TEnveloppesResponsable::ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur)
+{
+    return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
+        return s.ModifierAutorisationSMSTableau(AResponsables, AValeur, o);
+    });
+}
+
+bool TEnveloppesResponsable::SupprimerTableau(const TTableau& AResponsables)
+{
+    return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
+        return s.SupprimerTableau(AResponsables, o);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource)
+{
+    return AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, 0);
+}
+
+bool TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+                                          uint32_t ANumeroMatierePerso)
+{
+    uint32_t numero = 0;
+    return enveloppes::Creer<IServiceRessource>(
+        QStringLiteral("TXiRelationRessourceMatiere"), numero, [&](IServiceRessource& s, uint32_t& n) {
+            s.AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, n, ANumeroMatierePerso);
+        });
+}
+
+bool TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+                                                   uint8_t AGenreRessource, uint32_t ANumeroMatierePerso)
+{
+    if (ARessources.empty())
+        return true;
+    try {
+        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceRessource>()->AjouterMatiereAuTableau(
+            ARessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, enveloppes::KOptionTableau);
+        return enveloppes::ResultatAccepte(r.get());
+    } catch (...) {
+        try {
+            DonnerDialoguesApplication().OzmMessage(acces::MsgEchecCreationRelationRessourceMatiere(), QString(),
+                                                    TOzMMsgDlgType::MDTAlerte, MDBOK);
+        } catch (...) {
+            // The message box itself failed: the answer stays a failure.
+        }
+        return false;
+    }
+}
+
+bool TEnveloppesRessource::EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres)
+{
+    return Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
+        return s.EnleverMatieresAuTableau(ARessources, AMatieres, o);
+    });
+}
+
+bool TEnveloppesRessource::ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+                                                         uint32_t ANumeroMatierePerso, bool AUniquement)
+{
+    return Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
+        return s.ModifierMatierePersoDuTableau(ARessources, ANumeroMatiere, ANumeroMatierePerso, AUniquement, o);
+    });
+}
+
+} // namespace orv

@@ -1,0 +1,46 @@
+#pragma once
+// The client-side wrappers of the parents' service and of the resources' links with subjects
+// (see Enveloppes.h).
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TypeResponsable;
+
+class TEnveloppesResponsable
+{
+public:
+    TEnveloppesResponsable() = delete;
+    using TTableau = std::vector<uint32_t>;
+
+    // The new parent becomes the current parent of TXiResponsable; its number, 0 when the
+    // creation failed or the cursor refused it.
+    [[nodiscard]] static uint32_t CreerSurModele(TypeResponsable& AResponsable);
+    [[nodiscard]] static bool Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
+    [[nodiscard]] static bool ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static bool ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static bool SupprimerTableau(const TTableau& AResponsables);
+};
+
+// AGenreRessource: the ordinal of the resources' kind (TypeGenreRessource).
+class TEnveloppesRessource
+{
+public:
+    TEnveloppesRessource() = delete;
+    using TTableau = std::vector<uint32_t>;
+
+    // The relation created becomes the current one of TXiRelationRessourceMatiere.
+    [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
+    [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+                               uint32_t ANumeroMatierePerso);
+    // A failure that raises is shown ("Echec à la création de la relation ressource matière").
+    [[nodiscard]] static bool AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+                                        uint32_t ANumeroMatierePerso = 0);
+    [[nodiscard]] static bool EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
+    [[nodiscard]] static bool ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+                                              uint32_t ANumeroMatierePerso, bool AUniquement);
+};
+
+} // namespace orv

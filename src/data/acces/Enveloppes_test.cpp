@@ -1,0 +1,264 @@
+#include "data/acces/EnveloppesEleve.h"
+#include "data/acces/EnveloppesPersonnes.h"
+#include "data/acces/EnveloppesReferentiels.h"
+#include "data/acces/EssaisAcces.h"
+#include "data/acces/ServicesOV.h"
+
+#include "values/temps/TestOutils.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+using namespace essaiacces;
+
+class Accesseurs : public AccesEssai
+{
+};
+
+TEST_F(Accesseurs, UnAccesseurDonneLeServiceDeLaListeOuLeSignaleAbsent)
+{
+    TServiceEleveEssai* eleves = Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
+    EXPECT_EQ(DonnerServiceEleve(&FListe).get(), static_cast<IServiceEleve*>(eleves));
+
+    try {
+        DonnerServicePays(&FListe);
+        ADD_FAILURE() << "a service that is not registered was found";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Service non recensé {15B164AB-976E-43F3-A412-CD2221F87899}"));
+    }
+    // An object registered under a GUID whose interface it does not implement.
+    Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
+    IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
+    p->SetService(IServiceSite::IID);
+    const IPtr<TServiceEleveEssai> autreEleve = CreerPartage<TServiceEleveEssai>();
+    p->SetServiceImpl(static_cast<IServiceEleve*>(autreEleve.get()));
+    FListe.DefinirProxy(IServiceSite::IID, p.get());
+    EXPECT_THROW(DonnerServiceSite(&FListe), EInvalidCast);
+    EXPECT_THROW(DonnerServiceEleve(nullptr), EArgumentException);
+}
+
+TEST_F(Accesseurs, LaTableOuverteEstTrouveeParSaClasseOuUnAncetre)
+{
+    EXPECT_EQ(TableOuverte(QStringLiteral("TXiEleve")), FBase->Eleves);
+    EXPECT_EQ(TableOuverte(QStringLiteral("TXiPays")), FBase->Pays);
+    EXPECT_EQ(TableOuverte(QStringLiteral("TXiPays_Base")), FBase->Pays);
+    EXPECT_EQ(TableOuverte(QStringLiteral("TXiProvince")), nullptr);
+    VariableBaseXiOV() = nullptr;
+    EXPECT_EQ(TableOuverte(QStringLiteral("TXiEleve")), nullptr);
+}
+
+class EnveloppesEleve : public AccesEssai
+{
+protected:
+    TServiceEleveEssai* FEleves = Enregistrer<IServiceEleve>(CreerPartage<TServiceEleveEssai>());
+};
+
+// Each wrapper calls its own operation with its arguments (arrays with OOT_ContinuerSiErreur,
+// "o1").
+TEST_F(EnveloppesEleve, ChaqueEnveloppeAppelleSonOperation)
+{
+    using E = TEnveloppesEleve;
+    const std::vector<uint32_t> t{4, 7};
+    QString message;
+    const struct
+    {
+        std::function<bool()> Appel;
+        const char* Attendu;
+    } cas[] = {
+        {[] { return E::ModifierNom(3, "Durand"); }, "ModifierNom(3,\"Durand\")"},
+        {[] { return E::ModifierNomJF(3, "Martin"); }, "ModifierNomJF(3,\"Martin\")"},
+        {[] { return E::ModifierPrenom(3, "Léa"); }, "ModifierPrenom(3,\"Léa\")"},
+        {[] { return E::ModifierNumeroNational(3, "A12"); }, "ModifierNumeroNational(3,\"A12\")"},
+        {[] { return E::ModifierDate(3, TDateTime(40000)); }, "ModifierDate(3,d40000)"},
+        {[] { return E::ModifierCivilite(3, 2); }, "ModifierCivilite(3,2)"},
+        {[] { return E::ModifierLieu(3, 5); }, "ModifierLieu(3,5)"},
+        {[] { return E::ModifierPays(3, 6); }, "ModifierPays(3,6)"},
+        {[] { return E::ModifierModaliteAdmission(3, 7); }, "ModifierModaliteAdmission(3,7)"},
+        {[] { return E::ModifierVille(3, 8); }, "ModifierVille(3,8)"},
+        {[] { return E::ModifierProvinceAdresse(3, 9); }, "ModifierProvinceAdresse(3,9)"},
+        {[] { return E::ModifierPaysAdresse(3, 10); }, "ModifierPaysAdresse(3,10)"},
+        {[] { return E::ModifierSexe(3, true); }, "ModifierSexe(3,vrai)"},
+        {[] { return E::ModifierRedoublant(3, false); }, "ModifierRedoublant(3,faux)"},
+        {[] { return E::ModifierPublication(3, true); }, "ModifierPublication(3,vrai)"},
+        {[] { return E::ModifierDestinataireEnvoiInfo(3, true); }, "ModifierDestinataireEnvoiInfo(3,vrai)"},
+        {[] { return E::ModifierCursus(3, "BTS"); }, "ModifierCursus(3,\"BTS\")"},
+        {[] { return E::ModifierEmail(3, "a@b"); }, "ModifierEmail(3,\"a@b\")"},
+        {[] { return E::ModifierMotDePasse(3, "x"); }, "ModifierMotDePasse(3,\"x\")"},
+        {[] { return E::ModifierIdentifiantConnexion(3, "i"); }, "ModifierIdentifiantConnexion(3,\"i\")"},
+        {[] { return E::ModifierIdentifiant(3, "j"); }, "ModifierIdentifiant(3,\"j\")"},
+        {[] { return E::ModifierIdentifiantCAS(3, "k"); }, "ModifierIdentifiantCAS(3,\"k\")"},
+        {[] { return E::ModifierAdresse1(3, "r1"); }, "ModifierAdresse1(3,\"r1\")"},
+        {[] { return E::ModifierAdresse2(3, "r2"); }, "ModifierAdresse2(3,\"r2\")"},
+        {[] { return E::ModifierAdresse3(3, "r3"); }, "ModifierAdresse3(3,\"r3\")"},
+        {[] { return E::ModifierAdresse4(3, "r4"); }, "ModifierAdresse4(3,\"r4\")"},
+        {[] { return E::ModifierCodePostal(3, "75001"); }, "ModifierCodePostal(3,\"75001\")"},
+        {[] { return E::ModifierTelephoneFixe(3, "01"); }, "ModifierTelephoneFixe(3,\"01\")"},
+        {[] { return E::ModifierTelephonePortable(3, "06"); }, "ModifierTelephonePortable(3,\"06\")"},
+        {[] { return E::ModifierTelephonePortableIndicatif(3, "+33"); }, "ModifierTelephonePortableIndicatif(3,\"+33\")"},
+        {[&] { return E::ModifierReceptionSMS(3, true, message); }, "ModifierReceptionSMS(3,vrai)"},
+        {[&] { return E::ModifierLieuTableau(t, 5); }, "ModifierLieuTableau([4,7],5,o1)"},
+        {[&] { return E::ModifierPaysTableau(t, 6); }, "ModifierPaysTableau([4,7],6,o1)"},
+        {[&] { return E::ModifierModaliteAdmissionTableau(t, 7); }, "ModifierModaliteAdmissionTableau([4,7],7,o1)"},
+        {[&] { return E::ModifierProprioTableau(t, 11); }, "ModifierProprioTableau([4,7],11,o1)"},
+        {[&] { return E::ModifierSexeTableau(t, true); }, "ModifierSexeTableau([4,7],vrai,o1)"},
+        {[&] { return E::ModifierRedoublantTableau(t, true); }, "ModifierRedoublantTableau([4,7],vrai,o1)"},
+        {[&] { return E::ModifierPublicationTableau(t, false); }, "ModifierPublicationTableau([4,7],faux,o1)"},
+        {[&] { return E::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(t, true); },
+         "ModifierDestinataireEnvoiInfoEleveTabeauPourTableau([4,7],vrai,o1)"},
+        {[&] { return E::ModifierMotDePasseDuTableau(t, "m"); }, "ModifierMotDePasseDuTableau([4,7],\"m\",o1)"},
+        {[&] { return E::ModifierReceptionSMSTableau(t, false, message); }, "ModifierReceptionSMSTableau([4,7],faux,o2)"},
+        {[&] { return E::EffacerIdentifiantTableau(t); }, "EffacerIdentifiantTableau([4,7],o1)"},
+        {[&] { return E::EffacerIdentifiantCASTableau(t); }, "EffacerIdentifiantCASTableau([4,7],o1)"},
+        {[&] { return E::EffacerIdentifiantConnexionTableau(t); }, "EffacerIdentifiantConnexionTableau([4,7],o1)"},
+        {[&] { return E::SupprimerTableau(t); }, "SupprimerTableau([4,7],o1)"},
+        {[] { return E::SupprimerTous(); }, "SupprimerTous(o1)"},
+    };
+    for (const auto& c : cas) {
+        FEleves->Journal.clear();
+        EXPECT_TRUE(c.Appel()) << c.Attendu;
+        EXPECT_EQ(FEleves->Journal, QStringList{QString::fromUtf8(c.Attendu)});
+    }
+}
+
+TEST_F(EnveloppesEleve, LesEchecsDevienentFauxSansExceptionNiMessage)
+{
+    const std::vector<uint32_t> t{4};
+    // The service raises.
+    FEleves->Lever = true;
+    EXPECT_FALSE(TEnveloppesEleve::ModifierNom(3, "x"));
+    EXPECT_FALSE(TEnveloppesEleve::ModifierSexeTableau(t, true));
+    EXPECT_FALSE(TEnveloppesEleve::SupprimerTous());
+    // The operation answers an error, a cancellation or a warning.
+    FEleves->Lever = false;
+    const struct
+    {
+        IPtr<IResultat> Resultat;
+        bool Succes;
+    } cas[] = {
+        {IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("doublon"))), false},
+        {IPtr<IResultat>(CreerPartage<TErreurAnnulation>(QStringLiteral("annulé"))), false},
+        {IPtr<IResultat>(CreerPartage<TResultat>()), true},
+        {nullptr, true},
+    };
+    for (const auto& c : cas) {
+        FEleves->Resultat = c.Resultat;
+        EXPECT_EQ(TEnveloppesEleve::ModifierNumeroNational(3, "A"), c.Succes);
+        EXPECT_EQ(TEnveloppesEleve::ModifierSexeTableau(t, true), c.Succes);
+        EXPECT_EQ(TEnveloppesEleve::SupprimerTous(), c.Succes);
+    }
+    // No base open, or no such service: false as well.
+    VariableBaseXiOV() = nullptr;
+    EXPECT_FALSE(TEnveloppesEleve::ModifierNom(3, "x"));
+    VariableBaseXiOV() = FBase.get();
+    FListe.DefinirProxy(IServiceEleve::IID, nullptr);
+    EXPECT_FALSE(TEnveloppesEleve::ModifierNom(3, "x"));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+}
+
+TEST_F(EnveloppesEleve, UnTableauVideNAppelleRien)
+{
+    QString messages = QStringLiteral("ancien");
+    EXPECT_TRUE(TEnveloppesEleve::ModifierLieuTableau({}, 5));
+    EXPECT_TRUE(TEnveloppesEleve::SupprimerTableau({}));
+    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({}, true, messages));
+    EXPECT_TRUE(messages.isEmpty());
+    // Even a service that would raise is not reached.
+    FEleves->Lever = true;
+    EXPECT_TRUE(TEnveloppesEleve::EffacerIdentifiantTableau({}));
+    EXPECT_TRUE(FEleves->Journal.isEmpty());
+}
+
+TEST_F(EnveloppesEleve, LaCreationRendLEleveCourantSaufSiLeServiceEchoue)
+{
+    FEleves->Creation = [this] { return CreerDans(FBase->Eleves, QStringLiteral("Dupont")); };
+    uint32_t numero = 99;
+    EXPECT_TRUE(TEnveloppesEleve::Creer("Dupont", "Jean", TDateTime(36000), false, &numero));
+    EXPECT_EQ(FEleves->Journal, QStringList{"Creer(\"Dupont\",\"Jean\",d36000,faux)"});
+    EXPECT_EQ(numero, 1u);
+    EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), 1u);
+
+    // The service raises: false, number 0, the cursor stays where it was.
+    CreerDans(FBase->Eleves, QStringLiteral("Martin"));
+    FEleves->Lever = true;
+    EXPECT_FALSE(TEnveloppesEleve::Creer("Martin", "Léa", TDateTime(36000), true, &numero));
+    EXPECT_EQ(numero, 0u);
+    EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), 1u);
+
+    // A number the cursor cannot reach: false and 0.
+    FEleves->Lever = false;
+    FEleves->Creation = nullptr;
+    FEleves->NumeroCree = 40;
+    EXPECT_FALSE(TEnveloppesEleve::Creer("Absent", "X", TDateTime(36000), true, &numero));
+    EXPECT_EQ(numero, 0u);
+}
+
+TEST_F(EnveloppesEleve, LaReceptionSMSDonneLesMessagesDuResultat)
+{
+    QString message;
+    FEleves->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("Pas de portable")));
+    EXPECT_FALSE(TEnveloppesEleve::ModifierReceptionSMS(3, true, message));
+    EXPECT_EQ(message, QStringLiteral("Pas de portable"));
+    FEleves->Resultat = nullptr;
+    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(3, true, message));
+    EXPECT_TRUE(message.isEmpty());
+
+    // Array: the messages of every descendant, distinct and sorted, each on its line.
+    IPtr<IResultat> collecteur(CreerPartage<TResultat>());
+    IPtr<IResultat> a(CreerPartage<TErreur>(QStringLiteral("Zoé : pas de portable")));
+    a->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
+    collecteur->Add(a.get());
+    collecteur->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
+    FEleves->Resultat = collecteur;
+    QString messages;
+    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true, messages));
+    EXPECT_EQ(messages, QStringLiteral("Adam : pas de portable\r\nZoé : pas de portable\r\n"));
+}
+
+TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)
+{
+    TServicePaysEssai* pays = Enregistrer<IServicePays>(CreerPartage<TServicePaysEssai>());
+    pays->Creation = [this] { return CreerDans(FBase->Pays, QStringLiteral("France")); };
+    EXPECT_TRUE(CreerPays("France", "française", "FR"));
+    EXPECT_EQ(FBase->Pays->_Courant()->Numero(), 1u);
+    CreerDans(FBase->Pays, QStringLiteral("Italie"));
+    ASSERT_TRUE(FBase->Pays->_Courant()->Acceder(2));
+    EXPECT_TRUE(ModifierNomPaysCourant("Italia"));
+    EXPECT_TRUE(ModifierCodePaysCourant("IT"));
+    EXPECT_TRUE(ModifierNationalitePaysCourant("italienne"));
+    EXPECT_TRUE(SupprimerPaysCourant());
+    EXPECT_EQ(pays->Journal, (QStringList{"Creer(\"France\",\"française\",\"FR\")", "ModifierNom(2,\"Italia\")",
+                                          "ModifierCode(2,\"IT\")", "ModifierNationalite(2,\"italienne\")",
+                                          "Supprimer(2)"}));
+}
+
+TEST_F(AccesEssai, AjouterUneMatiereAUnTableauMontreSonEchec)
+{
+    TServiceRessourceEssai* ressources = Enregistrer<IServiceRessource>(CreerPartage<TServiceRessourceEssai>());
+    ressources->Creation = [this] { return CreerDans(FBase->RessourcesMatieres, QStringLiteral("r")); };
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 2, 0));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 3, 0, 8));
+    EXPECT_EQ(FBase->RessourcesMatieres->_Courant()->Numero(), 2u);
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau({5, 6}, 2, 3));
+    EXPECT_TRUE(TEnveloppesRessource::EnleverMatieresAuTableau({5}, {2, 3}));
+    EXPECT_TRUE(TEnveloppesRessource::ModifierMatierePersoDuTableau({5}, 2, 8, true));
+    EXPECT_EQ(ressources->Journal,
+              (QStringList{"AjouterMatiere(5,2,g0,0)", "AjouterMatiere(5,3,g0,8)", "AjouterMatiereAuTableau([5,6],2,g3,0,o1)",
+                           "EnleverMatieresAuTableau([5],[2,3],o1)", "ModifierMatierePersoDuTableau([5],2,8,vrai,o1)"}));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+
+    // Only the failure that raises is shown.
+    ressources->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
+    EXPECT_FALSE(TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+    ressources->Lever = true;
+    EXPECT_FALSE(TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3));
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Echec à la création de la relation ressource matière"));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,14 @@
+#pragma once
+// Messages of the client-side service wrappers.
+
+#include <QString>
+
+namespace orv::acces {
+
+inline QString MsgEchecCreationRelationRessourceMatiere()
+{
+    return QStringLiteral("Echec à la création de la relation ressource matière");
+}
+inline QString MsgAucuneBaseOuverte() { return QStringLiteral("Aucune base ouverte"); }
+
+} // namespace orv::acces

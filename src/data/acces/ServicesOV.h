@@ -1,0 +1,110 @@
+#pragma once
+// Accessors of the data services of a base. Screens and business objects never change tables
+// themselves: they take a service interface from the base's service list by the interface's
+// GUID and call it. One accessor exists per service interface:
+//
+//   IPtr<IServiceEleve> s = DonnerServiceEleve(base->ListeProxies());
+//   s->ModifierNom(numero, nom);
+//
+// An accessor asks the list for the service (the implementing object in this process, or the
+// proxy of a remote one), then for the interface by the same GUID; nothing is cached, every call
+// looks up again. A GUID that the list does not hold raises "Service non recensé {GUID}", an
+// object that does not implement the interface EInvalidCast.
+//
+// The interfaces below are those the client side reaches by accessor only; the services whose
+// operations the client-side wrappers call are declared beside their wrappers. The subsystems
+// that implement them complete each interface with its further operations, in slot order.
+//
+// Threads: the lists, the services and their accessors are used on the user-interface thread.
+
+#include "core/objet/IPtr.h"
+#include "core/objet/Interface.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+
+namespace orv {
+
+// The service of interface I from a base's service list.
+template <class I>
+IPtr<I> DonnerServiceOV(const TListeProxiesServicesInvocables* AListe)
+{
+    if (!AListe)
+        throw EArgumentException(QStringLiteral("Aucune liste de services"));
+    return AListe->DonnerInterface<I>();
+}
+
+struct IServiceSite : virtual IInterface
+{
+    ORV_INTERFACE("{F8DB0E44-8DD3-4447-A494-87C2F3E0A4D6}")
+};
+
+struct IServiceDemandeReservation : virtual IInterface
+{
+    ORV_INTERFACE("{37171724-D6A3-4923-8BB5-2DC4B572ABD8}")
+};
+
+struct IServiceTypologieCours : virtual IInterface
+{
+    ORV_INTERFACE("{BDC05169-87FA-41E2-A393-8EBDA4D5FF31}")
+};
+
+struct IServiceParametresTemps : virtual IInterface
+{
+    ORV_INTERFACE("{E0D90961-E1A0-41D0-9355-705986110B28}")
+};
+
+struct IServiceAffectationUtilisateur : virtual IInterface
+{
+    ORV_INTERFACE("{C6BA8A4C-97B3-4F82-9057-4BC9C5B9449B}")
+};
+
+struct IServiceProfilServeur : virtual IInterface
+{
+    ORV_INTERFACE("{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}")
+};
+
+struct IServiceJourFerie : virtual IInterface
+{
+    ORV_INTERFACE("{3FBD2345-6E7B-4F1E-8220-54629E40AB6E}")
+};
+
+struct IServiceParametresEtablissementEntete : virtual IInterface
+{
+    ORV_INTERFACE("{CC7CC440-A62E-4DF0-B9E7-3AA78EB33819}")
+};
+
+inline IPtr<IServiceSite> DonnerServiceSite(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceSite>(AListe);
+}
+inline IPtr<IServiceDemandeReservation> DonnerServiceDemandeReservation(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceDemandeReservation>(AListe);
+}
+inline IPtr<IServiceTypologieCours> DonnerServiceTypologieCours(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceTypologieCours>(AListe);
+}
+inline IPtr<IServiceParametresTemps> DonnerServiceParametresTemps(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceParametresTemps>(AListe);
+}
+inline IPtr<IServiceAffectationUtilisateur>
+DonnerServiceAffectationUtilisateur(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceAffectationUtilisateur>(AListe);
+}
+inline IPtr<IServiceProfilServeur> DonnerServiceProfilServeur(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceProfilServeur>(AListe);
+}
+inline IPtr<IServiceJourFerie> DonnerServiceJourFerie(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceJourFerie>(AListe);
+}
+inline IPtr<IServiceParametresEtablissementEntete>
+DonnerServiceParametresEtablissementEntete(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceParametresEtablissementEntete>(AListe);
+}
+
+} // namespace orv

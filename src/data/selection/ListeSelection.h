@@ -1,0 +1,83 @@
+#pragma once
+// The multi-column list of the selection pop-up, as the pop-up drives it. The list holds no row
+// data: it knows how many data rows it has and asks its owner for the text of each cell. It
+// keeps a selection of rows (numbered from 0), offers type-ahead search through its owner's
+// parser, and tells its owner of clicks, key presses and requests to modify a row:
+//
+//   std::unique_ptr<IListeSelection> l = CreerListeSelection(fenetre);
+//   l->SetNombreColonnes(2);
+//   l->SetSurTexteCellule([](int32_t col, int32_t ligne) { return noms[ligne]; });
+//   l->InitialiserNombreLignes(noms.size(), 1);
+//
+// The control of the legacy controls replaces the small Qt list of this library by installing
+// its own factory (DefinirFabriqueListeSelection). A list is a child widget of its parent and
+// belongs to whoever holds it: freed first, it leaves its parent.
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QChar;
+class QWidget;
+
+namespace orv {
+
+class IListeSelection
+{
+public:
+    // A double click on a data row asks whether it may be modified; true accepts.
+    using TSurRequeteModification = std::function<bool()>;
+    using TNotification = std::function<void()>;
+    // The type-ahead text typed so far -> the data row it names (from 1), negative for none.
+    using TSurParseur = std::function<int32_t(const QString& AChaine)>;
+    // A typed character, before the list handles it; set it to 0 to swallow it.
+    using TSurTouche = std::function<void(QChar& ACaractere)>;
+    using TSurTexteCellule = std::function<QString(int32_t AColonne, int32_t ALigne)>;
+
+    virtual ~IListeSelection() = default;
+
+    virtual QWidget* Controle() = 0;
+
+    // Geometry: columns, the default height of a row (a grid line of 1 pixel follows each row).
+    virtual void SetNombreColonnes(int32_t ANombre) = 0;
+    virtual int32_t NombreColonnes() const = 0;
+    virtual void SetLargeurColonne(int32_t AColonne, int32_t ALargeur) = 0;
+    virtual int32_t LargeurColonne(int32_t AColonne) const = 0;
+    virtual void SetHauteurLigneParDefaut(int32_t AHauteur) = 0;
+    virtual int32_t HauteurLigneParDefaut() const = 0;
+    // Whether typing edits a row (a double click then asks SurRequeteModification).
+    virtual void SetAvecModification(bool AValeur) = 0;
+    // The number of data rows; display mode 2 brings the selected row into view.
+    virtual void InitialiserNombreLignes(int32_t ANombreLignes, int32_t AModeAffichage) = 0;
+    virtual int32_t NombreLignes() const = 0;
+    // Whether the vertical scroll bar is shown (the rows do not fit in the list's height).
+    virtual bool BarreVerticaleVisible() const = 0;
+
+    // Selection, rows from 0.
+    virtual void ViderSelection() = 0;
+    virtual void SelectionnerLigne(int32_t ALigne) = 0;
+    virtual QList<int32_t> LignesSelectionnees() const = 0;
+
+    // The owner's callbacks; an empty function removes one.
+    virtual void SetSurTexteCellule(TSurTexteCellule AProc) = 0;
+    virtual void SetSurRequeteModification(TSurRequeteModification AProc) = 0;
+    virtual void SetSurModification(TNotification AProc) = 0;
+    virtual void SetSurParseur(TSurParseur AProc) = 0;
+    virtual void SetSurSelection(TNotification AProc) = 0;
+    virtual void SetOnClick(TNotification AProc) = 0;
+    virtual void SetOnKeyPress(TSurTouche AProc) = 0;
+};
+
+using TFabriqueListeSelection = std::function<std::unique_ptr<IListeSelection>(QWidget* AParent)>;
+
+// A new list, child of AParent, from the installed factory or the small Qt list.
+std::unique_ptr<IListeSelection> CreerListeSelection(QWidget* AParent);
+// Installs the factory of the lists (an empty one puts the small Qt list back).
+void DefinirFabriqueListeSelection(TFabriqueListeSelection AFabrique);
+// The small Qt list, whatever factory is installed.
+std::unique_ptr<IListeSelection> CreerListeSelectionQt(QWidget* AParent);
+
+} // namespace orv

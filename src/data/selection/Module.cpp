@@ -1,0 +1,21 @@
+// Start-up of the selection pop-up library: explicit, in dependency order, once.
+
+#include "data/selection/Module.h"
+
+#include "core/traduction/ModulesProcessus.h"
+
+namespace orv {
+
+void InitialiserModule_core_application();
+
+void InitialiserModule_data_selection()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+    InitialiserModule_core_application();
+    TModulesProcessus::DeclarerResourceStrings({&SrvFicheSelection_RS_Annuler, &SrvFicheSelection_RS_Valider});
+}
+
+} // namespace orv

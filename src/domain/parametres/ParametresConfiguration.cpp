@@ -1,0 +1,202 @@
+#include "domain/parametres/ParametresConfiguration.h"
+
+namespace orv {
+
+TParametresConfiguration::TParametresConfiguration() : FNomFichierCompletHTML(std::make_unique<TNomFichierCompletHTML>())
+{
+}
+
+TParametresConfiguration::~TParametresConfiguration() = default;
+
+void TParametresConfiguration::Initialiser()
+{
+    FLienSelonAutresClasses = false;
+    FModulesEtCursusActives = false;
+    FSuiviModificationPageHTML = false;
+    FActivationCFA = false;
+    FNomEtablissementZIR.clear();
+    const QString nomBase = PersistanceParametresBase() ? PersistanceParametresBase()->GetNomFichier() : QString();
+    FNomFichierCompletHTML->FNomComplet = TNomFichierCompletHTML::FichierCompletParDefaut(nomBase);
+    FConserverTrace = false;
+    FJoursConservationJournaux = 5;
+    FOldEffectifDesCoursCalcule = true;
+    FGestionParEleves = true;
+    FGestionEffectifSaisi = false;
+    FIndicatifSMSDefaut = QStringLiteral("33");
+    FBaseConsultable = false;
+}
+
+void TParametresConfiguration::TraiterCommandeModification(int32_t AIdentifiantMethode,
+                                                           const TDictionnaireParametres& AParametres)
+{
+    const QString sansNom;
+    switch (AIdentifiantMethode) {
+    case cModifLienSelonAutresClasses: SetLienSelonAutresClasses(AParametres.GetBoolean(sansNom)); break;
+    case cModifModulesEtCursusActives: SetModulesEtCursusActives(AParametres.GetBoolean(sansNom)); break;
+    case cModifSuiviModificationPageHTML: SetSuiviModificationPageHTML(AParametres.GetBoolean(sansNom)); break;
+    case cModifCFAActive: SetCFAActive(AParametres.GetBoolean(sansNom)); break;
+    case cModifNomEtablissementZIR: SetNomEtablissementZIR(AParametres.GetChaine(sansNom)); break;
+    case cModifFichierRacineHTML: SetFichierRacineHTML(AParametres.GetChaine(sansNom)); break;
+    case cModifGestionParEleves: SetGestionParEleves(AParametres.GetBoolean(sansNom)); break;
+    case cModifGestionEffectif: SetGestionEffectif(AParametres.GetBoolean(sansNom)); break;
+    case cModifConserverTrace: SetConserverTrace(AParametres.GetBoolean(sansNom)); break;
+    case cModifJoursConservationJournaux: SetJoursConservationJournaux(AParametres.GetCardinal(sansNom)); break;
+    case cModifIndicatifSMSDefaut: SetIndicatifSMSDefaut(AParametres.GetChaine(sansNom)); break;
+    default: break;
+    }
+}
+
+void TParametresConfiguration::Assign(const TParametresBase& ASource)
+{
+    const auto* s = dynamic_cast<const TParametresConfiguration*>(&ASource);
+    if (!s)
+        return;
+    FLienSelonAutresClasses = s->FLienSelonAutresClasses;
+    FModulesEtCursusActives = s->FModulesEtCursusActives;
+    FSuiviModificationPageHTML = s->FSuiviModificationPageHTML;
+    FActivationCFA = s->FActivationCFA;
+    FNomEtablissementZIR = s->FNomEtablissementZIR;
+    FNomFichierCompletHTML->FNomComplet = s->FNomFichierCompletHTML->FNomComplet;
+    FConserverTrace = s->FConserverTrace;
+    FJoursConservationJournaux = s->FJoursConservationJournaux;
+    FOldEffectifDesCoursCalcule = s->FOldEffectifDesCoursCalcule;
+    FGestionParEleves = s->FGestionParEleves;
+    FGestionEffectifSaisi = s->FGestionEffectifSaisi;
+    FIndicatifSMSDefaut = s->FIndicatifSMSDefaut;
+    FBaseConsultable = s->FBaseConsultable;
+}
+
+bool TParametresConfiguration::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
+{
+    AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_CONFIG"));
+    auto booleen = [AInfos](const char* ANom) {
+        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QLatin1String(ANom)));
+    };
+    auto chaine = [AInfos](const char* ANom, int32_t ATaille) {
+        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QLatin1String(ANom), ATaille));
+    };
+    booleen("LIENSELONAUTRESCLASSES");
+    booleen("MODULESETCURSUSACTIVES");
+    booleen("SUIVIMODIFICATIONPAGEHTML");
+    booleen("ACTIVATIONCFA");
+    chaine("NOMETABLISSEMENTSPR", 255);
+    chaine("NOMFICHIERCOMPLETHTML", 255);
+    booleen("CONSERVERTRACE");
+    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("JOURSCONSERVATIONJOURNAUX")));
+    booleen("OLDEFFECTIFDESCOURSCALCULE");
+    booleen("GESTIONPARELEVES");
+    booleen("GESTIONEFFECTIFSAISI");
+    chaine("INDICATIFSMSDEFAUT", 50);
+    booleen("BASECONSULTABLE");
+    return true;
+}
+
+void TParametresConfiguration::GetValeursStructure(TDictionnaireStructureChamp& AChamps, int32_t)
+{
+    auto champ = [&AChamps](const char* ANom) { return AChamps.GetChamp(QLatin1String(ANom)); };
+    champ("LIENSELONAUTRESCLASSES")->SetValeur(FLienSelonAutresClasses);
+    champ("MODULESETCURSUSACTIVES")->SetValeur(FModulesEtCursusActives);
+    champ("SUIVIMODIFICATIONPAGEHTML")->SetValeur(FSuiviModificationPageHTML);
+    champ("ACTIVATIONCFA")->SetValeur(FActivationCFA);
+    champ("NOMETABLISSEMENTSPR")->SetValeur(FNomEtablissementZIR);
+    champ("NOMFICHIERCOMPLETHTML")->SetValeur(FNomFichierCompletHTML->FNomComplet);
+    champ("CONSERVERTRACE")->SetValeur(FConserverTrace);
+    champ("JOURSCONSERVATIONJOURNAUX")->SetValeur(FJoursConservationJournaux);
+    champ("OLDEFFECTIFDESCOURSCALCULE")->SetValeur(FOldEffectifDesCoursCalcule);
+    champ("GESTIONPARELEVES")->SetValeur(FGestionParEleves);
+    champ("GESTIONEFFECTIFSAISI")->SetValeur(FGestionEffectifSaisi);
+    champ("INDICATIFSMSDEFAUT")->SetValeur(FIndicatifSMSDefaut);
+    champ("BASECONSULTABLE")->SetValeur(FBaseConsultable);
+}
+
+void TParametresConfiguration::SetBooleen(bool& AChamp, bool AValeur, int32_t AIdentifiantMethode)
+{
+    if (AChamp == AValeur)
+        return;
+    CheckInitTransaction();
+    AChamp = AValeur;
+    if (!GestionLocale())
+        NetModifier(AIdentifiantMethode, {MakeBoolean(AValeur, QString())}, false);
+}
+
+void TParametresConfiguration::SetChaine(QString& AChamp, const QString& AValeur, int32_t AIdentifiantMethode)
+{
+    if (AChamp == AValeur)
+        return;
+    CheckInitTransaction();
+    AChamp = AValeur;
+    if (!GestionLocale())
+        NetModifier(AIdentifiantMethode, {MakeChaine(AValeur, QString())}, false);
+}
+
+void TParametresConfiguration::SetLienSelonAutresClasses(bool AValeur)
+{
+    SetBooleen(FLienSelonAutresClasses, AValeur, cModifLienSelonAutresClasses);
+}
+
+void TParametresConfiguration::SetModulesEtCursusActives(bool AValeur)
+{
+    SetBooleen(FModulesEtCursusActives, AValeur, cModifModulesEtCursusActives);
+}
+
+void TParametresConfiguration::SetSuiviModificationPageHTML(bool AValeur)
+{
+    SetBooleen(FSuiviModificationPageHTML, AValeur, cModifSuiviModificationPageHTML);
+}
+
+void TParametresConfiguration::SetCFAActive(bool AValeur)
+{
+    CheckInitTransaction();
+    FActivationCFA = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifCFAActive, {MakeBoolean(AValeur, QString())}, false);
+    PublierApresModification(CleActivationCFA(), &FActivationCFA);
+}
+
+void TParametresConfiguration::SetNomEtablissementZIR(const QString& AValeur)
+{
+    SetChaine(FNomEtablissementZIR, AValeur, cModifNomEtablissementZIR);
+}
+
+void TParametresConfiguration::SetFichierRacineHTML(const QString& AValeur)
+{
+    SetChaine(FNomFichierCompletHTML->FNomComplet, AValeur, cModifFichierRacineHTML);
+}
+
+void TParametresConfiguration::SetGestionParEleves(bool AValeur)
+{
+    if (FGestionParEleves == AValeur)
+        return;
+    SetBooleen(FGestionParEleves, AValeur, cModifGestionParEleves);
+    PublierApresModification(CleGestionParEleves(), &FGestionParEleves);
+}
+
+void TParametresConfiguration::SetGestionEffectif(bool AValeur)
+{
+    SetBooleen(FGestionEffectifSaisi, AValeur, cModifGestionEffectif);
+    PublierApresModification(CleGestionEffectif(), &FGestionEffectifSaisi);
+}
+
+void TParametresConfiguration::SetConserverTrace(bool AValeur)
+{
+    SetBooleen(FConserverTrace, AValeur, cModifConserverTrace);
+}
+
+void TParametresConfiguration::SetJoursConservationJournaux(uint32_t AValeur)
+{
+    if (FJoursConservationJournaux == AValeur)
+        return;
+    CheckInitTransaction();
+    FJoursConservationJournaux = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifJoursConservationJournaux, {MakeCardinal(AValeur, QString())}, false);
+}
+
+void TParametresConfiguration::SetIndicatifSMSDefaut(const QString& AValeur)
+{
+    // Stored without its "+": comparing the raw text would make "+33" a change every time.
+    const QString indicatif = AValeur.startsWith(QLatin1Char('+')) ? AValeur.mid(1) : AValeur;
+    SetChaine(FIndicatifSMSDefaut, indicatif, cModifIndicatifSMSDefaut);
+}
+
+} // namespace orv
