@@ -14,11 +14,13 @@
 
 # No -Wnon-virtual-dtor: interfaces are never deleted through (their object's owner or last
 # reference frees it), and the warning would fire for every interface of the system.
-set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-unused-parameter)
-# A local shadowing another local: GCC's -Wshadow=local. Clang has no such level (its -Wshadow
-# also reports members and globals); the GCC builds, CI's among them, keep the rule.
+# A local shadowing another local is GCC's -Wshadow=local; clang has no such level (its -Wshadow
+# also reports members and globals), and the GCC builds, CI's among them, keep the rule.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND ORV_WARNINGS -Wshadow=local)
+  set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local
+                   -Woverloaded-virtual -Wno-unused-parameter)
+else()
+  set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-unused-parameter)
 endif()
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
