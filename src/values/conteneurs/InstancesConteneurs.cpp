@@ -25,6 +25,7 @@
 #include "values/conteneurs/MappingIntegerEnsembleInteger.h"
 #include "values/conteneurs/MappingIntegerInteger.h"
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
 namespace orv {
 
 template class TEMPLATE_ASSOC<uint32_t, uint32_t, OrdreNaturel<uint32_t>, OrdreNaturel<uint32_t>>;
@@ -52,3 +53,4 @@ template class TEMPLATE_MAPPING<int32_t, EnsembleInteger, OrdreNaturel<int32_t>,
 template class TEMPLATE_MAPPING<int32_t, int32_t>;
 
 } // namespace orv
+#endif
