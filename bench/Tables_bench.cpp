@@ -11,6 +11,42 @@
 // The SQLite runs do the same with prepared statements inside one transaction. SQLite's
 // indexes compare bytes; the tables compare names with the French collation, which costs more
 // per comparison: compare the growth from 10^4 to 10^6 rather than the absolute figures.
+//
+// Figures (Release, 8 cores shared with other builds: wall times vary up to twofold between
+// runs, so "after" is the fastest of 5 repetitions, and instruction counts from callgrind
+// (--instr-atstart=no around the same work, exact and repeatable) show the growth alone).
+//
+//   Creer, ms                   10^4    10^5    10^6    ×10 (10^4→10^5, 10^5→10^6)
+//   before, in key order        18      257     5,000   ×14.3, ×19.6
+//   before, shuffled            19.5    519     13,400  ×26.6, ×25.8
+//   after, in key order         14.4    164     1,260   ×11.4, ×7.7
+//   after, shuffled             17.0    234     2,281   ×13.8, ×9.7
+//   after, instructions, order  82.7 M  877 M   9,854 M ×10.6, ×11.2
+//   after, instructions, shuf.  87.5 M  925 M   10,186 M ×10.6, ×11.0
+//   SQLite, shuffled (median)   54.9    753     10,433  ×13.7, ×13.9
+//
+//   loops, µs                   10^4    10^6    instructions per loop, 10^4 / 10^6
+//   Annuler, before             13.4    99
+//   Annuler, after              13.7    31.9    91.0 k / 101.9 k
+//   AnnulerHorsCles, before     2.0     3.6
+//   AnnulerHorsCles, after      1.32    3.99    11.13 k / 11.26 k
+//   Chercher, before            1.2     11.8
+//   Chercher, after             1.24    1.78
+//
+// What changed: index entries hold the article's mode and the first 11 bytes of its key in a
+// byte-comparable form (collation key for texts), so comparisons rarely read an article; the
+// sorted lists are runs of 4 KB with a Fenwick tree of their sizes and their last values side
+// by side (no list-wide move on an insertion); large batches of pending articles are sorted and
+// merged in one pass, prefetching the articles and their texts ahead.
+//
+// What is left: the work per operation no longer grows (instructions ×1.01 to ×1.12 for the
+// loops from 10^4 to 10^6); the loops still take 2 to 3 times longer at 10^6 because every
+// access then misses the caches: a cache simulation (callgrind --cache-sim=yes) counts 23 misses
+// of the last level per Annuler loop at 10^4 and 291 at 10^6, most in moving entries inside
+// the runs touched (cold at 10^6) and in reaching three random articles and their texts.
+// Runs of 1 KB instead of 4 KB changed nothing measurable (hardware prefetching covers those
+// moves). The creations at 10^6 read the benchmark's own rows, shuffled across memory: those
+// reads are most of its cache misses. SQLite's loops grow alike (37 → 86 µs with key changes).
 
 #include "data/xi/Module.h"
 #include "data/xi/XiType.h"

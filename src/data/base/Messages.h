@@ -114,6 +114,50 @@ inline const QString MsgSauvegardeParametresImpossible =
 inline const QString MsgNombreParametresIncoherent =
     QStringLiteral("Commande de paramètres %s : nombre de paramètres incohérent (%d)");
 
+// Opening, locking, loading and creating a base.
+inline const QString MsgFichierNExistePas = QStringLiteral("Le fichier n'existe pas !");
+inline const QString MsgFichierUtiliseAilleurs = QStringLiteral("Le fichier est utilisé par un autre processus");
+inline const QString MsgFichierInvalide = QStringLiteral("Fichier invalide");
+inline const QString MsgLectureBaseUlterieure = QStringLiteral("Lecture de base ultérieure impossible");
+inline const QString MsgTitreConversion = QStringLiteral("Conversion de la base de %s en %s");
+inline const QString MsgTitreLecture = QStringLiteral("Lecture de la base %s");
+inline const QString MsgTitreCreation = QStringLiteral("Création de la base %s");
+inline const QString MsgCauseVersionUlterieure =
+    QStringLiteral("Cette base est illisible car enregistrée avec une version ultérieure !");
+inline const QString MsgCauseCommandeSurConversion = QStringLiteral(
+    "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec la dernière version de %s "
+    "pour pouvoir l'ouvrir dans %s.");
+inline const QString MsgCauseAutre = QStringLiteral("Votre installation ne vous permet pas de lire cette base !");
+inline const QString MsgTitreOuvertureImpossible = QStringLiteral("Ouverture impossible");
+// A compacted file that still carries commands is not compacted a second time.
+inline const QString MsgCompactageSansEffet = QStringLiteral(
+    "La base %s porte encore des modifications non intégrées après son compactage : elle n'a pas été ouverte.");
+// The warnings of a reading are journalled, and the base is not written over without a question.
+inline const QString MsgCategorieJournalLecture = QStringLiteral("Base");
+inline const QString MsgInfoLectureIncomplete = QStringLiteral("Des données de la base %s n'ont pas pu être lues");
+inline const QString MsgEcritureRefuseeApresLecture = QStringLiteral(
+    "La base %s n'a pas été enregistrée : des données n'avaient pas pu être lues à son ouverture.");
+
+// Saving, save-as, copies and deletion.
+inline const QString MsgTitreEnregistrement = QStringLiteral("Enregistrement base en cours");
+inline const QString MsgCopieMemeFichier =
+    QStringLiteral("Appel EnregistrerUneCopieSous avec même fichier que la base source");
+inline const QString MsgSuppressionResiduelsImpossible =
+    QStringLiteral("Impossible de supprimer les fichiers de meme nom avant écriture");
+inline const QString MsgErreurCopieFichier = QStringLiteral("Erreur de copie du fichier %s en %s");
+inline const QString MsgErreurRenommageFichier = QStringLiteral("Erreur de renommage du fichier %s en %s");
+inline const QString MsgDisqueNonPret = QStringLiteral("Le disque de %s n'est pas prêt");
+// A write that reported errors is a failed save.
+inline const QString MsgEnregistrementIncomplet =
+    QStringLiteral("La base %s n'a pas pu être enregistrée complètement : elle reste à enregistrer.");
+
+// Users' settings files.
+inline const QString DossierUtilisateursBase = QStringLiteral("UTILISATEURS");
+inline const QString DossierIcalBase = QStringLiteral("ICAL");
+inline const QString MsgTitreChargementParametresUtilisateur = QStringLiteral("Chargement des paramètres utilisateur");
+inline const QString MsgTitreEnregistrementParametresUtilisateur =
+    QStringLiteral("Enregistrement des paramètres utilisateurs");
+
 // Generic.
 inline const QString MsgExceptionInconnue = QStringLiteral("erreur inconnue");
 

@@ -551,17 +551,23 @@ void TNetBase::SignalerEchecJournal()
                                   base::MsgDetailFlushEnErreur, 1);
 }
 
-IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression)
+IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* AFormatter)
 {
     IPtr<IErreur> cumul;
     const QString contexte = Format(base::MsgErreurLectureBase, {FNomBase});
+    DesactiverEtatBase(TypeEtatBase::ebBaseChargee);
     ActiverEtatBase(TypeEtatBase::ebEnChargement);
+    QStringList lues;
     try {
         base::Collecter(FaireAvantChargementBase().get(), cumul, contexte);
         // Reading the first file may declare the tables of the version read, and with them files.
         for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
+            // A missing file that the opening let go (TraiterFichiersManquants) is not read.
+            TNetFichier* fichier = GetNetFichier(i);
+            if (!AFormatter && !fichier->EstFichierParametres() && !fichier->EstOuvert() && !fichier->LeFichierExiste())
+                continue;
             IPtr<IErreur> e;
-            GetNetFichier(i)->Lire(nullptr, nullptr, e, AProgression);
+            fichier->Lire(AFormatter, &lues, e, AProgression);
             base::Collecter(e.get(), cumul, contexte);
         }
     } catch (...) {
@@ -569,12 +575,16 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression)
         throw;
     }
     DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+    if (EtatActif(TypeEtatBase::ebEnChargementDepuisStream) && FPersonnalisationNetBase)
+        FPersonnalisationNetBase->SurChargementDepuisStream(this);
     // Articles and replayed commands went in without the checked operations: every broken
     // reference is reported.
     for (TNetXi* t : FNetTables)
         base::Collecter(t->VerifierReferences().get(), cumul, contexte);
+    DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureDonnees);
     base::Collecter(FaireApresChargementBase(AProgression).get(), cumul, contexte);
     ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    DeclencherEvenement(TypeEvenementNetBase::evt_ChargementBaseChange);
     if (FDelegueSessionDeTravail)
         FDelegueSessionDeTravail->ReInitialiserSession();
     FEcritureCompleteNecessaire = false;
@@ -583,26 +593,67 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression)
 
 IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
 {
+    // A base read with warnings (data that could not be read) is not written over without a
+    // question: the save would make the loss permanent.
+    if (FAvertissementsLecture && !ConfirmerEcritureApresLectureIncomplete(FAvertissementsLecture.get()))
+        base::LeverAvecErreur<EExceptionAbandonUtilisateur>(Format(base::MsgEcritureRefuseeApresLecture, {FNomBase}));
     IPtr<IErreur> cumul;
     const QString contexte = Format(base::MsgErreurEcritureBase, {FNomBase});
     bool complet = true;
+    DesactiverEtatBase(TypeEtatBase::ebEnConversion);
     ActiverEtatBase(TypeEtatBase::enEnEcriture);
+    ActiverEtatBase(TypeEtatBase::ebEcritureDansFichierBase);
+    const auto terminer = [this] {
+        DesactiverEtatBase(TypeEtatBase::ebEcritureDansFichierBase);
+        DesactiverEtatBase(TypeEtatBase::enEnEcriture);
+    };
     try {
+        DefinirMaximumProgression(AProgression, GetNbNetFichiers() + GetNbNetTables());
+        // Files that the layout needs and that are not open yet are created and locked.
+        if (FModeOuvertureFichier != TypeModeOuvertureFichier::GOF_Aucun)
+            VerrouillerFichiers({FModeOuvertureFichier},
+                                OptionVerrouillage(TypeOptionVerrouillage::ov_PasNetFichierParametres) |
+                                    OptionVerrouillage(TypeOptionVerrouillage::ov_SeulementPasVerrouille),
+                                FGestionnaireResultatVerrouillageFichiers.get());
         for (const auto& f : FNetFichiers) {
             IPtr<IErreur> e;
             complet = f->Ecrire(nullptr, AProgression, e, true) && complet;
             base::Collecter(e.get(), cumul, contexte);
+            AvancerProgression(AProgression);
         }
-    } catch (...) {
-        DesactiverEtatBase(TypeEtatBase::enEnEcriture);
+    } catch (const EExceptionEcritureFichier&) {
+        terminer();
         throw;
+    } catch (const EExceptionNet& ex) {
+        terminer();
+        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
+    } catch (...) {
+        terminer();
+        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
-    DesactiverEtatBase(TypeEtatBase::enEnEcriture);
-    if (complet) {
-        FEcritureCompleteNecessaire = false;
-        if (!EtatActif(TypeEtatBase::ebEcritureCacheClient) && FDelegueSessionDeTravail)
-            FDelegueSessionDeTravail->ReInitialiserSession();
+    terminer();
+    // A write that reported errors is a failed save: the base stays modified, the former
+    // layout's files stay, and the caller tells the user.
+    if (!complet || cumul)
+        return cumul;
+    // Every new file is written and flushed: only now do the former layout's files go.
+    if (!FFichiersObsoletes.isEmpty()) {
+        QStringList obsoletes = FFichiersObsoletes;
+        for (const auto& f : FNetFichiers)
+            obsoletes.removeIf([&](const QString& n) { return n.compare(f->GetNomFichier(), Qt::CaseInsensitive) == 0; });
+        SupprimerFichiersObsoletes(obsoletes);
+        FFichiersObsoletes.clear();
     }
+    FEcritureCompleteNecessaire = false;
+    FAvertissementsLecture = nullptr;
+    // The files are now those of the version written.
+    FVersionLue = FVersion;
+    if (!EtatActif(TypeEtatBase::ebEcritureCacheClient) && FDelegueSessionDeTravail)
+        FDelegueSessionDeTravail->ReInitialiserSession();
+    if (FSauverModifications && FGestionSqueletteNetBase)
+        FGestionSqueletteNetBase->PrendreNouveauSquelette();
     return cumul;
 }
 

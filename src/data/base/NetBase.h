@@ -25,6 +25,7 @@
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/NetFormatter.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/base/CycleNetBase.h"
 #include "data/base/NetFichier.h"
 #include "data/reseau/SessionDeTravail.h"
 
@@ -38,6 +39,7 @@ namespace orv {
 
 class IProgression;
 class TAssociationStringObject;
+class TCompresseurZip;
 class TBaseXi;
 class TCustomNetDonnee;
 class TDictionnaireConvertisseurs;
@@ -248,7 +250,8 @@ public:
     // in state ebEnChargement, reports every article whose references are broken (articles and
     // replayed commands go in unchecked) and marks the base loaded; EcrireBase writes every file
     // whole and then forgets a journal failure. Both answer the errors that let them go on.
-    [[nodiscard]] virtual IPtr<IErreur> LireBase(IProgression* AProgression);
+    // With a formatter the base is read from one stream of it instead of its files.
+    [[nodiscard]] virtual IPtr<IErreur> LireBase(IProgression* AProgression, IBinaryFormatter* AFormatter = nullptr);
     [[nodiscard]] virtual IPtr<IErreur> EcrireBase(IProgression* AProgression);
     // The journal of commands could not be written: the base keeps its changes in memory and
     // appends nothing until the next whole save.
@@ -265,12 +268,159 @@ public:
     virtual void FaireApresCreationNetDonnees() {}
     // Takes over another base's state on a copy: the application code read.
     virtual void ReprendreInfosNetBase(TNetBase* ANetBase) { FProduitLu = ANetBase->FProduitLu; }
-    // Opening and closing (when a base is read from a stream, and by the opening layer).
-    virtual void OuvrirBase() {}
-    virtual void FermerBase() {}
+    // Opening: the in-memory base emptied and its parameters initialised, every stored table
+    // opened, then (unless the base is read from a stream that is not a file image) the
+    // customisation told. Closing: the customisation told, the base no longer loaded, its name
+    // emptied, the proxy lists emptied, the in-memory base emptied, every stored table closed;
+    // the files stay locked (FermerFichiers releases them).
+    virtual void OuvrirBase();
+    virtual void FermerBase();
     virtual void NotifierDestructionNetFichier(TNetFichier*) {}
     // Puts the base's name at the head of the recent bases.
     virtual void MemoriserBaseRecente();
+
+    // -----------------------------------------------------------------------------------------
+    // Opening, locking, loading and creating (NetBaseOuverture.cpp)
+
+    // Analyses a file before it is opened: its reading class, application code and version.
+    // Raises EExceptionNet with "Le fichier n'existe pas !", "Le fichier est utilisé par un autre
+    // processus", "Fichier invalide" or "Lecture de base ultérieure impossible".
+    void AnalyserFichierPourOuverture(const QString& ANomFichier, TNetFormatterClass& AClasse,
+                                      TypeProduitSarvex& AProduit, TypeVersion& AVersion);
+    // The analysis of the open parameters file: -3 without one, -1 when it is not open.
+    int32_t InfosVersionFichier(TNetFormatterClass& AClasse, TypeProduitSarvex& AProduit, TypeVersion& AVersion);
+    // Locks the base's files under the first mode that succeeds (see the implementation); the
+    // handler (else the base's own) is told of every attempt.
+    void VerrouillerFichiers(const TypeStrategiesOuverture& AModes, TypeOptionsVerrouillage AOptions,
+                             IGestionResultatVerrouillageFichier* AGestionnaire);
+    // Analyses, locks and reads the base of that file; its users' settings are read when the
+    // base keeps them. The warnings of the reading are answered in AErreur and journalled; a base
+    // read with warnings asks before it is written over. Any failure closes the files and the
+    // base before it leaves.
+    void LireBaseDepuisFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
+                                IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
+                                uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression);
+    // Reads the base from one stream of a formatter (ebEnChargementDepuisStream meanwhile).
+    void LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // The headers and the parameters of a file only: analysed, locked read-only (the files stay
+    // locked), opened, then the first file's headers and parameters section read. False on any
+    // failure.
+    bool LireParametresSeulement(const QString& ANomFichier);
+    void CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUniquementEnMemoire, IPtr<IErreur>& AErreur);
+    void CreerBaseAvecFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
+                               IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
+                               uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression,
+                               IParametrageCreationBase* AParametrage);
+    // Creates, writes and reads back the files of a new base; a failure deletes every file the
+    // attempt created.
+    void CreerFichiersBase(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
+                           IPtr<IErreur>& AErreur, uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                           IGestionResultatVerrouillageFichier* AGestionnaire, IProgression* AProgression);
+    // Releases every lock.
+    void FermerFichiers();
+    bool VerifierValiditeFichiersOuverts(bool ATentativeCorrection);
+
+    // Hooks of the opening, for the application's bases.
+    virtual int32_t VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse, IPtr<IErreur>& AErreur,
+                                           const TypeVersion& AVersion);
+    virtual TypeStrategiesOuverture StrategiesOuvertureParDefaut();
+    virtual void TraiterFichiersManquants(const std::vector<TNetFichier*>&) {}
+    virtual void TraiterFichiersObsoletes(const QStringList&) {}
+    virtual bool PreparerChargement(TypeOptionsChargement) { return true; }
+    virtual bool TerminerChargement(const TypeVersion&, TypeOptionsChargement, IProgression*) { return true; }
+    virtual void TraiterApresChargementBase() {}
+    virtual void FaireApresLectureVersion(const TypeVersion&) {}
+    // Refuses the base by raising (EExceptionControlePostLecture).
+    virtual void ControlePostLecture() {}
+    virtual void ReInitialiserBaseChargee() {}
+    virtual bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionLue,
+                                                       QString& ATitre, QString& AMessage);
+    // Asked before a base whose reading reported warnings (lost articles, unknown data) is
+    // written over; false keeps the file as it is (the save is abandoned). The application's
+    // base asks the user; here the warnings were journalled and the answer is yes.
+    virtual bool ConfirmerEcritureApresLectureIncomplete(IErreur* AAvertissements) { return true; }
+
+    // The files of the former layout that the next save deletes (none when empty).
+    const QStringList& FichiersObsoletes() const { return FFichiersObsoletes; }
+    // The warnings of the last reading, until the base is written.
+    IErreur* AvertissementsLecture() const { return FAvertissementsLecture.get(); }
+    void SetGestionnaireResultatVerrouillageFichiers(const IPtr<IGestionResultatVerrouillageFichier>& A)
+    {
+        FGestionnaireResultatVerrouillageFichiers = A;
+    }
+    IGestionResultatVerrouillageFichier* GestionnaireResultatVerrouillageFichiers() const
+    {
+        return FGestionnaireResultatVerrouillageFichiers.get();
+    }
+    void SetCompactageBase(const IPtr<ICompactageNetBase>& A) { FCompactageBase = A; }
+
+    // -----------------------------------------------------------------------------------------
+    // Saving, save-as, copies and deletion (NetBaseEnregistrement.cpp)
+
+    // Writes the base and, as the option says, the user's settings; a write that reported errors
+    // raises EExceptionEcritureFichier with them (the base stays modified).
+    void SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                              IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
+                                              TypeOptionGestionInfosUtilisateurs AOption, IProgression* AProgression);
+    // Saves under another name: the new files are locked before the former ones are released.
+    void EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgression* AProgression, IPtr<IErreur>& AErreur,
+                         IGestionResultatVerrouillageFichier* AGestionnaire, const TInfosFichierEnregistrerSous* AChoix,
+                         bool ADossierUtilisateurs, bool AExclusion, const QStringList& AExtensions,
+                         uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur);
+    // Writes a copy under another name; the base stays where it is. With extensions or flags the
+    // companion files are copied too.
+    [[nodiscard]] IPtr<IErreur> EnregistrerUneCopieSous(const QString& ANomFichier, bool ASupprimerFichiersResiduels,
+                                                        const QStringList& AExtensions = {},
+                                                        bool ADossierUtilisateurs = false, bool AExclusion = false);
+    // Copies the base's own files (and with extensions or flags its companion files).
+    [[nodiscard]] IPtr<IErreur> CopierBase(const QString& ANouveauNom, const QStringList& AExtensions = {},
+                                           bool ADossierUtilisateurs = false, bool AExclusion = false);
+    // The companion files of a base name (see the implementation).
+    static QStringList ChercherFichiersBase(const QString& ANom, const QStringList& AExtensions,
+                                            const QStringList* AFichiersPropres, bool ADossierUtilisateurs,
+                                            bool AExclusion);
+    // Moves or copies the companion files of a name to the same names under another.
+    [[nodiscard]] static IPtr<IErreur> CopierFichiersBase(const QString& AAncienNom, const QString& ANouveauNom,
+                                                          bool ADossierUtilisateurs, bool AExclusion,
+                                                          const QStringList& AExtensions, bool ADeplacer);
+    // Adds each own file's open stream to the archive; true when all were added.
+    bool ZipperBase(TCompresseurZip& AZip);
+    bool ZipperBase(TCompresseurZip& AZip, const QStringList& AExtensions, bool ADossierUtilisateurs, bool AExclusion);
+    static bool ZipperFichiersBase(const QString& ANom, TCompresseurZip& AZip, bool ADossierUtilisateurs,
+                                   bool AExclusion, const QStringList& AExtensions);
+    static bool SupprimerFichiersBase(const QString& ANom, const QStringList& AExtensions, bool ADossierUtilisateurs,
+                                      bool AExclusion);
+    bool SupprimerFichiers();
+    bool SupprimerBase();
+    static void SupprimerFichiersObsoletes(const QStringList& ANoms);
+    void SerialiserBase(IBinaryFormatter* AFormatter, bool AWithExceptions);
+    int64_t GetTailleBase() const;
+    // A copy of this base (same class, not owning the in-memory tables); the application's
+    // bases give it.
+    virtual std::unique_ptr<TNetBase> CreateCopie();
+    virtual bool DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom, bool& ASupprimerResiduels);
+    virtual void FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression) {}
+
+    // -----------------------------------------------------------------------------------------
+    // Users' settings files (NetBaseInfosUtilisateur.cpp)
+
+    // <folder of the base>/<base name without extension, trimmed>: the base's own folder.
+    static QString DossierBase(const QString& ANomBase);
+    // Its sub-folder "UTILISATEURS".
+    static QString DossierUtilisateurs(const QString& ANomBase);
+    virtual QString GetNomFichierInfosUtilisateur(uint8_t AGenre, uint32_t AIdent);
+    virtual QString GetNomFichierImpressionUtilisateur(uint8_t AGenre, uint32_t AIdent);
+    QString GetNomFichierParametresAutoICAL(bool ACreerDossier);
+    virtual bool GereInfosUtilisateur(bool ADefaut) { return ADefaut; }
+    [[nodiscard]] virtual IPtr<IErreur> InitialiserInfosUtilisateur() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> LireInfosUtilisateur(IFormatter*, IProgression*) { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> EcrireInfosUtilisateur(IFormatter*) { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> FaireApresChargementUtilisateur() { return {}; }
+    void ChargerInfosUtilisateurDepuisFichier(uint8_t AGenre, uint32_t AIdent, IProgression* AProgression);
+    void CopierInfosUtilisateurEnMemoireSous(const QString& ANomFichier, IProgression* AProgression);
+    void SauvegarderInfosUtilisateurDansFichier(uint8_t AGenre, uint32_t AIdent, IProgression* AProgression);
+    void FermerBaseAvecGestionParamUser(bool AEcrireParametresUtilisateur, uint8_t AGenre, IProgression* AProgression,
+                                        uint32_t AIdent);
 
     TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements.get(); }
     TMulticastEventsManager* GestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }
@@ -335,6 +485,12 @@ private:
     QHash<QString, TCustomNetDonnee*> FNetDonnees;
     std::vector<TNetXi*> FNetTables;
     int32_t FPositionProgression = 0;
+    QStringList FFichiersObsoletes;
+    IPtr<IErreur> FAvertissementsLecture;
+    IPtr<IGestionResultatVerrouillageFichier> FGestionnaireResultatVerrouillageFichiers;
+    IPtr<ICompactageNetBase> FCompactageBase;
+    // Whether the reading under way is the one that follows a compaction.
+    bool FRelectureApresCompactage = false;
 };
 
 } // namespace orv

@@ -127,8 +127,15 @@ void TNetBaseTrans::CommitCommandes(TListeCommandesModif ACommandes, bool ATenta
     // Nothing to write; and once the journal failed, the file waits for a whole save.
     if ((!sauver && !force) || GetEcritureCompleteNecessaire() || !FNetFichierCommandes)
         return;
-    // A base that was never written has no file to journal in: its first save writes it whole.
-    if (!FNetFichierCommandes->EstOuvert() && FNetFichierCommandes->GetNomFichier().isEmpty()) {
+    // A base that was never written has no file to journal in, and a base read in another
+    // version must not journal into a file of the former layout (that version could not read
+    // it back): its next save writes it whole.
+    const TypeVersion lue = GetVersionLue();
+    const bool autreVersion = (lue.NoVersion || lue.NoSousVersion || lue.NoRelease) && !lue.Egale(GetVersion(), 3);
+    // A base opened read-only keeps its changes in memory: its files are not written.
+    const bool lectureSeule = ModeOuvertureFichier() == TypeModeOuvertureFichier::GOF_LectureSeule ||
+                              ModeOuvertureFichier() == TypeModeOuvertureFichier::GOF_LectureSeuleExclusive;
+    if (autreVersion || lectureSeule || (!FNetFichierCommandes->EstOuvert() && FNetFichierCommandes->GetNomFichier().isEmpty())) {
         MarquerEcritureCompleteNecessaire();
         return;
     }

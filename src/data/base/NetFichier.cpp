@@ -367,6 +367,35 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     LireImage(image, AListeDonneesLues, AErreur, AProgression);
 }
 
+void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
+{
+    AErreur = nullptr;
+    TStream* flux = FluxDe(FFichier.get());
+    if (!flux)
+        base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->DonnerClasseLecture(this) : nullptr;
+    if (!classe)
+        base::LeverAvecErreur<EExceptionFormatFichierInconnu>(base::MsgFormatFichierInconnu);
+    const int64_t position = flux->GetPosition();
+    flux->SetPosition(0);
+    const auto terminer = [&] {
+        FNetBase->SetTranslateurNomNetDonnee(nullptr);
+        FNetFormatterLecture.reset();
+        flux->SetPosition(position);
+    };
+    try {
+        FNetFormatterLecture = classe->Creer(this);
+        FNetFormatterLecture->SetContexte(FContexteSerialisation.get());
+        FNetBase->SetTranslateurNomNetDonnee(
+            IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
+        LireEnteteFichier(AErreur);
+    } catch (...) {
+        terminer();
+        throw;
+    }
+    terminer();
+}
+
 void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
                             IProgression* AProgression)
 {

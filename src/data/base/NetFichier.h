@@ -122,6 +122,9 @@ public:
     // raised.
     void Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
               IProgression* AProgression);
+    // Reads only the headers and the parameters section of the open file, through a reading
+    // formatter laid on the file itself; raises when the file is closed or not recognised.
+    void LireEnteteEtParametres(IPtr<IErreur>& AErreur);
     // Writes the whole file (AFormatter: into it as one stream). With ATentativeCorrection a
     // failed physical write is tried once more after the file is reopened. True when the content
     // was written (false when there is no writing class).

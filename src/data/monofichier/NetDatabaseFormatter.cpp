@@ -208,6 +208,11 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, IP
             netBase->OuvrirBase();
     }
 
+    // A file of the base other than its parameters file has no parameters section (it is
+    // written without one).
+    IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(static_cast<IInterface*>(GetNetFichier()));
+    if (!AConstructeur && GetNetFichier() && !parametres)
+        return;
     const int64_t debut = GetStream()->GetPosition();
     if (!TagSuivant(KTagParametres))
         base::LeverAvecErreur<EExceptionLectureStream>(message);
@@ -215,7 +220,7 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, IP
     const int64_t apresTaille = GetStream()->GetPosition();
     if (AConstructeur) {
         AConstructeur->GererParametresBase(this, taille, apresTaille - debut, debut);
-    } else if (IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(static_cast<IInterface*>(GetNetFichier()))) {
+    } else if (parametres) {
         parametres->LireParametres(this, AErreur);
     }
     VerifierTailleConsommee(apresTaille + taille, message);
@@ -329,7 +334,10 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
         WriteBuffer(entete.constData(), int32_t(entete.size()));
         if (GestionEnteteNetBase()) {
             FEnteteNetBase = TypeEnteteNetBase();
-            FEnteteNetBase.NombreNetDonnees = netBase ? netBase->GetNbNetDonnees() : 0;
+            // The data items of the file this header heads (all of the base's for a base kept
+            // in one file).
+            auto* fichier = dynamic_cast<TNetFichier*>(GetNetFichier());
+            FEnteteNetBase.NombreNetDonnees = fichier ? fichier->GetNombreDonnees() : netBase ? netBase->GetNbNetDonnees() : 0;
             FEnteteNetBase.SetIdentifiant(netBase ? netBase->GetIdentifiantBase() : QString());
             const QByteArray enteteBase = FEnteteNetBase.EnOctets();
             WriteBuffer(enteteBase.constData(), int32_t(enteteBase.size()));

@@ -106,6 +106,13 @@ public:
     void Clear();
     std::vector<V> Items() const { return FStockage.Valeurs(); }
     bool IsEqual(const std::vector<V>& AValeurs) const { return Items() == AValeurs; }
+    // The first position from ADebut whose value does not come before what AAvant looks for,
+    // over values sorted for it (TSequenceParBlocs::PremiereNonAvant).
+    template <class P>
+    int32_t PremiereNonAvant(int32_t ADebut, P AAvant) const
+    {
+        return FStockage.PremiereNonAvant(ADebut, AAvant);
+    }
     // Keeps the first ACapacite values at most; not journalled.
     void Grow(int32_t ACapacite) { FStockage.Tronquer(ACapacite); }
 

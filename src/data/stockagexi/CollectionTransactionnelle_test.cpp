@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <type_traits>
 
@@ -259,6 +260,97 @@ TEST(SequenceParBlocs, InsertionsEtSuppressionsAuDelaDUnBloc)
     EXPECT_EQ(trie.LowerBound(4097, inf), 2049);
     EXPECT_EQ(trie.LowerBound(4098, inf), 2049);
     EXPECT_EQ(trie.LowerBound(20000, inf), 9000);
+}
+
+TEST(SequenceParBlocs, SuitUnModeleSurDeNombreuxBlocs)
+{
+    // 64-byte values: runs of 64, so a few thousand values spread over dozens of runs that
+    // split and vanish; every read is checked against a plain array, random positions and walks
+    // in order alike (the latter go through the remembered run).
+    struct Gros
+    {
+        uint32_t Valeur = 0;
+        uint8_t Remplissage[60] = {};
+        bool operator==(const Gros& AAutre) const { return Valeur == AAutre.Valeur; }
+    };
+    static_assert(TSequenceParBlocs<Gros>::cTailleMaxBloc == 64);
+    TSequenceParBlocs<Gros> s;
+    std::vector<Gros> modele;
+    std::mt19937 alea(11);
+    for (int i = 0; i < 30000; ++i) {
+        const uint32_t r = alea() % 100;
+        const size_t taille = modele.size();
+        if (r < 55 || taille == 0) {
+            const int32_t p = int32_t(alea() % uint32_t(taille + 1));
+            s.Insert(p, Gros{uint32_t(i)});
+            modele.insert(modele.begin() + p, Gros{uint32_t(i)});
+        } else if (r < 90) {
+            const int32_t p = int32_t(alea() % uint32_t(taille));
+            ASSERT_EQ(s.Delete(p).Valeur, modele[size_t(p)].Valeur);
+            modele.erase(modele.begin() + p);
+        } else {
+            const int32_t p = int32_t(alea() % uint32_t(taille));
+            s.Set(p, Gros{uint32_t(i) + 1000000});
+            modele[size_t(p)] = Gros{uint32_t(i) + 1000000};
+        }
+        ASSERT_EQ(s.Count(), int32_t(modele.size()));
+        if (!modele.empty()) {
+            const int32_t p = int32_t(alea() % uint32_t(modele.size()));
+            ASSERT_EQ(s.At(p).Valeur, modele[size_t(p)].Valeur) << "position " << p << " after step " << i;
+        }
+        if (i % 5000 == 4999) {
+            for (size_t p = 0; p < modele.size(); ++p)
+                ASSERT_EQ(s.At(int32_t(p)).Valeur, modele[p].Valeur);
+            ASSERT_EQ(s.Valeurs(), modele);
+        }
+    }
+    // Emptied by deletions from the front, then filled again.
+    while (!modele.empty()) {
+        ASSERT_EQ(s.Delete(0).Valeur, modele.front().Valeur);
+        modele.erase(modele.begin());
+    }
+    EXPECT_EQ(s.Count(), 0);
+    for (uint32_t i = 0; i < 300; ++i) {
+        s.Insert(int32_t(i / 2), Gros{i});
+        modele.insert(modele.begin() + i / 2, Gros{i});
+    }
+    EXPECT_EQ(s.Valeurs(), modele);
+}
+
+TEST(SequenceParBlocs, PremiereNonAvantDepuisUnePosition)
+{
+    // Even numbers 0..17998 in runs of half the maximum (Affecter), then some insertions so
+    // that run sizes differ; the search starts at ADebut and ignores the values before it.
+    TSequenceParBlocs<uint32_t> s;
+    Valeurs v;
+    for (uint32_t i = 0; i < 9000; ++i)
+        v.push_back(i * 2);
+    s.Affecter(v);
+    for (uint32_t x : {1u, 3u, 2049u, 2051u, 9001u}) {
+        const auto p = std::lower_bound(v.begin(), v.end(), x) - v.begin();
+        s.Insert(int32_t(p), x);
+        v.insert(v.begin() + p, x);
+    }
+    ASSERT_EQ(s.Valeurs(), v);
+    struct Cas
+    {
+        int32_t Debut;
+        uint32_t Cherche;
+    };
+    const Cas cas[] = {
+        {0, 0},       {0, 1},        {0, 2},       {0, 2049},    {0, 2050},    {0, 17998}, {0, 17999},
+        {0, 99999},   {5, 0},        {1023, 2047}, {1024, 2047}, {1025, 4000}, {3000, 1},  {3000, 9001},
+        {9004, 1},    {9004, 20000}, {9005, 0},    {2050, 2049},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Debut << " " << c.Cherche);
+        const int32_t attendu = c.Debut >= int32_t(v.size())
+                                    ? int32_t(v.size())
+                                    : int32_t(std::lower_bound(v.begin() + c.Debut, v.end(), c.Cherche) - v.begin());
+        EXPECT_EQ(s.PremiereNonAvant(c.Debut, [&](uint32_t a) { return a < c.Cherche; }), attendu);
+    }
+    TSequenceParBlocs<uint32_t> vide;
+    EXPECT_EQ(vide.PremiereNonAvant(0, [](uint32_t) { return true; }), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/xi/Xi.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orv {
 
@@ -107,6 +108,9 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, TProcModeIndexation AProcMod
       FProcModeIndexation_(AProcMode ? AProcMode : &TAuxIndexXi::DeclIndexNonUnique), FDonneesMode(ADonneesMode),
       FModePossede(std::move(AModePossede))
 {
+    // Keys are abbreviated when the comparison is a field comparator's: its fields say how.
+    if (AComparateur == &ComparerParComparateurChamps)
+        FCodage.Initialiser(static_cast<const TComparateurChamps*>(ADonneesComparateur));
 }
 
 TIndexComparaison_::~TIndexComparaison_() = default;
@@ -141,42 +145,78 @@ bool TIndexComparaison_::Uniforme() const
            || FProcModeIndexation_ == &TAuxIndexXi::DeclIndexNonUnique;
 }
 
-int32_t TIndexComparaison_::BorneInferieure(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero,
-                                            int32_t ANiveau, int32_t ADebut, bool& ATrouve)
+TIndexComparaison_::TCibleXi TIndexComparaison_::Cible(const void* AContenu, int32_t ANiveau,
+                                                        TypeModeIndexation AMode, uint32_t ANumero) const
 {
-    int32_t bas = ADebut;
-    int32_t haut = FArticlesTries.Count();
+    TCibleXi c{AContenu, ANiveau, AMode, ANumero, TCleRechercheXi()};
+    FCodage.Encoder(AContenu, ANiveau, c.FCle);
+    return c;
+}
+
+TEntreeIndexXi TIndexComparaison_::EntreeDeCible(const TCibleXi& ACible)
+{
+    TEntreeIndexXi e;
+    e.FNumero = ACible.FNumero;
+    e.FEtat = uint8_t(uint8_t(ACible.FMode) | (ACible.FCle.FEntiere ? TEntreeIndexXi::cCleEntiere : 0));
+    std::memcpy(e.FCle, ACible.FCle.FCle, sizeof e.FCle);
+    return e;
+}
+
+TIndexComparaison_::TCibleXi TIndexComparaison_::CibleDeEntree(const TEntreeIndexXi& AEntree, const void* AContenu)
+{
+    // Both hold the key over every field, zero after its end: comparing all the bytes held is
+    // comparing the keys' starts.
+    TCibleXi c{AContenu, 0, ModeEntree(AEntree), AEntree.FNumero, TCleRechercheXi()};
+    std::memcpy(c.FCle.FCle, AEntree.FCle, sizeof AEntree.FCle);
+    c.FCle.FLongueur = TEntreeIndexXi::cTailleCle;
+    c.FCle.FEntiere = (AEntree.FEtat & TEntreeIndexXi::cCleEntiere) != 0;
+    c.FCle.PreparerMots();
+    return c;
+}
+
+int32_t TIndexComparaison_::ComparerCible(const TEntreeIndexXi& AEntree, const TCibleXi& ACible) const
+{
+    bool decide = false;
+    const int32_t c = ComparerCleEntree(AEntree, ACible.FCle, decide);
+    if (decide)
+        return c;
+    return Comparer(ContenuDuNumero(AEntree.FNumero), ACible.FContenu, ACible.FNiveau);
+}
+
+int32_t TIndexComparaison_::BorneInferieure(const TCibleXi& ACible, int32_t ADebut, bool& ATrouve)
+{
+    // Order: key, then mode (lower first), then number. An entry goes before the target when
+    // its key sorts before, or at an equal key when its mode is lower, or its mode equal and
+    // its number lower.
+    const int32_t p = FArticlesTries.PremiereNonAvant(ADebut, [&](const TEntreeIndexXi& e) {
+        const int32_t c = ComparerCible(e, ACible);
+        if (c != 0)
+            return c < 0;
+        const TypeModeIndexation mode = ModeEntree(e);
+        return mode < ACible.FMode || (mode == ACible.FMode && e.FNumero < ACible.FNumero);
+    });
+    // The articles with the target's key are around the bound; the target's own article,
+    // when listed with that key, does not count as an equal of itself.
     ATrouve = false;
-    bool dernierEgal = false;
-    const bool uniforme = Uniforme();
-    const TypeModeIndexation modeUniforme =
-        UniformementUnique() ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
-    while (bas < haut) {
-        const int32_t m = bas + (haut - bas) / 2;
-        const uint32_t n = FArticlesTries.Get(m);
-        const void* contenu = ContenuDuNumero(n);
-        const int32_t c = Comparer(contenu, AContenu, ANiveau);
-        if (c > 0) {
-            haut = m;
-            dernierEgal = false;
-        } else if (c < 0) {
-            bas = m + 1;
-            dernierEgal = false;
-        } else {
-            // The article being changed does not count as an equal of itself.
-            if (n != ANumero)
-                ATrouve = true;
-            dernierEgal = true;
-            const TypeModeIndexation mode = uniforme ? modeUniforme : ModeIndexationArticle_(contenu);
-            if (AMode < mode || (AMode == mode && n >= ANumero))
-                haut = m;
-            else
-                bas = m + 1;
+    const int32_t count = FArticlesTries.Count();
+    for (int32_t q = p; q < count; ++q) {
+        const TEntreeIndexXi e = FArticlesTries.Get(q);
+        if (ComparerCible(e, ACible) != 0)
+            break;
+        if (q == p)
+            FDernierRangTrouve = uint32_t(p) + 1;
+        if (e.FNumero != ACible.FNumero) {
+            ATrouve = true;
+            break;
         }
     }
-    if (dernierEgal)
-        FDernierRangTrouve = uint32_t(bas) + 1;
-    return bas;
+    for (int32_t q = p - 1; !ATrouve && q >= ADebut; --q) {
+        const TEntreeIndexXi e = FArticlesTries.Get(q);
+        if (ComparerCible(e, ACible) != 0)
+            break;
+        ATrouve = e.FNumero != ACible.FNumero;
+    }
+    return p;
 }
 
 void TIndexComparaison_::PlacerArticlesEnAttente()
@@ -185,46 +225,71 @@ void TIndexComparaison_::PlacerArticlesEnAttente()
     if (enAttente == 0)
         return;
     VerifierSiDemande();
-    bool trouve = false;
-    if (enAttente > 1) {
-        std::vector<uint32_t> numeros = FArticlesModifies.Items();
-        FArticlesModifies.Clear();
-        // Each pending article with its content and mode, looked up once for the whole sort.
-        struct TPlace
-        {
-            const void* Contenu;
-            uint32_t Numero;
-            TypeModeIndexation Mode;
-        };
-        std::vector<TPlace> places;
-        places.reserve(numeros.size());
-        for (uint32_t n : numeros) {
-            const void* contenu = ContenuDuNumero(n);
+    // Each pending article with its entry and content, made before anything changes (a key
+    // that cannot be made leaves the index as it was).
+    struct TPlace
+    {
+        TEntreeIndexXi Entree;
+        const void* Contenu;
+    };
+    std::vector<TPlace> places;
+    places.reserve(size_t(enAttente));
+    {
+        const std::vector<uint32_t> numeros = FArticlesModifies.Items();
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            // The articles and their texts are spread over memory: ask for an article sixteen
+            // steps ahead, and for the texts of the one eight steps ahead, asked for earlier.
+            if (i + 16 < numeros.size())
+                if (const TArticleXi_* suivant = FXi->GetArticle_Untyped(numeros[i + 16]))
+                    __builtin_prefetch(FXi->Contenu(suivant));
+            if (i + 8 < numeros.size())
+                if (const TArticleXi_* suivant = FXi->GetArticle_Untyped(numeros[i + 8]))
+                    FCodage.Precharger(FXi->Contenu(suivant));
+            const void* contenu = ContenuDuNumero(numeros[i]);
             const TypeModeIndexation mode = ModeIndexationArticle_(contenu);
             if (mode != TypeModeIndexation::modeNonIndexe)
-                places.push_back(TPlace{contenu, n, mode});
+                places.push_back(TPlace{EntreeDeCible(Cible(contenu, 0, mode, numeros[i])), contenu});
         }
-        std::sort(places.begin(), places.end(), [this](const TPlace& a, const TPlace& b) {
-            const int32_t c = Comparer(a.Contenu, b.Contenu, 0);
-            if (c != 0)
-                return c < 0;
-            if (a.Mode != b.Mode)
-                return a.Mode < b.Mode;
-            return a.Numero < b.Numero;
-        });
+    }
+    FArticlesModifies.Clear();
+    auto avant = [this](const TEntreeIndexXi& a, const void* ca, const TEntreeIndexXi& b, const void* cb) {
+        bool decide = false;
+        int32_t c = ComparerClesEntrees(a, b, decide);
+        if (!decide)
+            c = Comparer(ca, cb, 0);
+        if (c != 0)
+            return c < 0;
+        if (ModeEntree(a) != ModeEntree(b))
+            return ModeEntree(a) < ModeEntree(b);
+        return a.FNumero < b.FNumero;
+    };
+    std::sort(places.begin(), places.end(),
+              [&](const TPlace& a, const TPlace& b) { return avant(a.Entree, a.Contenu, b.Entree, b.Contenu); });
+    const int32_t count = FArticlesTries.Count();
+    if (places.size() > 64 && int64_t(places.size()) * 32 >= count) {
+        // Many at once: one merge of the two sorted runs into a new list.
+        const std::vector<TEntreeIndexXi> anciennes = FArticlesTries.Items();
+        std::vector<TEntreeIndexXi> fusion;
+        fusion.reserve(anciennes.size() + places.size());
+        size_t i = 0;
+        for (const TPlace& place : places) {
+            while (i < anciennes.size()
+                   && avant(anciennes[i], ContenuDuNumero(anciennes[i].FNumero), place.Entree, place.Contenu))
+                fusion.push_back(anciennes[i++]);
+            fusion.push_back(place.Entree);
+        }
+        fusion.insert(fusion.end(), anciennes.begin() + std::ptrdiff_t(i), anciennes.end());
+        FArticlesTries.Assign(fusion);
+    } else {
         // A sorted run: each one goes after the previous insertion.
+        bool trouve = false;
         int32_t debut = 0;
-        for (const TPlace& e : places) {
-            const int32_t p = BorneInferieure(e.Contenu, e.Mode, e.Numero, 0, debut, trouve);
-            FArticlesTries.Insert(p, e.Numero);
+        for (const TPlace& place : places) {
+            const TEntreeIndexXi& e = place.Entree;
+            const int32_t p = BorneInferieure(CibleDeEntree(e, place.Contenu), debut, trouve);
+            FArticlesTries.Insert(p, e);
             debut = p + 1;
         }
-    } else {
-        const uint32_t n = FArticlesModifies.Get(0);
-        FArticlesModifies.Clear();
-        const TypeModeIndexation mode = ModeDuNumero(n);
-        if (mode != TypeModeIndexation::modeNonIndexe)
-            FArticlesTries.Insert(BorneInferieure(ContenuDuNumero(n), mode, n, 0, 0, trouve), n);
     }
     VerifierSiDemande();
 }
@@ -238,16 +303,23 @@ void TIndexComparaison_::VerifierSiDemande()
 void TIndexComparaison_::VerifierTri()
 {
     const int32_t n = FArticlesTries.Count();
-    for (int32_t i = 0; i + 1 < n; ++i) {
-        const uint32_t a = FArticlesTries.Get(i);
-        const uint32_t b = FArticlesTries.Get(i + 1);
-        const void* ca = ContenuDuNumero(a);
+    for (int32_t i = 0; i < n; ++i) {
+        // Each entry holds the mode and key of its article's current content.
+        const TEntreeIndexXi e = FArticlesTries.Get(i);
+        const void* contenu = ContenuDuNumero(e.FNumero);
+        const TEntreeIndexXi attendue = EntreeDeCible(Cible(contenu, 0, ModeIndexationArticle_(contenu), e.FNumero));
+        if (e.FEtat != attendue.FEtat || std::memcmp(e.FCle, attendue.FCle, sizeof e.FCle) != 0)
+            throw EExceptionTriIndex(MsgErreurTri);
+        if (i + 1 == n)
+            break;
+        const uint32_t a = e.FNumero;
+        const uint32_t b = FArticlesTries.Get(i + 1).FNumero;
         const void* cb = ContenuDuNumero(b);
-        const int32_t c = Comparer(ca, cb, 0);
+        const int32_t c = Comparer(contenu, cb, 0);
         if (c > 0)
             throw EExceptionTriIndex(MsgErreurTri);
         if (c == 0) {
-            const TypeModeIndexation ma = ModeIndexationArticle_(ca);
+            const TypeModeIndexation ma = ModeIndexationArticle_(contenu);
             const TypeModeIndexation mb = ModeIndexationArticle_(cb);
             if (ma > mb)
                 throw EExceptionTriIndex(MsgErreurTriModeIndexation);
@@ -259,24 +331,31 @@ void TIndexComparaison_::VerifierTri()
     }
 }
 
-uint32_t TIndexComparaison_::ChercherRang(const void* AMasque, int32_t ANiveau, bool& ATrouve)
+uint32_t TIndexComparaison_::ChercherRang(const TCibleXi& ACible, bool& ATrouve)
 {
     PlacerArticlesEnAttente();
-    return uint32_t(BorneInferieure(AMasque, TypeModeIndexation::modeNonIndexe, 0, ANiveau, 0, ATrouve)) + 1;
+    return uint32_t(BorneInferieure(ACible, 0, ATrouve)) + 1;
+}
+
+uint32_t TIndexComparaison_::ChercherRang(const void* AMasque, int32_t ANiveau, bool& ATrouve)
+{
+    // A mask carries mode 0 and number 0: it lands on the first article of its key.
+    return ChercherRang(Cible(AMasque, ANiveau, TypeModeIndexation::modeNonIndexe, 0), ATrouve);
 }
 
 std::vector<uint32_t> TIndexComparaison_::TrouverNumeros_(const void* AMasque, int32_t ANiveau)
 {
     std::vector<uint32_t> numeros;
+    const TCibleXi cible = Cible(AMasque, ANiveau, TypeModeIndexation::modeNonIndexe, 0);
     bool trouve = false;
-    const uint32_t rang = ChercherRang(AMasque, ANiveau, trouve);
+    const uint32_t rang = ChercherRang(cible, trouve);
     if (!trouve)
         return numeros;
     for (int32_t p = int32_t(rang) - 1; p < FArticlesTries.Count(); ++p) {
-        const uint32_t n = FArticlesTries.Get(p);
-        if (Comparer(ContenuDuNumero(n), AMasque, ANiveau) != 0)
+        const TEntreeIndexXi e = FArticlesTries.Get(p);
+        if (ComparerCible(e, cible) != 0)
             break;
-        numeros.push_back(n);
+        numeros.push_back(e.FNumero);
     }
     return numeros;
 }
@@ -293,7 +372,7 @@ uint32_t TIndexComparaison_::TrouverNumero_(const void* AMasque, int32_t ANiveau
 {
     bool trouve = false;
     const uint32_t rang = ChercherRang(AMasque, ANiveau, trouve);
-    return trouve ? FArticlesTries.Get(int32_t(rang) - 1) : 0;
+    return trouve ? FArticlesTries.Get(int32_t(rang) - 1).FNumero : 0;
 }
 
 uint32_t TIndexComparaison_::NombreArticlesEgaux_(const void* AMasque, int32_t ANiveau)
@@ -335,15 +414,15 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero)
     const uint32_t count = uint32_t(FArticlesTries.Count());
     const uint32_t precedent = ARang;
     ++ARang;
-    if (precedent >= 1 && precedent <= count && FArticlesTries.Get(int32_t(precedent) - 1) == ANumero) {
-        ANumero = ARang <= count ? FArticlesTries.Get(int32_t(ARang) - 1) : 0;
+    if (precedent >= 1 && precedent <= count && FArticlesTries.Get(int32_t(precedent) - 1).FNumero == ANumero) {
+        ANumero = ARang <= count ? FArticlesTries.Get(int32_t(ARang) - 1).FNumero : 0;
         return;
     }
     // The current article moved: go on after it when it is now further on.
     const uint32_t p = ANumero != 0 ? RangDuNumero(ANumero) : 0;
     if (p > precedent) {
         ARang = p + 1;
-        ANumero = ARang <= count ? FArticlesTries.Get(int32_t(ARang) - 1) : 0;
+        ANumero = ARang <= count ? FArticlesTries.Get(int32_t(ARang) - 1).FNumero : 0;
     } else {
         ANumero = 0;
     }
@@ -354,7 +433,7 @@ uint32_t TIndexComparaison_::NumeroDuRang(uint32_t ARang)
     PlacerArticlesEnAttente();
     if (ARang == 0 || ARang > uint32_t(FArticlesTries.Count()))
         return 0;
-    return FArticlesTries.Get(int32_t(ARang) - 1);
+    return FArticlesTries.Get(int32_t(ARang) - 1).FNumero;
 }
 
 uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero)
@@ -362,10 +441,10 @@ uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero)
     PlacerArticlesEnAttente();
     const uint32_t count = uint32_t(FArticlesTries.Count());
     const uint32_t r = FDernierRangTrouve;
-    if (r >= 1 && r <= count && FArticlesTries.Get(int32_t(r) - 1) == ANumero)
+    if (r >= 1 && r <= count && FArticlesTries.Get(int32_t(r) - 1).FNumero == ANumero)
         return r;
     // Sequential walks: the next rank.
-    if (r + 1 >= 1 && r + 1 <= count && FArticlesTries.Get(int32_t(r)) == ANumero) {
+    if (r + 1 >= 1 && r + 1 <= count && FArticlesTries.Get(int32_t(r)).FNumero == ANumero) {
         FDernierRangTrouve = r + 1;
         return r + 1;
     }
@@ -377,8 +456,8 @@ uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero)
     if (mode == TypeModeIndexation::modeNonIndexe)
         return 0;
     bool trouve = false;
-    const int32_t p = BorneInferieure(contenu, mode, ANumero, 0, 0, trouve);
-    if (p < FArticlesTries.Count() && FArticlesTries.Get(p) == ANumero) {
+    const int32_t p = BorneInferieure(Cible(contenu, 0, mode, ANumero), 0, trouve);
+    if (p < FArticlesTries.Count() && FArticlesTries.Get(p).FNumero == ANumero) {
         FDernierRangTrouve = uint32_t(p) + 1;
         return uint32_t(p) + 1;
     }
@@ -388,7 +467,11 @@ uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero)
 std::vector<uint32_t> TIndexComparaison_::NumerosArticles()
 {
     PlacerArticlesEnAttente();
-    return FArticlesTries.Items();
+    std::vector<uint32_t> numeros;
+    numeros.reserve(size_t(FArticlesTries.Count()));
+    for (const TEntreeIndexXi& e : FArticlesTries.Items())
+        numeros.push_back(e.FNumero);
+    return numeros;
 }
 
 uint32_t TIndexComparaison_::NombreArticles()
@@ -397,22 +480,28 @@ uint32_t TIndexComparaison_::NombreArticles()
     return uint32_t(FArticlesTries.Count());
 }
 
+bool TIndexComparaison_::PreparerPlaceUnique(uint32_t ANumero, const void* AContenu)
+{
+    const TCibleXi cible = Cible(AContenu, 0, TypeModeIndexation::modeUnique, ANumero);
+    bool trouve = false;
+    FNouveauRang = uint32_t(BorneInferieure(cible, 0, trouve)) + 1;
+    FNouvelleEntree = EntreeDeCible(cible);
+    return !trouve;
+}
+
 bool TIndexComparaison_::HookAvantCreation(uint32_t ANumero, const void* AContenu)
 {
     FModeIndexation = ModeIndexationArticle_(AContenu);
     if (FModeIndexation != TypeModeIndexation::modeUnique)
         return true;
-    bool trouve = false;
-    FNouveauRang =
-        uint32_t(BorneInferieure(AContenu, TypeModeIndexation::modeUnique, ANumero, 0, 0, trouve)) + 1;
-    return !trouve;
+    return PreparerPlaceUnique(ANumero, AContenu);
 }
 
 void TIndexComparaison_::HookApresCreation(uint32_t ANumero)
 {
     switch (FModeIndexation) {
     case TypeModeIndexation::modeUnique:
-        FArticlesTries.Insert(int32_t(FNouveauRang) - 1, ANumero);
+        FArticlesTries.Insert(int32_t(FNouveauRang) - 1, FNouvelleEntree);
         VerifierSiDemande();
         break;
     case TypeModeIndexation::modeNonUnique:
@@ -450,17 +539,13 @@ bool TIndexComparaison_::HookAvantModification(uint32_t ANumero, const void* AAn
     bool egales = false;
     if (ancien != TypeModeIndexation::modeNonIndexe && FModeIndexation != TypeModeIndexation::modeNonIndexe)
         egales = Comparer(AAncienContenu, ANouveauContenu, 0) == 0;
+    // Equal keys have equal abbreviated keys: the entry stays as it is.
     if (ancien == FModeIndexation && (egales || FModeIndexation == TypeModeIndexation::modeNonIndexe))
         return true;
     LocaliserAncien(ANumero, ancien);
-    if (FModeIndexation == TypeModeIndexation::modeUnique) {
-        bool trouve = false;
-        FNouveauRang =
-            uint32_t(BorneInferieure(ANouveauContenu, TypeModeIndexation::modeUnique, ANumero, 0, 0, trouve)) + 1;
-        if (trouve) {
-            FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
-            return false;
-        }
+    if (FModeIndexation == TypeModeIndexation::modeUnique && !PreparerPlaceUnique(ANumero, ANouveauContenu)) {
+        FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
+        return false;
     }
     return true;
 }
@@ -477,11 +562,13 @@ void TIndexComparaison_::HookApresModification(uint32_t ANumero)
         break;
     case TypeGestionAncienArticle::opPresentAvant:
         if (FModeIndexation == TypeModeIndexation::modeUnique) {
+            // A move: out of its old place, into its new one with the new key.
             const int32_t de = int32_t(FAncienRang) - 1;
             int32_t vers = int32_t(FNouveauRang) - 1;
             if (de < vers)
                 --vers;
-            FArticlesTries.MovePos(de, vers);
+            FArticlesTries.Delete(de);
+            FArticlesTries.Insert(vers, FNouvelleEntree);
             FDernierRangTrouve = uint32_t(vers) + 1;
             VerifierSiDemande();
             return;
@@ -493,7 +580,7 @@ void TIndexComparaison_::HookApresModification(uint32_t ANumero)
     }
     switch (FModeIndexation) {
     case TypeModeIndexation::modeUnique:
-        FArticlesTries.Insert(int32_t(FNouveauRang) - 1, ANumero);
+        FArticlesTries.Insert(int32_t(FNouveauRang) - 1, FNouvelleEntree);
         VerifierSiDemande();
         break;
     case TypeModeIndexation::modeNonUnique:
@@ -518,7 +605,7 @@ void TIndexComparaison_::HookApresSuppression(uint32_t ANumero)
         break;
     case TypeGestionAncienArticle::opPresentAvant:
         if (FAncienRang >= 1 && int32_t(FAncienRang) <= FArticlesTries.Count()
-            && FArticlesTries.Get(int32_t(FAncienRang) - 1) == ANumero)
+            && FArticlesTries.Get(int32_t(FAncienRang) - 1).FNumero == ANumero)
             FArticlesTries.Delete(int32_t(FAncienRang) - 1);
         break;
     default:

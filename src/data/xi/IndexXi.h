@@ -11,11 +11,17 @@
 // A comparison index is a hook of its table: it follows every change and every transaction
 // level (its two lists are transactional collections).
 //
+// The sorted list keeps beside each number the article's mode and the first bytes of its key
+// in a byte-comparable form (CleIndexXi.h): searches and insertions compare those bytes and read
+// an article's content only when they do not decide, so that a search in a large table costs a
+// few cache lines of the list instead of three dependent reads per comparison.
+//
 // Searches take a mask, a content of the table's type, and a search level (the number of
 // leading key fields compared; 0 or less: all of them). A search lands on the first article
 // whose key equals the mask, else on the first one after it.
 
 #include "data/stockagexi/CollectionTransactionnelle.h"
+#include "data/xi/CleIndexXi.h"
 #include "data/xi/HookXi.h"
 #include "values/types/ComparateurChamps.h"
 
@@ -102,7 +108,8 @@ class TIndexComparaison_ : public TIndexXi
 public:
     ORV_META_CLASSE(TIndexComparaison_, TIndexXi)
 
-    using TListeTrieeParNumeros = TListe_Transactionnelle<uint32_t>;
+    // The sorted list: numbers with their mode and abbreviated key.
+    using TListeTrieeParNumeros = TListe_Transactionnelle<TEntreeIndexXi>;
     // Where the article was before a change.
     enum class TypeGestionAncienArticle : uint8_t { opNone, opLazyAvant, opAbsentAvant, opPresentAvant };
 
@@ -176,15 +183,39 @@ public:
     static I* Enregistrer(std::unique_ptr<I> AIndex);
 
 private:
+    // What a bisection looks for: a content (a mask or an article's), its abbreviated key over
+    // the fields searched, a mode and a number.
+    struct TCibleXi
+    {
+        const void* FContenu;
+        int32_t FNiveau;
+        TypeModeIndexation FMode;
+        uint32_t FNumero;
+        TCleRechercheXi FCle;
+    };
+
     void IndexerArticlesExistants();
 
-    // The lower bound of (content, mode, number) in [ADebut, count): 0-based position.
-    int32_t BorneInferieure(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero, int32_t ANiveau,
-                            int32_t ADebut, bool& ATrouve);
+    TCibleXi Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) const;
+    static TEntreeIndexXi EntreeDeCible(const TCibleXi& ACible);
+    static TCibleXi CibleDeEntree(const TEntreeIndexXi& AEntree, const void* AContenu);
+    static TypeModeIndexation ModeEntree(const TEntreeIndexXi& AEntree)
+    {
+        return static_cast<TypeModeIndexation>(AEntree.FEtat & TEntreeIndexXi::cMasqueMode);
+    }
+    // An entry against a target over the target's fields: bytes first, contents when needed.
+    int32_t ComparerCible(const TEntreeIndexXi& AEntree, const TCibleXi& ACible) const;
+    // The lower bound of the target in [ADebut, count): 0-based position. ATrouve: an article
+    // other than the target's number has a key equal to it over the fields searched.
+    int32_t BorneInferieure(const TCibleXi& ACible, int32_t ADebut, bool& ATrouve);
+    uint32_t ChercherRang(const TCibleXi& ACible, bool& ATrouve);
     TypeModeIndexation ModeDuNumero(uint32_t ANumero) const;
     const void* ContenuDuNumero(uint32_t ANumero) const;
     // Locates the article before a change (FHintOpAncienArticle, FAncienRang).
     void LocaliserAncien(uint32_t ANumero, TypeModeIndexation AAncienMode);
+    // Where a unique-mode article goes: FNouveauRang and FNouvelleEntree. False when another
+    // article has its key.
+    bool PreparerPlaceUnique(uint32_t ANumero, const void* AContenu);
     void VerifierSiDemande();
 
     TListeTrieeParNumeros FArticlesTries;
@@ -197,7 +228,9 @@ private:
     uint32_t FDernierRangTrouve = 0;
     uint32_t FAncienRang = 0;
     uint32_t FNouveauRang = 0;
+    TEntreeIndexXi FNouvelleEntree;
     TEnsemble_Transactionnel FArticlesModifies;
+    TCodageCleXi FCodage;
 };
 
 // An index the framework builds by itself for reference checks.

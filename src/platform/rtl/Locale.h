@@ -5,6 +5,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
+
+#include <cstdint>
 
 namespace orv {
 
@@ -19,6 +22,16 @@ int AnsiCompareText(const QString& a, const QString& b);
 // French collation with case taken into account (lower case first at equal letters).
 int AnsiCompareStr(const QString& a, const QString& b);
 bool AnsiSameText(const QString& a, const QString& b);
+
+// The collation key of a text under CompareTextFr, for code that compares the same texts many
+// times (the indexes of in-memory tables): two keys compared byte by byte, the shorter first
+// when one begins the other, order their texts exactly as CompareTextFr does, and are identical
+// exactly when CompareTextFr finds the texts equal. A key ends with a zero byte, its only one,
+// so a key never begins another. Writes the first ACapacite bytes of the key at most into ACle
+// and answers the key's whole length; 0 when the machine has no collator for the French locale
+// (CompareTextFr then compares code units, and no key matches it). Raises std::bad_alloc when
+// the collator cannot get the memory it needs.
+int32_t CleCollationFr(QStringView ATexte, uint8_t* ACle, int32_t ACapacite);
 
 // Upper and lower case of the French locale ("élève" -> "ÉLÈVE").
 QString AnsiUpperCase(const QString& s);

@@ -89,10 +89,19 @@ void DeclarerAnsi()
 
 } // namespace
 
+TypeChaineCourte3Ansi ChaineCourte3AnsiDepuisEntier(uint32_t AValeur)
+{
+    const char image[4] = {char(AValeur & 0xFF), char((AValeur >> 8) & 0xFF), char((AValeur >> 16) & 0xFF),
+                           char((AValeur >> 24) & 0xFF)};
+    TypeChaineCourte3Ansi chaine;
+    chaine.DepuisImage(QByteArrayView(image, 4));
+    return chaine;
+}
+
 void DeclarerChainesCourtes()
 {
-    DeclarerLarges<5, 6, 8, 20, 25, 30, 60, 255>();
-    DeclarerAnsi<3, 5, 8, 10, 12, 13, 15, 16, 20, 25, 30, 32, 40, 50, 60, 65, 73, 80, 100, 160, 255>();
+    DeclarerLarges<5, 6, 8, 20, 25, 30, 32, 40, 60, 255>();
+    DeclarerAnsi<3, 5, 6, 8, 10, 12, 13, 15, 16, 20, 21, 25, 30, 32, 40, 50, 60, 65, 73, 80, 100, 160, 255>();
 }
 
 // The capacities the tables use, instantiated once for every library (see the header).

@@ -427,11 +427,14 @@ using TypeChaineCourte8 = TypeChaineCourte<8>;
 using TypeChaineCourte20 = TypeChaineCourte<20>;
 using TypeChaineCourte25 = TypeChaineCourte<25>;
 using TypeChaineCourte30 = TypeChaineCourte<30>;
+using TypeChaineCourte32 = TypeChaineCourte<32>;
+using TypeChaineCourte40 = TypeChaineCourte<40>;
 using TypeChaineCourte60 = TypeChaineCourte<60>;
 using TypeChaineCourte255 = TypeChaineCourte<255>;
 
 using TypeChaineCourte3Ansi = TypeChaineCourteAnsi<3>;
 using TypeChaineCourte5Ansi = TypeChaineCourteAnsi<5>;
+using TypeChaineCourte6Ansi = TypeChaineCourteAnsi<6>;
 using TypeChaineCourte8Ansi = TypeChaineCourteAnsi<8>;
 using TypeChaineCourte10Ansi = TypeChaineCourteAnsi<10>;
 using TypeChaineCourte12Ansi = TypeChaineCourteAnsi<12>;
@@ -439,6 +442,7 @@ using TypeChaineCourte13Ansi = TypeChaineCourteAnsi<13>;
 using TypeChaineCourte15Ansi = TypeChaineCourteAnsi<15>;
 using TypeChaineCourte16Ansi = TypeChaineCourteAnsi<16>;
 using TypeChaineCourte20Ansi = TypeChaineCourteAnsi<20>;
+using TypeChaineCourte21Ansi = TypeChaineCourteAnsi<21>;
 using TypeChaineCourte25Ansi = TypeChaineCourteAnsi<25>;
 using TypeChaineCourte30Ansi = TypeChaineCourteAnsi<30>;
 using TypeChaineCourte32Ansi = TypeChaineCourteAnsi<32>;
@@ -451,6 +455,10 @@ using TypeChaineCourte80Ansi = TypeChaineCourteAnsi<80>;
 using TypeChaineCourte100Ansi = TypeChaineCourteAnsi<100>;
 using TypeChaineCourte160Ansi = TypeChaineCourteAnsi<160>;
 using TypeChaineCourte255Ansi = TypeChaineCourteAnsi<255>;
+
+// A TypeChaineCourte3Ansi carried as a 32-bit integer (its 4-byte image, little-endian: the
+// length in the low byte, then the three characters).
+TypeChaineCourte3Ansi ChaineCourte3AnsiDepuisEntier(uint32_t AValeur);
 
 // The capacities above are instantiated once, in ChaineCourte.cpp, with their descriptors.
 extern template class TypeChaineCourte<5>;

@@ -310,3 +310,41 @@ TEST(ChaineCourte, TableDeCollationCommune)
                   c.SansCasse);
     }
 }
+
+TEST(ChaineCourte, ImagesDesCapacitesDesTables)
+{
+    // The record is the length then every character, those after the text zero.
+    EXPECT_EQ(TypeChaineCourte13Ansi(QStringLiteral("abc")).Image(),
+              Octets({3, 'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(TypeChaineCourte6Ansi(QStringLiteral("08h30")).Image(), Octets({5, '0', '8', 'h', '3', '0', 0}));
+    static_assert(sizeof(TypeChaineCourte6Ansi) == 7 && sizeof(TypeChaineCourte21Ansi) == 22 &&
+                  sizeof(TypeChaineCourte32) == 66 && sizeof(TypeChaineCourte40) == 82);
+    const QString long45(45, QChar(u'x'));
+    const TypeChaineCourte40 coupe(long45);
+    EXPECT_EQ(coupe.Longueur(), 40);
+    EXPECT_EQ(coupe.EnChaine(), QString(40, QChar(u'x')));
+}
+
+TEST(ChaineCourteRegistres, CapacitesDesTablesDeclarees)
+{
+    const struct
+    {
+        const TTypeInfo* Type;
+        int32_t Taille;
+    } cas[] = {{TypeInfoChaineCourte<32>(), 66},
+               {TypeInfoChaineCourte<40>(), 82},
+               {TypeInfoChaineCourteAnsi<6>(), 7},
+               {TypeInfoChaineCourteAnsi<21>(), 22}};
+    for (const auto& c : cas)
+        EXPECT_NE(TInfosGlobalesComparateurs::GetInfo(c.Type, c.Taille), nullptr) << c.Taille;
+}
+
+// A TypeChaineCourte3Ansi carried as a 32-bit integer: the length, then the three characters.
+TEST(ChaineCourte, TroisCaracteresEnEntier)
+{
+    const TypeChaineCourte3Ansi code = ChaineCourte3AnsiDepuisEntier(0x00424102u);
+    EXPECT_EQ(code.EnChaine(), QStringLiteral("AB"));
+    EXPECT_TRUE(code == QStringLiteral("AB"));
+    EXPECT_FALSE(code == QStringLiteral("ab"));
+    EXPECT_THROW((void)ChaineCourte3AnsiDepuisEntier(0x00000004u).EnChaine(), Exception);
+}

@@ -37,6 +37,8 @@ public:
     int32_t ComparerArticles(const void* ARecord1, const void* ARecord2, int32_t ALevel = 0) const;
     QList<TInfoChamp*> CompareContenus_(const void* AContenu1, const void* AContenu2) const;
     QList<TInfoChamp*> GetChamps() const;
+    // The key fields with their comparers and directions, in key order (NbChamps of them).
+    const QList<TypeComparateur>& Comparateurs() const { return FComparateurs; }
     QString ToString() const;
     int32_t NbChamps() const { return FNbChamps; }
 

@@ -1,0 +1,11 @@
+#include "business/grille/ConversionGrille.h"
+
+namespace orv {
+
+TConversionGrilleHoraire& ConversionGrilleHoraire()
+{
+    static TConversionGrilleHoraire conversion;
+    return conversion;
+}
+
+} // namespace orv

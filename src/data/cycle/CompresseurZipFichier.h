@@ -1,0 +1,70 @@
+#pragma once
+// TCompresseurZipFichier: the zip writer of a base's archives (a base's files and its companion
+// files). It writes a standard zip archive (entries compressed with deflate, CRC-32, names in
+// UTF-8, no encryption, at most 65 535 entries of less than 4 GiB each) beside its target under
+// a temporary name and puts it in place only when Terminer has written the whole archive:
+//
+//   TCompresseurZipFichier zip(QStringLiteral("/donnees/lycee.zip"));
+//   zip.SetRepertoireBase(QStringLiteral("/donnees"));
+//   netBase->ZipperBase(zip, ExtensionsIgnorees(), true, true);
+//   if (TStatut s = zip.Terminer(); !s) ...           // the archive, or nothing on failure
+//
+// An archive not finished (Terminer not called, or failed) leaves no file. Names relative to
+// the base directory never climb above it: an entry outside it is named by its file name.
+// One archive is written by one thread at a time.
+
+#include "core/serialisation/CompresseurZip.h"
+#include "platform/rtl/Statut.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QSaveFile;
+
+namespace orv {
+
+class TCompresseurZipFichier : public TCompresseurZip
+{
+public:
+    explicit TCompresseurZipFichier(const QString& ANomFichierZip);
+    ~TCompresseurZipFichier() override;
+
+    void SetNomFichierZip(const QString& ANomFichierZip) override;
+    // The folder entries added "with the base directory" are named relative to.
+    void SetRepertoireBase(const QString& ARepertoire) { FRepertoireBase = ARepertoire; }
+
+    bool AjouterFichier(const QString& ANomFichier, bool AAvecRepertoireBase) override;
+    bool AjouterFichierDepuisStream(const QString& ANom, TStream* AStream, bool AAvecRepertoireBase) override;
+    // Adds bytes under a name (relative, '/' as separator).
+    bool AjouterDonnees(const QString& ANom, const QByteArray& ADonnees);
+
+    // Writes the central directory and puts the archive in place.
+    [[nodiscard]] TStatut Terminer();
+    int32_t NombreEntrees() const { return static_cast<int32_t>(FEntrees.size()); }
+
+private:
+    struct TEntree
+    {
+        QByteArray Nom;
+        uint32_t Crc = 0;
+        uint32_t TailleCompressee = 0;
+        uint32_t Taille = 0;
+        uint32_t Decalage = 0;
+        uint16_t Heure = 0;
+        uint16_t Date = 0;
+    };
+    QString NomEntree(const QString& ANom, bool AAvecRepertoireBase) const;
+    bool Ouvrir();
+
+    QString FRepertoireBase;
+    std::unique_ptr<QSaveFile> FFichier;
+    std::vector<TEntree> FEntrees;
+    uint64_t FPosition = 0;
+    bool FEnEchec = false;
+};
+
+} // namespace orv

@@ -1,0 +1,253 @@
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+
+#include "core/application/Dialogues.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Stream.h"
+#include "data/base/NetBase.h"
+#include "data/base/OutilsErreurs.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/BaseUtilisateurs.h"
+#include "data/utilisateurs/Messages.h"
+#include "platform/rtl/Format.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orv {
+
+namespace {
+
+QString MessageDeResultat(const EResultat& AException)
+{
+    IPtr<IResultat> r = const_cast<EResultat&>(AException).GetResultat();
+    return r ? r->GetStrMessage() : AException.Message();
+}
+
+bool EstEnLectureSeule(const QString& ANom)
+{
+    const QFileInfo info(ANom);
+    // The permission bits, which hold for the administrator too (who may write anything).
+    const auto ecriture = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || (info.permissions() & ecriture) == 0;
+}
+
+} // namespace
+
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(const IPtr<IInstanciateurBase>& AInstanciateur,
+                                                   const QString& ANomFichier, const QString& ADossier)
+    : FInstanciateur(AInstanciateur)
+{
+    if (!ANomFichier.isEmpty())
+        FNomFichier = QDir(ADossier.isEmpty() ? QCoreApplication::applicationDirPath() : ADossier).absoluteFilePath(ANomFichier);
+}
+
+TGestionBaseUtilisateurs::~TGestionBaseUtilisateurs()
+{
+    LibererObjets();
+}
+
+void TGestionBaseUtilisateurs::CreerObjets()
+{
+    LibererObjets();
+    FInstanciateur->Instancier(0, FBaseXi, FNetBase);
+    FBaseXiUTI = dynamic_cast<TBaseXiUtilisateurs*>(FBaseXi.get());
+    FNetBaseUTI = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase.get());
+    if (FNetBaseUTI)
+        FNetBaseUTI->SetGestionnaireResultatVerrouillageFichiers(
+            IPtr<IGestionResultatVerrouillageFichier>(CreerPartage<TGestionnaireResultatVerrouillageFichierUTI>()));
+}
+
+void TGestionBaseUtilisateurs::LibererObjets()
+{
+    if (FNetBaseUTI) {
+        FNetBaseUTI->FermerBase();
+        FNetBaseUTI->FermerFichiers();
+    }
+    FNetBaseUTI = nullptr;
+    FBaseXiUTI = nullptr;
+    FNetBase.reset();
+    FBaseXi.reset();
+}
+
+void TGestionBaseUtilisateurs::InstancierAutreBase(std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase)
+{
+    FInstanciateur->Instancier(1, ABaseXi, ANetBase);
+}
+
+bool TGestionBaseUtilisateurs::OuvrirFichierUtilisateurs(const QString& ANomFichier, const TypeStrategiesOuverture& AModes,
+                                                         QString& AMessage)
+{
+    AMessage.clear();
+    if (!FNetBaseUTI)
+        CreerObjets();
+    try {
+        IPtr<IErreur> e;
+        FNetBaseUTI->LireBaseDepuisFichiers(ANomFichier, AModes, e, nullptr, 0, 0, nullptr);
+        return true;
+    } catch (const EExceptionVerrouillageFichier& ex) {
+        AMessage = MessageDeResultat(ex);
+    } catch (...) {
+        AMessage = Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {QFileInfo(ANomFichier).fileName()});
+    }
+    return false;
+}
+
+bool TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
+{
+    if (FNomFichier.isEmpty())
+        return false;
+    if (!FNetBaseUTI)
+        CreerObjets();
+    const bool lectureSeulePermise = FNetBaseUTI->FAutoriseVerrouillageLectureSeule;
+    QString message;
+    bool ouvert = false;
+    if (QFileInfo(FNomFichier).isFile()) {
+        ouvert = OuvrirFichierUtilisateurs(
+            FNomFichier,
+            lectureSeulePermise ? TypeStrategiesOuverture{TypeModeOuvertureFichier::GOF_LectureEcriture,
+                                                          TypeModeOuvertureFichier::GOF_LectureSeule}
+                                : TypeStrategiesOuverture{},
+            message);
+    } else {
+        try {
+            IPtr<IErreur> e;
+            FNetBaseUTI->CreerBaseAvecFichiers(
+                FNomFichier,
+                {lectureSeulePermise ? TypeModeOuvertureFichier::GOF_LectureEcriture
+                                     : TypeModeOuvertureFichier::GOF_LectureEcritureExclusive},
+                e, nullptr, 0, 0, nullptr, nullptr);
+            ouvert = true;
+        } catch (const EExceptionVerrouillageFichier& ex) {
+            message = MessageDeResultat(ex);
+        } catch (...) {
+            message = Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {FNomFichier});
+        }
+    }
+    if (!ouvert) {
+        AfficherErreur(message);
+        return false;
+    }
+    if (AAvecEcriture)
+        return EnregistrerSiModifiable() != TypeEnregistrementUtilisateurs::Echec;
+    return true;
+}
+
+TypeEnregistrementUtilisateurs TGestionBaseUtilisateurs::EnregistrerSiModifiable()
+{
+    if (!FNetBaseUTI)
+        return TypeEnregistrementUtilisateurs::Echec;
+    switch (FNetBaseUTI->ModeOuvertureFichier()) {
+    case TypeModeOuvertureFichier::GOF_Aucun:
+    case TypeModeOuvertureFichier::GOF_LectureSeule:
+    case TypeModeOuvertureFichier::GOF_LectureSeuleExclusive:
+        return TypeEnregistrementUtilisateurs::LectureSeuleNonEnregistre;
+    default:
+        break;
+    }
+    try {
+        // A write that reported errors is a failed save.
+        if (FNetBaseUTI->EcrireBase(nullptr))
+            return TypeEnregistrementUtilisateurs::Echec;
+    } catch (...) {
+        return TypeEnregistrementUtilisateurs::Echec;
+    }
+    return TypeEnregistrementUtilisateurs::Enregistre;
+}
+
+void TGestionBaseUtilisateurs::SerialiserVersStream(TStream* AStream, bool APartielle)
+{
+    TBinaryFormatterWithSize formatter(TEncodage::UTF8(), true, AStream, false);
+    FNetBaseUTI->SerialiserBase(&formatter, false);
+    FNetBaseUTI->SerialiserDonneesMemoire(&formatter, APartielle);
+}
+
+void TGestionBaseUtilisateurs::DeserialiserDepuisStream(TStream* AStream, bool ARemplacer)
+{
+    AStream->SetPosition(0);
+    TBinaryFormatterWithSize formatter(TEncodage::UTF8(), true, AStream, false);
+    if (ARemplacer) {
+        IPtr<IErreur> e;
+        FNetBaseUTI->LireBaseDepuisStream(&formatter, nullptr, e);
+    } else {
+        FusionnerAvec(&formatter);
+    }
+    FNetBaseUTI->DeserialiserDonneesMemoire(&formatter);
+}
+
+void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter)
+{
+    std::unique_ptr<TBaseXi> baseXi;
+    std::unique_ptr<INetBase> netBase;
+    InstancierAutreBase(baseXi, netBase);
+    auto* autreNet = dynamic_cast<TNetBase*>(netBase.get());
+    auto* autreXi = dynamic_cast<TBaseXiUtilisateurs*>(baseXi.get());
+    if (!autreNet || !autreXi)
+        return;
+    IPtr<IErreur> e;
+    autreNet->LireBaseDepuisStream(AFormatter, nullptr, e);
+    FBaseXiUTI->Desynchroniser();
+    FBaseXiUTI->FusionnerAvec(autreXi);
+    (void)FBaseXiUTI->GererArticlesInitiaux(nullptr, true);
+    FBaseXiUTI->Synchroniser();
+    netBase.reset();
+    baseXi.reset();
+}
+
+bool TGestionBaseUtilisateurs::ImporterDepuis(const QString& ANomFichier)
+{
+    LibererObjets();
+    CreerObjets();
+    QString message;
+    const bool ouvert =
+        OuvrirFichierUtilisateurs(ANomFichier, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, message);
+    // Only a users base that was read is written over the users file.
+    if (ouvert) {
+        if (IPtr<IErreur> e = FNetBaseUTI->EnregistrerUneCopieSous(FNomFichier, false))
+            AfficherErreur(e->GetStrMessage());
+    } else {
+        AfficherErreur(message);
+    }
+    LibererObjets();
+    CreerObjets();
+    (void)OuvrirOuCreerFichier(false);
+    return ouvert;
+}
+
+TStream* TGestionBaseUtilisateurs::GetStreamFichier()
+{
+    if (!FNetBaseUTI || !FNetBaseUTI->NetFichierParametres())
+        return nullptr;
+    IPtr<IFormatter> f = FNetBaseUTI->NetFichierParametres()->GetFormatterFichier();
+    return f ? f->GetStream() : nullptr;
+}
+
+void TGestionBaseUtilisateurs::AfficherErreur(const QString& AMessage)
+{
+    if (!AMessage.isEmpty())
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, utilisateurs::TitreErreur, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TGestionnaireResultatVerrouillageFichierUTI::GestionEchecVerrouillage(
+    TNetBase*, TypeModeOuvertureFichier, TypeModeOuvertureFichier AModeSuivant,
+    const std::vector<TNetFichier*>& AFichiersEnEchec)
+{
+    if (AModeSuivant != TypeModeOuvertureFichier::GOF_Aucun || AFichiersEnEchec.empty())
+        return;
+    const QString complet = AFichiersEnEchec.front()->GetNomFichier();
+    const QString nom = QFileInfo(complet).fileName();
+    QString message;
+    if (!QFileInfo(complet).isFile())
+        message = Format(utilisateurs::MsgPasDroitEcriture, {nom});
+    else if (EstEnLectureSeule(complet))
+        message = Format(utilisateurs::MsgFichierLectureSeule, {nom});
+    else
+        message = Format(utilisateurs::MsgFichierEnCoursUtilisation, {nom});
+    base::LeverAvecErreur<EExceptionVerrouillageFichier>(message);
+}
+
+} // namespace orv

@@ -1,0 +1,274 @@
+#include "storage/parametres/NetFichierParametresOV.h"
+
+#include "business/grille/ConversionGrille.h"
+#include "storage/parametres/BaseParametresEssai.h"
+
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+using namespace orv::essaiparametres;
+
+namespace {
+
+TypeVersion VersionSection(uint32_t V, uint32_t SV, uint32_t R, uint32_t SR = 0)
+{
+    return TypeVersion::FaireVersion(V, SV, R, SR);
+}
+
+class NetFichierParametresOV : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ConversionGrilleHoraire().Reinitialiser();
+        FA = std::make_unique<TBaseParametresEssai>();
+        FB = std::make_unique<TBaseParametresEssai>();
+        const TBlocsParametresOV& a = FA->Blocs();
+        a.Temps->FPlacesParJour = 40;
+        a.Temps->FHeuresParJour = 10;
+        a.LibelleHeure->RemplirLibelleHeures(0, QStringLiteral("7h30"));
+        a.DemiPension->FDebut = 16;
+        a.DemiPension->FFin = 24;
+        a.DemiPension->FDuree = 4;
+        a.Site->FMaxChangementProf = 7;
+        a.StatutProfesseur->FCycleT1 = 9;
+        a.Configuration->FConserverTrace = true;
+        a.ParametresTaches->FArchivageServeur.NombreArchives = 4;
+        a.EtablissementEntete->FTexte[0] = QStringLiteral("Collège des Lilas");
+        (*a.ModificationTraduction->FTraductions)[QStringLiteral("Salle")] = QStringLiteral("Local");
+    }
+    void TearDown() override
+    {
+        FB.reset();
+        FA.reset();
+        ConversionGrilleHoraire().Reinitialiser();
+    }
+
+    // The section written by A with its first eight bytes (the version) replaced.
+    QByteArray AvecEnTete(uint16_t V, uint16_t SV, uint16_t R, uint16_t SR)
+    {
+        QByteArray octets = FA->Ecrire(VersionCouranteParametres());
+        const uint16_t mots[4] = {V, SV, R, SR};
+        for (int i = 0; i < 4; ++i) {
+            octets[2 * i] = char(mots[i] & 0xFF);
+            octets[2 * i + 1] = char(mots[i] >> 8);
+        }
+        return octets;
+    }
+    static TypeCauseAbandonLecture CauseAbandon(const std::function<void()>& ALecture)
+    {
+        try {
+            ALecture();
+        } catch (const EExceptionAbandonLecture& e) {
+            return e.FCause;
+        }
+        return TypeCauseAbandonLecture::PasDErreur;
+    }
+
+    std::unique_ptr<TBaseParametresEssai> FA;
+    std::unique_ptr<TBaseParametresEssai> FB;
+};
+
+} // namespace
+
+TEST_F(NetFichierParametresOV, SectionRelueALIdentique)
+{
+    const QByteArray octets = FA->Ecrire(VersionCouranteParametres());
+    EXPECT_EQ(octets.left(24), QByteArray::fromHex("0900000002000000") + QByteArray(16, '\0'));
+    EXPECT_EQ(octets.right(8), QByteArray::fromHex("040000000346494E"));
+    EXPECT_EQ(FB->Lire(octets), 0);
+    EXPECT_FALSE(FB->Net->EtatActif(TypeEtatBase::ebEnConversion));
+    EXPECT_EQ(FB->Ecrire(VersionCouranteParametres()), octets);
+
+    const TBlocsParametresOV& b = FB->Blocs();
+    EXPECT_EQ(b.Temps->PlacesParJour(), 40u);
+    EXPECT_EQ(b.LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Fin, 39), QStringLiteral("17h30"));
+    EXPECT_EQ(b.DemiPension->Debut(), 16u);
+    EXPECT_EQ(b.Site->MaxChangementsProf(), 7u);
+    EXPECT_EQ(b.StatutProfesseur->CycleT1(), 9);
+    EXPECT_TRUE(b.Configuration->FConserverTrace);
+    EXPECT_EQ(b.ParametresTaches->ArchivageServeur().NombreArchives, 4u);
+    EXPECT_EQ(b.EtablissementEntete->GetTexte(1), QStringLiteral("Collège des Lilas"));
+    EXPECT_EQ(b.EtablissementEntete->BitmapLogo().height(), 84);
+    EXPECT_EQ(b.ModificationTraduction->GetTraduction(QStringLiteral("Salle")), QStringLiteral("Local"));
+}
+
+// Every version branch of the current layout reads back what it wrote, byte for byte.
+TEST_F(NetFichierParametresOV, ChaqueBrancheRelueALIdentique)
+{
+    const TypeVersion versions[] = {VersionSection(7, 0, 1), VersionSection(7, 0, 2), VersionSection(8, 0, 1),
+                                    VersionSection(8, 0, 3), VersionSection(8, 0, 50), VersionSection(8, 5, 0),
+                                    VersionSection(9, 0, 1)};
+    for (const TypeVersion& v : versions) {
+        const QByteArray octets = FA->Ecrire(v);
+        TBaseParametresEssai b;
+        EXPECT_EQ(b.Lire(octets), 0) << v.EnChaine(false, 3, QString()).toStdString();
+        EXPECT_EQ(b.Ecrire(v), octets) << v.EnChaine(false, 3, QString()).toStdString();
+        EXPECT_TRUE(b.Net->EtatActif(TypeEtatBase::ebEnConversion));
+        EXPECT_EQ(b.Blocs().Temps->PlacesParJour(), 40u);
+        EXPECT_EQ(b.Blocs().DemiPension->Fin(), 24u);
+    }
+}
+
+TEST_F(NetFichierParametresOV, FormesSelonLaVersion)
+{
+    // Before 8.0.0 the grid's places and hours per day come first.
+    const QByteArray v7 = FA->Ecrire(VersionSection(7, 0, 5));
+    EXPECT_EQ(v7.mid(24, 8), QByteArray::fromHex("280000000A000000"));
+    // Before 8.0.99: an obsolete block and a second canary, no label customisation.
+    const QByteArray v8050 = FA->Ecrire(VersionSection(8, 0, 50));
+    const QByteArray v8099 = FA->Ecrire(VersionSection(8, 0, 99));
+    EXPECT_EQ(v8050.count(QByteArray::fromHex("ABCDEFFF")), v8099.count(QByteArray::fromHex("ABCDEFFF")) + 1);
+    EXPECT_FALSE(v8050.contains("ModifTraduction"));
+    EXPECT_TRUE(v8099.contains("ModifTraduction"));
+    FB->Lire(v8050);
+    EXPECT_TRUE(FB->Blocs().ModificationTraduction->Traductions().empty());
+}
+
+TEST_F(NetFichierParametresOV, VersionsRefusees)
+{
+    using C = TypeCauseAbandonLecture;
+    const struct
+    {
+        QByteArray Octets;
+        C Cause;
+    } cas[] = {{AvecEnTete(10, 0, 0, 0), C::VersionUlterieure},
+               {AvecEnTete(9, 0, 3, 0), C::VersionUlterieure},
+               {AvecEnTete(1, 5, 0, 0), C::VersionTropAncienne},
+               {AvecEnTete(6, 0, 3, 0), C::VersionTropAncienne},
+               {QByteArray(), C::ErreurInconnue},
+               {QByteArray(10, '\x09'), C::ResterSilencieux}};
+    for (const auto& c : cas) {
+        TBaseParametresEssai b;
+        EXPECT_EQ(CauseAbandon([&] { b.Lire(c.Octets); }), c.Cause) << c.Octets.left(8).toHex().toStdString();
+    }
+    // 9.0.2 is read as it is, 9.0.1 is converted.
+    EXPECT_EQ(CauseAbandon([&] { FB->Lire(AvecEnTete(9, 0, 2, 7)); }), C::PasDErreur);
+    EXPECT_FALSE(FB->Net->EtatActif(TypeEtatBase::ebEnConversion));
+}
+
+TEST_F(NetFichierParametresOV, GrilleTropGrandeRefusee)
+{
+    // Where the places and hours per day lie: after the header before 8.0.0, in the time block
+    // (after its name, two dates, the locked weeks, the switch and the working days) since.
+    const struct
+    {
+        TypeVersion Version;
+        qsizetype Position;
+    } cas[] = {{VersionSection(7, 0, 5), 24}, {VersionCouranteParametres(), 24 + 7 + 8 + 8 + 1 + 4 + 8}};
+    for (const auto& c : cas) {
+        QByteArray octets = FA->Ecrire(c.Version);
+        ASSERT_EQ(octets.mid(c.Position, 8), QByteArray::fromHex("280000000A000000"));
+        octets.replace(c.Position, 8, QByteArray::fromHex("9100000005000000"));
+        TBaseParametresEssai b;
+        EXPECT_THROW(b.Lire(octets), EExceptionLectureFichier) << c.Version.NoVersion;
+        EXPECT_EQ(b.Blocs().LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, 0), QStringLiteral("08h00"));
+    }
+    // Nor is such a grid written.
+    FA->Blocs().Temps->FPlacesParJour = 145;
+    FA->Blocs().Temps->FHeuresParJour = 5;
+    EXPECT_THROW(FA->Ecrire(VersionCouranteParametres()), EExceptionEcritureFichier);
+}
+
+// Cut anywhere, a section is refused by an exception, never read past its end.
+TEST_F(NetFichierParametresOV, SectionTronqueeRefusee)
+{
+    FA->Blocs().EtablissementEntete->FBitmapLogo = QImage();
+    FA->Blocs().Temps->FPlacesParJour = 4;
+    FA->Blocs().Temps->FHeuresParJour = 2;
+    const QByteArray octets = FA->Ecrire(VersionCouranteParametres());
+    for (qsizetype n = 1; n < octets.size(); ++n) {
+        TBaseParametresEssai b;
+        bool refusee = false;
+        try {
+            b.Lire(octets.left(n));
+        } catch (const Exception&) {
+            refusee = true;
+        }
+        EXPECT_TRUE(refusee) << n;
+    }
+}
+
+// Read while converted to another grid: the former grid is recorded, the time grid takes the new
+// one, the lunch break and the labels follow.
+TEST_F(NetFichierParametresOV, LectureEnConversionDeGrille)
+{
+    TConversionGrilleHoraire& c = ConversionGrilleHoraire();
+    c.NouvellesPlacesParJour = 20;
+    c.NouvellesHeuresParJour = 10;
+    c.NouveauxJoursOuvres = JoursLundiAVendredi;
+    FB->Net->ActiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
+    FB->Lire(FA->Ecrire(VersionCouranteParametres()));
+
+    EXPECT_EQ(c.AnciennesPlacesParJour, 40u);
+    EXPECT_EQ(c.AnciennesPlacesParHeure, 4u);
+    EXPECT_EQ(c.AnciensJoursOuvres.Valeur(), JoursLundiASamedi);
+    const TBlocsParametresOV& b = FB->Blocs();
+    EXPECT_EQ(b.Temps->PlacesParJour(), 20u);
+    EXPECT_EQ(b.Temps->JoursOuvres().Valeur(), JoursLundiAVendredi);
+    EXPECT_EQ(b.DemiPension->Debut(), 8u);
+    EXPECT_EQ(b.DemiPension->Fin(), 12u);
+    EXPECT_EQ(b.DemiPension->DureeService(), 2u);
+    EXPECT_EQ(b.LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, 1), QStringLiteral("08h00"));
+    EXPECT_EQ(b.LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Fin, 19), QStringLiteral("17h30"));
+
+    // A target grid without whole places an hour is refused.
+    c.NouvellesPlacesParJour = 5;
+    TBaseParametresEssai autre;
+    autre.Net->ActiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
+    EXPECT_THROW(autre.Lire(FA->Ecrire(VersionCouranteParametres())), EExceptionLectureFichier);
+}
+
+TEST_F(NetFichierParametresOV, ValeursParDefautDUneBase)
+{
+    const TBlocsParametresOV& b = FB->Blocs();
+    EXPECT_EQ(b.Temps->PlacesParJour(), 20u);
+    EXPECT_EQ(b.DemiPension->Debut(), 8u);
+    // Noon is where the labels put it: place 8 at 2 places an hour from 8h.
+    EXPECT_EQ(b.DemiPension->PlaceDemiJournee(), 8u);
+    EXPECT_EQ(b.Site->Pause2Position(), 10u);
+    EXPECT_EQ(b.LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, 0), QStringLiteral("08h00"));
+    EXPECT_EQ(b.ParametresTaches->SauvegardeAutomatique().Repertoire, QStringLiteral("/Bases/"));
+    EXPECT_TRUE(b.ModificationTraduction->AvecRemplacement());
+
+    TConversionGrilleHoraire& c = ConversionGrilleHoraire();
+    c.NouvellesPlacesParJour = 24;
+    c.NouvellesHeuresParJour = 12;
+    c.NouveauxJoursOuvres = JoursLundiAVendredi;
+    InitialiserParametresBase(b, true);
+    EXPECT_EQ(b.Temps->PlacesParJour(), 24u);
+    EXPECT_EQ(b.Temps->JoursOuvres().Valeur(), JoursLundiAVendredi);
+    EXPECT_EQ(b.DemiPension->PlaceDemiJournee(), 8u);
+    EXPECT_EQ(b.DemiPension->Fin(), 14u);
+    EXPECT_EQ(b.Site->Pause3Position(), 23u);
+}
+
+TEST_F(NetFichierParametresOV, BlocManquantRefuse)
+{
+    TBaseParametresEssai b;
+    b.Net->SetVersion(TypeVersion(), false);
+    EXPECT_THROW(b.Lire(FA->Ecrire(VersionCouranteParametres())), EExceptionLectureFichier);
+}
+
+// After a section of an older version is read, the blocks' rollback copies (their stored form)
+// are whole again: a rollback gives every value back, the grid and the logo included.
+TEST_F(NetFichierParametresOV, AnnulationApresLectureDUneAncienneVersion)
+{
+    FB->Lire(FA->Ecrire(VersionSection(7, 0, 5)));
+    FB->Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    const TBlocsParametresOV& b = FB->Blocs();
+    IPtr<ITransactionBase> t = FB->Net->CreerTransaction(false);
+    b.Temps->SetPlacesParJour(30);
+    b.Site->SetMaxChangementsProf(1);
+    QImage logo(3, 3, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 0));
+    b.EtablissementEntete->SetBitmapLogo(logo);
+    t->Rollback();
+    EXPECT_EQ(b.Temps->PlacesParJour(), 40u);
+    EXPECT_EQ(b.Site->MaxChangementsProf(), 7u);
+    EXPECT_EQ(b.EtablissementEntete->BitmapLogo().height(), 84);
+}

@@ -1,0 +1,100 @@
+#include "timetable/parametres/ParametresModificationTraduction.h"
+
+#include "platform/rtl/Locale.h"
+
+namespace orv {
+
+TParametresModificationTraduction::TParametresModificationTraduction()
+    : FTraductions(std::make_unique<TypeTraductions>())
+{
+}
+
+TParametresModificationTraduction::~TParametresModificationTraduction() = default;
+
+void TParametresModificationTraduction::Initialiser()
+{
+    FAvecRemplacement = true;
+    FTraductions = std::make_unique<TypeTraductions>();
+}
+
+void TParametresModificationTraduction::SetAvecRemplacement(bool AValeur)
+{
+    if (FAvecRemplacement == AValeur)
+        return;
+    CheckInitTransaction();
+    FAvecRemplacement = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifAvecRemplacement, {MakeBoolean(AValeur, QString())}, false);
+    PublierApresModification(CleAvecRemplacement(), &FAvecRemplacement);
+}
+
+QString TParametresModificationTraduction::GetTraduction(const QString& AClef) const
+{
+    const auto it = FTraductions->find(AClef);
+    return it == FTraductions->end() ? QString() : it->second;
+}
+
+void TParametresModificationTraduction::EnvoyerTraduction(const QString& AClef, const QString& ATraduction)
+{
+    if (!GestionLocale())
+        NetModifier(cModifTraduction,
+                    {MakeChaine(AClef, QStringLiteral("AClef")), MakeChaine(ATraduction, QStringLiteral("ATraduction"))},
+                    false);
+}
+
+void TParametresModificationTraduction::SetTraduction(const QString& AClef, const QString& ATraduction)
+{
+    const auto it = FTraductions->find(AClef);
+    if (!ATraduction.isEmpty()) {
+        if (it == FTraductions->end() || AnsiCompareStr(it->second, ATraduction) != 0) {
+            CheckInitTransaction();
+            (*FTraductions)[AClef] = ATraduction;
+            EnvoyerTraduction(AClef, ATraduction);
+        }
+    } else if (it != FTraductions->end()) {
+        CheckInitTransaction();
+        FTraductions->erase(AClef);
+        EnvoyerTraduction(AClef, QString());
+    }
+    PublierApresModification(CleTraduction(), FTraductions.get());
+}
+
+void TParametresModificationTraduction::TraiterCommandeModification(int32_t AIdentifiantMethode,
+                                                                    const TDictionnaireParametres& AParametres)
+{
+    switch (AIdentifiantMethode) {
+    case cModifAvecRemplacement: SetAvecRemplacement(AParametres.GetBoolean(QString())); break;
+    case cModifTraduction:
+        SetTraduction(AParametres.GetChaine(QStringLiteral("AClef")), AParametres.GetChaine(QStringLiteral("ATraduction")));
+        break;
+    default: break;
+    }
+}
+
+void TParametresModificationTraduction::Assign(const TParametresBase& ASource)
+{
+    const auto* s = dynamic_cast<const TParametresModificationTraduction*>(&ASource);
+    if (!s || s == this)
+        return;
+    FAvecRemplacement = s->FAvecRemplacement;
+    *FTraductions = *s->FTraductions;
+}
+
+bool TParametresModificationTraduction::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
+{
+    AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_MODIFTRADUC"));
+    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AVECREMPLACEMENT")));
+    for (const auto& [clef, texte] : *FTraductions)
+        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(AnsiUpperCase(clef), 30));
+    return true;
+}
+
+void TParametresModificationTraduction::GetValeursStructure(TDictionnaireStructureChamp& AChamps, int32_t)
+{
+    AChamps.GetChamp(QStringLiteral("AVECREMPLACEMENT"))->SetValeur(FAvecRemplacement);
+    for (const auto& [clef, texte] : *FTraductions)
+        if (TStructureChamp* champ = AChamps.GetChamp(AnsiUpperCase(clef)))
+            champ->SetValeur(texte);
+}
+
+} // namespace orv

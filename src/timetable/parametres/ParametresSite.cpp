@@ -1,0 +1,152 @@
+#include "timetable/parametres/ParametresSite.h"
+
+#include "domain/temps/ParametresTemps.h"
+
+#include <algorithm>
+
+namespace orv {
+
+QString GenreActivationEnChaine(TypeGenreActivation AValeur)
+{
+    switch (AValeur) {
+    case TypeGenreActivation::Aucune: return QStringLiteral("Aucune");
+    case TypeGenreActivation::ToutMoment: return QStringLiteral("ToutMoment");
+    case TypeGenreActivation::SurPauses: return QStringLiteral("SurPauses");
+    }
+    return QString();
+}
+
+TParametresSite::TParametresSite(TParametresTemps* AParametresTemps) : FParametresTemps(AParametresTemps) {}
+
+void TParametresSite::Initialiser()
+{
+    const uint32_t pj = FParametresTemps->FPlacesParJour;
+    FActivation = TypeGenreActivation::Aucune;
+    for (bool& a : FPauseActivation)
+        a = false;
+    FPausePosition[0] = 1;
+    FPausePosition[1] = std::max<uint32_t>(3, pj / 2);
+    FPausePosition[2] = std::max<uint32_t>(FPausePosition[1] + 3, pj) - 1;
+    FMaxChangementProf = 3;
+    FMaxChangementEleves = 3;
+}
+
+void TParametresSite::SetGenreActivation(TypeGenreActivation AValeur)
+{
+    if (FActivation == AValeur)
+        return;
+    CheckInitTransaction();
+    FActivation = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifGenreActivation, {MakeCardinal(uint32_t(AValeur), QString())}, false);
+}
+
+void TParametresSite::SetPauseActivation(int32_t APause, bool AValeur)
+{
+    bool& champ = FPauseActivation[APause - 1];
+    if (champ == AValeur)
+        return;
+    CheckInitTransaction();
+    champ = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifPauseActivation,
+                    {MakeCardinal(uint32_t(APause), QStringLiteral("PAU")), MakeBoolean(AValeur, QStringLiteral("ACT"))},
+                    false);
+}
+
+void TParametresSite::SetPausePosition(int32_t APause, uint32_t AValeur)
+{
+    uint32_t& champ = FPausePosition[APause - 1];
+    if (champ == AValeur)
+        return;
+    CheckInitTransaction();
+    champ = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifPausePosition,
+                    {MakeCardinal(uint32_t(APause), QStringLiteral("PAU")), MakeCardinal(AValeur, QStringLiteral("POS"))},
+                    false);
+}
+
+void TParametresSite::SetMaxChangements(uint32_t AGenre, uint32_t AValeur)
+{
+    uint32_t& champ = AGenre == 0 ? FMaxChangementProf : FMaxChangementEleves;
+    if (champ == AValeur)
+        return;
+    CheckInitTransaction();
+    champ = AValeur;
+    if (!GestionLocale())
+        NetModifier(cModifMaxChangements,
+                    {MakeCardinal(AGenre, QStringLiteral("GRES")), MakeCardinal(AValeur, QStringLiteral("MAX"))}, false);
+}
+
+void TParametresSite::TraiterCommandeModification(int32_t AIdentifiantMethode,
+                                                  const TDictionnaireParametres& AParametres)
+{
+    switch (AIdentifiantMethode) {
+    case cModifGenreActivation: {
+        const uint32_t genre = AParametres.GetCardinal(QString());
+        // A mode that does not exist comes from a damaged command: nothing to apply.
+        if (genre <= uint32_t(TypeGenreActivation::SurPauses))
+            SetGenreActivation(TypeGenreActivation(genre));
+        break;
+    }
+    case cModifPauseActivation:
+    case cModifPausePosition: {
+        const uint32_t pause = AParametres.GetCardinal(QStringLiteral("PAU"));
+        if (pause < 1 || pause > uint32_t(NombrePauses))
+            return;
+        if (AIdentifiantMethode == cModifPauseActivation)
+            SetPauseActivation(int32_t(pause), AParametres.GetBoolean(QStringLiteral("ACT")));
+        else
+            SetPausePosition(int32_t(pause), AParametres.GetCardinal(QStringLiteral("POS")));
+        break;
+    }
+    case cModifMaxChangements: {
+        const uint32_t genre = AParametres.GetCardinal(QStringLiteral("GRES"));
+        if (genre <= 1)
+            SetMaxChangements(genre, AParametres.GetCardinal(QStringLiteral("MAX")));
+        break;
+    }
+    default: break;
+    }
+}
+
+void TParametresSite::Assign(const TParametresBase& ASource)
+{
+    const auto* s = dynamic_cast<const TParametresSite*>(&ASource);
+    if (!s || s == this)
+        return;
+    FActivation = s->FActivation;
+    for (int32_t i = 0; i < NombrePauses; ++i) {
+        FPauseActivation[i] = s->FPauseActivation[i];
+        FPausePosition[i] = s->FPausePosition[i];
+    }
+    FMaxChangementProf = s->FMaxChangementProf;
+    FMaxChangementEleves = s->FMaxChangementEleves;
+}
+
+bool TParametresSite::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
+{
+    AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_SITE"));
+    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("ACTIVATION"), 50));
+    for (int32_t n = 1; n <= NombrePauses; ++n) {
+        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("PAUSE%1ACTIVATION").arg(n)));
+        AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("PAUSE%1POSITION").arg(n)));
+    }
+    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("MAXCHANGEMENTPROF")));
+    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("MAXCHANGEMENTELEVES")));
+    return true;
+}
+
+void TParametresSite::GetValeursStructure(TDictionnaireStructureChamp& AChamps, int32_t)
+{
+    AChamps.GetChamp(QStringLiteral("ACTIVATION"))->SetValeur(GenreActivationEnChaine(FActivation));
+    for (int32_t n = 1; n <= NombrePauses; ++n) {
+        AChamps.GetChamp(QStringLiteral("PAUSE%1ACTIVATION").arg(n))->SetValeur(FPauseActivation[n - 1]);
+        AChamps.GetChamp(QStringLiteral("PAUSE%1POSITION").arg(n))->SetValeur(FPausePosition[n - 1]);
+    }
+    AChamps.GetChamp(QStringLiteral("MAXCHANGEMENTPROF"))->SetValeur(FMaxChangementProf);
+    AChamps.GetChamp(QStringLiteral("MAXCHANGEMENTELEVES"))->SetValeur(FMaxChangementEleves);
+}
+
+} // namespace orv
