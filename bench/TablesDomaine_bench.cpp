@@ -10,10 +10,17 @@
 //                     courses), one ListeRelationsDeRessource of a resource drawn at random: its
 //                     result has the same size at every N, so the cost per call should grow at
 //                     most logarithmically.
+//   IdentifiantConnexionUniqueDEleve: among N students (10^3 to 10^5), every one with a
+//                     login, "dupont" and "dupont2" taken; one StrIdentifiantConnexionUniqueDEleve
+//                     of "du pont" (three searches of the login index, answer "dupont3"). The cost
+//                     per call should grow at most logarithmically: the index is searched, never
+//                     scanned.
 
 #include "domain/cours/Module.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/cours/TestCours.h"
+#include "domain/eleves/Module.h"
+#include "domain/eleves/TestEleves.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,9 +161,30 @@ void BM_RelationsDeRessource(benchmark::State& state)
     state.counters["relations/appel"] = double(total) / double(state.iterations());
 }
 
+void BM_IdentifiantConnexionUniqueDEleve(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    TTablesElevesEssai tables;
+    tables.Eleve(QStringLiteral("Dupont"), QStringLiteral("Jean"), TDateTime(), QStringLiteral("dupont"));
+    tables.Eleve(QStringLiteral("Dupont"), QStringLiteral("Marie"), TDateTime(), QStringLiteral("dupont2"));
+    for (int64_t i = 2; i < n; ++i) {
+        const QString rang = QString::number((i * 7919) % 1000003);
+        tables.Eleve(QStringLiteral("Nom") + rang, QStringLiteral("Prénom") + QString::number(i % 97), TDateTime(),
+                     QStringLiteral("eleve") + rang);
+    }
+    QString r;
+    for (auto _ : state) {
+        r = tables.Eleves->StrIdentifiantConnexionUniqueDEleve(QStringLiteral("du pont"));
+        benchmark::DoNotOptimize(r.constData());
+    }
+    if (r != QStringLiteral("dupont3"))
+        state.SkipWithError("unexpected login");
+}
+
 BENCHMARK(BM_Ressources_Creer)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Cours_Creer)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RelationsDeRessource)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdentifiantConnexionUniqueDEleve)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -164,6 +192,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_domain_cours();
+    orv::InitialiserModule_domain_eleves();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

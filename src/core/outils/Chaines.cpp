@@ -57,6 +57,18 @@ int SupprimerBlancs(QString& texte)
     return gauche + SupprimerBlancsADroite(texte);
 }
 
+QString RognerBlancsEtControles(const QString& texte)
+{
+    const auto rogne = [](QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x7F; };
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && rogne(texte.at(debut)))
+        ++debut;
+    while (fin > debut && rogne(texte.at(fin - 1)))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
 void CouperAuCaractere(QString& texte, QChar caractere, QString& tete)
 {
     tete.clear();

@@ -24,6 +24,9 @@ void RemplacerCaracteres(QString& texte, const QString& caracteres, const QStrin
 int SupprimerBlancsAGauche(QString& texte);
 int SupprimerBlancsADroite(QString& texte);
 int SupprimerBlancs(QString& texte);
+// The text without its leading and trailing blanks and control characters (every character up
+// to U+0020, and U+007F).
+QString RognerBlancsEtControles(const QString& texte);
 
 // Takes the head of `texte` up to the first `caractere` (dropped) into `tete` and leaves the rest
 // in `texte`; without the character the whole text goes to `tete`. An empty text gives an empty

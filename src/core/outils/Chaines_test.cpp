@@ -36,6 +36,20 @@ TEST(Chaines, SupprimerEtRemplacerDesCaracteres)
     EXPECT_EQ(s, QStringLiteral("a<>b<>c"));
 }
 
+TEST(Chaines, RognerBlancsEtControles)
+{
+    const struct
+    {
+        const char* Texte;
+        const char* Attendu;
+    } cas[] = {
+        {" \t\r\n\x01Lycée\x7f ", "Lycée"}, {"a \x01 b", "a \x01 b"}, {"\x02\x03", ""}, {"", ""},
+        {"\u00a0x\u00a0", "\u00a0x\u00a0"}, // a non-breaking space is not a control character
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(RognerBlancsEtControles(QString::fromUtf8(c.Texte)), QString::fromUtf8(c.Attendu)) << c.Texte;
+}
+
 TEST(Chaines, SupprimerBlancs)
 {
     struct Cas

@@ -180,14 +180,15 @@ void TXiClientServeur_::Declarer(const QString& ANomChamp, TXiClientServeur_* AT
 }
 
 void TXiClientServeur_::DeclarerDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, bool ANullAutorise,
-                                        bool AParIdent)
+                                        bool AParIdent, const TTypeInfo* ATypeGenre)
 {
     TInfosChamps* infos = GetInfosChamps();
     TInfoChamp* genre = TInfosChamps::GetInfoChamp(infos, ANomChampGenre);
     if (!infos || !genre)
         return;
     const std::vector<TXiClientServeur_*> tables =
-        FInfoParGenre ? FInfoParGenre->TablesDeGenre(genre->FTypeInfo) : std::vector<TXiClientServeur_*>();
+        FInfoParGenre ? FInfoParGenre->TablesDeGenre(ATypeGenre ? ATypeGenre : genre->FTypeInfo)
+                      : std::vector<TXiClientServeur_*>();
     for (TInfoChamp* champ : infos->GetChamps(ANomChamp)) {
         if (!champ)
             continue;
@@ -212,6 +213,12 @@ void TXiClientServeur_::DeclarerReferenceDuGenre(const QString& ANomChamp, const
                                                  bool ANullAutorise)
 {
     DeclarerDuGenre(ANomChamp, ANomChampGenre, ANullAutorise, false);
+}
+
+void TXiClientServeur_::DeclarerReferenceDuGenre(const QString& ANomChamp, const QString& ANomChampGenre,
+                                                 const TTypeInfo* ATypeGenre, bool ANullAutorise)
+{
+    DeclarerDuGenre(ANomChamp, ANomChampGenre, ANullAutorise, false, ATypeGenre);
 }
 
 void TXiClientServeur_::DeclarerReferenceParIdentDuGenre(const QString& ANomChamp, const QString& ANomChampGenre,

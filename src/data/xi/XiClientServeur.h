@@ -114,6 +114,10 @@ public:
     void DeclarerReferenceParIdent(const QString& ANomChamp, TXiClientServeur_* ATableCible, bool ANullAutorise);
     // The target is the table the base associates with the genre field's value.
     void DeclarerReferenceDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, bool ANullAutorise);
+    // The same when the genre field keeps the ordinal of the enumeration ATypeGenre in a wider
+    // integer: the tables are those the base associates with that enumeration.
+    void DeclarerReferenceDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, const TTypeInfo* ATypeGenre,
+                                  bool ANullAutorise);
     void DeclarerReferenceParIdentDuGenre(const QString& ANomChamp, const QString& ANomChampGenre,
                                           bool ANullAutorise);
     // Forbids a value in a declared reference; raises EArgumentException for an unknown field or
@@ -156,7 +160,7 @@ private:
 
     void Declarer(const QString& ANomChamp, TXiClientServeur_* ATableCible, bool ANullAutorise, bool AParIdent);
     void DeclarerDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, bool ANullAutorise,
-                         bool AParIdent);
+                         bool AParIdent, const TTypeInfo* ATypeGenre = nullptr);
     // Registers a new reference with its search index.
     void AjouterReferencement(std::unique_ptr<TImplReferencement> AReference, const QList<TInfoChamp*>& AChamps);
     TImplReferencement* ReferencementDuChamp(const QString& ANomChamp) const;

@@ -306,3 +306,59 @@ TEST(ClientServeurXiDestruction, UneCibleDetruiteAvantLaTableQuiLaReference)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+// A row that keeps the genre's ordinal in a 32-bit integer, as the message tables do.
+struct TypeLienGenreEntier
+{
+    uint32_t ident = 0;
+    int32_t _Genre = 0;
+    uint32_t NumeroRessource = 0;
+
+    static const TTypeInfo* TypeInfo()
+    {
+        static const TTypeInfo ti =
+            ORV_RECORD(TypeLienGenreEntier, 12, ORV_CHAMP(TypeLienGenreEntier, ident, TypeInfoCardinal()),
+                       ORV_CHAMP(TypeLienGenreEntier, _Genre, TypeInfoInteger()),
+                       ORV_CHAMP(TypeLienGenreEntier, NumeroRessource, TypeInfoCardinal()));
+        return &ti;
+    }
+};
+
+class TXiLienGenreEntier : public TXiClientServeur<TypeLienGenreEntier>
+{
+public:
+    ORV_TABLE_XI(TXiLienGenreEntier, TXiClientServeur<TypeLienGenreEntier>)
+    void InitialiserReferencement() override
+    {
+        DeclarerReferenceDuGenre(QStringLiteral("NumeroRessource"), QStringLiteral("_Genre"),
+                                 TypeInfoGenreRessourceEssai(), false);
+    }
+};
+
+TEST_F(ClientServeurXi, ReferenceParGenreDansUnChampEntier)
+{
+    TXiLienGenreEntier liens;
+    liens.SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(&liens));
+    liens.DefinirInfoParGenre(&genres);
+    liens.InitialiserReferencement();
+    // Room 2 and teacher 2 both exist; teacher 3 does not.
+    salles.DetruireCS(1);
+    TypeLienGenreEntier salle{0, 0, 2};
+    TypeLienGenreEntier prof{0, 1, 2};
+    liens.CreerCS(salle);
+    const uint32_t p = liens.CreerCS(prof);
+    TypeLienGenreEntier absent{0, 1, 3};
+    EXPECT_THROW(liens.CreerCS(absent), EExceptionReferencementInvalide);
+    TypeLienGenreEntier salleAbsente{0, 0, 1};
+    EXPECT_THROW(liens.CreerCS(salleAbsente), EExceptionReferencementInvalide);
+    EXPECT_THROW(profs.DetruireCS(2), EExceptionReferencementArticleSurSuppression);
+    EXPECT_NO_THROW(profs.DetruireCS(1));
+    liens.DetruireCS(p);
+    EXPECT_NO_THROW(profs.DetruireCS(2));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,70 @@
+#include "domain/messages/SMSType.h"
+
+#include "core/serialisation/TypeInfo.h"
+#include "values/types/DescripteurType.h"
+
+namespace orv {
+
+const TTypeInfo* TypeSMSType::TypeInfo()
+{
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeSMSType, 30, ORV_CHAMP(TypeSMSType, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(TypeSMSType, _OrigineCreation, TypeInfoInteger()),
+                   ORV_CHAMP(TypeSMSType, _GenreDestinataire, TypeInfoInteger()),
+                   ORV_CHAMP(TypeSMSType, _Categorie, TypeInfoInteger()), ORV_CHAMP(TypeSMSType, Libelle, TypeInfoString()),
+                   ORV_CHAMP(TypeSMSType, Texte, TypeInfoString()),
+                   ORV_CHAMP(TypeSMSType, ProposeParDefaut, TypeInfoBoolean()),
+                   ORV_CHAMP(TypeSMSType, ProduitsUtilisateurs, TypeInfoProduitsMessage()),
+                   ORV_CHAMP(TypeSMSType, _OptionsVisibilite, TypeInfoCardinal()));
+    return &ti;
+}
+
+uint32_t TXiSMSType_Base::NumeroArticleDeDestinataireEtLibelle(int32_t A_GenreDestinataire, const QString& ALibelle)
+{
+    TypeSMSType masque;
+    masque._GenreDestinataire = A_GenreDestinataire;
+    masque.Libelle = ALibelle;
+    return FIndexParDestinataireEtLibelle->TrouverNumero(masque);
+}
+
+uint32_t TXiSMSType_Base::NumeroArticleDeCategorieEtLibelle(int32_t A_Categorie, const QString& ALibelle)
+{
+    TypeSMSType masque;
+    masque._Categorie = A_Categorie;
+    masque.Libelle = ALibelle;
+    return FIndexParCategorieEtLibelle->TrouverNumero(masque);
+}
+
+void TXiSMSType::Vider()
+{
+    TXiSMSType_Base::Vider();
+    FArticlesPreExistants.clear();
+}
+
+uint32_t TXiSMSType::NumeroDeArticle(const TypeSMSType& AArticle)
+{
+    const uint32_t n = FIndexParDestinataireEtLibelle->TrouverNumero(AArticle);
+    if (n == 0 || !MemeLibelleMessage(Get(n).Libelle, AArticle.Libelle))
+        return 0;
+    return n;
+}
+
+std::vector<uint32_t> TXiSMSType::NumerosArticlesGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
+                                                                              TypeCategorieMessage ACategorie)
+{
+    TypeSMSType masque;
+    masque._GenreDestinataire = EnumEnEntierStocke(AGenreDestinataire);
+    masque._Categorie = EnumEnEntierStocke(ACategorie);
+    return FIndexParDestinataireCategorieEtLibelle->TrouverNumeros(masque, 2);
+}
+
+bool TXiSMSType::AvecUnArticleProposeParDefautGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
+                                                                          TypeCategorieMessage ACategorie)
+{
+    for (uint32_t n : NumerosArticlesGenreDestinataireEtCategorie(AGenreDestinataire, ACategorie))
+        if (Get(n).ProposeParDefaut)
+            return true;
+    return false;
+}
+
+} // namespace orv
