@@ -14,8 +14,14 @@
 
 # No -Wnon-virtual-dtor: interfaces are never deleted through (their object's owner or last
 # reference frees it), and the warning would fire for every interface of the system.
-set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local
-                 -Woverloaded-virtual -Wno-unused-parameter)
+# A local shadowing another local is GCC's -Wshadow=local; clang has no such level (its -Wshadow
+# also reports members and globals), and the GCC builds, CI's among them, keep the rule.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local
+                   -Woverloaded-virtual -Wno-unused-parameter)
+else()
+  set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-unused-parameter)
+endif()
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
 endif()
@@ -207,7 +213,7 @@ function(orv_library target)
     endif()
     target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
-    add_test(NAME ${target} COMMAND ${target}_tests)
+    add_test(NAME ${target} COMMAND ${target}_tests --gtest_shuffle)
     set(_env ${ORV_TEST_ENV})
     if(ARG_GUI)
       # Widgets are tested on one 1280x1024 screen at 96 dpi (the default offscreen screen is

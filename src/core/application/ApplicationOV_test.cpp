@@ -83,7 +83,12 @@ protected:
         FChaine = TChaineDemarrage::Courante();
         TChaineDemarrage::Remplacer({});
     }
-    void TearDown() override { TChaineDemarrage::Remplacer(FChaine); }
+    void TearDown() override
+    {
+        TChaineDemarrage::Remplacer(FChaine);
+        TApplicationOV::DefinirSeparateurAdresse({});
+        ReinitialiserProceduresAttente();
+    }
     TChaineDemarrage::TProcedure FChaine;
     test::TFauxDialogues FDialogues;
 };
@@ -126,7 +131,6 @@ TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces
     EXPECT_THROW(ExecuterAvecAttente([] { throw EAbort(); }), EAbort);
     EXPECT_EQ(controles.Boite, (QStringList{"afficher", "masquer"}));
     EXPECT_EQ(ProgressionCourante(), nullptr);
-    ReinitialiserProceduresAttente();
 }
 
 TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLancee)
@@ -165,7 +169,6 @@ TEST_F(ApplicationOV, AnalyseAdresseRemplitCeQueLeSeparateurDonne)
     EXPECT_TRUE(affichage.isEmpty());
     app->AnalyseAdresse("G1/O2/A3", groupe, onglet, affichage);
     EXPECT_EQ(QStringList({groupe, onglet, affichage}), (QStringList{"G1", "O2", "A3"}));
-    TApplicationOV::DefinirSeparateurAdresse({});
 }
 
 TEST(FonctionnaliteOV, ValeursALaCreationEtCodesPays)

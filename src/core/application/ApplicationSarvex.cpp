@@ -12,13 +12,18 @@
 #include "platform/system/FichiersPrives.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QToolTip>
+#include <QWidget>
 
 #include <utility>
 
@@ -29,26 +34,17 @@ namespace {
 std::unique_ptr<TApplicationSarvex> GInstance;
 std::function<void(bool)> GProcVerification;
 
-
 } // namespace
 
-// ---------------------------------------------------------------------------------------------
-
-bool TApplicationQt::notify(QObject* AReceveur, QEvent* AEvenement)
+struct TApplicationSarvex::TDonneesQt
 {
-    return LivrerProtege([&] { return QApplication::notify(AReceveur, AEvenement); });
-}
-
-bool TApplicationQt::LivrerProtege(const std::function<bool()>& ALivraison)
-{
-    try {
-        return ALivraison();
-    } catch (...) {
-        if (TApplicationSarvex* a = ApplicationSarvexEnregistree())
-            a->TraiterException(std::current_exception());
-        return false;
-    }
-}
+    QList<QPointer<QWidget>> FFiches;
+    QPointer<QWidget> FFichePrincipale;
+    bool FAfficherFichePrincipale = true;
+    QMetaObject::Connection FConnexionIdle;
+    std::unique_ptr<QObject> FContexte;
+    QEventLoop* FBoucle = nullptr;
+};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -79,7 +75,8 @@ void TApplicationSarvex::LibererInstance()
 
 TApplicationSarvex::TApplicationSarvex()
     : FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
-      FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>())
+      FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>()),
+      FQt(std::make_unique<TDonneesQt>())
 {
     if (QCoreApplication::instance()) {
         FNom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -91,10 +88,26 @@ TApplicationSarvex::TApplicationSarvex()
 
 TApplicationSarvex::~TApplicationSarvex()
 {
-    if (FConnexionIdle)
-        QObject::disconnect(FConnexionIdle);
+    if (FQt->FConnexionIdle)
+        QObject::disconnect(FQt->FConnexionIdle);
     FMulticastEventsManager.reset();
     FOnRun.reset();
+}
+
+void TApplicationSarvex::SetFichePrincipale(QWidget* AFiche, bool AAfficher)
+{
+    FQt->FFichePrincipale = AFiche;
+    FQt->FAfficherFichePrincipale = AAfficher;
+}
+
+QWidget* TApplicationSarvex::FichePrincipale() const
+{
+    return FQt->FFichePrincipale.data();
+}
+
+void TApplicationSarvex::AdopterFiche(QWidget* AFiche)
+{
+    FQt->FFiches.append(QPointer<QWidget>(AFiche));
 }
 
 void TApplicationSarvex::AfterConstruction()
@@ -214,7 +227,7 @@ void TApplicationSarvex::Finalize()
                 w->hide();
         QToolTip::hideText();
     }
-    const QList<QPointer<QWidget>> fiches = std::exchange(FFiches, {});
+    const QList<QPointer<QWidget>> fiches = std::exchange(FQt->FFiches, {});
     for (const QPointer<QWidget>& f : fiches)
         delete f.data();
     RetirerGestionnaireAssertions();
@@ -222,29 +235,29 @@ void TApplicationSarvex::Finalize()
 
 void TApplicationSarvex::ConnecterDispatcher()
 {
-    if (FConnexionIdle)
+    if (FQt->FConnexionIdle)
         return;
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread());
     if (!d)
         return;
-    if (!FContexte)
-        FContexte = std::make_unique<QObject>();
-    FConnexionIdle = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, FContexte.get(),
-                                      [this] { SurFileVide(); });
+    if (!FQt->FContexte)
+        FQt->FContexte = std::make_unique<QObject>();
+    FQt->FConnexionIdle = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, FQt->FContexte.get(),
+                                           [this] { SurFileVide(); });
 }
 
 void TApplicationSarvex::DeconnecterDispatcher()
 {
-    if (FConnexionIdle)
-        QObject::disconnect(FConnexionIdle);
-    FConnexionIdle = {};
+    if (FQt->FConnexionIdle)
+        QObject::disconnect(FQt->FConnexionIdle);
+    FQt->FConnexionIdle = {};
 }
 
 void TApplicationSarvex::Terminer()
 {
     FTermine = true;
-    if (FBoucle)
-        FBoucle->exit(0);
+    if (FQt->FBoucle)
+        FQt->FBoucle->exit(0);
 }
 
 void TApplicationSarvex::SurFileVide()
@@ -258,7 +271,7 @@ void TApplicationSarvex::SurFileVide()
         bool& F;
         ~TFin() { F = false; }
     } fin{FDansFileVide};
-    if (FBoucle)
+    if (FQt->FBoucle)
         Proteger([] { TServicesApplication::Invoquer(TypeGenreService::S_Defaut); });
     if (FIdleInstalle) {
         bool fait = true;
@@ -294,33 +307,33 @@ void TApplicationSarvex::Run()
         ~TFin()
         {
             A->FEnCoursExecution = false;
-            A->FBoucle = nullptr;
+            A->FQt->FBoucle = nullptr;
             if (Connecte && !A->FIdleInstalle)
                 A->DeconnecterDispatcher();
         }
-    } fin{this, !FConnexionIdle};
+    } fin{this, !FQt->FConnexionIdle};
     ConnecterDispatcher();
 
-    if (FFichePrincipale && FAfficherFichePrincipale) {
-        if (FFichePrincipale->windowState() & Qt::WindowMinimized)
-            FFichePrincipale->showMinimized();
+    if (FQt->FFichePrincipale && FQt->FAfficherFichePrincipale) {
+        if (FQt->FFichePrincipale->windowState() & Qt::WindowMinimized)
+            FQt->FFichePrincipale->showMinimized();
         else
-            FFichePrincipale->setVisible(true);
+            FQt->FFichePrincipale->setVisible(true);
     }
 
     QEventLoop boucle;
     if (!FTermine) {
-        FBoucle = &boucle;
-        QMetaObject::invokeMethod(FContexte ? FContexte.get() : &boucle, [this] { DeclencherRun(); },
+        FQt->FBoucle = &boucle;
+        QMetaObject::invokeMethod(FQt->FContexte ? FQt->FContexte.get() : &boucle, [this] { DeclencherRun(); },
                                   Qt::QueuedConnection);
         boucle.exec();
-        FBoucle = nullptr;
+        FQt->FBoucle = nullptr;
         FTermine = true;
     } else {
         // Terminated before the loop started (a failed launch): one pass, then the end.
-        FBoucle = &boucle;
+        FQt->FBoucle = &boucle;
         Proteger([] { TServicesApplication::Invoquer(TypeGenreService::S_Defaut); });
-        FBoucle = nullptr;
+        FQt->FBoucle = nullptr;
         Proteger([] { QCoreApplication::processEvents(); });
         DeclencherRun();
     }

@@ -20,19 +20,14 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
 
-#include <QApplication>
-#include <QList>
-#include <QMetaObject>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 
-class QEventLoop;
+QT_FORWARD_DECLARE_CLASS(QWidget)
 
 namespace orv {
 
@@ -42,21 +37,6 @@ ORV_TYPE_EVENEMENT(TNotifFermetureApplication)
 ORV_TYPE_EVENEMENT(TIdleEvent, TObject* /*Sender*/, bool& /*Done*/)
 // The data layer's verification error (published on the application services' event manager).
 ORV_TYPE_EVENEMENT(TErreurVerificationEvent, IErreur* /*AErreur*/)
-
-class TApplicationSarvex;
-
-// The platform application with protected event delivery: an exception raised by a handler of
-// any event goes to the application object's exception handler, and the loop goes on.
-class TApplicationQt : public QApplication
-{
-public:
-    TApplicationQt(int& argc, char** argv) : QApplication(argc, argv) {}
-    bool notify(QObject* AReceveur, QEvent* AEvenement) override;
-
-    // Delivers an event through ALivraison: an exception goes to the registered application
-    // object's handler (or is dropped when none is registered) and the answer is false.
-    static bool LivrerProtege(const std::function<bool()>& ALivraison);
-};
 
 // Create it with Creer<T>() so that each layer's AfterConstruction runs.
 class TApplicationSarvex : public TObjetInterfacable
@@ -82,12 +62,8 @@ public:
     virtual void Finalize();
 
     // The main form, shown by Run (minimised when it was left minimised) when AAfficher is set.
-    void SetFichePrincipale(QWidget* AFiche, bool AAfficher)
-    {
-        FFichePrincipale = AFiche;
-        FAfficherFichePrincipale = AAfficher;
-    }
-    QWidget* FichePrincipale() const { return FFichePrincipale.data(); }
+    void SetFichePrincipale(QWidget* AFiche, bool AAfficher);
+    QWidget* FichePrincipale() const;
 
     // Ends the main loop (at its next pass; at once when it runs).
     void Terminer();
@@ -105,7 +81,7 @@ public:
     F* CreateForm(A&&... args)
     {
         F* f = new F(std::forward<A>(args)...);
-        FFiches.append(QPointer<QWidget>(f));
+        AdopterFiche(f);
         return f;
     }
 
@@ -179,16 +155,16 @@ private:
     void DeclencherRun();
     void ConnecterDispatcher();
     void DeconnecterDispatcher();
+    void AdopterFiche(QWidget* AFiche);
+
+    // The forms, the main loop and its connection: Qt widget and event types, kept out of this
+    // header.
+    struct TDonneesQt;
 
     std::unique_ptr<TMulticastEventsManager> FMulticastEventsManager;
     std::unique_ptr<TMulticastEvent<TNotifyEvent>> FOnRun;
     TProcException FOnException;
-    QList<QPointer<QWidget>> FFiches;
-    QPointer<QWidget> FFichePrincipale;
-    bool FAfficherFichePrincipale = true;
-    QMetaObject::Connection FConnexionIdle;
-    std::unique_ptr<QObject> FContexte;
-    QEventLoop* FBoucle = nullptr;
+    std::unique_ptr<TDonneesQt> FQt;
     bool FTermine = false;
     bool FEnCoursExecution = false;
     bool FRunDeclenche = false;

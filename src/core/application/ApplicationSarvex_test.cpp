@@ -1,6 +1,8 @@
 #include "core/application/ApplicationSarvex.h"
 
+#include "core/application/ApplicationQt.h"
 #include "core/application/ChaineDemarrage.h"
+#include "core/application/OptionsLibrairies.h"
 #include "core/application/OutilsTest.h"
 #include "core/traduction/Hachage.h"
 #include "platform/rtl/Exception.h"
@@ -11,8 +13,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -100,6 +104,10 @@ protected:
         EXPECT_FALSE(FGardeDeclenchee);
         TChaineDemarrage::Remplacer(FChaine);
         TServicesApplication::FinaliserClasse();
+        // An application registered by a test, or an Initialize without its Finalize, must not
+        // outlive the test: nor the handler of assertions that Initialize installs.
+        TApplicationSarvex::LibererInstance();
+        ReinitialiserOptionsLibrairies();
     }
     TApplicationEssai& Creer()
     {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,6 +125,7 @@ protected:
         CmdLine::TearDown();
         TServiceNTSarvex::Instance().Vider();
         TChaineDemarrage::Remplacer(FChaine);
+        TApplicationCommuneSarvex::DefinirFabriqueModeCommit({});
     }
     TChaineDemarrage::TProcedure FChaine;
     int32_t Executer()
@@ -226,7 +228,6 @@ TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManqu
     app->Initialize();
     app->Finalize();
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID));
-    TApplicationCommuneSarvex::DefinirFabriqueModeCommit({});
 }
 
 TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)
@@ -236,11 +237,26 @@ TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)
     EXPECT_EQ(app->TraiterLigneDeCommande(), 0);
 }
 
-TEST(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
+// The folder of the instance locks is process-wide: each test gives its own and puts the
+// default back, and no slot of one test is left held for the next.
+class InstanceUnique : public ::testing::Test
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    DefinirRepertoireInstances(dossier.path());
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        DefinirRepertoireInstances(FDossier.path());
+    }
+    void TearDown() override
+    {
+        LibererInstancesUniques();
+        DefinirRepertoireInstances(QString());
+    }
+    QTemporaryDir FDossier;
+};
+
+TEST_F(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
+{
     const QString nom = QStringLiteral("Essai%1").arg(QCoreApplication::applicationPid());
     // Two instances already run: they hold the first two slots.
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
@@ -262,36 +278,54 @@ TEST(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
     }
     LibererInstancesUniques();
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
-    LibererInstancesUniques();
-    DefinirRepertoireInstances(QString());
 }
 
-TEST(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
+TEST_F(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    DefinirRepertoireInstances(dossier.path());
     const QString nom = QStringLiteral("Autre%1").arg(QCoreApplication::applicationPid());
     // The running instance, as another process would hold it: the lock and the local server.
-    QLockFile verrou(dossier.filePath("Sarvex-" + nom + ".lock"));
+    QLockFile verrou(FDossier.filePath("Sarvex-" + nom + ".lock"));
     ASSERT_TRUE(verrou.tryLock(0));
     QLocalServer serveur;
-    ASSERT_TRUE(serveur.listen(dossier.filePath("Sarvex-" + nom + ".socket")));
+    ASSERT_TRUE(serveur.listen(FDossier.filePath("Sarvex-" + nom + ".socket")));
 
     EXPECT_TRUE(TesterInstanceUnique(nom, QString()));
     EXPECT_TRUE(serveur.waitForNewConnection(1000));
-    DefinirRepertoireInstances(QString());
 }
 
-TEST(InstanceUnique, UnVerrouPlanteDansLeDossierTemporaireNEmpechePasDeDemarrer)
+// Sets an environment variable for the life of a test and puts back what it was, even when
+// an assertion ends the test early.
+class TVariableEnvironnementEssai
+{
+public:
+    TVariableEnvironnementEssai(const char* ANom, const QByteArray& AValeur)
+        : FNom(ANom), FAvant(qgetenv(ANom)), FAvaitValeur(qEnvironmentVariableIsSet(ANom))
+    {
+        qputenv(FNom, AValeur);
+    }
+    ~TVariableEnvironnementEssai()
+    {
+        if (FAvaitValeur)
+            qputenv(FNom, FAvant);
+        else
+            qunsetenv(FNom);
+    }
+    TVariableEnvironnementEssai(const TVariableEnvironnementEssai&) = delete;
+    TVariableEnvironnementEssai& operator=(const TVariableEnvironnementEssai&) = delete;
+
+private:
+    const char* FNom;
+    QByteArray FAvant;
+    bool FAvaitValeur;
+};
+
+TEST_F(InstanceUnique, UnVerrouPlanteDansLeDossierTemporaireNEmpechePasDeDemarrer)
 {
     // Another user's lock and server, planted under the names an instance would have in the
     // shared temporary folder, are none of ours: slots live in the user's runtime folder.
     QTemporaryDir execution;
     ASSERT_TRUE(execution.isValid());
-    const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
-    const bool avaitValeur = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
+    TVariableEnvironnementEssai runtime("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
     DefinirRepertoireInstances(QString());
     const QString nom = QStringLiteral("Plante%1").arg(QCoreApplication::applicationPid());
     QLockFile plante(QDir(QDir::tempPath()).filePath("Sarvex-" + nom + ".lock"));
@@ -300,12 +334,7 @@ TEST(InstanceUnique, UnVerrouPlanteDansLeDossierTemporaireNEmpechePasDeDemarrer)
     EXPECT_FALSE(TesterInstanceUnique(nom, QString())) << "the slot is free for this user";
     EXPECT_TRUE(QFileInfo::exists(execution.filePath("Sarvex-" + nom + ".lock")));
     EXPECT_TRUE(TesterInstanceUnique(nom, QString())) << "and now held by this process";
-
     LibererInstancesUniques();
-    if (avaitValeur)
-        qputenv("XDG_RUNTIME_DIR", avant);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -113,21 +114,43 @@ void DefinirOuvertureDocument(std::function<void(const QString&)> AProc)
 
 // ---------------------------------------------------------------------------------------------
 
+struct TJournalEvenementsHTML::TDonnees
+{
+    QString FRepertoireSource;
+    QString FNomJournal;
+    QString FExtension = QStringLiteral(".log");
+    QString FPrefixeBackUp = QStringLiteral("Backup");
+    QString FRepertoireTemp;
+    QHash<QString, TCategorie> FCategories;
+    std::unique_ptr<QFile> FFichier;
+};
+
 TJournalEvenementsHTML::TJournalEvenementsHTML(const QString& ARepertoireSource, const QString& ARepertoiresJournal,
                                                const QString& ANomJournal)
+    : FDonnees(std::make_unique<TDonnees>())
 {
     const QString source = ARepertoireSource.isEmpty() ? RepertoireDonneesUtilisateur() : ARepertoireSource;
-    FRepertoireSource = TPath::Make(source, ARepertoiresJournal, true);
-    FNomJournal = ANomJournal.isEmpty() ? QStringLiteral("Journal") : ANomJournal;
-    FRepertoireTemp = RepertoireTemporaireUtilisateur();
+    FDonnees->FRepertoireSource = TPath::Make(source, ARepertoiresJournal, true);
+    FDonnees->FNomJournal = ANomJournal.isEmpty() ? QStringLiteral("Journal") : ANomJournal;
+    FDonnees->FRepertoireTemp = RepertoireTemporaireUtilisateur();
     AjouterCategorie(QStringLiteral("Interne"), QStringLiteral("Interne"), QStringLiteral("Interne"), true, 1, 1);
 }
 
 TJournalEvenementsHTML::~TJournalEvenementsHTML() = default;
 
+QIODevice* TJournalEvenementsHTML::GetStream()
+{
+    return FDonnees->FFichier.get();
+}
+
+QString TJournalEvenementsHTML::Repertoire() const
+{
+    return FDonnees->FRepertoireSource;
+}
+
 QString TJournalEvenementsHTML::GetNomFichier()
 {
-    return QDir(FRepertoireSource).filePath(FNomJournal + FExtension);
+    return QDir(FDonnees->FRepertoireSource).filePath(FDonnees->FNomJournal + FDonnees->FExtension);
 }
 
 void TJournalEvenementsHTML::AjouterCategorie(const QString& AIdent, const QString& ANom, const QString& ADescription,
@@ -141,51 +164,51 @@ void TJournalEvenementsHTML::AjouterCategorie(const QString& AIdent, const QStri
     c.FObligatoire = AObligatoire;
     c.FNiveauActivationMax = ANiveauActivationMax;
     c.FNiveauActivation = ANiveauActivation;
-    FCategories.insert(AIdent, c);
+    FDonnees->FCategories.insert(AIdent, c);
 }
 
 void TJournalEvenementsHTML::ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau)
 {
-    auto it = FCategories.find(ACategorie);
-    if (it != FCategories.end())
+    auto it = FDonnees->FCategories.find(ACategorie);
+    if (it != FDonnees->FCategories.end())
         it->FNiveauActivation = ANiveau;
 }
 
 bool TJournalEvenementsHTML::EstActive(const QString& ACategorie, uint32_t ANiveau) const
 {
-    auto it = FCategories.constFind(ACategorie);
-    return it != FCategories.constEnd() && it->FNiveauActivation >= ANiveau;
+    auto it = FDonnees->FCategories.constFind(ACategorie);
+    return it != FDonnees->FCategories.constEnd() && it->FNiveauActivation >= ANiveau;
 }
 
 void TJournalEvenementsHTML::InitialiserFichier()
 {
-    (void)CreerDossierPrive(FRepertoireSource);
+    (void)CreerDossierPrive(FDonnees->FRepertoireSource);
     const QString nom = GetNomFichier();
     // A link standing in the journal's place counts as there: it is refused when opened, never
     // followed (QFileInfo::exists would follow it).
     if (QFileInfo(nom).exists() || QFileInfo(nom).isSymLink())
         return;
     // Removed behind our back: the handle still open points to the old file.
-    FFichier.reset();
+    FDonnees->FFichier.reset();
     if (auto f = OuvrirFichierPrive(nom, QIODevice::WriteOnly))
         f->write(EnteteHTML().toUtf8());
 }
 
 void TJournalEvenementsHTML::OuvrirJournal()
 {
-    if (FFichier)
+    if (FDonnees->FFichier)
         return;
     // Created 0600, and a link at the journal's place is not followed.
-    FFichier = OuvrirFichierPrive(GetNomFichier(), QIODevice::ReadWrite);
+    FDonnees->FFichier = OuvrirFichierPrive(GetNomFichier(), QIODevice::ReadWrite);
 }
 
 void TJournalEvenementsHTML::Ecrire(const QString& ATexte)
 {
-    if (!FFichier)
+    if (!FDonnees->FFichier)
         return;
-    FFichier->seek(FFichier->size());
-    FFichier->write(ATexte.toUtf8());
-    FFichier->flush();
+    FDonnees->FFichier->seek(FDonnees->FFichier->size());
+    FDonnees->FFichier->write(ATexte.toUtf8());
+    FDonnees->FFichier->flush();
 }
 
 void TJournalEvenementsHTML::EcrireEvenement(const QString& AProcessus, const QString& ACategorie,
@@ -209,25 +232,26 @@ void TJournalEvenementsHTML::Sauvegarder(const QString& AProcessus, const QStrin
 {
     const QString horodatage = FormatDateTime(QStringLiteral("dd_mm_yy__hh_mm_ss_zzz"), THorloge::Maintenant(),
                                               FormatSettingsFrancais());
-    const QString nomBackup = QDir(FRepertoireSource).filePath(FPrefixeBackUp + QLatin1Char('_') + horodatage + FExtension);
-    FFichier->flush();
+    const QString nomBackup = QDir(FDonnees->FRepertoireSource)
+                                  .filePath(FDonnees->FPrefixeBackUp + QLatin1Char('_') + horodatage + FDonnees->FExtension);
+    FDonnees->FFichier->flush();
     QFile::remove(nomBackup);
     // Without a copy, emptying the journal would lose its events: it then goes on growing
     // and the next event tries the backup again.
     if (!QFile::copy(GetNomFichier(), nomBackup))
         return;
-    FFichier->resize(0);
+    FDonnees->FFichier->resize(0);
     Ecrire(EnteteHTML());
-    const TCategorie interne = FCategories.value(QStringLiteral("Interne"));
+    const TCategorie interne = FDonnees->FCategories.value(QStringLiteral("Interne"));
     EcrireEvenement(AProcessus, interne.FNom.isEmpty() ? QStringLiteral("Interne") : interne.FNom,
                     QStringLiteral("Informations"), QString::fromUtf8(KMsgTailleMaximaleAtteinte),
                     QString::fromUtf8(KMsgSauvegardeDansFichier) + nomBackup, ADate, AHeure);
 
     // One backup at most is deleted per restart: the oldest, once there are too many.
-    QDir dossier(FRepertoireSource);
+    QDir dossier(FDonnees->FRepertoireSource);
     QFileInfoList backups;
     for (const QFileInfo& f : dossier.entryInfoList(QDir::Files))
-        if (f.fileName().startsWith(FPrefixeBackUp, Qt::CaseSensitive))
+        if (f.fileName().startsWith(FDonnees->FPrefixeBackUp, Qt::CaseSensitive))
             backups.append(f);
     if (backups.size() > FMaxSauvegardes) {
         const auto plusAncien = std::min_element(backups.begin(), backups.end(), [](const QFileInfo& a, const QFileInfo& b) {
@@ -245,15 +269,16 @@ void TJournalEvenementsHTML::TracerEvenement(const QString& ACategorie, const QS
             return;
         InitialiserFichier();
         OuvrirJournal();
-        if (!FFichier)
+        if (!FDonnees->FFichier)
             return;
         const QString processus = QString::number(QCoreApplication::applicationPid());
         const TDateTime maintenant = THorloge::Maintenant();
         const QString heure = FormatDateTime(QStringLiteral("hh:mm:ss:z"), maintenant, FormatSettingsFrancais());
         const QString date = DateToStr(maintenant, FormatSettingsFrancais());
-        if (FFichier->size() > FTailleMax)
+        if (FDonnees->FFichier->size() > FTailleMax)
             Sauvegarder(processus, date, heure);
-        EcrireEvenement(processus, FCategories.value(ACategorie).FNom, APriorite, AInfos, ADetail, date, heure);
+        EcrireEvenement(processus, FDonnees->FCategories.value(ACategorie).FNom, APriorite, AInfos, ADetail, date,
+                        heure);
     } catch (...) {
         // A journal never raises.
     }
@@ -263,10 +288,10 @@ void TJournalEvenementsHTML::Afficher()
 {
     try {
         InitialiserFichier();
-        (void)CreerDossierPrive(FRepertoireTemp);
-        const QString copie = QDir(FRepertoireTemp).filePath(FNomJournal + QStringLiteral(".html"));
-        if (FFichier)
-            FFichier->flush();
+        (void)CreerDossierPrive(FDonnees->FRepertoireTemp);
+        const QString copie = QDir(FDonnees->FRepertoireTemp).filePath(FDonnees->FNomJournal + QStringLiteral(".html"));
+        if (FDonnees->FFichier)
+            FDonnees->FFichier->flush();
         QFile::remove(copie);
         if (QFile::copy(GetNomFichier(), copie))
             OuvrirDocument(copie);

@@ -19,15 +19,15 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
 
-#include <QFile>
 #include <QHash>
-#include <QIODevice>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+QT_FORWARD_DECLARE_CLASS(QIODevice)
 
 namespace orv {
 
@@ -102,9 +102,9 @@ public:
     void Afficher() override;
     void ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau) override;
     QString GetNomFichier() override;
-    QIODevice* GetStream() override { return FFichier.get(); }
+    QIODevice* GetStream() override;
 
-    QString Repertoire() const { return FRepertoireSource; }
+    QString Repertoire() const;
     int32_t FTailleMax = 1000000;
     int32_t FMaxSauvegardes = 10;
 
@@ -120,13 +120,9 @@ private:
                          const QString& AInfos, const QString& ADetail, const QString& ADate, const QString& AHeure);
     void Ecrire(const QString& ATexte);
 
-    QString FRepertoireSource;
-    QString FNomJournal;
-    QString FExtension = QStringLiteral(".log");
-    QString FPrefixeBackUp = QStringLiteral("Backup");
-    QString FRepertoireTemp;
-    QHash<QString, TCategorie> FCategories;
-    std::unique_ptr<QFile> FFichier;
+    // The folders, names, categories and the open file, kept out of this header.
+    struct TDonnees;
+    std::unique_ptr<TDonnees> FDonnees;
 };
 
 // Entry types of the system log.

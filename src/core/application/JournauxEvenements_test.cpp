@@ -40,6 +40,7 @@ protected:
         FJournal = IPtr<TJournalEvenementsHTML>(CreerPartage<TJournalEvenementsHTML>(FDossier.path()));
         FJournal->AjouterCategorie("Base", "Base de données", "Base", false, 3, 2);
     }
+    void TearDown() override { DefinirOuvertureDocument({}); }
     QString Dossier() const { return FDossier.filePath("JournalEvenements"); }
 
     QTemporaryDir FDossier;
@@ -201,7 +202,6 @@ TEST_F(JournalHTML, AfficherOuvreUneCopieHTML)
     DefinirOuvertureDocument([&](const QString& c) { ouvert = c; });
     FJournal->TracerEvenement("Base", "Informations", "x", "", 1);
     FJournal->Afficher();
-    DefinirOuvertureDocument({});
     ASSERT_FALSE(ouvert.isEmpty());
     EXPECT_TRUE(ouvert.endsWith("/Journal.html"));
     EXPECT_EQ(Lire(ouvert), Lire(FJournal->GetNomFichier()));

@@ -16,7 +16,6 @@ TProcAssertion GCourant = &AssertionStandard;
 TProcAssertion GPrecedent = nullptr;
 QSet<const void*> GIgnorees;
 
-
 } // namespace
 
 TypeOptionsLibrairies& OptionsLibrairies()
@@ -90,6 +89,14 @@ bool AssertionIgnoree(const void* AAdresse)
 
 void OublierAssertionsIgnorees()
 {
+    GIgnorees.clear();
+}
+
+void ReinitialiserOptionsLibrairies()
+{
+    OptionsLibrairies() = TypeOptionsLibrairies();
+    GCourant = &AssertionStandard;
+    GPrecedent = nullptr;
     GIgnorees.clear();
 }
 

@@ -92,6 +92,11 @@ void GestionnaireAssertionsLibrairie(const QString& AMessage, const char* AFichi
 bool AssertionIgnoree(const void* AAdresse);
 void OublierAssertionsIgnorees();
 
+// Test support, never called by the program: puts the record, the assertion handlers (the
+// standard one current, none kept) and the silenced sites back to their start values, so that
+// a test leaves nothing behind for the next one whatever it installed.
+void ReinitialiserOptionsLibrairies();
+
 // Hands a failed assertion to the current handler.
 void EchecAssertion(const QString& AMessage, const char* AFichier, int32_t ALigne, const void* AAdresse);
 

@@ -44,13 +44,15 @@ private:
 class Assertions : public ::testing::Test
 {
 protected:
-    void SetUp() override { InstallerGestionnaireAssertions(); }
+    void SetUp() override
+    {
+        ReinitialiserOptionsLibrairies();
+        DefinirDetectionDebogueur({});
+        InstallerGestionnaireAssertions();
+    }
     void TearDown() override
     {
-        RetirerGestionnaireAssertions();
-        DefinirGestionnaireAssertions(nullptr);
-        OptionsLibrairies().assertions.asm_int_3 = TypeOptionAssert::cAssertStd;
-        OublierAssertionsIgnorees();
+        ReinitialiserOptionsLibrairies();
         DefinirDetectionDebogueur({});
     }
 };

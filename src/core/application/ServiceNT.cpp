@@ -149,7 +149,8 @@ void TServiceControlManager::DesinstallerServicesSarvex(const QString& ACritereT
     QStringList idents, titres;
     ChercherServicesSarvex(idents, titres, ACritereTitre, QString());
     for (qsizetype i = 0; i < idents.size(); ++i) {
-        Plateforme().Desinstaller(idents[i]);
+        // The state read below says what became of the service, refused or not.
+        (void)Plateforme().Desinstaller(idents[i]);
         Plateforme().Attendre(1000);
         const char* modele = nullptr;
         switch (Plateforme().Etat(idents[i])) {

@@ -240,7 +240,9 @@ void TServicesApplication::Invoquer(TypeGenreService AGenreService)
             if (!EstEnregistre(s.get()) || !s->GetServiceActif())
                 continue;
             try {
-                s->Invoquer();
+                // Results are not looked at here: a service's error reaches the subscribers of
+                // the service-error event.
+                (void)s->Invoquer();
             } catch (...) {
                 if (!premiereErreur)
                     premiereErreur = std::current_exception();

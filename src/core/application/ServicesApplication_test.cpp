@@ -217,6 +217,9 @@ public:
 
 TEST_F(ServicesApplication, LeSingletonNeCreeLeServiceQuAuBesoin)
 {
+    // The class-level service outlives a test: start from none, whatever ran before.
+    TSingletonEssai::Service.reset();
+    TSingletonEssai::Creations = 0;
     EXPECT_FALSE(TSingletonEssai::GetServiceActif());
     TSingletonEssai::SetServiceActif(false);
     EXPECT_FALSE(TSingletonEssai::GetInvoquerUneSeuleFois());

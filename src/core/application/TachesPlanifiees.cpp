@@ -48,7 +48,6 @@ std::unique_ptr<TServiceTachesPlanifiees> GServiceTaches;
 TCustomTachePlanifiee::TCustomTachePlanifiee(TMulticastEventsManager* AGestionnaireEvenements,
                                              bool ASeulementSurRunApplication)
     : FSeulementSurRunApplication(ASeulementSurRunApplication),
-      FOwnsGestionnaireEvents(AGestionnaireEvenements == nullptr),
       FGestionnairePropre(AGestionnaireEvenements ? nullptr : std::make_unique<TMulticastEventsManager>()),
       FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : FGestionnairePropre.get())
 {

@@ -114,7 +114,6 @@ protected:
 
 private:
     bool FSeulementSurRunApplication;
-    bool FOwnsGestionnaireEvents;
     // The task's own manager when it was given none; FGestionnaireEvenements is the one in use.
     std::unique_ptr<TMulticastEventsManager> FGestionnairePropre;
     TMulticastEventsManager* FGestionnaireEvenements;

@@ -152,6 +152,19 @@ TClasse MetaClasseDe()
     return TraitsMetaClasse<T>::Get();
 }
 
+// ClassType below is declared by the first class of a hierarchy that uses the macro and
+// overridden by every class below it: one declaration cannot both introduce and carry
+// `override`. Clang's warning for a class whose other members say `override` is silenced for
+// that declaration alone.
+#if defined(__clang__)
+#define ORV_DEBUT_OVERRIDE_IMPLICITE \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Winconsistent-missing-override\"")
+#define ORV_FIN_OVERRIDE_IMPLICITE _Pragma("clang diagnostic pop")
+#else
+#define ORV_DEBUT_OVERRIDE_IMPLICITE
+#define ORV_FIN_OVERRIDE_IMPLICITE
+#endif
+
 // Declares the meta-class of Classe (named as the class) with its parent class Mere. Place it in
 // the public part of the class body.
 #define ORV_META_CLASSE(Classe, Mere) ORV_META_CLASSE_NOMMEE(Classe, Mere, #Classe)
@@ -165,6 +178,8 @@ TClasse MetaClasseDe()
             ::orv::TMetaClasse::Pour<Classe>(Nom, ::orv::MetaClasseDe<Mere>());            \
         return m;                                                                          \
     }                                                                                      \
-    virtual const ::orv::TMetaClasse& ClassType() const { return MetaClasse(); }
+    ORV_DEBUT_OVERRIDE_IMPLICITE                                                           \
+    virtual const ::orv::TMetaClasse& ClassType() const { return MetaClasse(); }           \
+    ORV_FIN_OVERRIDE_IMPLICITE
 
 } // namespace orv

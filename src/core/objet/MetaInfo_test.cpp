@@ -1,6 +1,7 @@
 #include "core/objet/Instanciateur.h"
 #include "core/objet/MetaInfo.h"
 #include "core/objet/MetaInfoTypes.h"
+#include "core/objet/Module.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,16 @@ TEST(SingletonMetaInfo, LesEntreesSeDecriventElleMemes)
     EXPECT_EQ(classe->GetMetaInfoClasse()->GetNom(), "TMETAINFOCLASSE");
 }
 
-TEST(SingletonMetaInfo, DeclarerLesInstanciateursUneFoisParClasse)
+// The class entries live as long as the table: these tests count first declarations, so each
+// starts from the table the program starts with.
+class SingletonMetaInfoNeuf : public ::testing::Test
+{
+protected:
+    void SetUp() override { ReinitialiserModule_core_objet(); }
+    void TearDown() override { ReinitialiserModule_core_objet(); }
+};
+
+TEST_F(SingletonMetaInfoNeuf, DeclarerLesInstanciateursUneFoisParClasse)
 {
     GDeclarations = 0;
     IPtr<IMetaInfoClasse> e = EnregistrerClasse<TLisible>();
@@ -320,10 +330,9 @@ TEST(SingletonMetaInfo, LibereEnFinDeProgrammeEtRecreeSiReutilise)
     EXPECT_TRUE(TClasseFinalisable::EstClasseEnregistree<TSingletonMetaInfo>());
 
     // Put back what the module initialiser registered, for the other tests.
-    EnregistrerClasse<TMetaInfo>();
-    EnregistrerClasse<TMetaInfoClasse>();
-    DeclarerMetaInfosFixes();
+    ReinitialiserModule_core_objet();
     EXPECT_NE(TSingletonMetaInfo::GetMetaInfoParNom("INTEGER"), nullptr);
+    EXPECT_TRUE(TClasseFinalisable::EstClasseEnregistree<TSingletonMetaInfo>());
 }
 
 } // namespace

@@ -9,6 +9,15 @@
 
 namespace orv {
 
+namespace {
+void EnregistrerMetaInfosDuModele()
+{
+    EnregistrerClasse<TMetaInfo>();
+    EnregistrerClasse<TMetaInfoClasse>();
+    DeclarerMetaInfosFixes();
+}
+} // namespace
+
 void InitialiserModule_core_objet()
 {
     static bool initialise = false;
@@ -19,9 +28,14 @@ void InitialiserModule_core_objet()
     // The class-level singletons are released at program end, the most recent first.
     std::atexit(&TClasseFinalisable::FinaliserClasses);
 
-    EnregistrerClasse<TMetaInfo>();
-    EnregistrerClasse<TMetaInfoClasse>();
-    DeclarerMetaInfosFixes();
+    EnregistrerMetaInfosDuModele();
+}
+
+void ReinitialiserModule_core_objet()
+{
+    TSingletonMetaInfo::FinaliserClasse();
+    TClasseFinalisable::EnleverClasse<TSingletonMetaInfo>();
+    EnregistrerMetaInfosDuModele();
 }
 
 } // namespace orv

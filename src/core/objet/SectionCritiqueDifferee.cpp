@@ -8,17 +8,23 @@ namespace orv {
 void TypeSectionCritiqueDifferee::Entrer()
 {
     FEtat.fetch_add(1, std::memory_order_acq_rel);
-    while ((FEtat.load(std::memory_order_acquire) & Cree) == 0) {
-        const uint32_t avant = FEtat.fetch_add(UnCreateur, std::memory_order_acq_rel);
-        // Only a lone creator builds the section, and only when nobody built it between the
-        // test above and its registration as creator: two threads never both build it.
-        if ((avant & MasqueCreateurs) == 0 && (avant & Cree) == 0) {
-            new (FSection) std::recursive_mutex();
-            FEtat.fetch_add(Cree, std::memory_order_acq_rel);
-        } else {
-            std::this_thread::yield();
+    for (;;) {
+        uint32_t etat = FEtat.load(std::memory_order_acquire);
+        if (etat & Cree)
+            break;
+        if ((etat & MasqueCreateurs) == 0) {
+            // Nobody builds or deletes it: become the lone creator by one exchange from the state
+            // just seen. A waiter never holds a creator mark while it waits, so two waiters
+            // cannot keep each other out for ever.
+            if (FEtat.compare_exchange_weak(etat, etat + UnCreateur, std::memory_order_acq_rel)) {
+                new (FSection) std::recursive_mutex();
+                FEtat.fetch_add(Cree - UnCreateur, std::memory_order_acq_rel);
+                break;
+            }
+            continue;
         }
-        FEtat.fetch_sub(UnCreateur, std::memory_order_acq_rel);
+        // Being built or deleted by another thread: wait for it.
+        std::this_thread::yield();
     }
     Section().lock();
 }

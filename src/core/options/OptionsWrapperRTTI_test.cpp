@@ -90,7 +90,28 @@ const TTypeInfo* TypeInfoOptionsEssai()
 
 TypeOptionsEssai GOptions;
 
-TEST(OptionsWrapperRTTITest, DeclarationsLuesDuDescripteur)
+// The record is process-wide like the program's own option records, and so are the options
+// folder and the unattended mode: each test starts from the start values and puts them back.
+class OptionsWrapperRTTITest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        GOptions = TypeOptionsEssai();
+        DefinirRepertoireOptions(FDossier.path());
+        DefinirExecutionSansSurveillance(true);
+    }
+    void TearDown() override
+    {
+        GOptions = TypeOptionsEssai();
+        DefinirRepertoireOptions(QString());
+        DefinirExecutionSansSurveillance(std::nullopt);
+    }
+    QTemporaryDir FDossier;
+};
+
+TEST_F(OptionsWrapperRTTITest, DeclarationsLuesDuDescripteur)
 {
     TOptionsWrapperRTTI<TypeOptionsEssai> w(GOptions, TypeOptionsEssai(), TypeInfoOptionsEssai());
     EXPECT_EQ(w.NomOptions(), QStringLiteral("Options Essai"));
@@ -117,14 +138,8 @@ TEST(OptionsWrapperRTTITest, DeclarationsLuesDuDescripteur)
     EXPECT_EQ(w.DescriptionOption(5), QStringLiteral("taille des paquets"));
 }
 
-TEST(OptionsWrapperRTTITest, LesChampsDuRecordGlobalSontLusEtEcrits)
+TEST_F(OptionsWrapperRTTITest, LesChampsDuRecordGlobalSontLusEtEcrits)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    DefinirRepertoireOptions(dossier.path());
-    DefinirExecutionSansSurveillance(true);
-
-    GOptions = TypeOptionsEssai();
     GOptions.debug = true;
     GOptions.reseau.Taille = 128;
     GOptions.reseau.Profondeur = 9;
@@ -152,9 +167,6 @@ TEST(OptionsWrapperRTTITest, LesChampsDuRecordGlobalSontLusEtEcrits)
     EXPECT_EQ(GOptions.Couleur, TypeCouleur::Bleu);
     EXPECT_EQ(GOptions.Couleurs, 0x3);
     EXPECT_EQ(GOptions.Grand, 77);
-
-    DefinirRepertoireOptions(QString());
-    DefinirExecutionSansSurveillance(std::nullopt);
 }
 
 } // namespace

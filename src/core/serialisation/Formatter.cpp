@@ -1,6 +1,7 @@
 #include "core/serialisation/Formatter.h"
 
 #include "core/objet/Instanciateur.h"
+#include "core/objet/MetaInfo.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"

@@ -19,7 +19,7 @@
 // Threads: a formatter and its stream belong to one thread at a time; formats are stateless
 // and may be used from any thread.
 
-#include "core/objet/MetaInfo.h"
+#include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Encodage.h"
 #include "core/serialisation/TypeInfo.h"
@@ -36,6 +36,7 @@
 namespace orv {
 
 class TStream;
+struct IMetaInfo;
 struct IFormatter;
 struct IContexteSerialisation;
 class TCustomFormatSerialisation;

@@ -210,7 +210,7 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, TInfoC
                                                bool ANullAutorise, bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
       FMaxValGenre(static_cast<int32_t>(ATables.size())), FChampGenre(AChampGenre),
-      FTypeInfoChampGenre(AChampGenre->FTypeInfo), FTables(ATables), FValsInterdites(ATables.size())
+      FTables(ATables), FValsInterdites(ATables.size())
 {
 }
 

@@ -158,7 +158,6 @@ private:
 
     int32_t FMaxValGenre;
     TInfoChamp* FChampGenre;
-    const TTypeInfo* FTypeInfoChampGenre;
     std::vector<TXiClientServeur_*> FTables;
     std::vector<std::vector<uint32_t>> FValsInterdites;
 };

@@ -1,6 +1,7 @@
 #include "platform/rtl/Guid.h"
 
 #include <QHashFunctions>
+#include <QUuid>
 
 #include <cstring>
 

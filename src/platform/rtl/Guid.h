@@ -9,11 +9,12 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QUuid>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+
+QT_FORWARD_DECLARE_CLASS(QUuid)
 
 namespace orv {
 

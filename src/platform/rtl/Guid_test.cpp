@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QUuid>
+
 using namespace orv;
 
 TEST(TGUID, ParseEtTexteAllerRetour)

@@ -16,4 +16,9 @@ public:
     }
 };
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<uint32_t, uint32_t, OrdreNaturel<uint32_t>, OrdreNaturel<uint32_t>>;
+#endif
+
 } // namespace orv

@@ -48,4 +48,9 @@ public:
     TypeNumerosEtDomaines GetListe(const TypeDomaine& ADomaineFiltre) const;
 };
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<uint32_t, TypeDomaine, OrdreNaturel<uint32_t>, OrdreDomaine>;
+#endif
+
 } // namespace orv

@@ -34,4 +34,9 @@ public:
     }
 };
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, TObject*, OrdreLoginHexa, OrdreAdresse<TObject*>>;
+#endif
+
 } // namespace orv

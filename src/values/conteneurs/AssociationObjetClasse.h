@@ -15,4 +15,9 @@ public:
     }
 };
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<TObject*, TClasse, OrdreAdresse<TObject*>, OrdreAdresse<TClasse>>;
+#endif
+
 } // namespace orv

@@ -18,4 +18,9 @@ public:
     }
 };
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, uint32_t, OrdreChaine, OrdreNaturel<uint32_t>>;
+#endif
+
 } // namespace orv

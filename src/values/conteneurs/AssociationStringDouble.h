@@ -16,4 +16,9 @@ public:
     }
 };
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ASSOC<QString, double, OrdreChaine, OrdreNaturel<double>>;
+#endif
+
 } // namespace orv

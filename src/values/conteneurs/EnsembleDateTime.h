@@ -9,4 +9,9 @@ namespace orv {
 
 using EnsembleDateTime = TEMPLATE_ENSEMBLE<double>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<double>;
+#endif
+
 } // namespace orv

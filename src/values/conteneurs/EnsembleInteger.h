@@ -9,4 +9,9 @@ namespace orv {
 
 using EnsembleInteger = TEMPLATE_ENSEMBLE<int32_t>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<int32_t>;
+#endif
+
 } // namespace orv

@@ -10,4 +10,9 @@ namespace orv {
 
 using EnsembleString = TEMPLATE_ENSEMBLE<QString, OrdreChaine>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_ENSEMBLE<QString, OrdreChaine>;
+#endif
+
 } // namespace orv

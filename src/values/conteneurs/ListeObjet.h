@@ -9,4 +9,9 @@ namespace orv {
 
 using ListeObjet = TEMPLATE_LISTE<TObject*>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_LISTE<TObject*>;
+#endif
+
 } // namespace orv

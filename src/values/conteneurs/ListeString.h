@@ -10,4 +10,9 @@ namespace orv {
 
 using ListeString = TEMPLATE_LISTE<QString, OrdreChaine>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_LISTE<QString, OrdreChaine>;
+#endif
+
 } // namespace orv

@@ -9,4 +9,9 @@ namespace orv {
 
 using MappingCardinalCardinal = TEMPLATE_MAPPING<uint32_t, uint32_t>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<uint32_t, uint32_t>;
+#endif
+
 } // namespace orv

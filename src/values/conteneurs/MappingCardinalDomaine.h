@@ -12,4 +12,9 @@ namespace orv {
 using MappingCardinalDomaine =
     TEMPLATE_MAPPING<uint32_t, TypeDomaine, OrdreNaturel<uint32_t>, OrdreSansValeur<TypeDomaine>>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<uint32_t, TypeDomaine, OrdreNaturel<uint32_t>, OrdreSansValeur<TypeDomaine>>;
+#endif
+
 } // namespace orv

@@ -11,4 +11,9 @@ namespace orv {
 using MappingCardinalListeCardinal =
     TEMPLATE_MAPPING<uint32_t, ListeCardinal, OrdreNaturel<uint32_t>, OrdreConteneur<ListeCardinal>>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<uint32_t, ListeCardinal, OrdreNaturel<uint32_t>, OrdreConteneur<ListeCardinal>>;
+#endif
+
 } // namespace orv

@@ -11,4 +11,9 @@ namespace orv {
 using MappingInt64ListeInteger =
     TEMPLATE_MAPPING<int64_t, ListeInteger, OrdreNaturel<int64_t>, OrdreConteneur<ListeInteger>>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<int64_t, ListeInteger, OrdreNaturel<int64_t>, OrdreConteneur<ListeInteger>>;
+#endif
+
 } // namespace orv

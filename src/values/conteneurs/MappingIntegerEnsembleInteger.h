@@ -11,4 +11,9 @@ namespace orv {
 using MappingIntegerEnsembleInteger =
     TEMPLATE_MAPPING<int32_t, EnsembleInteger, OrdreNaturel<int32_t>, OrdreConteneur<EnsembleInteger>>;
 
+#if ORV_INSTANCES_CONTENEURS_UNIQUES
+// Instantiated once, in InstancesConteneurs.cpp.
+extern template class TEMPLATE_MAPPING<int32_t, EnsembleInteger, OrdreNaturel<int32_t>, OrdreConteneur<EnsembleInteger>>;
+#endif
+
 } // namespace orv

@@ -8,6 +8,16 @@
 #include <algorithm>
 #include <cstdint>
 
+// The named container instances are instantiated once (InstancesConteneurs.cpp) and declared
+// extern where they are named. Explicitly instantiating a whole instance must skip the members
+// whose constraints it does not meet (Joindre of a list of numbers); clang 14 instantiates them
+// anyway and fails, so under clang the instances are left to implicit instantiation.
+#if defined(__clang__)
+#define ORV_INSTANCES_CONTENEURS_UNIQUES 0
+#else
+#define ORV_INSTANCES_CONTENEURS_UNIQUES 1
+#endif
+
 namespace orv {
 
 template <class T>

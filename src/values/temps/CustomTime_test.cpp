@@ -238,7 +238,16 @@ TEST(CustomTime, DateTimes)
     EXPECT_EQ(TCustomTime::DifferenceDateTimeMS(EncodeTime(10, 0, 0, 0), EncodeTime(9, 59, 59, 250)), 750);
 }
 
-TEST(CustomTime, ForeignHourSeparatorFollowsTheHourCharacter)
+// The hour character and the hundredths separator are process-wide settings: the test puts the
+// start values back whatever happens in it.
+class CustomTimeReglages : public ::testing::Test
+{
+protected:
+    void SetUp() override { TCustomTime::DefinirReglages(QLatin1Char('h'), QLatin1Char(',')); }
+    void TearDown() override { TCustomTime::DefinirReglages(QLatin1Char('h'), QLatin1Char(',')); }
+};
+
+TEST_F(CustomTimeReglages, ForeignHourSeparatorFollowsTheHourCharacter)
 {
     EXPECT_EQ(TCustomTime::SeparateurHeureEtranger(), QLatin1Char('.'));
     TCustomTime::DefinirReglages(QLatin1Char(':'), QLatin1Char('.'));
@@ -246,7 +255,6 @@ TEST(CustomTime, ForeignHourSeparatorFollowsTheHourCharacter)
     EXPECT_EQ(TCustomTime::StringToMinute(QStringLiteral("1h30")), 90);
     EXPECT_EQ(TCustomTime::StringToMinute(QStringLiteral("1:30")), 90);
     EXPECT_EQ(TCustomTime::CentihourToString(150), QStringLiteral("1.50"));
-    TCustomTime::DefinirReglages(QLatin1Char('h'), QLatin1Char(','));
 }
 
 TEST(UtilitaireDuree, DecomposerHeureMinutes)

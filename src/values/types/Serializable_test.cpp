@@ -28,6 +28,14 @@ public:
     static inline int Appels = 0;
 };
 
+// Made by one test only, so that in a fresh process its first instance is the first ever.
+class TReglageCompte : public TReglage
+{
+public:
+    ORV_META_CLASSE(TReglageCompte, TReglage)
+    TReglageCompte() = default;
+};
+
 // Numbers 0, 1 and 3: position 2 is an empty entry, without a type.
 class TTrou : public TSerializable
 {
@@ -53,8 +61,13 @@ public:
 
 TEST(Serializable, ParametresParProprieteEtAccesseurs)
 {
+    // The parameter list is kept by the class's registry entry for the rest of the process:
+    // the properties are walked by the first instance only (none here when the test repeats).
+    const bool dejaDeclaree = static_cast<bool>(
+        Supports<IInstanciateurParametres>(TSingletonMetaInfo::GetMetaInfoClasse(&TReglageCompte::MetaClasse())));
     TReglage::Appels = 0;
-    std::unique_ptr<TReglage> r(Creer<TReglage>());
+    std::unique_ptr<TReglage> r(Creer<TReglageCompte>());
+    EXPECT_EQ(TReglage::Appels, dejaDeclaree ? 0 : 1);
     ASSERT_EQ(r->NombreParametres(), 5);
     // The class-typed property gets the object parameter found up its parents.
     EXPECT_EQ(&r->Parametre(3)->ClassType(), MetaClasseDe<TParametreObject>());
@@ -70,9 +83,9 @@ TEST(Serializable, ParametresParProprieteEtAccesseurs)
     EXPECT_THROW(r->SetValeurParametreInteger(-1, 0), ERangeError);
 
     // A second instance shares the class's list: the properties are not walked again.
-    std::unique_ptr<TReglage> r2(Creer<TReglage>());
+    std::unique_ptr<TReglage> r2(Creer<TReglageCompte>());
     EXPECT_EQ(r2->NombreParametres(), 5);
-    EXPECT_EQ(TReglage::Appels, 1);
+    EXPECT_EQ(TReglage::Appels, dejaDeclaree ? 0 : 1);
     EXPECT_NE(r2->Parametre(0), r->Parametre(0));
 }
 
