@@ -172,7 +172,7 @@ class TBasePersonnesEssai
 {
 public:
     explicit TBasePersonnesEssai(const TypeVersion& AVersion)
-        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
+        : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiPersonnesEssai>(0u, Connecte.get())),
           Net(Creer<TNetBasePersonnesEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
                                             &essainet::TNetFichierParametresEssai::Fabrique)),
@@ -203,12 +203,15 @@ public:
 
     TNetXi* NetXi(const QString& ANom) const { return dynamic_cast<TNetXi*>(Net->ChercherNetDonnee(ANom)); }
 
-    // Reads AOctets as ANombre articles of the stored table (no table header).
-    IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre)
+    // Reads AOctets as ANombre articles of the stored table (no table header), its ident
+    // counter set first to ACompteurIdent (the header's counter; 0 for layouts without idents).
+    IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
+                               uint32_t ACompteurIdent = 1000)
     {
         TMemoryStream flux(AOctets);
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
         TNetXi* t = NetXi(ANom);
+        t->TableXi()->DefinirCompteurIdent(ACompteurIdent);
         t->SetNbArticles(ANombre);
         IPtr<IErreur> e;
         t->LireContenuDonnee(&f, e);
@@ -228,7 +231,7 @@ public:
         return BaseXi->GererArticlesInitiaux(ATable, ARechercheSeule);
     }
 
-    IPtr<TUtilisateurConnecteFactice> Connecte;
+    IPtr<test::TUtilisateurConnecteFactice> Connecte;
     std::unique_ptr<TBaseXiPersonnesEssai> BaseXi;
     std::unique_ptr<TNetBasePersonnesEssai> Net;
     IPtr<TServiceCiviliteEssai> Service;
