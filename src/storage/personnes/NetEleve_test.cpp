@@ -284,3 +284,44 @@ TEST(NetEleve, EcritureEtRelectureDeLaDispositionCourante)
     EXPECT_TRUE(TexteErreur(e.get()).contains(QStringLiteral("Article inexistant TXiCivilite - Numero = 0")))
         << TexteErreur(e.get()).toStdString();
 }
+
+// A student of a 6.0 base finds its city, birth place, nationality and admission mode by the
+// position at which each was read (the first record of these bytes is at 0: "none").
+TEST(NetEleve, UnEleve6_0RetrouveSesReferencesParPosition)
+{
+    TBasePersonnesEssai b(VersionEleve(6, 0, 3));
+    QByteArray pays, lieux, modalites;
+    for (const char* nom : {"France", "Suisse"}) {
+        TypeNetPaysAvant7_0_0 p{};
+        p.Nom = QString::fromLatin1(nom);
+        p.Nationalite = QString::fromLatin1(nom);
+        pays += Image(p);
+    }
+    for (const char* nom : {"Paris", "Genève"}) {
+        TypeNetLieuAvant7_0_0 l{};
+        l.Libelle = QString::fromUtf8(nom);
+        lieux += Image(l);
+    }
+    for (const char* nom : {"Dossier", "Concours"}) {
+        TypeNetModaliteAdmissionAvant7_0_0 m{};
+        m.Libelle = QString::fromLatin1(nom);
+        modalites += Image(m);
+    }
+    ASSERT_FALSE(b.LireArticles(QStringLiteral("PAYS"), pays, 2, 0));
+    ASSERT_FALSE(b.LireArticles(QStringLiteral("LIEU"), lieux, 2, 0));
+    ASSERT_FALSE(b.LireArticles(QStringLiteral("MODALITEADMISSION"), modalites, 2, 0));
+    TypeNetEleveAvant7_0_0 e = Eleve6_0(1, QStringLiteral("Favre"));
+    e.PositionLieu = 36;
+    e.PositionLieuNaissance = 0;
+    e.PositionPaysNaissance = 66;
+    e.PositionModaliteAdmission = 61;
+    IPtr<IErreur> erreur = b.LireArticles(QStringLiteral("ELEVE"), Image(e), 1);
+    ASSERT_FALSE(erreur) << TexteErreur(erreur.get()).toStdString();
+    const TypeEleve lu = EleveLu(b, 1);
+    EXPECT_EQ(lu.Adresse.Ville, b.BaseXi->Lieux->IdentEnNumero(2));
+    EXPECT_EQ(lu.InfoNaissance.NumeroLieu, 0u);
+    EXPECT_EQ(lu.InfoNaissance.Nationalite, b.BaseXi->Pays->IdentEnNumero(2));
+    EXPECT_EQ(lu.InfoAnnee.NumeroModaliteAdmission, b.BaseXi->Modalites->IdentEnNumero(2));
+    EXPECT_EQ(lu.Telephone.Portable.Indicatif, QStringLiteral("+33"));
+    EXPECT_EQ(lu.NumeroCivilite, b.BaseXi->Civilites->FNumeroArticleVide);
+}
