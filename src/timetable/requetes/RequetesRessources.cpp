@@ -1,8 +1,11 @@
 #include "timetable/requetes/RequetesRessources.h"
 
+#include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
+#include "timetable/requetes/RequetesSalles.h"
 #include "timetable/requetes/internal/LectureArticles.h"
 #include "timetable/requetes/internal/Tri.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 
 namespace orv {
@@ -104,6 +107,70 @@ std::vector<uint32_t> TRequetesRessources::ListeRelationsRessourcesDeRessourceNu
     const std::vector<uint32_t> enRessource2 = RelationsDeRessource(ANumero, true);
     relations.insert(relations.end(), enRessource2.begin(), enRessource2.end());
     return TrierSansDoublon(std::move(relations));
+}
+
+uint32_t TRequetesRessources::NumeroMere(uint32_t ANumeroRessource) const
+{
+    const TypeRessource* r = LireArticle(FXiRessource, ANumeroRessource);
+    if (!r)
+        return 0;
+    switch (r->Genre) {
+    case TypeGenreRessource::TD:
+    case TypeGenreRessource::Option: return FXiRelationRessourcePartition->NumeroClasseMere(ANumeroRessource);
+    case TypeGenreRessource::Salle: {
+        const uint32_t groupe = FRequetesSalles->NumeroGroupeDeSalles(ANumeroRessource);
+        return groupe != 0 ? groupe : ANumeroRessource;
+    }
+    default: return ANumeroRessource;
+    }
+}
+
+std::vector<uint32_t> TRequetesRessources::ListePartiesDeRessourceNumero(uint32_t ANumeroRessource,
+                                                                         bool AElargirAuxPartiesLieesHorsDiplome) const
+{
+    std::vector<uint32_t> parties;
+    const TypeRessource* r = LireArticle(FXiRessource, ANumeroRessource);
+    if (!r || r->Genre == TypeGenreRessource::Professeur)
+        return parties;
+    const TypeGenreRessource genre = r->Genre;
+    if (genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe ||
+        genre == TypeGenreRessource::Salle) {
+        TypeRelationRessources masque;
+        masque.GenreRessource1 = genre;
+        masque.NumeroRessource1 = ANumeroRessource;
+        masque.GenreRessource2 = genre == TypeGenreRessource::Groupe   ? TypeGenreRessource::Classe
+                                 : genre == TypeGenreRessource::Classe ? TypeGenreRessource::TD
+                                                                        : TypeGenreRessource::Salle;
+        masque.NumeroRessource2 = 0;
+        for (auto it = FXiRelationRessources->FIndexParGenre1Ressource1Genre2EtRessource2->InitSearch(masque);
+             it.Avancer() && it.FArticle;) {
+            const TypeRelationRessources& relation = it.FArticle->Contenu;
+            if (relation.GenreRessource1 != genre || relation.NumeroRessource1 != ANumeroRessource)
+                break;
+            if (genre == TypeGenreRessource::Salle && relation.NumeroRessource2 == ANumeroRessource)
+                continue;
+            if (LireArticle(FXiRessource, relation.NumeroRessource2))
+                parties.push_back(relation.NumeroRessource2);
+        }
+        if (genre == TypeGenreRessource::Classe && AElargirAuxPartiesLieesHorsDiplome)
+            for (uint32_t liee : FXiLiensPartie->NumerosRessourcesLiees1ou2(ANumeroRessource))
+                if (liee != ANumeroRessource && NumeroMere(liee) != ANumeroRessource && LireArticle(FXiRessource, liee))
+                    parties.push_back(liee);
+        return parties;
+    }
+    // A part (TD or Option): itself, then the parts linked to it.
+    parties.push_back(ANumeroRessource);
+    const uint32_t mere = NumeroMere(ANumeroRessource);
+    const auto ajouterLiee = [&](uint32_t ALiee) {
+        if (ALiee != ANumeroRessource && LireArticle(FXiRessource, ALiee) &&
+            (AElargirAuxPartiesLieesHorsDiplome || NumeroMere(ALiee) == mere))
+            parties.push_back(ALiee);
+    };
+    for (uint32_t liee : FXiLiensPartie->NumerosRessource2sDeRessource1Numero(ANumeroRessource))
+        ajouterLiee(liee);
+    for (uint32_t liee : FXiLiensPartie->NumerosRessource1sDeRessource2Numero(ANumeroRessource))
+        ajouterLiee(liee);
+    return parties;
 }
 
 } // namespace orv

@@ -45,6 +45,17 @@ public:
     std::vector<uint32_t> ListeRelationsRessourcesDeRessourceNumero(uint32_t ANumero) const;
     // The relations leaving the resource; it must exist.
     EnsembleCardinal ListeRelationsRessourcesAvecRessourceNumeroEnNumeroRessource1(uint32_t ANumero) const;
+    // The class of a part (0 when it has no partition), the room group of a room (the room itself
+    // when it has none), the resource itself otherwise; 0 for a missing resource.
+    uint32_t NumeroMere(uint32_t ANumeroRessource) const;
+    // In order, duplicates kept: for a group, a class or a room, its components (a class its
+    // parts, a group its classes and parts, a room group its rooms), then for a class, when
+    // AElargirAuxPartiesLieesHorsDiplome, the parts of other classes linked to it; for a part,
+    // the part itself, then the parts linked to it (from it, then to it) of the same class, or
+    // of any class when AElargirAuxPartiesLieesHorsDiplome. Empty for a teacher or a missing
+    // resource.
+    std::vector<uint32_t> ListePartiesDeRessourceNumero(uint32_t ANumeroRessource,
+                                                        bool AElargirAuxPartiesLieesHorsDiplome) const;
 
 protected:
     TParametresConfiguration* FParametresConfiguration;

@@ -62,3 +62,61 @@ TEST_F(ConteneursRessources, RelationEntreDeuxRessources)
     EXPECT_THROW((void)q.ListeRelationsRessourcesDeRessourceNumero(999), EExceptionArticleInexistant);
     EXPECT_TRUE(q.ListeGroupesDeComposante(999).empty());
 }
+
+TEST_F(ConteneursRessources, MereDUneRessource)
+{
+    const uint32_t salle = b.Salle(QStringLiteral("L1"));
+    const uint32_t seule = b.Salle(QStringLiteral("S"));
+    const uint32_t labos = b.Salle(QStringLiteral("Labos"), 2);
+    b.Contenir(labos, salle);
+    const uint32_t prof = b.Ressource(TypeGenreRessource::Professeur, QStringLiteral("P"));
+    b.Partition(Classe, {Td, Option});
+    const TRequetesRessources& q = *b.RequetesRessources;
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Ressource, Mere;
+    };
+    for (const Cas& c : {Cas{"partie", Td, Classe}, Cas{"partie sans partition", Autre, 0},
+                         Cas{"salle d'un groupe", salle, labos}, Cas{"salle seule", seule, seule},
+                         Cas{"classe", Classe, Classe}, Cas{"professeur", prof, prof}, Cas{"inconnue", 999, 0}}) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(q.NumeroMere(c.Ressource), c.Mere);
+    }
+}
+
+TEST_F(ConteneursRessources, PartiesDUneRessource)
+{
+    // 6B has the part Autre; a second part of 6A is linked to Td, Autre is linked to Td too.
+    const uint32_t classeB = b.Ressource(TypeGenreRessource::Classe, QStringLiteral("6B"));
+    b.Contenir(classeB, Autre);
+    const uint32_t td2 = b.Ressource(TypeGenreRessource::TD, QStringLiteral("6A-TD2"));
+    b.Contenir(Classe, td2);
+    b.Partition(Classe, {Td, Option, td2});
+    b.Partition(classeB, {Autre});
+    b.LierParties(Td, td2);
+    b.LierParties(Autre, Td);
+    const uint32_t prof = b.Ressource(TypeGenreRessource::Professeur, QStringLiteral("P"));
+    const TRequetesRessources& q = *b.RequetesRessources;
+
+    EXPECT_TRUE(q.ListePartiesDeRessourceNumero(prof, true).empty());
+    EXPECT_TRUE(q.ListePartiesDeRessourceNumero(999, true).empty());
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(Groupe, false), (std::vector<uint32_t>{Classe, Autre}));
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(Classe, false), (std::vector<uint32_t>{Td, td2, Option}));
+    // The part of the other class comes only when asked for.
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(Td, false), (std::vector<uint32_t>{Td, td2}));
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(Td, true), (std::vector<uint32_t>{Td, td2, Autre}));
+    const uint32_t seul = b.Ressource(TypeGenreRessource::Option, QStringLiteral("Grec"));
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(seul, true), std::vector<uint32_t>{seul});
+
+    // A class is linked to parts when links name it (links between a class and parts).
+    b.LierParties(Classe, Autre);
+    b.LierParties(Classe, td2);
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(Classe, true), (std::vector<uint32_t>{Td, td2, Option, Autre}));
+    // A room group lists its rooms, never itself.
+    const uint32_t labos = b.Salle(QStringLiteral("Labos"), 2);
+    const uint32_t l1 = b.Salle(QStringLiteral("L1"));
+    b.Contenir(labos, labos);
+    b.Contenir(labos, l1);
+    EXPECT_EQ(q.ListePartiesDeRessourceNumero(labos, false), std::vector<uint32_t>{l1});
+}
