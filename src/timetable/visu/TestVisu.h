@@ -9,6 +9,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/TestRessources.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 
 #include <functional>
@@ -21,7 +22,8 @@ public:
     TTablesVisuEssai()
     {
         for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-                 &LibellesSalles, &LibellesClasses, &Partitions, &Relations, &Matieres, &Cursus, &Modules}) {
+                 &LibellesSalles, &LibellesClasses, &Partitions, &Relations, &PartiesPartitions, &Matieres, &Cursus,
+                 &Modules}) {
             NumeroterIdents(*t);
             t->InitialiserReferencement();
         }
@@ -71,6 +73,28 @@ public:
         l.NomComplet = ANomComplet;
         return LibellesClasses.CreerCS(l);
     }
+    uint32_t Partition(uint32_t AClasse, const QString& ANom)
+    {
+        TypePartition p;
+        Partitions.InitialiserArticle(p);
+        p.NumeroClasse = AClasse;
+        p.Nom = ANom;
+        return Partitions.CreerCS(p);
+    }
+    // A part (TD or option) of the partition.
+    uint32_t Partie(uint32_t APartition, const QString& ANom, const QString& ACode = QString(),
+                    TypeGenreRessource AGenre = TypeGenreRessource::TD)
+    {
+        const uint32_t n = Ressource(AGenre, ANom, ACode);
+        if (APartition != 0) {
+            TypeRelationRessourcePartition r;
+            PartiesPartitions.InitialiserArticle(r);
+            r.NumeroPartition = APartition;
+            r.NumeroRessource = n;
+            PartiesPartitions.CreerCS(r);
+        }
+        return n;
+    }
     uint32_t Civilite(const QString& ANom)
     {
         TypeCivilite c;
@@ -93,6 +117,7 @@ public:
     TXiLibelleClasse LibellesClasses{Ressources.get()};
     TXiPartition Partitions{Ressources.get()};
     TXiRelationRessources Relations{Ressources.get()};
+    TXiRelationRessourcePartition PartiesPartitions{&Partitions, Ressources.get()};
     TXiMatiere Matieres{Connecte.get(), Copies.get()};
     TXiCursus Cursus{Copies.get()};
     TXiModule Modules{Copies.get()};
