@@ -1,0 +1,6 @@
+#pragma once
+// Start-up of the stored timetable tables' engine.
+
+namespace orv {
+void InitialiserModule_storage_base();
+}
