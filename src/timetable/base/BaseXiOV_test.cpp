@@ -156,7 +156,7 @@ const QSet<QString> cTablesEnAttente = {"TXiRelationDemandeReservationSalleIniti
 // The display-query objects whose classes are not built yet (of 16).
 constexpr int32_t cRequetesVisuEnAttente = 14;
 
-class BaseXiOV : public ::testing::Test
+class ConstructionBaseXiOV : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { InitialiserModule_timetable_base(); }
@@ -165,7 +165,7 @@ protected:
     std::unique_ptr<TBaseXiOV> FBase{TBaseXi::CreerBase<TBaseXiOV>(0, FConnecte.get())};
 };
 
-TEST_F(BaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
+TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
 {
     const TBaseXiOV& b = *FBase;
     // The nine blocks, each in its slot of the list.
@@ -233,7 +233,7 @@ TEST_F(BaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
     EXPECT_EQ(distinctes.count(nullptr), 0u);
 }
 
-TEST_F(BaseXiOV, LaTableDUneClasseEstCelleDeSonAcces)
+TEST_F(ConstructionBaseXiOV, LaTableDUneClasseEstCelleDeSonAcces)
 {
     EXPECT_EQ(FBase->DonnerTable<TXiSite>(), FBase->XiSite());
     EXPECT_EQ(FBase->DonnerTable<TXiLettreTypeOV>(), FBase->XiLettreType());
@@ -243,7 +243,7 @@ TEST_F(BaseXiOV, LaTableDUneClasseEstCelleDeSonAcces)
     EXPECT_EQ(FBase->TableDeriveeDe(MetaClasseDe<TXiLettreType>()), FBase->XiLettreType());
 }
 
-TEST_F(BaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
+TEST_F(ConstructionBaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
 {
     const TBaseXiOV& b = *FBase;
     struct Cas
@@ -294,7 +294,7 @@ TEST_F(BaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
         EXPECT_EQ(b.Table(i)->InfoParGenre(), b.InfoParGenre()) << b.Table(i)->ClassType().Nom().toStdString();
 }
 
-TEST_F(BaseXiOV, LesReferencesSontDeclareesALaConstruction)
+TEST_F(ConstructionBaseXiOV, LesReferencesSontDeclareesALaConstruction)
 {
     // A travel time between sites that do not exist is refused by its declared references.
     TypeTrajetSite trajet;
@@ -305,7 +305,7 @@ TEST_F(BaseXiOV, LesReferencesSontDeclareesALaConstruction)
     EXPECT_EQ(FBase->XiTrajetSite()->NombreArticles(), 0u);
 }
 
-TEST_F(BaseXiOV, LUtilisateurConnecteResteTenuParLaBase)
+TEST_F(ConstructionBaseXiOV, LUtilisateurConnecteResteTenuParLaBase)
 {
     FConnecte->Numero = 7;
     IGestionUtilisateurConnecte* u = FConnecte.get();
@@ -314,7 +314,7 @@ TEST_F(BaseXiOV, LUtilisateurConnecteResteTenuParLaBase)
     EXPECT_EQ(FBase->InfosUtilisateurConnecte()->GetNumero(), 7u);
 }
 
-TEST_F(BaseXiOV, LaFabriqueDesPositionsSuitLaGrilleDeLaBase)
+TEST_F(ConstructionBaseXiOV, LaFabriqueDesPositionsSuitLaGrilleDeLaBase)
 {
     ASSERT_NE(FBase->FactoryTypeSemaineEtPlace()->ParametresSemaineEtPlace(), nullptr);
     // Two bases, two factories of their own.
