@@ -49,22 +49,47 @@ uint32_t TXiSMSType::NumeroDeArticle(const TypeSMSType& AArticle)
     return n;
 }
 
-std::vector<uint32_t> TXiSMSType::NumerosArticlesGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
-                                                                              TypeCategorieMessage ACategorie)
+std::vector<uint32_t> TXiSMSType::NumerosArticlesDeGenreDestinataireEtCategorie(int32_t A_GenreDestinataire,
+                                                                                int32_t A_Categorie)
 {
     TypeSMSType masque;
-    masque._GenreDestinataire = EnumEnEntierStocke(AGenreDestinataire);
-    masque._Categorie = EnumEnEntierStocke(ACategorie);
+    masque._GenreDestinataire = A_GenreDestinataire;
+    masque._Categorie = A_Categorie;
     return FIndexParDestinataireCategorieEtLibelle->TrouverNumeros(masque, 2);
 }
 
-bool TXiSMSType::AvecUnArticleProposeParDefautGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
-                                                                          TypeCategorieMessage ACategorie)
+bool TXiSMSType::AvecUnArticleProposeParDefautDeGenreDestinataireEtCategorie(int32_t A_GenreDestinataire,
+                                                                            int32_t A_Categorie)
 {
-    for (uint32_t n : NumerosArticlesGenreDestinataireEtCategorie(AGenreDestinataire, ACategorie))
-        if (Get(n).ProposeParDefaut)
+    TypeSMSType s;
+    for (uint32_t n : NumerosArticlesDeGenreDestinataireEtCategorie(A_GenreDestinataire, A_Categorie))
+        if (TryGet(n, s) && s.ProposeParDefaut)
             return true;
     return false;
+}
+
+std::vector<uint32_t> TXiSMSTypeOV::NumerosArticlesGenreDestinataireEtCategorie(
+    TypeGenreIndividuMessage AGenreDestinataire, TypeCategorieMessage ACategorie)
+{
+    return NumerosArticlesDeGenreDestinataireEtCategorie(EnumEnEntierStocke(AGenreDestinataire),
+                                                         EnumEnEntierStocke(ACategorie));
+}
+
+bool TXiSMSTypeOV::AvecUnArticleProposeParDefautGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
+                                                                            TypeCategorieMessage ACategorie)
+{
+    return AvecUnArticleProposeParDefautDeGenreDestinataireEtCategorie(EnumEnEntierStocke(AGenreDestinataire),
+                                                                        EnumEnEntierStocke(ACategorie));
+}
+
+TypeCategorieMessage TXiSMSTypeOV::Categorie(const TypeSMSType& ASMSType) const
+{
+    return EntierStockeEnEnum<TypeCategorieMessage>(ASMSType._Categorie);
+}
+
+TypeGenreIndividuMessage TXiSMSTypeOV::GenreDestinataire(const TypeSMSType& ASMSType) const
+{
+    return EntierStockeEnEnum<TypeGenreIndividuMessage>(ASMSType._GenreDestinataire);
 }
 
 } // namespace orv

@@ -58,15 +58,31 @@ public:
     // The row with the article's recipient kind and label; 0 when none, or when the two labels
     // differ ignoring case and accents once trimmed.
     uint32_t NumeroDeArticle(const TypeSMSType& AArticle);
-    // The rows of the recipient kind and category, in label order.
-    std::vector<uint32_t> NumerosArticlesGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
-                                                                      TypeCategorieMessage ACategorie);
+    // The rows of the stored recipient kind and category, in label order.
+    std::vector<uint32_t> NumerosArticlesDeGenreDestinataireEtCategorie(int32_t A_GenreDestinataire,
+                                                                        int32_t A_Categorie);
     // Whether one of them is offered by default (the first one found ends the search).
-    bool AvecUnArticleProposeParDefautGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
-                                                                   TypeCategorieMessage ACategorie);
+    bool AvecUnArticleProposeParDefautDeGenreDestinataireEtCategorie(int32_t A_GenreDestinataire, int32_t A_Categorie);
 
 private:
     std::set<uint32_t> FArticlesPreExistants;
+};
+
+// The SMS templates of this application: the recipient kinds and categories are
+// TypeGenreIndividuMessage and TypeCategorieMessage.
+class TXiSMSTypeOV : public TXiSMSType
+{
+public:
+    ORV_TABLE_XI(TXiSMSTypeOV, TXiSMSType)
+
+    // The rows of the recipient kind and category, in label order.
+    std::vector<uint32_t> NumerosArticlesGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
+                                                                      TypeCategorieMessage ACategorie);
+    bool AvecUnArticleProposeParDefautGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
+                                                                   TypeCategorieMessage ACategorie);
+    // The values of the row's stored integers (their low byte).
+    TypeCategorieMessage Categorie(const TypeSMSType& ASMSType) const;
+    TypeGenreIndividuMessage GenreDestinataire(const TypeSMSType& ASMSType) const;
 };
 
 } // namespace orv

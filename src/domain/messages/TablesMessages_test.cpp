@@ -61,7 +61,7 @@ public:
     TXiParentsMessageEssai* Parents = nullptr;
     TXiFichierExterne* Fichiers = nullptr;
     TXiLettreTypeOV* LettresTypes = nullptr;
-    TXiSMSType* SMSTypes = nullptr;
+    TXiSMSTypeOV* SMSTypes = nullptr;
     TXiMailTypeOV* MailTypes = nullptr;
     TXiLettreEnvoyeeOV* LettresEnvoyees = nullptr;
 
@@ -84,7 +84,7 @@ protected:
         Parents = AjouterTable(std::make_unique<TXiParentsMessageEssai>());
         Fichiers = AjouterTable(std::make_unique<TXiFichierExterne>());
         LettresTypes = AjouterTable(std::make_unique<TXiLettreTypeOV>(Fichiers));
-        SMSTypes = AjouterTable(std::make_unique<TXiSMSType>());
+        SMSTypes = AjouterTable(std::make_unique<TXiSMSTypeOV>());
         MailTypes = AjouterTable(std::make_unique<TXiMailTypeOV>());
         LettresEnvoyees = AjouterTable(std::make_unique<TXiLettreEnvoyeeOV>(Fichiers, LettresTypes));
         for (int32_t i = 0; i < NombreTables(); ++i)

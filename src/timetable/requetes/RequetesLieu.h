@@ -1,0 +1,26 @@
+#pragma once
+// TRequetesLieu: whether a place may be deleted.
+// Reads the base's tables and never changes them; holds references it does not own.
+
+#include "data/basexi/BaseXi.h"
+
+namespace orv {
+
+class TXiEleve;
+class TXiResponsable;
+class TXiRessource;
+
+class TRequetesLieu : public TRequetesXi
+{
+public:
+    TRequetesLieu(TXiRessource* AXiRessource,
+        TXiResponsable* AXiResponsable,
+        TXiEleve* AXiEleve);
+
+protected:
+    TXiRessource* FXiRessource;
+    TXiResponsable* FXiResponsable;
+    TXiEleve* FXiEleve;
+};
+
+} // namespace orv

@@ -1,0 +1,32 @@
+#pragma once
+// TRequetesTypologieCours: whether a course type may be deleted.
+// Reads the base's tables and never changes them; holds references it does not own.
+
+#include "data/basexi/BaseXi.h"
+
+namespace orv {
+
+class TXiApportCursus;
+class TXiCours;
+class TXiDemandeReservationHistoriqueCours;
+class TXiModeleCours;
+class TXiTypologieCours;
+
+class TRequetesTypologieCours : public TRequetesXi
+{
+public:
+    TRequetesTypologieCours(TXiTypologieCours* AXiTypologieCours,
+        TXiCours* AXiCours,
+        TXiApportCursus* AXiApportCursus,
+        TXiModeleCours* AXiModeleCours,
+        TXiDemandeReservationHistoriqueCours* AXiDemandeReservationHistoriqueCours);
+
+protected:
+    TXiTypologieCours* FXiTypologieCours;
+    TXiCours* FXiCours;
+    TXiApportCursus* FXiApportCursus;
+    TXiModeleCours* FXiModeleCours;
+    TXiDemandeReservationHistoriqueCours* FXiDemandeReservationHistoriqueCours;
+};
+
+} // namespace orv
