@@ -52,7 +52,6 @@
 #include "storage/cursus/NetMatiereCursus.h"
 #include "storage/cursus/NetProgramme.h"
 #include "storage/cursus/ServiceMatiere.h"
-#include "storage/personnes/ProprietairesAnciens.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationProgrammeRessource.h"
 

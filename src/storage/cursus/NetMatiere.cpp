@@ -7,8 +7,11 @@
 #include "domain/temps/ParametresTemps.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "storage/personnes/ConstructionStructure.h"
-#include "storage/personnes/ProprietairesAnciens.h"
+#include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "values/types/DescripteurType.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace orv {
 
@@ -178,19 +181,31 @@ void TNetMatiere::TraduireMatiere(TypeMatiere& AMatiere) const
     AMatiere.MaxHeuresHebdo = std::min(cible * AMatiere.MaxHeuresHebdo / source, temps->PlacesParSemaine());
 }
 
+void TNetMatiereAvant8_0_0::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+{
+    FResume.Commencer();
+    TNetXiOVTypeAncien::LireContenuDonnee(AFormatter, AErreur);
+    FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+}
+
 void TNetMatiereAvant8_0_0::DeserialiserArticle(const TypeNetMatiereAvant8_0_0& ANet, TypeMatiere& AXi,
                                                 IPtr<IErreur>&, TypeNetCommande)
 {
     LireMatiereBrute(ANet, AXi);
-    AXi.Proprietaire = ProprietaireDeLoginAncien(
-        BaseXi(), QByteArray(reinterpret_cast<const char*>(ANet.LoginProprietaire), sizeof(ANet.LoginProprietaire)));
+    bool illisible = false;
+    // A block of zeros: no login was written, no owner.
+    const bool vide = std::all_of(std::begin(ANet.LoginProprietaire), std::end(ANet.LoginProprietaire),
+                                  [](uint8_t AOctet) { return AOctet == 0; });
+    AXi.Proprietaire = vide ? 0 : CopieUtilisateurDeLoginAncien(BaseXi(), ANet.LoginProprietaire, &illisible);
+    if (illisible)
+        FResume.CompterProprietaireIllisible();
 }
 
 void TNetMatiereAvant7_0_0::DeserialiserArticle(const TypeNetMatiereAvant7_0_0& ANet, TypeMatiere& AXi,
                                                 IPtr<IErreur>&, TypeNetCommande)
 {
     LireMatiereBrute(ANet, AXi);
-    AXi.Proprietaire = ProprietaireDeNomAncien(BaseXi(), ANet.CodeProprietaire.TexteStocke());
+    AXi.Proprietaire = CopieUtilisateurDeNom(BaseXi(), ANet.CodeProprietaire.TexteStocke());
 }
 
 void TGestionnaireArticlesInitiauxMatiereOV::GererArticleVide(bool AChercherSeulement)

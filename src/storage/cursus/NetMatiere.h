@@ -15,6 +15,7 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
+#include "storage/personnes/ResumeLecture.h"
 #include "domain/matieres/Matiere.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "values/numerique/ChaineCourte.h"
@@ -125,8 +126,13 @@ public:
     ORV_META_CLASSE(TNetMatiereAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
+    // Says how many subjects were kept without owner, their old login unreadable.
+    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
     void DeserialiserArticle(const TypeNetMatiereAvant8_0_0& ANet, TypeMatiere& AXi, IPtr<IErreur>& AErreur,
                              TypeNetCommande ACommande) override;
+
+private:
+    TResumeLecture FResume;
 };
 
 class TNetMatiereAvant7_0_0 : public TNetXiOVTypeAncien<TypeMatiere, TypeNetMatiereAvant7_0_0>

@@ -1,8 +1,7 @@
 #pragma once
 // Test helpers of the stored person tables: an in-memory base holding the person tables and
 // those they refer to, its stored base registering them in one format version, a civility
-// service that creates through the table (or fails when told), and owners of old layouts found
-// by name.
+// service that creates through the table (or fails when told).
 //
 //   TBasePersonnesEssai b(TypeVersion::FaireVersion(7, 0, 4, 0));
 //   IPtr<IErreur> e = b.LireArticles("ELEVE", octets, 2);
@@ -35,7 +34,6 @@
 #include "storage/personnes/NetModaliteAdmission.h"
 #include "storage/personnes/NetPays.h"
 #include "storage/personnes/NetResponsable.h"
-#include "storage/personnes/ProprietairesAnciens.h"
 #include "storage/personnes/ServiceCivilite.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
@@ -142,32 +140,6 @@ private:
     TXiCivilite* FTable;
 };
 
-// The owners of old layouts: found or created by name; a scrambled login is its bytes up to the
-// first zero.
-class TProprietairesAnciensEssai : public TObjetInterfacable, public virtual IProprietairesAnciens
-{
-public:
-    explicit TProprietairesAnciensEssai(TXiCopieUtilisateur* ATable) : FTable(ATable) {}
-    ORV_INTERFACES(TObjetInterfacable, IProprietairesAnciens)
-
-    uint32_t CopieUtilisateurDeNom(const QString& ANom) override
-    {
-        if (const uint32_t n = FTable->GetCopieUtilisateurDeNom(ANom))
-            return n;
-        TypeCopieUtilisateur c;
-        FTable->InitialiserArticle(c);
-        c.Nom = ANom;
-        return FTable->CreerCS(c);
-    }
-    uint32_t CopieUtilisateurDeLoginAncien(const QByteArray& ALogin) override
-    {
-        return CopieUtilisateurDeNom(QString::fromLatin1(ALogin.left(ALogin.indexOf('\0'))));
-    }
-
-private:
-    TXiCopieUtilisateur* FTable;
-};
-
 class TBasePersonnesEssai
 {
 public:
@@ -189,8 +161,6 @@ public:
         p->SetServiceImpl(static_cast<IServiceCivilite*>(Service.get()));
         Liste.DefinirProxy(IServiceCivilite::IID, p.get());
         TSetupBaseXi::SetListeProxies(BaseXi.get(), &Liste);
-        BaseXi->RegisterObject<IProprietairesAnciens>(
-            IPtr<IProprietairesAnciens>(CreerPartage<TProprietairesAnciensEssai>(BaseXi->Copies)));
         for (const char* nom : {"PAYS", "LIEU", "MODALITEADMISSION", "ELEVE"})
             if (TNetXi* t = NetXi(QString::fromLatin1(nom)))
                 t->SetGestionCleEtrangereALaPosition(Positions);

@@ -1,3 +1,4 @@
+#include "core/outils/CryptageBuffer.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/personnes/BasePersonnesEssai.h"
 #include "storage/personnes/OctetsEssai.h"
@@ -220,8 +221,9 @@ TEST(NetEleve, LesMotsDePasseNonReprisSontComptes)
     EXPECT_FALSE(sans.LireArticles(QStringLiteral("ELEVE"), Image(Eleve7_0_4(1, QStringLiteral("Un"), {})), 1));
 }
 
-// The owners of old layouts: by their code before 7.0, by their old login afterwards; none for
-// an empty one.
+// The owners of old layouts: by their code before 7.0, by their old scrambled login afterwards;
+// none for an empty one; a login that cannot be read leaves the student without owner, counted
+// in the reading's result.
 TEST(NetEleve, LesProprietairesDesAnciennesDispositions)
 {
     TBasePersonnesEssai b6(VersionEleve(6, 0, 3));
@@ -234,10 +236,19 @@ TEST(NetEleve, LesProprietairesDesAnciennesDispositions)
     EXPECT_EQ(EleveLu(b6, 2).Proprietaire, 0u);
 
     TBasePersonnesEssai b7(VersionEleve(7, 0, 4));
-    TypeNetEleveAvant7_0_5 e7 = Eleve7_0_4(1, QStringLiteral("Un"), {});
-    std::memcpy(e7.LoginProprietaire, "prof", 4);
-    ASSERT_FALSE(b7.LireArticles(QStringLiteral("ELEVE"), Image(e7), 1));
-    EXPECT_EQ(EleveLu(b7, 1).Proprietaire, b7.BaseXi->Copies->GetCopieUtilisateurDeNom(QStringLiteral("prof")));
+    TypeNetEleveAvant7_0_5 lisible = Eleve7_0_4(1, QStringLiteral("Un"), {});
+    const QByteArray prof = QByteArrayLiteral("prof");
+    CrypterDonnees(prof.constData(), uint32_t(prof.size()), lisible.LoginProprietaire, true, TailleLoginAncien);
+    TypeNetEleveAvant7_0_5 illisible = Eleve7_0_4(2, QStringLiteral("Deux"), {});
+    std::memset(illisible.LoginProprietaire, 0x01, sizeof(illisible.LoginProprietaire));
+    IPtr<IErreur> e = b7.LireArticles(QStringLiteral("ELEVE"), Image(lisible) + Image(illisible), 2);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(TexteErreur(e.get()).contains(QStringLiteral("ELEVE : 1 article(s) repris sans propriétaire")))
+        << TexteErreur(e.get()).toStdString();
+    const uint32_t copieProf = b7.BaseXi->Copies->GetCopieUtilisateurDeNom(QStringLiteral("prof"));
+    ASSERT_NE(copieProf, 0u);
+    EXPECT_EQ(EleveLu(b7, 1).Proprietaire, copieProf);
+    EXPECT_EQ(EleveLu(b7, 2).Proprietaire, 0u);
 }
 
 // A student written in the current layout reads back the same; a civility number 0 is written
