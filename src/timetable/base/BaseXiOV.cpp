@@ -103,7 +103,9 @@
 #include "timetable/visu/RequetesVisuCursus.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
+#include "timetable/visu/RequetesVisuMessage.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuResponsable.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
@@ -417,10 +419,12 @@ void TBaseXiOV::InstancierRequetesVisu()
         AjouterRequeteBase(*this, std::make_unique<TRequetesVisuProfesseur>(FRessource, FCivilite, FLieu, FPays));
     FRequetesVisuCursus = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuCursus>(FCursus, FModule));
     FRequetesVisuMatiere = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuMatiere>(FMatiere));
-    // 9 TRequetesVisuMessage (FLettreType, FLettreEnvoyee, FSMSType, FRessource, FEleve,
-    // FResponsable, FCivilite) and 10 TRequetesVisuResponsable (FResponsable, FCivilite, FLieu,
-    // FPays, FRessource, FEleve, FRelationEleveResponsable, FRelationRessourceEleve): slots empty
-    // until the classes exist.
+    FRequetesVisuMessage = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuMessage>(FLettreType, FLettreEnvoyee, FSMSType, FRessource, FEleve,
+                                                      FResponsable, FCivilite));
+    FRequetesVisuResponsable = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuResponsable>(FResponsable, FCivilite, FLieu, FPays, FRessource, FEleve,
+                                                          FRelationEleveResponsable, FRelationRessourceEleve));
     FRequetesVisuLibelleHeure = AjouterRequeteBase(
         *this, std::make_unique<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
     // 12 TRequetesVisuDemandeReservation (its 18 arguments, among them the display queries of

@@ -123,7 +123,9 @@
 #include "timetable/visu/RequetesVisuCursus.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
+#include "timetable/visu/RequetesVisuMessage.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuResponsable.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 
@@ -159,7 +161,7 @@ const QStringList cTablesDeLaBase = {
     "TXiFormatImpression", "TXiMailTypeOV"};
 
 // The display-query objects whose classes are not built yet (of 16).
-constexpr int32_t cRequetesVisuEnAttente = 6;
+constexpr int32_t cRequetesVisuEnAttente = 4;
 
 class ConstructionBaseXiOV : public ::testing::Test
 {
@@ -227,6 +229,7 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
         b.RequetesSites(), b.RequetesEleves(), b.RequetesElevesCours(), b.RequetesProfesseurs(),
         b.RequetesMessage(), b.RequetesVisuParametresTemps(), b.RequetesVisuRessources(), b.RequetesVisuClasse(),
         b.RequetesVisuGroupe(), b.RequetesVisuProfesseur(), b.RequetesVisuCursus(), b.RequetesVisuMatiere(),
+        b.RequetesVisuMessage(), b.RequetesVisuResponsable(),
         b.RequetesVisuLibelleHeure(), b.RequetesVisuTypologieCours(), b.RequetesVisuCours()};
     const std::set<TRequetesXi*> distinctes(requetes.begin(), requetes.end());
     EXPECT_EQ(distinctes.size(), requetes.size());
