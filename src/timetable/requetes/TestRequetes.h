@@ -18,6 +18,7 @@
 #include "timetable/requetes/RequetesClasses.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDisponibilite.h"
+#include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
@@ -62,6 +63,9 @@ public:
             &RelationsPartition, &LiensPartie, RequetesSalles.get());
         RequetesClasses = std::make_unique<TRequetesClasses>(C.R.Ressources.get(), &RelationsRessources,
                                                              &RelationsFamille, &RelationsPartition);
+        RequetesEleves = std::make_unique<TRequetesEleves>(E.Eleves.get(), C.R.Ressources.get(), &Sejours,
+                                                           RequetesRessources.get(), RequetesClasses.get(),
+                                                           C.Temps.get());
         RequetesCours = std::make_unique<TRequetesCours>(C.Cours.get(), &Parente, &C.Regroupements, &RelationsCours,
                                                          C.R.Ressources.get(), nullptr, RequetesRessources.get(),
                                                          &DisponibilitesCours, C.Temps.get());
@@ -72,6 +76,29 @@ public:
             C.R.Ressources.get(), C.Cours.get(), &RelationsCours, RequetesCours.get(), RequetesRessources.get(),
             RequetesClasses.get(), C.Temps.get());
         RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
+    }
+
+    // The date of a day of a school week (day 0 is the Monday).
+    TDateTime Date(uint32_t ASemaine, uint32_t AJour) const
+    {
+        return TDateTime(C.Temps->FPremiereDate.Valeur() + 7.0 * (ASemaine - 1) + AJour);
+    }
+    uint32_t Eleve(const QString& ANom, const QString& APrenom = QStringLiteral("Léa"))
+    {
+        return E.Eleve(ANom, APrenom, TDateTime(double(E.Eleves->NombreArticles() + 30000)));
+    }
+    // A stay of the student in the resource (0 dates open).
+    uint32_t Sejour(uint32_t AEleve, uint32_t ARessource, TDateTime AEntree = TDateTime(),
+                    TDateTime ASortie = TDateTime())
+    {
+        TypeRelationRessourceEleve r;
+        Sejours.InitialiserArticle(r);
+        r.NumeroEleve = AEleve;
+        r.GenreRessource = C.R.Ressources->GenreRessourceNumero(ARessource);
+        r.NumeroRessource = ARessource;
+        r.DateEntree = AEntree;
+        r.DateSortie = ASortie;
+        return Sejours.CreerCS(r);
     }
 
     static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
@@ -194,6 +221,7 @@ public:
     std::unique_ptr<TRequetesSalles> RequetesSalles;
     std::unique_ptr<TRequetesRessources> RequetesRessources;
     std::unique_ptr<TRequetesClasses> RequetesClasses;
+    std::unique_ptr<TRequetesEleves> RequetesEleves;
     std::unique_ptr<TRequetesCours> RequetesCours;
     std::unique_ptr<TRequetesProfesseurs> RequetesProfesseurs;
     std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
