@@ -19,6 +19,7 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDisponibilite.h"
 #include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesElevesCours.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
@@ -36,6 +37,9 @@
 #include <memory>
 
 namespace orv::test {
+
+// The first place of each day in the fixture's grid (20 places a day from Monday).
+inline constexpr uint32_t Lundi = 0, Mardi = 20, Mercredi = 40, Jeudi = 60, Vendredi = 80, Samedi = 100;
 
 class TBaseRequetesEssai
 {
@@ -75,6 +79,9 @@ public:
         RequetesRessourcesCours = std::make_unique<TRequetesRessourcesCours>(
             C.R.Ressources.get(), C.Cours.get(), &RelationsCours, RequetesCours.get(), RequetesRessources.get(),
             RequetesClasses.get(), C.Temps.get());
+        RequetesElevesCours = std::make_unique<TRequetesElevesCours>(
+            E.Eleves.get(), &Sejours, &RelationsCours, C.Cours.get(), RequetesCours.get(), RequetesEleves.get(),
+            RequetesRessources.get(), C.Temps.get());
         RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
     }
 
@@ -226,6 +233,7 @@ public:
     std::unique_ptr<TRequetesProfesseurs> RequetesProfesseurs;
     std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
     std::unique_ptr<TRequetesDisponibilite> RequetesDisponibilite;
+    std::unique_ptr<TRequetesElevesCours> RequetesElevesCours;
 };
 
 } // namespace orv::test
