@@ -15,6 +15,9 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesAbsenceEleve.h"
 #include "timetable/requetes/RequetesClasses.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDisponibilite.h"
@@ -23,6 +26,7 @@
 #include "timetable/requetes/RequetesProfesseurs.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
+#include "timetable/requetes/RequetesSeance.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationParenteCours.h"
@@ -82,6 +86,12 @@ public:
         RequetesElevesCours = std::make_unique<TRequetesElevesCours>(
             E.Eleves.get(), &Sejours, &RelationsCours, C.Cours.get(), RequetesCours.get(), RequetesEleves.get(),
             RequetesRessources.get(), C.Temps.get());
+        LibelleHeure.Initialiser();
+        Fabrique = std::make_unique<TFactoryTypeSemaineEtPlace>(C.Temps.get(), &RequetesParametresTemps, &LibelleHeure);
+        RequetesSeance = std::make_unique<TRequetesSeance>(C.Cours.get(), &RelationsCours, &Sejours, E.Absences.get(),
+                                                           C.R.Ressources.get(), RequetesEleves.get(),
+                                                           RequetesElevesCours.get(), Fabrique.get());
+        RequetesAbsenceEleve = std::make_unique<TRequetesAbsenceEleve>(E.Absences.get(), C.Temps.get());
         RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
     }
 
@@ -225,6 +235,9 @@ public:
     TXiRelationRessourceMatiere RelationsRessourceMatiere{C.Matieres.get(), C.R.Ressources.get()};
     TXiRelationProfesseurDiplome RelationsProfesseurDiplome{C.R.Ressources.get()};
 
+    TParametresLibelleHeure LibelleHeure{C.Temps.get()};
+    TRequetesParametresTemps RequetesParametresTemps{C.Temps.get()};
+    std::unique_ptr<TFactoryTypeSemaineEtPlace> Fabrique;
     std::unique_ptr<TRequetesSalles> RequetesSalles;
     std::unique_ptr<TRequetesRessources> RequetesRessources;
     std::unique_ptr<TRequetesClasses> RequetesClasses;
@@ -234,6 +247,8 @@ public:
     std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
     std::unique_ptr<TRequetesDisponibilite> RequetesDisponibilite;
     std::unique_ptr<TRequetesElevesCours> RequetesElevesCours;
+    std::unique_ptr<TRequetesSeance> RequetesSeance;
+    std::unique_ptr<TRequetesAbsenceEleve> RequetesAbsenceEleve;
 };
 
 } // namespace orv::test
