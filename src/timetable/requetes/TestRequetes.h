@@ -22,6 +22,10 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDisponibilite.h"
 #include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesLieu.h"
+#include "timetable/requetes/RequetesPays.h"
+#include "timetable/requetes/RequetesProvince.h"
+#include "timetable/requetes/RequetesSites.h"
 #include "timetable/requetes/RequetesElevesCours.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -92,6 +96,13 @@ public:
                                                            C.R.Ressources.get(), RequetesEleves.get(),
                                                            RequetesElevesCours.get(), Fabrique.get());
         RequetesAbsenceEleve = std::make_unique<TRequetesAbsenceEleve>(E.Absences.get(), C.Temps.get());
+        RequetesSites = std::make_unique<TRequetesSites>(C.Cours.get(), &RelationsCours, C.R.Ressources.get(),
+                                                         &C.R.Sites, nullptr, RequetesCours.get(),
+                                                         RequetesRessources.get(), RequetesSalles.get());
+        RequetesLieu = std::make_unique<TRequetesLieu>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
+        RequetesPays =
+            std::make_unique<TRequetesPays>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get(), E.Lieux.get());
+        RequetesProvince = std::make_unique<TRequetesProvince>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
         RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
     }
 
@@ -246,6 +257,10 @@ public:
     std::unique_ptr<TRequetesProfesseurs> RequetesProfesseurs;
     std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
     std::unique_ptr<TRequetesDisponibilite> RequetesDisponibilite;
+    std::unique_ptr<TRequetesSites> RequetesSites;
+    std::unique_ptr<TRequetesLieu> RequetesLieu;
+    std::unique_ptr<TRequetesPays> RequetesPays;
+    std::unique_ptr<TRequetesProvince> RequetesProvince;
     std::unique_ptr<TRequetesElevesCours> RequetesElevesCours;
     std::unique_ptr<TRequetesSeance> RequetesSeance;
     std::unique_ptr<TRequetesAbsenceEleve> RequetesAbsenceEleve;
