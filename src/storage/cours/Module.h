@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orv {
+
+void InitialiserModule_storage_cours();
+
+} // namespace orv
