@@ -19,7 +19,10 @@ void TAbandonsLecture::Resumer(const QString& ANomTable, IPtr<IErreur>& AErreur)
         return;
     const QString ligne = Format(stockagecours::MsgArticlesAbandonnes, {ANomTable, FNombre});
     FNombre = 0;
-    base::Collecter(base::NouvelleErreur(ligne).get(), AErreur, ligne);
+    if (AErreur)
+        AErreur->Add(base::NouvelleErreur(ligne).get());
+    else
+        AErreur = base::NouvelleErreur(ligne);
 }
 
 } // namespace orv

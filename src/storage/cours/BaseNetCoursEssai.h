@@ -426,8 +426,10 @@ public:
         t->LireContenuDonnee(&f, e);
         IPtr<IErreur> apres;
         t->FaireApresLectureDonnee(apres);
-        if (apres)
-            base::Collecter(apres.get(), e, apres->GetStrMessage());
+        if (apres && e)
+            e->Add(apres.get());
+        else if (apres)
+            e = apres;
         return e;
     }
     // The image of the whole base file.
