@@ -45,6 +45,17 @@ struct IServiceDemandeReservation : virtual IInterface
 struct IServiceTypologieCours : virtual IInterface
 {
     ORV_INTERFACE("{BDC05169-87FA-41E2-A393-8EBDA4D5FF31}")
+    // In a transaction of its own, creates a course type with the table's defaults and that
+    // name; ANumero receives its number. An empty name raises.
+    virtual void Creer(const QString& ANom, uint32_t& ANumero) = 0;
+};
+
+struct IServicePonderation : virtual IInterface
+{
+    ORV_INTERFACE("{86DDA36F-B668-410B-9985-273E0B87816A}")
+    // In a transaction of its own, creates a weighting with the table's defaults and that value;
+    // ANumero receives its number.
+    virtual void Creer(uint32_t AValeur, uint32_t& ANumero) = 0;
 };
 
 struct IServiceParametresTemps : virtual IInterface
@@ -83,6 +94,10 @@ inline IPtr<IServiceDemandeReservation> DonnerServiceDemandeReservation(const TL
 inline IPtr<IServiceTypologieCours> DonnerServiceTypologieCours(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceTypologieCours>(AListe);
+}
+inline IPtr<IServicePonderation> DonnerServicePonderation(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServicePonderation>(AListe);
 }
 inline IPtr<IServiceParametresTemps> DonnerServiceParametresTemps(const TListeProxiesServicesInvocables* AListe)
 {

@@ -9,12 +9,6 @@
 
 namespace orv {
 
-void TApplicationOVBase::TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers, TypeLoginCrypte& ALogin)
-{
-    ATypeUsers = 0;
-    ALogin.Affecter(QString());
-}
-
 TApplicationClientGraphique::TApplicationClientGraphique() = default;
 
 TApplicationClientGraphique::~TApplicationClientGraphique() = default;

@@ -1,18 +1,16 @@
 #pragma once
 // The application classes of the graphical client:
 //
-//   - TApplicationOVBase: the link of the application chain that binds the timetable base layer
-//     to the running application; declared here with the operations the graphical client
-//     overrides (the timetable base layer gives it the rest of its behaviour);
-//   - TApplicationClientGraphique: sets up what a client with screens needs (display engines,
-//     contextual menu, the manager of the graphical objects tied to the loaded base) and tells
-//     the news service which kind of user is connected.
+//   - TApplicationClientGraphique (over TApplicationOVBase, ApplicationOVBase.h): sets up what a
+//     client with screens needs (display engines, contextual menu, the manager of the graphical
+//     objects tied to the loaded base) and tells the news service which kind of user is
+//     connected.
 //
 // And the launch of a program with raised rights, a helper of the common application (not
 // available on this platform). The waiting window is made by the application layer's dialogues
 // (DonnerDialoguesApplication().CreerFichePatience).
 
-#include "core/application/ApplicationOV.h"
+#include "data/utilisateurs/ApplicationOVBase.h"
 #include "platform/rtl/Statut.h"
 #include "values/numerique/LoginCrypte.h"
 
@@ -22,30 +20,6 @@
 #include <memory>
 
 namespace orv {
-
-// The targets of the news messages, as bits of a set (bit n for the target of ordinal n).
-enum class TypeCibleInfosDyn : uint8_t
-{
-    CID_Tous,
-    CID_Professeur,
-    CID_Administrateur,
-    CID_ZIR,
-    CID_Consultant,
-    CID_Autre,
-};
-using TypeEnsCibleInfosDyn = uint32_t;
-constexpr TypeEnsCibleInfosDyn CibleInfosDyn(TypeCibleInfosDyn ACible)
-{
-    return TypeEnsCibleInfosDyn(1u << uint32_t(ACible));
-}
-
-class TApplicationOVBase : public TApplicationOV
-{
-public:
-    QString NomClasse() const override { return QStringLiteral("TApplicationOVBase"); }
-    // The targets of the news and the connected user's login: none and an empty login here.
-    virtual void TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers, TypeLoginCrypte& ALogin);
-};
 
 class TApplicationClientGraphique : public TApplicationOVBase
 {

@@ -18,6 +18,9 @@ inline const QString TitreErreur = QStringLiteral("Erreur");
 inline const QString MsgLoginIdentDesynchronises =
     QStringLiteral("Le login et l'identifiant de l'utilisateur connecté ne correspondent pas");
 
+// The application object.
+inline const QString MsgTranstypageApplicationIncorrect = QStringLiteral("Transtypage de classe incorrect");
+
 // Helpers of the application.
 inline const QString MsgDroitsEleveesIndisponibles =
     QStringLiteral("Le lancement d'un programme avec les droits d'administrateur n'est pas disponible sur ce système.");

@@ -66,7 +66,7 @@
 
 #include <memory>
 
-namespace orv::essaicours {
+namespace orv::essaicoursnet {
 
 using namespace orv::test;
 
@@ -77,10 +77,10 @@ inline TypeVersion V(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
     return v;
 }
 
-class TBaseXiCoursEssai : public TBaseXi
+class TBaseXiCoursNetEssai : public TBaseXi
 {
 public:
-    explicit TBaseXiCoursEssai(IGestionUtilisateurConnecte* AConnecte) : TBaseXi(0), FConnecte(AConnecte) {}
+    explicit TBaseXiCoursNetEssai(IGestionUtilisateurConnecte* AConnecte) : TBaseXi(0), FConnecte(AConnecte) {}
 
     TParametresTemps* Temps = nullptr;
     TParametresConfiguration* Configuration = nullptr;
@@ -364,7 +364,7 @@ inline void EnregistrerDispositionsEssai()
     EnregistrerDispositionNet<TypeNetReferenceEssai>(TypeEreDisposition::edChampParChamp, 12);
 }
 
-class TNetBaseCoursEssai : public TNetBaseMonoFichier
+class TNetBaseCoursNetEssai : public TNetBaseMonoFichier
 {
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
@@ -385,8 +385,8 @@ class TBaseNetCoursEssai
 public:
     explicit TBaseNetCoursEssai(const TypeVersion& AVersion, bool ANouvelle = true)
         : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
-          BaseXi(TBaseXi::CreerBase<TBaseXiCoursEssai>(Connecte.get())),
-          Net(Creer<TNetBaseCoursEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
+          BaseXi(TBaseXi::CreerBase<TBaseXiCoursNetEssai>(Connecte.get())),
+          Net(Creer<TNetBaseCoursNetEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
                                         &essainet::TNetFichierParametresEssai::Fabrique))
     {
         EnregistrerDispositionsEssai();
@@ -493,9 +493,9 @@ public:
     uint32_t Ident(TXiClientServeur_* ATable, uint32_t ANumero) const { return ATable->NumeroEnIdent(ANumero); }
 
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiCoursEssai> BaseXi;
-    std::unique_ptr<TNetBaseCoursEssai> Net;
+    std::unique_ptr<TBaseXiCoursNetEssai> BaseXi;
+    std::unique_ptr<TNetBaseCoursNetEssai> Net;
     IPtr<IErreur> Erreurs;
 };
 
-} // namespace orv::essaicours
+} // namespace orv::essaicoursnet

@@ -1,7 +1,6 @@
 #pragma once
+// Start-up of the stored course tables.
 
 namespace orv {
-
 void InitialiserModule_storage_cours();
-
-} // namespace orv
+}

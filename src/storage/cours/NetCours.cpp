@@ -17,7 +17,8 @@
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/Messages.h"
-#include "storage/cours/UtilisateursAnciens.h"
+#include "storage/utilisateurs/Messages.h"
+#include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "values/types/DescripteurType.h"
 
 #include <QHash>
@@ -521,12 +522,11 @@ void TNetCoursAvant8_0_0::DeserialiserArticle(const TypeNetCoursAvant8_0_0& N, T
                                               TypeNetCommande ACommande)
 {
     DeserialiserCommun(N, X, AErreur, ACommande);
-    auto* copies = Table<TXiCopieUtilisateur>();
     const auto copie = [&](const uint8_t* ALogin) {
-        QString message;
-        const uint32_t n = CopieUtilisateurDeLoginAncien(copies, ALogin, 36, message);
-        if (!message.isEmpty())
-            AjouterErreurDeserialisation(AErreur, message);
+        bool illisible = false;
+        const uint32_t n = CopieUtilisateurDeLoginAncien(BaseXi(), ALogin, &illisible);
+        if (illisible)
+            AjouterErreurDeserialisation(AErreur, stockageutilisateurs::MsgLoginAncienIllisible);
         return n;
     };
     X.Proprietaire = copie(N.LoginProprietaire);
@@ -544,7 +544,6 @@ void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, T
     auto* matieres = Table<TXiMatiere>();
     auto* ponderations = Table<TXiPonderation>();
     auto* typologies = Table<TXiTypologieCours>();
-    auto* copies = Table<TXiCopieUtilisateur>();
     X.Ident = NouvelIdent();
     X.ParenteCours = N.ParenteCours;
     X.Etat = N.Etat == Old_TypeEtatCours::Old_TjsPose ? TypeEtatCours::Pose : TypeEtatCours(uint8_t(N.Etat));
@@ -574,11 +573,8 @@ void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, T
     X.RaisonEchec = TypeRaisonEchec::Indetermine;
     X.Couleur = N.Couleur;
     X.Protection = N.Protection;
-    QString message;
-    X.Proprietaire = CopieUtilisateurDeNom(copies, N.CodeProprietaire.EnChaine().trimmed(), message);
-    X.DernierModifiant = CopieUtilisateurDeNom(copies, N.CodeDernierModifiant.EnChaine().trimmed(), message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
+    X.Proprietaire = CopieUtilisateurDeNom(BaseXi(), N.CodeProprietaire.EnChaine().trimmed());
+    X.DernierModifiant = CopieUtilisateurDeNom(BaseXi(), N.CodeDernierModifiant.EnChaine().trimmed());
     X.GenreCreateur = TypeGenreModifiant::dmUtilisateur;
     X.Createur = X.Proprietaire;
     X.GenreDernierModifiant = TypeGenreModifiant::dmUtilisateur;

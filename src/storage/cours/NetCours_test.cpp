@@ -4,6 +4,7 @@
 #include "storage/base/DispositionsEssai.h"
 #include "storage/cours/BaseNetCoursEssai.h"
 #include "storage/cours/Messages.h"
+#include "storage/utilisateurs/Messages.h"
 #include "storage/cours/OctetsEssai.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaicours;
+using namespace orv::essaicoursnet;
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(NetCoursEssai, DispositionsAuxTaillesEnoncees)
 TEST_F(NetCoursEssai, BaseCouranteEcriteEtRelueOctetPourOctet)
 {
     TBaseNetCoursEssai b(V(9, 0, 0));
-    TBaseXiCoursEssai& x = *b.BaseXi;
+    TBaseXiCoursNetEssai& x = *b.BaseXi;
     TypeCopieUtilisateur alice{0, 12, QStringLiteral("ALICE"), 0};
     const uint32_t copie = x.Copies->CreerCS(alice);
     TypeCopieGroupeUtilisateur profs{0, 3, QStringLiteral("PROFS")};
@@ -150,7 +151,7 @@ TEST_F(NetCoursEssai, BaseCouranteEcriteEtRelueOctetPourOctet)
     TBaseNetCoursEssai relue(V(9, 0, 0), false);
     const IPtr<IErreur> lecture = relue.LireImage(image);
     ASSERT_FALSE(lecture) << Texte(lecture).toStdString();
-    TBaseXiCoursEssai& y = *relue.BaseXi;
+    TBaseXiCoursNetEssai& y = *relue.BaseXi;
     ASSERT_EQ(y.Cours->NombreArticles(), 2u);
     const uint32_t relu = y.Cours->IdentEnNumero(b.Ident(x.Cours, cours));
     const TypeCours c = y.Cours->Get(relu);
@@ -236,7 +237,7 @@ TEST_F(NetCoursEssai, ModificationsMarqueesSaufSuspension)
 TEST_F(NetCoursEssai, Version801ChampParChampReferencesParDefautOuErreur)
 {
     TBaseNetCoursEssai b(V(8, 0, 1));
-    TBaseXiCoursEssai& x = *b.BaseXi;
+    TBaseXiCoursNetEssai& x = *b.BaseXi;
     const uint32_t aucun = x.Types->FNumeroTypologieAucun;
     ASSERT_NE(aucun, 0u);
     const auto avant9 = [&](uint32_t AIdent, uint32_t ATypologie, uint32_t ASite) {
@@ -264,7 +265,7 @@ TEST_F(NetCoursEssai, Version801ChampParChampReferencesParDefautOuErreur)
 TEST_F(NetCoursEssai, Version705BruteProprietairesParLogin)
 {
     TBaseNetCoursEssai b(V(7, 0, 5));
-    TBaseXiCoursEssai& x = *b.BaseXi;
+    TBaseXiCoursNetEssai& x = *b.BaseXi;
     const auto avant8 = [&](uint32_t AIdent, const QByteArray& ALogin, const QByteArray& ADernier) {
         TypeNetCoursAvant8_0_0 a{};
         a.Ident = AIdent;
@@ -294,7 +295,7 @@ TEST_F(NetCoursEssai, Version705BruteProprietairesParLogin)
     EXPECT_EQ(c5.Proprietaire, 0u) << "an unreadable login gives no owner";
     EXPECT_EQ(c5.DernierModifiant, 0u);
     EXPECT_EQ(x.Copies->NombreArticles(), 1u);
-    EXPECT_TRUE(Texte(e).contains(stockagecours::MsgLoginIlisible)) << Texte(e).toStdString();
+    EXPECT_TRUE(Texte(e).contains(stockageutilisateurs::MsgLoginAncienIllisible)) << Texte(e).toStdString();
 }
 
 TEST_F(NetCoursEssai, Version603EtatToujoursPoseLuPose)

@@ -7,6 +7,7 @@
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/TablesNet.h"
+#include "storage/utilisateurs/Messages.h"
 #include "values/types/DescripteurType.h"
 
 namespace orv {
@@ -144,12 +145,14 @@ void TNetProtectionCoursAvant8_0_0::DeserialiserArticle(const TypeNetProtectionC
 {
     X.Ident = N.Ident;
     X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, AErreur);
-    QString message;
     const TypeNetAdministreAnsi administre = N.NetAdministre;
-    AdministreDeNetAdministreAnsi(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
-                                  TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
+    IPtr<IErreur> erreurAdministre;
+    bool illisible = false;
+    X.Administre = AdministreDeNetAdministreAnsi(BaseXi(), administre, erreurAdministre, &illisible);
+    if (erreurAdministre)
+        AjouterErreurDeserialisation(AErreur, erreurAdministre->GetStrMessage());
+    if (illisible)
+        AjouterErreurDeserialisation(AErreur, stockageutilisateurs::MsgLoginAncienIllisible);
 }
 
 void TNetProtectionCoursAvant7_0_0::DeserialiserArticle(const TypeNetProtectionCoursAvant7_0_0& N,
@@ -159,12 +162,11 @@ void TNetProtectionCoursAvant7_0_0::DeserialiserArticle(const TypeNetProtectionC
     X.Ident = NouvelIdent();
     X.NumeroCours = DeserialiserPosition(TableDeBase<TXiCours>(BaseXi()), uint32_t(N.PositionCours), 0, false,
                                          AErreur, true);
-    QString message;
-    AdministreDeGenreEtNom(N.GenreAdministre, N.NomAdministre.EnChaine(), X.Administre,
-                           TableDeBase<TXiCopieUtilisateur>(BaseXi()), TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()),
-                           message);
-    if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
+    IPtr<IErreur> erreurAdministre;
+    X.Administre = AdministreDeGenreEtNom(BaseXi(), N.GenreAdministre, N.NomAdministre.EnChaine().trimmed(),
+                                          erreurAdministre);
+    if (erreurAdministre)
+        AjouterErreurDeserialisation(AErreur, erreurAdministre->GetStrMessage());
 }
 
 // ---------------------------------------------------------------------------------------------

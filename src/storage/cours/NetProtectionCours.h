@@ -16,7 +16,8 @@
 #include "domain/cours/ProtectionModeleCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
-#include "storage/cours/UtilisateursAnciens.h"
+#include "storage/cours/NetAdministre.h"
+#include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "values/numerique/ChaineCourte.h"
 
 namespace orv {

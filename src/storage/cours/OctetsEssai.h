@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace orv::essaicours {
+namespace orv::essaicoursnet {
 
 struct Octets
 {
@@ -77,4 +77,4 @@ inline QString TexteErreur(const IPtr<IErreur>& AErreur)
     return t;
 }
 
-} // namespace orv::essaicours
+} // namespace orv::essaicoursnet

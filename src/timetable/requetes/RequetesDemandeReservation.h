@@ -1,8 +1,27 @@
 #pragma once
-// TRequetesDemandeReservation: booking requests: rooms, history, coverage, lists, rights and state checks.
+// TRequetesDemandeReservation: the questions asked of booking requests: the rooms asked for and
+// given, the course history of answered requests, the place, duration and typology of a
+// request, the coverage of its weeks by rooms and the room state of a set of requests, the lists
+// a recipient sees, the lists by date and by course, the rights of a user on requests and the
+// reasons that forbid a change of state.
 // Reads the base's tables and never changes them; holds references it does not own.
+//
+// What the users base knows (whether a user or a group still exists there, whether a user
+// administers the current server profile) comes through IRequetesAdministreUtilisateur, which
+// the administered-party queries answer; without it every copy's original is taken to exist and
+// nobody to administer the profile.
 
+#include "core/objet/Interface.h"
 #include "data/basexi/BaseXi.h"
+#include "domain/cours/Administre.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/reservations/EnumerationsDemandeReservation.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -20,6 +39,56 @@ class TXiRelationDemandeReservationHistoriqueCoursRessource;
 class TXiRelationDemandeReservationRelationCours;
 class TXiRelationDemandeReservationSalleInitiale;
 class TXiRessource;
+
+// What the base's administered parties need of the users base (the users file).
+struct IRequetesAdministreUtilisateur : virtual IInterface
+{
+    ORV_INTERFACE("{4C0B8E2D-6A51-4F37-9D0E-2B7A6C1E5F93}")
+
+    // The name of the user copy or group copy (EExceptionArticleInexistant for a copy that does
+    // not exist).
+    virtual QString NomAdministre(const TypeAdministre& AAdministre) = 0;
+    // Whether the copy's original is still a user (a group) of the users base; the copy must
+    // exist.
+    virtual bool AdministreExisteDansTableUtilisateur(const TypeAdministre& AAdministre) = 0;
+    // Whether the user of the users base administers the server profile the program works
+    // under (false for the guest, true for the supervisor).
+    virtual bool LUtilisateurEstAdministrateurDuProfilServeur(uint32_t ANumeroUtilisateur) = 0;
+};
+
+// The room state of a request, or of several combined.
+enum class TypeGenreAffectationSalle : uint8_t {
+    AffectationSalle_Aucune,
+    AffectationSalle_NonCouverte,
+    AffectationSalle_Couverte,
+    AffectationSalle_Grise,
+    AffectationSalle_AucuneSalle
+};
+
+// Combines room states whatever their order: states Aucune change nothing; grey states count
+// only when every other state is Aucune; then all covered gives Couverte, all without rooms
+// AucuneSalle, and any other mix NonCouverte.
+TypeGenreAffectationSalle CombinerGenresAffectationSalle(const std::vector<TypeGenreAffectationSalle>& AGenres);
+
+struct TypePlaceEtDuree
+{
+    uint32_t Place = 0;
+    uint32_t Duree = 0;
+    TypeDomaine Domaine;
+};
+using TPlaceEtDureeDynArray = std::vector<TypePlaceEtDuree>;
+
+enum class TypeAffichageDestinataireDemandeReservation : uint8_t { add_Toutes, add_MonGroupeEtMoi };
+
+enum class TypeResultatChangementEtatDemande : uint8_t {
+    ece_ErreurAnnulation_SallePresenteReponse,
+    ece_ErreurValidation_CoursNonPlacer,
+    ece_ErreurValidation_AucuneSalle
+};
+using TypeResultatChangementEtatDemandes = std::vector<TypeResultatChangementEtatDemande>;
+
+// Whether a right is asked as the request's requester or as one of its recipients.
+enum class TypeModeModificationDemande : uint8_t { mmd_Demandeur, mmd_Destinataire };
 
 class TRequetesDemandeReservation : public TRequetesXi
 {
@@ -39,7 +108,65 @@ public:
         TRequetesParametresTemps* ARequetesParametresTemps,
         TRequetesCours* ARequetesCours);
 
+    // ---- rooms and history
+    // Pending: the rooms of the course relations linked to the request; validated: the rooms of
+    // its history; otherwise, or for a request that does not exist, none. Ascending.
+    std::vector<uint32_t> ListeSallesAffectees(uint32_t ANumeroDemandeReservation) const;
+    // The resource-history articles of the request whose resource is of one of the genres.
+    std::vector<uint32_t> ListeRelationHistoriqueRessource(uint32_t ANumeroDemandeReservation,
+                                                           const TypeListeGenreRessource& AListeGenreRessource) const;
+    TypeRessourceExDynArray ListeHistoriqueRessourceEx(uint32_t ANumeroDemandeReservation,
+                                                       const TypeListeGenreRessource& AListeGenreRessource) const;
+
+    // ---- coverage
+    // The weeks asked for that already have a room (the course relations linked to the request,
+    // within their course's useful weeks).
+    TypeDomaine DomaineCouverture(uint32_t ANumeroDemande) const;
+    // The weeks asked for, within the course's useful weeks, that have no room yet.
+    TypeDomaine DomaineNonCouverture(uint32_t ANumeroDemande) const;
+    // The uncovered weeks of ADomaineTraitement, locked weeks left out.
+    TypeDomaine GetDomaineAffectationSalle(const TypeDomaine& ADomaineTraitement, uint32_t ANumeroDemande) const;
+    // The combined room state of the requests; with APourUtilisateur, those the connected user
+    // may not handle as a recipient are grey.
+    TypeGenreAffectationSalle GetGenreAffectationSalle(bool APourUtilisateur,
+                                                       const std::vector<uint32_t>& ADemandes) const;
+    TypeGenreAffectationSalle GetGenreAffectationSalleDeRelationCours(bool APourUtilisateur,
+                                                                      uint32_t ANumeroRelationCours) const;
+
+    // ---- visibility and lists
+    // The requests a recipient sees: addressed to it, to nobody, or only to parties gone from
+    // the users base. Ascending.
+    std::vector<uint32_t> ListeDemandeReservation(const TypeAdministre& AAdministre) const;
+    // The requests of the course (and of its parent with AEtenduAuPere) whose weeks meet
+    // ADomaine (and the course's potential weeks with AFiltrePresenceDansLeCours).
+    std::vector<uint32_t> ListeDemandeDeReservationParCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                            bool AEtenduAuPere, bool AFiltrePresenceDansLeCours) const;
+    bool EstLieAUneDemandeDeReservation(const std::vector<uint32_t>& ACours) const;
+    bool EstLieAUneDemandeDeReservation(uint32_t ANumeroCours, std::vector<uint32_t>& AListeNumeroDemande) const;
+
+    // ---- rights
+    bool EstModifiablePar(TypeModeModificationDemande AMode, const std::vector<uint32_t>& ADemandes,
+                          uint32_t ANumeroCopieUtilisateur, uint32_t ANumeroProfesseur) const;
+    std::vector<uint32_t> FiltreDemandeModifiable(const std::vector<uint32_t>& ADemandes,
+                                                  uint32_t ANumeroCopieUtilisateur,
+                                                  const TypeEnsembleEtatDemandeReservation& AEtats) const;
+    std::vector<uint32_t> FiltreEstModifiablePar(const std::vector<uint32_t>& ADemandes,
+                                                 uint32_t ANumeroCopieUtilisateur) const;
+    bool IlYAAuMoinsUnEtatAppartenantA(const std::vector<uint32_t>& ADemandes, uint32_t ANumeroCopieUtilisateur,
+                                       const TypeEnsembleEtatDemandeReservation& AEtats) const;
+
 protected:
+    // The users-base answers, when the administered-party queries give them.
+    IRequetesAdministreUtilisateur* Utilisateurs() const;
+    bool AdministreExiste(const TypeAdministre& AAdministre) const;
+    // Whether one recipient may handle the request (pending, administrator or recipient).
+    bool DemandeModifiableParDestinataire(uint32_t ANumeroDemande, uint32_t ANumeroCopieUtilisateur) const;
+    bool DemandeModifiableParDemandeur(uint32_t ANumeroDemande, uint32_t ANumeroCopieUtilisateur,
+                                       uint32_t ANumeroProfesseur) const;
+    // The course relations linked to the request (each must exist), with their courses' useful
+    // weeks.
+    TypeDomaine DomaineCouvertureDeRelations(const std::vector<uint32_t>& ARelations) const;
+
     TXiRessource* FXiRessource;
     TXiDemandeReservation* FXiDemandeReservation;
     TXiRelationDemandeReservationSalleInitiale* FXiRelationDemandeReservationSalleInitiale;

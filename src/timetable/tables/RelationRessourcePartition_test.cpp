@@ -48,20 +48,20 @@ struct PartitionsDesPartiesEssai
     }
 };
 
-using G = TypeGenreRessource;
+using GenreRP = TypeGenreRessource;
 
 } // namespace
 
 TEST(PartitionsDesParties, PartiesEtClasseMere)
 {
     PartitionsDesPartiesEssai E;
-    const uint32_t bts = E.R.Ressource(G::Classe, QStringLiteral("BTS1"));
+    const uint32_t bts = E.R.Ressource(GenreRP::Classe, QStringLiteral("BTS1"));
     const uint32_t groupes = E.Partition(bts, "Groupes");
     const uint32_t langues = E.Partition(bts, "Langues");
-    const uint32_t td1 = E.Partie(G::TD, "TD1", "T1");
-    const uint32_t td2 = E.Partie(G::TD, "TD2", "T2");
-    const uint32_t allemand = E.Partie(G::Option, "Allemand", "ALL");
-    const uint32_t sansPartition = E.Partie(G::TD, "TD3", "T3");
+    const uint32_t td1 = E.Partie(GenreRP::TD, "TD1", "T1");
+    const uint32_t td2 = E.Partie(GenreRP::TD, "TD2", "T2");
+    const uint32_t allemand = E.Partie(GenreRP::Option, "Allemand", "ALL");
+    const uint32_t sansPartition = E.Partie(GenreRP::TD, "TD3", "T3");
     const uint32_t lienTd2 = E.Ranger(td2, groupes);
     const uint32_t lienTd1 = E.Ranger(td1, groupes);
     const uint32_t lienAllemand = E.Ranger(allemand, langues);
@@ -96,13 +96,13 @@ TEST(PartitionsDesParties, PartiesEtClasseMere)
 TEST(PartitionsDesParties, PartieParNomCodeEtGenre)
 {
     PartitionsDesPartiesEssai E;
-    const uint32_t bts = E.R.Ressource(G::Classe, QStringLiteral("BTS1"));
+    const uint32_t bts = E.R.Ressource(GenreRP::Classe, QStringLiteral("BTS1"));
     const uint32_t groupes = E.Partition(bts, "Groupes");
     const uint32_t autre = E.Partition(bts, "Autres");
-    const uint32_t tdA = E.Partie(G::TD, "TD1", "T1");
-    const uint32_t option = E.Partie(G::Option, "TD1", "T1");
-    const uint32_t tdB = E.Partie(G::TD, "TD1", "T1");
-    const uint32_t ailleurs = E.Partie(G::TD, "TD2", "T2");
+    const uint32_t tdA = E.Partie(GenreRP::TD, "TD1", "T1");
+    const uint32_t option = E.Partie(GenreRP::Option, "TD1", "T1");
+    const uint32_t tdB = E.Partie(GenreRP::TD, "TD1", "T1");
+    const uint32_t ailleurs = E.Partie(GenreRP::TD, "TD2", "T2");
     for (uint32_t p : {tdA, option, tdB})
         E.Ranger(p, groupes);
     E.Ranger(ailleurs, autre);
@@ -111,21 +111,21 @@ TEST(PartitionsDesParties, PartieParNomCodeEtGenre)
     {
         const char* Nom;
         const char* Code;
-        G Genre;
+        GenreRP Genre;
         uint32_t Attendu;
     } cas[] = {
-        {"TD1", "T1", G::TD, tdB}, // the greatest of the two matches
-        {"TD1", "T1", G::Option, option},
-        {"td1", "T1", G::TD, 0}, // name and code compare with case
-        {"TD1", "t1", G::TD, 0},
-        {"TD1", "", G::TD, 0},
-        {"TD2", "T2", G::TD, 0}, // a part of another partition
+        {"TD1", "T1", GenreRP::TD, tdB}, // the greatest of the two matches
+        {"TD1", "T1", GenreRP::Option, option},
+        {"td1", "T1", GenreRP::TD, 0}, // name and code compare with case
+        {"TD1", "t1", GenreRP::TD, 0},
+        {"TD1", "", GenreRP::TD, 0},
+        {"TD2", "T2", GenreRP::TD, 0}, // a part of another partition
     };
     for (const auto& c : cas)
         EXPECT_EQ(E.Liens.NumeroRessourceDeNomEtNumeroPartition(groupes, QString::fromUtf8(c.Nom),
                                                                 QString::fromUtf8(c.Code), c.Genre),
                   c.Attendu)
             << c.Nom << " " << c.Code;
-    EXPECT_EQ(E.Liens.NumeroRessourceDeNomEtNumeroPartition(autre, QStringLiteral("TD2"), QStringLiteral("T2"), G::TD),
+    EXPECT_EQ(E.Liens.NumeroRessourceDeNomEtNumeroPartition(autre, QStringLiteral("TD2"), QStringLiteral("T2"), GenreRP::TD),
               ailleurs);
 }

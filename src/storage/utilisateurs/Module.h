@@ -1,0 +1,6 @@
+#pragma once
+// Start-up of the stored user copies.
+
+namespace orv {
+void InitialiserModule_storage_utilisateurs();
+}
