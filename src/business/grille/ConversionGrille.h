@@ -17,6 +17,8 @@
 
 namespace orv {
 
+class TParametresTemps;
+
 class TConversionGrilleHoraire
 {
 public:
@@ -35,5 +37,14 @@ public:
 };
 
 TConversionGrilleHoraire& ConversionGrilleHoraire();
+
+// Moves the interval of former-grid places AAnciennePlaceDebut..AAnciennePlaceFin (changed in
+// place) to the same days and times of the new grid held by AParametresTemps. The start moves
+// forward to the first day of the interval still worked (to its first place when the time is
+// past the new day), the end back to the last day still worked (to its last place). False when
+// nothing of the interval survives (or the former grid is unknown): the places are then left
+// as far as the conversion got.
+[[nodiscard]] bool ConvertirIntervalleGrille(uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                             const TParametresTemps& AParametresTemps);
 
 } // namespace orv

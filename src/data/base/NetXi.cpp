@@ -254,7 +254,32 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
 void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     FNbArticles = GetEnvoiPartiel() ? NombreElementsAEnvoyer() : int32_t(GetNombreArticles());
+    // The articles kept out of the stored form are not counted.
+    if (GetEnvoiPartiel()) {
+        if (FXi)
+            for (uint32_t ident : FTableauArticles)
+                if (const uint32_t numero = FXi->IdentEnNumero(ident); numero != 0 && !ArticleStocke(numero))
+                    --FNbArticles;
+    } else {
+        FNbArticles -= NombreNonStockes();
+    }
     TCustomNetTable::SerialiserTout(AFormatter, AFormat);
+}
+
+bool TNetXi::ArticleStocke(uint32_t ANumero) const
+{
+    const TArticleXi_* article = FXi ? FXi->GetArticle_Untyped(ANumero) : nullptr;
+    return !article || EstArticleStocke(FXi->Contenu(article));
+}
+
+int32_t TNetXi::NombreNonStockes() const
+{
+    int32_t n = 0;
+    if (FXi)
+        for (const uint32_t numero : FXi->NumerosArticles())
+            if (!ArticleStocke(numero))
+                ++n;
+    return n;
 }
 
 QString TNetXi::NomClasseStructureMemoireAssociee()
@@ -426,6 +451,8 @@ void TNetXi::EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
     IPtr<IErreur> oublis;
     int32_t ecrits = 0;
     const auto ecrire = [&](uint32_t ANumero) {
+        if (!ArticleStocke(ANumero))
+            return;
         IPtr<IErreur> e;
         if (EcrireUnArticle(ANumero, AFormatter, e, oublis))
             ++ecrits;

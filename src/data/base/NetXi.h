@@ -85,6 +85,10 @@ public:
     virtual bool EstUnTrou(const void* ANetArticle);
     // An article record that will not be kept; nothing here.
     virtual void AbandonnerArticle(void* AContenu) {}
+    // Whether the in-memory article belongs in the stored form: an article kept only in this
+    // process (a local course) is left out of the write and of the table's count, without
+    // error. Every article by default.
+    virtual bool EstArticleStocke(const void* AContenu) const { return true; }
     virtual void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, void* AContenu) {}
     virtual void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) {}
     // Whether an ident read above the table's counter is reported as a warning.
@@ -142,6 +146,10 @@ protected:
     IGestionCleEtrangereALaPosition* GestionCleEtrangereALaPosition() const { return FGestionCleEtrangereALaPosition.get(); }
 
 private:
+    // Whether the article of that number is written (a missing one is: its writing reports it).
+    bool ArticleStocke(uint32_t ANumero) const;
+    // The number of articles that EstArticleStocke leaves out.
+    int32_t NombreNonStockes() const;
     void LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur);
     // Writes one article; false when it could not be converted (it is then left out).
     bool EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AErreur, IPtr<IErreur>& AOublis);

@@ -39,6 +39,8 @@
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
 #include "domain/messages/MailType.h"
+#include "domain/messages/SMSEnvoye.h"
+#include "domain/messages/SMSType.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/publication/PublicationSurInternet.h"
@@ -73,11 +75,43 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesAbsenceEleve.h"
+#include "timetable/requetes/RequetesAdministre.h"
+#include "timetable/requetes/RequetesAdministreUtilisateur.h"
+#include "timetable/requetes/RequetesClasses.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesCoursProtectionDemande.h"
+#include "timetable/requetes/RequetesCursus.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/requetes/RequetesDisponibilite.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesElevesCours.h"
+#include "timetable/requetes/RequetesLieu.h"
+#include "timetable/requetes/RequetesMessageCP.h"
+#include "timetable/requetes/RequetesModelesCours.h"
+#include "timetable/requetes/RequetesPays.h"
+#include "timetable/requetes/RequetesProfesseurs.h"
+#include "timetable/requetes/RequetesProvince.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/requetes/RequetesRessourcesCours.h"
+#include "timetable/requetes/RequetesSalles.h"
+#include "timetable/requetes/RequetesSeance.h"
+#include "timetable/requetes/RequetesSites.h"
+#include "timetable/requetes/RequetesTypologieCours.h"
+#include "timetable/tables/RelationDocumentJoint.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationParenteCours.h"
+#include "timetable/tables/RelationProgrammeRessource.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/Responsable.h"
+#include "timetable/tables/Situation.h"
+#include "timetable/tables/SousFamille.h"
 #include "timetable/tables/TrajetSite.h"
 
 #include <utility>
@@ -137,7 +171,6 @@ void TBaseXiOV::InstancierParametresBase()
 void TBaseXiOV::InstancierTables()
 {
     IGestionUtilisateurConnecte* u = FInfosUtilisateurConnecte.get();
-    // 1 to 13
     FFichierExterne = AjouterTable(std::make_unique<TXiFichierExterne>());
     FCopieUtilisateur = AjouterTable(std::make_unique<TXiCopieUtilisateur>(u));
     FCopieGroupeUtilisateur = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
@@ -152,8 +185,7 @@ void TBaseXiOV::InstancierTables()
     FEleve = AjouterTable(std::make_unique<TXiEleve>(u, FParametresConfiguration, FCivilite, FCopieUtilisateur, FLieu,
                                                      FModaliteAdmission, FPays, FProvince));
     FFamille = AjouterTable(std::make_unique<TXiFamille>(FParametresConfiguration, FCopieUtilisateur));
-    // 14 TXiSousFamille (FParametresConfiguration, FFamille): slot empty until the table exists.
-    // 15 to 24
+    FSousFamille = AjouterTable(std::make_unique<TXiSousFamille>(FParametresConfiguration, FFamille));
     FTypologieCours = AjouterTable(std::make_unique<TXiTypologieCours>(FParametresTemps));
     FMatiere = AjouterTable(std::make_unique<TXiMatiere>(u, FCopieUtilisateur));
     FRelationMatieres = AjouterTable(std::make_unique<TXiRelationMatieres>(FMatiere));
@@ -166,8 +198,7 @@ void TBaseXiOV::InstancierTables()
                                                              FCalendrier, FCivilite, FCopieUtilisateur, FLieu, FPays,
                                                              FProvince, FSite, FStatutProfesseur));
     FPartition = AjouterTable(std::make_unique<TXiPartition>(FRessource));
-    // 25 TXiRelationRessourcePartition (FPartition, FRessource): slot empty until the table exists.
-    // 26 to 31
+    FRelationRessourcePartition = AjouterTable(std::make_unique<TXiRelationRessourcePartition>(FPartition, FRessource));
     FRelationRessources = AjouterTable(std::make_unique<TXiRelationRessources>(FRessource));
     FLiensPartie = AjouterTable(std::make_unique<TXiLiensPartie>(FRessource));
     FLibelleClasse = AjouterTable(std::make_unique<TXiLibelleClasse>(FRessource));
@@ -176,9 +207,8 @@ void TBaseXiOV::InstancierTables()
     FCours = AjouterTable(std::make_unique<TXiCours>(FParametresTemps, FCopieUtilisateur, FMatiere, FMemoCours,
                                                      FPonderation, FRegroupementCours, FRessource, FSite,
                                                      FTypologieCours));
-    // 32 TXiRelationFamille (FCours, FCursus, FEleve, FFamille, FMatiere, FModule, FRessource,
-    // FSousFamille): slot empty until the table exists.
-    // 33 to 52
+    FRelationFamille = AjouterTable(std::make_unique<TXiRelationFamille>(
+        FCours, FCursus, FEleve, FFamille, FMatiere, FModule, FRessource, FSousFamille));
     FRelationCours = AjouterTable(std::make_unique<TXiRelationCours>(FCours, FRessource));
     FRelationParenteCours = AjouterTable(std::make_unique<TXiRelationParenteCours>(FCours));
     FDisponibiliteRessource = AjouterTable(std::make_unique<TXiDisponibiliteRessource>(FRessource));
@@ -205,51 +235,42 @@ void TBaseXiOV::InstancierTables()
     FGenreEtablissement = AjouterTable(std::make_unique<TXiGenreEtablissement>());
     FEtablissement = AjouterTable(std::make_unique<TXiEtablissement>(FGenreEtablissement));
     FPublicationSurInternet = AjouterTable(std::make_unique<TXiPublicationSurInternet>());
-    // 53 TXiRelationRessourceMatiere (FMatiere, FRessource): slot empty until the table exists.
-    // 54 to 56
+    FRelationRessourceMatiere = AjouterTable(std::make_unique<TXiRelationRessourceMatiere>(FMatiere, FRessource));
     FRelationCursusModule = AjouterTable(std::make_unique<TXiRelationCursusModule>(FCursus, FModule));
     FProgramme = AjouterTable(std::make_unique<TXiProgramme>(FRessource));
     FProgrammeContenu = AjouterTable(std::make_unique<TXiProgrammeContenu>(FProgramme));
-    // 57 TXiRelationProgrammeRessource (FMatiere, FProgramme, FRessource): slot empty until the
-    // table exists.
-    // 58
+    FRelationProgrammeRessource = AjouterTable(
+        std::make_unique<TXiRelationProgrammeRessource>(FMatiere, FProgramme, FRessource));
     FDocumentJoint = AjouterTable(std::make_unique<TXiDocumentJoint>(FFichierExterne, FRessource));
-    // 59 TXiRelationDocumentJoint (FDocumentJoint, FProgrammeContenu): slot empty until the table
-    // exists.
-    // 60, 61
+    FRelationDocumentJoint = AjouterTable(std::make_unique<TXiRelationDocumentJoint>(FDocumentJoint, FProgrammeContenu));
     FDemandeReservationHistoriqueCours = AjouterTable(
         std::make_unique<TXiDemandeReservationHistoriqueCours>(FMatiere, FTypologieCours));
     FDemandeReservation = AjouterTable(std::make_unique<TXiDemandeReservation>(
         FCalendrier, FCopieUtilisateur, FCours, FDemandeReservationHistoriqueCours, FRessource, FSite));
     // 62 TXiRelationDemandeReservationSalleInitiale (FDemandeReservation, FRessource): slot empty
     // until the table exists.
-    // 63, 64
     FRelationDemandeReservationDestinataire = AjouterTable(std::make_unique<TXiRelationDemandeReservationDestinataire>(
         FCopieGroupeUtilisateur, FCopieUtilisateur, FDemandeReservation));
     FRelationDemandeReservationRelationCours = AjouterTable(
         std::make_unique<TXiRelationDemandeReservationRelationCours>(FDemandeReservation, FRelationCours));
     // 65 TXiRelationDemandeReservationSousFamille (FDemandeReservation, FSousFamille): slot empty
     // until the table exists.
-    // 66 to 68
     FRelationDemandeReservationHistoriqueCoursRessource = AjouterTable(
         std::make_unique<TXiRelationDemandeReservationHistoriqueCoursRessource>(FDemandeReservationHistoriqueCours,
                                                                                  FRessource));
     FLettreType = AjouterTable(std::make_unique<TXiLettreTypeOV>(FFichierExterne));
     FLettreEnvoyee = AjouterTable(std::make_unique<TXiLettreEnvoyeeOV>(FFichierExterne, FLettreType));
-    // 69 TXiSMSTypeOV and 70 TXiSMSEnvoyeOV (FSMSType): slots empty until the tables exist.
-    // 71
+    FSMSType = AjouterTable(std::make_unique<TXiSMSTypeOV>());
+    FSMSEnvoye = AjouterTable(std::make_unique<TXiSMSEnvoyeOV>(FSMSType));
     FRelationProfesseurDiplome = AjouterTable(std::make_unique<TXiRelationProfesseurDiplome>(FRessource));
-    // 72 TXiSituation: slot empty until the table exists.
-    // 73
+    FSituation = AjouterTable(std::make_unique<TXiSituation>());
     FProfession = AjouterTable(std::make_unique<TXiProfession>());
-    // 74 TXiResponsable (FCivilite, FLieu, FPays, FProfession, FProvince, FSituation): slot empty
-    // until the table exists.
-    // 75
+    FResponsable = AjouterTable(
+        std::make_unique<TXiResponsable>(FCivilite, FLieu, FPays, FProfession, FProvince, FSituation));
     FLienParente = AjouterTable(std::make_unique<TXiLienParente>());
-    // 76 TXiRelationEleveResponsable (FEleve, FLienParente, FResponsable): slot empty until the
-    // table exists.
-    // 77 TXiAbsenceEleve (FEleve, FLettreType, FSMSType): waits for the SMS templates (69).
-    // 78 to 80
+    FRelationEleveResponsable = AjouterTable(
+        std::make_unique<TXiRelationEleveResponsable>(FEleve, FLienParente, FResponsable));
+    FAbsenceEleve = AjouterTable(std::make_unique<TXiAbsenceEleve>(FEleve, FLettreType, FSMSType));
     FAppel = AjouterTable(std::make_unique<TXiAppel>(FCours));
     FFormatImpression = AjouterTable(std::make_unique<TXiFormatImpression>(FFichierExterne));
     FMailType = AjouterTable(std::make_unique<TXiMailTypeOV>());
@@ -285,7 +306,7 @@ void TBaseXiOV::InstancierInfoParGenre()
 
     DeclarerGenre(a, TypeInfoGenreIndividuMessage(), TypeGenreIndividuMessage::GIM_Enseignant, FRessource);
     DeclarerGenre(a, TypeInfoGenreIndividuMessage(), TypeGenreIndividuMessage::GIM_Etudiant, FEleve);
-    // GIM_Parent designates the parents (TXiResponsable): declared once that table exists.
+    DeclarerGenre(a, TypeInfoGenreIndividuMessage(), TypeGenreIndividuMessage::GIM_Parent, FResponsable);
 
     DeclarerGenre(a, TypeInfoGenreModifiant(), TypeGenreModifiant::dmRessource, FRessource);
     DeclarerGenre(a, TypeInfoGenreModifiant(), TypeGenreModifiant::dmUtilisateur, FCopieUtilisateur);
@@ -293,26 +314,88 @@ void TBaseXiOV::InstancierInfoParGenre()
 
 void TBaseXiOV::InstancierRequetes()
 {
-    // 1 to 12 (TRequetesSalles ... TRequetesAdministre): slots empty until the query classes
-    // exist.
-    // 13
+    FRequetesSalles = AjouterRequeteBase(*this, std::make_unique<TRequetesSalles>(FRessource, FRelationRessources));
+    FRequetesRessources = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesRessources>(FParametresConfiguration, FRessource, FRelationRessources,
+                                                     FRelationFamille, FRelationRessourcePartition, FLiensPartie,
+                                                     FRequetesSalles));
+    FRequetesClasses = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesClasses>(FRessource, FRelationRessources, FRelationFamille,
+                                                  FRelationRessourcePartition));
+    FRequetesEleves = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesEleves>(FEleve, FRessource, FRelationRessourceEleve, FRequetesRessources,
+                                                 FRequetesClasses, FParametresTemps));
+    FRequetesCours = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesCours>(FCours, FRelationParenteCours, FRegroupementCours, FRelationCours,
+                                                FRessource, FDemandeReservation, FRequetesRessources,
+                                                FDisponibiliteCours, FParametresTemps));
+    FRequetesCoursProtectionDemande = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesCoursProtectionDemande>(FCours, FProtectionCours, FDemandeReservation,
+                                                                 FRelationParenteCours, FParametresTemps,
+                                                                 FRequetesCours, FRequetesRessources,
+                                                                 FDisponibiliteCours, FDisponibiliteRessource));
+    FRequetesRessourcesCours = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesRessourcesCours>(FRessource, FCours, FRelationCours, FRequetesCours,
+                                                          FRequetesRessources, FRequetesClasses, FParametresTemps));
+    FRequetesElevesCours = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesElevesCours>(FEleve, FRelationRessourceEleve, FRelationCours, FCours,
+                                                      FRequetesCours, FRequetesEleves, FRequetesRessources,
+                                                      FParametresTemps));
+    FRequetesSites = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesSites>(FCours, FRelationCours, FRessource, FSite, FTrajetSite,
+                                                FRequetesCours, FRequetesRessources, FRequetesSalles));
+    FRequetesProfesseurs = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesProfesseurs>(FCours, FMatiere, FRelationCours, FRelationProfesseurDiplome,
+                                                      FRelationRessourceMatiere, FRequetesRessources));
+    FRequetesAdministreUtilisateur = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesAdministreUtilisateur>(FCopieUtilisateur, FCopieGroupeUtilisateur));
+    FRequetesAdministre = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesAdministre>(FMatiere, FRessource, FEleve, FCours, FDemandeReservation,
+                                                     FCopieUtilisateur, FCalendrier, FCursus, FFamille, FModeleCours,
+                                                     FModule));
     FRequetesParametresTemps = AjouterRequeteBase(*this, std::make_unique<TRequetesParametresTemps>(FParametresTemps));
-    // 14 TRequetesDemandeReservation: slot empty until the class exists.
-    // 15: the factory, in no list.
+    FRequetesDemandeReservation = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesDemandeReservation>(
+                   FRessource, FDemandeReservation, FRelationDemandeReservationSalleInitiale,
+                   FRelationDemandeReservationDestinataire, FDemandeReservationHistoriqueCours,
+                   FRelationDemandeReservationHistoriqueCoursRessource, FRelationDemandeReservationRelationCours,
+                   FCopieUtilisateur, FCours, FRelationCours, FParametresTemps, FRequetesAdministreUtilisateur,
+                   FRequetesParametresTemps, FRequetesCours));
+    // The factory is in no list; the base frees it first.
     FFactoryTypeSemaineEtPlace =
         std::make_unique<TFactoryTypeSemaineEtPlace>(FParametresTemps, FRequetesParametresTemps, FLibelleHeure);
-    // 16 to 25 (TRequetesSeance ... TRequetesMessageCP): slots empty until the query classes
-    // exist.
+    FRequetesSeance = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesSeance>(FCours, FRelationCours, FRelationRessourceEleve, FAbsenceEleve,
+                                                 FRessource, FRequetesEleves, FRequetesElevesCours,
+                                                 FFactoryTypeSemaineEtPlace.get()));
+    FRequetesCursus = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesCursus>(FCursus, FModule, FRelationCursusModule, FMatiereCursus,
+                                                 FApportCursus, FPersonnalisationCursus, FRessourceCursus,
+                                                 FLibelleMatiereCursus));
+    FRequetesLieu = AjouterRequeteBase(*this, std::make_unique<TRequetesLieu>(FRessource, FResponsable, FEleve));
+    FRequetesModelesCours = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesModelesCours>(FModeleCours, FCopieGroupeUtilisateur, FCopieUtilisateur,
+                                                       FProtectionModeleCours));
+    FRequetesPays = AjouterRequeteBase(*this, std::make_unique<TRequetesPays>(FRessource, FResponsable, FEleve, FLieu));
+    FRequetesTypologieCours = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesTypologieCours>(FTypologieCours, FCours, FApportCursus, FModeleCours,
+                                                         FDemandeReservationHistoriqueCours));
+    FRequetesProvince =
+        AjouterRequeteBase(*this, std::make_unique<TRequetesProvince>(FRessource, FResponsable, FEleve));
+    FRequetesAbsenceEleve =
+        AjouterRequeteBase(*this, std::make_unique<TRequetesAbsenceEleve>(FAbsenceEleve, FParametresTemps));
+    FRequetesDisponibilite =
+        AjouterRequeteBase(*this, std::make_unique<TRequetesDisponibilite>(FDisponibiliteRessource, FParametresTemps));
+    FRequetesMessage = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesMessageCP>(FFichierExterne, FLettreType, FLettreEnvoyee, FSMSType));
 }
 
 void TBaseXiOV::InstancierRequetesVisu()
 {
-    // 1
     FRequetesVisuParametresTemps =
         AjouterRequeteBase(*this, std::make_unique<TRequetesVisuParametresTemps>(FParametresTemps));
     // 2 to 10 (TRequetesVisuRessources ... TRequetesVisuResponsable): slots empty until the
     // display-query classes exist.
-    // 11
     FRequetesVisuLibelleHeure = AjouterRequeteBase(
         *this, std::make_unique<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
     // 12 to 16 (TRequetesVisuDemandeReservation ... TRequetesVisuAbsenceEleve): slots empty until

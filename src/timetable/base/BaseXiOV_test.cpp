@@ -40,6 +40,8 @@
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
 #include "domain/messages/MailType.h"
+#include "domain/messages/SMSEnvoye.h"
+#include "domain/messages/SMSType.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/publication/PublicationSurInternet.h"
@@ -76,15 +78,49 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesAbsenceEleve.h"
+#include "timetable/requetes/RequetesAdministre.h"
+#include "timetable/requetes/RequetesAdministreUtilisateur.h"
+#include "timetable/requetes/RequetesClasses.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesCoursProtectionDemande.h"
+#include "timetable/requetes/RequetesCursus.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/requetes/RequetesDisponibilite.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesElevesCours.h"
+#include "timetable/requetes/RequetesLieu.h"
+#include "timetable/requetes/RequetesMessageCP.h"
+#include "timetable/requetes/RequetesModelesCours.h"
+#include "timetable/requetes/RequetesPays.h"
+#include "timetable/requetes/RequetesProfesseurs.h"
+#include "timetable/requetes/RequetesProvince.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/requetes/RequetesRessourcesCours.h"
+#include "timetable/requetes/RequetesSalles.h"
+#include "timetable/requetes/RequetesSeance.h"
+#include "timetable/requetes/RequetesSites.h"
+#include "timetable/requetes/RequetesTypologieCours.h"
+#include "timetable/tables/RelationDocumentJoint.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
+#include "timetable/tables/RelationProgrammeRessource.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/Responsable.h"
+#include "timetable/tables/Situation.h"
+#include "timetable/tables/SousFamille.h"
 #include "timetable/tables/TrajetSite.h"
 
 #include <QSet>
 #include <QStringList>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -114,17 +150,13 @@ const QStringList cTablesDeLaBase = {
     "TXiFormatImpression", "TXiMailTypeOV"};
 
 // The tables whose classes are not built yet: their slots stay empty.
-const QSet<QString> cTablesEnAttente = {
-    "TXiSousFamille", "TXiRelationRessourcePartition", "TXiRelationFamille", "TXiRelationRessourceMatiere",
-    "TXiRelationProgrammeRessource", "TXiRelationDocumentJoint", "TXiRelationDemandeReservationSalleInitiale",
-    "TXiRelationDemandeReservationSousFamille", "TXiSMSTypeOV", "TXiSMSEnvoyeOV", "TXiSituation", "TXiResponsable",
-    "TXiRelationEleveResponsable", "TXiAbsenceEleve"};
+const QSet<QString> cTablesEnAttente = {"TXiRelationDemandeReservationSalleInitiale",
+                                        "TXiRelationDemandeReservationSousFamille"};
 
-// The query and display-query objects whose classes are not built yet (of 24 and 16).
-constexpr int32_t cRequetesEnAttente = 23;
+// The display-query objects whose classes are not built yet (of 16).
 constexpr int32_t cRequetesVisuEnAttente = 14;
 
-class BaseXiOV : public ::testing::Test
+class ConstructionBaseXiOV : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { InitialiserModule_timetable_base(); }
@@ -133,7 +165,7 @@ protected:
     std::unique_ptr<TBaseXiOV> FBase{TBaseXi::CreerBase<TBaseXiOV>(0, FConnecte.get())};
 };
 
-TEST_F(BaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
+TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
 {
     const TBaseXiOV& b = *FBase;
     // The nine blocks, each in its slot of the list.
@@ -149,24 +181,24 @@ TEST_F(BaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
     const std::vector<TXiClientServeur_*> accesTables = {
         b.XiFichierExterne(), b.XiCopieUtilisateur(), b.XiCopieGroupeUtilisateur(), b.XiCivilite(),
         b.XiPonderation(), b.XiCalendrier(), b.XiJourFerie(), b.XiModaliteAdmission(), b.XiPays(), b.XiProvince(),
-        b.XiLieu(), b.XiEleve(), b.XiFamille(), nullptr /*XiSousFamille*/, b.XiTypologieCours(), b.XiMatiere(),
+        b.XiLieu(), b.XiEleve(), b.XiFamille(), b.XiSousFamille(), b.XiTypologieCours(), b.XiMatiere(),
         b.XiRelationMatieres(), b.XiCursus(), b.XiModule(), b.XiStatutProfesseur(), b.XiSite(), b.XiTrajetSite(),
-        b.XiRessource(), b.XiPartition(), nullptr /*XiRelationRessourcePartition*/, b.XiRelationRessources(),
+        b.XiRessource(), b.XiPartition(), b.XiRelationRessourcePartition(), b.XiRelationRessources(),
         b.XiLiensPartie(), b.XiLibelleClasse(), b.XiRegroupementCours(), b.XiMemoCOurs(), b.XiCours(),
-        nullptr /*XiRelationFamille*/, b.XiRelationCours(), b.XiRelationParenteCours(), b.XiDisponibiliteRessource(),
+        b.XiRelationFamille(), b.XiRelationCours(), b.XiRelationParenteCours(), b.XiDisponibiliteRessource(),
         b.XiDisponibiliteCours(), b.XiModeleCours(), b.XiProtectionModeleCours(), b.XiLibelleMatiereCursus(),
         b.XiMatiereCursus(), b.XiApportCursus(), b.XiRessourceCursus(), b.XiPersonnalisationCursus(),
         b.XiRelationCoursCursus(), b.XiProtectionRessource(), b.XiProtectionCours(), b.XiQuotitesProfesseur(),
         b.XiRelationRessourceEleve(), b.XiLibelleSalle(), b.XiGenreEtablissement(), b.XiEtablissement(),
-        b.XiPublicationSurInternet(), nullptr /*XiRelationRessourceMatiere*/, b.XiRelationCursusModule(),
-        b.XiProgramme(), b.XiProgrammeContenu(), nullptr /*XiRelationProgrammeRessource*/, b.XiDocumentJoint(),
-        nullptr /*XiRelationDocumentJoint*/, b.XiDemandeReservationHistoriqueCours(), b.XiDemandeReservation(),
+        b.XiPublicationSurInternet(), b.XiRelationRessourceMatiere(), b.XiRelationCursusModule(),
+        b.XiProgramme(), b.XiProgrammeContenu(), b.XiRelationProgrammeRessource(), b.XiDocumentJoint(),
+        b.XiRelationDocumentJoint(), b.XiDemandeReservationHistoriqueCours(), b.XiDemandeReservation(),
         nullptr /*XiRelationDemandeReservationSalleInitiale*/, b.XiRelationDemandeReservationDestinataire(),
         b.XiRelationDemandeReservationRelationCours(), nullptr /*XiRelationDemandeReservationSousFamille*/,
         b.XiRelationDemandeReservationHistoriqueCoursRessource(), b.XiLettreType(), b.XiLettreEnvoyee(),
-        nullptr /*XiSMSType*/, nullptr /*XiSMSEnvoye*/, b.XiRelationProfesseurDiplome(), nullptr /*XiSituation*/,
-        b.XiProfession(), nullptr /*XiResponsable*/, b.XiLienParente(), nullptr /*XiRelationEleveResponsable*/,
-        nullptr /*XiAbsenceEleve*/, b.XiAppel(), b.XiFormatImpression(), b.XiMailType()};
+        b.XiSMSType(), b.XiSMSEnvoye(), b.XiRelationProfesseurDiplome(), b.XiSituation(),
+        b.XiProfession(), b.XiResponsable(), b.XiLienParente(), b.XiRelationEleveResponsable(),
+        b.XiAbsenceEleve(), b.XiAppel(), b.XiFormatImpression(), b.XiMailType()};
     ASSERT_EQ(accesTables.size(), size_t(80));
     ASSERT_EQ(cTablesDeLaBase.size(), 80);
 
@@ -186,14 +218,22 @@ TEST_F(BaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
     EXPECT_EQ(b.NombreTables(), 80 - cTablesEnAttente.size());
 
     // The queries in their list, the factory outside it.
-    EXPECT_EQ(b.NombreRequetes(), 40 - cRequetesEnAttente - cRequetesVisuEnAttente);
+    EXPECT_EQ(b.NombreRequetes(), 40 - cRequetesVisuEnAttente);
     ASSERT_NE(b.FactoryTypeSemaineEtPlace(), nullptr);
-    EXPECT_NE(b.RequetesParametresTemps(), nullptr);
-    EXPECT_NE(b.RequetesVisuParametresTemps(), nullptr);
-    EXPECT_NE(b.RequetesVisuLibelleHeure(), nullptr);
+    const std::vector<TRequetesXi*> requetes = {
+        b.RequetesCours(), b.RequetesCoursProtectionDemande(), b.RequetesClasses(), b.RequetesRessources(),
+        b.RequetesRessourcesCours(), b.RequetesAdministreUtilisateur(), b.RequetesAdministre(),
+        b.RequetesParametresTemps(), b.RequetesSeance(), b.RequetesDemandeReservation(), b.RequetesCursus(),
+        b.RequetesLieu(), b.RequetesModelesCours(), b.RequetesPays(), b.RequetesTypologieCours(),
+        b.RequetesProvince(), b.RequetesSalles(), b.RequetesAbsenceEleve(), b.RequetesDisponibilite(),
+        b.RequetesSites(), b.RequetesEleves(), b.RequetesElevesCours(), b.RequetesProfesseurs(),
+        b.RequetesMessage(), b.RequetesVisuParametresTemps(), b.RequetesVisuLibelleHeure()};
+    const std::set<TRequetesXi*> distinctes(requetes.begin(), requetes.end());
+    EXPECT_EQ(distinctes.size(), requetes.size());
+    EXPECT_EQ(distinctes.count(nullptr), 0u);
 }
 
-TEST_F(BaseXiOV, LaTableDUneClasseEstCelleDeSonAcces)
+TEST_F(ConstructionBaseXiOV, LaTableDUneClasseEstCelleDeSonAcces)
 {
     EXPECT_EQ(FBase->DonnerTable<TXiSite>(), FBase->XiSite());
     EXPECT_EQ(FBase->DonnerTable<TXiLettreTypeOV>(), FBase->XiLettreType());
@@ -203,7 +243,7 @@ TEST_F(BaseXiOV, LaTableDUneClasseEstCelleDeSonAcces)
     EXPECT_EQ(FBase->TableDeriveeDe(MetaClasseDe<TXiLettreType>()), FBase->XiLettreType());
 }
 
-TEST_F(BaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
+TEST_F(ConstructionBaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
 {
     const TBaseXiOV& b = *FBase;
     struct Cas
@@ -240,6 +280,7 @@ TEST_F(BaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
         {"GIM_Enseignant", TypeInfoGenreIndividuMessage(), v(TypeGenreIndividuMessage::GIM_Enseignant),
          b.XiRessource()},
         {"GIM_Etudiant", TypeInfoGenreIndividuMessage(), v(TypeGenreIndividuMessage::GIM_Etudiant), b.XiEleve()},
+        {"GIM_Parent", TypeInfoGenreIndividuMessage(), v(TypeGenreIndividuMessage::GIM_Parent), b.XiResponsable()},
         {"dmRessource", TypeInfoGenreModifiant(), v(TypeGenreModifiant::dmRessource), b.XiRessource()},
         {"dmUtilisateur", TypeInfoGenreModifiant(), v(TypeGenreModifiant::dmUtilisateur), b.XiCopieUtilisateur()},
     };
@@ -253,7 +294,7 @@ TEST_F(BaseXiOV, ChaqueValeurDeGenreDesigneSaTable)
         EXPECT_EQ(b.Table(i)->InfoParGenre(), b.InfoParGenre()) << b.Table(i)->ClassType().Nom().toStdString();
 }
 
-TEST_F(BaseXiOV, LesReferencesSontDeclareesALaConstruction)
+TEST_F(ConstructionBaseXiOV, LesReferencesSontDeclareesALaConstruction)
 {
     // A travel time between sites that do not exist is refused by its declared references.
     TypeTrajetSite trajet;
@@ -264,7 +305,7 @@ TEST_F(BaseXiOV, LesReferencesSontDeclareesALaConstruction)
     EXPECT_EQ(FBase->XiTrajetSite()->NombreArticles(), 0u);
 }
 
-TEST_F(BaseXiOV, LUtilisateurConnecteResteTenuParLaBase)
+TEST_F(ConstructionBaseXiOV, LUtilisateurConnecteResteTenuParLaBase)
 {
     FConnecte->Numero = 7;
     IGestionUtilisateurConnecte* u = FConnecte.get();
@@ -273,7 +314,7 @@ TEST_F(BaseXiOV, LUtilisateurConnecteResteTenuParLaBase)
     EXPECT_EQ(FBase->InfosUtilisateurConnecte()->GetNumero(), 7u);
 }
 
-TEST_F(BaseXiOV, LaFabriqueDesPositionsSuitLaGrilleDeLaBase)
+TEST_F(ConstructionBaseXiOV, LaFabriqueDesPositionsSuitLaGrilleDeLaBase)
 {
     ASSERT_NE(FBase->FactoryTypeSemaineEtPlace()->ParametresSemaineEtPlace(), nullptr);
     // Two bases, two factories of their own.

@@ -17,8 +17,10 @@
 #include "domain/ressources/Partition.h"
 #include "timetable/requetes/RequetesClasses.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesDisponibilite.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
 #include "timetable/requetes/RequetesRessources.h"
+#include "timetable/requetes/RequetesRessourcesCours.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationParenteCours.h"
@@ -66,6 +68,10 @@ public:
         RequetesProfesseurs = std::make_unique<TRequetesProfesseurs>(
             C.Cours.get(), C.Matieres.get(), &RelationsCours, &RelationsProfesseurDiplome, &RelationsRessourceMatiere,
             RequetesRessources.get());
+        RequetesRessourcesCours = std::make_unique<TRequetesRessourcesCours>(
+            C.R.Ressources.get(), C.Cours.get(), &RelationsCours, RequetesCours.get(), RequetesRessources.get(),
+            RequetesClasses.get(), C.Temps.get());
+        RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
     }
 
     static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
@@ -190,6 +196,8 @@ public:
     std::unique_ptr<TRequetesClasses> RequetesClasses;
     std::unique_ptr<TRequetesCours> RequetesCours;
     std::unique_ptr<TRequetesProfesseurs> RequetesProfesseurs;
+    std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
+    std::unique_ptr<TRequetesDisponibilite> RequetesDisponibilite;
 };
 
 } // namespace orv::test

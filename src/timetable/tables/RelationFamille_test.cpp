@@ -14,7 +14,7 @@ using namespace orv::test;
 
 namespace {
 
-using G = TypeGenreFamilles;
+using GF = TypeGenreFamilles;
 using Numeros = std::vector<uint32_t>;
 
 // Every table an element can come from, the kinds associated with their tables as the base
@@ -26,13 +26,13 @@ protected:
     {
         const TTypeInfo* genre = TypeInfoGenreFamilles();
         TAssocParGenreValeurEtTable& assoc = K.C.InfoParGenre;
-        assoc.Declarer(genre, uint32_t(G::GF_Matieres), K.C.Matieres.get());
-        for (G g : {G::GF_Professeurs, G::GF_Classes, G::GF_Salles})
+        assoc.Declarer(genre, uint32_t(GF::GF_Matieres), K.C.Matieres.get());
+        for (GF g : {GF::GF_Professeurs, GF::GF_Classes, GF::GF_Salles})
             assoc.Declarer(genre, uint32_t(g), K.C.R.Ressources.get());
-        assoc.Declarer(genre, uint32_t(G::GF_Eleves), &Eleves);
-        assoc.Declarer(genre, uint32_t(G::GF_Cursus), &K.Cursus);
-        assoc.Declarer(genre, uint32_t(G::GF_Modules), &K.Modules);
-        assoc.Declarer(genre, uint32_t(G::GF_Cours), K.C.Cours.get());
+        assoc.Declarer(genre, uint32_t(GF::GF_Eleves), &Eleves);
+        assoc.Declarer(genre, uint32_t(GF::GF_Cursus), &K.Cursus);
+        assoc.Declarer(genre, uint32_t(GF::GF_Modules), &K.Modules);
+        assoc.Declarer(genre, uint32_t(GF::GF_Cours), K.C.Cours.get());
         K.C.Preparer({&Modalites, &Eleves, &Familles, &SousFamilles, &Relations});
 
         FNiveaux = Famille(QStringLiteral("Niveaux"));
@@ -63,7 +63,7 @@ protected:
         e.Nom = ANom;
         return Eleves.CreerCS(e);
     }
-    uint32_t Ranger(uint32_t AElement, G AGenre, uint32_t AFamille, uint32_t ASousFamille)
+    uint32_t Ranger(uint32_t AElement, GF AGenre, uint32_t AFamille, uint32_t ASousFamille)
     {
         TypeRelationFamille r;
         r.NumeroElement = AElement;
@@ -104,20 +104,20 @@ TEST_F(AppartenancesFamilles, LElementEstChercheDansLaTableDeSonGenre)
 
     struct Cas
     {
-        G Genre;
+        GF Genre;
         uint32_t Element;
     };
-    for (const Cas& c : {Cas{G::GF_Matieres, matiere}, Cas{G::GF_Professeurs, prof}, Cas{G::GF_Classes, classe},
-                         Cas{G::GF_Eleves, eleve}, Cas{G::GF_Salles, salle}, Cas{G::GF_Cursus, cursus},
-                         Cas{G::GF_Modules, module}, Cas{G::GF_Cours, cours}})
+    for (const Cas& c : {Cas{GF::GF_Matieres, matiere}, Cas{GF::GF_Professeurs, prof}, Cas{GF::GF_Classes, classe},
+                         Cas{GF::GF_Eleves, eleve}, Cas{GF::GF_Salles, salle}, Cas{GF::GF_Cursus, cursus},
+                         Cas{GF::GF_Modules, module}, Cas{GF::GF_Cours, cours}})
         EXPECT_NE(Ranger(c.Element, c.Genre, FNiveaux, FT1), 0u) << EnTexte(c.Genre).toStdString();
 
-    EXPECT_THROW(Ranger(matiere, G::GF_Salles, FNiveaux, FT1), EExceptionReferencementInvalide)
+    EXPECT_THROW(Ranger(matiere, GF::GF_Salles, FNiveaux, FT1), EExceptionReferencementInvalide)
         << "a subject's number that is no resource";
-    EXPECT_THROW(Ranger(eleve + 100, G::GF_Eleves, FNiveaux, FT1), EExceptionReferencementInvalide);
-    EXPECT_THROW(Ranger(0, G::GF_Cours, FNiveaux, FT1), EExceptionReferencementInvalide);
-    EXPECT_THROW(Ranger(cours, G::GF_Cours, FNiveaux, 0), EExceptionReferencementInvalide);
-    EXPECT_THROW(Ranger(cours, G::GF_Cours, 0, FT1), EExceptionReferencementInvalide);
+    EXPECT_THROW(Ranger(eleve + 100, GF::GF_Eleves, FNiveaux, FT1), EExceptionReferencementInvalide);
+    EXPECT_THROW(Ranger(0, GF::GF_Cours, FNiveaux, FT1), EExceptionReferencementInvalide);
+    EXPECT_THROW(Ranger(cours, GF::GF_Cours, FNiveaux, 0), EExceptionReferencementInvalide);
+    EXPECT_THROW(Ranger(cours, GF::GF_Cours, 0, FT1), EExceptionReferencementInvalide);
     EXPECT_EQ(Relations.NombreArticles(), 8u);
 
     EXPECT_THROW(K.C.R.Ressources->DetruireCS(salle), EExceptionReferencementArticleSurSuppression);
@@ -128,25 +128,25 @@ TEST_F(AppartenancesFamilles, LElementEstChercheDansLaTableDeSonGenre)
 TEST_F(AppartenancesFamilles, UnElementParSousFamilleEtPlusieursSousFamillesParFamille)
 {
     const uint32_t salle = K.C.R.Ressource(TypeGenreRessource::Salle, QStringLiteral("A12"));
-    const uint32_t aT2 = Ranger(salle, G::GF_Salles, FNiveaux, FT2);
-    const uint32_t aSciences = Ranger(salle, G::GF_Salles, FPoles, FSciences);
-    const uint32_t aT1 = Ranger(salle, G::GF_Salles, FNiveaux, FT1);
-    EXPECT_THROW(Ranger(salle, G::GF_Salles, FNiveaux, FT1), EExceptionCreationImpossible);
+    const uint32_t aT2 = Ranger(salle, GF::GF_Salles, FNiveaux, FT2);
+    const uint32_t aSciences = Ranger(salle, GF::GF_Salles, FPoles, FSciences);
+    const uint32_t aT1 = Ranger(salle, GF::GF_Salles, FNiveaux, FT1);
+    EXPECT_THROW(Ranger(salle, GF::GF_Salles, FNiveaux, FT1), EExceptionCreationImpossible);
     // The sub-family's own family is not compared with the membership's.
-    const uint32_t croisee = Ranger(salle, G::GF_Salles, FPoles, FT1);
+    const uint32_t croisee = Ranger(salle, GF::GF_Salles, FPoles, FT1);
 
-    EXPECT_EQ(Relations.NumerosArticlesDeFamilleEtDElementNumeroEtGenre(FNiveaux, salle, G::GF_Salles),
+    EXPECT_EQ(Relations.NumerosArticlesDeFamilleEtDElementNumeroEtGenre(FNiveaux, salle, GF::GF_Salles),
               (Numeros{aT2, aT1}));
-    EXPECT_EQ(Relations.NumerosSousFamillesDeFamilleDElementNumeroEtGenre(FNiveaux, salle, G::GF_Salles),
+    EXPECT_EQ(Relations.NumerosSousFamillesDeFamilleDElementNumeroEtGenre(FNiveaux, salle, GF::GF_Salles),
               (Numeros{FT2, FT1}));
-    EXPECT_EQ(Relations.NumerosSousFamillesDElementNumeroEtGenre(salle, G::GF_Salles),
+    EXPECT_EQ(Relations.NumerosSousFamillesDElementNumeroEtGenre(salle, GF::GF_Salles),
               (Numeros{FT2, FSciences, FT1})) << "each sub-family once, in the order of the memberships";
-    EXPECT_EQ(Relations.NumerosArticlesDElementNumeroEtGenre(salle, G::GF_Salles),
+    EXPECT_EQ(Relations.NumerosArticlesDElementNumeroEtGenre(salle, GF::GF_Salles),
               (Numeros{aT2, aSciences, aT1, croisee}));
-    EXPECT_EQ(Relations.NumeroArticleDElementFamilleGenreEtSousFamille(salle, FNiveaux, G::GF_Salles, FT1), aT1);
-    EXPECT_EQ(Relations.NumeroArticleDeSousFamilleEtDElementNumeroEtGenre(FPoles, FT1, salle, G::GF_Salles), croisee);
-    EXPECT_EQ(Relations.NumeroArticleDeSousFamilleEtDElementNumeroEtGenre(FPoles, FT2, salle, G::GF_Salles), 0u);
-    EXPECT_EQ(Relations.NumeroArticleDElementFamilleGenreEtSousFamille(salle, FNiveaux, G::GF_Classes, FT1), 0u)
+    EXPECT_EQ(Relations.NumeroArticleDElementFamilleGenreEtSousFamille(salle, FNiveaux, GF::GF_Salles, FT1), aT1);
+    EXPECT_EQ(Relations.NumeroArticleDeSousFamilleEtDElementNumeroEtGenre(FPoles, FT1, salle, GF::GF_Salles), croisee);
+    EXPECT_EQ(Relations.NumeroArticleDeSousFamilleEtDElementNumeroEtGenre(FPoles, FT2, salle, GF::GF_Salles), 0u);
+    EXPECT_EQ(Relations.NumeroArticleDElementFamilleGenreEtSousFamille(salle, FNiveaux, GF::GF_Classes, FT1), 0u)
         << "the same number under another kind is another element";
 }
 
@@ -156,23 +156,23 @@ TEST_F(AppartenancesFamilles, ListesDesFamillesEtDesSousFamilles)
     const uint32_t classe = K.C.R.Ressource(TypeGenreRessource::Classe, QStringLiteral("BTS1"));
     const uint32_t prof = K.C.R.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Curie"));
     ASSERT_LT(salle, classe);
-    const uint32_t classeT2 = Ranger(classe, G::GF_Classes, FNiveaux, FT2);
-    const uint32_t salleT2 = Ranger(salle, G::GF_Salles, FNiveaux, FT2);
-    const uint32_t classeT1 = Ranger(classe, G::GF_Classes, FNiveaux, FT1);
-    const uint32_t profSciences = Ranger(prof, G::GF_Professeurs, FPoles, FSciences);
-    const uint32_t salleT1 = Ranger(salle, G::GF_Salles, FNiveaux, FT1);
+    const uint32_t classeT2 = Ranger(classe, GF::GF_Classes, FNiveaux, FT2);
+    const uint32_t salleT2 = Ranger(salle, GF::GF_Salles, FNiveaux, FT2);
+    const uint32_t classeT1 = Ranger(classe, GF::GF_Classes, FNiveaux, FT1);
+    const uint32_t profSciences = Ranger(prof, GF::GF_Professeurs, FPoles, FSciences);
+    const uint32_t salleT1 = Ranger(salle, GF::GF_Salles, FNiveaux, FT1);
 
     EXPECT_EQ(Relations.NumerosArticlesDeFamilleNumero(FNiveaux), (Numeros{classeT1, salleT1, classeT2, salleT2}))
         << "by sub-family, then article";
     EXPECT_EQ(Relations.NumerosArticlesDeSousFamilleNumero(FT2), (Numeros{classeT2, salleT2}));
     EXPECT_EQ(Relations.NumerosArticlesDeSousFamilleNumero(FSciences), (Numeros{profSciences}));
-    EXPECT_EQ(Relations.NumerosArticlesDeFamilleNumeroDuGenre(FNiveaux, G::GF_Classes), (Numeros{classeT2, classeT1}));
-    EXPECT_EQ(Relations.NumerosArticlesDeFamilleNumeroDuGenre(FNiveaux, G::GF_Professeurs), Numeros{});
+    EXPECT_EQ(Relations.NumerosArticlesDeFamilleNumeroDuGenre(FNiveaux, GF::GF_Classes), (Numeros{classeT2, classeT1}));
+    EXPECT_EQ(Relations.NumerosArticlesDeFamilleNumeroDuGenre(FNiveaux, GF::GF_Professeurs), Numeros{});
 
     for (const Numeros& vide : {Relations.NumerosArticlesDeFamilleNumero(0),
                                 Relations.NumerosArticlesDeSousFamilleNumero(99),
-                                Relations.NumerosArticlesDElementNumeroEtGenre(prof, G::GF_Salles),
-                                Relations.NumerosSousFamillesDElementNumeroEtGenre(99, G::GF_Cours),
-                                Relations.NumerosSousFamillesDeFamilleDElementNumeroEtGenre(FPoles, salle, G::GF_Salles)})
+                                Relations.NumerosArticlesDElementNumeroEtGenre(prof, GF::GF_Salles),
+                                Relations.NumerosSousFamillesDElementNumeroEtGenre(99, GF::GF_Cours),
+                                Relations.NumerosSousFamillesDeFamilleDElementNumeroEtGenre(FPoles, salle, GF::GF_Salles)})
         EXPECT_TRUE(vide.empty());
 }

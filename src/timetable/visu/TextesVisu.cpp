@@ -3,6 +3,7 @@
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/Pays.h"
+#include "domain/ressources/Ressource.h"
 
 namespace orv {
 
@@ -38,6 +39,23 @@ QString JoindreTextes(const QStringList& ATextes)
         r += t;
     }
     return r;
+}
+
+QString PieceAdresse(const TypeAdresse* AAdresse, TypePieceAdresse APiece, const TXiLieu* ALieux,
+                     const TXiPays* APays)
+{
+    if (!AAdresse)
+        return QString();
+    switch (APiece) {
+    case TypePieceAdresse::Adresse1: return AAdresse->Adresse1;
+    case TypePieceAdresse::Adresse2: return AAdresse->Adresse2;
+    case TypePieceAdresse::Adresse3: return AAdresse->Adresse3;
+    case TypePieceAdresse::Adresse4: return AAdresse->Adresse4;
+    case TypePieceAdresse::CodePostal: return AAdresse->CodePostal;
+    case TypePieceAdresse::Ville: return StrLieuDeNumeroDans(ALieux, AAdresse->Ville);
+    case TypePieceAdresse::Pays: return StrPaysDeNumeroDans(APays, AAdresse->NumeroPays);
+    }
+    return QString();
 }
 
 } // namespace orv

@@ -1,0 +1,42 @@
+#pragma once
+// What a stored table reports once about the articles it read: the articles it left out (a
+// required reference that was 0 or could not be found) and, for the students of older layouts,
+// the passwords that could not be taken over. A reader counts while the table is read and the
+// table adds one line per count to the reading's result at the end.
+//
+//   if (x.NumeroEleve == 0) { FResume.Abandonner(AErreur); return; }   // in DeserialiserArticle
+//   // in LireContenuDonnee: FResume.Commencer(); base reading; FResume.Terminer(AErreur, NomDonnee());
+
+#include "core/objet/IPtr.h"
+#include "core/serialisation/Erreur.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TResumeLecture
+{
+public:
+    void Commencer()
+    {
+        FAbandons = 0;
+        FMotsDePasse = 0;
+    }
+    // Marks the article being read as left out: AErreur becomes the error that drops it
+    // silently, whatever conversion errors it held.
+    void Abandonner(IPtr<IErreur>& AErreur);
+    void CompterMotDePasse() { ++FMotsDePasse; }
+    // Adds the counts' lines to AErreur (nothing when both are 0).
+    void Terminer(IPtr<IErreur>& AErreur, const QString& ANomTable) const;
+
+    uint32_t Abandons() const { return FAbandons; }
+    uint32_t MotsDePasse() const { return FMotsDePasse; }
+
+private:
+    uint32_t FAbandons = 0;
+    uint32_t FMotsDePasse = 0;
+};
+
+} // namespace orv
