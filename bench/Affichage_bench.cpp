@@ -8,8 +8,14 @@
 //   ElevesTriesParNom:   N students; the numbers of all of them in random order sorted by the
 //                        students' name index, as the display of a list of students does.
 //
-// Measured on a loaded machine (Release, 8 shared cores), one run:
-//   see the report of the run in the commit that changes this file.
+// Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
+//   SallesTrieesParSite  10^4: 23.8 ms   10^5: 1,155 ms (x48)
+//   ElevesTriesParNom    10^4: 11.8 ms   10^5:   406 ms (x34)
+// Both grow well beyond N log N at 10^5 on that machine: the comparisons follow one heap block
+// per value (rooms) or per article (the index), so cache misses dominate once the keys no longer
+// fit in the shared cache. To be measured again on a quiet machine; a single contiguous key per
+// article (the values' collation keys end with their only zero byte, so their concatenation
+// orders the same) would halve the blocks the room sort follows.
 
 #include "domain/eleves/Module.h"
 #include "domain/eleves/TestEleves.h"
