@@ -47,6 +47,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
+#include "storage/base/ArticlesNetEssai.h"
 #include "storage/cursus/NetCursus.h"
 #include "storage/cursus/NetMatiere.h"
 #include "storage/cursus/NetMatiereCursus.h"
@@ -239,22 +240,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        TMemoryStream flux(AOctets);
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        TNetXi* t = NetXi(ANom);
-        t->TableXi()->DefinirCompteurIdent(ACompteurIdent);
-        t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
-        return e;
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        NetXi(ANom)->SerialiserTout(&f, nullptr);
-        return flux.Donnees();
+        return essainet::EcrireTableNet(NetXi(ANom));
     }
 
     uint32_t Ressource(const QString& ANom)

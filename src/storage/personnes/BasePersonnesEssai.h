@@ -27,6 +27,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/TestReferentiel.h"
 #include "platform/rtl/Exception.h"
+#include "storage/base/ArticlesNetEssai.h"
 #include "storage/personnes/NetCivilite.h"
 #include "storage/personnes/NetEleve.h"
 #include "storage/personnes/NetLibellesPersonnes.h"
@@ -178,22 +179,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        TMemoryStream flux(AOctets);
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        TNetXi* t = NetXi(ANom);
-        t->TableXi()->DefinirCompteurIdent(ACompteurIdent);
-        t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
-        return e;
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        NetXi(ANom)->SerialiserTout(&f, nullptr);
-        return flux.Donnees();
+        return essainet::EcrireTableNet(NetXi(ANom));
     }
     // The table's initial articles handled as after its reading.
     IPtr<IErreur> GererArticlesInitiaux(TClasse ATable, bool ARechercheSeule)
