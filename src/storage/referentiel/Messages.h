@@ -30,3 +30,12 @@ inline const QString MsgApportsClasseIgnores = QStringLiteral(
 inline const QString MsgApportNonConverti = QStringLiteral("Conversion de l'apport %s impossible : %s");
 
 } // namespace orv::stockagereferentiel
+
+namespace orv::stockagereferentiel {
+
+// The example establishment kinds of a new base, in creation order.
+inline const QString GenreEtablissementCentreFormation = QStringLiteral("Centre de formation");
+inline const QString GenreEtablissementUniversite = QStringLiteral("Université");
+inline const QString GenreEtablissementLycee = QStringLiteral("Lycée");
+
+} // namespace orv::stockagereferentiel

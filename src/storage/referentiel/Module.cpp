@@ -7,6 +7,8 @@
 #include "domain/etablissements/Module.h"
 #include "domain/ressources/Module.h"
 #include "storage/base/Module.h"
+#include "storage/referentiel/NetCalendrier.h"
+#include "storage/referentiel/NetEtablissement.h"
 #include "storage/referentiel/NetLibellesRessources.h"
 #include "storage/referentiel/NetPartition.h"
 #include "storage/referentiel/NetRelationProfesseurDiplome.h"
@@ -33,6 +35,8 @@ void InitialiserModule_storage_referentiel()
     EnregistrerDispositionsLibellesRessources();
     EnregistrerDispositionsPartitions();
     EnregistrerDispositionsSites();
+    EnregistrerDispositionsCalendriers();
+    EnregistrerDispositionsEtablissements();
 }
 
 } // namespace orv
