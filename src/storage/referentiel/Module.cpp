@@ -9,6 +9,7 @@
 #include "storage/base/Module.h"
 #include "storage/referentiel/NetCalendrier.h"
 #include "storage/referentiel/NetEtablissement.h"
+#include "storage/referentiel/NetFamille.h"
 #include "storage/referentiel/NetLibellesRessources.h"
 #include "storage/referentiel/NetPartition.h"
 #include "storage/referentiel/NetRelationProfesseurDiplome.h"
@@ -37,6 +38,7 @@ void InitialiserModule_storage_referentiel()
     EnregistrerDispositionsSites();
     EnregistrerDispositionsCalendriers();
     EnregistrerDispositionsEtablissements();
+    EnregistrerDispositionsFamilles();
 }
 
 } // namespace orv
