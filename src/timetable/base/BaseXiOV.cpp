@@ -98,6 +98,18 @@
 #include "timetable/requetes/RequetesSeance.h"
 #include "timetable/requetes/RequetesSites.h"
 #include "timetable/requetes/RequetesTypologieCours.h"
+#include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/visu/RequetesVisuCours.h"
+#include "timetable/visu/RequetesVisuCursus.h"
+#include "timetable/visu/RequetesVisuGroupe.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "timetable/visu/RequetesVisuMessage.h"
+#include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuResponsable.h"
+#include "timetable/visu/RequetesVisuRessources.h"
+#include "timetable/visu/RequetesVisuTypologieCours.h"
+#include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
+#include "timetable/tables/RelationDemandeReservationSousFamille.h"
 #include "timetable/tables/RelationDocumentJoint.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/RelationFamille.h"
@@ -247,14 +259,14 @@ void TBaseXiOV::InstancierTables()
         std::make_unique<TXiDemandeReservationHistoriqueCours>(FMatiere, FTypologieCours));
     FDemandeReservation = AjouterTable(std::make_unique<TXiDemandeReservation>(
         FCalendrier, FCopieUtilisateur, FCours, FDemandeReservationHistoriqueCours, FRessource, FSite));
-    // 62 TXiRelationDemandeReservationSalleInitiale (FDemandeReservation, FRessource): slot empty
-    // until the table exists.
+    FRelationDemandeReservationSalleInitiale = AjouterTable(
+        std::make_unique<TXiRelationDemandeReservationSalleInitiale>(FDemandeReservation, FRessource));
     FRelationDemandeReservationDestinataire = AjouterTable(std::make_unique<TXiRelationDemandeReservationDestinataire>(
         FCopieGroupeUtilisateur, FCopieUtilisateur, FDemandeReservation));
     FRelationDemandeReservationRelationCours = AjouterTable(
         std::make_unique<TXiRelationDemandeReservationRelationCours>(FDemandeReservation, FRelationCours));
-    // 65 TXiRelationDemandeReservationSousFamille (FDemandeReservation, FSousFamille): slot empty
-    // until the table exists.
+    FRelationDemandeReservationSousFamille = AjouterTable(
+        std::make_unique<TXiRelationDemandeReservationSousFamille>(FDemandeReservation, FSousFamille));
     FRelationDemandeReservationHistoriqueCoursRessource = AjouterTable(
         std::make_unique<TXiRelationDemandeReservationHistoriqueCoursRessource>(FDemandeReservationHistoriqueCours,
                                                                                  FRessource));
@@ -394,12 +406,37 @@ void TBaseXiOV::InstancierRequetesVisu()
 {
     FRequetesVisuParametresTemps =
         AjouterRequeteBase(*this, std::make_unique<TRequetesVisuParametresTemps>(FParametresTemps));
-    // 2 to 10 (TRequetesVisuRessources ... TRequetesVisuResponsable): slots empty until the
-    // display-query classes exist.
+    FRequetesVisuRessources = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuRessources>(FPartition, FRelationRessources, FRessource, FLibelleSalle,
+                                                         FLibelleClasse, FSite, FRequetesRessources));
+    FRequetesVisuClasse = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuClasse>(FRessource, FPartition, FRelationRessources,
+                                                     FRelationRessourcePartition, FLibelleClasse, FRequetesRessources));
+    FRequetesVisuGroupe = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuGroupe>(FRessource));
+    // 5 TRequetesVisuSalle (FRessource, FLibelleSalle, FSite, FParametresSite, FRequetesSalles,
+    // FRequetesVisuRessources): slot empty until the class exists.
+    FRequetesVisuProfesseur =
+        AjouterRequeteBase(*this, std::make_unique<TRequetesVisuProfesseur>(FRessource, FCivilite, FLieu, FPays));
+    FRequetesVisuCursus = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuCursus>(FCursus, FModule));
+    FRequetesVisuMatiere = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuMatiere>(FMatiere));
+    FRequetesVisuMessage = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuMessage>(FLettreType, FLettreEnvoyee, FSMSType, FRessource, FEleve,
+                                                      FResponsable, FCivilite));
+    FRequetesVisuResponsable = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuResponsable>(FResponsable, FCivilite, FLieu, FPays, FRessource, FEleve,
+                                                          FRelationEleveResponsable, FRelationRessourceEleve));
     FRequetesVisuLibelleHeure = AjouterRequeteBase(
         *this, std::make_unique<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
-    // 12 to 16 (TRequetesVisuDemandeReservation ... TRequetesVisuAbsenceEleve): slots empty until
-    // the display-query classes exist.
+    // 12 TRequetesVisuDemandeReservation (its 18 arguments, among them the display queries of
+    // groups, classes, rooms and teachers): slot empty until the class exists.
+    FRequetesVisuTypologieCours =
+        AjouterRequeteBase(*this, std::make_unique<TRequetesVisuTypologieCours>(FTypologieCours));
+    // 14 TRequetesVisuEleve: slot empty until the class exists.
+    FRequetesVisuCours = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuCours>(FCours, FCopieUtilisateur, FParametresTemps,
+                                                    FRequetesParametresTemps, FRequetesVisuParametresTemps,
+                                                    FRequetesVisuProfesseur, FLibelleHeure));
+    // 16 TRequetesVisuAbsenceEleve: slot empty until the class exists.
 }
 
 } // namespace orv

@@ -101,6 +101,8 @@
 #include "timetable/requetes/RequetesSeance.h"
 #include "timetable/requetes/RequetesSites.h"
 #include "timetable/requetes/RequetesTypologieCours.h"
+#include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
+#include "timetable/tables/RelationDemandeReservationSousFamille.h"
 #include "timetable/tables/RelationDocumentJoint.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/RelationFamille.h"
@@ -116,8 +118,17 @@
 #include "timetable/tables/Situation.h"
 #include "timetable/tables/SousFamille.h"
 #include "timetable/tables/TrajetSite.h"
+#include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/visu/RequetesVisuCours.h"
+#include "timetable/visu/RequetesVisuCursus.h"
+#include "timetable/visu/RequetesVisuGroupe.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "timetable/visu/RequetesVisuMessage.h"
+#include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuResponsable.h"
+#include "timetable/visu/RequetesVisuRessources.h"
+#include "timetable/visu/RequetesVisuTypologieCours.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <set>
@@ -149,12 +160,8 @@ const QStringList cTablesDeLaBase = {
     "TXiResponsable", "TXiLienParente", "TXiRelationEleveResponsable", "TXiAbsenceEleve", "TXiAppel",
     "TXiFormatImpression", "TXiMailTypeOV"};
 
-// The tables whose classes are not built yet: their slots stay empty.
-const QSet<QString> cTablesEnAttente = {"TXiRelationDemandeReservationSalleInitiale",
-                                        "TXiRelationDemandeReservationSousFamille"};
-
 // The display-query objects whose classes are not built yet (of 16).
-constexpr int32_t cRequetesVisuEnAttente = 14;
+constexpr int32_t cRequetesVisuEnAttente = 4;
 
 class ConstructionBaseXiOV : public ::testing::Test
 {
@@ -193,8 +200,8 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
         b.XiPublicationSurInternet(), b.XiRelationRessourceMatiere(), b.XiRelationCursusModule(),
         b.XiProgramme(), b.XiProgrammeContenu(), b.XiRelationProgrammeRessource(), b.XiDocumentJoint(),
         b.XiRelationDocumentJoint(), b.XiDemandeReservationHistoriqueCours(), b.XiDemandeReservation(),
-        nullptr /*XiRelationDemandeReservationSalleInitiale*/, b.XiRelationDemandeReservationDestinataire(),
-        b.XiRelationDemandeReservationRelationCours(), nullptr /*XiRelationDemandeReservationSousFamille*/,
+        b.XiRelationDemandeReservationSalleInitiale(), b.XiRelationDemandeReservationDestinataire(),
+        b.XiRelationDemandeReservationRelationCours(), b.XiRelationDemandeReservationSousFamille(),
         b.XiRelationDemandeReservationHistoriqueCoursRessource(), b.XiLettreType(), b.XiLettreEnvoyee(),
         b.XiSMSType(), b.XiSMSEnvoye(), b.XiRelationProfesseurDiplome(), b.XiSituation(),
         b.XiProfession(), b.XiResponsable(), b.XiLienParente(), b.XiRelationEleveResponsable(),
@@ -202,20 +209,13 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
     ASSERT_EQ(accesTables.size(), size_t(80));
     ASSERT_EQ(cTablesDeLaBase.size(), 80);
 
-    int32_t i = 0;
-    for (size_t attendue = 0; attendue < 80; ++attendue) {
-        const QString& nom = cTablesDeLaBase[qsizetype(attendue)];
+    ASSERT_EQ(b.NombreTables(), 80);
+    for (int32_t i = 0; i < 80; ++i) {
+        const QString& nom = cTablesDeLaBase[i];
         SCOPED_TRACE(nom.toStdString());
-        if (cTablesEnAttente.contains(nom)) {
-            EXPECT_EQ(accesTables[attendue], nullptr);
-            continue;
-        }
-        ASSERT_LT(i, b.NombreTables());
-        EXPECT_EQ(b.Table(i)->ClassType().Nom(), nom) << "table " << attendue + 1;
-        EXPECT_EQ(b.Table(i), accesTables[attendue]);
-        ++i;
+        EXPECT_EQ(b.Table(i)->ClassType().Nom(), nom) << "table " << i + 1;
+        EXPECT_EQ(b.Table(i), accesTables[size_t(i)]);
     }
-    EXPECT_EQ(b.NombreTables(), 80 - cTablesEnAttente.size());
 
     // The queries in their list, the factory outside it.
     EXPECT_EQ(b.NombreRequetes(), 40 - cRequetesVisuEnAttente);
@@ -227,7 +227,10 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
         b.RequetesLieu(), b.RequetesModelesCours(), b.RequetesPays(), b.RequetesTypologieCours(),
         b.RequetesProvince(), b.RequetesSalles(), b.RequetesAbsenceEleve(), b.RequetesDisponibilite(),
         b.RequetesSites(), b.RequetesEleves(), b.RequetesElevesCours(), b.RequetesProfesseurs(),
-        b.RequetesMessage(), b.RequetesVisuParametresTemps(), b.RequetesVisuLibelleHeure()};
+        b.RequetesMessage(), b.RequetesVisuParametresTemps(), b.RequetesVisuRessources(), b.RequetesVisuClasse(),
+        b.RequetesVisuGroupe(), b.RequetesVisuProfesseur(), b.RequetesVisuCursus(), b.RequetesVisuMatiere(),
+        b.RequetesVisuMessage(), b.RequetesVisuResponsable(),
+        b.RequetesVisuLibelleHeure(), b.RequetesVisuTypologieCours(), b.RequetesVisuCours()};
     const std::set<TRequetesXi*> distinctes(requetes.begin(), requetes.end());
     EXPECT_EQ(distinctes.size(), requetes.size());
     EXPECT_EQ(distinctes.count(nullptr), 0u);

@@ -1,6 +1,7 @@
 #include "timetable/base/GlobalesEssai.h"
 
 #include "business/grille/ConversionGrille.h"
+#include "business/grille/MarquageModifications.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/InfosDynamiques.h"
@@ -20,7 +21,7 @@ void ReinitialiserGlobalesBaseOV()
     ReinitialiserBaseXiOVCourante();
     LibererSites();
     ConversionGrilleHoraire().Reinitialiser();
-    // The stamping-suspension counter of the stored courses joins this reset once it exists.
+    ReinitialiserMarquageModifications();
     TSingletonDictionnaireExtensions::ViderExtensions();
     DefinirFabriqueInfosDynamiques({});
 }

@@ -4,7 +4,8 @@
 //   - the list of open bases (its bases, its globals manager, its instantiator, the current
 //     rank) and the current base (DonnerBaseXiOVCourante, BaseXiOV());
 //   - the sites object (its factory stays installed);
-//   - the former grid of a conversion to another time grid;
+//   - the former grid of a conversion to another time grid and the suspension of the stamping
+//     of course changes;
 //   - the extension registry, and the news service's factory.
 //
 //   class MonEssai : public ::testing::Test

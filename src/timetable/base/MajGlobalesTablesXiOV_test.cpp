@@ -1,6 +1,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
 #include "business/grille/ConversionGrille.h"
+#include "business/grille/MarquageModifications.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
 #include "data/basexi/ListeNetBases.h"
@@ -146,6 +147,7 @@ TEST_F(GlobalesBaseOV, LaRemiseAZeroDesEssaisRendLEtatDeDepart)
     ASSERT_NE(Ouvrir(0), nullptr);
     IPtr<ISites> avant = DonnerSites();
     ConversionGrilleHoraire().NouvellesPlacesParJour = 40;
+    AutoriserMarquageModifications(false);
     TSingletonDictionnaireExtensions::AjouterExtension(ISites::IID, IPtr<IInterface>(avant.get()));
     DefinirRangBaseCourante(1);
 
@@ -156,6 +158,7 @@ TEST_F(GlobalesBaseOV, LaRemiseAZeroDesEssaisRendLEtatDeDepart)
     EXPECT_FALSE(EstNetBaseAssignee(0));
     EXPECT_EQ(RangBaseCourante(), 0u);
     EXPECT_EQ(ConversionGrilleHoraire().NouvellesPlacesParJour, 0u);
+    EXPECT_TRUE(MarquageModificationsAutorise());
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(ISites::IID));
     // A new sites object, and no manager left in the list: a new base refreshes nothing.
     EXPECT_NE(DonnerSites().get(), avant.get());

@@ -9,7 +9,11 @@
 #include "domain/reservations/RelationDemandeReservationRelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "domain/temps/JourOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesAdministreUtilisateur.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
 
 #include <algorithm>
 #include <set>
@@ -20,19 +24,38 @@ namespace {
 
 using G = TypeGenreAffectationSalle;
 
-TypeDomaine UnionDomaines(const TypeDomaine& A, const TypeDomaine& B)
+TypeDomaine UnionSemainesDemande(const TypeDomaine& A, const TypeDomaine& B)
 {
     return TypeDomaine((A.FValeur | B.FValeur) & TypeDomaine::Masque);
 }
 
-TypeDomaine DifferenceDomaines(const TypeDomaine& A, const TypeDomaine& B)
+TypeDomaine SemainesDemandeSauf(const TypeDomaine& A, const TypeDomaine& B)
 {
     return TypeDomaine(A.FValeur & ~B.FValeur & TypeDomaine::Masque);
 }
 
-std::vector<uint32_t> NumerosTriesUniques(std::set<uint32_t>&& ANumeros)
+bool SemainesDemandeSeRencontrent(const TypeDomaine& A, const TypeDomaine& B)
+{
+    return !(A & B).EstVide();
+}
+
+std::vector<uint32_t> NumerosDemandeTries(std::set<uint32_t>&& ANumeros)
 {
     return std::vector<uint32_t>(ANumeros.begin(), ANumeros.end());
+}
+
+struct OrdreRessourceExDomaineDemande
+{
+    bool operator()(const TypeRessourceExDomaine& A, const TypeRessourceExDomaine& B) const
+    {
+        return TypeRessourceExDomaine::Comparer(A, B) < 0;
+    }
+};
+using EnsembleRessourceExDomaineDemande = std::set<TypeRessourceExDomaine, OrdreRessourceExDomaineDemande>;
+
+bool DemandeEstEnAttente(const TypeDemandeReservation& ADemande)
+{
+    return ADemande.EtatDemande == TypeEtatDemandeReservation::tdrDemandeAttente;
 }
 
 } // namespace
@@ -105,6 +128,40 @@ bool TRequetesDemandeReservation::AdministreExiste(const TypeAdministre& AAdmini
 
 // ---- rooms and history
 
+std::vector<uint32_t> TRequetesDemandeReservation::ListeSalleInitiale(uint32_t ANumeroDemandeReservation) const
+{
+    std::set<uint32_t> salles;
+    for (uint32_t s : FXiRelationDemandeReservationSalleInitiale->NumerosArticlesDeDemandeReservationNumero(
+             ANumeroDemandeReservation))
+        salles.insert(FXiRelationDemandeReservationSalleInitiale->Get(s).NumeroRessource);
+    return NumerosDemandeTries(std::move(salles));
+}
+
+TypeRessourceExDynArray TRequetesDemandeReservation::ListeSalleExInitiale(uint32_t ANumeroDemandeReservation) const
+{
+    TypeRessourceExDynArray r;
+    for (uint32_t salle : ListeSalleInitiale(ANumeroDemandeReservation))
+        r.push_back(FXiRessource->GetRessourceEx(salle));
+    std::sort(r.begin(), r.end(), [](const TypeRessourceEx& A, const TypeRessourceEx& B) {
+        return TypeRessourceEx::Inferieur(A, B);
+    });
+    return r;
+}
+
+void TRequetesDemandeReservation::ListeSalleInitialExAvecEtat(uint32_t ANumeroDemandeReservation,
+                                                              TypeRessourceExDynArray& AListeRessource,
+                                                              std::vector<TypeEtatRessourceDemande>& AListeEtatRessource) const
+{
+    AListeRessource.clear();
+    AListeEtatRessource.clear();
+    for (uint32_t s : FXiRelationDemandeReservationSalleInitiale->NumerosArticlesDeDemandeReservationNumero(
+             ANumeroDemandeReservation)) {
+        const TypeRelationDemandeReservationSalleInitiale salle = FXiRelationDemandeReservationSalleInitiale->Get(s);
+        AListeRessource.push_back(FXiRessource->GetRessourceEx(salle.NumeroRessource));
+        AListeEtatRessource.push_back(salle.EtatRessourceDemande);
+    }
+}
+
 std::vector<uint32_t> TRequetesDemandeReservation::ListeSallesAffectees(uint32_t ANumeroDemandeReservation) const
 {
     TypeDemandeReservation d;
@@ -124,7 +181,7 @@ std::vector<uint32_t> TRequetesDemandeReservation::ListeSallesAffectees(uint32_t
     default:
         break;
     }
-    return NumerosTriesUniques(std::move(salles));
+    return NumerosDemandeTries(std::move(salles));
 }
 
 std::vector<uint32_t>
@@ -156,6 +213,136 @@ TRequetesDemandeReservation::ListeHistoriqueRessourceEx(uint32_t ANumeroDemandeR
     return r;
 }
 
+TypeRessourceExDomaineDynArray
+TRequetesDemandeReservation::ListeSalleExAffecteesAvecDomaine(uint32_t ANumeroDemandeReservation) const
+{
+    EnsembleRessourceExDomaineDemande r;
+    for (uint32_t relation : FXiRelationDemandeReservationRelationCours->ListeRelationCours(ANumeroDemandeReservation)) {
+        const TypeRelationCours rc = FXiRelationCours->Get(relation);
+        r.insert(TypeRessourceExDomaine{FXiRessource->GetRessourceEx(rc.NumeroRessource),
+                                        rc.DomaineRelation & FXiCours->GetDomaineUtileDuCours(rc.NumeroCours)});
+    }
+    return TypeRessourceExDomaineDynArray(r.begin(), r.end());
+}
+
+TypeRessourceExDomaineDynArray TRequetesDemandeReservation::ListeHistoriqueRessourceExDomaine(
+    uint32_t ANumeroDemandeReservation, const TypeListeGenreRessource& AListeGenreRessource) const
+{
+    EnsembleRessourceExDomaineDemande r;
+    for (uint32_t h : ListeRelationHistoriqueRessource(ANumeroDemandeReservation, AListeGenreRessource)) {
+        const TypeRelationDemandeReservationHistoriqueCoursRessource rh =
+            FXiRelationDemandeReservationHistoriqueCoursRessource->Get(h);
+        r.insert(TypeRessourceExDomaine{FXiRessource->GetRessourceEx(rh.NumeroRessource), rh.DomaineRessource});
+    }
+    return TypeRessourceExDomaineDynArray(r.begin(), r.end());
+}
+
+TypeRessourceExDynArray TRequetesDemandeReservation::ListeRessources(uint32_t ANumeroDemandeReservation,
+                                                                     const TypeListeGenreRessource& AListeGenreRessource) const
+{
+    TypeDemandeReservation d;
+    if (ANumeroDemandeReservation == 0 || !FXiDemandeReservation->TryGet(ANumeroDemandeReservation, d))
+        return {};
+    if (!DemandeEstEnAttente(d))
+        return ListeHistoriqueRessourceEx(ANumeroDemandeReservation, AListeGenreRessource);
+    return FRequetesCours->ListeRessourcesExDeCoursNumero(d.NumeroCours, DomainePlein, AListeGenreRessource);
+}
+
+// ---- the course of a request
+
+std::vector<uint32_t> TRequetesDemandeReservation::GetPlace(uint32_t ANumeroDemandeReservation) const
+{
+    const TypeDemandeReservation d = FXiDemandeReservation->Get(ANumeroDemandeReservation);
+    std::set<uint32_t> places;
+    if (!DemandeEstEnAttente(d)) {
+        if (d.HistoriqueCours != 0)
+            places.insert(FXiDemandeReservationHistoriqueCours->Get(d.HistoriqueCours).Place);
+    } else {
+        const TypeCours c = FXiCours->Get(d.NumeroCours);
+        if (c.ParenteCours != TypeParenteCours::CoursPere)
+            places.insert(c.Place);
+        else
+            for (uint32_t fils : FRequetesCours->ListeFils(d.NumeroCours))
+                places.insert(FXiCours->Get(fils).Place);
+    }
+    return NumerosDemandeTries(std::move(places));
+}
+
+uint32_t TRequetesDemandeReservation::GetDuree(uint32_t ANumeroDemandeReservation) const
+{
+    const TypeDemandeReservation d = FXiDemandeReservation->Get(ANumeroDemandeReservation);
+    if (!DemandeEstEnAttente(d))
+        return d.HistoriqueCours != 0 ? FXiDemandeReservationHistoriqueCours->Get(d.HistoriqueCours).DureeDemande : 0;
+    const TypeCours c = FXiCours->Get(d.NumeroCours);
+    if (c.ParenteCours != TypeParenteCours::CoursPere ||
+        FRequetesCours->TousLesFreresOuFilsDuCoursNumeroOntLaMemeDuree(d.NumeroCours))
+        return c.Duree;
+    return 0;
+}
+
+TPlaceEtDureeDynArray TRequetesDemandeReservation::GetPlaceEtDuree(uint32_t ANumeroDemandeReservation) const
+{
+    const TypeDemandeReservation d = FXiDemandeReservation->Get(ANumeroDemandeReservation);
+    TPlaceEtDureeDynArray r;
+    if (!DemandeEstEnAttente(d)) {
+        if (d.HistoriqueCours != 0) {
+            const TypeDemandeReservationHistoriqueCours h = FXiDemandeReservationHistoriqueCours->Get(d.HistoriqueCours);
+            r.push_back(TypePlaceEtDuree{h.Place, h.DureeDemande, d.DomaineDemande});
+        }
+        return r;
+    }
+    const TypeCours c = FXiCours->Get(d.NumeroCours);
+    if (c.ParenteCours != TypeParenteCours::CoursPere) {
+        r.push_back(TypePlaceEtDuree{c.Place, c.Duree, c.DomainePotentiel});
+        return r;
+    }
+    for (uint32_t fils : FRequetesCours->ListeFils(d.NumeroCours)) {
+        const TypeCours f = FXiCours->Get(fils);
+        r.push_back(TypePlaceEtDuree{f.Place, f.Duree, f.DomainePotentiel});
+    }
+    return r;
+}
+
+std::vector<uint32_t> TRequetesDemandeReservation::GetListeTypologie(uint32_t ANumeroDemandeReservation) const
+{
+    TypeDemandeReservation d;
+    if (ANumeroDemandeReservation == 0 || !FXiDemandeReservation->TryGet(ANumeroDemandeReservation, d))
+        return {};
+    std::set<uint32_t> r;
+    if (!DemandeEstEnAttente(d)) {
+        if (d.HistoriqueCours != 0)
+            r.insert(FXiDemandeReservationHistoriqueCours->Get(d.HistoriqueCours).NumeroTypologie);
+    } else if (FRequetesCours->TousLesFreresOuFilsDuCoursNumeroOntLaMemeTypologie(d.NumeroCours)) {
+        r.insert(FXiCours->Get(d.NumeroCours).NumeroTypologie);
+    } else {
+        for (uint32_t fils : FRequetesCours->ListeFils(d.NumeroCours))
+            r.insert(FXiCours->Get(fils).NumeroTypologie);
+    }
+    return NumerosDemandeTries(std::move(r));
+}
+
+uint32_t TRequetesDemandeReservation::GetNumeroTypologie(uint32_t ANumeroDemandeReservation) const
+{
+    TypeDemandeReservation d;
+    if (ANumeroDemandeReservation == 0 || !FXiDemandeReservation->TryGet(ANumeroDemandeReservation, d))
+        return 0;
+    if (!DemandeEstEnAttente(d))
+        return d.HistoriqueCours != 0 ? FXiDemandeReservationHistoriqueCours->Get(d.HistoriqueCours).NumeroTypologie : 0;
+    return FRequetesCours->TousLesFreresOuFilsDuCoursNumeroOntLaMemeTypologie(d.NumeroCours)
+               ? FXiCours->Get(d.NumeroCours).NumeroTypologie
+               : 0;
+}
+
+uint32_t TRequetesDemandeReservation::GetNumeroMatiere(uint32_t ANumeroDemandeReservation) const
+{
+    TypeDemandeReservation d;
+    if (ANumeroDemandeReservation == 0 || !FXiDemandeReservation->TryGet(ANumeroDemandeReservation, d))
+        return 0;
+    if (!DemandeEstEnAttente(d))
+        return d.HistoriqueCours != 0 ? FXiDemandeReservationHistoriqueCours->Get(d.HistoriqueCours).NumeroMatiere : 0;
+    return FXiCours->Get(d.NumeroCours).NumeroMatiere;
+}
+
 // ---- coverage
 
 TypeDomaine TRequetesDemandeReservation::DomaineCouvertureDeRelations(const std::vector<uint32_t>& ARelations) const
@@ -163,7 +350,7 @@ TypeDomaine TRequetesDemandeReservation::DomaineCouvertureDeRelations(const std:
     TypeDomaine r;
     for (uint32_t relation : ARelations) {
         const TypeRelationCours rc = FXiRelationCours->Get(relation);
-        r = UnionDomaines(r, rc.DomaineRelation & FXiCours->GetDomaineUtileDuCours(rc.NumeroCours));
+        r = UnionSemainesDemande(r, rc.DomaineRelation & FXiCours->GetDomaineUtileDuCours(rc.NumeroCours));
     }
     return r;
 }
@@ -178,14 +365,14 @@ TypeDomaine TRequetesDemandeReservation::DomaineNonCouverture(uint32_t ANumeroDe
     const TypeDemandeReservation d = FXiDemandeReservation->Get(ANumeroDemande);
     if (d.NumeroCours == 0)
         return TypeDomaine();
-    return DifferenceDomaines(d.DomaineDemande & FXiCours->GetDomaineUtileDuCours(d.NumeroCours),
+    return SemainesDemandeSauf(d.DomaineDemande & FXiCours->GetDomaineUtileDuCours(d.NumeroCours),
                               DomaineCouverture(ANumeroDemande));
 }
 
 TypeDomaine TRequetesDemandeReservation::GetDomaineAffectationSalle(const TypeDomaine& ADomaineTraitement,
                                                                     uint32_t ANumeroDemande) const
 {
-    return DifferenceDomaines(ADomaineTraitement, FParametresTemps->DomaineVerrouillage()) &
+    return SemainesDemandeSauf(ADomaineTraitement, FParametresTemps->DomaineVerrouillage()) &
            DomaineNonCouverture(ANumeroDemande);
 }
 
@@ -218,7 +405,153 @@ TRequetesDemandeReservation::GetGenreAffectationSalleDeRelationCours(bool APourU
                                     FXiRelationDemandeReservationRelationCours->ListeDemandeReservation(ANumeroRelationCours));
 }
 
+// ---- rooms and courses
+
+bool TRequetesDemandeReservation::UneDesSalleEstDansLesDemandesDuCours(const std::vector<uint32_t>& ARessources,
+                                                                       uint32_t ANumeroCours,
+                                                                       const TypeDomaine& ADomaineTraitement) const
+{
+    std::vector<uint32_t> demandes;
+    if (!EstLieAUneDemandeDeReservation(ANumeroCours, demandes))
+        return false;
+    for (uint32_t demande : demandes) {
+        const std::vector<uint32_t> salles = ListeSalleInitiale(demande);
+        const bool rencontre = std::any_of(salles.begin(), salles.end(), [&](uint32_t s) {
+            return std::binary_search(ARessources.begin(), ARessources.end(), s);
+        });
+        if (rencontre && SemainesDemandeSeRencontrent(DomaineNonCouverture(demande), ADomaineTraitement))
+            return true;
+    }
+    return false;
+}
+
+TypeNumerosEtDomaines TRequetesDemandeReservation::CoursDesDemandesPourLaSalle(uint32_t ANumeroSalle,
+                                                                                     const TypeDomaine& ADomaine) const
+{
+    TAssociationCardinalDomaine r;
+    for (uint32_t s : FXiRelationDemandeReservationSalleInitiale->NumerosArticlesDeRessourceNumero(ANumeroSalle)) {
+        const uint32_t demande = FXiRelationDemandeReservationSalleInitiale->Get(s).NumeroDemandeReservation;
+        const TypeDemandeReservation d = FXiDemandeReservation->Get(demande);
+        if (!DemandeEstEnAttente(d) || !SemainesDemandeSeRencontrent(d.DomaineDemande, ADomaine))
+            continue;
+        const TypeCours cours = FXiCours->Get(d.NumeroCours);
+        const TypeDomaine couvertes = DomaineCouverture(demande);
+        const auto retenir = [&](uint32_t ACours, const TypeDomaine& ASemainesCours) {
+            const TypeDomaine w = SemainesDemandeSauf(d.DomaineDemande & ADomaine & ASemainesCours, couvertes);
+            if (!w.EstVide() &&
+                !FRequetesCours->ExisteRessourceDeCoursNumero(ACours, w, TypeListeGenreRessource{TypeGenreRessource::Salle},
+                                                             ANumeroSalle))
+                r.AjouterDomaine(ACours, w);
+        };
+        retenir(d.NumeroCours, cours.DomaineCours);
+        if (cours.ParenteCours == TypeParenteCours::CoursPere)
+            for (uint32_t fils : FRequetesCours->ListeFils(d.NumeroCours))
+                retenir(fils, FXiCours->Get(fils).DomaineCours);
+    }
+    return r.GetListe();
+}
+
+TypeNumerosEtDomaines TRequetesDemandeReservation::ListeCoursLieAUneDemandePourLaSalle(uint32_t ANumeroSalle,
+                                                                                       const TypeDomaine& ADomaine) const
+{
+    return CoursDesDemandesPourLaSalle(ANumeroSalle, ADomaine);
+}
+
+TypeNumerosEtDomaines TRequetesDemandeReservation::ListeCoursLieAUneDemandePourLaSalleEtProfesseur(
+    uint32_t ANumeroSalle, uint32_t ANumeroProfesseur, const TypeDomaine& ADomaine) const
+{
+    TypeNumerosEtDomaines r;
+    for (const TypeNumeroEtDomaine& e : ListeCoursLieAUneDemandePourLaSalle(ANumeroSalle, ADomaine))
+        if (FRequetesCours->ExisteRessourceDeCoursNumero(
+                e.Numero, ADomaine, TypeListeGenreRessource{TypeGenreRessource::Professeur}, ANumeroProfesseur))
+            r.push_back(e);
+    return r;
+}
+
+std::vector<uint32_t> TRequetesDemandeReservation::ListeDemandePourLaSalleEtLeCours(uint32_t ANumeroSalle,
+                                                                                    uint32_t ANumeroCours,
+                                                                                    const TypeDomaine& ADomaine) const
+{
+    const std::vector<uint32_t> duCours = ListeDemandeDeReservationParCours(ANumeroCours, ADomaine, true, true);
+    std::set<uint32_t> r;
+    for (uint32_t s : FXiRelationDemandeReservationSalleInitiale->NumerosArticlesDeRessourceNumero(ANumeroSalle)) {
+        const uint32_t demande = FXiRelationDemandeReservationSalleInitiale->Get(s).NumeroDemandeReservation;
+        const TypeDemandeReservation d = FXiDemandeReservation->Get(demande);
+        if (DemandeEstEnAttente(d) && SemainesDemandeSeRencontrent(d.DomaineDemande, ADomaine) &&
+            std::binary_search(duCours.begin(), duCours.end(), demande) &&
+            !SemainesDemandeSauf(ADomaine, DomaineCouverture(demande)).EstVide())
+            r.insert(demande);
+    }
+    return NumerosDemandeTries(std::move(r));
+}
+
 // ---- visibility and lists
+
+TDateTime TRequetesDemandeReservation::DerniereDateALaPlace(const TypeDemandeReservation& ADemande,
+                                                            uint32_t APlace) const
+{
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(FRequetesParametresTemps->PlaceDansLaGrilleEnJourOV(APlace),
+                                                    int32_t(ADemande.DomaineDemande.DerniereSemaine()),
+                                                    FParametresTemps->PremiereDate());
+}
+
+std::vector<uint32_t> TRequetesDemandeReservation::ListeDemandeReservationParDate(
+    TDateTime ADateBorneSuperieure, const TypeEnsembleEtatDemandeReservation& AEtats, const TypeDomaine& ADomaine) const
+{
+    std::set<uint32_t> r;
+    for (TypeIter<TypeDemandeReservation> it = FXiDemandeReservation->Articles(); it.Avancer();) {
+        const uint32_t demande = it.FSearch.FNumero;
+        const TypeDemandeReservation& d = it.FArticle->Contenu;
+        if (!AEtats.Contient(d.EtatDemande) || !SemainesDemandeSeRencontrent(d.DomaineDemande, ADomaine))
+            continue;
+        for (uint32_t place : GetPlace(demande))
+            if (DerniereDateALaPlace(d, place).Valeur() < ADateBorneSuperieure.Valeur()) {
+                r.insert(demande);
+                break;
+            }
+    }
+    return NumerosDemandeTries(std::move(r));
+}
+
+std::vector<uint32_t> TRequetesDemandeReservation::ListeDemandeReservationParDestinataire(
+    const TypeTableauAdministre& ADestinataires, TDateTime ADateBorneSuperieure, const TypeDomaine& ADomaine,
+    const TypeEnsembleEtatDemandeReservation& AEtats, bool AEstExtrait) const
+{
+    if (AEtats.EstVide())
+        return {};
+    std::set<uint32_t> r;
+    for (const TypeAdministre& destinataire : ADestinataires)
+        for (uint32_t demande : ListeDemandeReservation(destinataire)) {
+            const TypeDemandeReservation d = FXiDemandeReservation->Get(demande);
+            if (!AEtats.Contient(d.EtatDemande) || !SemainesDemandeSeRencontrent(d.DomaineDemande, ADomaine) ||
+                d.EstExtrait != AEstExtrait)
+                continue;
+            for (uint32_t place : GetPlace(demande))
+                if (ADateBorneSuperieure.Valeur() == 0 ||
+                    DerniereDateALaPlace(d, place).Valeur() < ADateBorneSuperieure.Valeur()) {
+                    r.insert(demande);
+                    break;
+                }
+        }
+    return NumerosDemandeTries(std::move(r));
+}
+
+std::vector<uint32_t> TRequetesDemandeReservation::ListeDemandesReservationParDestinataireEtParDate(
+    TDateTime ADateBorneSuperieure, TypeAffichageDestinataireDemandeReservation AAffDest,
+    const TypeEnsembleEtatDemandeReservation& AEtats, const TypeAdministre& AAdministre) const
+{
+    if (AAffDest == TypeAffichageDestinataireDemandeReservation::add_Toutes)
+        return ListeDemandeReservationParDate(ADateBorneSuperieure, AEtats, DomainePlein);
+    const TypeCopieUtilisateur copie = FXiCopieUtilisateur->Get(AAdministre.NumeroAdministre);
+    const TypeTableauAdministre destinataires{AAdministre, TypeAdministre{TypeGenreAdministre::Grp, copie.NoCopieGroupe}};
+    std::set<uint32_t> r;
+    for (bool extrait : {true, false})
+        for (uint32_t demande :
+             ListeDemandeReservationParDestinataire(destinataires, ADateBorneSuperieure, DomainePlein, AEtats, extrait))
+            r.insert(demande);
+    return NumerosDemandeTries(std::move(r));
+}
+
 
 std::vector<uint32_t> TRequetesDemandeReservation::ListeDemandeReservation(const TypeAdministre& AAdministre) const
 {
@@ -260,8 +593,12 @@ std::vector<uint32_t> TRequetesDemandeReservation::ListeDemandeDeReservationParC
         }
     };
     examiner(ANumeroCours);
-    (void)AEtenduAuPere;
-    return NumerosTriesUniques(std::move(r));
+    if (AEtenduAuPere && cours.ParenteCours == TypeParenteCours::CoursFils) {
+        const uint32_t pere = FRequetesCours->NumeroPere(ANumeroCours);
+        if (pere != 0 && pere != ANumeroCours)
+            examiner(pere);
+    }
+    return NumerosDemandeTries(std::move(r));
 }
 
 bool TRequetesDemandeReservation::EstLieAUneDemandeDeReservation(const std::vector<uint32_t>& ACours) const
@@ -334,7 +671,7 @@ TRequetesDemandeReservation::FiltreDemandeModifiable(const std::vector<uint32_t>
             DemandeModifiableParDemandeur(demande, ANumeroCopieUtilisateur, 0))
             r.insert(demande);
     }
-    return NumerosTriesUniques(std::move(r));
+    return NumerosDemandeTries(std::move(r));
 }
 
 std::vector<uint32_t> TRequetesDemandeReservation::FiltreEstModifiablePar(const std::vector<uint32_t>& ADemandes,
@@ -344,7 +681,7 @@ std::vector<uint32_t> TRequetesDemandeReservation::FiltreEstModifiablePar(const 
     for (uint32_t demande : ADemandes)
         if (DemandeModifiableParDestinataire(demande, ANumeroCopieUtilisateur))
             r.insert(demande);
-    return NumerosTriesUniques(std::move(r));
+    return NumerosDemandeTries(std::move(r));
 }
 
 bool TRequetesDemandeReservation::IlYAAuMoinsUnEtatAppartenantA(const std::vector<uint32_t>& ADemandes,
@@ -352,6 +689,52 @@ bool TRequetesDemandeReservation::IlYAAuMoinsUnEtatAppartenantA(const std::vecto
                                                                  const TypeEnsembleEtatDemandeReservation& AEtats) const
 {
     return !FiltreDemandeModifiable(ADemandes, ANumeroCopieUtilisateur, AEtats).empty();
+}
+
+bool TRequetesDemandeReservation::IlExisteAuMoinsSalleAffectable(const std::vector<uint32_t>& ADemandes) const
+{
+    return std::any_of(ADemandes.begin(), ADemandes.end(), [&](uint32_t demande) {
+        TypeDemandeReservation d;
+        return demande != 0 && FXiDemandeReservation->TryGet(demande, d) && DemandeEstEnAttente(d) &&
+               !FXiRelationDemandeReservationSalleInitiale->NumerosArticlesDeDemandeReservationNumero(demande).empty();
+    });
+}
+
+// ---- state changes
+
+TypeResultatChangementEtatDemandes TRequetesDemandeReservation::ChangementEtatEstPossible(
+    const std::vector<uint32_t>& ADemandes, bool AForcer, TypeEtatDemandeReservation ANouvelEtat) const
+{
+    using R = TypeResultatChangementEtatDemande;
+    TypeResultatChangementEtatDemandes r;
+    for (uint32_t demande : ADemandes) {
+        const TypeDemandeReservation d = FXiDemandeReservation->Get(demande);
+        const bool sallesDonnees = !FXiRelationDemandeReservationRelationCours->ListeRelationCours(demande).empty();
+        if (ANouvelEtat == TypeEtatDemandeReservation::tdrDemandeAnnulee && !AForcer && sallesDonnees)
+            r.push_back(R::ece_ErreurAnnulation_SallePresenteReponse);
+        if (ANouvelEtat != TypeEtatDemandeReservation::tdrDemandeValidee)
+            continue;
+        TypeCours cours;
+        if (d.NumeroCours != 0 && FXiCours->TryGet(d.NumeroCours, cours)) {
+            if (cours.ParenteCours != TypeParenteCours::CoursPere) {
+                if (cours.Place == FParametresTemps->NONPLACE())
+                    r.push_back(R::ece_ErreurValidation_CoursNonPlacer);
+            } else {
+                for (uint32_t fils : FRequetesCours->ListeFils(d.NumeroCours)) {
+                    TypeCours f;
+                    if (!FXiCours->TryGet(fils, f))
+                        continue;
+                    const bool nonPlace = f.Etat == TypeEtatCours::EnEchec || f.Etat == TypeEtatCours::APoser ||
+                                          f.Etat == TypeEtatCours::NonPlacable;
+                    if (nonPlace && SemainesDemandeSeRencontrent(f.DomainePotentiel, d.DomaineDemande))
+                        r.push_back(R::ece_ErreurValidation_CoursNonPlacer);
+                }
+            }
+        }
+        if (!sallesDonnees)
+            r.push_back(R::ece_ErreurValidation_AucuneSalle);
+    }
+    return r;
 }
 
 } // namespace orv

@@ -16,6 +16,10 @@
 #include "domain/cours/Administre.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
+#include "platform/rtl/DateTime.h"
+#include "timetable/requetes/RessourceExDomaine.h"
+#include "timetable/tables/EtatRessourceDemande.h"
+#include "values/conteneurs/AssociationCardinalDomaine.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -39,6 +43,7 @@ class TXiRelationDemandeReservationHistoriqueCoursRessource;
 class TXiRelationDemandeReservationRelationCours;
 class TXiRelationDemandeReservationSalleInitiale;
 class TXiRessource;
+struct TypeDemandeReservation;
 
 // What the base's administered parties need of the users base (the users file).
 struct IRequetesAdministreUtilisateur : virtual IInterface
@@ -109,6 +114,12 @@ public:
         TRequetesCours* ARequetesCours);
 
     // ---- rooms and history
+    // The rooms asked for, ascending, each once; as extended identities.
+    std::vector<uint32_t> ListeSalleInitiale(uint32_t ANumeroDemandeReservation) const;
+    TypeRessourceExDynArray ListeSalleExInitiale(uint32_t ANumeroDemandeReservation) const;
+    // The rooms asked for and their states, side by side, in the order of the room articles.
+    void ListeSalleInitialExAvecEtat(uint32_t ANumeroDemandeReservation, TypeRessourceExDynArray& AListeRessource,
+                                     std::vector<TypeEtatRessourceDemande>& AListeEtatRessource) const;
     // Pending: the rooms of the course relations linked to the request; validated: the rooms of
     // its history; otherwise, or for a request that does not exist, none. Ascending.
     std::vector<uint32_t> ListeSallesAffectees(uint32_t ANumeroDemandeReservation) const;
@@ -117,6 +128,28 @@ public:
                                                            const TypeListeGenreRessource& AListeGenreRessource) const;
     TypeRessourceExDynArray ListeHistoriqueRessourceEx(uint32_t ANumeroDemandeReservation,
                                                        const TypeListeGenreRessource& AListeGenreRessource) const;
+    // The rooms of the course relations linked to the request with their weeks within their
+    // course's useful weeks, sorted, each pair once (the relations must exist).
+    TypeRessourceExDomaineDynArray ListeSalleExAffecteesAvecDomaine(uint32_t ANumeroDemandeReservation) const;
+    TypeRessourceExDomaineDynArray ListeHistoriqueRessourceExDomaine(
+        uint32_t ANumeroDemandeReservation, const TypeListeGenreRessource& AListeGenreRessource) const;
+    // A pending request: the resources of its course; another: those of its history.
+    TypeRessourceExDynArray ListeRessources(uint32_t ANumeroDemandeReservation,
+                                            const TypeListeGenreRessource& AListeGenreRessource) const;
+
+    // ---- the course of a request: its history once answered, its course while pending (the
+    // request must exist)
+    // The places: the course's, or its children's for a parent; the history's.
+    std::vector<uint32_t> GetPlace(uint32_t ANumeroDemandeReservation) const;
+    // The duration in places; 0 when a parent's children differ or without history.
+    uint32_t GetDuree(uint32_t ANumeroDemandeReservation) const;
+    // One slot per course (per child of a parent) with its potential weeks; the history's slot
+    // with the weeks asked for.
+    TPlaceEtDureeDynArray GetPlaceEtDuree(uint32_t ANumeroDemandeReservation) const;
+    std::vector<uint32_t> GetListeTypologie(uint32_t ANumeroDemandeReservation) const;
+    // 0 for a request that does not exist.
+    uint32_t GetNumeroTypologie(uint32_t ANumeroDemandeReservation) const;
+    uint32_t GetNumeroMatiere(uint32_t ANumeroDemandeReservation) const;
 
     // ---- coverage
     // The weeks asked for that already have a room (the course relations linked to the request,
@@ -133,10 +166,42 @@ public:
     TypeGenreAffectationSalle GetGenreAffectationSalleDeRelationCours(bool APourUtilisateur,
                                                                       uint32_t ANumeroRelationCours) const;
 
+    // ---- rooms and courses
+    // Whether a request of the course asks for one of the rooms (sorted) in weeks of
+    // ADomaineTraitement it does not yet cover.
+    bool UneDesSalleEstDansLesDemandesDuCours(const std::vector<uint32_t>& ARessources, uint32_t ANumeroCours,
+                                              const TypeDomaine& ADomaineTraitement) const;
+    // The courses (children for a parent) whose pending requests ask for the room in weeks of
+    // ADomaine it is neither covering nor already a resource of; by ascending course.
+    TypeNumerosEtDomaines ListeCoursLieAUneDemandePourLaSalle(uint32_t ANumeroSalle, const TypeDomaine& ADomaine) const;
+    TypeNumerosEtDomaines ListeCoursLieAUneDemandePourLaSalleEtProfesseur(uint32_t ANumeroSalle,
+                                                                          uint32_t ANumeroProfesseur,
+                                                                          const TypeDomaine& ADomaine) const;
+    // The pending requests of the course (or its parent) asking for the room in weeks of ADomaine
+    // not all covered.
+    std::vector<uint32_t> ListeDemandePourLaSalleEtLeCours(uint32_t ANumeroSalle, uint32_t ANumeroCours,
+                                                           const TypeDomaine& ADomaine) const;
+
     // ---- visibility and lists
     // The requests a recipient sees: addressed to it, to nobody, or only to parties gone from
     // the users base. Ascending.
     std::vector<uint32_t> ListeDemandeReservation(const TypeAdministre& AAdministre) const;
+    // The requests in one of the states, meeting ADomaine, whose last date at one of their
+    // places is before ADateBorneSuperieure.
+    std::vector<uint32_t> ListeDemandeReservationParDate(TDateTime ADateBorneSuperieure,
+                                                         const TypeEnsembleEtatDemandeReservation& AEtats,
+                                                         const TypeDomaine& ADomaine) const;
+    // The requests visible to the recipients, in one of the states, meeting the weeks, of that
+    // extraction, and (unless the date is 0) with a last date before it.
+    std::vector<uint32_t> ListeDemandeReservationParDestinataire(const TypeTableauAdministre& ADestinataires,
+                                                                 TDateTime ADateBorneSuperieure,
+                                                                 const TypeDomaine& ADomaine,
+                                                                 const TypeEnsembleEtatDemandeReservation& AEtats,
+                                                                 bool AEstExtrait) const;
+    // Every request before the date, or those of the user and the user's group.
+    std::vector<uint32_t> ListeDemandesReservationParDestinataireEtParDate(
+        TDateTime ADateBorneSuperieure, TypeAffichageDestinataireDemandeReservation AAffDest,
+        const TypeEnsembleEtatDemandeReservation& AEtats, const TypeAdministre& AAdministre) const;
     // The requests of the course (and of its parent with AEtenduAuPere) whose weeks meet
     // ADomaine (and the course's potential weeks with AFiltrePresenceDansLeCours).
     std::vector<uint32_t> ListeDemandeDeReservationParCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
@@ -154,6 +219,14 @@ public:
                                                  uint32_t ANumeroCopieUtilisateur) const;
     bool IlYAAuMoinsUnEtatAppartenantA(const std::vector<uint32_t>& ADemandes, uint32_t ANumeroCopieUtilisateur,
                                        const TypeEnsembleEtatDemandeReservation& AEtats) const;
+    // Whether one pending request asks for at least one room.
+    bool IlExisteAuMoinsSalleAffectable(const std::vector<uint32_t>& ADemandes) const;
+
+    // ---- state changes
+    // The reasons, request after request, that forbid the change; empty when it is possible.
+    TypeResultatChangementEtatDemandes ChangementEtatEstPossible(const std::vector<uint32_t>& ADemandes,
+                                                                  bool AForcer,
+                                                                  TypeEtatDemandeReservation ANouvelEtat) const;
 
 protected:
     // The users-base answers, when the administered-party queries give them.
@@ -163,6 +236,10 @@ protected:
     bool DemandeModifiableParDestinataire(uint32_t ANumeroDemande, uint32_t ANumeroCopieUtilisateur) const;
     bool DemandeModifiableParDemandeur(uint32_t ANumeroDemande, uint32_t ANumeroCopieUtilisateur,
                                        uint32_t ANumeroProfesseur) const;
+    // The last date of the request's weeks at the place.
+    TDateTime DerniereDateALaPlace(const TypeDemandeReservation& ADemande, uint32_t APlace) const;
+    // The courses of the room's pending requests with their uncovered weeks in ADomaine.
+    TypeNumerosEtDomaines CoursDesDemandesPourLaSalle(uint32_t ANumeroSalle, const TypeDomaine& ADomaine) const;
     // The course relations linked to the request (each must exist), with their courses' useful
     // weeks.
     TypeDomaine DomaineCouvertureDeRelations(const std::vector<uint32_t>& ARelations) const;

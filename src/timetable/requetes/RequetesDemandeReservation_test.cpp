@@ -215,3 +215,218 @@ TEST(DemandesReservation, DroitsDeDemandeurEtDeDestinataire)
     EXPECT_EQ(T.Requetes.FiltreDemandeModifiable({validee, attente}, membre, enAttente), (std::vector<uint32_t>{attente}));
     EXPECT_FALSE(T.Requetes.IlYAAuMoinsUnEtatAppartenantA({validee}, membre, enAttente));
 }
+
+namespace {
+
+// A parent course placed nowhere with two children, each over weeks 1-10.
+struct FamilleEssai
+{
+    explicit FamilleEssai(TDemandesEssai& T)
+    {
+        const uint32_t nonPlace = T.C.Temps->NONPLACE();
+        Pere = T.B.Cours(TypeParenteCours::CoursPere, TypeEtatCours::APoser, nonPlace, 2, Semaines(1, 10));
+        Fils1 = T.B.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, nonPlace, 2, Semaines(1, 10));
+        Fils2 = T.B.Cours(TypeParenteCours::CoursFils, TypeEtatCours::EnEchec, nonPlace, 3, Semaines(1, 10));
+        T.B.LierPere(Pere, Fils1);
+        T.B.LierPere(Pere, Fils2);
+    }
+    uint32_t Pere = 0, Fils1 = 0, Fils2 = 0;
+};
+
+} // namespace
+
+TEST(DemandesReservation, ValidationDUnCoursPereAuxFilsNonPlaces)
+{
+    using R = TypeResultatChangementEtatDemande;
+    TDemandesEssai T;
+    const FamilleEssai F(T);
+    const uint32_t demande = T.Demande(F.Pere, Semaines(1, 10));
+    EXPECT_EQ(T.Requetes.ChangementEtatEstPossible({demande}, false, E::tdrDemandeValidee),
+              (TypeResultatChangementEtatDemandes{R::ece_ErreurValidation_CoursNonPlacer,
+                                                  R::ece_ErreurValidation_CoursNonPlacer,
+                                                  R::ece_ErreurValidation_AucuneSalle}));
+
+    // A child whose weeks do not meet the request's is not a reason.
+    const uint32_t tard = T.Demande(F.Pere, Semaines(20, 22));
+    TypeCours fils = T.C.Cours->Get(F.Fils2);
+    fils.DomainePotentiel = Semaines(20, 22);
+    T.C.Cours->ModifierArticle(F.Fils2, fils);
+    EXPECT_EQ(T.Requetes.ChangementEtatEstPossible({tard}, false, E::tdrDemandeValidee),
+              (TypeResultatChangementEtatDemandes{R::ece_ErreurValidation_CoursNonPlacer,
+                                                  R::ece_ErreurValidation_AucuneSalle}));
+    EXPECT_THROW((void)T.Requetes.ChangementEtatEstPossible({999}, false, E::tdrDemandeValidee),
+                 EExceptionArticleInexistant);
+}
+
+TEST(DemandesReservation, ChangementsDEtat)
+{
+    using R = TypeResultatChangementEtatDemande;
+    TDemandesEssai T;
+    const uint32_t salle = T.C.R.Ressource(TypeGenreRessource::Salle, QStringLiteral("B12"));
+    const uint32_t avecSalle = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    T.Donner(avecSalle, salle, Semaines(1, 4));
+    const uint32_t sansSalle = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    const uint32_t nonPlace = T.Demande(T.B.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser,
+                                                  T.C.Temps->NONPLACE(), 2, Semaines(1, 4)),
+                                        Semaines(1, 4));
+    struct Cas
+    {
+        std::vector<uint32_t> Demandes;
+        bool Forcer;
+        E Etat;
+        TypeResultatChangementEtatDemandes Attendu;
+    };
+    const Cas cas[] = {
+        {{avecSalle}, false, E::tdrDemandeAnnulee, {R::ece_ErreurAnnulation_SallePresenteReponse}},
+        {{avecSalle}, true, E::tdrDemandeAnnulee, {}},
+        {{sansSalle}, false, E::tdrDemandeAnnulee, {}},
+        {{avecSalle}, false, E::tdrDemandeValidee, {}},
+        {{sansSalle, nonPlace},
+         false,
+         E::tdrDemandeValidee,
+         {R::ece_ErreurValidation_AucuneSalle, R::ece_ErreurValidation_CoursNonPlacer,
+          R::ece_ErreurValidation_AucuneSalle}},
+        {{avecSalle, sansSalle}, false, E::tdrDemandeRefusee, {}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(T.Requetes.ChangementEtatEstPossible(c.Demandes, c.Forcer, c.Etat), c.Attendu);
+    EXPECT_TRUE(T.Requetes.IlExisteAuMoinsSalleAffectable({sansSalle}) == false);
+    T.Demander(sansSalle, salle);
+    EXPECT_TRUE(T.Requetes.IlExisteAuMoinsSalleAffectable({999, sansSalle}));
+}
+
+TEST(DemandesReservation, PlaceDureeEtTypologieDuCoursDeLaDemande)
+{
+    TDemandesEssai T;
+    const FamilleEssai F(T);
+    TypeCours c = T.C.Cours->Get(F.Fils1);
+    c.Place = 3;
+    T.C.Cours->ModifierArticle(F.Fils1, c);
+    const uint32_t duPere = T.Demande(F.Pere, Semaines(1, 10));
+    EXPECT_EQ(T.Requetes.GetPlace(duPere), (std::vector<uint32_t>{3, T.C.Temps->NONPLACE()}));
+    EXPECT_EQ(T.Requetes.GetDuree(duPere), 2u) << "a family whose durations are not compared: the parent's";
+    c = T.C.Cours->Get(F.Pere);
+    c.Compactabilite.Inclure(TypeGenreCompactabilite::NonEvaluable);
+    T.C.Cours->ModifierArticle(F.Pere, c);
+    EXPECT_EQ(T.Requetes.GetDuree(duPere), 0u) << "children of different durations";
+    const TPlaceEtDureeDynArray creneaux = T.Requetes.GetPlaceEtDuree(duPere);
+    ASSERT_EQ(creneaux.size(), 2u);
+    EXPECT_EQ(creneaux[0].Place, 3u);
+    EXPECT_EQ(creneaux[1].Duree, 3u);
+
+    const uint32_t simple = T.Demande(T.Cours(Semaines(2, 5), 7), Semaines(2, 5));
+    EXPECT_EQ(T.Requetes.GetPlace(simple), (std::vector<uint32_t>{7}));
+    EXPECT_EQ(T.Requetes.GetDuree(simple), 2u);
+    ASSERT_EQ(T.Requetes.GetPlaceEtDuree(simple).size(), 1u);
+    EXPECT_EQ(T.Requetes.GetPlaceEtDuree(simple)[0].Domaine, Semaines(2, 5));
+
+    // Validated without a history: nothing is known of its course any more.
+    const uint32_t sansHistorique = T.Demande(T.Cours(Semaines(2, 5), 7), Semaines(2, 5), E::tdrDemandeValidee);
+    EXPECT_TRUE(T.Requetes.GetPlace(sansHistorique).empty());
+    EXPECT_EQ(T.Requetes.GetDuree(sansHistorique), 0u);
+    EXPECT_TRUE(T.Requetes.GetPlaceEtDuree(sansHistorique).empty());
+    EXPECT_TRUE(T.Requetes.GetListeTypologie(sansHistorique).empty());
+    EXPECT_EQ(T.Requetes.GetNumeroMatiere(sansHistorique), 0u);
+    EXPECT_EQ(T.Requetes.GetNumeroTypologie(999), 0u);
+    EXPECT_THROW((void)T.Requetes.GetPlace(999), EExceptionArticleInexistant);
+}
+
+TEST(DemandesReservation, ListesParDateEtParDestinataire)
+{
+    TDemandesEssai T;
+    T.C.Temps->FPremiereDate = EncodeDate(2026, 8, 31);
+    const uint32_t alice = T.CopieUtilisateur(QStringLiteral("Alice"), 11);
+    // Place 0 is on Monday: the last date of weeks 1-2 is Monday 7 September 2026.
+    const uint32_t courte = T.Demande(T.Cours(Semaines(1, 2)), Semaines(1, 2));
+    const uint32_t longue = T.Demande(T.Cours(Semaines(1, 20)), Semaines(1, 20));
+    T.Adresser(courte, TypeGenreAdministre::User, alice);
+    T.Adresser(longue, TypeGenreAdministre::User, alice);
+    const TypeEnsembleEtatDemandeReservation attente{E::tdrDemandeAttente};
+    const TDateTime huitSeptembre = EncodeDate(2026, 9, 8);
+    EXPECT_EQ(T.Requetes.ListeDemandeReservationParDate(huitSeptembre, attente, DomainePlein),
+              (std::vector<uint32_t>{courte}));
+    EXPECT_TRUE(T.Requetes.ListeDemandeReservationParDate(EncodeDate(2026, 9, 7), attente, DomainePlein).empty())
+        << "strictly before the date";
+    EXPECT_TRUE(T.Requetes.ListeDemandeReservationParDate(TDateTime(), attente, DomainePlein).empty());
+    EXPECT_TRUE(T.Requetes.ListeDemandeReservationParDate(huitSeptembre, attente, Semaines(30, 40)).empty());
+
+    // By recipient, a date of 0 keeps every request meeting the rest.
+    const TypeTableauAdministre moi{{TypeGenreAdministre::User, alice}};
+    EXPECT_EQ(T.Requetes.ListeDemandeReservationParDestinataire(moi, TDateTime(), DomainePlein, attente, true),
+              (std::vector<uint32_t>{courte, longue}));
+    EXPECT_EQ(T.Requetes.ListeDemandeReservationParDestinataire(moi, huitSeptembre, DomainePlein, attente, true),
+              (std::vector<uint32_t>{courte}));
+    EXPECT_TRUE(T.Requetes.ListeDemandeReservationParDestinataire(moi, TDateTime(), DomainePlein, {}, true).empty());
+    EXPECT_TRUE(T.Requetes.ListeDemandeReservationParDestinataire(moi, TDateTime(), DomainePlein, attente, false).empty())
+        << "new requests are extracted";
+    EXPECT_EQ(T.Requetes.ListeDemandesReservationParDestinataireEtParDate(
+                  TDateTime(), TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi, attente,
+                  {TypeGenreAdministre::User, alice}),
+              (std::vector<uint32_t>{courte, longue}));
+    EXPECT_EQ(T.Requetes.ListeDemandesReservationParDestinataireEtParDate(
+                  huitSeptembre, TypeAffichageDestinataireDemandeReservation::add_Toutes, attente,
+                  {TypeGenreAdministre::User, alice}),
+              (std::vector<uint32_t>{courte}));
+}
+
+TEST(DemandesReservation, DemandesDUnCoursEtDeSonPere)
+{
+    TDemandesEssai T;
+    const FamilleEssai F(T);
+    TypeCours fils = T.C.Cours->Get(F.Fils1);
+    fils.DomainePotentiel = Semaines(1, 3);
+    T.C.Cours->ModifierArticle(F.Fils1, fils);
+    const uint32_t duPere = T.Demande(F.Pere, Semaines(2, 6));
+    const uint32_t horsDuFils = T.Demande(F.Pere, Semaines(8, 9));
+    const uint32_t duFils = T.Demande(F.Fils1, Semaines(1, 1));
+    EXPECT_EQ(T.Requetes.ListeDemandeDeReservationParCours(F.Fils1, DomainePlein, true, true),
+              (std::vector<uint32_t>{duPere, duFils}))
+        << "the parent's requests, filtered by the child's own weeks";
+    EXPECT_EQ(T.Requetes.ListeDemandeDeReservationParCours(F.Fils1, DomainePlein, true, false),
+              (std::vector<uint32_t>{duPere, horsDuFils, duFils}));
+    EXPECT_EQ(T.Requetes.ListeDemandeDeReservationParCours(F.Fils1, DomainePlein, false, true),
+              (std::vector<uint32_t>{duFils}));
+    std::vector<uint32_t> liees;
+    EXPECT_TRUE(T.Requetes.EstLieAUneDemandeDeReservation(F.Fils2, liees));
+    EXPECT_EQ(liees, (std::vector<uint32_t>{duPere, horsDuFils}));
+    EXPECT_FALSE(T.Requetes.EstLieAUneDemandeDeReservation({T.Cours(Semaines(1, 2))}));
+    EXPECT_THROW((void)T.Requetes.ListeDemandeDeReservationParCours(999, DomainePlein, true, true),
+                 EExceptionArticleInexistant);
+}
+
+TEST(DemandesReservation, CoursAPourvoirDUneSalleDemandee)
+{
+    TDemandesEssai T;
+    const uint32_t salle = T.C.R.Ressource(TypeGenreRessource::Salle, QStringLiteral("B12"));
+    const uint32_t prof = T.C.R.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Curie"));
+    const uint32_t cours = T.Cours(Semaines(1, 10));
+    T.B.Lier(cours, prof, Semaines(1, 10));
+    const uint32_t demande = T.Demande(cours, Semaines(1, 10));
+    T.Demander(demande, salle);
+    T.Donner(demande, salle, Semaines(1, 4));
+
+    const TypeNumerosEtDomaines proposes = T.Requetes.ListeCoursLieAUneDemandePourLaSalle(salle, DomainePlein);
+    ASSERT_EQ(proposes.size(), 1u);
+    EXPECT_EQ(proposes[0].Numero, cours);
+    EXPECT_EQ(proposes[0].Domaine, Semaines(5, 10)) << "only the weeks the room is not already given";
+    EXPECT_EQ(T.Requetes.ListeCoursLieAUneDemandePourLaSalleEtProfesseur(salle, prof, DomainePlein).size(), 1u);
+    EXPECT_TRUE(T.Requetes.ListeCoursLieAUneDemandePourLaSalleEtProfesseur(salle, 999, DomainePlein).empty());
+
+    EXPECT_EQ(T.Requetes.ListeDemandePourLaSalleEtLeCours(salle, cours, DomainePlein), (std::vector<uint32_t>{demande}));
+    EXPECT_TRUE(T.Requetes.ListeDemandePourLaSalleEtLeCours(salle, cours, Semaines(1, 4)).empty())
+        << "weeks already covered";
+    EXPECT_TRUE(T.Requetes.UneDesSalleEstDansLesDemandesDuCours({salle}, cours, Semaines(6, 6)));
+    EXPECT_FALSE(T.Requetes.UneDesSalleEstDansLesDemandesDuCours({salle}, cours, Semaines(2, 3)));
+    EXPECT_FALSE(T.Requetes.UneDesSalleEstDansLesDemandesDuCours({}, cours, Semaines(6, 6)));
+
+    TypeRessourceExDynArray salles;
+    std::vector<TypeEtatRessourceDemande> etats;
+    T.Requetes.ListeSalleInitialExAvecEtat(demande, salles, etats);
+    ASSERT_EQ(salles.size(), 1u);
+    EXPECT_EQ(salles[0].Numero, salle);
+    EXPECT_EQ(etats, (std::vector<TypeEtatRessourceDemande>{TypeEtatRessourceDemande::erd_InitialLibre}));
+    EXPECT_EQ(T.Requetes.ListeSalleInitiale(demande), (std::vector<uint32_t>{salle}));
+    const TypeRessourceExDomaineDynArray donnees = T.Requetes.ListeSalleExAffecteesAvecDomaine(demande);
+    ASSERT_EQ(donnees.size(), 1u);
+    EXPECT_EQ(donnees[0].Domaine, Semaines(1, 4));
+}

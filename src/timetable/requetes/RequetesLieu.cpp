@@ -1,5 +1,9 @@
 #include "timetable/requetes/RequetesLieu.h"
 
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/tables/Responsable.h"
+
 namespace orv {
 
 TRequetesLieu::TRequetesLieu(TXiRessource* AXiRessource,
@@ -9,6 +13,14 @@ TRequetesLieu::TRequetesLieu(TXiRessource* AXiRessource,
       FXiResponsable(AXiResponsable),
       FXiEleve(AXiEleve)
 {
+}
+
+bool TRequetesLieu::EstSupprimable(uint32_t ANumeroLieu) const
+{
+    return FXiEleve->NumerosArticlesDeLieuNaissanceNumero(ANumeroLieu).empty() &&
+           FXiEleve->NumerosArticlesDeVilleAdresseNumero(ANumeroLieu).empty() &&
+           FXiResponsable->NumerosArticlesDeVilleAdresseNumero(ANumeroLieu).empty() &&
+           FXiRessource->NumerosArticlesDeVilleAdresseNumero(ANumeroLieu).empty();
 }
 
 } // namespace orv

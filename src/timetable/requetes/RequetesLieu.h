@@ -4,6 +4,8 @@
 
 #include "data/basexi/BaseXi.h"
 
+#include <cstdint>
+
 namespace orv {
 
 class TXiEleve;
@@ -16,6 +18,9 @@ public:
     TRequetesLieu(TXiRessource* AXiRessource,
         TXiResponsable* AXiResponsable,
         TXiEleve* AXiEleve);
+
+    // No student (birthplace, address town), parent or resource (address town) refers to the place.
+    bool EstSupprimable(uint32_t ANumeroLieu) const;
 
 protected:
     TXiRessource* FXiRessource;

@@ -1,5 +1,10 @@
 #include "timetable/requetes/RequetesPays.h"
 
+#include "domain/eleves/Eleve.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/tables/Responsable.h"
+
 namespace orv {
 
 TRequetesPays::TRequetesPays(TXiRessource* AXiRessource,
@@ -11,6 +16,15 @@ TRequetesPays::TRequetesPays(TXiRessource* AXiRessource,
       FXiEleve(AXiEleve),
       FXiLieu(AXiLieu)
 {
+}
+
+bool TRequetesPays::EstSupprimable(uint32_t ANumeroPays) const
+{
+    return FXiEleve->NumerosArticlesDeNationaliteNaissanceNumero(ANumeroPays).empty() &&
+           FXiEleve->NumerosArticlesDePaysAdresseNumero(ANumeroPays).empty() &&
+           FXiResponsable->NumerosArticlesDePaysAdresseNumero(ANumeroPays).empty() &&
+           FXiRessource->NumerosArticlesDePaysAdresseNumero(ANumeroPays).empty() &&
+           FXiLieu->NumerosArticlesDePaysNumero(ANumeroPays).empty();
 }
 
 } // namespace orv

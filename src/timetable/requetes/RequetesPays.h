@@ -4,6 +4,8 @@
 
 #include "data/basexi/BaseXi.h"
 
+#include <cstdint>
+
 namespace orv {
 
 class TXiEleve;
@@ -18,6 +20,9 @@ public:
         TXiResponsable* AXiResponsable,
         TXiEleve* AXiEleve,
         TXiLieu* AXiLieu);
+
+    // No student (nationality, address), parent, resource (address) or place refers to the country.
+    bool EstSupprimable(uint32_t ANumeroPays) const;
 
 protected:
     TXiRessource* FXiRessource;

@@ -4,6 +4,8 @@
 
 #include "data/basexi/BaseXi.h"
 
+#include <cstdint>
+
 namespace orv {
 
 class TXiEleve;
@@ -16,6 +18,9 @@ public:
     TRequetesProvince(TXiRessource* AXiRessource,
         TXiResponsable* AXiResponsable,
         TXiEleve* AXiEleve);
+
+    // No student, parent or resource address refers to the province.
+    bool EstSupprimable(uint32_t ANumeroProvince) const;
 
 protected:
     TXiRessource* FXiRessource;

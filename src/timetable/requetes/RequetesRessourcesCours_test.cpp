@@ -12,9 +12,6 @@ namespace {
 
 using B = TBaseRequetesEssai;
 
-// 20 places a day from Monday: place 20 is Tuesday's first.
-constexpr uint32_t Lundi = 0, Mardi = 20, Jeudi = 60;
-
 } // namespace
 
 TEST(PresenceDesRessources, JoursDePresenceDUnePartieEtDeSaClasse)

@@ -1,10 +1,8 @@
 #pragma once
-// Test helper: the booking-request tables over the courses tables, the request queries over
-// them, and a stand-in of the users base saying which copies' originals still exist and which
+// Test helper: the booking-request tables over the small base of the queries (courses, course
+// relations, parent links, course queries), the request queries over them, and a stand-in of the users base saying which copies' originals still exist and which
 // users administer the server profile.
 
-#include "domain/cours/RelationCours.h"
-#include "domain/cours/TestCours.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/Module.h"
@@ -12,6 +10,9 @@
 #include "domain/reservations/RelationDemandeReservationRelationCours.h"
 #include "timetable/requetes/RequetesAdministreUtilisateur.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/TestRequetes.h"
+#include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
 
 #include <set>
 #include <utility>
@@ -76,8 +77,8 @@ public:
                                 uint32_t(TypeDemandeurDemandeReservation::ddrProfesseur), C.R.Ressources.get());
         C.InfoParGenre.Declarer(TypeInfoDemandeurDemandeReservation(),
                                 uint32_t(TypeDemandeurDemandeReservation::ddrUtilisateur), C.R.Copies.get());
-        C.Preparer({&Historiques, &RessourcesHistorique, &Demandes, &Destinataires, &RelationsCours,
-                    &DemandesRelationsCours});
+        C.Preparer({&Historiques, &RessourcesHistorique, &Demandes, &Destinataires, &DemandesRelationsCours,
+                    &SallesInitiales});
         Demandeur = CopieUtilisateur(QStringLiteral("Demandeur"), 99);
     }
 
@@ -137,19 +138,34 @@ public:
         return CreerCopieCS(C.CopiesGroupes, TypeCopieGroupeUtilisateur{0, ANoOriginal, ANom});
     }
 
-    TTablesCoursEssai C;
+    // A room asked for by the request.
+    uint32_t Demander(uint32_t ADemande, uint32_t ASalle,
+                      TypeEtatRessourceDemande AEtat = TypeEtatRessourceDemande::erd_InitialLibre)
+    {
+        TypeRelationDemandeReservationSalleInitiale s;
+        s.NumeroDemandeReservation = ADemande;
+        s.NumeroRessource = ASalle;
+        s.EtatRessourceDemande = AEtat;
+        return SallesInitiales.CreerCS(s);
+    }
+
+    TBaseRequetesEssai B;
+    TTablesCoursEssai& C = B.C;
+    TXiRelationCours& RelationsCours = B.RelationsCours;
     TXiDemandeReservationHistoriqueCours Historiques{C.Matieres.get(), C.Types.get()};
     TXiRelationDemandeReservationHistoriqueCoursRessource RessourcesHistorique{&Historiques, C.R.Ressources.get()};
     TXiDemandeReservation Demandes{C.R.Calendriers.get(), C.R.Copies.get(), C.Cours.get(),
                                    &Historiques,          C.R.Ressources.get(), &C.R.Sites};
     TXiRelationDemandeReservationDestinataire Destinataires{&C.CopiesGroupes, C.R.Copies.get(), &Demandes};
-    TXiRelationCours RelationsCours{C.Cours.get(), C.R.Ressources.get()};
     TXiRelationDemandeReservationRelationCours DemandesRelationsCours{&Demandes, &RelationsCours};
+    TXiRelationDemandeReservationSalleInitiale SallesInitiales{&Demandes, C.R.Ressources.get()};
     uint32_t Demandeur = 0;
     TAdministresFactices Administres{C.R.Copies.get(), &C.CopiesGroupes};
-    TRequetesDemandeReservation Requetes{C.R.Ressources.get(), &Demandes, nullptr, &Destinataires, &Historiques,
-                                         &RessourcesHistorique, &DemandesRelationsCours, C.R.Copies.get(),
-                                         C.Cours.get(), &RelationsCours, C.Temps.get(), &Administres, nullptr, nullptr};
+    TRequetesParametresTemps RequetesTemps{C.Temps.get()};
+    TRequetesDemandeReservation Requetes{C.R.Ressources.get(), &Demandes, &SallesInitiales, &Destinataires,
+                                         &Historiques, &RessourcesHistorique, &DemandesRelationsCours,
+                                         C.R.Copies.get(), C.Cours.get(), &RelationsCours, C.Temps.get(),
+                                         &Administres, &RequetesTemps, B.RequetesCours.get()};
 };
 
 } // namespace orv::test

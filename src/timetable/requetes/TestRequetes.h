@@ -15,12 +15,22 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesAbsenceEleve.h"
 #include "timetable/requetes/RequetesClasses.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDisponibilite.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesLieu.h"
+#include "timetable/requetes/RequetesPays.h"
+#include "timetable/requetes/RequetesProvince.h"
+#include "timetable/requetes/RequetesSites.h"
+#include "timetable/requetes/RequetesElevesCours.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
+#include "timetable/requetes/RequetesSeance.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationParenteCours.h"
@@ -35,6 +45,9 @@
 #include <memory>
 
 namespace orv::test {
+
+// The first place of each day in the fixture's grid (20 places a day from Monday).
+inline constexpr uint32_t Lundi = 0, Mardi = 20, Mercredi = 40, Jeudi = 60, Vendredi = 80, Samedi = 100;
 
 class TBaseRequetesEssai
 {
@@ -62,6 +75,9 @@ public:
             &RelationsPartition, &LiensPartie, RequetesSalles.get());
         RequetesClasses = std::make_unique<TRequetesClasses>(C.R.Ressources.get(), &RelationsRessources,
                                                              &RelationsFamille, &RelationsPartition);
+        RequetesEleves = std::make_unique<TRequetesEleves>(E.Eleves.get(), C.R.Ressources.get(), &Sejours,
+                                                           RequetesRessources.get(), RequetesClasses.get(),
+                                                           C.Temps.get());
         RequetesCours = std::make_unique<TRequetesCours>(C.Cours.get(), &Parente, &C.Regroupements, &RelationsCours,
                                                          C.R.Ressources.get(), nullptr, RequetesRessources.get(),
                                                          &DisponibilitesCours, C.Temps.get());
@@ -71,7 +87,46 @@ public:
         RequetesRessourcesCours = std::make_unique<TRequetesRessourcesCours>(
             C.R.Ressources.get(), C.Cours.get(), &RelationsCours, RequetesCours.get(), RequetesRessources.get(),
             RequetesClasses.get(), C.Temps.get());
+        RequetesElevesCours = std::make_unique<TRequetesElevesCours>(
+            E.Eleves.get(), &Sejours, &RelationsCours, C.Cours.get(), RequetesCours.get(), RequetesEleves.get(),
+            RequetesRessources.get(), C.Temps.get());
+        LibelleHeure.Initialiser();
+        Fabrique = std::make_unique<TFactoryTypeSemaineEtPlace>(C.Temps.get(), &RequetesParametresTemps, &LibelleHeure);
+        RequetesSeance = std::make_unique<TRequetesSeance>(C.Cours.get(), &RelationsCours, &Sejours, E.Absences.get(),
+                                                           C.R.Ressources.get(), RequetesEleves.get(),
+                                                           RequetesElevesCours.get(), Fabrique.get());
+        RequetesAbsenceEleve = std::make_unique<TRequetesAbsenceEleve>(E.Absences.get(), C.Temps.get());
+        RequetesSites = std::make_unique<TRequetesSites>(C.Cours.get(), &RelationsCours, C.R.Ressources.get(),
+                                                         &C.R.Sites, nullptr, RequetesCours.get(),
+                                                         RequetesRessources.get(), RequetesSalles.get());
+        RequetesLieu = std::make_unique<TRequetesLieu>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
+        RequetesPays =
+            std::make_unique<TRequetesPays>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get(), E.Lieux.get());
+        RequetesProvince = std::make_unique<TRequetesProvince>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
         RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
+    }
+
+    // The date of a day of a school week (day 0 is the Monday).
+    TDateTime Date(uint32_t ASemaine, uint32_t AJour) const
+    {
+        return TDateTime(C.Temps->FPremiereDate.Valeur() + 7.0 * (ASemaine - 1) + AJour);
+    }
+    uint32_t Eleve(const QString& ANom, const QString& APrenom = QStringLiteral("Léa"))
+    {
+        return E.Eleve(ANom, APrenom, TDateTime(double(E.Eleves->NombreArticles() + 30000)));
+    }
+    // A stay of the student in the resource (0 dates open).
+    uint32_t Sejour(uint32_t AEleve, uint32_t ARessource, TDateTime AEntree = TDateTime(),
+                    TDateTime ASortie = TDateTime())
+    {
+        TypeRelationRessourceEleve r;
+        Sejours.InitialiserArticle(r);
+        r.NumeroEleve = AEleve;
+        r.GenreRessource = C.R.Ressources->GenreRessourceNumero(ARessource);
+        r.NumeroRessource = ARessource;
+        r.DateEntree = AEntree;
+        r.DateSortie = ASortie;
+        return Sejours.CreerCS(r);
     }
 
     static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
@@ -191,13 +246,24 @@ public:
     TXiRelationRessourceMatiere RelationsRessourceMatiere{C.Matieres.get(), C.R.Ressources.get()};
     TXiRelationProfesseurDiplome RelationsProfesseurDiplome{C.R.Ressources.get()};
 
+    TParametresLibelleHeure LibelleHeure{C.Temps.get()};
+    TRequetesParametresTemps RequetesParametresTemps{C.Temps.get()};
+    std::unique_ptr<TFactoryTypeSemaineEtPlace> Fabrique;
     std::unique_ptr<TRequetesSalles> RequetesSalles;
     std::unique_ptr<TRequetesRessources> RequetesRessources;
     std::unique_ptr<TRequetesClasses> RequetesClasses;
+    std::unique_ptr<TRequetesEleves> RequetesEleves;
     std::unique_ptr<TRequetesCours> RequetesCours;
     std::unique_ptr<TRequetesProfesseurs> RequetesProfesseurs;
     std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
     std::unique_ptr<TRequetesDisponibilite> RequetesDisponibilite;
+    std::unique_ptr<TRequetesSites> RequetesSites;
+    std::unique_ptr<TRequetesLieu> RequetesLieu;
+    std::unique_ptr<TRequetesPays> RequetesPays;
+    std::unique_ptr<TRequetesProvince> RequetesProvince;
+    std::unique_ptr<TRequetesElevesCours> RequetesElevesCours;
+    std::unique_ptr<TRequetesSeance> RequetesSeance;
+    std::unique_ptr<TRequetesAbsenceEleve> RequetesAbsenceEleve;
 };
 
 } // namespace orv::test

@@ -4,6 +4,8 @@
 
 #include "core/traduction/ResourceString.h"
 
+#include <QString>
+
 namespace orv {
 
 ORV_RESOURCESTRING(Visu_RS_EnseignantInconnu, 62700, "Enseignant inconnu")
@@ -14,5 +16,11 @@ ORV_RESOURCESTRING(Visu_RS_AucuneAbsence, 62702, "Aucune absence")
 ORV_RESOURCESTRING(Visu_RS_DebutEtFin, 62703, "%s %s")
 ORV_RESOURCESTRING(Visu_RS_Absence, 62704, "Absence")
 ORV_RESOURCESTRING(Visu_RS_Et, 62705, "et")
+
+// %1: the index asked for.
+inline QString MsgIndiceListeHorsLimites()
+{
+    return QStringLiteral("Indice de liste hors limites (%1)");
+}
 
 } // namespace orv

@@ -3,7 +3,10 @@
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "domain/referentiel/Site.h"
+#include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/tables/RelationRessources.h"
 #include "timetable/visu/TriRessource.h"
 
 namespace orv {
@@ -55,6 +58,27 @@ QString TRequetesVisuRessources::StrSiteRessourceNumero(uint32_t ANumero) const
         return QString();
     const TArticle<TypeSite>* site = FXiSite->GetArticle(a->Contenu.NumeroSite);
     return site ? site->Contenu.Nom.EnChaine() : QString();
+}
+
+bool TRequetesVisuRessources::LaRessourceNumeroEstDeployee(uint32_t ANumero, bool AAvecPartitions) const
+{
+    const TArticle<TypeRessource>* a = ANumero != 0 ? FXiRessource->GetArticle(ANumero) : nullptr;
+    if (!a || a->Contenu.Genre == TypeGenreRessource::TD || a->Contenu.Genre == TypeGenreRessource::Option)
+        return false;
+    if (a->Contenu.Genre == TypeGenreRessource::Classe && AAvecPartitions) {
+        for (uint32_t p : FXiPartition->NumerosArticlesDeClasseNumero(ANumero))
+            if (FXiPartition->Get(p).EstExtrait)
+                return true;
+        return false;
+    }
+    for (uint32_t partie : FRequetesRessources->ListePartiesDeRessourceNumero(ANumero, false)) {
+        const uint32_t relation = FXiRelationRessources->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(
+            a->Contenu.Genre, ANumero, FXiRessource->GenreRessourceNumero(partie), partie);
+        const TArticle<TypeRelationRessources>* r = relation != 0 ? FXiRelationRessources->GetArticle(relation) : nullptr;
+        if (r && r->Contenu.EstExtrait)
+            return true;
+    }
+    return false;
 }
 
 std::vector<uint32_t>

@@ -36,6 +36,10 @@ public:
     QString StrLibelleLongRessourceNumero(uint32_t ANumero) const;
     // The name of a room's site; empty for another kind or a room without an existing site.
     QString StrSiteRessourceNumero(uint32_t ANumero) const;
+    // Whether the resource's sub-items are shown unfolded: for a class with partitions, one of
+    // its partitions is extracted; otherwise one of the relations to its parts is. False for a
+    // TD, an option or a resource that does not exist.
+    bool LaRessourceNumeroEstDeployee(uint32_t ANumero, bool AAvecPartitions) const;
     // The rooms that have a long label, in the labels' order; the others are left out.
     std::vector<uint32_t> GetTableauSallesTrieesParLibelleLong(const std::vector<uint32_t>& ATableauSalles) const;
     // The rooms that exist, by site name (rooms with a site), room name and code; duplicates kept.

@@ -1,0 +1,25 @@
+// Start-up of the stored timetable base: explicit, in dependency order, once.
+
+#include "storage/baseov/Module.h"
+
+#include "storage/cours/Module.h"
+#include "storage/parametres/Module.h"
+#include "storage/utilisateurs/Module.h"
+#include "timetable/base/Module.h"
+
+namespace orv {
+
+void InitialiserModule_storage_baseov()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_timetable_base();
+    InitialiserModule_storage_parametres();
+    InitialiserModule_storage_cours();
+    InitialiserModule_storage_utilisateurs();
+}
+
+} // namespace orv

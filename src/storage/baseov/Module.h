@@ -1,0 +1,6 @@
+#pragma once
+// Start-up of the stored timetable base.
+
+namespace orv {
+void InitialiserModule_storage_baseov();
+}

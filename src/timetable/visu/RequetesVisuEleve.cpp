@@ -1,0 +1,217 @@
+#include "timetable/visu/RequetesVisuEleve.h"
+
+#include "domain/eleves/Eleve.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Pays.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Locale.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/visu/Messages.h"
+#include "timetable/visu/RequetesVisuRessources.h"
+#include "timetable/visu/TextesVisu.h"
+
+namespace orv {
+
+namespace {
+
+QString DateCourteEleve(TDateTime ADate)
+{
+    return ADate.Valeur() == 0 ? QString() : DateToStr(ADate, FormatSettingsFrancais());
+}
+
+} // namespace
+
+TRequetesVisuEleve::TRequetesVisuEleve(TXiEleve* AXiEleve, TXiRelationRessourceEleve* AXiRelationRessourceEleve,
+                                       TXiCivilite* AXiCivilite, TXiLieu* AXiLieu, TXiPays* AXiPays,
+                                       TXiCopieUtilisateur* AXiCopieUtilisateur,
+                                       TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
+                                       TRequetesVisuRessources* ARequetesVisuRessources,
+                                       TRequetesVisuClasse* ARequetesVisuClasse, TRequetesVisuGroupe* ARequetesVisuGroupe,
+                                       TRequetesEleves* ARequetesEleves, TRequetesElevesCours* ARequetesElevesCours,
+                                       TParametresTemps* AParametresTemps)
+    : FXiEleve(AXiEleve), FXiRelationRessourceEleve(AXiRelationRessourceEleve), FXiCivilite(AXiCivilite),
+      FXiLieu(AXiLieu), FXiPays(AXiPays), FXiCopieUtilisateur(AXiCopieUtilisateur),
+      FXiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur), FRequetesVisuRessources(ARequetesVisuRessources),
+      FRequetesVisuClasse(ARequetesVisuClasse), FRequetesVisuGroupe(ARequetesVisuGroupe),
+      FRequetesEleves(ARequetesEleves), FRequetesElevesCours(ARequetesElevesCours), FParametresTemps(AParametresTemps)
+{
+}
+
+const TypeEleve* TRequetesVisuEleve::Eleve(uint32_t ANumero) const
+{
+    const TArticle<TypeEleve>* a = ANumero != 0 ? FXiEleve->GetArticle(ANumero) : nullptr;
+    return a ? &a->Contenu : nullptr;
+}
+
+const TypeAdresse* TRequetesVisuEleve::Adresse(uint32_t ANumero) const
+{
+    const TypeEleve* e = Eleve(ANumero);
+    return e ? &e->Adresse : nullptr;
+}
+
+QString TRequetesVisuEleve::StrNom(uint32_t ANumeroEleve) const
+{
+    const TypeEleve* e = Eleve(ANumeroEleve);
+    return e ? e->Nom : QString();
+}
+
+QString TRequetesVisuEleve::GetNomEtudiantSelonParametres(uint32_t ANumero,
+                                                          const TypeParametresAffichage& AParametres) const
+{
+    using P = TypeParametreAffichage;
+    const TypeEleve* e = Eleve(ANumero);
+    if (!e)
+        return QString();
+    QString r;
+    if (AParametres.Contient(P::PAI_Civilite)) {
+        const QString civilite = StrCiviliteDeNumeroDans(FXiCivilite, e->NumeroCivilite);
+        if (!civilite.isEmpty())
+            r = civilite + QLatin1Char(' ');
+    }
+    if (AParametres.Contient(P::PAI_Nom))
+        r += AParametres.Contient(P::PAI_EnMajuscule) ? AnsiUpperCase(e->Nom) : e->Nom;
+    if (!r.isEmpty())
+        r += QLatin1Char(' ');
+    if (AParametres.Contient(P::PAI_Prenom))
+        r += AParametres.Contient(P::PAI_InitialeDuPrenom) ? InitialesDuPrenom(e->Prenom) : e->Prenom;
+    return r;
+}
+
+QString TRequetesVisuEleve::StrNomElevesSelonParametres(const std::vector<uint32_t>& ATableauNumeros,
+                                                        const TypeParametresAffichage& AParametres) const
+{
+    QStringList textes;
+    for (uint32_t n : FXiEleve->FIndexParNomPrenomEtDateNaissance->TrierNumeros(ATableauNumeros))
+        textes.append(GetNomEtudiantSelonParametres(n, AParametres));
+    return JoindreTextes(textes);
+}
+
+QString TRequetesVisuEleve::StrNomEtPrenom(const TypeEleve& AEleve, TypeModeNomEtPrenom AModeNomEtPrenom) const
+{
+    return NomEtPrenomSelonMode(StrCiviliteDeNumeroDans(FXiCivilite, AEleve.NumeroCivilite), AEleve.Nom, AEleve.Prenom,
+                                AModeNomEtPrenom);
+}
+
+QString TRequetesVisuEleve::StrNomEtPrenom(uint32_t ANumero, TypeModeNomEtPrenom AModeNomEtPrenom) const
+{
+    const TypeEleve* e = Eleve(ANumero);
+    return e ? StrNomEtPrenom(*e, AModeNomEtPrenom) : QString();
+}
+
+QString TRequetesVisuEleve::StrCivilite(uint32_t ANumero) const
+{
+    const TypeEleve* e = Eleve(ANumero);
+    return e ? StrCiviliteDeNumeroDans(FXiCivilite, e->NumeroCivilite) : QString();
+}
+
+QString TRequetesVisuEleve::StrAdresse1(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::Adresse1, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrAdresse2(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::Adresse2, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrAdresse3(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::Adresse3, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrAdresse4(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::Adresse4, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrCodePostal(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::CodePostal, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrVille(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::Ville, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrDepartement(uint32_t) const
+{
+    return QString();
+}
+
+QString TRequetesVisuEleve::StrPays(uint32_t ANumero) const
+{
+    return PieceAdresse(Adresse(ANumero), TypePieceAdresse::Pays, FXiLieu, FXiPays);
+}
+
+QString TRequetesVisuEleve::StrLieuNaissance(uint32_t ANumeroEleve) const
+{
+    const TypeEleve* e = Eleve(ANumeroEleve);
+    return e ? StrLieuDeNumeroDans(FXiLieu, e->InfoNaissance.NumeroLieu) : QString();
+}
+
+QString TRequetesVisuEleve::StrNationalite(uint32_t ANumeroEleve) const
+{
+    const TypeEleve* e = Eleve(ANumeroEleve);
+    const TArticle<TypePays>* p =
+        e && e->InfoNaissance.Nationalite != 0 ? FXiPays->GetArticle(e->InfoNaissance.Nationalite) : nullptr;
+    return p ? p->Contenu.Nationalite : QString();
+}
+
+QString TRequetesVisuEleve::StrMotDePasse(uint32_t ANumero, bool AAvecMasque) const
+{
+    const TypeEleve* e = Eleve(ANumero);
+    return e ? MotDePasseMasque(e->MotDePasse, AAvecMasque) : QString();
+}
+
+QString TRequetesVisuEleve::StrDateEntree(uint32_t ANumeroEleve, uint32_t ANumeroPromo, TDateTime ADateReference) const
+{
+    return DateCourteEleve(FXiRelationRessourceEleve->DateEntreeEtudiantDansLaPromo(ANumeroEleve, ANumeroPromo, ADateReference));
+}
+
+QString TRequetesVisuEleve::StrDateSortie(uint32_t ANumeroEleve, uint32_t ANumeroPromo, TDateTime ADateReference) const
+{
+    return DateCourteEleve(FXiRelationRessourceEleve->DateSortieEtudiantDansLaPromo(ANumeroEleve, ANumeroPromo, ADateReference));
+}
+
+QString TRequetesVisuEleve::StrDerniereDateEntree(uint32_t ANumeroEleve, uint32_t ANumeroPromo) const
+{
+    return DateCourteEleve(FXiRelationRessourceEleve->DerniereDateEntreeEtudiantDansLaPromo(ANumeroEleve, ANumeroPromo));
+}
+
+QString TRequetesVisuEleve::StrDerniereDateSortie(uint32_t ANumeroEleve, uint32_t ANumeroPromo) const
+{
+    return DateCourteEleve(FXiRelationRessourceEleve->DerniereDateSortieEtudiantDansLaPromo(ANumeroEleve, ANumeroPromo));
+}
+
+QString TRequetesVisuEleve::StrDiplomesEleveNumero(uint32_t ANumeroEleve, bool AAvecET) const
+{
+    std::vector<uint32_t> classes;
+    for (uint32_t c : FXiRelationRessourceEleve->ListeClassesDeLEleve(ANumeroEleve))
+        classes.push_back(c);
+    QString r;
+    for (size_t i = 0; i < classes.size(); ++i) {
+        const QString nom = FRequetesVisuRessources->StrNomRessource(classes[i]);
+        if (r.isEmpty())
+            r = nom;
+        else if (AAvecET && i + 1 == classes.size())
+            r += QLatin1Char(' ') + LoadResString(Visu_RS_Et) + QLatin1Char(' ') + nom;
+        else
+            r += QStringLiteral(", ") + nom;
+    }
+    return r;
+}
+
+QString TRequetesVisuEleve::StrProfilUtilisateurDEleveNumero(uint32_t ANumero) const
+{
+    const TypeEleve e = FXiEleve->Get(ANumero);
+    if (e.Proprietaire == 0)
+        return QString();
+    const TypeCopieUtilisateur copie = FXiCopieUtilisateur->Get(e.Proprietaire);
+    if (copie.NoCopieGroupe == 0)
+        return QString();
+    return FXiCopieGroupeUtilisateur->Get(copie.NoCopieGroupe).Nom;
+}
+
+} // namespace orv
