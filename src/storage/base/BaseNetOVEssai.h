@@ -15,6 +15,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/monofichier/BaseFichierEssai.h"
+#include "storage/base/ArticlesNetEssai.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/StructuresNet.h"
@@ -232,22 +233,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent)
     {
-        TMemoryStream flux(AOctets);
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        TNetXi* t = NetXi(ANom);
-        t->TableXi()->DefinirCompteurIdent(ACompteurIdent);
-        t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
-        return e;
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        NetXi(ANom)->SerialiserTout(&f, nullptr);
-        return flux.Donnees();
+        return essainet::EcrireTableNet(NetXi(ANom));
     }
     // The image of the whole base file (parameters, then every stored table of the base file).
     QByteArray Image()

@@ -1,8 +1,7 @@
 #pragma once
 // Test helpers of the stored person tables: an in-memory base holding the person tables and
 // those they refer to, its stored base registering them in one format version, a civility
-// service that creates through the table (or fails when told), and owners of old layouts found
-// by name.
+// service that creates through the table (or fails when told).
 //
 //   TBasePersonnesEssai b(TypeVersion::FaireVersion(7, 0, 4, 0));
 //   IPtr<IErreur> e = b.LireArticles("ELEVE", octets, 2);
@@ -28,6 +27,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/TestReferentiel.h"
 #include "platform/rtl/Exception.h"
+#include "storage/base/ArticlesNetEssai.h"
 #include "storage/personnes/NetCivilite.h"
 #include "storage/personnes/NetEleve.h"
 #include "storage/personnes/NetLibellesPersonnes.h"
@@ -35,7 +35,6 @@
 #include "storage/personnes/NetModaliteAdmission.h"
 #include "storage/personnes/NetPays.h"
 #include "storage/personnes/NetResponsable.h"
-#include "storage/personnes/ProprietairesAnciens.h"
 #include "storage/personnes/ServiceCivilite.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
@@ -142,32 +141,6 @@ private:
     TXiCivilite* FTable;
 };
 
-// The owners of old layouts: found or created by name; a scrambled login is its bytes up to the
-// first zero.
-class TProprietairesAnciensEssai : public TObjetInterfacable, public virtual IProprietairesAnciens
-{
-public:
-    explicit TProprietairesAnciensEssai(TXiCopieUtilisateur* ATable) : FTable(ATable) {}
-    ORV_INTERFACES(TObjetInterfacable, IProprietairesAnciens)
-
-    uint32_t CopieUtilisateurDeNom(const QString& ANom) override
-    {
-        if (const uint32_t n = FTable->GetCopieUtilisateurDeNom(ANom))
-            return n;
-        TypeCopieUtilisateur c;
-        FTable->InitialiserArticle(c);
-        c.Nom = ANom;
-        return FTable->CreerCS(c);
-    }
-    uint32_t CopieUtilisateurDeLoginAncien(const QByteArray& ALogin) override
-    {
-        return CopieUtilisateurDeNom(QString::fromLatin1(ALogin.left(ALogin.indexOf('\0'))));
-    }
-
-private:
-    TXiCopieUtilisateur* FTable;
-};
-
 class TBasePersonnesEssai
 {
 public:
@@ -189,8 +162,6 @@ public:
         p->SetServiceImpl(static_cast<IServiceCivilite*>(Service.get()));
         Liste.DefinirProxy(IServiceCivilite::IID, p.get());
         TSetupBaseXi::SetListeProxies(BaseXi.get(), &Liste);
-        BaseXi->RegisterObject<IProprietairesAnciens>(
-            IPtr<IProprietairesAnciens>(CreerPartage<TProprietairesAnciensEssai>(BaseXi->Copies)));
         for (const char* nom : {"PAYS", "LIEU", "MODALITEADMISSION", "ELEVE"})
             if (TNetXi* t = NetXi(QString::fromLatin1(nom)))
                 t->SetGestionCleEtrangereALaPosition(Positions);
@@ -208,22 +179,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        TMemoryStream flux(AOctets);
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        TNetXi* t = NetXi(ANom);
-        t->TableXi()->DefinirCompteurIdent(ACompteurIdent);
-        t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
-        return e;
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        NetXi(ANom)->SerialiserTout(&f, nullptr);
-        return flux.Donnees();
+        return essainet::EcrireTableNet(NetXi(ANom));
     }
     // The table's initial articles handled as after its reading.
     IPtr<IErreur> GererArticlesInitiaux(TClasse ATable, bool ARechercheSeule)

@@ -13,6 +13,9 @@ inline const QString MsgArticlesAbandonnes = QStringLiteral(
 inline const QString MsgMotsDePasseNonRepris = QStringLiteral(
     "%s : %d mot(s) de passe d'élève d'une version antérieure non repris ; ces élèves devront en recevoir un "
     "nouveau.");
+// %s: the stored table's name, %d: the number of articles.
+inline const QString MsgProprietairesIllisibles = QStringLiteral(
+    "%s : %d article(s) repris sans propriétaire, l'identifiant de l'ancien utilisateur étant illisible.");
 // %s: the stored table's name: the context of the two lines above.
 inline const QString MsgResumeLecture = QStringLiteral("Lecture de la table %s");
 

@@ -5,6 +5,7 @@
 
 #include "domain/eleves/Module.h"
 #include "storage/base/Module.h"
+#include "storage/utilisateurs/Module.h"
 #include "storage/personnes/NetCivilite.h"
 #include "storage/personnes/NetEleve.h"
 #include "storage/personnes/NetLibellesPersonnes.h"
@@ -23,6 +24,7 @@ void InitialiserModule_storage_personnes()
     initialise = true;
 
     InitialiserModule_storage_base();
+    InitialiserModule_storage_utilisateurs();
     InitialiserModule_domain_eleves();
 
     using E = TypeEreDisposition;

@@ -8,7 +8,6 @@
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
 #include "storage/personnes/ConstructionStructure.h"
-#include "storage/personnes/ProprietairesAnciens.h"
 #include "values/types/DescripteurType.h"
 
 #include <algorithm>
@@ -219,8 +218,6 @@ void LireEleveBrut(TBaseXi* ABaseXi, const TXiClientServeur_* AXiLue, const Type
                                                              true, 0);
     AXi.Email = ANet.Email.TexteStocke();
     AXi.EstPublie = ANet.EstPublie;
-    AXi.Proprietaire = ProprietaireDeLoginAncien(
-        ABaseXi, QByteArray(reinterpret_cast<const char*>(ANet.LoginProprietaire), sizeof(ANet.LoginProprietaire)));
 }
 
 bool MotDePasseStocke(const uint8_t* AOctets, int32_t ATaille)
@@ -423,6 +420,7 @@ void TNetEleveAvant8_0_0::DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet
                                               IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
 {
     LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite =
         IdentEnNumero(TableCivilites(BaseXi()), ANet.IdentCivilite, false, AErreur, true, CiviliteVide(BaseXi()));
     AXi.Telephone.Portable.Indicatif = IndicatifEleveLu(ANet.Indicatif.TexteStocke());
@@ -435,6 +433,7 @@ void TNetEleveAvant7_0_5::DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet
                                               IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
 {
     LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite = CiviliteVide(BaseXi());
     AXi.Telephone.Portable.Indicatif = IndicatifEleveLu(ANet.Indicatif.TexteStocke());
     AXi.Telephone.Portable.Numero = ANet.Numero.TexteStocke();
@@ -446,6 +445,7 @@ void TNetEleveAvant7_0_2::DeserialiserArticle(const TypeNetEleveAvant7_0_2& ANet
                                               IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
 {
     LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite = CiviliteVide(BaseXi());
     AXi.Telephone.Portable.Indicatif = QStringLiteral("+33");
     AXi.Telephone.Portable.Numero = ANet.Portable.TexteStocke();
@@ -487,7 +487,7 @@ void TNetEleveAvant7_0_0::DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet
     AXi.Email = ANet.Email.TexteStocke();
     AXi.EstPublie = ANet.EstPublie;
     AXi.AvecReceptionSMS = false;
-    AXi.Proprietaire = ProprietaireDeNomAncien(b, ANet.CodeProprietaire.TexteStocke());
+    AXi.Proprietaire = CopieUtilisateurDeNom(b, ANet.CodeProprietaire.TexteStocke());
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);
 }
 

@@ -24,10 +24,13 @@
 #include "storage/base/NetXiOVType.h"
 #include "storage/personnes/AdresseNetHelper.h"
 #include "storage/personnes/ResumeLecture.h"
+#include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "domain/eleves/Eleve.h"
 #include "values/numerique/ChaineCourte.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -317,6 +320,18 @@ protected:
     // visible and not extracted.
     void Completer(const QString& ANom, const uint8_t* AMotDePasse, int32_t ATailleMotDePasse, TypeEleve& AXi,
                    TypeNetCommande ACommande);
+    // The owner named by an old scrambled login; one that cannot be read is counted, a block of
+    // zeros (no login written) is no owner.
+    uint32_t ProprietaireDeLogin(const uint8_t* ALogin)
+    {
+        if (std::all_of(ALogin, ALogin + TailleLoginAncien, [](uint8_t AOctet) { return AOctet == 0; }))
+            return 0;
+        bool illisible = false;
+        const uint32_t copie = CopieUtilisateurDeLoginAncien(this->BaseXi(), ALogin, &illisible);
+        if (illisible)
+            FResume.CompterProprietaireIllisible();
+        return copie;
+    }
 
 private:
     TResumeLecture FResume;

@@ -1,3 +1,4 @@
+#include "core/outils/CryptageBuffer.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/personnes/BasePersonnesEssai.h"
 #include "storage/personnes/OctetsEssai.h"
@@ -220,8 +221,9 @@ TEST(NetEleve, LesMotsDePasseNonReprisSontComptes)
     EXPECT_FALSE(sans.LireArticles(QStringLiteral("ELEVE"), Image(Eleve7_0_4(1, QStringLiteral("Un"), {})), 1));
 }
 
-// The owners of old layouts: by their code before 7.0, by their old login afterwards; none for
-// an empty one.
+// The owners of old layouts: by their code before 7.0, by their old scrambled login afterwards;
+// none for an empty one; a login that cannot be read leaves the student without owner, counted
+// in the reading's result.
 TEST(NetEleve, LesProprietairesDesAnciennesDispositions)
 {
     TBasePersonnesEssai b6(VersionEleve(6, 0, 3));
@@ -234,10 +236,19 @@ TEST(NetEleve, LesProprietairesDesAnciennesDispositions)
     EXPECT_EQ(EleveLu(b6, 2).Proprietaire, 0u);
 
     TBasePersonnesEssai b7(VersionEleve(7, 0, 4));
-    TypeNetEleveAvant7_0_5 e7 = Eleve7_0_4(1, QStringLiteral("Un"), {});
-    std::memcpy(e7.LoginProprietaire, "prof", 4);
-    ASSERT_FALSE(b7.LireArticles(QStringLiteral("ELEVE"), Image(e7), 1));
-    EXPECT_EQ(EleveLu(b7, 1).Proprietaire, b7.BaseXi->Copies->GetCopieUtilisateurDeNom(QStringLiteral("prof")));
+    TypeNetEleveAvant7_0_5 lisible = Eleve7_0_4(1, QStringLiteral("Un"), {});
+    const QByteArray prof = QByteArrayLiteral("prof");
+    CrypterDonnees(prof.constData(), uint32_t(prof.size()), lisible.LoginProprietaire, true, TailleLoginAncien);
+    TypeNetEleveAvant7_0_5 illisible = Eleve7_0_4(2, QStringLiteral("Deux"), {});
+    std::memset(illisible.LoginProprietaire, 0x01, sizeof(illisible.LoginProprietaire));
+    IPtr<IErreur> e = b7.LireArticles(QStringLiteral("ELEVE"), Image(lisible) + Image(illisible), 2);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(TexteErreur(e.get()).contains(QStringLiteral("ELEVE : 1 article(s) repris sans propriétaire")))
+        << TexteErreur(e.get()).toStdString();
+    const uint32_t copieProf = b7.BaseXi->Copies->GetCopieUtilisateurDeNom(QStringLiteral("prof"));
+    ASSERT_NE(copieProf, 0u);
+    EXPECT_EQ(EleveLu(b7, 1).Proprietaire, copieProf);
+    EXPECT_EQ(EleveLu(b7, 2).Proprietaire, 0u);
 }
 
 // A student written in the current layout reads back the same; a civility number 0 is written
@@ -283,4 +294,45 @@ TEST(NetEleve, EcritureEtRelectureDeLaDispositionCourante)
     ASSERT_TRUE(e);
     EXPECT_TRUE(TexteErreur(e.get()).contains(QStringLiteral("Article inexistant TXiCivilite - Numero = 0")))
         << TexteErreur(e.get()).toStdString();
+}
+
+// A student of a 6.0 base finds its city, birth place, nationality and admission mode by the
+// position at which each was read (the first record of these bytes is at 0: "none").
+TEST(NetEleve, UnEleve6_0RetrouveSesReferencesParPosition)
+{
+    TBasePersonnesEssai b(VersionEleve(6, 0, 3));
+    QByteArray pays, lieux, modalites;
+    for (const char* nom : {"France", "Suisse"}) {
+        TypeNetPaysAvant7_0_0 p{};
+        p.Nom = QString::fromLatin1(nom);
+        p.Nationalite = QString::fromLatin1(nom);
+        pays += Image(p);
+    }
+    for (const char* nom : {"Paris", "Genève"}) {
+        TypeNetLieuAvant7_0_0 l{};
+        l.Libelle = QString::fromUtf8(nom);
+        lieux += Image(l);
+    }
+    for (const char* nom : {"Dossier", "Concours"}) {
+        TypeNetModaliteAdmissionAvant7_0_0 m{};
+        m.Libelle = QString::fromLatin1(nom);
+        modalites += Image(m);
+    }
+    ASSERT_FALSE(b.LireArticles(QStringLiteral("PAYS"), pays, 2, 0));
+    ASSERT_FALSE(b.LireArticles(QStringLiteral("LIEU"), lieux, 2, 0));
+    ASSERT_FALSE(b.LireArticles(QStringLiteral("MODALITEADMISSION"), modalites, 2, 0));
+    TypeNetEleveAvant7_0_0 e = Eleve6_0(1, QStringLiteral("Favre"));
+    e.PositionLieu = 36;
+    e.PositionLieuNaissance = 0;
+    e.PositionPaysNaissance = 66;
+    e.PositionModaliteAdmission = 61;
+    IPtr<IErreur> erreur = b.LireArticles(QStringLiteral("ELEVE"), Image(e), 1);
+    ASSERT_FALSE(erreur) << TexteErreur(erreur.get()).toStdString();
+    const TypeEleve lu = EleveLu(b, 1);
+    EXPECT_EQ(lu.Adresse.Ville, b.BaseXi->Lieux->IdentEnNumero(2));
+    EXPECT_EQ(lu.InfoNaissance.NumeroLieu, 0u);
+    EXPECT_EQ(lu.InfoNaissance.Nationalite, b.BaseXi->Pays->IdentEnNumero(2));
+    EXPECT_EQ(lu.InfoAnnee.NumeroModaliteAdmission, b.BaseXi->Modalites->IdentEnNumero(2));
+    EXPECT_EQ(lu.Telephone.Portable.Indicatif, QStringLiteral("+33"));
+    EXPECT_EQ(lu.NumeroCivilite, b.BaseXi->Civilites->FNumeroArticleVide);
 }

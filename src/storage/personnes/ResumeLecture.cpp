@@ -24,6 +24,11 @@ void TResumeLecture::Terminer(IPtr<IErreur>& AErreur, const QString& ANomTable) 
         base::Collecter(
             base::NouvelleErreur(Format(stockagepersonnes::MsgMotsDePasseNonRepris, {ANomTable, FMotsDePasse})).get(),
             AErreur, contexte);
+    if (FProprietairesIllisibles > 0)
+        base::Collecter(base::NouvelleErreur(Format(stockagepersonnes::MsgProprietairesIllisibles,
+                                                    {ANomTable, FProprietairesIllisibles}))
+                            .get(),
+                        AErreur, contexte);
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 // What a stored table reports once about the articles it read: the articles it left out (a
-// required reference that was 0 or could not be found) and, for the students of older layouts,
+// required reference that was 0 or could not be found), the articles of older layouts whose
+// owner's login could not be read (kept without owner) and, for the students of older layouts,
 // the passwords that could not be taken over. A reader counts while the table is read and the
 // table adds one line per count to the reading's result at the end.
 //
@@ -23,12 +24,14 @@ public:
     {
         FAbandons = 0;
         FMotsDePasse = 0;
+        FProprietairesIllisibles = 0;
     }
     // Marks the article being read as left out: AErreur becomes the error that drops it
     // silently, whatever conversion errors it held.
     void Abandonner(IPtr<IErreur>& AErreur);
     void CompterMotDePasse() { ++FMotsDePasse; }
-    // Adds the counts' lines to AErreur (nothing when both are 0).
+    void CompterProprietaireIllisible() { ++FProprietairesIllisibles; }
+    // Adds the counts' lines to AErreur (nothing for a count of 0).
     void Terminer(IPtr<IErreur>& AErreur, const QString& ANomTable) const;
 
     uint32_t Abandons() const { return FAbandons; }
@@ -37,6 +40,7 @@ public:
 private:
     uint32_t FAbandons = 0;
     uint32_t FMotsDePasse = 0;
+    uint32_t FProprietairesIllisibles = 0;
 };
 
 } // namespace orv

@@ -6,8 +6,6 @@
 //   TBaseRessourcesEssai b(TypeVersion::FaireVersion(9, 0, 0, 0));
 //   IPtr<IErreur> e = b.LireArticles("RESSOURCE", octets, 2);
 
-#include "core/serialisation/BinaryFormatter.h"
-#include "core/serialisation/Stream.h"
 #include "data/acces/ServiceOV_Personnes.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/BaseFichierEssai.h"
@@ -18,6 +16,7 @@
 #include "domain/referentiel/TestReferentiel.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
+#include "storage/base/ArticlesNetEssai.h"
 #include "storage/ressources/NetDisponibiliteRessource.h"
 #include "storage/ressources/NetProtectionRessource.h"
 #include "storage/ressources/NetQuotitesProfesseur.h"
@@ -150,23 +149,10 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        TMemoryStream flux(AOctets);
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        TNetXi* t = NetXi(ANom);
-        t->TableXi()->DefinirCompteurIdent(ACompteurIdent);
-        t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
-        return e;
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its 8-byte header, then its articles).
-    QByteArray EcrireTable(const QString& ANom)
-    {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        NetXi(ANom)->SerialiserTout(&f, nullptr);
-        return flux.Donnees();
-    }
+    QByteArray EcrireTable(const QString& ANom) { return essainet::EcrireTableNet(NetXi(ANom)); }
     // Records that the article ANumero of AXi was read at position APosition of a base before 7.0.
     void NoterPosition(const TObject* AXi, uint32_t ANumero, uint32_t APosition)
     {

@@ -7,6 +7,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/BaseFichierEssai.h"
+#include "storage/base/ArticlesNetEssai.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/utilisateurs/NetCopiesUtilisateurs.h"
 #include "storage/utilisateurs/TablesUtilisateursOrigine.h"
@@ -110,10 +111,7 @@ public:
 
     QByteArray EcrireTable(const QString& ANom)
     {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        NetXi(ANom)->SerialiserTout(&f, nullptr);
-        return flux.Donnees();
+        return essainet::EcrireTableNet(NetXi(ANom));
     }
     // Reads a table written by EcrireTable (its 8-byte header, then its articles).
     IPtr<IErreur> RelireTable(const QString& ANom, const QByteArray& AOctets)
