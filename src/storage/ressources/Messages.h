@@ -12,8 +12,5 @@ inline const QString MsgCreationArticleVide = QStringLiteral("Ressource vide (%s
 // %s: why the resource service refused.
 inline const QString MsgPartitionsNonConverties =
     QStringLiteral("Les partitions des ressources d'une version antérieure n'ont pas pu être reprises : %s");
-// %d: the ordinal of the administered party's kind.
-inline const QString MsgGenreAdministreHorsBornes = QStringLiteral("Valeur hors bornes TypeGenreAdministre (%d)");
-inline const QString MsgNumeroAdministreInvalide = QStringLiteral("Numero d'administré invalide !");
 
 } // namespace orv::stockageressources

@@ -3,6 +3,7 @@
 
 #include "storage/ressources/Module.h"
 
+#include "storage/cours/Module.h"
 #include "storage/personnes/Module.h"
 #include "storage/ressources/NetDisponibiliteRessource.h"
 #include "storage/ressources/NetProtectionRessource.h"
@@ -20,6 +21,8 @@ void InitialiserModule_storage_ressources()
         return;
     initialise = true;
 
+    // The availability records are registered with the course tables that share them.
+    InitialiserModule_storage_cours();
     InitialiserModule_storage_personnes();
     InitialiserModule_storage_utilisateurs();
 
@@ -41,8 +44,6 @@ void InitialiserModule_storage_ressources()
     EnregistrerDispositionNet<TypeNetProtectionRessource>(E::edLesDeux, 14);
     EnregistrerDispositionNet<TypeNetProtectionRessourceAvant8_0_0>(E::edBrute, 46);
     EnregistrerDispositionNet<TypeNetProtectionRessourceAvant7_0_0>(E::edBrute, 44);
-    EnregistrerDispositionNet<TypeNetDisponibilite>(E::edLesDeux, 25);
-    EnregistrerDispositionNet<TypeNetDisponibiliteAvant7_0_0>(E::edBrute, 24);
     EnregistrerDispositionNet<TypeNetQuotitesProfesseur>(E::edLesDeux, 216);
     EnregistrerDispositionNet<TypeNetQuotitesProfesseurAvant7_0_0>(E::edBrute, 212);
 }

@@ -11,45 +11,11 @@
 #include "values/temps/DomaineCompagnons.h"
 #include "values/types/DescripteurType.h"
 
-#include <cstddef>
-#include <cstring>
+#include <algorithm>
 
 namespace orv {
 
-const TTypeInfo* TypeNetDisponibilite::TypeInfo()
-{
-    using R = TypeNetDisponibilite;
-    static const TTypeInfo ti =
-        ORV_RECORD(R, 25, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, IdentArticle, TypeInfoInteger()),
-                   ORV_CHAMP(R, Genre, TypeInfoByte()), ORV_CHAMP(R, PlaceDebut, TypeInfoCardinal()),
-                   ORV_CHAMP(R, PlaceFin, TypeInfoCardinal()), ORV_CHAMP(R, DomaineDisponibilite, TypeInfoDomaine()));
-    return &ti;
-}
-
-// The raw layout is read as a memory image: its description names the first field only.
-const TTypeInfo* TypeNetDisponibiliteAvant7_0_0::TypeInfo()
-{
-    using R = TypeNetDisponibiliteAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 24, ORV_CHAMP(R, PositionArticle, TypeInfoInteger()));
-    return &ti;
-}
-
 namespace {
-
-// The week set of a packed record, copied byte for byte (it is not aligned there).
-TypeDomaine DomaineStocke(const TypeNetDisponibilite& ANet)
-{
-    TypeDomaine d;
-    std::memcpy(&d.FValeur, reinterpret_cast<const char*>(&ANet) + offsetof(TypeNetDisponibilite, DomaineDisponibilite),
-                sizeof(d.FValeur));
-    return d;
-}
-
-void StockerDomaine(const TypeDomaine& ADomaine, TypeNetDisponibilite& ANet)
-{
-    std::memcpy(reinterpret_cast<char*>(&ANet) + offsetof(TypeNetDisponibilite, DomaineDisponibilite), &ADomaine.FValeur,
-                sizeof(ADomaine.FValeur));
-}
 
 // In a time-grid conversion, the interval moved to the new grid; the resource becomes 0 when
 // nothing of it survives.
@@ -83,12 +49,12 @@ void TNetDisponibiliteRessource::GetValeursStructureNet(TDictionnaireStructureCh
     AChamps.GetChamp(QStringLiteral("IDENT"))->SetValeur(ANet.Ident);
     AChamps.GetChamp(QStringLiteral("IDENTARTICLE"))->SetValeur(uint32_t(ANet.IdentArticle));
     QString genre;
-    if (ANet.Genre <= uint8_t(TypeGenreDisponibilite::GRDisponibilite))
-        EnTexte(TypeGenreDisponibilite(ANet.Genre), genre);
+    if (uint8_t(ANet.Genre) <= uint8_t(TypeGenreDisponibilite::GRDisponibilite))
+        EnTexte(ANet.Genre, genre);
     AChamps.GetChamp(QStringLiteral("GENRE"))->SetValeur(genre);
     AChamps.GetChamp(QStringLiteral("PLACEDEBUT"))->SetValeur(ANet.PlaceDebut);
     AChamps.GetChamp(QStringLiteral("PLACEFIN"))->SetValeur(ANet.PlaceFin);
-    AChamps.GetChamp(QStringLiteral("DOMAINEDISPONIBILITE"))->SetValeur(DomaineStocke(ANet));
+    AChamps.GetChamp(QStringLiteral("DOMAINEDISPONIBILITE"))->SetValeur(TypeDomaine(ANet.DomaineDisponibilite));
 }
 
 void TNetDisponibiliteRessource::DeserialiserArticle(const TypeNetDisponibilite& ANet, TypeDisponibiliteRessource& AXi,
@@ -97,10 +63,10 @@ void TNetDisponibiliteRessource::DeserialiserArticle(const TypeNetDisponibilite&
     AXi.Ident = ANet.Ident;
     AXi.NumeroRessource =
         IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.IdentArticle), true, AErreur);
-    AXi.Genre = TypeGenreDisponibilite(ANet.Genre);
+    AXi.Genre = ANet.Genre;
     AXi.PlaceDebut = ANet.PlaceDebut;
     AXi.PlaceFin = ANet.PlaceFin;
-    AXi.DomaineDisponibilite = DomaineStocke(ANet);
+    AXi.DomaineDisponibilite = TypeDomaine(ANet.DomaineDisponibilite);
     ConvertirDisponibilite(*this, AXi);
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }
@@ -111,10 +77,10 @@ void TNetDisponibiliteRessource::SerialiserArticle(const TypeDisponibiliteRessou
     ANet.Ident = AXi.Ident;
     ANet.IdentArticle =
         int32_t(NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur));
-    ANet.Genre = uint8_t(AXi.Genre);
+    ANet.Genre = AXi.Genre;
     ANet.PlaceDebut = AXi.PlaceDebut;
     ANet.PlaceFin = AXi.PlaceFin;
-    StockerDomaine(AXi.DomaineDisponibilite, ANet);
+    ANet.DomaineDisponibilite = AXi.DomaineDisponibilite.FValeur;
 }
 
 void TNetDisponibiliteRessourceAvant7_0_0::DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet,
@@ -124,10 +90,12 @@ void TNetDisponibiliteRessourceAvant7_0_0::DeserialiserArticle(const TypeNetDisp
     AXi.Ident = NouvelIdent();
     AXi.NumeroRessource = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionArticle),
                                                0, false, AErreur, true);
-    AXi.Genre = TypeGenreDisponibilite(ANet.Genre);
+    AXi.Genre = ANet.Genre;
     AXi.PlaceDebut = ANet.PlaceDebut;
     AXi.PlaceFin = ANet.PlaceFin;
-    AXi.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(ANet.DomaineDisponibilite);
+    TypeDomaineHebdomadaire semaines;
+    std::copy_n(ANet.DomaineDisponibilite, 7, semaines.Octets.begin());
+    AXi.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(semaines);
     ConvertirDisponibilite(*this, AXi);
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }

@@ -7,21 +7,12 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
-#include "platform/rtl/Format.h"
 #include "storage/personnes/ConstructionStructure.h"
-#include "storage/ressources/Messages.h"
+#include "storage/cours/Messages.h"
 #include "storage/ressources/NetRessource.h"
 #include "values/types/DescripteurType.h"
 
 namespace orv {
-
-const TTypeInfo* TypeNetAdministre::TypeInfo()
-{
-    using R = TypeNetAdministre;
-    static const TTypeInfo ti =
-        ORV_RECORD(R, 5, ORV_CHAMP(R, Genre, TypeInfoByte()), ORV_CHAMP(R, IdentAdministre, TypeInfoCardinal()));
-    return &ti;
-}
 
 const TTypeInfo* TypeNetProtectionRessource::TypeInfo()
 {
@@ -50,68 +41,17 @@ const TTypeInfo* TypeNetProtectionRessourceAvant7_0_0::TypeInfo()
 
 namespace {
 
-void GenreAdministreHorsBornes(uint8_t AGenre, IPtr<IErreur>& AErreur)
+TXiCopieUtilisateur* CopiesProtection(TBaseXi* ABaseXi)
 {
-    base::Collecter(base::NouvelleErreur(Format(stockageressources::MsgGenreAdministreHorsBornes, {AGenre})).get(),
-                    AErreur, QString());
+    return ABaseXi->DonnerTable<TXiCopieUtilisateur>();
 }
 
-// Adds the errors of one conversion (given a result of its own) to those of the article.
-void AjouterErreurs(const IPtr<IErreur>& AErreurs, IPtr<IErreur>& AArticle)
+TXiCopieGroupeUtilisateur* CopiesGroupesProtection(TBaseXi* ABaseXi)
 {
-    if (AErreurs)
-        base::Collecter(AErreurs.get(), AArticle, QString());
+    return ABaseXi->DonnerTable<TXiCopieGroupeUtilisateur>();
 }
 
 } // namespace
-
-TypeAdministre NetAdministreEnAdministre(TBaseXi* ABaseXi, const TypeNetAdministre& ANet, IPtr<IErreur>& AErreur)
-{
-    AErreur = nullptr;
-    TypeAdministre a;
-    switch (ANet.Genre) {
-    case uint8_t(TypeGenreAdministre::Grp):
-        a.Genre = TypeGenreAdministre::Grp;
-        if (auto* t = ABaseXi->DonnerTable<TXiCopieGroupeUtilisateur>())
-            a.NumeroAdministre = t->IdentEnNumero(ANet.IdentAdministre);
-        break;
-    case uint8_t(TypeGenreAdministre::User):
-        a.Genre = TypeGenreAdministre::User;
-        if (auto* t = ABaseXi->DonnerTable<TXiCopieUtilisateur>())
-            a.NumeroAdministre = t->IdentEnNumero(ANet.IdentAdministre);
-        break;
-    default:
-        GenreAdministreHorsBornes(ANet.Genre, AErreur);
-        break;
-    }
-    return a;
-}
-
-TypeNetAdministre AdministreEnNetAdministre(TBaseXi* ABaseXi, const TypeAdministre& AAdministre,
-                                            IPtr<IErreur>& AErreur)
-{
-    AErreur = nullptr;
-    TypeNetAdministre n;
-    n.Genre = uint8_t(AAdministre.Genre);
-    TXiClientServeur_* table = nullptr;
-    switch (AAdministre.Genre) {
-    case TypeGenreAdministre::Grp:
-        table = ABaseXi->DonnerTable<TXiCopieGroupeUtilisateur>();
-        break;
-    case TypeGenreAdministre::User:
-        table = ABaseXi->DonnerTable<TXiCopieUtilisateur>();
-        break;
-    default:
-        GenreAdministreHorsBornes(uint8_t(AAdministre.Genre), AErreur);
-        return n;
-    }
-    n.IdentAdministre = table && AAdministre.NumeroAdministre != 0 ? table->NumeroEnIdent(AAdministre.NumeroAdministre)
-                                                                   : 0;
-    if (n.IdentAdministre == 0)
-        base::Collecter(base::NouvelleErreur(stockageressources::MsgNumeroAdministreInvalide).get(), AErreur,
-                        QString());
-    return n;
-}
 
 bool TNetProtectionRessource::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
 {
@@ -135,10 +75,10 @@ void TNetProtectionRessource::GetValeursStructureNet(TDictionnaireStructureChamp
     AChamps.GetChamp(QStringLiteral("GENRERESSOURCE"))->SetValeur(NomGenreRessource(ANet.GenreRessource));
     AChamps.GetChamp(QStringLiteral("IDENTRESSOURCE"))->SetValeur(ANet.IdentRessource);
     const uint32_t ident = ANet.NetAdministre.IdentAdministre;
-    if (ANet.NetAdministre.Genre == uint8_t(TypeGenreAdministre::Grp)) {
+    if (ANet.NetAdministre.Genre == TypeGenreAdministre::Grp) {
         AChamps.GetChamp(QStringLiteral("GENREADMINISTRE"))->SetValeur(LoadResString(Administre_RS_GroupeUtilisateur));
         AChamps.GetChamp(QStringLiteral("IDENTGROUPE"))->SetValeur(ident);
-    } else if (ANet.NetAdministre.Genre == uint8_t(TypeGenreAdministre::User)) {
+    } else if (ANet.NetAdministre.Genre == TypeGenreAdministre::User) {
         AChamps.GetChamp(QStringLiteral("GENREADMINISTRE"))->SetValeur(LoadResString(Administre_RS_Utilisateur));
         AChamps.GetChamp(QStringLiteral("IDENTUTILISATEUR"))->SetValeur(ident);
     }
@@ -150,9 +90,12 @@ void TNetProtectionRessource::DeserialiserArticle(const TypeNetProtectionRessour
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = TypeGenreRessource(ANet.GenreRessource);
     AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
-    IPtr<IErreur> e;
-    AXi.Administre = NetAdministreEnAdministre(BaseXi(), ANet.NetAdministre, e);
-    AjouterErreurs(e, AErreur);
+    QString message;
+    const TypeNetAdministre administre = ANet.NetAdministre;
+    NetAdministreEnAdministre(administre, AXi.Administre, CopiesProtection(BaseXi()), CopiesGroupesProtection(BaseXi()),
+                              message);
+    if (!message.isEmpty())
+        AjouterErreurDeserialisation(AErreur, message);
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }
 
@@ -162,10 +105,17 @@ void TNetProtectionRessource::SerialiserArticle(const TypeProtectionRessource& A
     ANet.Ident = AXi.Ident;
     ANet.GenreRessource = uint8_t(AXi.GenreRessource);
     ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur);
-    IPtr<IErreur> e;
-    ANet.NetAdministre = AdministreEnNetAdministre(BaseXi(), AXi.Administre, e);
-    if (e)
-        AjouterErreurSerialisation(AErreur, MessageErreurComplet(e.get(), QStringLiteral(" / ")));
+    QString message;
+    TypeNetAdministre administre;
+    AdministreEnNetAdministre(AXi.Administre, administre, CopiesProtection(BaseXi()), CopiesGroupesProtection(BaseXi()),
+                              message);
+    // A protection always names its party: one written without it is reported, even when it had
+    // none in memory.
+    if (message.isEmpty() && administre.IdentAdministre == 0)
+        message = stockagecours::MsgNumeroAdministreInvalide;
+    ANet.NetAdministre = administre;
+    if (!message.isEmpty())
+        AjouterErreurSerialisation(AErreur, message);
 }
 
 void TNetProtectionRessourceAvant8_0_0::DeserialiserArticle(const TypeNetProtectionRessourceAvant8_0_0& ANet,
@@ -177,7 +127,7 @@ void TNetProtectionRessourceAvant8_0_0::DeserialiserArticle(const TypeNetProtect
     AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
     IPtr<IErreur> e;
     AXi.Administre = AdministreDeNetAdministreAnsi(BaseXi(), ANet.NetAdministre, e);
-    AjouterErreurs(e, AErreur);
+    base::Collecter(e.get(), AErreur, QString());
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }
 
@@ -191,7 +141,7 @@ void TNetProtectionRessourceAvant7_0_0::DeserialiserArticle(const TypeNetProtect
                                                uint32_t(ANet.PositionRessource), 0, false, AErreur, true);
     IPtr<IErreur> e;
     AXi.Administre = AdministreDeGenreEtNom(BaseXi(), ANet.GenreAdministre, ANet.NomAdministre.EnChaine(), e);
-    AjouterErreurs(e, AErreur);
+    base::Collecter(e.get(), AErreur, QString());
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }
 

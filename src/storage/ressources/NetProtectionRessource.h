@@ -2,12 +2,15 @@
 // The stored protections of the resources ("PROTECTIONRESSOURCE", ".RRU"): which user or user
 // group administers a resource. Bases before 6.0.99 named the resource by position and the party
 // by its name, bases before 7.0.99 the party by its group name or its scrambled login; the named
-// parties become user and user-group copies, found or created. A protection whose resource is 0
-// or cannot be found once read is left out, and the table reports how many in one line.
+// parties become user and user-group copies, found or created. The stored party is the one of the
+// course protections; a protection written without a party (its copy gone) is reported with
+// "Numero d'administré invalide !". A protection whose resource is 0 or cannot be found once read
+// is left out, and the table reports how many in one line.
 
 #include "domain/cours/ProtectionRessource.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
+#include "storage/cours/NetAdministre.h"
 #include "storage/ressources/LectureAvecResume.h"
 #include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "values/numerique/ChaineCourte.h"
@@ -15,14 +18,6 @@
 namespace orv {
 
 #pragma pack(push, 1)
-struct TypeNetAdministre
-{
-    uint8_t Genre = 0;
-    uint32_t IdentAdministre = 0;
-
-    static const TTypeInfo* TypeInfo();
-};
-
 struct TypeNetProtectionRessource
 {
     uint32_t Ident = 0;
@@ -56,18 +51,9 @@ struct TypeNetProtectionRessourceAvant7_0_0
     static const TTypeInfo* TypeInfo();
 };
 #pragma pack(pop)
-static_assert(sizeof(TypeNetAdministre) == 5);
 static_assert(sizeof(TypeNetProtectionRessource) == 14);
 static_assert(sizeof(TypeNetProtectionRessourceAvant8_0_0) == 46);
 static_assert(sizeof(TypeNetProtectionRessourceAvant7_0_0) == 44);
-
-// The stored party as an in-memory one: the number of the group copy or user copy of that ident
-// (0, without error, when it has no article); another genre gives an empty party and the error
-// "Valeur hors bornes TypeGenreAdministre (<genre>)".
-TypeAdministre NetAdministreEnAdministre(TBaseXi* ABaseXi, const TypeNetAdministre& ANet, IPtr<IErreur>& AErreur);
-// The other way; a party whose copy has no ident gives "Numero d'administré invalide !".
-TypeNetAdministre AdministreEnNetAdministre(TBaseXi* ABaseXi, const TypeAdministre& AAdministre,
-                                            IPtr<IErreur>& AErreur);
 
 class TNetProtectionRessource
     : public TNetAvecResume<TNetXiOVType<TypeProtectionRessource, TypeNetProtectionRessource>>

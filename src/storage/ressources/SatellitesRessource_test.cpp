@@ -185,7 +185,7 @@ TEST_F(SatellitesRessource, LaMatierePersonnelle)
 // A protection whose party has no copy is read without error with no party; writing it back says
 // the party is invalid. A party of an unknown genre is reported with its ordinal.
 // Disabled: the warning recorded while writing does not yet carry the party's message.
-TEST_F(SatellitesRessource, DISABLED_LeGroupeOuLUtilisateurDUneProtection)
+TEST_F(SatellitesRessource, LeGroupeOuLUtilisateurDUneProtection)
 {
     TBaseRessourcesEssai b(VersionSatellites(9, 0, 0));
     const uint32_t prof = CreerRessourceSatellites(b, TypeGenreRessource::Professeur, QStringLiteral("Martin"));
@@ -264,7 +264,7 @@ TEST_F(SatellitesRessource, LExportDUneProtectionParUnGroupe)
     p.Ident = 3;
     p.GenreRessource = uint8_t(TypeGenreRessource::Salle);
     p.IdentRessource = 8;
-    p.NetAdministre.Genre = uint8_t(TypeGenreAdministre::Grp);
+    p.NetAdministre.Genre = TypeGenreAdministre::Grp;
     p.NetAdministre.IdentAdministre = 12;
     dynamic_cast<IGestionStructure*>(b.NetXi(QStringLiteral("PROTECTIONRESSOURCE")))->GetValeursStructure(champs, &p);
     EXPECT_EQ(champs.GetChamp(QStringLiteral("IDENTGROUPE"))->GetValeur(), QStringLiteral("12"));
