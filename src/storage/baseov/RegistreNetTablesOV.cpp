@@ -7,6 +7,13 @@
 
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
+#include "storage/messages/NetLettres.h"
+#include "storage/messages/NetMailType.h"
+#include "storage/messages/NetSMS.h"
+#include "storage/publication/NetDocumentJoint.h"
+#include "storage/publication/NetFichierExterne.h"
+#include "storage/publication/NetFormatImpression.h"
+#include "storage/publication/NetPublicationSurInternet.h"
 #include "storage/utilisateurs/NetCopiesUtilisateurs.h"
 
 namespace orv {
@@ -14,7 +21,7 @@ namespace orv {
 const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
 {
     static const std::vector<TypeLigneNetTableOV> lignes = {
-        {"FICHIEREXTERNE", ".SFX", false, "TXiFichierExterne", {7, 0, 0, 0}, nullptr},
+        {"FICHIEREXTERNE", ".SFX", false, "TXiFichierExterne", {7, 0, 0, 0}, &EnregistrementFichierExterne},
         {"CIVILITE", ".CIV", false, "TXiCivilite", {0, 0, 0, 0}, nullptr},
         {"CopieGroupeUtilisateur", ".GRP", false, "TXiCopieGroupeUtilisateur", {8, 0, 0, 0},
          &EnregistrementCopieGroupeUtilisateur},
@@ -67,15 +74,16 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"LIBELLESALLE", ".LSL", false, "TXiLibelleSalle", {0, 0, 0, 0}, nullptr},
         {"GENREETABLISSEMENT", "GENREETABLISSEMENT", false, "TXiGenreEtablissement", {7, 0, 0, 0}, nullptr},
         {"ETABLISSEMENT", "ETABLISSEMENT", false, "TXiEtablissement", {7, 0, 0, 0}, nullptr},
-        {"PUBLICATIONSURINTERNET", ".PSI", false, "TXiPublicationSurInternet", {0, 0, 0, 0}, nullptr},
+        {"PUBLICATIONSURINTERNET", ".PSI", false, "TXiPublicationSurInternet", {0, 0, 0, 0},
+         &EnregistrementPublicationSurInternet},
         {"RELATIONRESSOURCEMATIERE", ".RRM", false, "TXiRelationRessourceMatiere", {5, 0, 0, 0}, nullptr},
         {"RELATIONCURSUSMODULE", ".RCM", false, "TXiRelationCursusModule", {5, 0, 0, 0}, nullptr},
         {"RELATIONAPPORTPERIODE", ".RAP", false, "TXiRelationApportPeriode", {5, 0, 0, 0}, nullptr},
         {"PRO", ".PRO", false, "TXiProgramme", {7, 0, 0, 0}, nullptr},
         {"CTN", ".CTN", false, "TXiProgrammeContenu", {7, 0, 0, 0}, nullptr},
         {"RELATIONPROGRAMMERESSOURCE", ".RPR", false, "TXiRelationProgrammeRessource", {7, 0, 0, 0}, nullptr},
-        {"DOJ", ".DOJ", false, "TXiDocumentJoint", {7, 0, 0, 0}, nullptr},
-        {"RDJ", ".RDJ", false, "TXiRelationDocumentJoint", {7, 0, 0, 0}, nullptr},
+        {"DOJ", ".DOJ", false, "TXiDocumentJoint", {7, 0, 0, 0}, &EnregistrementDocumentJoint},
+        {"RDJ", ".RDJ", false, "TXiRelationDocumentJoint", {7, 0, 0, 0}, &EnregistrementRelationDocumentJoint},
         {"DEMRESHISTORIQUECOURS", ".RSA", false, "TXiDemandeReservationHistoriqueCours", {8, 0, 99, 0}, nullptr},
         {"DEMRESERVATION", ".RSA", false, "TXiDemandeReservation", {7, 0, 0, 0}, nullptr},
         {"DEMRESERVATIONRESSOURCE", ".RSR", false, "TXiRelationDemandeReservationSalleInitiale", {7, 0, 0, 0}, nullptr},
@@ -91,15 +99,15 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"LPA", ".LPA", false, "TXiLienParente", {8, 0, 0, 0}, nullptr},
         {"RSP", ".RSP", false, "TXiResponsable", {8, 0, 0, 0}, nullptr},
         {"REB", ".REB", false, "TXiRelationEleveResponsable", {8, 0, 0, 0}, nullptr},
-        {"LETTRETYPE", "", true, "TXiLettreTypeOV", {7, 0, 0, 0}, nullptr},
-        {"LETTREENVOYEE", "", true, "TXiLettreEnvoyeeOV", {7, 0, 0, 0}, nullptr},
-        {"SMSTYPE", "", true, "TXiSMSTypeOV", {7, 0, 0, 0}, nullptr},
-        {"SMSENVOYE", "", true, "TXiSMSEnvoyeOV", {7, 0, 0, 0}, nullptr},
+        {"LETTRETYPE", "", true, "TXiLettreTypeOV", {7, 0, 0, 0}, &EnregistrementLettreType},
+        {"LETTREENVOYEE", "", true, "TXiLettreEnvoyeeOV", {7, 0, 0, 0}, &EnregistrementLettreEnvoyee},
+        {"SMSTYPE", "", true, "TXiSMSTypeOV", {7, 0, 0, 0}, &EnregistrementSMSType},
+        {"SMSENVOYE", "", true, "TXiSMSEnvoyeOV", {7, 0, 0, 0}, &EnregistrementSMSEnvoye},
         {"RELPROFDIPLOME", ".RPD", false, "TXiRelationProfesseurDiplome", {7, 0, 0, 0}, nullptr},
         {".ABE", "", true, "TXiAbsenceEleve", {8, 0, 0, 0}, nullptr},
         {"APPEL", "", true, "TXiAppel", {0, 0, 0, 0}, nullptr},
-        {"FIM", ".FIM", false, "TXiFormatImpression", {8, 0, 0, 0}, nullptr},
-        {"MAILTYPE", "", true, "TXiMailTypeOV", {9, 0, 0, 0}, nullptr},
+        {"FIM", ".FIM", false, "TXiFormatImpression", {8, 0, 0, 0}, &EnregistrementFormatImpression},
+        {"MAILTYPE", "", true, "TXiMailTypeOV", {9, 0, 0, 0}, &EnregistrementMailType},
     };
     return lignes;
 }
