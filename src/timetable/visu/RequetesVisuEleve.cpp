@@ -4,12 +4,19 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Pays.h"
+#include "domain/temps/JourOV.h"
+#include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Locale.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesElevesCours.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/visu/Messages.h"
+#include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/TextesVisu.h"
+#include "values/temps/CustomTime.h"
 
 namespace orv {
 
@@ -200,6 +207,114 @@ QString TRequetesVisuEleve::StrDiplomesEleveNumero(uint32_t ANumeroEleve, bool A
         else
             r += QStringLiteral(", ") + nom;
     }
+    return r;
+}
+
+TDateTime TRequetesVisuEleve::DateDuDomaine(TypeDomaine ADomaine) const
+{
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(FParametresTemps->JoursOuvres().RecupererLeDernierJourOuvre(),
+                                                    int32_t(ADomaine.DerniereSemaine()),
+                                                    FParametresTemps->PremiereDate());
+}
+
+QString TRequetesVisuEleve::StrPromotionsPresentes(uint32_t ANumero, const std::vector<uint32_t>& AListe,
+                                                   TDateTime ADate, const TypeParametresAffichage& AParamsAffichage,
+                                                   const TypeParamsChampTri& AParamsTri,
+                                                   TypeGenreAffichage AGenreAffichage) const
+{
+    std::vector<uint32_t> presentes;
+    for (uint32_t p : AListe)
+        if (FRequetesEleves->LEleveEstPresentDansLaPromoALaDate(ANumero, p, ADate))
+            presentes.push_back(p);
+    return FRequetesVisuClasse->StrPromotionsTDOptsSelonParams(presentes, AParamsAffichage, AParamsTri, AGenreAffichage,
+                                                               QStringLiteral(" - "));
+}
+
+namespace {
+
+template <class E>
+std::vector<uint32_t> NumerosEnsembleEleve(const E& AEnsemble)
+{
+    std::vector<uint32_t> r;
+    for (uint32_t n : AEnsemble)
+        r.push_back(n);
+    return r;
+}
+
+} // namespace
+
+QString TRequetesVisuEleve::StrClassesDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrPromotionsPresentes(ANumero, NumerosEnsembleEleve(FXiRelationRessourceEleve->ListeClassesDeLEleve(ANumero)),
+                                  ADate, AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrTDsDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                 const TypeParametresAffichage& AParamsAffichage,
+                                                 const TypeParamsChampTri& AParamsTri,
+                                                 TypeGenreAffichage AGenreAffichage) const
+{
+    return StrPromotionsPresentes(ANumero, NumerosEnsembleEleve(FXiRelationRessourceEleve->ListeTDDeLEleve(ANumero)),
+                                  ADate, AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrOptionsDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrPromotionsPresentes(ANumero, NumerosEnsembleEleve(FXiRelationRessourceEleve->ListeOptionsDeLEleve(ANumero)),
+                                  ADate, AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrClassesDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrClassesDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrTDsDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                 const TypeParametresAffichage& AParamsAffichage,
+                                                 const TypeParamsChampTri& AParamsTri,
+                                                 TypeGenreAffichage AGenreAffichage) const
+{
+    return StrTDsDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrOptionsDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrOptionsDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrGroupesDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri) const
+{
+    return FRequetesVisuGroupe->StrNomRegroupementsSelonParametres(
+        FRequetesEleves->ListeGroupesDeLEleveNumero(ANumero, ADate), AParamsAffichage, AParamsTri,
+        QStringLiteral(" - "));
+}
+
+QString TRequetesVisuEleve::StrGroupesDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri) const
+{
+    return StrGroupesDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri);
+}
+
+QString TRequetesVisuEleve::StrVolumeHoraire(uint32_t ANumeroEleve, TypeDomaine ADomaine) const
+{
+    const int64_t minutes = FRequetesElevesCours->VolumeHoraireEleve(int32_t(ANumeroEleve), ADomaine);
+    QString r;
+    TCustomTime::TempsEnChaine(minutes * 60, QStringLiteral(" "), false, false, r, QString(), false);
     return r;
 }
 
