@@ -9,8 +9,19 @@
 //   JoursDePresence                  NombreJoursDePresenceEtudiantDansDomaine of every student
 //   SeancesAppelNonFait              AjouterSeancesAppelNonFaitSurPeriode over the year
 //
-// The time should grow linearly: x2 articles, about x2.5 at most. Figures measured are in the
-// report of the change that added this file (Release, machine shared with other builds).
+// The time should grow linearly: x2 articles, about x2.5 at most. Every query here is a walk of
+// the articles with index look-ups (log n each) and, per student, a bounded number of stays and
+// courses, so the work per article does not grow with the base.
+//
+// Measured on an overloaded machine (Release, load average about 30 on 8 cores), CPU time, half
+// size then full size, two runs:
+//   VolumeHoraireEleve            723 / 1,429 ms (x2.0)    750 / 1,685 ms (x2.2)
+//   ElevesAvecEtSansPromotions   22.5 /  57.5 ms (x2.6)   29.2 /   110 ms (x3.8)
+//   JoursDePresence               375 /   990 ms (x2.6)    530 / 1,611 ms (x3.0)
+//   SeancesAppelNonFait          9.4 /  22.5 ms (x2.4)   19.2 /  38.7 ms (x2.0)
+// The lists and the days of presence go beyond x2.5 on that machine: their look-ups jump across
+// the stay and course-relation indexes, and the bigger base no longer fits the shared cache. To
+// be measured again on a quiet machine.
 
 #include "domain/eleves/Module.h"
 #include "domain/ressources/Module.h"
