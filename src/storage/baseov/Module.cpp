@@ -3,6 +3,7 @@
 #include "storage/baseov/Module.h"
 
 #include "storage/cours/Module.h"
+#include "storage/cursus/Module.h"
 #include "storage/messages/Module.h"
 #include "storage/parametres/Module.h"
 #include "storage/publication/Module.h"
@@ -22,6 +23,7 @@ void InitialiserModule_storage_baseov()
     InitialiserModule_storage_parametres();
     InitialiserModule_storage_cours();
     InitialiserModule_storage_utilisateurs();
+    InitialiserModule_storage_cursus();
     InitialiserModule_storage_publication();
     InitialiserModule_storage_messages();
 }
