@@ -25,7 +25,13 @@
 
 #include <QString>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 namespace orv {
+
+class TUsedSites;
 
 class TSites : public TObjetInterfacable, public virtual ISites
 {
@@ -109,7 +115,32 @@ public:
     uint32_t GetMaxChangements(TypeGenreRessource AGenreRessource) const;
     [[nodiscard]] bool SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService);
 
+    // ---- sites of the current course (the course table's current article; the rooms are the
+    // course's relations with rooms whose weeks meet the processing weeks, each bringing the
+    // site recorded on the room with the weeks of its relation, a room without site counting on
+    // the default site)
+    // The site asked for; answers whether the sites are coherent (true but for the room check).
+    // With SiteDeCoursCourantEtVerifieSitesSallesDeCours and a course without site,
+    // *APtrbSitesDesSalles (when given) tells whether a room brought a site.
+    bool GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, uint32_t& ANumeroSite,
+                                bool* APtrbSitesDesSalles, const TypeDomaine& ADomaineTraitement);
+    // The course's own site (coherent); without one, 0, the coherence of its rooms' sites, whose
+    // numbers go into *APtrTabSitesClasse when given.
+    bool GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<uint32_t>* APtrTabSitesClasse,
+                                     const TypeDomaine& ADomaineTraitement);
+    // The course's own site and no collection; without one, the rooms' collection handed over.
+    bool GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, std::unique_ptr<TUsedSites>& ATUsedSitesSalles,
+                                    const TypeDomaine& ADomaineTraitement);
+    // The room sites of the listed courses that have no site of their own (ASaufSalleNumero
+    // left out); none when nothing was added; the empty collection without a list.
+    [[nodiscard]] std::unique_ptr<TUsedSites> CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
+                                                               const std::vector<uint32_t>* AListeCours,
+                                                               uint32_t ASaufSalleNumero);
+
 private:
+    // The rooms' collection of the current course, ASaufSalle left out.
+    void AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle);
+
     TXiSite* FTableSite = nullptr;
     TXiTrajetSite* FTableTrajetSite = nullptr;
 };

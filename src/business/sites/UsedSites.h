@@ -58,6 +58,7 @@ public:
 
     const std::map<uint32_t, TUsedSite>& Sites() const { return FAssocNumSiteUsedSite; }
     uint32_t NumeroSiteParDefaut() const { return FNumeroSiteParDefaut; }
+    const TypeDomaine& DomaineTraitement() const { return FDomaineTraitement; }
 
 private:
     uint32_t Normaliser(uint32_t ANumeroSite) const
