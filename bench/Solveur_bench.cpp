@@ -8,6 +8,10 @@
 //       places (x8.4 places, about x10 at most).
 //   ValeurDeLaPlace: the resource-day value of every start place and week, after a few
 //       cousins and an unavailability.
+//
+// Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
+//   RemplirValPlacesEtDiagnostics  120: 40 us   1,008: 354 us (x8.8)
+//   ValeurDeLaPlace                120: 46 us   1,008: 301 us (x6.5)
 
 #include "business/evaluation/EvalRess.h"
 #include "domain/ressources/Ressource.h"
