@@ -28,14 +28,14 @@ const TTypeInfo* TypeNetEtablissement::TypeInfo()
 {
     using T = TypeNetEtablissement;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 49, ORV_CHAMPS_ETABLISSEMENT(T), ORV_CHAMP(T, NumeroHebergement, TypeInfoString()));
+        ORV_RECORD(T, 53, ORV_CHAMPS_ETABLISSEMENT(T), ORV_CHAMP(T, NumeroHebergement, TypeInfoString()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetEtablissementAvant9_0_0::TypeInfo()
 {
     using T = TypeNetEtablissementAvant9_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 45, ORV_CHAMPS_ETABLISSEMENT(T));
+    static const TTypeInfo ti = ORV_RECORD(T, 49, ORV_CHAMPS_ETABLISSEMENT(T));
     return &ti;
 }
 
@@ -75,8 +75,8 @@ const TTypeInfo* TypeNetGenreEtablissementAvant8_0_0::TypeInfo()
 void EnregistrerDispositionsEtablissements()
 {
     using E = TypeEreDisposition;
-    EnregistrerDispositionNet<TypeNetEtablissement>(E::edChampParChamp, 49);
-    EnregistrerDispositionNet<TypeNetEtablissementAvant9_0_0>(E::edChampParChamp, 45);
+    EnregistrerDispositionNet<TypeNetEtablissement>(E::edChampParChamp, 53);
+    EnregistrerDispositionNet<TypeNetEtablissementAvant9_0_0>(E::edChampParChamp, 49);
     EnregistrerDispositionNet<TypeNetEtablissementAvant8_0_0>(E::edBrute, 870);
     EnregistrerDispositionNet<TypeNetGenreEtablissement>(E::edChampParChamp, 56);
     EnregistrerDispositionNet<TypeNetGenreEtablissementAvant8_0_0>(E::edBrute, 30);

@@ -58,7 +58,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/referentiel/TestReferentiel.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
