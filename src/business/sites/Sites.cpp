@@ -1,12 +1,18 @@
 #include "business/sites/Sites.h"
 
+#include "core/traduction/Dictionnaire.h"
+#include "data/acces/ServicesOV.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
-#include "domain/referentiel/Site.h"
+#include "domain/cours/Cours.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Format.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/TrajetSite.h"
 
+#include <algorithm>
 #include <span>
 
 namespace orv {
@@ -50,6 +56,365 @@ TypeDureeTrajetSite TSites::GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint3
 bool TSites::BaseContientSiteLointain()
 {
     return FTableTrajetSite && ContientSiteDistant(*FTableTrajetSite);
+}
+
+namespace {
+
+TParametresTemps* TempsDeLaBase()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base ? base->ParametresTemps() : nullptr;
+}
+
+TParametresSite* ParametresSiteDeLaBase()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base ? base->ParametresSite() : nullptr;
+}
+
+int32_t PlacesParHeureDeLaBase()
+{
+    const TParametresTemps* t = TempsDeLaBase();
+    return t && t->PlacesParHeureValides() ? int32_t(t->PlacesParHeure()) : 0;
+}
+
+uint32_t PlacesParJourDeLaBase()
+{
+    const TParametresTemps* t = TempsDeLaBase();
+    return t ? t->PlacesParJour() : 0;
+}
+
+// Calls the site service of the open base; false when there is none or when it raises.
+template <class F>
+bool AppelerServiceSite(F AAppel)
+{
+    try {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (!base)
+            return false;
+        IPtr<IServiceSite> service = DonnerServiceSite(base->ListeProxies());
+        if (!service)
+            return false;
+        AAppel(*service);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+constexpr int32_t CodesSemaines[3] = {cDureeTrajetUneSemaine, cDureeTrajetDeuxSemaines, cDureeTrajetQuatreSemaines};
+
+} // namespace
+
+uint32_t TSites::GetNombreSites() const
+{
+    return FTableSite ? FTableSite->NombreArticles() : 0;
+}
+
+uint32_t TSites::GetNumeroSite(uint32_t AOrdreTri) const
+{
+    if (!FTableSite || AOrdreTri < 1 || AOrdreTri > GetNombreSites())
+        return 0;
+    return FTableSite->FIndexParSITParNom->NumeroDuRang(AOrdreTri);
+}
+
+uint32_t TSites::GetOrdreDansTri(uint32_t ANumeroSite) const
+{
+    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+        return GetNombreSites() + 1;
+    return FTableSite->FIndexParSITParNom->RangDuNumero(ANumeroSite);
+}
+
+QString TSites::GetNomSite(uint32_t ANumeroSite) const
+{
+    return FTableSite && FTableSite->Existe(ANumeroSite) ? FTableSite->GetNom(ANumeroSite) : QString();
+}
+
+TColor TSites::GetCouleurSite(uint32_t ANumeroSite) const
+{
+    TypeSite s;
+    return FTableSite && FTableSite->TryGet(ANumeroSite, s) ? s.Couleur : clBtnFace;
+}
+
+bool TSites::EstUnSiteParDefaut(uint32_t ANumeroSite) const
+{
+    TypeSite s;
+    return FTableSite && FTableSite->TryGet(ANumeroSite, s) && s.EstParDefaut;
+}
+
+bool TSites::EstSiteUtilise(uint32_t ANumeroSite) const
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base || ANumeroSite == 0)
+        return false;
+    return (base->XiCours() && !base->XiCours()->NumerosArticlesDeSiteNumero(ANumeroSite).empty()) ||
+           (base->XiRessource() && !base->XiRessource()->NumerosArticlesDeSiteNumero(ANumeroSite).empty());
+}
+
+bool TSites::GetAAfficherColonneDe(TypeGenreSiteDe) const
+{
+    return GetGenreActivation() != TypeGenreActivation::Aucune;
+}
+
+bool TSites::GetAAfficherMenuDe(TypeGenreSiteDe) const
+{
+    return GetGenreActivation() != TypeGenreActivation::Aucune;
+}
+
+bool TSites::Creer(const QString& ANom, TColor ACouleur)
+{
+    uint32_t numero = 0;
+    if (!AppelerServiceSite([&](IServiceSite& s) { s.Creer(ANom, ACouleur, false, numero); }))
+        return false;
+    return FTableSite && FTableSite->_Courant()->Acceder(numero);
+}
+
+bool TSites::SetNomSite(uint32_t ANumeroSite, const QString& ANom)
+{
+    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+        return false;
+    TypeChaineCourte<TailleMaxNomSite> nom;
+    nom.DepuisChaine(ANom);
+    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierNom(ANumeroSite, nom.EnChaine()); });
+}
+
+bool TSites::SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur)
+{
+    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+        return false;
+    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierCouleur(ANumeroSite, ACouleur); });
+}
+
+bool TSites::Supprimer(uint32_t ANumeroSite)
+{
+    if (!FTableSite || !FTableSite->Existe(ANumeroSite))
+        return false;
+    return AppelerServiceSite([&](IServiceSite& s) { s.Supprimer(ANumeroSite); });
+}
+
+uint32_t TSites::GetNombreTrajetsSite() const
+{
+    return FTableTrajetSite ? FTableTrajetSite->NombreArticles() : 0;
+}
+
+bool TSites::SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet)
+{
+    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierDureeTrajet(ANumeroTrajetSite, ADureeTrajet); });
+}
+
+QString TSites::GetStrDureeTrajet(uint32_t ANumeroTrajetSite)
+{
+    return StrDureeTrajet(GetDureeTrajet(ANumeroTrajetSite));
+}
+
+QString TSites::CleStrDureeTrajet(int32_t ADureeTrajet, int32_t& ANombreJours) const
+{
+    ANombreJours = 0;
+    if (ADureeTrajet >= 0) {
+        const int64_t demiPlaces = 2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase() / 60;
+        return demiPlaces == 0 ? QStringLiteral("SupTrajetSiteDelaiAucun") : QString();
+    }
+    switch (ADureeTrajet) {
+    case cDureeTrajetUneSemaine: return QStringLiteral("SupTrajetSitePasAvantSemaineProchaine");
+    case cDureeTrajetDeuxSemaines: return QStringLiteral("SupTrajetSitePasAvantQuinzaineProchaine");
+    case cDureeTrajetQuatreSemaines: return QStringLiteral("SupTrajetSitePasAvantMoisProchain");
+    case -1: return QStringLiteral("SupTrajetSitePasAvantDemain");
+    case -2: return QStringLiteral("SupTrajetSitePasAvantApresDemain");
+    default: break;
+    }
+    ANombreJours = -ADureeTrajet;
+    return QStringLiteral("SupTrajetSitePasAvantNJours");
+}
+
+QString TSites::StrDureeTrajet(int32_t ADureeTrajet) const
+{
+    int32_t jours = 0;
+    const QString cle = CleStrDureeTrajet(ADureeTrajet, jours);
+    if (!cle.isEmpty())
+        return jours > 0 ? Format(Txt_(cle), {jours}) : Txt_(cle);
+    QString texte;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base && base->RequetesVisuParametresTemps())
+        base->RequetesVisuParametresTemps()->DureeEnChaine(
+            uint32_t(2 * int64_t(ADureeTrajet) * PlacesParHeureDeLaBase() / 60), texte, QString());
+    return texte;
+}
+
+void TSites::GarderDureeTrajetLaPlusLongue(TypeDureeTrajetSite& ADuree, const TypeDureeTrajetSite& AAutreDuree)
+{
+    if (AAutreDuree.Unite > ADuree.Unite)
+        ADuree = AAutreDuree;
+    else if (AAutreDuree.Unite == ADuree.Unite)
+        ADuree.Duree = std::max(ADuree.Duree, AAutreDuree.Duree);
+}
+
+TypePresentationDureeTrajet TSites::GetTypePresentationDureeTrajet(int32_t ADureeTrajet, int32_t& ARow) const
+{
+    if (ADureeTrajet == 0) {
+        ARow = -1;
+        return TypePresentationDureeTrajet::TPDTAucun;
+    }
+    if (ADureeTrajet > 0) {
+        ARow = int32_t(int64_t(ADureeTrajet) * PlacesParHeureDeLaBase() / 60) - 1;
+        return TypePresentationDureeTrajet::TPDTHeure;
+    }
+    for (int32_t r = 0; r < 3; ++r)
+        if (ADureeTrajet == CodesSemaines[r]) {
+            ARow = r;
+            return TypePresentationDureeTrajet::TPDTSemaine;
+        }
+    ARow = ADureeTrajet == -1 ? 0 : ADureeTrajet == -2 ? 1 : -ADureeTrajet - 1;
+    return TypePresentationDureeTrajet::TPDTJour;
+}
+
+int32_t TSites::DureeTrajetNombreDeChoix() const
+{
+    return int32_t(PlacesParJourDeLaBase());
+}
+
+int32_t TSites::DureeTrajetSurChoix(int32_t ARow) const
+{
+    const int32_t pph = PlacesParHeureDeLaBase();
+    return pph > 0 ? (ARow * 60 + 60) / pph : 0;
+}
+
+QString TSites::DureeTrajet2ChainePourChoix(int32_t ARow) const
+{
+    return StrDureeTrajet(DureeTrajetSurChoix(ARow));
+}
+
+int32_t TSites::DureeTrajetEnJourSurChoix(int32_t ARow)
+{
+    return ARow == 0 ? -1 : ARow == 1 ? -2 : -(ARow + 1);
+}
+
+QString TSites::DureeTrajetEnJour2ChainePourChoix(int32_t ARow) const
+{
+    return StrDureeTrajet(DureeTrajetEnJourSurChoix(ARow));
+}
+
+int32_t TSites::DureeTrajetEnSemaineSurChoix(int32_t ARow)
+{
+    return CodesSemaines[std::clamp(ARow, 0, 2)];
+}
+
+QString TSites::DureeTrajetEnSemaine2ChainePourChoix(int32_t ARow) const
+{
+    return StrDureeTrajet(DureeTrajetEnSemaineSurChoix(ARow));
+}
+
+TypeGenreActivation TSites::GetGenreActivation() const
+{
+    const TParametresSite* p = ParametresSiteDeLaBase();
+    return p ? p->GenreActivation() : TypeGenreActivation::Aucune;
+}
+
+bool TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService)
+{
+    if (ADepuisService) {
+        TParametresSite* p = ParametresSiteDeLaBase();
+        if (p)
+            p->SetGenreActivation(AGenreActivation);
+        return p != nullptr;
+    }
+    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); });
+}
+
+bool TSites::GetActivationPause(int32_t ANumeroPause) const
+{
+    const TParametresSite* p = ParametresSiteDeLaBase();
+    if (!p)
+        return false;
+    switch (ANumeroPause) {
+    case 1: return p->Pause1Activation();
+    case 2: return p->Pause2Activation();
+    case 3: return p->Pause3Activation();
+    default: return false;
+    }
+}
+
+bool TSites::SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService)
+{
+    if (!ADepuisService)
+        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); });
+    TParametresSite* p = ParametresSiteDeLaBase();
+    if (!p)
+        return false;
+    switch (ANumeroPause) {
+    case 1: p->SetPause1Activation(AbActivation); break;
+    case 2: p->SetPause2Activation(AbActivation); break;
+    case 3: p->SetPause3Activation(AbActivation); break;
+    default: break;
+    }
+    return true;
+}
+
+uint32_t TSites::GetPlacePause(int32_t ANumeroPause) const
+{
+    const TParametresSite* p = ParametresSiteDeLaBase();
+    if (p) {
+        switch (ANumeroPause) {
+        case 1: return p->Pause1Position();
+        case 2: return p->Pause2Position();
+        case 3: return p->Pause3Position();
+        default: break;
+        }
+    }
+    const uint32_t ppj = PlacesParJourDeLaBase();
+    return ppj > 0 ? ppj - 1 : 0;
+}
+
+bool TSites::SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService)
+{
+    if (!ADepuisService)
+        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); });
+    TParametresSite* p = ParametresSiteDeLaBase();
+    if (!p)
+        return false;
+    switch (ANumeroPause) {
+    case 1: p->SetPause1Position(APlace); break;
+    case 2: p->SetPause2Position(APlace); break;
+    case 3: p->SetPause3Position(APlace); break;
+    default: break;
+    }
+    return true;
+}
+
+uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const
+{
+    const TParametresSite* p = ParametresSiteDeLaBase();
+    switch (AGenreRessource) {
+    case TypeGenreRessource::Professeur: return p ? p->MaxChangementsProf() : 0;
+    case TypeGenreRessource::Salle: return PlacesParJourDeLaBase();
+    default: return p ? p->MaxChangementsEleves() : 0;
+    }
+}
+
+bool TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService)
+{
+    if (AGenreRessource == TypeGenreRessource::Salle)
+        return ADepuisService && ParametresSiteDeLaBase() != nullptr;
+    const bool prof = AGenreRessource == TypeGenreRessource::Professeur;
+    if (!ADepuisService)
+        return AppelerServiceSite([&](IServiceSite& s) {
+            if (prof)
+                s.ModifierMaxChangementsProf(AValeur);
+            else
+                s.ModifierMaxChangementsEleves(AValeur);
+        });
+    TParametresSite* p = ParametresSiteDeLaBase();
+    if (!p)
+        return false;
+    if (prof)
+        p->SetMaxChangementsProf(AValeur);
+    else
+        p->SetMaxChangementsEleves(AValeur);
+    return true;
+}
+
+TSites* DonnerTSites()
+{
+    return dynamic_cast<TSites*>(DonnerSites().get());
 }
 
 } // namespace orv

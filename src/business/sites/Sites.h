@@ -6,12 +6,32 @@
 // InitialiserModule_business_sites installs it as the factory of the base layer's sites object
 // (DonnerSites, timetable/base/Sites.h).
 //
+// Beyond the travel times it answers the catalogue of sites (in name order), the texts and
+// choice lists of travel durations, and the site parameters of the base; every change goes
+// through the site service of the open base (IServiceSite), and a service that raises gives
+// false, nothing shown.
+//
+// Travel durations: n > 0 minutes, 0 none, -1 / -2 / -N not before the next day, the day after
+// next, N days; the three reserved values not before the next week, fortnight, month.
+//
 // Used from the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "data/sql/Couleur.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/referentiel/Site.h"
 #include "timetable/base/Sites.h"
+#include "timetable/parametres/ParametresSite.h"
+
+#include <QString>
+
+#include <memory>
+#include <set>
+#include <vector>
 
 namespace orv {
+
+class TUsedSites;
 
 class TSites : public TObjetInterfacable, public virtual ISites
 {
@@ -29,9 +49,103 @@ public:
     TypeDureeTrajetSite GetDureeTrajetEntreSites(uint32_t ASiteDepart, uint32_t ASiteArrivee) override;
     bool BaseContientSiteLointain() override;
 
+    static constexpr int32_t TailleMaxNomSite = 30;
+
+    // ---- catalogue
+    uint32_t GetNombreSites() const;
+    // The site at a 1-based rank in name order (0 beyond).
+    uint32_t GetNumeroSite(uint32_t AOrdreTri) const;
+    // The rank of a site in name order; GetNombreSites() + 1 for a missing site.
+    uint32_t GetOrdreDansTri(uint32_t ANumeroSite) const;
+    QString GetNomSite(uint32_t ANumeroSite) const;
+    // clBtnFace for a missing site.
+    TColor GetCouleurSite(uint32_t ANumeroSite) const;
+    bool EstUnSiteParDefaut(uint32_t ANumeroSite) const;
+    // A course or a resource names the site.
+    bool EstSiteUtilise(uint32_t ANumeroSite) const;
+    uint32_t SelectionSiteNbreSites() const { return GetNombreSites(); }
+    uint32_t SelectionSiteSurChoix(int32_t ARow) const { return GetNumeroSite(uint32_t(ARow + 1)); }
+    QString SelectionSitePourChoix(int32_t ARow) const { return GetNomSite(SelectionSiteSurChoix(ARow)); }
+    // Sites are shown unless the base does not manage them (whatever the kind of list).
+    bool GetAAfficherColonneDe(TypeGenreSiteDe AGenreSiteDe) const;
+    bool GetAAfficherMenuDe(TypeGenreSiteDe AGenreSiteDe) const;
+
+    // ---- changes through the site service
+    [[nodiscard]] bool Creer(const QString& ANom, TColor ACouleur);
+    [[nodiscard]] bool SetNomSite(uint32_t ANumeroSite, const QString& ANom);
+    [[nodiscard]] bool SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur);
+    [[nodiscard]] bool Supprimer(uint32_t ANumeroSite);
+
+    // ---- travel durations
+    uint32_t GetNombreTrajetsSite() const;
+    [[nodiscard]] bool SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet);
+    QString GetStrDureeTrajet(uint32_t ANumeroTrajetSite);
+    // The text of a stored duration on the open base's grid.
+    QString StrDureeTrajet(int32_t ADureeTrajet) const;
+    // The translation key of that text (empty when it is a time of the grid), and the number of
+    // days it is formatted with ("SupTrajetSitePasAvantNJours").
+    QString CleStrDureeTrajet(int32_t ADureeTrajet, int32_t& ANombreJours) const;
+    // Keeps the longer of the two in ADuree (the greater unit, else the greater duration).
+    static void GarderDureeTrajetLaPlusLongue(TypeDureeTrajetSite& ADuree, const TypeDureeTrajetSite& AAutreDuree);
+
+    // ---- choice lists of durations
+    TypePresentationDureeTrajet GetTypePresentationDureeTrajet(int32_t ADureeTrajet, int32_t& ARow) const;
+    int32_t DureeTrajetNombreDeChoix() const;
+    int32_t DureeTrajetSurChoix(int32_t ARow) const;
+    QString DureeTrajet2ChainePourChoix(int32_t ARow) const;
+    static int32_t DureeTrajetEnJourNombreDeChoix() { return 14; }
+    static int32_t DureeTrajetEnJourSurChoix(int32_t ARow);
+    QString DureeTrajetEnJour2ChainePourChoix(int32_t ARow) const;
+    static int32_t DureeTrajetEnSemaineNombreDeChoix() { return 3; }
+    static int32_t DureeTrajetEnSemaineSurChoix(int32_t ARow);
+    QString DureeTrajetEnSemaine2ChainePourChoix(int32_t ARow) const;
+
+    // ---- site parameters (ADepuisService: the site service itself changes the block and gets
+    // true; a client goes through the service and gets false when it raises)
+    TypeGenreActivation GetGenreActivation() const;
+    [[nodiscard]] bool SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService);
+    // Pauses 1 to 3; false for another number.
+    bool GetActivationPause(int32_t ANumeroPause) const;
+    [[nodiscard]] bool SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService);
+    // Pauses 1 to 3; the last place of the day for another number.
+    uint32_t GetPlacePause(int32_t ANumeroPause) const;
+    [[nodiscard]] bool SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService);
+    // Teachers' maximum; students' for groups, classes and their parts; the places of the day
+    // for rooms (no limit).
+    uint32_t GetMaxChangements(TypeGenreRessource AGenreRessource) const;
+    [[nodiscard]] bool SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService);
+
+    // ---- sites of the current course (the course table's current article; the rooms are the
+    // course's relations with rooms whose weeks meet the processing weeks, each bringing the
+    // site recorded on the room with the weeks of its relation, a room without site counting on
+    // the default site)
+    // The site asked for; answers whether the sites are coherent (true but for the room check).
+    // With SiteDeCoursCourantEtVerifieSitesSallesDeCours and a course without site,
+    // *APtrbSitesDesSalles (when given) tells whether a room brought a site.
+    bool GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, uint32_t& ANumeroSite,
+                                bool* APtrbSitesDesSalles, const TypeDomaine& ADomaineTraitement);
+    // The course's own site (coherent); without one, 0, the coherence of its rooms' sites, whose
+    // numbers go into *APtrTabSitesClasse when given.
+    bool GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<uint32_t>* APtrTabSitesClasse,
+                                     const TypeDomaine& ADomaineTraitement);
+    // The course's own site and no collection; without one, the rooms' collection handed over.
+    bool GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, std::unique_ptr<TUsedSites>& ATUsedSitesSalles,
+                                    const TypeDomaine& ADomaineTraitement);
+    // The room sites of the listed courses that have no site of their own (ASaufSalleNumero
+    // left out); none when nothing was added; the empty collection without a list.
+    [[nodiscard]] std::unique_ptr<TUsedSites> CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
+                                                               const std::vector<uint32_t>* AListeCours,
+                                                               uint32_t ASaufSalleNumero);
+
 private:
+    // The rooms' collection of the current course, ASaufSalle left out.
+    void AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle);
+
     TXiSite* FTableSite = nullptr;
     TXiTrajetSite* FTableTrajetSite = nullptr;
 };
+
+// The sites object behind DonnerSites, none without it.
+TSites* DonnerTSites();
 
 } // namespace orv

@@ -45,6 +45,18 @@ struct IServiceSite : virtual IInterface
     // In a transaction of its own, creates the travel entry from site ASiteA to site ASiteB with
     // that duration; ANumero receives its number. Raises on failure.
     virtual void CreerTrajet(uint32_t ASiteA, uint32_t ASiteB, int32_t ADuree, uint32_t& ANumero) = 0;
+    // Each in a transaction of its own; each raises on failure or refusal.
+    virtual void ModifierNom(uint32_t ANumeroSite, const QString& ANom) = 0;
+    virtual void ModifierCouleur(uint32_t ANumeroSite, int32_t ACouleur) = 0;
+    virtual void Supprimer(uint32_t ANumeroSite) = 0;
+    virtual void ModifierDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet) = 0;
+    // The site parameters of the base: activation genre (its ordinal), pauses 1 to 3, the
+    // maximum changes a day of teachers and of students.
+    virtual void ModifierActivation(uint8_t AGenreActivation) = 0;
+    virtual void ModifierActivationPause(int32_t ANumeroPause, bool AActivation) = 0;
+    virtual void ModifierPositionPause(int32_t ANumeroPause, uint32_t APlace) = 0;
+    virtual void ModifierMaxChangementsProf(uint32_t AValeur) = 0;
+    virtual void ModifierMaxChangementsEleves(uint32_t AValeur) = 0;
 };
 
 struct IServiceDemandeReservation : virtual IInterface

@@ -1,0 +1,135 @@
+// The sites of the current course: its own site, or those of its rooms week by week.
+
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/Parcours.h"
+#include "business/sites/Sites.h"
+#include "business/sites/UsedSites.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+namespace orv {
+
+namespace {
+
+// The current course's own site, 0 without base or course.
+uint32_t SiteDuCoursCourant()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base || !base->XiCours())
+        return 0;
+    TypeCours c;
+    return base->XiCours()->TryGet(base->XiCours()->_Courant()->Numero(), c) ? c.NumeroSite : 0;
+}
+
+} // namespace
+
+void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_t ASaufSalle)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return;
+    TXiRessource* ressources = base->XiRessource();
+    TXiRelationCours* relations = base->XiRelationCours();
+    ParcourirRessourcesDuCoursCourantDeGenre(
+        TypeGenreRessource::Salle,
+        [&](void*) {
+            const uint32_t salle = ressources->_Courant()->Numero();
+            TypeRessource r;
+            TypeRelationCours rel;
+            if (salle != ASaufSalle && ressources->TryGet(salle, r) &&
+                relations->TryGet(relations->_Courant()->Numero(), rel))
+                AUsedSites.Add(r.NumeroSite, rel.DomaineRelation);
+            return false;
+        },
+        nullptr, AUsedSites.DomaineTraitement(), false);
+}
+
+bool TSites::GetNumeroSiteDeCourant(TypeGenreSiteDeCourant AGenreSiteDeCourant, uint32_t& ANumeroSite,
+                                    bool* APtrbSitesDesSalles, const TypeDomaine& ADomaineTraitement)
+{
+    if (APtrbSitesDesSalles)
+        *APtrbSitesDesSalles = false;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    switch (AGenreSiteDeCourant) {
+    case TypeGenreSiteDeCourant::SiteDeSalleCourante:
+        ANumeroSite = base && base->XiRessource() ? NumeroSiteDeSalle(base->XiRessource()->_Courant()->Numero()) : 0;
+        return true;
+    case TypeGenreSiteDeCourant::SiteDeCoursCourant:
+        ANumeroSite = SiteDuCoursCourant();
+        return true;
+    case TypeGenreSiteDeCourant::SiteDeCoursCourantEtVerifieSitesSallesDeCours: break;
+    }
+    ANumeroSite = SiteDuCoursCourant();
+    if (ANumeroSite != 0)
+        return true;
+    TUsedSites salles(this, 0, ADomaineTraitement);
+    AjouterSitesDesSallesDuCoursCourant(salles, 0);
+    if (APtrbSitesDesSalles)
+        *APtrbSitesDesSalles = salles.GetNombre() > 0;
+    uint32_t site = 0;
+    TypeDomaine domaine;
+    bool coherent = true;
+    (void)salles.GetNumeroSite(site, domaine, coherent);
+    return coherent;
+}
+
+bool TSites::GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<uint32_t>* APtrTabSitesClasse,
+                                         const TypeDomaine& ADomaineTraitement)
+{
+    ANumeroSiteCours = SiteDuCoursCourant();
+    if (ANumeroSiteCours != 0)
+        return true;
+    TUsedSites salles(this, 0, ADomaineTraitement);
+    AjouterSitesDesSallesDuCoursCourant(salles, 0);
+    uint32_t site = 0;
+    TypeDomaine domaine;
+    bool coherent = true;
+    (void)salles.GetNumeroSite(site, domaine, coherent);
+    if (APtrTabSitesClasse)
+        salles.NumerosDeSite(*APtrTabSitesClasse);
+    return coherent;
+}
+
+bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, std::unique_ptr<TUsedSites>& ATUsedSitesSalles,
+                                        const TypeDomaine& ADomaineTraitement)
+{
+    ATUsedSitesSalles.reset();
+    ANumeroSite = SiteDuCoursCourant();
+    if (ANumeroSite != 0)
+        return true;
+    ATUsedSitesSalles = std::make_unique<TUsedSites>(this, 0, ADomaineTraitement);
+    AjouterSitesDesSallesDuCoursCourant(*ATUsedSitesSalles, 0);
+    uint32_t site = 0;
+    TypeDomaine domaine;
+    bool coherent = true;
+    (void)ATUsedSitesSalles->GetNumeroSite(site, domaine, coherent);
+    return coherent;
+}
+
+std::unique_ptr<TUsedSites> TSites::CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
+                                                     const std::vector<uint32_t>* AListeCours,
+                                                     uint32_t ASaufSalleNumero)
+{
+    auto sites = std::make_unique<TUsedSites>(this, 0, ADomaineTraitement);
+    if (!AListeCours)
+        return sites;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base || !base->XiCours())
+        return nullptr;
+    TGardeCurseur garde(base->XiCours()->_Courant());
+    for (uint32_t cours : *AListeCours) {
+        TypeCours c;
+        if (!base->XiCours()->TryGet(cours, c) || c.NumeroSite != 0)
+            continue;
+        if (base->XiCours()->_Courant()->Acceder(cours))
+            AjouterSitesDesSallesDuCoursCourant(*sites, ASaufSalleNumero);
+    }
+    if (sites->GetNombre() == 0)
+        return nullptr;
+    return sites;
+}
+
+} // namespace orv
