@@ -4,6 +4,7 @@
 
 #include "storage/cours/Module.h"
 #include "storage/parametres/Module.h"
+#include "storage/ressources/Module.h"
 #include "storage/utilisateurs/Module.h"
 #include "timetable/base/Module.h"
 
@@ -20,6 +21,7 @@ void InitialiserModule_storage_baseov()
     InitialiserModule_storage_parametres();
     InitialiserModule_storage_cours();
     InitialiserModule_storage_utilisateurs();
+    InitialiserModule_storage_ressources();
 }
 
 } // namespace orv

@@ -7,12 +7,19 @@
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Site.h"
+#include "domain/cours/ProtectionRessource.h"
 #include "domain/referentiel/TestReferentiel.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/QuotitesProfesseur.h"
+#include "domain/ressources/Ressource.h"
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
 #include "storage/parametres/NetFichierParametresOV.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <gtest/gtest.h>
 
@@ -140,13 +147,15 @@ TEST(NetBaseOV, LesTablesSuiventLaVersionDeLaBase)
         bool FichiersPropres;
         bool Copies;
         bool TypesAvant8;
+        const char* Ressources;
     };
     const Cas cas[] = {
-        {"6.0.3", VersionOV(6, 0, 3), true, true, false, true},
-        {"6.0.5", VersionOV(6, 0, 5), true, true, false, true},
-        {"6.1.0", VersionOV(6, 1, 0), false, true, false, true},
-        {"7.0.0", VersionOV(7, 0, 0), false, false, false, true},
-        {"8.0.4", VersionOV(8, 0, 4), false, false, true, false},
+        {"6.0.3", VersionOV(6, 0, 3), true, true, false, true, "TNetRessourceAvant7_0_0"},
+        {"6.0.5", VersionOV(6, 0, 5), true, true, false, true, "TNetRessourceAvant7_0_0"},
+        {"6.1.0", VersionOV(6, 1, 0), false, true, false, true, "TNetRessourceAvant7_0_2"},
+        {"7.0.0", VersionOV(7, 0, 0), false, false, false, true, "TNetRessourceAvant7_0_2"},
+        {"8.0.4", VersionOV(8, 0, 4), false, false, true, false, "TNetRessourceAvant_8_0_5"},
+        {"9.0.0", VersionOV(9, 0, 0), false, false, true, false, "TNetRessource"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -159,6 +168,9 @@ TEST(NetBaseOV, LesTablesSuiventLaVersionDeLaBase)
         TNetXi* types = b.Net->NetTableOV(RangDe("TYPOLOGIECOURS"));
         ASSERT_TRUE(types);
         EXPECT_EQ(dynamic_cast<TNetTypologieCours*>(types) == nullptr, c.TypesAvant8);
+        TNetXi* ressources = b.Net->NetTableOV(RangDe("RESSOURCE"));
+        ASSERT_TRUE(ressources);
+        EXPECT_EQ(NomDeClasse(ressources), QString::fromLatin1(c.Ressources));
         // A table without a stored class still numbers its idents.
         EXPECT_EQ(b.Net->NetTableOV(RangDe("COURS")), nullptr);
     }
@@ -210,10 +222,63 @@ TEST(NetBaseOV, UneBaseCouranteSeRelitALIdentique)
     u.Nom = QStringLiteral("MARTIN");
     u.NoCopieGroupe = groupe;
     b.BaseXi->XiCopieUtilisateur()->CreerCS(u);
+    // The blank resource of each kind, and a teacher with its class, protection, availability
+    // and quotas. The civility of the teachers and the site of the rooms are in tables this base
+    // does not store yet: both bases get them alike before the reading.
+    const auto referentiel = [](TBaseOVEssai& ABase) {
+        TypeCivilite c;
+        ABase.BaseXi->XiCivilite()->InitialiserArticle(c);
+        c.Nom = QStringLiteral("M.");
+        TypeSite s;
+        ABase.BaseXi->XiSite()->InitialiserArticle(s);
+        s.Nom = QStringLiteral("Principal");
+        return std::pair{ABase.BaseXi->XiCivilite()->CreerCS(c), ABase.BaseXi->XiSite()->CreerCS(s)};
+    };
+    const auto [civilite, site] = referentiel(b);
+    TXiRessource* ressources = b.BaseXi->XiRessource();
+    const auto creerRessource = [&](TypeGenreRessource AGenre, const QString& ANom) {
+        TypeRessource r;
+        ressources->InitialiserRessource(r, AGenre);
+        r.Nom = ANom;
+        r.Code = ANom.left(3);
+        if (AGenre == TypeGenreRessource::Professeur)
+            r.NumeroCivilite = civilite;
+        if (AGenre == TypeGenreRessource::Salle)
+            r.NumeroSite = site;
+        return ressources->CreerCS(r);
+    };
+    for (uint8_t genre = uint8_t(TypeGenreRessource::Professeur); genre <= uint8_t(TypeGenreRessource::Salle); ++genre)
+        creerRessource(TypeGenreRessource(genre), QString());
+    const uint32_t prof = creerRessource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
+    const uint32_t classe = creerRessource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    TypeRelationRessources rel;
+    rel.Obligatoire = true;
+    rel.GenreRessource1 = TypeGenreRessource::Professeur;
+    rel.NumeroRessource1 = prof;
+    rel.GenreRessource2 = TypeGenreRessource::Classe;
+    rel.NumeroRessource2 = classe;
+    b.BaseXi->XiRelationRessources()->CreerCS(rel);
+    TypeProtectionRessource protection;
+    protection.NumeroRessource = prof;
+    protection.Administre.Genre = TypeGenreAdministre::Grp;
+    protection.Administre.NumeroAdministre = groupe;
+    b.BaseXi->XiProtectionRessource()->CreerCS(protection);
+    TypeDisponibiliteRessource dispo;
+    dispo.Genre = TypeGenreDisponibilite::GRDisponibilite;
+    dispo.NumeroRessource = prof;
+    dispo.PlaceDebut = 2;
+    dispo.PlaceFin = 5;
+    dispo.DomaineDisponibilite = TypeDomaine(0x0F);
+    b.BaseXi->XiDisponibiliteRessource()->CreerCS(dispo);
+    TypeQuotitesProfesseur quotites;
+    quotites.NumeroProfesseur = prof;
+    quotites.Quotites.SetValeur(52, 18);
+    b.BaseXi->XiQuotitesProfesseur()->CreerCS(quotites);
     const QByteArray image = b.Image();
 
     TBaseOVEssai relue;
     relue.Net->SetVersion(relue.Net->GetVersionEcriture(), true);
+    referentiel(relue);
     IPtr<IErreur> e = relue.LireImage(image);
     EXPECT_FALSE(e) << (e ? MessageErreurComplet(e.get(), QStringLiteral(" / ")).toStdString() : "");
     EXPECT_NE(relue.BaseXi->XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Travaux dirigés")), 0u);
@@ -224,6 +289,17 @@ TEST(NetBaseOV, UneBaseCouranteSeRelitALIdentique)
                   ->Get(relue.BaseXi->XiCopieUtilisateur()->GetCopieUtilisateurDeNom(QStringLiteral("MARTIN")))
                   .NoCopieGroupe,
               relue.BaseXi->XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNom(QStringLiteral("Direction")));
+    TXiRessource* relues = relue.BaseXi->XiRessource();
+    for (uint8_t genre = uint8_t(TypeGenreRessource::Professeur); genre <= uint8_t(TypeGenreRessource::Salle); ++genre)
+        EXPECT_NE(relues->NumeroArticleVide(TypeGenreRessource(genre)), 0u) << int(genre);
+    ASSERT_EQ(relue.BaseXi->XiRelationRessources()->NombreArticles(), 1u);
+    ASSERT_EQ(relue.BaseXi->XiProtectionRessource()->NombreArticles(), 1u);
+    ASSERT_EQ(relue.BaseXi->XiDisponibiliteRessource()->NombreArticles(), 1u);
+    ASSERT_EQ(relue.BaseXi->XiQuotitesProfesseur()->NombreArticles(), 1u);
+    TXiQuotitesProfesseur* q = relue.BaseXi->XiQuotitesProfesseur();
+    const TypeQuotitesProfesseur lue = q->Get(q->NumerosArticles().front());
+    EXPECT_EQ(relues->Get(lue.NumeroProfesseur).Nom, QStringLiteral("Martin"));
+    EXPECT_EQ(lue.Quotites.GetValeur(52), 18);
     const QByteArray reecrite = relue.Image();
     qsizetype ecart = 0;
     while (ecart < std::min(reecrite.size(), image.size()) && reecrite[ecart] == image[ecart])

@@ -7,6 +7,11 @@
 
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
+#include "storage/ressources/NetDisponibiliteRessource.h"
+#include "storage/ressources/NetProtectionRessource.h"
+#include "storage/ressources/NetQuotitesProfesseur.h"
+#include "storage/ressources/NetRelationsRessource.h"
+#include "storage/ressources/NetRessource.h"
 #include "storage/utilisateurs/NetCopiesUtilisateurs.h"
 
 namespace orv {
@@ -37,10 +42,12 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"STATUTPROFESSEUR", ".STP", false, "TXiStatutProfesseur", {0, 0, 0, 0}, nullptr},
         {"SITE", ".SIT", false, "TXiSite", {5, 0, 0, 0}, nullptr},
         {"TRAJETSITE", ".TSI", false, "TXiTrajetSite", {5, 0, 0, 0}, nullptr},
-        {"RESSOURCE", ".RES", false, "TXiRessource", {0, 0, 0, 0}, nullptr},
+        {"RESSOURCE", ".RES", false, "TXiRessource", {0, 0, 0, 0}, &EnregistrementRessource},
         {"PARTITION", ".PRT", false, "TXiPartition", {0, 0, 0, 0}, nullptr},
-        {"RELATIONRESSOURCEPARTITION", ".RRP", false, "TXiRelationRessourcePartition", {8, 0, 0, 0}, nullptr},
-        {"RELATIONRESSOURCES", ".RLR", false, "TXiRelationRessources", {0, 0, 0, 0}, nullptr},
+        {"RELATIONRESSOURCEPARTITION", ".RRP", false, "TXiRelationRessourcePartition", {8, 0, 0, 0},
+         &EnregistrementRelationRessourcePartition},
+        {"RELATIONRESSOURCES", ".RLR", false, "TXiRelationRessources", {0, 0, 0, 0},
+         &EnregistrementRelationRessources},
         {"LIENSPARTIE", ".LPP", false, "TXiLiensPartie", {5, 0, 0, 0}, nullptr},
         {"LIBELLECLASSE", ".LCL", false, "TXiLibelleClasse", {0, 0, 0, 0}, nullptr},
         {"REGROUPEMENTCOURS", ".RGC", false, "TXiRegroupementCours", {0, 0, 0, 0}, nullptr},
@@ -49,7 +56,8 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"RELATIONFAMILLE", ".RFM", false, "TXiRelationFamille", {0, 0, 0, 0}, nullptr},
         {"RELATIONCOURS", ".RLC", false, "TXiRelationCours", {0, 0, 0, 0}, nullptr},
         {"RELATIONPARENTECOURS", ".RPC", false, "TXiRelationParenteCours", {0, 0, 0, 0}, nullptr},
-        {"DISPONIBILITERESSOURCE", ".IRS", false, "TXiDisponibiliteRessource", {0, 0, 0, 0}, nullptr},
+        {"DISPONIBILITERESSOURCE", ".IRS", false, "TXiDisponibiliteRessource", {0, 0, 0, 0},
+         &EnregistrementDisponibiliteRessource},
         {"DISPONIBILITECOURS", ".ICR", false, "TXiDisponibiliteCours", {0, 0, 0, 0}, nullptr},
         {"MODELECOURS", ".MDC", false, "TXiModeleCours", {8, 0, 5, 0}, nullptr},
         {"APPORTMATIERE", ".PAM", false, "TXiApportMatiere", {0, 0, 0, 0}, nullptr},
@@ -59,16 +67,20 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"RESSOURCECURSUS", ".RCU", false, "TXiRessourceCursus", {8, 0, 0, 0}, nullptr},
         {"PERSONNALISATIONCURSUS", ".PCU", false, "TXiPersonnalisationCursus", {8, 0, 0, 0}, nullptr},
         {"RELATIONCOURSCURSUS", "", true, "TXiRelationCoursCursus", {8, 0, 4, 0}, nullptr},
-        {"PROTECTIONRESSOURCE", ".RRU", false, "TXiProtectionRessource", {0, 0, 0, 0}, nullptr},
+        {"PROTECTIONRESSOURCE", ".RRU", false, "TXiProtectionRessource", {0, 0, 0, 0},
+         &EnregistrementProtectionRessource},
         {"PROTECTIONMODELECOURS", "", true, "TXiProtectionModeleCours", {0, 0, 0, 0}, nullptr},
         {"PROTECTIONCOURS", ".PRC", false, "TXiProtectionCours", {0, 0, 0, 0}, nullptr},
-        {"QUOTITEPROF", ".APP", false, "TXiQuotitesProfesseur", {0, 0, 0, 0}, nullptr},
-        {"RelationRessourceEleve", ".RRE", false, "TXiRelationRessourceEleve", {0, 0, 0, 0}, nullptr},
+        {"QUOTITEPROF", ".APP", false, "TXiQuotitesProfesseur", {0, 0, 0, 0},
+         &EnregistrementQuotitesProfesseur},
+        {"RelationRessourceEleve", ".RRE", false, "TXiRelationRessourceEleve", {0, 0, 0, 0},
+         &EnregistrementRelationRessourceEleve},
         {"LIBELLESALLE", ".LSL", false, "TXiLibelleSalle", {0, 0, 0, 0}, nullptr},
         {"GENREETABLISSEMENT", "GENREETABLISSEMENT", false, "TXiGenreEtablissement", {7, 0, 0, 0}, nullptr},
         {"ETABLISSEMENT", "ETABLISSEMENT", false, "TXiEtablissement", {7, 0, 0, 0}, nullptr},
         {"PUBLICATIONSURINTERNET", ".PSI", false, "TXiPublicationSurInternet", {0, 0, 0, 0}, nullptr},
-        {"RELATIONRESSOURCEMATIERE", ".RRM", false, "TXiRelationRessourceMatiere", {5, 0, 0, 0}, nullptr},
+        {"RELATIONRESSOURCEMATIERE", ".RRM", false, "TXiRelationRessourceMatiere", {5, 0, 0, 0},
+         &EnregistrementRelationRessourceMatiere},
         {"RELATIONCURSUSMODULE", ".RCM", false, "TXiRelationCursusModule", {5, 0, 0, 0}, nullptr},
         {"RELATIONAPPORTPERIODE", ".RAP", false, "TXiRelationApportPeriode", {5, 0, 0, 0}, nullptr},
         {"PRO", ".PRO", false, "TXiProgramme", {7, 0, 0, 0}, nullptr},
