@@ -35,6 +35,12 @@ IPtr<I> DonnerServiceOV(const TListeProxiesServicesInvocables* AListe)
 struct IServiceSite : virtual IInterface
 {
     ORV_INTERFACE("{F8DB0E44-8DD3-4447-A494-87C2F3E0A4D6}")
+    // In a transaction of its own, creates a site with the table's defaults, that name, colour
+    // (a TColor) and default flag; ANumero receives its number. Raises on failure.
+    virtual void Creer(const QString& ANom, int32_t ACouleur, bool AEstParDefaut, uint32_t& ANumero) = 0;
+    // In a transaction of its own, creates the travel entry from site ASiteA to site ASiteB with
+    // that duration; ANumero receives its number. Raises on failure.
+    virtual void CreerTrajet(uint32_t ASiteA, uint32_t ASiteB, int32_t ADuree, uint32_t& ANumero) = 0;
 };
 
 struct IServiceDemandeReservation : virtual IInterface

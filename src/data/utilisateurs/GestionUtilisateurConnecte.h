@@ -11,6 +11,7 @@
 // Used from the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "values/numerique/LoginCrypte.h"
 #include "values/numerique/MotDePasseCrypte.h"
 
@@ -26,27 +27,6 @@ enum : uint8_t
     CauseConnexionAcceptee = 0,
     CauseMotDePasseIncorrect = 3,
     CauseUtilisateurInconnu = 4,
-};
-
-struct IGestionUtilisateurConnecte : virtual IInterface
-{
-    ORV_INTERFACE("{B4C3D2E1-F0A9-4B8C-9D7E-6F5A4B3C2D1E}")
-    virtual uint8_t GetGenre() = 0;
-    virtual TypeLoginCrypte GetLogin() = 0;
-    virtual uint32_t GetIdent() = 0;
-    virtual void SetIdentSiNecessaire() = 0;
-    virtual uint32_t GetNumero() = 0;
-    virtual uint8_t GetGenreConnexion() = 0;
-    virtual void SetGenreConnexion(uint8_t AGenre) = 0;
-    virtual void SetLogin(const TypeLoginCrypte& ALogin) = 0;
-    virtual void SetValeurLogin(const QString& ALogin) = 0;
-    virtual void Reset() = 0;
-    virtual void TestSynchroLoginIdent() = 0;
-    virtual bool EstSuperUtilisateur() = 0;
-    virtual bool EstAdministrateurDuProfil(uint32_t ANoProfil) = 0;
-    [[nodiscard]] virtual bool VerifierUtilisateurPourConnexion(const TypeLoginCrypte& ALogin,
-                                                                const TypeMotDePasseCrypte& AMotDePasse,
-                                                                uint8_t& ACause, uint32_t& ANumero) = 0;
 };
 
 class TGestionUtilisateurConnecte : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte

@@ -7,7 +7,7 @@
 #include "core/objet/IPtr.h"
 #include "data/xi/XiClientServeurType.h"
 #include "values/conteneurs/RessourceEx.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
 

@@ -7,7 +7,7 @@
 #include "data/sql/Couleur.h"
 #include "data/xi/XiClientServeurType.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 #include "core/objet/IPtr.h"
 #include "data/xi/XiClientServeurType.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 
 #include <QString>
 

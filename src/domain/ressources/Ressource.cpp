@@ -37,14 +37,6 @@ const TTypeInfo* TypeAdresse::TypeInfo()
     return &ti;
 }
 
-const TTypeInfo* TypeTelephonePortable::TypeInfo()
-{
-    static const TTypeInfo ti =
-        ORV_RECORD(TypeTelephonePortable, 8, ORV_CHAMP(TypeTelephonePortable, Indicatif, TypeInfoString()),
-                   ORV_CHAMP(TypeTelephonePortable, Numero, TypeInfoString()));
-    return &ti;
-}
-
 const TTypeInfo* TypeTelephoneProfesseur::TypeInfo()
 {
     static const TTypeInfo ti =

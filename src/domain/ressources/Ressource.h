@@ -9,8 +9,9 @@
 #include "core/objet/IPtr.h"
 #include "data/xi/XiClientServeurType.h"
 #include "domain/enums/Enumerations.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "platform/rtl/DateTime.h"
+#include "values/numerique/Type_TelephonePortable.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -43,14 +44,6 @@ struct TypeAdresse
     uint32_t Ville = 0;
     uint32_t NumeroPays = 0;
     uint32_t NumeroProvince = 0;
-
-    static const TTypeInfo* TypeInfo();
-};
-
-struct TypeTelephonePortable
-{
-    QString Indicatif;
-    QString Numero;
 
     static const TTypeInfo* TypeInfo();
 };

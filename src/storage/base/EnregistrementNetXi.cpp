@@ -28,6 +28,8 @@ TNetXi* InstancierNetXi(TNetBaseMonoFichier& ANetBase, const TypeEnregistrementN
                                           SuffixeNetXi(ANetBase, AEnregistrement), d[0], d[1], d[2], d[3]);
     if (AEnregistrement.EnregistrerGestionnaire && ANetBase.BaseXi())
         AEnregistrement.EnregistrerGestionnaire(ANetBase.BaseXi());
+    if (AEnregistrement.ApresInstanciation)
+        AEnregistrement.ApresInstanciation(ANetBase, netXi);
     return netXi;
 }
 

@@ -43,6 +43,10 @@ struct TypeEnregistrementNetXi
     TNetBase::TFabriqueNetXi Courante = nullptr;
     // Registers the table's initial-articles manager with the in-memory base; none when null.
     void (*EnregistrerGestionnaire)(TBaseXi* ABaseXi) = nullptr;
+    // Run once the table is registered, with its stored table (null when the version has none):
+    // what a table needs of the stored base itself (the version read from the file, the base's
+    // name, the converters of a reading). None when null.
+    void (*ApresInstanciation)(TNetBaseMonoFichier& ANetBase, TNetXi* ANetXi) = nullptr;
 };
 
 // The stored class for that version: the first older layout whose bound the version is below,

@@ -1,97 +1,38 @@
 #include "storage/baseov/NetBaseOV.h"
 
-#include "core/serialisation/BinaryFormatter.h"
-#include "core/serialisation/Stream.h"
 #include "data/base/BaseEssaiNet.h"
-#include "data/monofichier/BaseFichierEssai.h"
-#include "domain/matieres/Ponderation.h"
-#include "domain/matieres/TypologieCours.h"
-#include "domain/referentiel/CopieGroupeUtilisateur.h"
-#include "domain/referentiel/Civilite.h"
-#include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/Site.h"
-#include "domain/cours/ProtectionRessource.h"
-#include "domain/referentiel/TestReferentiel.h"
-#include "domain/ressources/DisponibiliteRessource.h"
-#include "domain/ressources/QuotitesProfesseur.h"
-#include "domain/ressources/Ressource.h"
+#include "data/base/OutilsErreurs.h"
+#include "storage/base/StructuresNet.h"
+#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/cours/NetCours.h"
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
-#include "storage/parametres/NetFichierParametresOV.h"
-#include "timetable/base/BaseXiOV.h"
-#include "timetable/tables/RelationRessources.h"
+#include "storage/personnes/NetCivilite.h"
+#include "timetable/base/GlobalesEssai.h"
+#include "timetable/tables/Situation.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 using namespace orv;
+using namespace orv::essaibaseov;
 
 namespace {
 
-class TNetBaseOVEssai : public TNetBaseOV
+// The process-wide state of the timetable base and of the stored courses (the grid conversion's
+// former grid, the stamping, the places of courses read in a grid conversion) put back around
+// each test.
+class NetBaseOVEssai : public ::testing::Test
 {
-public:
-    using TNetBaseOV::TNetBaseOV;
-    TypeVersion GetVersionEcriture() override { return VersionCouranteParametres(); }
+protected:
+    void SetUp() override { ViderInfosDeReplacement(); }
+    void TearDown() override { ViderInfosDeReplacement(); }
+
+    test::TGlobalesBaseOVEssai FGlobales;
 };
 
-// A timetable base and its stored base, registered in a version read from a file of this
-// program.
-class TBaseOVEssai
-{
-public:
-    TBaseOVEssai()
-        : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
-          BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
-          Net(Creer<TNetBaseOVEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr))
-    {
-        Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
-        Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
-    }
-    ~TBaseOVEssai()
-    {
-        Net.reset();
-        BaseXi.reset();
-    }
-    TBaseOVEssai(const TBaseOVEssai&) = delete;
-    TBaseOVEssai& operator=(const TBaseOVEssai&) = delete;
-
-    QByteArray Image()
-    {
-        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        IPtr<IErreur> e;
-        Net->GetNetFichier(0)->Ecrire(&f, nullptr, e, false);
-        if (e)
-            e->DeclencherException();
-        return flux.Donnees().mid(4);
-    }
-    IPtr<IErreur> LireImage(const QByteArray& AImage)
-    {
-        TMemoryStream flux;
-        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        f.WriteInteger(int32_t(AImage.size()));
-        f.WriteBuffer(AImage.constData(), int32_t(AImage.size()));
-        flux.SetPosition(0);
-        IPtr<IErreur> e;
-        Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
-        try {
-            Net->GetNetFichier(0)->Lire(&f, nullptr, e, nullptr);
-        } catch (...) {
-            Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
-            throw;
-        }
-        Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
-        return e;
-    }
-
-    IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TNetBaseOVEssai> Net;
-};
+using TBaseOVEssai = TBaseOVNetEssai;
 
 int32_t RangDe(const char* ANom)
 {
@@ -110,7 +51,7 @@ TypeVersion VersionOV(uint32_t AV, uint32_t ASV, uint32_t AR)
 } // namespace
 
 // 82 tables, named once each, in an order that puts referenced tables first.
-TEST(NetBaseOV, LeRegistreNommeChaqueTableUneFois)
+TEST_F(NetBaseOVEssai, LeRegistreNommeChaqueTableUneFois)
 {
     const std::vector<TypeLigneNetTableOV>& lignes = RegistreNetTablesOV();
     ASSERT_EQ(lignes.size(), 82u);
@@ -137,7 +78,7 @@ TEST(NetBaseOV, LeRegistreNommeChaqueTableUneFois)
 
 // The stored class and the file of each table follow the version; a file before 6.0.99 gets a
 // position-keyed manager shared by every stored table.
-TEST(NetBaseOV, LesTablesSuiventLaVersionDeLaBase)
+TEST_F(NetBaseOVEssai, LesTablesSuiventLaVersionDeLaBase)
 {
     struct Cas
     {
@@ -147,15 +88,17 @@ TEST(NetBaseOV, LesTablesSuiventLaVersionDeLaBase)
         bool FichiersPropres;
         bool Copies;
         bool TypesAvant8;
-        const char* Ressources;
+        bool Modeles;
+        bool CoursCourants;
     };
     const Cas cas[] = {
-        {"6.0.3", VersionOV(6, 0, 3), true, true, false, true, "TNetRessourceAvant7_0_0"},
-        {"6.0.5", VersionOV(6, 0, 5), true, true, false, true, "TNetRessourceAvant7_0_0"},
-        {"6.1.0", VersionOV(6, 1, 0), false, true, false, true, "TNetRessourceAvant7_0_2"},
-        {"7.0.0", VersionOV(7, 0, 0), false, false, false, true, "TNetRessourceAvant7_0_2"},
-        {"8.0.4", VersionOV(8, 0, 4), false, false, true, false, "TNetRessourceAvant_8_0_5"},
-        {"9.0.0", VersionOV(9, 0, 0), false, false, true, false, "TNetRessource"},
+        {"6.0.3", VersionOV(6, 0, 3), true, true, false, true, false, false},
+        {"6.0.5", VersionOV(6, 0, 5), true, true, false, true, false, false},
+        {"6.1.0", VersionOV(6, 1, 0), false, true, false, true, false, false},
+        {"7.0.0", VersionOV(7, 0, 0), false, false, false, true, false, false},
+        {"8.0.4", VersionOV(8, 0, 4), false, false, true, false, false, false},
+        {"8.0.5", VersionOV(8, 0, 5), false, false, true, false, true, false},
+        {"9.0.0", VersionOV(9, 0, 0), false, false, true, false, true, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -164,19 +107,58 @@ TEST(NetBaseOV, LesTablesSuiventLaVersionDeLaBase)
         EXPECT_EQ(b.Net->GestionnairePositions() != nullptr, c.Positions);
         EXPECT_EQ(b.Net->ChercherNetFichier(QStringLiteral(".pon")) != nullptr, c.FichiersPropres);
         EXPECT_EQ(b.Net->ChercherNetFichier(QStringLiteral(".TYP")) != nullptr, c.FichiersPropres);
+        EXPECT_EQ(b.Net->ChercherNetFichier(QStringLiteral(".CRS")) != nullptr, c.FichiersPropres);
+        EXPECT_EQ(b.Net->ChercherNetFichier(QStringLiteral(".ele")) != nullptr, c.FichiersPropres);
         EXPECT_EQ(b.Net->NetTableOV(RangDe("COPIEUTILISATEUR")) != nullptr, c.Copies);
         TNetXi* types = b.Net->NetTableOV(RangDe("TYPOLOGIECOURS"));
         ASSERT_TRUE(types);
         EXPECT_EQ(dynamic_cast<TNetTypologieCours*>(types) == nullptr, c.TypesAvant8);
-        TNetXi* ressources = b.Net->NetTableOV(RangDe("RESSOURCE"));
-        ASSERT_TRUE(ressources);
-        EXPECT_EQ(NomDeClasse(ressources), QString::fromLatin1(c.Ressources));
-        // A table without a stored class still numbers its idents.
-        EXPECT_EQ(b.Net->NetTableOV(RangDe("COURS")), nullptr);
+        EXPECT_EQ(b.Net->NetTableOV(RangDe("MODELECOURS")) != nullptr, c.Modeles);
+        TNetXi* cours = b.Net->NetTableOV(RangDe("COURS"));
+        ASSERT_TRUE(cours);
+        EXPECT_EQ(dynamic_cast<TNetCours*>(cours) != nullptr, c.CoursCourants);
+        EXPECT_TRUE(b.Net->NetTableOV(RangDe("CIVILITE")));
+        EXPECT_TRUE(b.Net->NetTableOV(RangDe("ELEVE")));
+        EXPECT_TRUE(b.Net->NetTableOV(RangDe("MATIERE")));
+        EXPECT_TRUE(b.Net->NetTableOV(RangDe("CURSUS")));
+        EXPECT_TRUE(b.Net->NetTableOV(RangDe("APPEL")));
+        // Tables that appeared later only number their idents.
+        EXPECT_EQ(b.Net->NetTableOV(RangDe("SIT")) != nullptr, c.Copies);
+        EXPECT_EQ(b.Net->NetTableOV(RangDe("PRO")) != nullptr, !c.FichiersPropres);
     }
 }
 
-TEST(NetBaseOV, LesBasesDe7_0_99A8_0_0SontRefusees)
+// A row that names its registration describes the same table as the registration: name,
+// extension, file, creation version; its in-memory table is a table of the timetable base.
+TEST_F(NetBaseOVEssai, LesLignesEtLeursEnregistrementsConcordent)
+{
+    TBaseOVEssai b;
+    QSet<QString> classes;
+    for (int32_t i = 0; i < b.BaseXi->NombreTables(); ++i)
+        classes.insert(b.BaseXi->Table(i)->ClassType().Nom());
+    int enregistrees = 0;
+    for (const TypeLigneNetTableOV& l : RegistreNetTablesOV()) {
+        if (!l.Enregistrement)
+            continue;
+        ++enregistrees;
+        SCOPED_TRACE(l.Nom);
+        const TypeEnregistrementNetXi e = l.Enregistrement();
+        EXPECT_EQ(e.Nom, QString::fromLatin1(l.Nom));
+        if (!l.FichierBase) {
+            EXPECT_EQ(e.Suffixe, QString::fromLatin1(l.Suffixe));
+        }
+        EXPECT_EQ(e.FichierBase, l.FichierBase);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(e.Depuis[k], l.Depuis[k]);
+        ASSERT_TRUE(e.ClasseXi);
+        EXPECT_EQ(e.ClasseXi->Nom(), QString::fromLatin1(l.ClasseXi));
+        EXPECT_TRUE(classes.contains(e.ClasseXi->Nom()));
+        EXPECT_TRUE(e.Courante);
+    }
+    EXPECT_GE(enregistrees, 40);
+}
+
+TEST_F(NetBaseOVEssai, LesBasesDe7_0_99A8_0_0SontRefusees)
 {
     for (const TypeVersion& v : {VersionOV(7, 0, 99), VersionOV(7, 5, 0)}) {
         TBaseOVEssai b;
@@ -187,124 +169,144 @@ TEST(NetBaseOV, LesBasesDe7_0_99A8_0_0SontRefusees)
     EXPECT_TRUE(dynamic_cast<TNetPonderation*>(b.Net->NetTableOV(RangDe("PONDERATION"))));
 }
 
-TEST(NetBaseOV, SeuleUneBaseDEmploiDuTempsSAttache)
+TEST_F(NetBaseOVEssai, SeuleUneBaseDEmploiDuTempsSAttache)
 {
     std::unique_ptr<essainet::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<essainet::TBaseXiEssaiNet>(0u);
     EXPECT_THROW((void)Creer<TNetBaseOVEssai>(0u, autre.get(), 0u, nullptr, nullptr, nullptr), EInvalidCast);
 }
 
-// A current base of the stored tables built so far is written, read back and written again
-// byte for byte.
-TEST(NetBaseOV, UneBaseCouranteSeRelitALIdentique)
+// The bytes of two images compared: where they first differ, with the bytes around.
+::testing::AssertionResult ImagesEgales(const QByteArray& AAttendue, const QByteArray& ALue)
+{
+    if (AAttendue == ALue)
+        return ::testing::AssertionSuccess();
+    qsizetype ecart = 0;
+    while (ecart < std::min(AAttendue.size(), ALue.size()) && AAttendue[ecart] == ALue[ecart])
+        ++ecart;
+    return ::testing::AssertionFailure()
+           << "sizes " << AAttendue.size() << " / " << ALue.size() << ", first difference at " << ecart << ": "
+           << AAttendue.mid(std::max<qsizetype>(0, ecart - 16), 48).toHex().toStdString() << " / "
+           << ALue.mid(std::max<qsizetype>(0, ecart - 16), 48).toHex().toStdString();
+}
+
+QString TexteDe(const IPtr<IErreur>& AErreur)
+{
+    return AErreur ? MessageErreurComplet(AErreur.get(), QStringLiteral(" / ")) : QString();
+}
+
+// A new base gets its initial articles: the 13 weightings, "Aucun" and the examples of the
+// course types, the blank civility then M, Mlle, Mme, the blank subject.
+TEST_F(NetBaseOVEssai, UneNouvelleBaseRecoitSesArticlesInitiaux)
 {
     TBaseOVEssai b;
-    b.Net->SetVersion(b.Net->GetVersionEcriture(), false);
-    InitialiserParametresBase(BlocsParametresOV(b.Net.get()), false);
-    // The articles every base holds, found again when the base is read.
-    for (uint32_t valeur : {36000u, 18000u}) {
-        TypePonderation p;
-        b.BaseXi->XiPonderation()->InitialiserArticle(p);
-        p.Valeur = valeur;
-        b.BaseXi->XiPonderation()->CreerCS(p);
-    }
-    for (const QString& nom : {QStringLiteral("Aucun"), QStringLiteral("Travaux dirigés")}) {
-        TypeTypologieCours t;
-        b.BaseXi->XiTypologieCours()->InitialiserArticle(t);
-        t.Nom = nom;
-        b.BaseXi->XiTypologieCours()->CreerCS(t);
-    }
-    TypeCopieGroupeUtilisateur g;
-    b.BaseXi->XiCopieGroupeUtilisateur()->InitialiserArticle(g);
-    g.Nom = QStringLiteral("Direction");
-    const uint32_t groupe = b.BaseXi->XiCopieGroupeUtilisateur()->CreerCS(g);
-    TypeCopieUtilisateur u;
-    b.BaseXi->XiCopieUtilisateur()->InitialiserArticle(u);
-    u.Nom = QStringLiteral("MARTIN");
-    u.NoCopieGroupe = groupe;
-    b.BaseXi->XiCopieUtilisateur()->CreerCS(u);
-    // The blank resource of each kind, and a teacher with its class, protection, availability
-    // and quotas. The civility of the teachers and the site of the rooms are in tables this base
-    // does not store yet: both bases get them alike before the reading.
-    const auto referentiel = [](TBaseOVEssai& ABase) {
-        TypeCivilite c;
-        ABase.BaseXi->XiCivilite()->InitialiserArticle(c);
-        c.Nom = QStringLiteral("M.");
-        TypeSite s;
-        ABase.BaseXi->XiSite()->InitialiserArticle(s);
-        s.Nom = QStringLiteral("Principal");
-        return std::pair{ABase.BaseXi->XiCivilite()->CreerCS(c), ABase.BaseXi->XiSite()->CreerCS(s)};
-    };
-    const auto [civilite, site] = referentiel(b);
-    TXiRessource* ressources = b.BaseXi->XiRessource();
-    const auto creerRessource = [&](TypeGenreRessource AGenre, const QString& ANom) {
-        TypeRessource r;
-        ressources->InitialiserRessource(r, AGenre);
-        r.Nom = ANom;
-        r.Code = ANom.left(3);
-        if (AGenre == TypeGenreRessource::Professeur)
-            r.NumeroCivilite = civilite;
-        if (AGenre == TypeGenreRessource::Salle)
-            r.NumeroSite = site;
-        return ressources->CreerCS(r);
-    };
-    for (uint8_t genre = uint8_t(TypeGenreRessource::Professeur); genre <= uint8_t(TypeGenreRessource::Salle); ++genre)
-        creerRessource(TypeGenreRessource(genre), QString());
-    const uint32_t prof = creerRessource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
-    const uint32_t classe = creerRessource(TypeGenreRessource::Classe, QStringLiteral("6A"));
-    TypeRelationRessources rel;
-    rel.Obligatoire = true;
-    rel.GenreRessource1 = TypeGenreRessource::Professeur;
-    rel.NumeroRessource1 = prof;
-    rel.GenreRessource2 = TypeGenreRessource::Classe;
-    rel.NumeroRessource2 = classe;
-    b.BaseXi->XiRelationRessources()->CreerCS(rel);
-    TypeProtectionRessource protection;
-    protection.NumeroRessource = prof;
-    protection.Administre.Genre = TypeGenreAdministre::Grp;
-    protection.Administre.NumeroAdministre = groupe;
-    b.BaseXi->XiProtectionRessource()->CreerCS(protection);
-    TypeDisponibiliteRessource dispo;
-    dispo.Genre = TypeGenreDisponibilite::GRDisponibilite;
-    dispo.NumeroRessource = prof;
-    dispo.PlaceDebut = 2;
-    dispo.PlaceFin = 5;
-    dispo.DomaineDisponibilite = TypeDomaine(0x0F);
-    b.BaseXi->XiDisponibiliteRessource()->CreerCS(dispo);
-    TypeQuotitesProfesseur quotites;
-    quotites.NumeroProfesseur = prof;
-    quotites.Quotites.SetValeur(52, 18);
-    b.BaseXi->XiQuotitesProfesseur()->CreerCS(quotites);
+    const IPtr<IErreur> e = b.Nouvelle();
+    ASSERT_FALSE(e) << TexteDe(e).toStdString();
+    EXPECT_EQ(b.BaseXi->XiPonderation()->NombreArticles(), 13u);
+    EXPECT_EQ(b.BaseXi->XiTypologieCours()->NombreArticles(), 5u);
+    EXPECT_NE(b.BaseXi->XiTypologieCours()->FNumeroTypologieAucun, 0u);
+    EXPECT_EQ(b.BaseXi->XiCivilite()->NombreArticles(), 4u);
+    EXPECT_EQ(b.BaseXi->XiMatiere()->NombreArticles(), 1u);
+    EXPECT_NE(b.BaseXi->XiMatiere()->FNumeroArticleVide, 0u);
+}
+
+// A current base holding every kind of article of the stored tables built so far is written,
+// read back with the same articles and references, and written again byte for byte.
+TEST_F(NetBaseOVEssai, UneBaseCouranteSeRelitALIdentique)
+{
+    TBaseOVEssai b;
+    ASSERT_FALSE(b.Nouvelle());
+    const TContenuEssai n = b.Remplir();
     const QByteArray image = b.Image();
+    ASSERT_FALSE(b.Erreurs) << TexteDe(b.Erreurs).toStdString();
+    EXPECT_FALSE(image.contains("AnEc"));
 
     TBaseOVEssai relue;
-    relue.Net->SetVersion(relue.Net->GetVersionEcriture(), true);
-    referentiel(relue);
-    IPtr<IErreur> e = relue.LireImage(image);
-    EXPECT_FALSE(e) << (e ? MessageErreurComplet(e.get(), QStringLiteral(" / ")).toStdString() : "");
-    EXPECT_NE(relue.BaseXi->XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Travaux dirigés")), 0u);
-    EXPECT_EQ(relue.BaseXi->XiTypologieCours()->FNumeroTypologieAucun,
-              relue.BaseXi->XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Aucun")));
-    EXPECT_EQ(relue.BaseXi->XiPonderation()->Get(relue.BaseXi->XiPonderation()->FNumeroArticleDefaut).Valeur, 36000u);
-    EXPECT_EQ(relue.BaseXi->XiCopieUtilisateur()
-                  ->Get(relue.BaseXi->XiCopieUtilisateur()->GetCopieUtilisateurDeNom(QStringLiteral("MARTIN")))
-                  .NoCopieGroupe,
-              relue.BaseXi->XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNom(QStringLiteral("Direction")));
-    TXiRessource* relues = relue.BaseXi->XiRessource();
-    for (uint8_t genre = uint8_t(TypeGenreRessource::Professeur); genre <= uint8_t(TypeGenreRessource::Salle); ++genre)
-        EXPECT_NE(relues->NumeroArticleVide(TypeGenreRessource(genre)), 0u) << int(genre);
-    ASSERT_EQ(relue.BaseXi->XiRelationRessources()->NombreArticles(), 1u);
-    ASSERT_EQ(relue.BaseXi->XiProtectionRessource()->NombreArticles(), 1u);
-    ASSERT_EQ(relue.BaseXi->XiDisponibiliteRessource()->NombreArticles(), 1u);
-    ASSERT_EQ(relue.BaseXi->XiQuotitesProfesseur()->NombreArticles(), 1u);
-    TXiQuotitesProfesseur* q = relue.BaseXi->XiQuotitesProfesseur();
-    const TypeQuotitesProfesseur lue = q->Get(q->NumerosArticles().front());
-    EXPECT_EQ(relues->Get(lue.NumeroProfesseur).Nom, QStringLiteral("Martin"));
-    EXPECT_EQ(lue.Quotites.GetValeur(52), 18);
-    const QByteArray reecrite = relue.Image();
-    qsizetype ecart = 0;
-    while (ecart < std::min(reecrite.size(), image.size()) && reecrite[ecart] == image[ecart])
-        ++ecart;
-    EXPECT_EQ(reecrite.size(), image.size());
-    EXPECT_EQ(ecart, image.size()) << image.mid(std::max<qsizetype>(0, ecart - 16), 48).toHex().toStdString() << " / "
-                                   << reecrite.mid(std::max<qsizetype>(0, ecart - 16), 48).toHex().toStdString();
+    const IPtr<IErreur> e = relue.LireImage(image);
+    ASSERT_FALSE(e) << TexteDe(e).toStdString();
+    TBaseXiOV& x = *b.BaseXi;
+    TBaseXiOV& y = *relue.BaseXi;
+    // The same article in the base read, found by its ident.
+    auto lu = [](TXiClientServeur_* AEcrite, TXiClientServeur_* ALue, uint32_t ANumero) {
+        return ALue->IdentEnNumero(AEcrite->NumeroEnIdent(ANumero));
+    };
+    for (int32_t i = 0; i < x.NombreTables(); ++i)
+        EXPECT_EQ(y.Table(i)->NombreArticles(), x.Table(i)->NombreArticles())
+            << x.Table(i)->ClassType().Nom().toStdString();
+
+    EXPECT_EQ(y.XiTypologieCours()->FNumeroTypologieAucun,
+              y.XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Aucun")));
+    EXPECT_EQ(y.XiPonderation()->Get(y.XiPonderation()->FNumeroArticleDefaut).Valeur, 36000u);
+    const uint32_t copie = lu(x.XiCopieUtilisateur(), y.XiCopieUtilisateur(), n.Copie);
+    EXPECT_EQ(y.XiCopieUtilisateur()->Get(copie).Nom, QStringLiteral("MARTIN"));
+    EXPECT_EQ(y.XiCopieUtilisateur()->Get(copie).NoCopieGroupe,
+              y.XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNom(QStringLiteral("Direction")));
+
+    const TypeEleve eleve = y.XiEleve()->Get(lu(x.XiEleve(), y.XiEleve(), n.Eleve));
+    EXPECT_EQ(eleve.Prenom, QStringLiteral("Élise"));
+    EXPECT_EQ(eleve.IdentifiantConnexion, QStringLiteral("ebernard"));
+    EXPECT_EQ(y.XiCivilite()->Get(eleve.NumeroCivilite).Nom.EnChaine(), QStringLiteral("Dr"));
+    EXPECT_EQ(y.XiLieu()->Get(eleve.InfoNaissance.NumeroLieu).Libelle, QStringLiteral("Lyon"));
+    EXPECT_EQ(y.XiPays()->Get(eleve.InfoNaissance.Nationalite).Nom, QStringLiteral("France"));
+    EXPECT_EQ(eleve.Proprietaire, copie);
+    const TypeResponsable parent = y.XiResponsable()->Get(lu(x.XiResponsable(), y.XiResponsable(), n.Responsable));
+    EXPECT_EQ(parent.TelephonePortable.Indicatif, QStringLiteral("+41"));
+    ASSERT_EQ(y.XiRelationEleveResponsable()->NombreArticles(), 1u);
+
+    const uint32_t cursus = lu(x.XiCursus(), y.XiCursus(), n.Cursus);
+    EXPECT_EQ(y.XiCursus()->Get(cursus).Code, QStringLiteral("L1"));
+    const TypeMatiereCursus mc =
+        y.XiMatiereCursus()->Get(lu(x.XiMatiereCursus(), y.XiMatiereCursus(), n.MatiereCursus));
+    EXPECT_EQ(mc.NumeroElement, cursus);
+    EXPECT_DOUBLE_EQ(mc.ECTS, 6.5);
+    EXPECT_EQ(y.XiMatiere()->Get(mc.NumeroMatiere).CodeMatiere, QStringLiteral("MATH"));
+
+    const uint32_t cours = lu(x.XiCours(), y.XiCours(), n.Cours);
+    const TypeCours c = y.XiCours()->Get(cours);
+    EXPECT_EQ(c.Place, 26u);
+    EXPECT_EQ(c.Duree, 4u);
+    EXPECT_EQ(c.ParenteCours, TypeParenteCours::CoursFils);
+    EXPECT_EQ(c.NumeroMatiere, lu(x.XiMatiere(), y.XiMatiere(), n.Maths));
+    EXPECT_EQ(y.XiTypologieCours()->Get(c.NumeroTypologie).Nom, QStringLiteral("Atelier"));
+    EXPECT_EQ(c.Proprietaire, copie);
+    EXPECT_EQ(y.XiMemoCOurs()->Get(c.NumeroMemo).Texte, QStringLiteral("Apporter les blouses ; salle é 12"));
+    EXPECT_EQ(y.XiRegroupementCours()->Get(c.NumeroRegroupement).Nom.EnChaine(), QStringLiteral("G1"));
+    EXPECT_TRUE(c.AppelOblig);
+    const TypeRelationCoursCursus cc = y.XiRelationCoursCursus()->Get(y.XiRelationCoursCursus()->ListeArticlesParIdent().at(0));
+    EXPECT_EQ(cc.NumeroCours, cours);
+    EXPECT_EQ(cc.NumeroCursus, cursus);
+    const TypeAppel appel = y.XiAppel()->Get(y.XiAppel()->ListeArticlesParIdent().at(0));
+    EXPECT_EQ(appel.NumeroCours, cours);
+
+    EXPECT_TRUE(ImagesEgales(image, relue.Image()));
+    EXPECT_FALSE(relue.Erreurs) << TexteDe(relue.Erreurs).toStdString();
+}
+
+// The SQL structures of every stored table of a current base, in registration order: each
+// foreign key names a structure declared before it, and no two tables share a name.
+TEST_F(NetBaseOVEssai, LesStructuresSuiventLOrdreDEnregistrement)
+{
+    TBaseOVEssai b;
+    ASSERT_FALSE(b.Nouvelle());
+    TAssociationStringObject structures(true, false);
+    DeclarerStructures(*b.Net, TypeFormatSpecifiqueSQL::FSSQL_Aucun, structures);
+    QStringList declarees;
+    int32_t cles = 0;
+    for (int32_t i = 0; i < b.Net->GetNbNetTables(); ++i) {
+        TNetXi* t = b.Net->GetNetTable(i);
+        auto* s = dynamic_cast<TStructureTable*>(structures.GetValeur(t->TableXi()->ClassType().Nom()));
+        if (!s)
+            continue;
+        SCOPED_TRACE(s->NomTable().toStdString());
+        EXPECT_FALSE(declarees.contains(s->NomTable()));
+        EXPECT_EQ(s->NombreContraintesAlterFK(), 0);
+        for (int32_t k = 0; k < s->NombreContraintesFK(); ++k) {
+            ++cles;
+            EXPECT_TRUE(declarees.contains(s->GetContrainteFK(k)->TableFK()->NomTable()))
+                << s->GetContrainteFK(k)->Nom().toStdString() << " names a table declared before";
+        }
+        declarees << s->NomTable();
+    }
+    for (const char* nom : {"ORV_ETUDIANT", "ORV_COURS", "ORV_CURSUS"})
+        EXPECT_TRUE(declarees.contains(QString::fromLatin1(nom))) << nom;
+    EXPECT_GT(cles, 40);
 }

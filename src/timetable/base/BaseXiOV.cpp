@@ -56,7 +56,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
@@ -101,12 +101,15 @@
 #include "timetable/visu/RequetesVisuClasse.h"
 #include "timetable/visu/RequetesVisuCours.h"
 #include "timetable/visu/RequetesVisuCursus.h"
+#include "timetable/visu/RequetesVisuDemandeReservation.h"
+#include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 #include "timetable/visu/RequetesVisuMessage.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
 #include "timetable/visu/RequetesVisuResponsable.h"
 #include "timetable/visu/RequetesVisuRessources.h"
+#include "timetable/visu/RequetesVisuSalle.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
 #include "timetable/tables/RelationDemandeReservationSousFamille.h"
@@ -413,8 +416,9 @@ void TBaseXiOV::InstancierRequetesVisu()
         *this, std::make_unique<TRequetesVisuClasse>(FRessource, FPartition, FRelationRessources,
                                                      FRelationRessourcePartition, FLibelleClasse, FRequetesRessources));
     FRequetesVisuGroupe = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuGroupe>(FRessource));
-    // 5 TRequetesVisuSalle (FRessource, FLibelleSalle, FSite, FParametresSite, FRequetesSalles,
-    // FRequetesVisuRessources): slot empty until the class exists.
+    FRequetesVisuSalle = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuSalle>(FRessource, FLibelleSalle, FSite, FParametresSite, FRequetesSalles,
+                                                    FRequetesVisuRessources));
     FRequetesVisuProfesseur =
         AjouterRequeteBase(*this, std::make_unique<TRequetesVisuProfesseur>(FRessource, FCivilite, FLieu, FPays));
     FRequetesVisuCursus = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuCursus>(FCursus, FModule));
@@ -427,11 +431,21 @@ void TBaseXiOV::InstancierRequetesVisu()
                                                           FRelationEleveResponsable, FRelationRessourceEleve));
     FRequetesVisuLibelleHeure = AjouterRequeteBase(
         *this, std::make_unique<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
-    // 12 TRequetesVisuDemandeReservation (its 18 arguments, among them the display queries of
-    // groups, classes, rooms and teachers): slot empty until the class exists.
+    FRequetesVisuDemandeReservation = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuDemandeReservation>(
+                   FDemandeReservation, FRelationDemandeReservationDestinataire, FCopieGroupeUtilisateur,
+                   FCopieUtilisateur, FRelationCours, FDemandeReservationHistoriqueCours,
+                   FRelationDemandeReservationHistoriqueCoursRessource, FCalendrier, FParametresTemps, FLibelleHeure,
+                   FRequetesParametresTemps, FRequetesAdministreUtilisateur, FRequetesCours,
+                   FRequetesDemandeReservation, FRequetesVisuGroupe, FRequetesVisuClasse, FRequetesVisuSalle,
+                   FRequetesVisuProfesseur));
     FRequetesVisuTypologieCours =
         AjouterRequeteBase(*this, std::make_unique<TRequetesVisuTypologieCours>(FTypologieCours));
-    // 14 TRequetesVisuEleve: slot empty until the class exists.
+    FRequetesVisuEleve = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuEleve>(FEleve, FRelationRessourceEleve, FCivilite, FLieu, FPays,
+                                                    FCopieUtilisateur, FCopieGroupeUtilisateur,
+                                                    FRequetesVisuRessources, FRequetesVisuClasse, FRequetesVisuGroupe,
+                                                    FRequetesEleves, FRequetesElevesCours, FParametresTemps));
     FRequetesVisuCours = AjouterRequeteBase(
         *this, std::make_unique<TRequetesVisuCours>(FCours, FCopieUtilisateur, FParametresTemps,
                                                     FRequetesParametresTemps, FRequetesVisuParametresTemps,

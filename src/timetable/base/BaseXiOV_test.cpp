@@ -58,7 +58,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/referentiel/TestReferentiel.h"
-#include "domain/referentiel/UtilisateurConnecte.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
@@ -121,12 +121,15 @@
 #include "timetable/visu/RequetesVisuClasse.h"
 #include "timetable/visu/RequetesVisuCours.h"
 #include "timetable/visu/RequetesVisuCursus.h"
+#include "timetable/visu/RequetesVisuDemandeReservation.h"
+#include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 #include "timetable/visu/RequetesVisuMessage.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
 #include "timetable/visu/RequetesVisuResponsable.h"
 #include "timetable/visu/RequetesVisuRessources.h"
+#include "timetable/visu/RequetesVisuSalle.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 
 #include <QStringList>
@@ -161,7 +164,7 @@ const QStringList cTablesDeLaBase = {
     "TXiFormatImpression", "TXiMailTypeOV"};
 
 // The display-query objects whose classes are not built yet (of 16).
-constexpr int32_t cRequetesVisuEnAttente = 4;
+constexpr int32_t cRequetesVisuEnAttente = 1;
 
 class ConstructionBaseXiOV : public ::testing::Test
 {
@@ -228,9 +231,10 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
         b.RequetesProvince(), b.RequetesSalles(), b.RequetesAbsenceEleve(), b.RequetesDisponibilite(),
         b.RequetesSites(), b.RequetesEleves(), b.RequetesElevesCours(), b.RequetesProfesseurs(),
         b.RequetesMessage(), b.RequetesVisuParametresTemps(), b.RequetesVisuRessources(), b.RequetesVisuClasse(),
-        b.RequetesVisuGroupe(), b.RequetesVisuProfesseur(), b.RequetesVisuCursus(), b.RequetesVisuMatiere(),
-        b.RequetesVisuMessage(), b.RequetesVisuResponsable(),
-        b.RequetesVisuLibelleHeure(), b.RequetesVisuTypologieCours(), b.RequetesVisuCours()};
+        b.RequetesVisuGroupe(), b.RequetesVisuSalle(), b.RequetesVisuProfesseur(), b.RequetesVisuCursus(),
+        b.RequetesVisuMatiere(), b.RequetesVisuMessage(), b.RequetesVisuResponsable(), b.RequetesVisuLibelleHeure(),
+        b.RequetesVisuDemandeReservation(), b.RequetesVisuTypologieCours(), b.RequetesVisuEleve(),
+        b.RequetesVisuCours()};
     const std::set<TRequetesXi*> distinctes(requetes.begin(), requetes.end());
     EXPECT_EQ(distinctes.size(), requetes.size());
     EXPECT_EQ(distinctes.count(nullptr), 0u);

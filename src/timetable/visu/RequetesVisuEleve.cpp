@@ -4,12 +4,22 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Pays.h"
+#include "domain/temps/JourOV.h"
+#include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Locale.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesElevesCours.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/visu/Messages.h"
+#include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/TextesVisu.h"
+#include "timetable/visu/TriRessource.h"
+#include "values/temps/CustomTime.h"
+
+#include <bit>
 
 namespace orv {
 
@@ -18,6 +28,17 @@ namespace {
 QString DateCourteEleve(TDateTime ADate)
 {
     return ADate.Valeur() == 0 ? QString() : DateToStr(ADate, FormatSettingsFrancais());
+}
+
+// Eight bytes that compare as the dates do: the number's bits in big-endian order, the sign bit
+// set for positive numbers and every bit inverted for negative ones.
+void AjouterOctetsDeDate(QByteArray& ACle, TDateTime ADate)
+{
+    const double valeur = ADate.Valeur() == 0 ? 0.0 : ADate.Valeur(); // -0 sorts as 0
+    uint64_t bits = std::bit_cast<uint64_t>(valeur);
+    bits = (bits >> 63) != 0 ? ~bits : bits | (uint64_t(1) << 63);
+    for (int decalage = 56; decalage >= 0; decalage -= 8)
+        ACle.append(char(uint8_t(bits >> decalage)));
 }
 
 } // namespace
@@ -78,11 +99,40 @@ QString TRequetesVisuEleve::GetNomEtudiantSelonParametres(uint32_t ANumero,
     return r;
 }
 
+std::vector<uint32_t>
+TRequetesVisuEleve::TrierElevesParNomPrenomEtDateNaissance(const std::vector<uint32_t>& ANumeros) const
+{
+    std::vector<QByteArray> cles;
+    std::vector<uint32_t> numeros;
+    cles.reserve(ANumeros.size());
+    numeros.reserve(ANumeros.size());
+    for (uint32_t n : ANumeros) {
+        const TypeEleve* e = Eleve(n);
+        if (!e)
+            continue;
+        QByteArray& cle = cles.emplace_back();
+        if (!AjouterCleCollation(cle, e->Nom) || !AjouterCleCollation(cle, e->Prenom))
+            return FXiEleve->FIndexParNomPrenomEtDateNaissance->TrierNumeros(ANumeros);
+        AjouterOctetsDeDate(cle, e->InfoNaissance.Date);
+        numeros.push_back(n);
+    }
+    // The keys are all made before any view of them is taken.
+    std::vector<TypeCleOctetsNumero> octets;
+    octets.reserve(cles.size());
+    for (size_t i = 0; i < cles.size(); ++i)
+        octets.push_back({QByteArrayView(cles[i]), numeros[i]});
+    std::vector<uint32_t> r;
+    r.reserve(octets.size());
+    for (uint32_t position : OrdreDesClesOctets(octets))
+        r.push_back(octets[position].Numero);
+    return r;
+}
+
 QString TRequetesVisuEleve::StrNomElevesSelonParametres(const std::vector<uint32_t>& ATableauNumeros,
                                                         const TypeParametresAffichage& AParametres) const
 {
     QStringList textes;
-    for (uint32_t n : FXiEleve->FIndexParNomPrenomEtDateNaissance->TrierNumeros(ATableauNumeros))
+    for (uint32_t n : TrierElevesParNomPrenomEtDateNaissance(ATableauNumeros))
         textes.append(GetNomEtudiantSelonParametres(n, AParametres));
     return JoindreTextes(textes);
 }
@@ -200,6 +250,114 @@ QString TRequetesVisuEleve::StrDiplomesEleveNumero(uint32_t ANumeroEleve, bool A
         else
             r += QStringLiteral(", ") + nom;
     }
+    return r;
+}
+
+TDateTime TRequetesVisuEleve::DateDuDomaine(TypeDomaine ADomaine) const
+{
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(FParametresTemps->JoursOuvres().RecupererLeDernierJourOuvre(),
+                                                    int32_t(ADomaine.DerniereSemaine()),
+                                                    FParametresTemps->PremiereDate());
+}
+
+QString TRequetesVisuEleve::StrPromotionsPresentes(uint32_t ANumero, const std::vector<uint32_t>& AListe,
+                                                   TDateTime ADate, const TypeParametresAffichage& AParamsAffichage,
+                                                   const TypeParamsChampTri& AParamsTri,
+                                                   TypeGenreAffichage AGenreAffichage) const
+{
+    std::vector<uint32_t> presentes;
+    for (uint32_t p : AListe)
+        if (FRequetesEleves->LEleveEstPresentDansLaPromoALaDate(ANumero, p, ADate))
+            presentes.push_back(p);
+    return FRequetesVisuClasse->StrPromotionsTDOptsSelonParams(presentes, AParamsAffichage, AParamsTri, AGenreAffichage,
+                                                               QStringLiteral(" - "));
+}
+
+namespace {
+
+template <class E>
+std::vector<uint32_t> NumerosEnsembleEleve(const E& AEnsemble)
+{
+    std::vector<uint32_t> r;
+    for (uint32_t n : AEnsemble)
+        r.push_back(n);
+    return r;
+}
+
+} // namespace
+
+QString TRequetesVisuEleve::StrClassesDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrPromotionsPresentes(ANumero, NumerosEnsembleEleve(FXiRelationRessourceEleve->ListeClassesDeLEleve(ANumero)),
+                                  ADate, AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrTDsDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                 const TypeParametresAffichage& AParamsAffichage,
+                                                 const TypeParamsChampTri& AParamsTri,
+                                                 TypeGenreAffichage AGenreAffichage) const
+{
+    return StrPromotionsPresentes(ANumero, NumerosEnsembleEleve(FXiRelationRessourceEleve->ListeTDDeLEleve(ANumero)),
+                                  ADate, AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrOptionsDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrPromotionsPresentes(ANumero, NumerosEnsembleEleve(FXiRelationRessourceEleve->ListeOptionsDeLEleve(ANumero)),
+                                  ADate, AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrClassesDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrClassesDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrTDsDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                 const TypeParametresAffichage& AParamsAffichage,
+                                                 const TypeParamsChampTri& AParamsTri,
+                                                 TypeGenreAffichage AGenreAffichage) const
+{
+    return StrTDsDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrOptionsDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri,
+                                                     TypeGenreAffichage AGenreAffichage) const
+{
+    return StrOptionsDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri, AGenreAffichage);
+}
+
+QString TRequetesVisuEleve::StrGroupesDeLEleveNumero(uint32_t ANumero, TDateTime ADate,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri) const
+{
+    return FRequetesVisuGroupe->StrNomRegroupementsSelonParametres(
+        FRequetesEleves->ListeGroupesDeLEleveNumero(ANumero, ADate), AParamsAffichage, AParamsTri,
+        QStringLiteral(" - "));
+}
+
+QString TRequetesVisuEleve::StrGroupesDeLEleveNumero(uint32_t ANumero, TypeDomaine ADomaine,
+                                                     const TypeParametresAffichage& AParamsAffichage,
+                                                     const TypeParamsChampTri& AParamsTri) const
+{
+    return StrGroupesDeLEleveNumero(ANumero, DateDuDomaine(ADomaine), AParamsAffichage, AParamsTri);
+}
+
+QString TRequetesVisuEleve::StrVolumeHoraire(uint32_t ANumeroEleve, TypeDomaine ADomaine) const
+{
+    const int64_t minutes = FRequetesElevesCours->VolumeHoraireEleve(int32_t(ANumeroEleve), ADomaine);
+    QString r;
+    TCustomTime::TempsEnChaine(minutes * 60, QStringLiteral(" "), false, false, r, QString(), false);
     return r;
 }
 

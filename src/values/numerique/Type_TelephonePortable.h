@@ -13,6 +13,9 @@ struct TypeTelephonePortable
     QString Indicatif; // country calling code, without "+"
     QString Numero;
 
+    // Its descriptor, TypeInfoTelephonePortable().
+    static const TTypeInfo* TypeInfo();
+
     friend bool operator==(const TypeTelephonePortable&, const TypeTelephonePortable&) = default;
 };
 

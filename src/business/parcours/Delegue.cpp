@@ -1,0 +1,12 @@
+#include "business/parcours/Delegue.h"
+
+namespace orv {
+
+TMethodeParcours ProcedureEnMethode(TProcedureParcours AProcedure)
+{
+    if (!AProcedure)
+        return {};
+    return [AProcedure](void* AParametre) { return AProcedure(AParametre); };
+}
+
+} // namespace orv

@@ -1,0 +1,292 @@
+#include "business/testing/BaseEssaiRelations.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/matieres/JourFerie.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/TestReferentiel.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/DateTime.h"
+#include "timetable/base/BaseOVEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/base/Sites.h"
+#include "timetable/tables/RelationParenteCours.h"
+#include "timetable/tables/RelationRessourcePartition.h"
+#include "timetable/tables/RelationRessources.h"
+
+namespace orv::test {
+
+namespace {
+
+constexpr uint32_t PlacesParJourEssai = 20;
+
+bool EstPlaceEssai(TypeEtatCours AEtat)
+{
+    return AEtat == TypeEtatCours::Pose || AEtat == TypeEtatCours::Impose;
+}
+
+} // namespace
+
+TBaseEssaiVide::TBaseEssaiVide()
+    : Instanciateur(CreerPartage<TInstanciateurBaseOVEssai>()), Connecte(Instanciateur->Connecte)
+{
+    DonnerListeNetBases().DefinirMajGlobalesTablesXi(IPtr<IMajGlobalesTablesXi>(CreerPartage<TMajGlobalesTablesXiOV>()));
+    DonnerListeNetBases().GetNetBase(0, Instanciateur.get());
+    Base = Instanciateur->Base(0);
+    for (int32_t i = 0; i < Base->NombreTables(); ++i)
+        NumeroterIdents(*Base->Table(i));
+
+    TParametresTemps* temps = Base->ParametresTemps();
+    temps->FPremiereDate = EncodeDate(2026, 8, 31);
+    temps->FPlacesParJour = PlacesParJourEssai;
+    temps->FHeuresParJour = 10;
+
+    // The initial articles of a base.
+    TypeMatiere vide;
+    Base->XiMatiere()->InitialiserArticle(vide);
+    Base->XiMatiere()->FNumeroArticleVide = Base->XiMatiere()->CreerCS(vide);
+    TypePonderation unite;
+    Base->XiPonderation()->InitialiserArticle(unite);
+    Base->XiPonderation()->FNumeroArticleDefaut = Base->XiPonderation()->CreerCS(unite);
+    TypeTypologieCours aucun;
+    Base->XiTypologieCours()->InitialiserArticle(aucun);
+    aucun.Nom = QStringLiteral("Aucun");
+    Base->XiTypologieCours()->FNumeroTypologieAucun = Base->XiTypologieCours()->CreerCS(aucun);
+    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+                                 TypeGenreRessource::TD, TypeGenreRessource::Option, TypeGenreRessource::Salle}) {
+        TypeRessource r;
+        Base->XiRessource()->InitialiserRessource(r, g);
+        Base->XiRessource()->SetNumeroArticleVide(g, Base->XiRessource()->CreerCS(r));
+    }
+}
+
+TBaseEssaiVide::~TBaseEssaiVide() = default;
+
+TypeDomaine TBaseEssaiVide::Semaines(uint32_t ADebut, uint32_t AFin)
+{
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+TypeDomaine TBaseEssaiVide::SemainesDe(std::initializer_list<uint32_t> ASemaines)
+{
+    TypeDomaine d;
+    for (uint32_t s : ASemaines)
+        d.Ajouter(s);
+    return d;
+}
+
+TypeDomaine TBaseEssaiVide::UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin)
+{
+    TypeDomaine d;
+    for (uint32_t s = ADebut; s <= AFin; s += 2)
+        d.Ajouter(s);
+    return d;
+}
+
+uint32_t TBaseEssaiVide::Ressource(TypeGenreRessource AGenre, const QString& ANom)
+{
+    TypeRessource r;
+    Base->XiRessource()->InitialiserRessource(r, AGenre);
+    r.Nom = ANom;
+    r.Code = ANom.left(8);
+    return Base->XiRessource()->CreerCS(r);
+}
+
+uint32_t TBaseEssaiVide::Salle(const QString& ANom, uint32_t ANombreSalles)
+{
+    TypeRessource r;
+    Base->XiRessource()->InitialiserRessource(r, TypeGenreRessource::Salle);
+    r.Nom = ANom;
+    r.Code = ANom.left(8);
+    r.NombreSalles = ANombreSalles;
+    return Base->XiRessource()->CreerCS(r);
+}
+
+uint32_t TBaseEssaiVide::Relier(uint32_t AConteneur, uint32_t AComposante, bool AEstExtrait, bool AEstVisualisable)
+{
+    TXiRessource* ressources = Base->XiRessource();
+    TXiRelationRessources* relations = Base->XiRelationRessources();
+    TypeRelationRessources r;
+    relations->InitialiserArticle(r);
+    const TypeRessource r1 = ressources->Get(AConteneur);
+    const TypeRessource r2 = ressources->Get(AComposante);
+    r.GenreRessource1 = r1.Genre;
+    r.NumeroRessource1 = AConteneur;
+    r.CodeRessource1 = r1.Code;
+    r.NomRessource1 = r1.Nom;
+    r.GenreRessource2 = r2.Genre;
+    r.NumeroRessource2 = AComposante;
+    r.CodeRessource2 = r2.Code;
+    r.NomRessource2 = r2.Nom;
+    r.EstExtrait = AEstExtrait;
+    r.EstVisualisable = AEstVisualisable;
+    return relations->CreerCS(r);
+}
+
+uint32_t TBaseEssaiVide::Partition(uint32_t AClasse, const QString& ANom, std::initializer_list<uint32_t> AParties)
+{
+    TypePartition p;
+    Base->XiPartition()->InitialiserArticle(p);
+    p.Nom = ANom;
+    p.NumeroClasse = AClasse;
+    const uint32_t partition = Base->XiPartition()->CreerCS(p);
+    for (uint32_t partie : AParties) {
+        TypeRelationRessourcePartition r;
+        Base->XiRelationRessourcePartition()->InitialiserArticle(r);
+        r.NumeroRessource = partie;
+        r.NumeroPartition = partition;
+        Base->XiRelationRessourcePartition()->CreerCS(r);
+    }
+    return partition;
+}
+
+uint32_t TBaseEssaiVide::LienPartie(uint32_t APartie1, uint32_t APartie2, bool AObligatoire)
+{
+    TypeLiensPartie l;
+    Base->XiLiensPartie()->InitialiserArticle(l);
+    l.NumeroRessource1 = APartie1;
+    l.NumeroRessource2 = APartie2;
+    l.Obligatoire = AObligatoire;
+    return Base->XiLiensPartie()->CreerCS(l);
+}
+
+uint32_t TBaseEssaiVide::Cours(TypeParenteCours AParente, TypeEtatCours AEtat, uint32_t APlace, uint32_t ADuree,
+                               const TypeDomaine& ASemaines)
+{
+    TypeCours c;
+    Base->XiCours()->InitialiserArticle(c);
+    c.ParenteCours = AParente;
+    c.Etat = AEtat;
+    c.Place = EstPlaceEssai(AEtat) ? APlace : Base->ParametresTemps()->NONPLACE();
+    c.Duree = ADuree;
+    c.DomaineCours = ASemaines;
+    c.DomainePotentiel = ASemaines;
+    c.NombreSemaines = ASemaines.NombreSemaines();
+    c.EstVisualisable = true;
+    c.DansDomaine = true;
+    return Base->XiCours()->CreerCS(c);
+}
+
+uint32_t TBaseEssaiVide::RelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines)
+{
+    TypeRelationCours r;
+    Base->XiRelationCours()->InitialiserArticle(r);
+    r.NumeroCours = ACours;
+    r.NumeroRessource = ARessource;
+    r.Genre = Base->XiRessource()->GenreRessourceNumero(ARessource);
+    r.DomaineRelation = ASemaines;
+    return Base->XiRelationCours()->CreerCS(r);
+}
+
+uint32_t TBaseEssaiVide::Parente(uint32_t APere, uint32_t AFils)
+{
+    TypeRelationParenteCours r;
+    Base->XiRelationParenteCours()->InitialiserArticle(r);
+    r.NumeroCoursPere = APere;
+    r.NumeroCoursFils = AFils;
+    return Base->XiRelationParenteCours()->CreerCS(r);
+}
+
+uint32_t TBaseEssaiVide::Ferie(const TDateTime& ADebut, const TDateTime& AFin)
+{
+    TypeJourFerie f;
+    Base->XiJourFerie()->InitialiserArticle(f);
+    f.DateDebut = ADebut;
+    f.DateFin = AFin;
+    return Base->XiJourFerie()->CreerCS(f);
+}
+
+TBaseEssaiRelations::TBaseEssaiRelations()
+{
+    using G = TypeGenreRessource;
+    const auto ressourceAvecLigne = [this](G AGenre, const char* ANom) {
+        const uint32_t r = Ressource(AGenre, QString::fromUtf8(ANom));
+        Relier(r, r);
+        return r;
+    };
+    const auto salleAvecLigne = [this](const char* ANom, uint32_t ANombre) {
+        const uint32_t r = Salle(QString::fromUtf8(ANom), ANombre);
+        Relier(r, r);
+        return r;
+    };
+
+    Durand = ressourceAvecLigne(G::Professeur, "Durand");
+    Martin = ressourceAvecLigne(G::Professeur, "Martin");
+    Petit = ressourceAvecLigne(G::Professeur, "Petit");
+
+    Classe6A = ressourceAvecLigne(G::Classe, "6A");
+    Classe6B = ressourceAvecLigne(G::Classe, "6B");
+    TD6AG1 = Ressource(G::TD, QStringLiteral("6A G1"));
+    TD6AG2 = Ressource(G::TD, QStringLiteral("6A G2"));
+    Latin6A = Ressource(G::Option, QStringLiteral("Latin 6A"));
+    TD6BG1 = Ressource(G::TD, QStringLiteral("6B G1"));
+    TD6BG2 = Ressource(G::TD, QStringLiteral("6B G2"));
+    Allemand6B = Ressource(G::Option, QStringLiteral("Allemand 6B"));
+    for (uint32_t p : {TD6AG1, TD6AG2, Latin6A})
+        Relier(Classe6A, p);
+    for (uint32_t p : {TD6BG1, TD6BG2, Allemand6B})
+        Relier(Classe6B, p);
+    PartitionGroupes6A = Partition(Classe6A, QStringLiteral("Groupes"), {TD6AG1, TD6AG2});
+    PartitionOptions6A = Partition(Classe6A, QString(), {Latin6A});
+    PartitionGroupes6B = Partition(Classe6B, QStringLiteral("Groupes"), {TD6BG1, TD6BG2});
+    PartitionOptions6B = Partition(Classe6B, QString(), {Allemand6B});
+    LienLatinAllemand = LienPartie(Allemand6B, Latin6A);
+
+    Langues = ressourceAvecLigne(G::Groupe, "Langues");
+    Relier(Langues, TD6AG1);
+    Relier(Langues, TD6BG1);
+
+    Labo = salleAvecLigne("Labo", 3);
+    Labo1 = salleAvecLigne("Labo 1", 1);
+    Labo2 = salleAvecLigne("Labo 2", 1);
+    Labo3 = salleAvecLigne("Labo 3", 1);
+    for (uint32_t s : {Labo1, Labo2, Labo3})
+        Relier(Labo, s);
+    Salle101 = salleAvecLigne("101", 1);
+    Salle102 = salleAvecLigne("102", 1);
+
+    using E = TypeEtatCours;
+    using P = TypeParenteCours;
+    const TypeDomaine annee = Semaines(1, 52);
+    const TypeDomaine semestre1 = Semaines(1, 26);
+    const TypeDomaine semestre2 = Semaines(27, 52);
+    const auto cours = [this](P AParente, E AEtat, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
+                              std::initializer_list<uint32_t> ARessources) {
+        const uint32_t c = Cours(AParente, AEtat, APlace, ADuree, ASemaines);
+        for (uint32_t r : ARessources)
+            RelationCours(c, r, ASemaines);
+        return c;
+    };
+    MathsA = cours(P::CoursSimple, E::Pose, 0, 2, annee, {Durand, Classe6A, Salle101});
+    FrancaisB = cours(P::CoursSimple, E::Pose, 20, 2, annee, {Martin, Classe6B, Salle102});
+    TPLabo = cours(P::CoursSimple, E::Pose, 40, 4, annee, {Petit, TD6AG1, Labo, Labo, Labo});
+    LatinCours = cours(P::CoursSimple, E::Pose, 60, 2, semestre1, {Martin, Latin6A, Salle101});
+    AllemandCours = cours(P::CoursSimple, E::Pose, 62, 2, semestre2, {Petit, Allemand6B, Salle102});
+    LanguesCours = cours(P::CoursSimple, E::Pose, 80, 2, annee, {Durand, Langues, Salle102});
+    EPSPere = cours(P::CoursPere, E::Pose, 44, 4, annee, {Petit, Classe6A});
+    EPSFils1 = cours(P::CoursFils, E::Pose, 44, 4, semestre1, {Petit, Classe6A});
+    EPSFils2 = cours(P::CoursFils, E::Pose, 48, 4, semestre2, {Petit, Classe6A});
+    Parente(EPSPere, EPSFils1);
+    Parente(EPSPere, EPSFils2);
+    Mobile = cours(P::CoursSimple, E::APoser, 0, 2, UneSemaineSurDeux(1, 52), {Martin, TD6BG2});
+    {
+        TypeCours c = Base->XiCours()->Get(Mobile);
+        c.CoursMobile = true;
+        Base->XiCours()->ModifierCS(Mobile, c);
+    }
+    Impose = cours(P::CoursSimple, E::Impose, 100, 2, annee, {Durand, Classe6B, Salle101});
+    NonPlace = cours(P::CoursSimple, E::APoser, 0, 2, annee, {Durand, TD6AG2});
+
+    Toussaint = Ferie(EncodeDate(2026, 10, 19), EncodeDate(2026, 10, 30));
+}
+
+} // namespace orv::test

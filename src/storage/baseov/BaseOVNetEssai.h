@@ -1,0 +1,401 @@
+#pragma once
+// Test helper of the stored timetable base: a whole timetable base (TBaseXiOV) with its stored
+// base (TNetBaseOV) written in the current version, the service list its initial-articles
+// managers call (civilities, subjects, course types, weightings: fakes that create through the
+// tables), and the image of its base file written and read back. The reading opens the
+// programmes' conversion map around it, as the opening of a base does.
+//
+//   essaibaseov::TBaseOVNetEssai b;
+//   b.Nouvelle();                               // current version, initial articles made
+//   const QByteArray image = b.Image();
+//   essaibaseov::TBaseOVNetEssai relue;
+//   IPtr<IErreur> e = relue.LireImage(image);   // the reading's warnings
+//
+// The test that uses it resets the process-wide state of the timetable base
+// (test::TGlobalesBaseOVEssai). No test framework here: benchmarks use it as well.
+
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Stream.h"
+#include "data/acces/ServicesOV.h"
+#include "data/monofichier/BaseFichierEssai.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
+#include "domain/cours/Administre.h"
+#include "domain/cours/Appel.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/DisponibiliteCours.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/cours/ProtectionCours.h"
+#include "domain/cours/ProtectionModeleCours.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/Programme.h"
+#include "domain/cursus/RelationCoursCursus.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/MemoCours.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/LienParente.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/TestReferentiel.h"
+#include "platform/rtl/Exception.h"
+#include "storage/baseov/NetBaseOV.h"
+#include "storage/cursus/ServiceMatiere.h"
+#include "storage/parametres/NetFichierParametresOV.h"
+#include "storage/personnes/ServiceCivilite.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/RelationMatieres.h"
+#include "timetable/tables/RelationParenteCours.h"
+#include "timetable/tables/Responsable.h"
+
+#include <memory>
+
+namespace orv::essaibaseov {
+
+// The stored base of the tests: written in the current version of this program, under its name.
+class TNetBaseOVEssai : public TNetBaseOV
+{
+public:
+    using TNetBaseOV::TNetBaseOV;
+    TypeVersion GetVersionEcriture() override
+    {
+        TypeVersion v = VersionCouranteParametres();
+        v.SetNomApplication(QStringLiteral("Orvanel"));
+        return v;
+    }
+};
+
+// The four services the initial-articles managers of the timetable tables call, creating
+// through the in-memory tables.
+class TServicesInitiauxEssai : public TObjetInterfacable,
+                               public virtual IServiceCivilite,
+                               public virtual IServiceMatiere,
+                               public virtual IServiceTypologieCours,
+                               public virtual IServicePonderation
+{
+public:
+    explicit TServicesInitiauxEssai(TBaseXiOV* ABase) : FBase(ABase) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceCivilite, IServiceMatiere, IServiceTypologieCours, IServicePonderation)
+
+    uint32_t Creer(const QString& ANom) override
+    {
+        TypeCivilite c;
+        FBase->XiCivilite()->InitialiserArticle(c);
+        c.Nom.DepuisChaine(ANom);
+        return FBase->XiCivilite()->CreerCS(c);
+    }
+    uint32_t Creer(const QString& ALibelle, const QString& ACodeMatiere) override
+    {
+        TypeMatiere m;
+        FBase->XiMatiere()->InitialiserArticle(m);
+        m.Libelle = ALibelle;
+        m.CodeMatiere = ACodeMatiere;
+        return FBase->XiMatiere()->CreerCS(m);
+    }
+    void Creer(const QString& ANom, uint32_t& ANumero) override
+    {
+        if (ANom.isEmpty())
+            throw Exception(QStringLiteral("Nom vide"));
+        TypeTypologieCours t;
+        FBase->XiTypologieCours()->InitialiserArticle(t);
+        t.Nom = ANom;
+        ANumero = FBase->XiTypologieCours()->CreerCS(t);
+    }
+    void Creer(uint32_t AValeur, uint32_t& ANumero) override
+    {
+        TypePonderation p;
+        FBase->XiPonderation()->InitialiserArticle(p);
+        p.Valeur = AValeur;
+        ANumero = FBase->XiPonderation()->CreerCS(p);
+    }
+
+private:
+    TBaseXiOV* FBase;
+};
+
+// The numbers of the articles Remplir made.
+struct TContenuEssai
+{
+    uint32_t Groupe = 0;
+    uint32_t Copie = 0;
+    uint32_t Pays = 0;
+    uint32_t Lieu = 0;
+    uint32_t Civilite = 0;
+    uint32_t Maths = 0;
+    uint32_t Physique = 0;
+    uint32_t Atelier = 0;
+    uint32_t Eleve = 0;
+    uint32_t Responsable = 0;
+    uint32_t Cursus = 0;
+    uint32_t Module = 0;
+    uint32_t MatiereCursus = 0;
+    uint32_t Memo = 0;
+    uint32_t Regroupement = 0;
+    uint32_t Pere = 0;
+    uint32_t Cours = 0;
+    uint32_t Modele = 0;
+};
+
+class TBaseOVNetEssai
+{
+public:
+    TBaseOVNetEssai()
+        : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
+          BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
+          Net(Creer<TNetBaseOVEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr)),
+          Services(CreerPartage<TServicesInitiauxEssai>(BaseXi.get()))
+    {
+        Net->AffecterListeNetFormatterClass(
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+        Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
+        DeclarerService(IServiceCivilite::IID, static_cast<IServiceCivilite*>(Services.get()));
+        DeclarerService(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Services.get()));
+        DeclarerService(IServiceTypologieCours::IID, static_cast<IServiceTypologieCours*>(Services.get()));
+        DeclarerService(IServicePonderation::IID, static_cast<IServicePonderation*>(Services.get()));
+        TSetupBaseXi::SetListeProxies(BaseXi.get(), &Liste);
+    }
+    ~TBaseOVNetEssai()
+    {
+        TSetupBaseXi::SetListeProxies(BaseXi.get(), nullptr);
+        Liste.Vider();
+        Net.reset();
+        BaseXi.reset();
+    }
+    TBaseOVNetEssai(const TBaseOVNetEssai&) = delete;
+    TBaseOVNetEssai& operator=(const TBaseOVNetEssai&) = delete;
+
+    // A new base of the current version: parameter blocks initialised, initial articles made.
+    // Answers the failures of the initial articles.
+    [[nodiscard]] IPtr<IErreur> Nouvelle()
+    {
+        Net->SetVersion(Net->GetVersionEcriture(), false);
+        InitialiserParametresBase(BlocsParametresOV(Net.get()), false);
+        return BaseXi->GererArticlesInitiaux(nullptr, false);
+    }
+
+    // A small base of every kind of article the stored tables hold so far: user copies, a
+    // country and a place, a civility, two subjects and their pair, a course type, a student with
+    // a parent, a cursus with a module, a subject of the cursus with its label and contribution,
+    // and a father course with a placed child course and their satellites (memo, grouping,
+    // availability, protection, call, cursus, model and its protection, an absence).
+    TContenuEssai Remplir()
+    {
+        TBaseXiOV& x = *BaseXi;
+        TContenuEssai r;
+        TypeCopieGroupeUtilisateur g;
+        x.XiCopieGroupeUtilisateur()->InitialiserArticle(g);
+        g.NoOriginal = 3;
+        g.Nom = QStringLiteral("Direction");
+        r.Groupe = x.XiCopieGroupeUtilisateur()->CreerCS(g);
+        TypeCopieUtilisateur u;
+        x.XiCopieUtilisateur()->InitialiserArticle(u);
+        u.NoOriginal = 12;
+        u.Nom = QStringLiteral("MARTIN");
+        u.NoCopieGroupe = r.Groupe;
+        r.Copie = x.XiCopieUtilisateur()->CreerCS(u);
+
+        TypePays pays;
+        x.XiPays()->InitialiserArticle(pays);
+        pays.Code = QStringLiteral("FR");
+        pays.Nom = QStringLiteral("France");
+        pays.Nationalite = QStringLiteral("française");
+        r.Pays = x.XiPays()->CreerCS(pays);
+        TypeLieu lieu;
+        x.XiLieu()->InitialiserArticle(lieu);
+        lieu.Libelle = QStringLiteral("Lyon");
+        lieu.NumeroPays = r.Pays;
+        r.Lieu = x.XiLieu()->CreerCS(lieu);
+        r.Civilite = Services->Creer(QStringLiteral("Dr"));
+
+        r.Maths = Services->Creer(QStringLiteral("Mathématiques"), QStringLiteral("MATH"));
+        r.Physique = Services->Creer(QStringLiteral("Physique"), QStringLiteral("PHYS"));
+        TypeRelationMatieres paire;
+        x.XiRelationMatieres()->InitialiserArticle(paire);
+        paire.NumeroMatiere1 = r.Maths;
+        paire.NumeroMatiere2 = r.Physique;
+        x.XiRelationMatieres()->CreerCS(paire);
+        Services->Creer(QStringLiteral("Atelier"), r.Atelier);
+
+        TypeEleve e;
+        x.XiEleve()->InitialiserArticle(e);
+        e.Nom = QStringLiteral("Bernard");
+        e.Prenom = QStringLiteral("Élise");
+        e.IdentifiantConnexion = QStringLiteral("ebernard");
+        e.NumeroCivilite = r.Civilite;
+        e.InfoNaissance.NumeroLieu = r.Lieu;
+        e.InfoNaissance.Nationalite = r.Pays;
+        e.Proprietaire = r.Copie;
+        r.Eleve = x.XiEleve()->CreerCS(e);
+        TypeLienParente lien;
+        x.XiLienParente()->InitialiserArticle(lien);
+        lien.Libelle = QStringLiteral("Mère");
+        const uint32_t mere = x.XiLienParente()->CreerCS(lien);
+        TypeResponsable resp;
+        x.XiResponsable()->InitialiserArticle(resp);
+        resp.Nom = QStringLiteral("Bernard");
+        resp.Prenoms = QStringLiteral("Anne");
+        resp.Adresse.Ville = r.Lieu;
+        resp.TelephonePortable.Indicatif = QStringLiteral("+41");
+        r.Responsable = x.XiResponsable()->CreerCS(resp);
+        TypeRelationEleveResponsable reb;
+        x.XiRelationEleveResponsable()->InitialiserArticle(reb);
+        reb.NumeroEleve = r.Eleve;
+        reb.NumeroResponsable = r.Responsable;
+        reb.NumeroLienParente = mere;
+        reb.Niveau = 1;
+        reb.DestinataireBulletin = true;
+        x.XiRelationEleveResponsable()->CreerCS(reb);
+
+        TypeCursus cursus;
+        x.XiCursus()->InitialiserArticle(cursus);
+        cursus.Libelle = QStringLiteral("Licence");
+        cursus.Code = QStringLiteral("L1");
+        cursus.Proprietaire = r.Copie;
+        r.Cursus = x.XiCursus()->CreerCS(cursus);
+        TypeModule module;
+        x.XiModule()->InitialiserArticle(module);
+        module.Libelle = QStringLiteral("Analyse");
+        module.Code = QStringLiteral("AN");
+        r.Module = x.XiModule()->CreerCS(module);
+        TypeRelationCursusModule cm;
+        x.XiRelationCursusModule()->InitialiserArticle(cm);
+        cm.NumeroCursus = r.Cursus;
+        cm.NumeroModule = r.Module;
+        x.XiRelationCursusModule()->CreerCS(cm);
+        TypeLibelleMatiereCursus libelle;
+        x.XiLibelleMatiereCursus()->InitialiserArticle(libelle);
+        libelle.Libelle = QStringLiteral("Tronc commun");
+        libelle.ECTS = 3;
+        const uint32_t numeroLibelle = x.XiLibelleMatiereCursus()->CreerCS(libelle);
+        TypeMatiereCursus mc;
+        x.XiMatiereCursus()->InitialiserArticle(mc);
+        mc.NumeroMatiere = r.Maths;
+        mc.GenreApport = TypeGenreApport::ApportCursus;
+        mc.NumeroElement = r.Cursus;
+        mc.NumeroLibelle = numeroLibelle;
+        mc.ECTS = 6.5;
+        r.MatiereCursus = x.XiMatiereCursus()->CreerCS(mc);
+        TypeApportCursus apport;
+        x.XiApportCursus()->InitialiserArticle(apport);
+        apport.NumeroMatiereCursus = r.MatiereCursus;
+        apport.NumeroType = r.Atelier;
+        apport.QuotiteMatiere = 30;
+        x.XiApportCursus()->CreerCS(apport);
+
+        TypeMemoCours memo{0, QStringLiteral("Apporter les blouses ; salle é 12")};
+        r.Memo = x.XiMemoCOurs()->CreerCS(memo);
+        TypeRegroupementCours regroupement{0, TypeNomRegroupementCours(QStringLiteral("G1"))};
+        r.Regroupement = x.XiRegroupementCours()->CreerCS(regroupement);
+        TypeCours pere;
+        x.XiCours()->InitialiserArticle(pere);
+        pere.ParenteCours = TypeParenteCours::CoursPere;
+        pere.NumeroMatiere = r.Maths;
+        r.Pere = x.XiCours()->CreerCS(pere);
+        TypeCours c;
+        x.XiCours()->InitialiserArticle(c);
+        c.ParenteCours = TypeParenteCours::CoursFils;
+        c.Etat = TypeEtatCours::Pose;
+        c.Place = 26;
+        c.Duree = 4;
+        c.NumeroMatiere = r.Maths;
+        c.NumeroTypologie = r.Atelier;
+        c.Proprietaire = r.Copie;
+        c.NumeroMemo = r.Memo;
+        c.NumeroRegroupement = r.Regroupement;
+        c.AppelOblig = true;
+        r.Cours = x.XiCours()->CreerCS(c);
+        TypeRelationParenteCours parente{0, r.Pere, r.Cours};
+        x.XiRelationParenteCours()->CreerCS(parente);
+        TypeDisponibiliteCours dispo{0, TypeGenreDisponibilite::GRDisponibilite, r.Cours, 2, 5, DomainePlein};
+        x.XiDisponibiliteCours()->CreerCS(dispo);
+        TypeRelationCoursCursus cc;
+        x.XiRelationCoursCursus()->InitialiserArticle(cc);
+        cc.NumeroCours = r.Cours;
+        cc.NumeroCursus = r.Cursus;
+        x.XiRelationCoursCursus()->CreerCS(cc);
+        TypeModeleCours modele;
+        x.XiModeleCours()->InitialiserArticle(modele);
+        modele.Nom = QStringLiteral("TP long");
+        modele.Memo = QStringLiteral("Deux heures");
+        modele.NumeroTypologie = r.Atelier;
+        r.Modele = x.XiModeleCours()->CreerCS(modele);
+        TypeProtectionModeleCours pm{0, r.Modele, TypeAdministre{TypeGenreAdministre::Grp, r.Groupe}};
+        x.XiProtectionModeleCours()->CreerCS(pm);
+        TypeProtectionCours pc{0, r.Cours, TypeAdministre{TypeGenreAdministre::User, r.Copie}};
+        x.XiProtectionCours()->CreerCS(pc);
+        TypeAbsenceEleve absence;
+        absence.NumeroEleve = r.Eleve;
+        absence.SemaineDebut = absence.SemaineFin = 3;
+        absence.PlaceDebut = 4;
+        absence.PlaceFin = 6;
+        absence.CompteurLettresEnvoyees = 2;
+        x.XiAbsenceEleve()->CreerCS(absence);
+        TypeAppel appel{0, r.Cours, 7};
+        x.XiAppel()->CreerCS(appel);
+        return r;
+    }
+
+    // The image of the base file (without its leading size); Erreurs holds the writing's
+    // warnings.
+    QByteArray Image()
+    {
+        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
+        IPtr<IErreur> e;
+        Net->GetNetFichier(0)->Ecrire(&f, nullptr, e, false);
+        Erreurs = e;
+        return flux.Donnees().mid(4);
+    }
+
+    // Reads an image written by Image into this base, registered first in the current version;
+    // answers the reading's warnings.
+    [[nodiscard]] IPtr<IErreur> LireImage(const QByteArray& AImage)
+    {
+        Net->SetVersion(Net->GetVersionEcriture(), true);
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
+        f.WriteInteger(int32_t(AImage.size()));
+        f.WriteBuffer(AImage.constData(), int32_t(AImage.size()));
+        flux.SetPosition(0);
+        IPtr<IErreur> e;
+        TConversionProgrammesPendantLecture conversion(BaseXi->XiProgramme());
+        Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+        try {
+            Net->GetNetFichier(0)->Lire(&f, nullptr, e, nullptr);
+        } catch (...) {
+            Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+            throw;
+        }
+        Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+        return e;
+    }
+
+    IPtr<test::TUtilisateurConnecteFactice> Connecte;
+    std::unique_ptr<TBaseXiOV> BaseXi;
+    std::unique_ptr<TNetBaseOVEssai> Net;
+    IPtr<TServicesInitiauxEssai> Services;
+    TListeProxiesServicesInvocables Liste;
+    IPtr<IErreur> Erreurs;
+
+private:
+    void DeclarerService(const TGUID& AIID, IInterface* AService)
+    {
+        IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
+        p->SetService(AIID);
+        p->SetServiceImpl(AService);
+        Liste.DefinirProxy(AIID, p.get());
+    }
+};
+
+} // namespace orv::essaibaseov

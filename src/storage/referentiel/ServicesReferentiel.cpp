@@ -1,0 +1,32 @@
+#include "storage/referentiel/ServicesReferentiel.h"
+
+#include "data/acces/ServicesOV.h"
+
+namespace orv {
+
+IPtr<IServiceStatutProfesseur> DonnerServiceStatutProfesseur(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceStatutProfesseur>(AListe);
+}
+IPtr<IServiceFamille> DonnerServiceFamille(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceFamille>(AListe);
+}
+IPtr<IServiceSousFamille> DonnerServiceSousFamille(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceSousFamille>(AListe);
+}
+IPtr<IServiceGenreEtablissement> DonnerServiceGenreEtablissement(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceGenreEtablissement>(AListe);
+}
+IPtr<IServiceEtablissement> DonnerServiceEtablissement(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceEtablissement>(AListe);
+}
+IPtr<IServiceCalendrier> DonnerServiceCalendrier(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceCalendrier>(AListe);
+}
+
+} // namespace orv
