@@ -3,6 +3,17 @@
 // with a call; n = 20,000 and 40,000 (200,000 relations). The time must grow linearly: reading
 // appends to each index and sorts once, writing walks each table once.
 //
+// Measured (Release, 8 shared cores under a load of about 33, median of 3 repetitions):
+//   save  20,000 courses  415 ms,  40,000  509 ms   (x1.2; 4.8 and 9.5 MB written)
+//   open  20,000 courses  348 ms,  40,000 1246 ms   (x3.6 in time; the instructions counted by
+//         callgrind grow x1.99 from 10,000 to 20,000 courses: the reading is linear, the
+//         wall-clock excess is the load of the machine and the memory of the larger base)
+//   students 10^3 16 ms, 10^4 189 ms, 10^5 3576 ms (x11.7, x18.9 in time; the instructions
+//         counted by callgrind grow x10.4 from 10^4 to 10^5: n log n)
+// The resources have no stored table yet: the relations are written, then left out when read
+// (their resource is unknown), each with its conversion message; once the resources are stored
+// the relations are read as well.
+//
 // The students of an old base (layout of 7.0.2 to 7.0.4: raw records, no login) read into a
 // table: each receives a login made from its surname, the homonyms numbered 2, 3... in reading
 // order. The surnames repeat (ten of them), so that a login search that walked through the

@@ -21,7 +21,11 @@
 #include "core/objet/Interface.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 
+#include <cstdint>
+
 namespace orv {
+
+struct TypeDomaine;
 
 // The service of interface I from a base's service list.
 template <class I>
@@ -46,6 +50,14 @@ struct IServiceSite : virtual IInterface
 struct IServiceDemandeReservation : virtual IInterface
 {
     ORV_INTERFACE("{37171724-D6A3-4923-8BB5-2DC4B572ABD8}")
+    // Creates the course history of an answered request (duration in places, subject, course
+    // type, place in the week grid); answers its number. Raises on failure.
+    virtual uint32_t CreerHistoriqueCours(uint32_t ADureeDemande, uint32_t ANumeroMatiere, uint32_t ANumeroTypologie,
+                                          uint32_t APlace) = 0;
+    // Ties a resource to a course history over those weeks. Raises on failure.
+    virtual void CreerRelationReservationHistoriqueCoursRessource(uint32_t ANumeroHistoriqueCours,
+                                                                  uint32_t ANumeroRessource,
+                                                                  const TypeDomaine& ADomaine) = 0;
 };
 
 struct IServiceTypologieCours : virtual IInterface

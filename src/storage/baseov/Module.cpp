@@ -5,6 +5,7 @@
 #include "storage/cours/Module.h"
 #include "storage/cursus/Module.h"
 #include "storage/messages/Module.h"
+#include "storage/reservations/Module.h"
 #include "storage/parametres/Module.h"
 #include "storage/publication/Module.h"
 #include "storage/utilisateurs/Module.h"
@@ -26,6 +27,7 @@ void InitialiserModule_storage_baseov()
     InitialiserModule_storage_cursus();
     InitialiserModule_storage_publication();
     InitialiserModule_storage_messages();
+    InitialiserModule_storage_reservations();
 }
 
 } // namespace orv

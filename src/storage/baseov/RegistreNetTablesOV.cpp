@@ -33,6 +33,8 @@
 #include "storage/publication/NetFichierExterne.h"
 #include "storage/publication/NetFormatImpression.h"
 #include "storage/publication/NetPublicationSurInternet.h"
+#include "storage/reservations/NetDemandeReservation.h"
+#include "storage/reservations/NetRelationsDemandeReservation.h"
 #include "storage/utilisateurs/NetCopiesUtilisateurs.h"
 
 namespace orv {
@@ -109,16 +111,20 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
          &EnregistrementRelationProgrammeRessource},
         {"DOJ", ".DOJ", false, "TXiDocumentJoint", {7, 0, 0, 0}, &EnregistrementDocumentJoint},
         {"RDJ", ".RDJ", false, "TXiRelationDocumentJoint", {7, 0, 0, 0}, &EnregistrementRelationDocumentJoint},
-        {"DEMRESHISTORIQUECOURS", ".RSA", false, "TXiDemandeReservationHistoriqueCours", {8, 0, 99, 0}, nullptr},
-        {"DEMRESERVATION", ".RSA", false, "TXiDemandeReservation", {7, 0, 0, 0}, nullptr},
-        {"DEMRESERVATIONRESSOURCE", ".RSR", false, "TXiRelationDemandeReservationSalleInitiale", {7, 0, 0, 0}, nullptr},
+        {"DEMRESHISTORIQUECOURS", ".RSA", false, "TXiDemandeReservationHistoriqueCours", {8, 0, 99, 0},
+         &EnregistrementDemandeReservationHistoriqueCours},
+        {"DEMRESERVATION", ".RSA", false, "TXiDemandeReservation", {7, 0, 0, 0}, &EnregistrementDemandeReservation},
+        {"DEMRESERVATIONRESSOURCE", ".RSR", false, "TXiRelationDemandeReservationSalleInitiale", {7, 0, 0, 0},
+         &EnregistrementRelationDemandeReservationSalleInitiale},
         {"DEMRESERVATIONDESTINATAIRE", ".RSD", false, "TXiRelationDemandeReservationDestinataire", {7, 0, 0, 0},
-         nullptr},
+         &EnregistrementRelationDemandeReservationDestinataire},
         {"RELATIONDEMANDERESERVATIONRELATIONCOURS", "", true, "TXiRelationDemandeReservationRelationCours",
-         {9, 0, 0, 0}, nullptr},
-        {"DEMRESERVATIONFAMILLE", ".RSF", false, "TXiRelationDemandeReservationSousFamille", {7, 0, 0, 0}, nullptr},
+         {9, 0, 0, 0}, &EnregistrementRelationDemandeReservationRelationCours},
+        {"DEMRESERVATIONFAMILLE", ".RSF", false, "TXiRelationDemandeReservationSousFamille", {7, 0, 0, 0},
+         &EnregistrementRelationDemandeReservationSousFamille},
         {"RELATIONDEMANDERESERVATIONHISTORIQUECOURSRESSOURCE", "", true,
-         "TXiRelationDemandeReservationHistoriqueCoursRessource", {8, 0, 99, 0}, nullptr},
+         "TXiRelationDemandeReservationHistoriqueCoursRessource", {8, 0, 99, 0},
+         &EnregistrementRelationDemandeReservationHistoriqueCoursRessource},
         {"SIT", "", true, "TXiSituation", {8, 0, 0, 0}, &EnregistrementSituation},
         {"PON", "", true, "TXiProfession", {8, 0, 0, 0}, &EnregistrementProfession},
         {"LPA", ".LPA", false, "TXiLienParente", {8, 0, 0, 0}, &EnregistrementLienParente},

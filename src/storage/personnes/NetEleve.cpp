@@ -44,9 +44,9 @@ const TTypeInfo* TypeNetInfoAnnee::TypeInfo()
     return &ti;
 }
 
-const TTypeInfo* TypeMotDePasseCrypte::TypeInfo()
+const TTypeInfo* TypeNetMotDePasseCrypte::TypeInfo()
 {
-    static const TTypeInfo ti = ORV_RECORD(TypeMotDePasseCrypte, 28);
+    static const TTypeInfo ti = ORV_RECORD(TypeNetMotDePasseCrypte, 28);
     return &ti;
 }
 
@@ -80,7 +80,7 @@ const TTypeInfo* TypeNetEleveAvant_8_0_99::TypeInfo()
                    ORV_CHAMPS_ELEVE_DEBUT(TypeNetEleveAvant_8_0_99),
                    ORV_CHAMP(TypeNetEleveAvant_8_0_99, Adresse, TypeNetAdresse::TypeInfo()),
                    ORV_CHAMPS_ELEVE_MILIEU(TypeNetEleveAvant_8_0_99),
-                   ORV_CHAMP(TypeNetEleveAvant_8_0_99, Password, TypeMotDePasseCrypte::TypeInfo()),
+                   ORV_CHAMP(TypeNetEleveAvant_8_0_99, Password, TypeNetMotDePasseCrypte::TypeInfo()),
                    ORV_CHAMPS_ELEVE_FIN(TypeNetEleveAvant_8_0_99));
     return &ti;
 }
@@ -92,7 +92,7 @@ const TTypeInfo* TypeNetEleveAvant_8_0_5::TypeInfo()
                    ORV_CHAMPS_ELEVE_DEBUT(TypeNetEleveAvant_8_0_5),
                    ORV_CHAMP(TypeNetEleveAvant_8_0_5, Adresse, TypeNetAdresseAvant_8_0_5::TypeInfo()),
                    ORV_CHAMPS_ELEVE_MILIEU(TypeNetEleveAvant_8_0_5),
-                   ORV_CHAMP(TypeNetEleveAvant_8_0_5, Password, TypeMotDePasseCrypte::TypeInfo()),
+                   ORV_CHAMP(TypeNetEleveAvant_8_0_5, Password, TypeNetMotDePasseCrypte::TypeInfo()),
                    ORV_CHAMPS_ELEVE_FIN(TypeNetEleveAvant_8_0_5));
     return &ti;
 }

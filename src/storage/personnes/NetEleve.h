@@ -62,7 +62,7 @@ struct TypeNetInfoAnnee
 };
 
 // An enciphered password of the layouts 8.0.0 to 8.0.98: 28 bytes, not read.
-struct TypeMotDePasseCrypte
+struct TypeNetMotDePasseCrypte
 {
     uint8_t Octets[28] = {};
 
@@ -110,7 +110,7 @@ struct TypeNetEleveAvant_8_0_99
     TypeNetInfoAnnee InfoAnnee;
     QString Email;
     bool EstPublie = false;
-    TypeMotDePasseCrypte Password;
+    TypeNetMotDePasseCrypte Password;
     uint32_t IdentProprietaire = 0;
     bool AvecReceptionSMS = false;
     bool DestinataireEnvoiInfo = false;
@@ -134,7 +134,7 @@ struct TypeNetEleveAvant_8_0_5
     TypeNetInfoAnnee InfoAnnee;
     QString Email;
     bool EstPublie = false;
-    TypeMotDePasseCrypte Password;
+    TypeNetMotDePasseCrypte Password;
     uint32_t IdentProprietaire = 0;
     bool AvecReceptionSMS = false;
     bool DestinataireEnvoiInfo = false;

@@ -98,6 +98,7 @@
 #include "timetable/requetes/RequetesSeance.h"
 #include "timetable/requetes/RequetesSites.h"
 #include "timetable/requetes/RequetesTypologieCours.h"
+#include "timetable/visu/RequetesVisuAbsenceEleve.h"
 #include "timetable/visu/RequetesVisuClasse.h"
 #include "timetable/visu/RequetesVisuCours.h"
 #include "timetable/visu/RequetesVisuCursus.h"
@@ -450,7 +451,9 @@ void TBaseXiOV::InstancierRequetesVisu()
         *this, std::make_unique<TRequetesVisuCours>(FCours, FCopieUtilisateur, FParametresTemps,
                                                     FRequetesParametresTemps, FRequetesVisuParametresTemps,
                                                     FRequetesVisuProfesseur, FLibelleHeure));
-    // 16 TRequetesVisuAbsenceEleve: slot empty until the class exists.
+    FRequetesVisuAbsenceEleve = AjouterRequeteBase(
+        *this, std::make_unique<TRequetesVisuAbsenceEleve>(FAbsenceEleve, FCours, FRequetesElevesCours, FRequetesSeance,
+                                                           FRequetesVisuMatiere, FParametresTemps));
 }
 
 } // namespace orv

@@ -118,6 +118,7 @@
 #include "timetable/tables/Situation.h"
 #include "timetable/tables/SousFamille.h"
 #include "timetable/tables/TrajetSite.h"
+#include "timetable/visu/RequetesVisuAbsenceEleve.h"
 #include "timetable/visu/RequetesVisuClasse.h"
 #include "timetable/visu/RequetesVisuCours.h"
 #include "timetable/visu/RequetesVisuCursus.h"
@@ -162,9 +163,6 @@ const QStringList cTablesDeLaBase = {
     "TXiSMSTypeOV", "TXiSMSEnvoyeOV", "TXiRelationProfesseurDiplome", "TXiSituation", "TXiProfession",
     "TXiResponsable", "TXiLienParente", "TXiRelationEleveResponsable", "TXiAbsenceEleve", "TXiAppel",
     "TXiFormatImpression", "TXiMailTypeOV"};
-
-// The display-query objects whose classes are not built yet (of 16).
-constexpr int32_t cRequetesVisuEnAttente = 1;
 
 class ConstructionBaseXiOV : public ::testing::Test
 {
@@ -221,7 +219,7 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
     }
 
     // The queries in their list, the factory outside it.
-    EXPECT_EQ(b.NombreRequetes(), 40 - cRequetesVisuEnAttente);
+    EXPECT_EQ(b.NombreRequetes(), 40);
     ASSERT_NE(b.FactoryTypeSemaineEtPlace(), nullptr);
     const std::vector<TRequetesXi*> requetes = {
         b.RequetesCours(), b.RequetesCoursProtectionDemande(), b.RequetesClasses(), b.RequetesRessources(),
@@ -234,7 +232,7 @@ TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
         b.RequetesVisuGroupe(), b.RequetesVisuSalle(), b.RequetesVisuProfesseur(), b.RequetesVisuCursus(),
         b.RequetesVisuMatiere(), b.RequetesVisuMessage(), b.RequetesVisuResponsable(), b.RequetesVisuLibelleHeure(),
         b.RequetesVisuDemandeReservation(), b.RequetesVisuTypologieCours(), b.RequetesVisuEleve(),
-        b.RequetesVisuCours()};
+        b.RequetesVisuCours(), b.RequetesVisuAbsenceEleve()};
     const std::set<TRequetesXi*> distinctes(requetes.begin(), requetes.end());
     EXPECT_EQ(distinctes.size(), requetes.size());
     EXPECT_EQ(distinctes.count(nullptr), 0u);

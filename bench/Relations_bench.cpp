@@ -1,0 +1,81 @@
+// The walkers and related resources on generated bases of 10^4 and 10^5 course relations
+// (test::TBaseEssaiGeneree, seed 1): each iteration asks, for every resource of the base,
+//   CoursDeRessource:       ListerCoursDeRessourceSurDomaine over the whole year (the index of
+//                           the relations by resource, then the resource's own relations);
+//   RessourcesApparentees:  RessourcesApparentees with the driver's options 1 + 2 + 4 + 8.
+// The counter "par_appel" is the time of one call. The lookups are ordered searches, so from
+// 10^4 to 10^5 relations the time per call should grow at most logarithmically (x1.5 or less:
+// each resource keeps about as many courses, since the resources grow with the courses).
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_relations.
+
+#include "business/parcours/Parcours.h"
+#include "business/relations/Module.h"
+#include "business/relations/RessourcesApparentees.h"
+#include "business/testing/GenerateurBaseEssai.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace orv;
+
+// One generated base at a time (each one is the open base of rank 0).
+test::TBaseEssaiGeneree& BaseGeneree(uint32_t ARelations)
+{
+    static std::unique_ptr<test::TBaseEssaiGeneree> base;
+    static uint32_t taille = 0;
+    if (!base || taille != ARelations) {
+        base.reset();
+        base = std::make_unique<test::TBaseEssaiGeneree>(test::TypeTaillesBaseGeneree{1, ARelations});
+        taille = ARelations;
+    }
+    return *base;
+}
+
+void BM_CoursDeRessource(benchmark::State& state)
+{
+    test::TBaseEssaiGeneree& g = BaseGeneree(uint32_t(state.range(0)));
+    int64_t appels = 0;
+    for (auto _ : state)
+        for (uint32_t r : g.Ressources) {
+            benchmark::DoNotOptimize(ListerCoursDeRessourceSurDomaine(r, false, false, false, 0, false, DomainePlein));
+            ++appels;
+        }
+    state.counters["par_appel"] = benchmark::Counter(double(appels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["relations"] = double(g.NombreRelations);
+}
+
+void BM_RessourcesApparentees(benchmark::State& state)
+{
+    test::TBaseEssaiGeneree& g = BaseGeneree(uint32_t(state.range(0)));
+    int64_t appels = 0;
+    for (auto _ : state)
+        for (uint32_t r : g.Ressources) {
+            benchmark::DoNotOptimize(RessourcesApparentees(r, AvecParties | ElargirAuxPartiesLieesHorsDiplome |
+                                                                  AvecGroupeDeLaSalle | AvecSallesDuGroupe));
+            ++appels;
+        }
+    state.counters["par_appel"] = benchmark::Counter(double(appels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["relations"] = double(g.NombreRelations);
+}
+
+BENCHMARK(BM_CoursDeRessource)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RessourcesApparentees)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    orv::InitialiserModule_business_relations();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
