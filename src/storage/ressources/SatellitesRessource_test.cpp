@@ -184,7 +184,6 @@ TEST_F(SatellitesRessource, LaMatierePersonnelle)
 
 // A protection whose party has no copy is read without error with no party; writing it back says
 // the party is invalid. A party of an unknown genre is reported with its ordinal.
-// Disabled: the warning recorded while writing does not yet carry the party's message.
 TEST_F(SatellitesRessource, LeGroupeOuLUtilisateurDUneProtection)
 {
     TBaseRessourcesEssai b(VersionSatellites(9, 0, 0));
