@@ -2,24 +2,33 @@
 //
 //   SallesTrieesParSite: N rooms spread over 50 sites, one in ten without a site; one
 //                        GetTableauSallesTrieesParSite of all of them given in random order.
-//                        The sort keys (site, name, code) are built once per room with their
-//                        collation keys, so the cost should grow as N log N: from 10^4 to 10^5,
-//                        about x14 at most.
-//   ElevesTriesParNom:   N students; the numbers of all of them in random order sorted by the
-//                        students' name index, as the display of a list of students does.
+//   ElevesTriesParNom:   N students; the numbers of all of them in random order sorted by name,
+//                        first name and date of birth, as the display of a list of students does
+//                        (TrierElevesParNomPrenomEtDateNaissance).
+//   ElevesTriesParLIndex: the same sort through the student table's index (TrierNumeros), which
+//                        compares the articles' contents at each comparison; for reference.
 //
-// Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
-//   SallesTrieesParSite  10^4: 23.8 ms   10^5: 1,155 ms (x48)
-//   ElevesTriesParNom    10^4: 11.8 ms   10^5:   406 ms (x34)
-// Both grow well beyond N log N at 10^5 on that machine: the comparisons follow one heap block
-// per value (rooms) or per article (the index), so cache misses dominate once the keys no longer
-// fit in the shared cache. To be measured again on a quiet machine; a single contiguous key per
-// article (the values' collation keys end with their only zero byte, so their concatenation
-// orders the same) would halve the blocks the room sort follows.
+// Each article's sort key is one contiguous run of bytes: the collation keys of its values one
+// after the other (each ends with its only zero byte, so the concatenations order as the values
+// do). The keys of a list are made in one block and sorted by 24-byte entries that hold their
+// first eight bytes, so that most comparisons touch no key and no article. The growth should then
+// be N log N: from 10^4 to 10^5, about x14.
+//
+// Measured on a loaded machine (Release, 8 cores shared with other builds, load 20 to 27), CPU
+// time, median of 3 runs of at least 3 s each:
+//                          before                       after
+//   SallesTrieesParSite    10^4: 28.3 ms  10^5: 726 ms  10^4: 15.9 ms  10^5: 269 ms (x17)
+//   ElevesTriesParNom      10^4: 13.8 ms  10^5: 768 ms  10^4: 12.3 ms  10^5: 224 ms (x18)
+//   ElevesTriesParLIndex   10^4: 15.9 ms  10^5: 657 ms (x41, unchanged)
+// Another run at load 22 gave x16 (rooms) and x14 (students). Most of the time left is the
+// making of the collation keys (linear, one ICU call per value) and the reading of the
+// articles in random order; both cost more per article once the data leave the shared cache,
+// which the other processes of the machine also use. To be measured again on a quiet machine.
 
 #include "domain/eleves/Module.h"
 #include "domain/eleves/TestEleves.h"
 #include "domain/ressources/Module.h"
+#include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/TestVisu.h"
 
@@ -64,17 +73,36 @@ void BM_SallesTrieesParSite(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+std::vector<uint32_t> ElevesDuBanc(TTablesElevesEssai& ATables, int64_t AN)
+{
+    std::vector<uint32_t> eleves;
+    eleves.reserve(size_t(AN));
+    for (int64_t i = 0; i < AN; ++i)
+        eleves.push_back(ATables.Eleve(QStringLiteral("Élève ") + QString::number((i * 7919) % 1000003),
+                                       QStringLiteral("Prénom ") + QString::number(i % 97),
+                                       TDateTime(double(36000 + i % 3000))));
+    std::mt19937 alea(42);
+    std::shuffle(eleves.begin(), eleves.end(), alea);
+    return eleves;
+}
+
 void BM_ElevesTriesParNom(benchmark::State& state)
 {
     const int64_t n = state.range(0);
     TTablesElevesEssai tables;
-    std::vector<uint32_t> eleves;
-    eleves.reserve(size_t(n));
-    for (int64_t i = 0; i < n; ++i)
-        eleves.push_back(tables.Eleve(QStringLiteral("Élève ") + QString::number((i * 7919) % 1000003),
-                                      QStringLiteral("Prénom ") + QString::number(i % 97)));
-    std::mt19937 alea(42);
-    std::shuffle(eleves.begin(), eleves.end(), alea);
+    const std::vector<uint32_t> eleves = ElevesDuBanc(tables, n);
+    TRequetesVisuEleve visu(tables.Eleves.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(visu.TrierElevesParNomPrenomEtDateNaissance(eleves));
+    state.SetComplexityN(n);
+}
+
+void BM_ElevesTriesParLIndex(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    TTablesElevesEssai tables;
+    const std::vector<uint32_t> eleves = ElevesDuBanc(tables, n);
     for (auto _ : state)
         benchmark::DoNotOptimize(tables.Eleves->FIndexParNomPrenomEtDateNaissance->TrierNumeros(eleves));
     state.SetComplexityN(n);
@@ -82,6 +110,7 @@ void BM_ElevesTriesParNom(benchmark::State& state)
 
 BENCHMARK(BM_SallesTrieesParSite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElevesTriesParNom)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElevesTriesParLIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -25,6 +25,12 @@ inline bool DomainesSeRencontrent(const TypeDomaine& A, const TypeDomaine& B)
     return (A.FValeur & B.FValeur & TypeDomaine::Masque) != 0;
 }
 
+// Whether week ASemaine (1..52) is in the set.
+inline bool DomaineContient(const TypeDomaine& ADomaine, uint32_t ASemaine)
+{
+    return ASemaine >= 1 && ASemaine <= TypeDomaine::NombreSemainesAnnee && ((ADomaine.Masquee() >> ASemaine) & 1u) != 0;
+}
+
 // Calls AAction(week) for each week 1..52 of the set, ascending.
 template <class F>
 void PourChaqueSemaineDe(const TypeDomaine& ADomaine, F AAction)

@@ -76,6 +76,14 @@ TypeDomaine TBaseEssaiVide::Semaines(uint32_t ADebut, uint32_t AFin)
     return d;
 }
 
+TypeDomaine TBaseEssaiVide::SemainesDe(std::initializer_list<uint32_t> ASemaines)
+{
+    TypeDomaine d;
+    for (uint32_t s : ASemaines)
+        d.Ajouter(s);
+    return d;
+}
+
 TypeDomaine TBaseEssaiVide::UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin)
 {
     TypeDomaine d;

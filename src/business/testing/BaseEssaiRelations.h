@@ -52,6 +52,7 @@ public:
     TBaseEssaiVide& operator=(const TBaseEssaiVide&) = delete;
 
     static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin);
+    static TypeDomaine SemainesDe(std::initializer_list<uint32_t> ASemaines);
     // Weeks ADebut, ADebut + 2, … up to AFin.
     static TypeDomaine UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin);
 

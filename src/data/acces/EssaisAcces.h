@@ -85,6 +85,7 @@ protected:
 
 inline QString TexteArgument(const QString& A) { return QLatin1Char('"') + A + QLatin1Char('"'); }
 inline QString TexteArgument(uint32_t A) { return QString::number(A); }
+inline QString TexteArgument(int32_t A) { return QStringLiteral("i") + QString::number(A); }
 inline QString TexteArgument(uint8_t A) { return QStringLiteral("g") + QString::number(A); }
 inline QString TexteArgument(bool A) { return A ? QStringLiteral("vrai") : QStringLiteral("faux"); }
 inline QString TexteArgument(TDateTime A) { return QStringLiteral("d") + QString::number(A.Valeur()); }
@@ -245,6 +246,16 @@ public:
                                              TypeOptionOperationTableau o) override
     {
         return NoterResultat("EnleverMatieresAuTableau", t, m, o);
+    }
+    void CreerRessource(uint8_t g, const QString& c, const QString& nom, const QString& p, uint32_t part, bool td,
+                        uint32_t eff, bool vide, int32_t apport, uint32_t& n) override
+    {
+        NoterCreation(n, "CreerRessource", g, c, nom, p, part, td, eff, vide, apport);
+    }
+    IPtr<IResultat> AjouterPartitionsAuTableau(const TTableauNumeros& t, const TTableauNumeros& p,
+                                               TypeOptionOperationTableau o) override
+    {
+        return NoterResultat("AjouterPartitionsAuTableau", t, p, o);
     }
 };
 

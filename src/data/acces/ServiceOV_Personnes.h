@@ -42,6 +42,15 @@ struct IServiceRessource : virtual IInterface
     virtual IPtr<IResultat> EnleverMatieresAuTableau(const TTableauNumeros& ATableauRessources,
                                                      const TTableauNumeros& ATableauMatieres,
                                                      TypeOptionOperationTableau AOption) = 0;
+    // Creates a resource of that kind in a transaction of its own; ANumeroCree is its number.
+    virtual void CreerRessource(uint8_t AGenreRessource, const QString& ACode, const QString& ANom,
+                                const QString& APrenom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
+                                uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
+                                uint32_t& ANumeroCree) = 0;
+    // Adds to each resource of the first array the partition at the same position of the second.
+    virtual IPtr<IResultat> AjouterPartitionsAuTableau(const TTableauNumeros& ATableauRessources,
+                                                       const TTableauNumeros& ATableauPartition,
+                                                       TypeOptionOperationTableau AOption) = 0;
 };
 
 inline IPtr<IServiceResponsable> DonnerServiceResponsable(const TListeProxiesServicesInvocables* AListe)

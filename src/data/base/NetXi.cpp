@@ -502,9 +502,11 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
                         AOublis, Format(base::MsgArticlesNonEcrits, {nom}));
         return false;
     }
-    // The article is written: what its conversion reported is a warning.
+    // The article is written: what its conversion reported is a warning, kept whole (the
+    // reader's own lines are below its first one).
     if (conversion)
-        AjouterErreurSerialisation(AErreur, conversion->GetStrMessage());
+        base::Collecter(conversion.get(), AErreur,
+                        Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
     bool ecrit = false;
     try {
         ecrit = AFormatter->WriteCardinal(CanaryArticleEcrit) >= 0;

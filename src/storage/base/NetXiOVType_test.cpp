@@ -131,6 +131,26 @@ TEST(NetXiOVType, UneTableEcriteSeRelitALIdentique)
     EXPECT_EQ(relue.Image(), image);
 }
 
+// An article written with a warning is written, and the table's result keeps what the reader
+// said of it, below the line naming the table.
+TEST(NetXiOVType, LAvertissementDUnArticleEcritGardeSonTexte)
+{
+    TBaseNetOVEssai b(V(9, 0, 0));
+    TypeMatiereEssai m{0, QStringLiteral("Maths"), -3};
+    b.BaseXi->Matieres->CreerCS(m);
+    TMemoryStream flux;
+    TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
+    TNetXi* t = b.NetXi(QStringLiteral("MATIERE"));
+    t->SetNbArticles(1);
+    IPtr<IErreur> e;
+    t->EcrireContenuDonnee(&f, e);
+    ASSERT_TRUE(e);
+    const QString texte = MessageErreurComplet(e.get(), QStringLiteral(" / "));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Erreur conversion sérialisation MATIERE"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("volume négatif"))) << texte.toStdString();
+    EXPECT_EQ(flux.Donnees().toHex(), (CanaryEcrit + MatiereChamps(1, QStringLiteral("Maths"), -3)).toHex());
+}
+
 TEST(NetXiOVType, UneAncienneDispositionNeSEcritPas)
 {
     TBaseNetOVEssai b(V(7, 0, 5));

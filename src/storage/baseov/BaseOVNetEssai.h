@@ -62,12 +62,17 @@
 
 namespace orv::essaibaseov {
 
-// The stored base of the tests: written in the current version of this program.
+// The stored base of the tests: written in the current version of this program, under its name.
 class TNetBaseOVEssai : public TNetBaseOV
 {
 public:
     using TNetBaseOV::TNetBaseOV;
-    TypeVersion GetVersionEcriture() override { return VersionCouranteParametres(); }
+    TypeVersion GetVersionEcriture() override
+    {
+        TypeVersion v = VersionCouranteParametres();
+        v.SetNomApplication(QStringLiteral("Orvanel"));
+        return v;
+    }
 };
 
 // The four services the initial-articles managers of the timetable tables call, creating

@@ -4,7 +4,9 @@
 
 #include "storage/cours/Module.h"
 #include "storage/cursus/Module.h"
+#include "storage/messages/Module.h"
 #include "storage/parametres/Module.h"
+#include "storage/publication/Module.h"
 #include "storage/utilisateurs/Module.h"
 #include "timetable/base/Module.h"
 
@@ -22,6 +24,8 @@ void InitialiserModule_storage_baseov()
     InitialiserModule_storage_cours();
     InitialiserModule_storage_utilisateurs();
     InitialiserModule_storage_cursus();
+    InitialiserModule_storage_publication();
+    InitialiserModule_storage_messages();
 }
 
 } // namespace orv

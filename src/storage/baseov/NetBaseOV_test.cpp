@@ -2,6 +2,7 @@
 
 #include "data/base/BaseEssaiNet.h"
 #include "data/base/OutilsErreurs.h"
+#include "storage/base/StructuresNet.h"
 #include "storage/baseov/BaseOVNetEssai.h"
 #include "storage/cours/NetCours.h"
 #include "storage/cours/NetPonderation.h"
@@ -278,4 +279,34 @@ TEST_F(NetBaseOVEssai, UneBaseCouranteSeRelitALIdentique)
 
     EXPECT_TRUE(ImagesEgales(image, relue.Image()));
     EXPECT_FALSE(relue.Erreurs) << TexteDe(relue.Erreurs).toStdString();
+}
+
+// The SQL structures of every stored table of a current base, in registration order: each
+// foreign key names a structure declared before it, and no two tables share a name.
+TEST_F(NetBaseOVEssai, LesStructuresSuiventLOrdreDEnregistrement)
+{
+    TBaseOVEssai b;
+    ASSERT_FALSE(b.Nouvelle());
+    TAssociationStringObject structures(true, false);
+    DeclarerStructures(*b.Net, TypeFormatSpecifiqueSQL::FSSQL_Aucun, structures);
+    QStringList declarees;
+    int32_t cles = 0;
+    for (int32_t i = 0; i < b.Net->GetNbNetTables(); ++i) {
+        TNetXi* t = b.Net->GetNetTable(i);
+        auto* s = dynamic_cast<TStructureTable*>(structures.GetValeur(t->TableXi()->ClassType().Nom()));
+        if (!s)
+            continue;
+        SCOPED_TRACE(s->NomTable().toStdString());
+        EXPECT_FALSE(declarees.contains(s->NomTable()));
+        EXPECT_EQ(s->NombreContraintesAlterFK(), 0);
+        for (int32_t k = 0; k < s->NombreContraintesFK(); ++k) {
+            ++cles;
+            EXPECT_TRUE(declarees.contains(s->GetContrainteFK(k)->TableFK()->NomTable()))
+                << s->GetContrainteFK(k)->Nom().toStdString() << " names a table declared before";
+        }
+        declarees << s->NomTable();
+    }
+    for (const char* nom : {"ORV_ETUDIANT", "ORV_COURS", "ORV_CURSUS"})
+        EXPECT_TRUE(declarees.contains(QString::fromLatin1(nom))) << nom;
+    EXPECT_GT(cles, 40);
 }

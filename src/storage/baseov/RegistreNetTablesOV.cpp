@@ -19,6 +19,9 @@
 #include "storage/cursus/NetMatiere.h"
 #include "storage/cursus/NetMatiereCursus.h"
 #include "storage/cursus/NetProgramme.h"
+#include "storage/messages/NetLettres.h"
+#include "storage/messages/NetMailType.h"
+#include "storage/messages/NetSMS.h"
 #include "storage/personnes/NetCivilite.h"
 #include "storage/personnes/NetEleve.h"
 #include "storage/personnes/NetLibellesPersonnes.h"
@@ -26,6 +29,10 @@
 #include "storage/personnes/NetModaliteAdmission.h"
 #include "storage/personnes/NetPays.h"
 #include "storage/personnes/NetResponsable.h"
+#include "storage/publication/NetDocumentJoint.h"
+#include "storage/publication/NetFichierExterne.h"
+#include "storage/publication/NetFormatImpression.h"
+#include "storage/publication/NetPublicationSurInternet.h"
 #include "storage/utilisateurs/NetCopiesUtilisateurs.h"
 
 namespace orv {
@@ -33,7 +40,7 @@ namespace orv {
 const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
 {
     static const std::vector<TypeLigneNetTableOV> lignes = {
-        {"FICHIEREXTERNE", ".SFX", false, "TXiFichierExterne", {7, 0, 0, 0}, nullptr},
+        {"FICHIEREXTERNE", ".SFX", false, "TXiFichierExterne", {7, 0, 0, 0}, &EnregistrementFichierExterne},
         {"CIVILITE", ".CIV", false, "TXiCivilite", {0, 0, 0, 0}, &EnregistrementCivilite},
         {"CopieGroupeUtilisateur", ".GRP", false, "TXiCopieGroupeUtilisateur", {8, 0, 0, 0},
          &EnregistrementCopieGroupeUtilisateur},
@@ -90,7 +97,8 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"LIBELLESALLE", ".LSL", false, "TXiLibelleSalle", {0, 0, 0, 0}, nullptr},
         {"GENREETABLISSEMENT", "GENREETABLISSEMENT", false, "TXiGenreEtablissement", {7, 0, 0, 0}, nullptr},
         {"ETABLISSEMENT", "ETABLISSEMENT", false, "TXiEtablissement", {7, 0, 0, 0}, nullptr},
-        {"PUBLICATIONSURINTERNET", ".PSI", false, "TXiPublicationSurInternet", {0, 0, 0, 0}, nullptr},
+        {"PUBLICATIONSURINTERNET", ".PSI", false, "TXiPublicationSurInternet", {0, 0, 0, 0},
+         &EnregistrementPublicationSurInternet},
         {"RELATIONRESSOURCEMATIERE", ".RRM", false, "TXiRelationRessourceMatiere", {5, 0, 0, 0}, nullptr},
         {"RELATIONCURSUSMODULE", ".RCM", false, "TXiRelationCursusModule", {5, 0, 0, 0},
          &EnregistrementRelationCursusModule},
@@ -99,8 +107,8 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"CTN", ".CTN", false, "TXiProgrammeContenu", {7, 0, 0, 0}, &EnregistrementProgrammeContenu},
         {"RELATIONPROGRAMMERESSOURCE", ".RPR", false, "TXiRelationProgrammeRessource", {7, 0, 0, 0},
          &EnregistrementRelationProgrammeRessource},
-        {"DOJ", ".DOJ", false, "TXiDocumentJoint", {7, 0, 0, 0}, nullptr},
-        {"RDJ", ".RDJ", false, "TXiRelationDocumentJoint", {7, 0, 0, 0}, nullptr},
+        {"DOJ", ".DOJ", false, "TXiDocumentJoint", {7, 0, 0, 0}, &EnregistrementDocumentJoint},
+        {"RDJ", ".RDJ", false, "TXiRelationDocumentJoint", {7, 0, 0, 0}, &EnregistrementRelationDocumentJoint},
         {"DEMRESHISTORIQUECOURS", ".RSA", false, "TXiDemandeReservationHistoriqueCours", {8, 0, 99, 0}, nullptr},
         {"DEMRESERVATION", ".RSA", false, "TXiDemandeReservation", {7, 0, 0, 0}, nullptr},
         {"DEMRESERVATIONRESSOURCE", ".RSR", false, "TXiRelationDemandeReservationSalleInitiale", {7, 0, 0, 0}, nullptr},
@@ -116,15 +124,15 @@ const std::vector<TypeLigneNetTableOV>& RegistreNetTablesOV()
         {"LPA", ".LPA", false, "TXiLienParente", {8, 0, 0, 0}, &EnregistrementLienParente},
         {"RSP", ".RSP", false, "TXiResponsable", {8, 0, 0, 0}, &EnregistrementResponsable},
         {"REB", ".REB", false, "TXiRelationEleveResponsable", {8, 0, 0, 0}, &EnregistrementRelationEleveResponsable},
-        {"LETTRETYPE", "", true, "TXiLettreTypeOV", {7, 0, 0, 0}, nullptr},
-        {"LETTREENVOYEE", "", true, "TXiLettreEnvoyeeOV", {7, 0, 0, 0}, nullptr},
-        {"SMSTYPE", "", true, "TXiSMSTypeOV", {7, 0, 0, 0}, nullptr},
-        {"SMSENVOYE", "", true, "TXiSMSEnvoyeOV", {7, 0, 0, 0}, nullptr},
+        {"LETTRETYPE", "", true, "TXiLettreTypeOV", {7, 0, 0, 0}, &EnregistrementLettreType},
+        {"LETTREENVOYEE", "", true, "TXiLettreEnvoyeeOV", {7, 0, 0, 0}, &EnregistrementLettreEnvoyee},
+        {"SMSTYPE", "", true, "TXiSMSTypeOV", {7, 0, 0, 0}, &EnregistrementSMSType},
+        {"SMSENVOYE", "", true, "TXiSMSEnvoyeOV", {7, 0, 0, 0}, &EnregistrementSMSEnvoye},
         {"RELPROFDIPLOME", ".RPD", false, "TXiRelationProfesseurDiplome", {7, 0, 0, 0}, nullptr},
         {".ABE", "", true, "TXiAbsenceEleve", {8, 0, 0, 0}, &EnregistrementAbsenceEleve},
         {"APPEL", "", true, "TXiAppel", {0, 0, 0, 0}, &EnregistrementAppel},
-        {"FIM", ".FIM", false, "TXiFormatImpression", {8, 0, 0, 0}, nullptr},
-        {"MAILTYPE", "", true, "TXiMailTypeOV", {9, 0, 0, 0}, nullptr},
+        {"FIM", ".FIM", false, "TXiFormatImpression", {8, 0, 0, 0}, &EnregistrementFormatImpression},
+        {"MAILTYPE", "", true, "TXiMailTypeOV", {9, 0, 0, 0}, &EnregistrementMailType},
     };
     return lignes;
 }

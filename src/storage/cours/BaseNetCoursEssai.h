@@ -1,9 +1,11 @@
 #pragma once
 // Test helper of the stored course tables: an in-memory base holding the courses and every table
 // they refer to, and a single-file stored base registering the stored course tables of this
-// library with small stand-ins for the tables they refer to (user and group copies, weightings,
-// students, typologies, subjects, sites, resources: an ident, a number and a name each, present
-// from 8.0.0.0), in the registration order of the timetable base.
+// library, the real stored user and group copies, weightings and course types, and small
+// stand-ins for the tables of the libraries above this one (students, subjects, sites, resources:
+// an ident, a number and a name each, present from 8.0.0.0), in the registration order of the
+// timetable base. The initial-articles managers of the weightings and course types create
+// through fakes of their services.
 //
 //   TBaseNetCoursEssai b(V(9, 0, 0));          // new, initial articles made
 //   uint32_t c = b.Cours();                      // a course with its defaults
@@ -16,9 +18,12 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseEssaiXi.h"
 #include "data/monofichier/BaseFichierEssai.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
@@ -53,6 +58,7 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/StructuresNet.h"
+#include "storage/utilisateurs/NetCopiesUtilisateurs.h"
 #include "storage/cours/NetAbsenceEleve.h"
 #include "storage/cours/NetCours.h"
 #include "storage/cours/NetDisponibiliteCours.h"
@@ -60,7 +66,9 @@
 #include "storage/cours/NetModeleCours.h"
 #include "storage/cours/NetProtectionCours.h"
 #include "storage/cours/NetRegroupementCours.h"
+#include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetRelationCours.h"
+#include "storage/cours/NetTypologieCours.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "values/types/DescripteurType.h"
 
@@ -149,10 +157,6 @@ protected:
             NumeroterIdents(*Table(i));
         AjouterGestionnaireArticlesInitiaux(&TXiMatiere::MetaClasse(),
                                             CreerPartage<TGestionnaireArticlesInitiauxMatiere>(Matieres));
-        AjouterGestionnaireArticlesInitiaux(&TXiPonderation::MetaClasse(),
-                                            CreerPartage<TGestionnaireArticlesInitiauxPonderation>(Ponderations));
-        AjouterGestionnaireArticlesInitiaux(&TXiTypologieCours::MetaClasse(),
-                                            CreerPartage<TGestionnaireArticlesInitiauxTypologieCours>(Types));
         AjouterGestionnaireArticlesInitiaux(&TXiRessource::MetaClasse(),
                                             CreerPartage<TGestionnaireArticlesInitiauxRessource>(Ressources));
     }
@@ -213,46 +217,10 @@ public:
     }
 };
 
-struct TAdaptateurCopie
-{
-    static void Lire(const TypeNetReferenceEssai& N, TypeCopieUtilisateur& X, TXiClientServeur_*)
-    {
-        X.NoOriginal = N.Valeur;
-        X.Nom = N.Nom;
-    }
-    static void Ecrire(const TypeCopieUtilisateur& X, TypeNetReferenceEssai& N)
-    {
-        N.Valeur = X.NoOriginal;
-        N.Nom = X.Nom;
-    }
-};
-struct TAdaptateurGroupe
-{
-    static void Lire(const TypeNetReferenceEssai& N, TypeCopieGroupeUtilisateur& X, TXiClientServeur_*)
-    {
-        X.NoOriginal = N.Valeur;
-        X.Nom = N.Nom;
-    }
-    static void Ecrire(const TypeCopieGroupeUtilisateur& X, TypeNetReferenceEssai& N)
-    {
-        N.Valeur = X.NoOriginal;
-        N.Nom = X.Nom;
-    }
-};
-struct TAdaptateurPonderation
-{
-    static void Lire(const TypeNetReferenceEssai& N, TypePonderation& X, TXiClientServeur_*) { X.Valeur = N.Valeur; }
-    static void Ecrire(const TypePonderation& X, TypeNetReferenceEssai& N) { N.Valeur = X.Valeur; }
-};
 struct TAdaptateurEleve
 {
     static void Lire(const TypeNetReferenceEssai& N, TypeEleve& X, TXiClientServeur_*) { X.Nom = N.Nom; }
     static void Ecrire(const TypeEleve& X, TypeNetReferenceEssai& N) { N.Nom = X.Nom; }
-};
-struct TAdaptateurTypologie
-{
-    static void Lire(const TypeNetReferenceEssai& N, TypeTypologieCours& X, TXiClientServeur_*) { X.Nom = N.Nom; }
-    static void Ecrire(const TypeTypologieCours& X, TypeNetReferenceEssai& N) { N.Nom = X.Nom; }
 };
 struct TAdaptateurMatiere
 {
@@ -279,34 +247,10 @@ struct TAdaptateurRessource
     }
 };
 
-class TNetCopieGroupeEssai : public TNetReferenceEssai<TypeCopieGroupeUtilisateur, TAdaptateurGroupe>
-{
-public:
-    ORV_META_CLASSE(TNetCopieGroupeEssai, TNetXiOVType)
-    using TNetReferenceEssai::TNetReferenceEssai;
-};
-class TNetCopieEssai : public TNetReferenceEssai<TypeCopieUtilisateur, TAdaptateurCopie>
-{
-public:
-    ORV_META_CLASSE(TNetCopieEssai, TNetXiOVType)
-    using TNetReferenceEssai::TNetReferenceEssai;
-};
-class TNetPonderationEssai : public TNetReferenceEssai<TypePonderation, TAdaptateurPonderation>
-{
-public:
-    ORV_META_CLASSE(TNetPonderationEssai, TNetXiOVType)
-    using TNetReferenceEssai::TNetReferenceEssai;
-};
 class TNetEleveEssai : public TNetReferenceEssai<TypeEleve, TAdaptateurEleve>
 {
 public:
     ORV_META_CLASSE(TNetEleveEssai, TNetXiOVType)
-    using TNetReferenceEssai::TNetReferenceEssai;
-};
-class TNetTypologieEssai : public TNetReferenceEssai<TypeTypologieCours, TAdaptateurTypologie>
-{
-public:
-    ORV_META_CLASSE(TNetTypologieEssai, TNetXiOVType)
     using TNetReferenceEssai::TNetReferenceEssai;
 };
 class TNetMatiereEssai : public TNetReferenceEssai<TypeMatiere, TAdaptateurMatiere>
@@ -338,11 +282,11 @@ TypeEnregistrementNetXi EnregistrementEssai(const char* ANom)
 // The tables in the registration order of the timetable base.
 inline std::vector<TypeEnregistrementNetXi> EnregistrementsEssai()
 {
-    return {EnregistrementEssai<TNetCopieGroupeEssai, TXiCopieGroupeUtilisateur>("CopieGroupeUtilisateur"),
-            EnregistrementEssai<TNetCopieEssai, TXiCopieUtilisateur>("COPIEUTILISATEUR"),
-            EnregistrementEssai<TNetPonderationEssai, TXiPonderation>("PONDERATION"),
+    return {EnregistrementCopieGroupeUtilisateur(),
+            EnregistrementCopieUtilisateur(),
+            EnregistrementPonderation(),
             EnregistrementEssai<TNetEleveEssai, TXiEleve>("ELEVE"),
-            EnregistrementEssai<TNetTypologieEssai, TXiTypologieCours>("TYPOLOGIECOURS"),
+            EnregistrementTypologieCours(),
             EnregistrementEssai<TNetMatiereEssai, TXiMatiere>("MATIERE"),
             EnregistrementEssai<TNetSiteEssai, TXiSite>("SITE"),
             EnregistrementEssai<TNetRessourceEssai, TXiRessource>("RESSOURCE"),
@@ -378,6 +322,35 @@ public:
     }
 };
 
+// The services the initial-articles managers of the course types and the weightings call,
+// creating through the tables.
+class TServicesCoursNetEssai : public TObjetInterfacable,
+                               public virtual IServiceTypologieCours,
+                               public virtual IServicePonderation
+{
+public:
+    explicit TServicesCoursNetEssai(TBaseXiCoursNetEssai* ABase) : FBase(ABase) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceTypologieCours, IServicePonderation)
+
+    void Creer(const QString& ANom, uint32_t& ANumero) override
+    {
+        TypeTypologieCours t;
+        FBase->Types->InitialiserArticle(t);
+        t.Nom = ANom;
+        ANumero = FBase->Types->CreerCS(t);
+    }
+    void Creer(uint32_t AValeur, uint32_t& ANumero) override
+    {
+        TypePonderation p;
+        FBase->Ponderations->InitialiserArticle(p);
+        p.Valeur = AValeur;
+        ANumero = FBase->Ponderations->CreerCS(p);
+    }
+
+private:
+    TBaseXiCoursNetEssai* FBase;
+};
+
 // Both sides of the test base, its stored tables registered in AVersion. ANouvelle: the
 // parameter blocks initialised and the initial articles of a new base made.
 class TBaseNetCoursEssai
@@ -387,12 +360,22 @@ public:
         : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiCoursNetEssai>(Connecte.get())),
           Net(Creer<TNetBaseCoursNetEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                        &essainet::TNetFichierParametresEssai::Fabrique))
+                                        &essainet::TNetFichierParametresEssai::Fabrique)),
+          Services(CreerPartage<TServicesCoursNetEssai>(BaseXi.get()))
     {
         EnregistrerDispositionsEssai();
         Net->AffecterListeNetFormatterClass(
             IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
+        auto declarer = [this](const TGUID& AIID, IInterface* AService) {
+            IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
+            p->SetService(AIID);
+            p->SetServiceImpl(AService);
+            Liste.DefinirProxy(AIID, p.get());
+        };
+        declarer(IServiceTypologieCours::IID, static_cast<IServiceTypologieCours*>(Services.get()));
+        declarer(IServicePonderation::IID, static_cast<IServicePonderation*>(Services.get()));
+        TSetupBaseXi::SetListeProxies(BaseXi.get(), &Liste);
         Net->SetVersion(AVersion, true);
         for (int32_t i = 0; i < BaseXi->NombreParametresBase(); ++i)
             BaseXi->ParametresBase(i)->Initialiser();
@@ -404,6 +387,8 @@ public:
     }
     ~TBaseNetCoursEssai()
     {
+        TSetupBaseXi::SetListeProxies(BaseXi.get(), nullptr);
+        Liste.Vider();
         Net.reset();
         BaseXi.reset();
     }
@@ -495,6 +480,8 @@ public:
     IPtr<TUtilisateurConnecteFactice> Connecte;
     std::unique_ptr<TBaseXiCoursNetEssai> BaseXi;
     std::unique_ptr<TNetBaseCoursNetEssai> Net;
+    IPtr<TServicesCoursNetEssai> Services;
+    TListeProxiesServicesInvocables Liste;
     IPtr<IErreur> Erreurs;
 };
 

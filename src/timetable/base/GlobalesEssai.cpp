@@ -8,7 +8,27 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/base/Sites.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orv {
+
+namespace {
+
+std::vector<void (*)()>& ReinitialisationsAjoutees()
+{
+    static std::vector<void (*)()> r;
+    return r;
+}
+
+} // namespace
+
+void AjouterReinitialisationGlobalesBaseOV(void (*AReinitialiser)())
+{
+    std::vector<void (*)()>& r = ReinitialisationsAjoutees();
+    if (AReinitialiser && std::find(r.begin(), r.end(), AReinitialiser) == r.end())
+        r.push_back(AReinitialiser);
+}
 
 void ReinitialiserGlobalesBaseOV()
 {
@@ -24,6 +44,8 @@ void ReinitialiserGlobalesBaseOV()
     ReinitialiserMarquageModifications();
     TSingletonDictionnaireExtensions::ViderExtensions();
     DefinirFabriqueInfosDynamiques({});
+    for (void (*reinitialiser)() : ReinitialisationsAjoutees())
+        reinitialiser();
 }
 
 } // namespace orv

@@ -6,7 +6,9 @@
 //   - the sites object (its factory stays installed);
 //   - the former grid of a conversion to another time grid and the suspension of the stamping
 //     of course changes;
-//   - the extension registry, and the news service's factory.
+//   - the extension registry, and the news service's factory;
+//   - the state the layers above registered with AjouterReinitialisationGlobalesBaseOV (the
+//     compacting lock of the business rules…).
 //
 //   class MonEssai : public ::testing::Test
 //   {
@@ -16,6 +18,10 @@
 namespace orv {
 
 void ReinitialiserGlobalesBaseOV();
+
+// Layers above the timetable base that keep process-wide state of their own register its reset
+// here (from their module initialiser, once); ReinitialiserGlobalesBaseOV then calls it too.
+void AjouterReinitialisationGlobalesBaseOV(void (*AReinitialiser)());
 
 namespace test {
 

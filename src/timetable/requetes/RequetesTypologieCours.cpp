@@ -1,5 +1,11 @@
 #include "timetable/requetes/RequetesTypologieCours.h"
 
+#include "domain/cours/Cours.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/reservations/DemandeReservationHistoriqueCours.h"
+
 namespace orv {
 
 TRequetesTypologieCours::TRequetesTypologieCours(TXiTypologieCours* AXiTypologieCours,
@@ -13,6 +19,15 @@ TRequetesTypologieCours::TRequetesTypologieCours(TXiTypologieCours* AXiTypologie
       FXiModeleCours(AXiModeleCours),
       FXiDemandeReservationHistoriqueCours(AXiDemandeReservationHistoriqueCours)
 {
+}
+
+bool TRequetesTypologieCours::EstSupprimable(uint32_t ANumeroTypologie) const
+{
+    return !FXiTypologieCours->EstTypologieAucun(ANumeroTypologie) &&
+           FXiCours->NumerosArticlesDeTypologieNumero(ANumeroTypologie).empty() &&
+           FXiApportCursus->NumerosArticlesDeTypeNumero(ANumeroTypologie).empty() &&
+           FXiModeleCours->NumerosArticlesDeTypologieNumero(ANumeroTypologie).empty() &&
+           FXiDemandeReservationHistoriqueCours->NumerosArticlesDeTypologieNumero(ANumeroTypologie).empty();
 }
 
 } // namespace orv

@@ -4,6 +4,8 @@
 
 #include "data/basexi/BaseXi.h"
 
+#include <cstdint>
+
 namespace orv {
 
 class TXiApportCursus;
@@ -20,6 +22,10 @@ public:
         TXiApportCursus* AXiApportCursus,
         TXiModeleCours* AXiModeleCours,
         TXiDemandeReservationHistoriqueCours* AXiDemandeReservationHistoriqueCours);
+
+    // False for the course type that stands for no type, and for a type used by a course, a
+    // cursus contribution, a course template or the course history of a booking request.
+    bool EstSupprimable(uint32_t ANumeroTypologie) const;
 
 protected:
     TXiTypologieCours* FXiTypologieCours;

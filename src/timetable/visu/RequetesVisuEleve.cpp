@@ -16,7 +16,10 @@
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/TextesVisu.h"
+#include "timetable/visu/TriRessource.h"
 #include "values/temps/CustomTime.h"
+
+#include <bit>
 
 namespace orv {
 
@@ -25,6 +28,17 @@ namespace {
 QString DateCourteEleve(TDateTime ADate)
 {
     return ADate.Valeur() == 0 ? QString() : DateToStr(ADate, FormatSettingsFrancais());
+}
+
+// Eight bytes that compare as the dates do: the number's bits in big-endian order, the sign bit
+// set for positive numbers and every bit inverted for negative ones.
+void AjouterOctetsDeDate(QByteArray& ACle, TDateTime ADate)
+{
+    const double valeur = ADate.Valeur() == 0 ? 0.0 : ADate.Valeur(); // -0 sorts as 0
+    uint64_t bits = std::bit_cast<uint64_t>(valeur);
+    bits = (bits >> 63) != 0 ? ~bits : bits | (uint64_t(1) << 63);
+    for (int decalage = 56; decalage >= 0; decalage -= 8)
+        ACle.append(char(uint8_t(bits >> decalage)));
 }
 
 } // namespace
@@ -85,11 +99,40 @@ QString TRequetesVisuEleve::GetNomEtudiantSelonParametres(uint32_t ANumero,
     return r;
 }
 
+std::vector<uint32_t>
+TRequetesVisuEleve::TrierElevesParNomPrenomEtDateNaissance(const std::vector<uint32_t>& ANumeros) const
+{
+    std::vector<QByteArray> cles;
+    std::vector<uint32_t> numeros;
+    cles.reserve(ANumeros.size());
+    numeros.reserve(ANumeros.size());
+    for (uint32_t n : ANumeros) {
+        const TypeEleve* e = Eleve(n);
+        if (!e)
+            continue;
+        QByteArray& cle = cles.emplace_back();
+        if (!AjouterCleCollation(cle, e->Nom) || !AjouterCleCollation(cle, e->Prenom))
+            return FXiEleve->FIndexParNomPrenomEtDateNaissance->TrierNumeros(ANumeros);
+        AjouterOctetsDeDate(cle, e->InfoNaissance.Date);
+        numeros.push_back(n);
+    }
+    // The keys are all made before any view of them is taken.
+    std::vector<TypeCleOctetsNumero> octets;
+    octets.reserve(cles.size());
+    for (size_t i = 0; i < cles.size(); ++i)
+        octets.push_back({QByteArrayView(cles[i]), numeros[i]});
+    std::vector<uint32_t> r;
+    r.reserve(octets.size());
+    for (uint32_t position : OrdreDesClesOctets(octets))
+        r.push_back(octets[position].Numero);
+    return r;
+}
+
 QString TRequetesVisuEleve::StrNomElevesSelonParametres(const std::vector<uint32_t>& ATableauNumeros,
                                                         const TypeParametresAffichage& AParametres) const
 {
     QStringList textes;
-    for (uint32_t n : FXiEleve->FIndexParNomPrenomEtDateNaissance->TrierNumeros(ATableauNumeros))
+    for (uint32_t n : TrierElevesParNomPrenomEtDateNaissance(ATableauNumeros))
         textes.append(GetNomEtudiantSelonParametres(n, AParametres));
     return JoindreTextes(textes);
 }

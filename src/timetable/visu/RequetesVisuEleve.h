@@ -48,6 +48,10 @@ public:
     // Civility and a blank, the name (in capitals when asked), a blank, the first name or its
     // initials; empty for a student that does not exist.
     QString GetNomEtudiantSelonParametres(uint32_t ANumero, const TypeParametresAffichage& AParametres) const;
+    // The existing students among the numbers (duplicates kept) by surname, first name and date
+    // of birth, as the student table's index of those fields orders them, the smaller number
+    // first among equals; each student's sort key is built once.
+    std::vector<uint32_t> TrierElevesParNomPrenomEtDateNaissance(const std::vector<uint32_t>& ANumeros) const;
     // By name, first name and date of birth; joined with ", ".
     QString StrNomElevesSelonParametres(const std::vector<uint32_t>& ATableauNumeros,
                                         const TypeParametresAffichage& AParametres) const;

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -85,6 +88,36 @@ TEST(VisuEleve, TexteSelonParametres)
     EXPECT_EQ(T.Visu.StrNomElevesSelonParametres({lea, 999, sansCivilite}, {P::PAI_Prenom}),
               QStringLiteral("Paul, Léa-Rose"));
     EXPECT_EQ(T.Visu.StrNomEtPrenom(lea, TypeModeNomEtPrenom::MNP_Civ_Nom), QStringLiteral("Mlle Petit"));
+}
+
+TEST(VisuEleve, TriParNomPrenomEtDateDeNaissanceCommeLIndex)
+{
+    VisuEleveEssai T;
+    struct Fiche
+    {
+        const char* Nom;
+        const char* Prenom;
+        double Naissance;
+    };
+    // Same names with other first names or birth dates (before and after the day epoch, none),
+    // case and accents, names that begin others.
+    const Fiche fiches[] = {
+        {"Élie", "Zoé", 40000},  {"elie", "Zoé", 39000}, {"Elie", "zoe", 0},       {"Martin", "Léa", -5000.5},
+        {"Martin", "Léa", -10},  {"Martin", "Léa", 0},    {"Martin", "Léa", 0.25}, {"Martin", "Léa", 45000},
+        {"Martin", "", 45000},   {"Marti", "Léa", 1},     {"", "Anonyme", 1},      {"Martinez", "Al", 2},
+    };
+    std::vector<uint32_t> numeros;
+    for (const Fiche& f : fiches)
+        numeros.push_back(
+            T.E.Eleve(QString::fromUtf8(f.Nom), QString::fromUtf8(f.Prenom), TDateTime(f.Naissance)));
+    std::mt19937 alea(5);
+    std::shuffle(numeros.begin(), numeros.end(), alea);
+    numeros.push_back(999);
+    numeros.push_back(numeros.front());
+    EXPECT_EQ(T.Visu.TrierElevesParNomPrenomEtDateNaissance(numeros),
+              T.E.Eleves->FIndexParNomPrenomEtDateNaissance->TrierNumeros(numeros))
+        << "unknown numbers dropped, duplicates kept, the index's order";
+    EXPECT_TRUE(T.Visu.TrierElevesParNomPrenomEtDateNaissance({}).empty());
 }
 
 TEST(VisuEleve, PromotionsEtDates)

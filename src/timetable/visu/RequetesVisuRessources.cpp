@@ -101,21 +101,19 @@ TRequetesVisuRessources::GetTableauSallesTrieesParLibelleLong(const std::vector<
 std::vector<uint32_t>
 TRequetesVisuRessources::GetTableauSallesTrieesParSite(const std::vector<uint32_t>& ATableauSalles) const
 {
-    std::vector<TypeTriRessource> cles;
-    cles.reserve(ATableauSalles.size());
+    TClesTriArticles cles;
     for (uint32_t salle : ATableauSalles) {
         const TArticle<TypeRessource>* a = salle != 0 ? FXiRessource->GetArticle(salle) : nullptr;
         if (!a)
             continue;
-        TypeTriRessource& cle = cles.emplace_back(salle);
+        cles.Commencer(salle);
         if (a->Contenu.NumeroSite != 0)
             if (const TArticle<TypeSite>* site = FXiSite->GetArticle(a->Contenu.NumeroSite))
-                cle.Ajouter(site->Contenu.Nom.EnChaine());
-        cle.Ajouter(a->Contenu.Nom);
-        cle.Ajouter(a->Contenu.Code);
+                cles.Ajouter(site->Contenu.Nom.EnChaine());
+        cles.Ajouter(a->Contenu.Nom);
+        cles.Ajouter(a->Contenu.Code);
     }
-    TrierTriRessources(cles);
-    return NumerosDesTriRessources(cles);
+    return cles.NumerosTries();
 }
 
 } // namespace orv

@@ -1,8 +1,11 @@
 #pragma once
 // The sort key of an article shown in a list: its number and its successive sort values, most
 // significant first. Each value's French collation key (case ignored) is built once, when the
-// value is added, so that sorting n articles builds n keys per field instead of comparing texts
-// at each of the n log n comparisons.
+// value is added, and appended to the article's one contiguous key: a collation key ends with
+// its only zero byte, so comparing the concatenations byte by byte orders the values one after
+// the other, and a key whose values all begin another's comes first. Sorting n articles builds
+// n keys per field and compares bytes, without comparing texts at each of the n log n
+// comparisons.
 //
 //   std::vector<TypeTriRessource> cles;
 //   TypeTriRessource& c = cles.emplace_back(numero);
@@ -15,6 +18,7 @@
 // whatever the keys hold.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -33,12 +37,56 @@ struct TypeTriRessource
 
     // Adds a value after the others, with its collation key.
     void Ajouter(const QString& AValeur);
-    // The collation key of value i (empty when the machine has no French collator: the texts
-    // are then compared).
-    const QByteArray& Cle(qsizetype i) const { return FCles[size_t(i)]; }
+    // The collation keys of the values, one after the other.
+    const QByteArray& Cle() const { return FCle; }
+    // False when the machine has no French collator: the texts are then compared.
+    bool CleValide() const { return FCleValide; }
 
 private:
-    std::vector<QByteArray> FCles;
+    QByteArray FCle;
+    bool FCleValide = true;
+};
+
+// Appends the French collation key of a text (ended by its zero byte) to AChaine; false when the
+// machine has no French collator.
+[[nodiscard]] bool AjouterCleCollation(QByteArray& AChaine, const QString& ATexte);
+
+// A byte key and the article number it belongs to.
+struct TypeCleOctetsNumero
+{
+    QByteArrayView Cle;
+    uint32_t Numero = 0;
+};
+
+// The positions of the keys in their order: byte by byte, a key that begins another first,
+// then the smaller number. The keys are copied once into one block and sorted by small entries
+// holding their first eight bytes, so that most comparisons read no key at all.
+std::vector<uint32_t> OrdreDesClesOctets(const std::vector<TypeCleOctetsNumero>& ACles);
+
+// The sort keys of many articles made one after the other in one block, for lists sorted once:
+// no allocation per article or value. Without a French collator on the machine, the values are
+// kept as texts and compared as TComparerRessource does.
+//
+//   TClesTriArticles cles;
+//   for (uint32_t salle : salles) { cles.Commencer(salle); cles.Ajouter(site); cles.Ajouter(nom); }
+//   return cles.NumerosTries();
+class TClesTriArticles
+{
+public:
+    TClesTriArticles();
+    // Begins the key of the next article.
+    void Commencer(uint32_t ANumero);
+    // Adds a value to the current article's key.
+    void Ajouter(const QString& AValeur);
+    // The articles' numbers in the order of their keys, then of their numbers.
+    std::vector<uint32_t> NumerosTries() const;
+
+private:
+    bool FCollation;
+    QByteArray FBloc;
+    std::vector<uint32_t> FDebuts;
+    std::vector<uint32_t> FNumeros;
+    std::vector<TypeTriRessource> FTextes;
 };
 
 // Orders two keys; see the header comment.

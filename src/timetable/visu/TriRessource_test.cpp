@@ -79,3 +79,62 @@ TEST(TriRessource, RoutinesDeComparaisonDeTextes)
     EXPECT_TRUE(ComparerTextesAvecCasse(QStringLiteral("Dupont"), QStringLiteral("dupont"), r));
     EXPECT_GT(r, 0) << "small letters first at equal letters";
 }
+
+TEST(TriRessource, OrdreDesClesOctets)
+{
+    // Keys shorter than, as long as and longer than the eight bytes held beside each entry.
+    const QByteArray k[] = {
+        QByteArray("abc", 3),
+        QByteArray("abc\0", 4),
+        QByteArray("abc\0\0", 5),
+        QByteArray("abcdefgh", 8),
+        QByteArray("abcdefgh\x01", 9),
+        QByteArray("abcdefghij", 10),
+        QByteArray("abcdefghik", 10),
+        QByteArray(),
+    };
+    const std::vector<TypeCleOctetsNumero> cles = {
+        {k[6], 1}, {k[2], 2}, {k[5], 3}, {k[0], 4}, {k[3], 5}, {k[1], 6}, {k[4], 7}, {k[7], 8}, {k[5], 0},
+    };
+    std::vector<uint32_t> numeros;
+    for (uint32_t i : OrdreDesClesOctets(cles))
+        numeros.push_back(cles[i].Numero);
+    EXPECT_EQ(numeros, (std::vector<uint32_t>{8, 4, 6, 2, 5, 7, 0, 3, 1}));
+    EXPECT_TRUE(OrdreDesClesOctets({}).empty());
+}
+
+TEST(TriRessource, LeTriSuitLaComparaisonSurDesValeursLonguesEtVides)
+{
+    // Long values sharing their first letters, empty values, and keys of one to three values:
+    // the sort by the entries' first bytes gives the order the comparer gives.
+    const char* sites[] = {"", "Bâtiment principal", "Bâtiment principal annexe", "batiment principal"};
+    const char* noms[] = {"", "Salle de conférence 10", "Salle de conférence 9", "salle de conférence 9"};
+    std::vector<TypeTriRessource> cles;
+    uint32_t numero = 1;
+    for (int tour = 0; tour < 3; ++tour)
+        for (const char* site : sites)
+            for (const char* nom : noms) {
+                cles.push_back(CleDeTri(numero++, {site, nom}));
+                cles.push_back(CleDeTri(numero++, {nom}));
+            }
+    cles.push_back(CleDeTri(numero++, {}));
+    std::mt19937 alea(11);
+    std::shuffle(cles.begin(), cles.end(), alea);
+    // The same keys made in one block.
+    TClesTriArticles bloc;
+    for (const TypeTriRessource& c : cles) {
+        bloc.Commencer(c.Numero);
+        for (const QString& v : c.ValeurTri)
+            bloc.Ajouter(v);
+    }
+    const std::vector<uint32_t> numerosBloc = bloc.NumerosTries();
+    std::vector<TypeTriRessource> attendu = cles;
+    std::stable_sort(attendu.begin(), attendu.end(), TComparerRessource());
+    TrierTriRessources(cles);
+    ASSERT_EQ(cles.size(), attendu.size());
+    EXPECT_EQ(NumerosDesTriRessources(cles), NumerosDesTriRessources(attendu));
+    EXPECT_EQ(numerosBloc, NumerosDesTriRessources(attendu));
+    EXPECT_TRUE(cles.front().ValeurTri.isEmpty()) << "no value first";
+    EXPECT_EQ(cles[1].ValeurTri, QStringList{QString()});
+    EXPECT_TRUE(TClesTriArticles().NumerosTries().empty());
+}

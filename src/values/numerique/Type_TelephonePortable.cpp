@@ -25,7 +25,8 @@ bool TextesDifferents(const QString& ATexte1, const QString& ATexte2)
                                            numerique::SansBlancsAuxBords(ATexte2).toString()) != 0;
 }
 
-// Sizes are stored sizes (those of the field types' descriptors), as for every described record.
+// Described as every stored record is: the record's stored size (two strings of the stored
+// layouts, 4 bytes each) and each field with its type's descriptor size.
 const TTypeInfo* TypeInfoTelephonePortable()
 {
     static const TTypeInfo ti = [] {
@@ -33,7 +34,7 @@ const TTypeInfo* TypeInfoTelephonePortable()
         TTypeInfo t;
         t.Kind = TTypeKind::tkRecord;
         t.Nom = QStringLiteral("TypeTelephonePortable");
-        t.Taille = 2 * tailleChaine;
+        t.Taille = 8;
         t.Champs.push_back({QStringLiteral("Indicatif"), TypeInfoString(),
                             int32_t(offsetof(TypeTelephonePortable, Indicatif)), tailleChaine});
         t.Champs.push_back({QStringLiteral("Numero"), TypeInfoString(),

@@ -1,0 +1,22 @@
+// Start-up of the resource and course rules: explicit, in dependency order, once.
+
+#include "business/relations/Module.h"
+
+#include "business/parcours/Module.h"
+#include "business/relations/Compactage.h"
+#include "timetable/base/GlobalesEssai.h"
+
+namespace orv {
+
+void InitialiserModule_business_relations()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_business_parcours();
+    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserVerrouillageCompactage);
+}
+
+} // namespace orv

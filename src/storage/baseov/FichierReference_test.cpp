@@ -1,0 +1,112 @@
+// The reference file of a current timetable base (testdata/base_courante.orv): a small base
+// written by this program (the articles of TBaseOVNetEssai::Remplir), read back and written again
+// byte for byte. A change of the stored form shows here first.
+//
+// To write the file again (after a deliberate change of a stored layout, or when Remplir holds
+// more tables), from the worktree:
+//   ORV_REECRIRE_REFERENCES=1 ctest --test-dir build -R orv_storage_baseov
+// then look at the difference and commit it.
+
+#include "business/grille/MarquageModifications.h"
+#include "data/base/OutilsErreurs.h"
+#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/cours/NetCours.h"
+#include "timetable/base/GlobalesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace orv;
+using namespace orv::essaibaseov;
+
+namespace {
+
+class FichierReferenceEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override { ViderInfosDeReplacement(); }
+    void TearDown() override
+    {
+        ViderInfosDeReplacement();
+        ReinitialiserMarquageModifications();
+    }
+
+    test::TGlobalesBaseOVEssai FGlobales;
+};
+
+QString CheminReference()
+{
+    return essaifichier::CheminDonneesEssai(QStringLiteral("base_courante.orv"));
+}
+
+QString MessageDe(const IPtr<IErreur>& AErreur)
+{
+    return AErreur ? MessageErreurComplet(AErreur.get(), QStringLiteral(" / ")) : QString();
+}
+
+// Writes the reference file from a new base filled by Remplir; stamping is suspended so that the
+// courses carry no date of this run.
+void ReecrireReference()
+{
+    AutoriserMarquageModifications(false);
+    TBaseOVNetEssai b;
+    const IPtr<IErreur> e = b.Nouvelle();
+    ASSERT_FALSE(e) << MessageDe(e).toStdString();
+    (void)b.Remplir();
+    const QByteArray image = b.Image();
+    ASSERT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();
+    AutoriserMarquageModifications(true);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(CheminReference()).absolutePath()));
+    QFile f(CheminReference());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << CheminReference().toStdString();
+    ASSERT_EQ(f.write(image), image.size());
+}
+
+} // namespace
+
+TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceSeRelitEtSeReecritALIdentique)
+{
+    if (!qEnvironmentVariableIsEmpty("ORV_REECRIRE_REFERENCES"))
+        ReecrireReference();
+    if (HasFatalFailure())
+        return;
+    const QByteArray reference = essaifichier::LireFichierEssai(CheminReference());
+    ASSERT_FALSE(reference.isEmpty()) << CheminReference().toStdString();
+
+    TBaseOVNetEssai b;
+    const IPtr<IErreur> e = b.LireImage(reference);
+    ASSERT_FALSE(e) << MessageDe(e).toStdString();
+    TBaseXiOV& x = *b.BaseXi;
+    EXPECT_EQ(x.XiPonderation()->NombreArticles(), 13u);
+    EXPECT_NE(x.XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Atelier")), 0u);
+    EXPECT_NE(x.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(QStringLiteral("MARTIN")), 0u);
+    EXPECT_EQ(x.XiEleve()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiRelationEleveResponsable()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiMatiereCursus()->NombreArticles(), 1u);
+    ASSERT_EQ(x.XiCours()->NombreArticles(), 2u);
+    bool place = false;
+    for (uint32_t n : x.XiCours()->ListeArticlesParIdent()) {
+        const TypeCours c = x.XiCours()->Get(n);
+        if (c.ParenteCours != TypeParenteCours::CoursFils)
+            continue;
+        place = true;
+        EXPECT_EQ(c.Place, 26u);
+        EXPECT_EQ(x.XiTypologieCours()->Get(c.NumeroTypologie).Nom, QStringLiteral("Atelier"));
+        EXPECT_EQ(x.XiRegroupementCours()->Get(c.NumeroRegroupement).Nom.EnChaine(), QStringLiteral("G1"));
+    }
+    EXPECT_TRUE(place);
+    EXPECT_EQ(x.XiRelationParenteCours()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiDisponibiliteCours()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiProtectionCours()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiRelationCoursCursus()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiAbsenceEleve()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiAppel()->NombreArticles(), 1u);
+
+    const QByteArray reecrite = b.Image();
+    EXPECT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();
+    EXPECT_EQ(reecrite.size(), reference.size());
+    EXPECT_TRUE(reecrite == reference) << "the base read from the reference file is not written back byte for byte";
+}

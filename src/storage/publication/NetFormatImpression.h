@@ -1,0 +1,43 @@
+#pragma once
+// The stored print formats ("FIM", ".FIM", from 8.0.0.0): TypeNetFormatImpression field by field
+// (ident, name, kind as a cardinal, external file, date of the last change), one layout. The
+// external file is required: ident 0 or one naming no file is a conversion error and the format
+// is kept with 0. Structure "ORV_FORMATIMPRESSION", unique on kind and name.
+
+#include "domain/documents/FormatImpression.h"
+#include "storage/base/EnregistrementNetXi.h"
+#include "storage/base/NetXiOVType.h"
+
+namespace orv {
+
+struct TypeNetFormatImpression
+{
+    uint32_t Ident = 0;
+    QString NomDuFormat;
+    uint32_t GenreFormat = 0;
+    uint32_t IdentFichierExterne = 0;
+    double DateModification = 0;
+
+    static const TTypeInfo* TypeInfo();
+};
+
+class TNetFormatImpression : public TNetXiOVType<TypeFormatImpression, TypeNetFormatImpression>
+{
+public:
+    ORV_META_CLASSE(TNetFormatImpression, TNetXiOVType)
+    using TNetXiOVType::TNetXiOVType;
+
+    void DeserialiserArticle(const TypeNetFormatImpression& ANetArticle, TypeFormatImpression& AXiArticle,
+                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    void SerialiserArticle(const TypeFormatImpression& AXiArticle, TypeNetFormatImpression& ANetArticle,
+                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
+    void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
+                                const TypeNetFormatImpression& ANetArticle) override;
+};
+
+TypeEnregistrementNetXi EnregistrementFormatImpression();
+
+void EnregistrerDispositionsFormatImpression();
+
+} // namespace orv

@@ -1,0 +1,115 @@
+#include "storage/ressources/NetDisponibiliteRessource.h"
+
+#include "data/monofichier/NetBaseMonoFichier.h"
+#include "business/grille/ConversionGrille.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/BaseXi.h"
+#include "domain/ressources/GenreDisponibilite.h"
+#include "domain/ressources/Ressource.h"
+#include "storage/personnes/ConstructionStructure.h"
+#include "storage/ressources/NetRessource.h"
+#include "values/temps/DomaineCompagnons.h"
+#include "values/types/DescripteurType.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+// In a time-grid conversion, the interval moved to the new grid; the resource becomes 0 when
+// nothing of it survives.
+void ConvertirDisponibilite(TNetXi& ATable, TypeDisponibiliteRessource& AXi)
+{
+    if (!ATable.NetBaseXi() || !ATable.NetBaseXi()->EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire))
+        return;
+    const TParametresTemps* grille = GrilleDeBase(ATable.BaseXi());
+    if (!grille || !ConvertirIntervalleGrille(AXi.PlaceDebut, AXi.PlaceFin, *grille))
+        AXi.NumeroRessource = 0;
+}
+
+} // namespace
+
+bool TNetDisponibiliteRessource::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
+{
+    TConstructionStructure s(AStructures, AInfos, QStringLiteral("ORV_DISPONIBILITERESSOURCE"),
+                             QStringLiteral("ORV_DISPONIBILITERESSOURCE"));
+    s.Reference(QStringLiteral("IDENTARTICLE"), true, QStringLiteral("FK_DISPONIBILITERESSOURCERESS"),
+                QStringLiteral("TXiRessource"));
+    s.Chaine(QStringLiteral("GENRE"), 50);
+    s.Cardinal(QStringLiteral("PLACEDEBUT"));
+    s.Cardinal(QStringLiteral("PLACEFIN"));
+    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEDISPONIBILITE")));
+    return true;
+}
+
+void TNetDisponibiliteRessource::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
+                                                        const TypeNetDisponibilite& ANet)
+{
+    AChamps.GetChamp(QStringLiteral("IDENT"))->SetValeur(ANet.Ident);
+    AChamps.GetChamp(QStringLiteral("IDENTARTICLE"))->SetValeur(uint32_t(ANet.IdentArticle));
+    QString genre;
+    if (uint8_t(ANet.Genre) <= uint8_t(TypeGenreDisponibilite::GRDisponibilite))
+        EnTexte(ANet.Genre, genre);
+    AChamps.GetChamp(QStringLiteral("GENRE"))->SetValeur(genre);
+    AChamps.GetChamp(QStringLiteral("PLACEDEBUT"))->SetValeur(ANet.PlaceDebut);
+    AChamps.GetChamp(QStringLiteral("PLACEFIN"))->SetValeur(ANet.PlaceFin);
+    AChamps.GetChamp(QStringLiteral("DOMAINEDISPONIBILITE"))->SetValeur(TypeDomaine(ANet.DomaineDisponibilite));
+}
+
+void TNetDisponibiliteRessource::DeserialiserArticle(const TypeNetDisponibilite& ANet, TypeDisponibiliteRessource& AXi,
+                                                     IPtr<IErreur>& AErreur, TypeNetCommande)
+{
+    AXi.Ident = ANet.Ident;
+    AXi.NumeroRessource =
+        IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.IdentArticle), true, AErreur);
+    AXi.Genre = ANet.Genre;
+    AXi.PlaceDebut = ANet.PlaceDebut;
+    AXi.PlaceFin = ANet.PlaceFin;
+    AXi.DomaineDisponibilite = TypeDomaine(ANet.DomaineDisponibilite);
+    ConvertirDisponibilite(*this, AXi);
+    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+}
+
+void TNetDisponibiliteRessource::SerialiserArticle(const TypeDisponibiliteRessource& AXi, TypeNetDisponibilite& ANet,
+                                                   IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+{
+    ANet.Ident = AXi.Ident;
+    ANet.IdentArticle =
+        int32_t(NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur));
+    ANet.Genre = AXi.Genre;
+    ANet.PlaceDebut = AXi.PlaceDebut;
+    ANet.PlaceFin = AXi.PlaceFin;
+    ANet.DomaineDisponibilite = AXi.DomaineDisponibilite.FValeur;
+}
+
+void TNetDisponibiliteRessourceAvant7_0_0::DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet,
+                                                               TypeDisponibiliteRessource& AXi,
+                                                               IPtr<IErreur>& AErreur, TypeNetCommande)
+{
+    AXi.Ident = NouvelIdent();
+    AXi.NumeroRessource = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionArticle),
+                                               0, false, AErreur, true);
+    AXi.Genre = ANet.Genre;
+    AXi.PlaceDebut = ANet.PlaceDebut;
+    AXi.PlaceFin = ANet.PlaceFin;
+    TypeDomaineHebdomadaire semaines;
+    std::copy_n(ANet.DomaineDisponibilite, 7, semaines.Octets.begin());
+    AXi.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(semaines);
+    ConvertirDisponibilite(*this, AXi);
+    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+}
+
+TypeEnregistrementNetXi EnregistrementDisponibiliteRessource()
+{
+    return {QStringLiteral("DISPONIBILITERESSOURCE"),
+            QStringLiteral(".IRS"),
+            false,
+            MetaClasseDe<TXiDisponibiliteRessource>(),
+            {0, 0, 0, 0},
+            {{6, 0, 99, &FabriqueNetXi<TNetDisponibiliteRessourceAvant7_0_0>}},
+            &FabriqueNetXi<TNetDisponibiliteRessource>,
+            nullptr};
+}
+
+} // namespace orv
