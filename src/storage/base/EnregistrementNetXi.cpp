@@ -22,6 +22,13 @@ QString SuffixeNetXi(TNetBaseMonoFichier& ANetBase, const TypeEnregistrementNetX
 
 TNetXi* InstancierNetXi(TNetBaseMonoFichier& ANetBase, const TypeEnregistrementNetXi& AEnregistrement)
 {
+    if (AEnregistrement.CreerTableTemporaire) {
+        TBaseXi* baseXi = ANetBase.BaseXi();
+        if (!baseXi || !ChoisirDisposition(AEnregistrement, ANetBase.GetVersion()))
+            return nullptr;
+        if (!baseXi->DonnerTableDeClasse(AEnregistrement.ClasseXi))
+            AEnregistrement.CreerTableTemporaire(baseXi);
+    }
     const uint32_t* d = AEnregistrement.Depuis;
     TNetXi* netXi = ANetBase.AjouterNetXi(ChoisirDisposition(AEnregistrement, ANetBase.GetVersion()),
                                           AEnregistrement.ClasseXi, AEnregistrement.Nom,

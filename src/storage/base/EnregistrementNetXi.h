@@ -47,6 +47,10 @@ struct TypeEnregistrementNetXi
     // what a table needs of the stored base itself (the version read from the file, the base's
     // name, the converters of a reading). None when null.
     void (*ApresInstanciation)(TNetBaseMonoFichier& ANetBase, TNetXi* ANetXi) = nullptr;
+    // A table of older bases only (its contents are converted once the base is read): made and
+    // added to the in-memory base when the version has a layout for it; without a layout nothing
+    // at all is registered. None when null.
+    void (*CreerTableTemporaire)(TBaseXi* ABaseXi) = nullptr;
 };
 
 // The stored class for that version: the first older layout whose bound the version is below,
@@ -58,7 +62,8 @@ TNetBase::TFabriqueNetXi ChoisirDisposition(const TypeEnregistrementNetXi& AEnre
 QString SuffixeNetXi(TNetBaseMonoFichier& ANetBase, const TypeEnregistrementNetXi& AEnregistrement);
 
 // Registers the table in the base's version (its stored table, or the placeholder persistence)
-// and its initial-articles manager; answers the stored table, or null.
+// and its initial-articles manager; answers the stored table, or null. A temporary table is
+// made first when the version reads it, and nothing is registered when it does not.
 TNetXi* InstancierNetXi(TNetBaseMonoFichier& ANetBase, const TypeEnregistrementNetXi& AEnregistrement);
 
 } // namespace orv

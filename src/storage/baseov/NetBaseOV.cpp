@@ -104,9 +104,10 @@ void TNetBaseOV::CreerNetDonnees()
                 e.Depuis[k] = l.Depuis[k];
         }
         // A table the timetable base does not hold (a table of older bases only) is not
-        // registered at all.
-        e.ClasseXi = classes.value(QString::fromLatin1(l.ClasseXi), nullptr);
-        if (!e.ClasseXi)
+        // registered at all, unless its registration makes it for the versions that read it.
+        if (TClasse c = classes.value(QString::fromLatin1(l.ClasseXi), nullptr))
+            e.ClasseXi = c;
+        else if (!e.CreerTableTemporaire)
             continue;
         FNetTablesOV[i] = InstancierNetXi(*this, e);
     }

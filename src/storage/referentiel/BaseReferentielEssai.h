@@ -58,6 +58,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
 #include "storage/base/ArticlesNetEssai.h"
+#include "storage/referentiel/ApportMatiere.h"
 #include "storage/referentiel/NetCalendrier.h"
 #include "storage/referentiel/NetEtablissement.h"
 #include "storage/referentiel/NetFamille.h"
@@ -264,7 +265,15 @@ inline std::vector<TypeEnregistrementNetXi> EnregistrementsReferentielEssai()
             EnregistrementLibelleSalle(),
             EnregistrementGenreEtablissement(),
             EnregistrementEtablissement(),
-            EnregistrementRelationProfesseurDiplome()};
+            EnregistrementRelationProfesseurDiplome(),
+            EnregistrementSansDispositionRef("LIBELLEMATIERECURSUS", MetaClasseDe<TXiLibelleMatiereCursus>()),
+            EnregistrementSansDispositionRef("MATIERECURSUS", MetaClasseDe<TXiMatiereCursus>()),
+            EnregistrementSansDispositionRef("APPORTCURSUS", MetaClasseDe<TXiApportCursus>()),
+            EnregistrementSansDispositionRef("RESSOURCECURSUS", MetaClasseDe<TXiRessourceCursus>()),
+            EnregistrementSansDispositionRef("PERSONNALISATIONCURSUS", MetaClasseDe<TXiPersonnalisationCursus>()),
+            EnregistrementSansDispositionRef("RELATIONCURSUSMODULE", MetaClasseDe<TXiRelationCursusModule>()),
+            EnregistrementApportMatiere(),
+            EnregistrementRelationApportPeriode()};
 }
 
 class TNetBaseReferentielEssai : public TNetBaseMonoFichier

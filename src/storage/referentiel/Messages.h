@@ -39,3 +39,10 @@ inline const QString GenreEtablissementUniversite = QStringLiteral("Université"
 inline const QString GenreEtablissementLycee = QStringLiteral("Lycée");
 
 } // namespace orv::stockagereferentiel
+
+namespace orv::stockagereferentiel {
+
+// The heading of the warnings of the conversion of old contributions.
+inline const QString MsgConversionApports = QStringLiteral("Conversion des apports des bases antérieures à 8.0");
+
+} // namespace orv::stockagereferentiel

@@ -7,6 +7,7 @@
 #include "domain/etablissements/Module.h"
 #include "domain/ressources/Module.h"
 #include "storage/base/Module.h"
+#include "storage/referentiel/ApportMatiere.h"
 #include "storage/referentiel/NetCalendrier.h"
 #include "storage/referentiel/NetEtablissement.h"
 #include "storage/referentiel/NetFamille.h"
@@ -39,6 +40,7 @@ void InitialiserModule_storage_referentiel()
     EnregistrerDispositionsCalendriers();
     EnregistrerDispositionsEtablissements();
     EnregistrerDispositionsFamilles();
+    EnregistrerDispositionsApportsAnciens();
 }
 
 } // namespace orv
