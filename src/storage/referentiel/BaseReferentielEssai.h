@@ -404,6 +404,16 @@ public:
         t.DureeTrajet = ADuree;
         ANumero = FBase->Trajets->CreerCS(t);
     }
+    // The stored tables never change sites or their parameters.
+    void ModifierNom(uint32_t, const QString&) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierCouleur(uint32_t, int32_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void Supprimer(uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierDureeTrajet(uint32_t, int32_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierActivation(uint8_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierActivationPause(int32_t, bool) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierPositionPause(int32_t, uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierMaxChangementsProf(uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierMaxChangementsEleves(uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
 
     QSet<QString> Refus;
     int Appels = 0;
