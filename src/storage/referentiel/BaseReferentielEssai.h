@@ -404,8 +404,8 @@ public:
         t.DureeTrajet = ADuree;
         ANumero = FBase->Trajets->CreerCS(t);
     }
-    // The stored tables never change sites or their parameters.
-    void ModifierNom(uint32_t, const QString&) override { Verifier(QStringLiteral("ModifierSite")); }
+    // The stored tables never change sites or their parameters (a name change goes through
+    // the ModifierNom above, which both services declare alike).
     void ModifierCouleur(uint32_t, int32_t) override { Verifier(QStringLiteral("ModifierSite")); }
     void Supprimer(uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
     void ModifierDureeTrajet(uint32_t, int32_t) override { Verifier(QStringLiteral("ModifierSite")); }
