@@ -8,6 +8,7 @@
 #include "storage/reservations/Module.h"
 #include "storage/parametres/Module.h"
 #include "storage/publication/Module.h"
+#include "storage/referentiel/Module.h"
 #include "storage/utilisateurs/Module.h"
 #include "timetable/base/Module.h"
 
@@ -25,6 +26,7 @@ void InitialiserModule_storage_baseov()
     InitialiserModule_storage_cours();
     InitialiserModule_storage_utilisateurs();
     InitialiserModule_storage_cursus();
+    InitialiserModule_storage_referentiel();
     InitialiserModule_storage_publication();
     InitialiserModule_storage_messages();
     InitialiserModule_storage_reservations();

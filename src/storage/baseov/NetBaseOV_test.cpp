@@ -152,6 +152,9 @@ TEST_F(NetBaseOVEssai, LesLignesEtLeursEnregistrementsConcordent)
             EXPECT_EQ(e.Depuis[k], l.Depuis[k]);
         ASSERT_TRUE(e.ClasseXi);
         EXPECT_EQ(e.ClasseXi->Nom(), QString::fromLatin1(l.ClasseXi));
+        // A table only old bases hold is made for their reading, outside the timetable base.
+        if (e.CreerTableTemporaire)
+            continue;
         EXPECT_TRUE(classes.contains(e.ClasseXi->Nom()));
         EXPECT_TRUE(e.Courante);
     }
