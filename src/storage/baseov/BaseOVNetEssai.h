@@ -49,6 +49,7 @@
 #include "domain/referentiel/TestReferentiel.h"
 #include "platform/rtl/Exception.h"
 #include "storage/baseov/NetBaseOV.h"
+#include "storage/messages/ServicesMessages.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "storage/parametres/NetFichierParametresOV.h"
 #include "storage/personnes/ServiceCivilite.h"
@@ -81,11 +82,20 @@ class TServicesInitiauxEssai : public TObjetInterfacable,
                                public virtual IServiceCivilite,
                                public virtual IServiceMatiere,
                                public virtual IServiceTypologieCours,
-                               public virtual IServicePonderation
+                               public virtual IServicePonderation,
+                               public virtual IServiceSMSTypeOV
 {
 public:
     explicit TServicesInitiauxEssai(TBaseXiOV* ABase) : FBase(ABase) {}
-    ORV_INTERFACES(TObjetInterfacable, IServiceCivilite, IServiceMatiere, IServiceTypologieCours, IServicePonderation)
+    ORV_INTERFACES(TObjetInterfacable, IServiceCivilite, IServiceMatiere, IServiceTypologieCours, IServicePonderation,
+                   IServiceSMSTypeOV)
+
+    // The SMS example of a new base is accepted and not stored: the whole-base tests hold no SMS.
+    void Creer(TypeOrigineCreationSMSType, TypeGenreIndividuMessage, TypeCategorieMessage, const QString&,
+               const QString&, const TypeOptionsVisibiliteMessage&, uint32_t& ANumeroCree) override
+    {
+        ANumeroCree = 0;
+    }
 
     uint32_t Creer(const QString& ANom) override
     {
@@ -162,6 +172,7 @@ public:
         DeclarerService(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Services.get()));
         DeclarerService(IServiceTypologieCours::IID, static_cast<IServiceTypologieCours*>(Services.get()));
         DeclarerService(IServicePonderation::IID, static_cast<IServicePonderation*>(Services.get()));
+        DeclarerService(IServiceSMSTypeOV::IID, static_cast<IServiceSMSTypeOV*>(Services.get()));
         TSetupBaseXi::SetListeProxies(BaseXi.get(), &Liste);
     }
     ~TBaseOVNetEssai()
