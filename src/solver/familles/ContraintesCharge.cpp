@@ -6,6 +6,7 @@
 #include "timetable/parametres/ParametresDemiPension.h"
 
 #include <array>
+#include <algorithm>
 #include <bit>
 
 namespace orv {
@@ -46,11 +47,10 @@ TypeListeContraintes GenererHoraires(TContexteEval& AContexte, uint32_t TypeRess
 std::array<TypeDomaine, 32> SemainesParJour(const TCumul& ACumul, int32_t ANbJours)
 {
     std::array<TypeDomaine, 32> d{};
+    const uint32_t jours = ANbJours >= 32 ? 0xFFFFFFFFu : (1u << uint32_t(std::max(ANbJours, 0))) - 1u;
     PourChaqueSemaineDe(ACumul.Domaine, [&](uint32_t w) {
-        const int32_t masque = ACumul.Semaine(w);
-        for (int32_t n = 0; n < ANbJours && n < 32; ++n)
-            if ((masque >> n) & 1)
-                d[size_t(n)].Ajouter(w);
+        for (uint32_t masque = uint32_t(ACumul.Semaine(w)) & jours; masque != 0; masque &= masque - 1)
+            d[size_t(std::countr_zero(masque))].FValeur |= uint64_t(1) << w;
     });
     return d;
 }
@@ -118,8 +118,8 @@ TContrainteMaxPresenceAnnuelle::TContrainteMaxPresenceAnnuelle(TContexteEval& AC
                                                                int32_t ASeuilJours)
     : TContrainteCousins(AContexte, ARessource),
       FSeuilJours(ASeuilJours),
-      FPresenceJoursParPlace(TCumulParPlace::CreateSansDetails(AContexte.FGrilleEval, ARessource)),
-      FPresenceSeancesSoiMeme(TCumulParPlace::CreateSansDetails(AContexte.FGrilleEval, ARessource))
+      FPresenceJours(TCumuls::CreateSansDetails(1, ARessource)),
+      FPresenceSeancesSoiMeme(TCumuls::CreateSansDetails(1, ARessource))
 {
 }
 
@@ -145,8 +145,10 @@ void TContrainteMaxPresenceAnnuelle::ContribuerCousinageFixe(TCousinage& ACousin
     while (it.MoveNext()) {
         TypeDomaine d;
         AjouterGenantCousinage(it.Courant, ACousinage, d);
-        FPresenceJoursParPlace->DisjonctionCumul(it.Courant, ACousinage, ACousinage.DomaineCousinage, masque);
     }
+    if (!FContexte->FGrilleEval.EstVide())
+        FPresenceJours->DisjonctionCumul(0, ACousinage, ACousinage.DomaineCousinage, masque);
+    FPresenceParJourCalculee = false;
 }
 
 void TContrainteMaxPresenceAnnuelle::ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf)
@@ -160,25 +162,39 @@ void TContrainteMaxPresenceAnnuelle::ContribuerCousinageHorsDomaine(TCousinage& 
                  : DomaineVide;
     TypeIterateurGrille it;
     it.Init(FContexte->FGrilleEval);
-    while (it.MoveNext()) {
+    while (it.MoveNext())
         AjouterGenantSurDomaine(it.Courant, ACousinage, FContexte->FDomaineEvalue);
-        FPresenceJoursParPlace->DisjonctionCumul(it.Courant, ACousinage, ACousinage.DomaineCousinage, masque);
-        if (AEstSelf)
-            FPresenceSeancesSoiMeme->DisjonctionCumul(it.Courant, ACousinage, soiMeme, masque);
+    if (FContexte->FGrilleEval.EstVide())
+        return;
+    FPresenceJours->DisjonctionCumul(0, ACousinage, ACousinage.DomaineCousinage, masque);
+    if (AEstSelf)
+        FPresenceSeancesSoiMeme->DisjonctionCumul(0, ACousinage, soiMeme, masque);
+    FPresenceParJourCalculee = false;
+}
+
+const TContrainteMaxPresenceAnnuelle::TypeSemainesParJour* TContrainteMaxPresenceAnnuelle::PresenceParJour() const
+{
+    const TCumul* cumul = FPresenceJours->GetCumul(0);
+    if (!cumul)
+        return nullptr;
+    if (!FPresenceParJourCalculee) {
+        FPresenceParJour = SemainesParJour(*cumul, FContexte->GrilleMaster().FNbJours);
+        FPresenceParJourCalculee = true;
     }
+    return &FPresenceParJour;
 }
 
 bool TContrainteMaxPresenceAnnuelle::EstFaisable(const TypeCoordGrille& ACoord, const TypeDomaine& ASemaines,
                                                  bool AAvecDomaineResidu) const
 {
     const TypeDomaine x = ASemaines & FRessource->DomainePresence;
-    const TCumul* cumul = FPresenceJoursParPlace->GetCumul(ACoord);
-    if (x.EstVide() || !cumul)
+    const TypeSemainesParJour* presence = FContexte->FGrilleEval.Contient(ACoord) ? PresenceParJour() : nullptr;
+    if (x.EstVide() || !presence)
         return true;
     const int32_t nbJours = FContexte->GrilleMaster().FNbJours;
-    std::array<TypeDomaine, 32> d = SemainesParJour(*cumul, nbJours);
+    TypeSemainesParJour d = *presence;
     if (AAvecDomaineResidu)
-        if (const TCumul* soi = FPresenceSeancesSoiMeme->GetCumul(ACoord)) {
+        if (const TCumul* soi = FPresenceSeancesSoiMeme->GetCumul(0)) {
             TCumul hors;
             hors.SetCumul(*soi);
             hors.Domaine = DifferenceDomaines(soi->Domaine, x);
@@ -195,11 +211,11 @@ bool TContrainteMaxPresenceAnnuelle::EstFaisable(const TypeCoordGrille& ACoord, 
 
 void TContrainteMaxPresenceAnnuelle::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible)
 {
-    const TCumul* cumul = FPresenceJoursParPlace->GetCumul(ACoord);
-    if (!cumul)
+    const TypeSemainesParJour* parJour = FContexte->FGrilleEval.Contient(ACoord) ? PresenceParJour() : nullptr;
+    if (!parJour)
         return;
     const int32_t nbJours = FContexte->GrilleMaster().FNbJours;
-    const std::array<TypeDomaine, 32> d = SemainesParJour(*cumul, nbJours);
+    const TypeSemainesParJour& d = *parJour;
     const bool special = FDiagSpecial.Symptome == TypeSymptome::DMaxJoursAnnuelsRessource;
     if (SommeJours(d, nbJours) >= FSeuilJours) {
         const auto& contexte = static_cast<const TContexteEvalCours&>(*FContexte);

@@ -9,6 +9,7 @@
 #include "solver/evaluation/Evaluation.h"
 #include "solver/familles/ContrainteSeuil.h"
 
+#include <array>
 #include <memory>
 
 namespace orv {
@@ -69,9 +70,17 @@ public:
     TypeElementDiagnostic FDiagSpecial;
 
 private:
+    // Per day of the week, the weeks in which the teacher works that day; the same at every
+    // place (every cousin counts at every place on all its weeks), so computed once.
+    using TypeSemainesParJour = std::array<TypeDomaine, 32>;
+    const TypeSemainesParJour* PresenceParJour() const;
+
     int32_t FSeuilJours;
-    std::unique_ptr<TCumulParPlace> FPresenceJoursParPlace;
-    std::unique_ptr<TCumulParPlace> FPresenceSeancesSoiMeme;
+    // One counter for every place of the evaluation grid.
+    std::unique_ptr<TCumuls> FPresenceJours;
+    std::unique_ptr<TCumuls> FPresenceSeancesSoiMeme;
+    mutable TypeSemainesParJour FPresenceParJour{};
+    mutable bool FPresenceParJourCalculee = false;
 };
 
 class TEvaluateurDomaineMaxPresenceAnnuelle : public TEvaluateurDomaine
