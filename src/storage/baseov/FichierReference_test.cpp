@@ -47,8 +47,9 @@ QString MessageDe(const IPtr<IErreur>& AErreur)
     return AErreur ? MessageErreurComplet(AErreur.get(), QStringLiteral(" / ")) : QString();
 }
 
-// Writes the reference file from a new base filled by Remplir; stamping is suspended so that the
-// courses carry no date of this run.
+// Writes the reference file from a new base filled by Remplir, written and read once (a group
+// stored without calendar is read with the default one, so a base read once is what a file
+// holds); stamping is suspended so that the courses carry no date of this run.
 void ReecrireReference()
 {
     AutoriserMarquageModifications(false);
@@ -56,8 +57,13 @@ void ReecrireReference()
     const IPtr<IErreur> e = b.Nouvelle();
     ASSERT_FALSE(e) << MessageDe(e).toStdString();
     (void)b.Remplir();
-    const QByteArray image = b.Image();
+    const QByteArray premiere = b.Image();
     ASSERT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();
+    TBaseOVNetEssai relue;
+    const IPtr<IErreur> l = relue.LireImage(premiere);
+    ASSERT_FALSE(l) << MessageDe(l).toStdString();
+    const QByteArray image = relue.Image();
+    ASSERT_FALSE(relue.Erreurs) << MessageDe(relue.Erreurs).toStdString();
     AutoriserMarquageModifications(true);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(CheminReference()).absolutePath()));
     QFile f(CheminReference());

@@ -198,18 +198,73 @@ QString TexteDe(const IPtr<IErreur>& AErreur)
 }
 
 // A new base gets its initial articles: the 13 weightings, "Aucun" and the examples of the
-// course types, the blank civility then M, Mlle, Mme, the blank subject.
+// course types, the blank civility then M, Mlle, Mme, the blank subject, the six teacher
+// statuses with "PEG" as default, the blank establishment kind and three examples, the main
+// establishment, the default calendar and site, and the blank resource of each kind (a class's
+// with the default calendar). Managed again, the base gets nothing more.
 TEST_F(NetBaseOVEssai, UneNouvelleBaseRecoitSesArticlesInitiaux)
 {
     TBaseOVEssai b;
     const IPtr<IErreur> e = b.Nouvelle();
     ASSERT_FALSE(e) << TexteDe(e).toStdString();
-    EXPECT_EQ(b.BaseXi->XiPonderation()->NombreArticles(), 13u);
-    EXPECT_EQ(b.BaseXi->XiTypologieCours()->NombreArticles(), 5u);
-    EXPECT_NE(b.BaseXi->XiTypologieCours()->FNumeroTypologieAucun, 0u);
-    EXPECT_EQ(b.BaseXi->XiCivilite()->NombreArticles(), 4u);
-    EXPECT_EQ(b.BaseXi->XiMatiere()->NombreArticles(), 1u);
-    EXPECT_NE(b.BaseXi->XiMatiere()->FNumeroArticleVide, 0u);
+    TBaseXiOV& x = *b.BaseXi;
+    EXPECT_EQ(x.XiPonderation()->NombreArticles(), 13u);
+    EXPECT_EQ(x.XiTypologieCours()->NombreArticles(), 5u);
+    EXPECT_NE(x.XiTypologieCours()->FNumeroTypologieAucun, 0u);
+    EXPECT_EQ(x.XiCivilite()->NombreArticles(), 4u);
+    EXPECT_EQ(x.XiMatiere()->NombreArticles(), 1u);
+    EXPECT_NE(x.XiMatiere()->FNumeroArticleVide, 0u);
+
+    EXPECT_EQ(x.XiStatutProfesseur()->NombreArticles(), 6u);
+    const uint32_t peg = x.XiStatutProfesseur()->NumeroDefaut();
+    ASSERT_NE(peg, 0u);
+    EXPECT_EQ(x.XiStatutProfesseur()->Get(peg).Nom.EnChaine(), QStringLiteral("PEG"));
+    EXPECT_EQ(x.XiGenreEtablissement()->NombreArticles(), 4u);
+    EXPECT_NE(x.XiGenreEtablissement()->FNumeroArticleVide, 0u);
+    ASSERT_EQ(x.XiEtablissement()->NombreArticles(), 1u);
+    EXPECT_NE(x.XiEtablissement()->FNumeroEtablissementPrincipal, 0u);
+    EXPECT_EQ(x.XiCalendrier()->NombreArticles(), 1u);
+    const uint32_t calendrier = x.XiCalendrier()->NumeroDuCalendrierParDefaut();
+    EXPECT_NE(calendrier, 0u);
+    EXPECT_EQ(x.XiSite()->NombreArticles(), 1u);
+    EXPECT_NE(x.XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site), 0u);
+    EXPECT_EQ(x.XiTrajetSite()->NombreArticles(), 0u);
+    EXPECT_EQ(x.XiFamille()->NombreArticles(), 0u);
+
+    ASSERT_EQ(x.XiRessource()->NombreArticles(), 6u);
+    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+                                 TypeGenreRessource::TD, TypeGenreRessource::Option, TypeGenreRessource::Salle}) {
+        SCOPED_TRACE(int(g));
+        const uint32_t vide = x.XiRessource()->NumeroArticleVide(g);
+        ASSERT_NE(vide, 0u);
+        EXPECT_EQ(x.XiRessource()->Get(vide).Genre, g);
+        EXPECT_TRUE(x.XiRessource()->Get(vide).Nom.isEmpty());
+    }
+    EXPECT_EQ(x.XiRessource()->Get(x.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe)).NumeroCalendrier,
+              calendrier);
+
+    std::vector<uint32_t> nombres;
+    for (int32_t i = 0; i < x.NombreTables(); ++i)
+        nombres.push_back(x.Table(i)->NombreArticles());
+    const IPtr<IErreur> encore = x.GererArticlesInitiaux(nullptr, false);
+    EXPECT_FALSE(encore) << TexteDe(encore).toStdString();
+    for (int32_t i = 0; i < x.NombreTables(); ++i)
+        EXPECT_EQ(x.Table(i)->NombreArticles(), nombres[size_t(i)]) << x.Table(i)->ClassType().Nom().toStdString();
+}
+
+// A refusal of a reference-data service is reported with the other initial articles; the
+// others are still made.
+TEST_F(NetBaseOVEssai, UnRefusDesArticlesInitiauxEstSignale)
+{
+    TBaseOVEssai b;
+    b.Referentiel->Refus.insert(QStringLiteral("PETT"));
+    const IPtr<IErreur> e = b.Nouvelle();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(TexteDe(e).contains(QStringLiteral("PETT"))) << TexteDe(e).toStdString();
+    EXPECT_EQ(b.BaseXi->XiStatutProfesseur()->NombreArticles(), 5u);
+    EXPECT_NE(b.BaseXi->XiStatutProfesseur()->NumeroDefaut(), 0u);
+    EXPECT_EQ(b.BaseXi->XiRessource()->NombreArticles(), 6u);
+    EXPECT_EQ(b.BaseXi->XiEtablissement()->NombreArticles(), 1u);
 }
 
 // A current base holding every kind of article of the stored tables built so far is written,
@@ -280,6 +335,15 @@ TEST_F(NetBaseOVEssai, UneBaseCouranteSeRelitALIdentique)
     const TypeAppel appel = y.XiAppel()->Get(y.XiAppel()->ListeArticlesParIdent().at(0));
     EXPECT_EQ(appel.NumeroCours, cours);
 
+    // A group is stored without calendar and read with the default one: the rest of the image
+    // is the same, and the base read once is written back byte for byte.
+    const uint32_t groupe = y.XiRessource()->NumeroArticleVide(TypeGenreRessource::Groupe);
+    EXPECT_EQ(x.XiRessource()->Get(x.XiRessource()->NumeroArticleVide(TypeGenreRessource::Groupe)).NumeroCalendrier,
+              0u);
+    EXPECT_EQ(y.XiRessource()->Get(groupe).NumeroCalendrier, y.XiCalendrier()->NumeroDuCalendrierParDefaut());
+    TypeRessource g = y.XiRessource()->Get(groupe);
+    g.NumeroCalendrier = 0;
+    y.XiRessource()->ModifierCS(groupe, g);
     EXPECT_TRUE(ImagesEgales(image, relue.Image()));
     EXPECT_FALSE(relue.Erreurs) << TexteDe(relue.Erreurs).toStdString();
 }
