@@ -1,5 +1,8 @@
 #include "business/services/Module.h"
 #include "business/services/ResultatsServices.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/FSComplet.h"
+#include "core/serialisation/Stream.h"
 
 #include "values/temps/TestOutils.h"
 
@@ -113,6 +116,28 @@ TEST_F(ResultatsServices, LesResultatsPartielsRapportentLesArticlesEnregistres)
         // The message is the class's whatever the articles.
         EXPECT_EQ(r->GetStrMessage(), messageVide);
         EXPECT_TRUE(messageVide.startsWith(QStringLiteral("Erreur(s) lors de la ")));
+    }
+}
+
+TEST_F(ResultatsServices, LesResultatsTraversentLaSerialisation)
+{
+    // A refusal read back on the other side is still a refusal for lack of rights, and a
+    // cancellation counted among the successes keeps its flags.
+    const IPtr<IResultat> envoyes[] = {CreerPartage<TResultatBaseDroitsInsuffisants>(),
+                                       CreerPartage<TResultatBaseAnnulationTraitementSansErreur>(),
+                                       CreerPartage<TResultatBaseLoginDejaUtilise>()};
+    for (const IPtr<IResultat>& envoye : envoyes) {
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
+        f.SerialiserInterface(envoye.get(), TFSComplet::Classe());
+        flux.SetPosition(0);
+        const IPtr<IResultat> lu = Supports<IResultat>(f.DeserialiserInterface(TFSComplet::Classe()));
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->GetStrMessage(), envoye->GetStrMessage());
+        EXPECT_EQ(lu->GetEstUneErreur(), envoye->GetEstUneErreur());
+        EXPECT_EQ(lu->GetEstAnnulation(), envoye->GetEstAnnulation());
+        EXPECT_EQ(Supports<IResultatDroitsInsuffisant>(lu.get()) != nullptr,
+                  Supports<IResultatDroitsInsuffisant>(envoye.get()) != nullptr);
     }
 }
 
