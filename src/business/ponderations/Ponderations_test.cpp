@@ -256,8 +256,9 @@ TEST_F(PonderationsEssai, LeMessageDeSuppressionSelonLUsage)
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
         EXPECT_EQ(m.ASupprimer, c.ASupprimer) << c.Texte.toStdString();
-        if (!c.Question)
+        if (!c.Question) {
             EXPECT_EQ(m.Titre, QStringLiteral("Impossible"));
+        }
     }
 }
 
@@ -349,10 +350,16 @@ TEST_F(PonderationsEssai, LaModificationRecalculeLesOccupations)
     B().XiCours()->ModifierCS(c, cours);
     liste.Ligne = Double;
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
-    saisie.Valeur = 54000;
+    saisie.Valeur = 45000;
     bool accepte = false, deplace = false;
     EditerValeurPonderation(liste, accepte, deplace);
-    EXPECT_EQ(B().XiRessource()->Get(durand).OccupationPondere1, 2 * 90);
+    EXPECT_EQ(B().XiRessource()->Get(durand).OccupationPondere1, 2 * 75);
+
+    // A value already in the list is refused: nothing is recomputed.
+    saisie.Valeur = 54000;
+    EditerValeurPonderation(liste, accepte, deplace);
+    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Déjà dans la liste."));
+    EXPECT_EQ(B().XiPonderation()->Get(Double).Valeur, 45000u);
 }
 
 } // namespace
