@@ -47,8 +47,9 @@ QString MessageDe(const IPtr<IErreur>& AErreur)
     return AErreur ? MessageErreurComplet(AErreur.get(), QStringLiteral(" / ")) : QString();
 }
 
-// Writes the reference file from a new base filled by Remplir; stamping is suspended so that the
-// courses carry no date of this run.
+// Writes the reference file from a new base filled by Remplir, written and read once (a group
+// stored without calendar is read with the default one, so a base read once is what a file
+// holds); stamping is suspended so that the courses carry no date of this run.
 void ReecrireReference()
 {
     AutoriserMarquageModifications(false);
@@ -56,8 +57,13 @@ void ReecrireReference()
     const IPtr<IErreur> e = b.Nouvelle();
     ASSERT_FALSE(e) << MessageDe(e).toStdString();
     (void)b.Remplir();
-    const QByteArray image = b.Image();
+    const QByteArray premiere = b.Image();
     ASSERT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();
+    TBaseOVNetEssai relue;
+    const IPtr<IErreur> l = relue.LireImage(premiere);
+    ASSERT_FALSE(l) << MessageDe(l).toStdString();
+    const QByteArray image = relue.Image();
+    ASSERT_FALSE(relue.Erreurs) << MessageDe(relue.Erreurs).toStdString();
     AutoriserMarquageModifications(true);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(CheminReference()).absolutePath()));
     QFile f(CheminReference());
@@ -104,6 +110,15 @@ TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceSeRelitEtSeReecritALIdent
     EXPECT_EQ(x.XiRelationCoursCursus()->NombreArticles(), 1u);
     EXPECT_EQ(x.XiAbsenceEleve()->NombreArticles(), 1u);
     EXPECT_EQ(x.XiAppel()->NombreArticles(), 1u);
+    // Six blank resources, a teacher, a class with two TDs, a room.
+    EXPECT_EQ(x.XiRessource()->NombreArticles(), 11u);
+    EXPECT_EQ(x.XiStatutProfesseur()->NombreArticles(), 6u);
+    EXPECT_EQ(x.XiSite()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiTrajetSite()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiEtablissement()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiRelationRessourcePartition()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiRelationFamille()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiQuotitesProfesseur()->NombreArticles(), 1u);
 
     const QByteArray reecrite = b.Image();
     EXPECT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();

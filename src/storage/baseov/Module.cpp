@@ -9,6 +9,7 @@
 #include "storage/parametres/Module.h"
 #include "storage/publication/Module.h"
 #include "storage/referentiel/Module.h"
+#include "storage/ressources/Module.h"
 #include "storage/utilisateurs/Module.h"
 #include "timetable/base/Module.h"
 
@@ -27,6 +28,7 @@ void InitialiserModule_storage_baseov()
     InitialiserModule_storage_utilisateurs();
     InitialiserModule_storage_cursus();
     InitialiserModule_storage_referentiel();
+    InitialiserModule_storage_ressources();
     InitialiserModule_storage_publication();
     InitialiserModule_storage_messages();
     InitialiserModule_storage_reservations();

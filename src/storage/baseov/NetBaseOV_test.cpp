@@ -198,18 +198,73 @@ QString TexteDe(const IPtr<IErreur>& AErreur)
 }
 
 // A new base gets its initial articles: the 13 weightings, "Aucun" and the examples of the
-// course types, the blank civility then M, Mlle, Mme, the blank subject.
+// course types, the blank civility then M, Mlle, Mme, the blank subject, the six teacher
+// statuses with "PEG" as default, the blank establishment kind and three examples, the main
+// establishment, the default calendar and site, and the blank resource of each kind (a class's
+// with the default calendar). Managed again, the base gets nothing more.
 TEST_F(NetBaseOVEssai, UneNouvelleBaseRecoitSesArticlesInitiaux)
 {
     TBaseOVEssai b;
     const IPtr<IErreur> e = b.Nouvelle();
     ASSERT_FALSE(e) << TexteDe(e).toStdString();
-    EXPECT_EQ(b.BaseXi->XiPonderation()->NombreArticles(), 13u);
-    EXPECT_EQ(b.BaseXi->XiTypologieCours()->NombreArticles(), 5u);
-    EXPECT_NE(b.BaseXi->XiTypologieCours()->FNumeroTypologieAucun, 0u);
-    EXPECT_EQ(b.BaseXi->XiCivilite()->NombreArticles(), 4u);
-    EXPECT_EQ(b.BaseXi->XiMatiere()->NombreArticles(), 1u);
-    EXPECT_NE(b.BaseXi->XiMatiere()->FNumeroArticleVide, 0u);
+    TBaseXiOV& x = *b.BaseXi;
+    EXPECT_EQ(x.XiPonderation()->NombreArticles(), 13u);
+    EXPECT_EQ(x.XiTypologieCours()->NombreArticles(), 5u);
+    EXPECT_NE(x.XiTypologieCours()->FNumeroTypologieAucun, 0u);
+    EXPECT_EQ(x.XiCivilite()->NombreArticles(), 4u);
+    EXPECT_EQ(x.XiMatiere()->NombreArticles(), 1u);
+    EXPECT_NE(x.XiMatiere()->FNumeroArticleVide, 0u);
+
+    EXPECT_EQ(x.XiStatutProfesseur()->NombreArticles(), 6u);
+    const uint32_t peg = x.XiStatutProfesseur()->NumeroDefaut();
+    ASSERT_NE(peg, 0u);
+    EXPECT_EQ(x.XiStatutProfesseur()->Get(peg).Nom.EnChaine(), QStringLiteral("PEG"));
+    EXPECT_EQ(x.XiGenreEtablissement()->NombreArticles(), 4u);
+    EXPECT_NE(x.XiGenreEtablissement()->FNumeroArticleVide, 0u);
+    ASSERT_EQ(x.XiEtablissement()->NombreArticles(), 1u);
+    EXPECT_NE(x.XiEtablissement()->FNumeroEtablissementPrincipal, 0u);
+    EXPECT_EQ(x.XiCalendrier()->NombreArticles(), 1u);
+    const uint32_t calendrier = x.XiCalendrier()->NumeroDuCalendrierParDefaut();
+    EXPECT_NE(calendrier, 0u);
+    EXPECT_EQ(x.XiSite()->NombreArticles(), 1u);
+    EXPECT_NE(x.XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site), 0u);
+    EXPECT_EQ(x.XiTrajetSite()->NombreArticles(), 0u);
+    EXPECT_EQ(x.XiFamille()->NombreArticles(), 0u);
+
+    ASSERT_EQ(x.XiRessource()->NombreArticles(), 6u);
+    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+                                 TypeGenreRessource::TD, TypeGenreRessource::Option, TypeGenreRessource::Salle}) {
+        SCOPED_TRACE(int(g));
+        const uint32_t vide = x.XiRessource()->NumeroArticleVide(g);
+        ASSERT_NE(vide, 0u);
+        EXPECT_EQ(x.XiRessource()->Get(vide).Genre, g);
+        EXPECT_TRUE(x.XiRessource()->Get(vide).Nom.isEmpty());
+    }
+    EXPECT_EQ(x.XiRessource()->Get(x.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe)).NumeroCalendrier,
+              calendrier);
+
+    std::vector<uint32_t> nombres;
+    for (int32_t i = 0; i < x.NombreTables(); ++i)
+        nombres.push_back(x.Table(i)->NombreArticles());
+    const IPtr<IErreur> encore = x.GererArticlesInitiaux(nullptr, false);
+    EXPECT_FALSE(encore) << TexteDe(encore).toStdString();
+    for (int32_t i = 0; i < x.NombreTables(); ++i)
+        EXPECT_EQ(x.Table(i)->NombreArticles(), nombres[size_t(i)]) << x.Table(i)->ClassType().Nom().toStdString();
+}
+
+// A refusal of a reference-data service is reported with the other initial articles; the
+// others are still made.
+TEST_F(NetBaseOVEssai, UnRefusDesArticlesInitiauxEstSignale)
+{
+    TBaseOVEssai b;
+    b.Referentiel->Refus.insert(QStringLiteral("PETT"));
+    const IPtr<IErreur> e = b.Nouvelle();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(TexteDe(e).contains(QStringLiteral("PETT"))) << TexteDe(e).toStdString();
+    EXPECT_EQ(b.BaseXi->XiStatutProfesseur()->NombreArticles(), 5u);
+    EXPECT_NE(b.BaseXi->XiStatutProfesseur()->NumeroDefaut(), 0u);
+    EXPECT_EQ(b.BaseXi->XiRessource()->NombreArticles(), 6u);
+    EXPECT_EQ(b.BaseXi->XiEtablissement()->NombreArticles(), 1u);
 }
 
 // A current base holding every kind of article of the stored tables built so far is written,
@@ -280,6 +335,65 @@ TEST_F(NetBaseOVEssai, UneBaseCouranteSeRelitALIdentique)
     const TypeAppel appel = y.XiAppel()->Get(y.XiAppel()->ListeArticlesParIdent().at(0));
     EXPECT_EQ(appel.NumeroCours, cours);
 
+    // The reference tables and the resources.
+    const uint32_t prof = lu(x.XiRessource(), y.XiRessource(), n.Professeur);
+    const TypeRessource p = y.XiRessource()->Get(prof);
+    EXPECT_EQ(p.Prenom, QStringLiteral("Jeanne"));
+    EXPECT_EQ(p.IdentifiantConnexion, QStringLiteral("jdupont"));
+    EXPECT_EQ(y.XiStatutProfesseur()->Get(p.NumeroStatut).Nom.EnChaine(), QStringLiteral("PETT"));
+    EXPECT_EQ(y.XiCivilite()->Get(p.NumeroCivilite).Nom.EnChaine(), QStringLiteral("Dr"));
+    const uint32_t classe = lu(x.XiRessource(), y.XiRessource(), n.Classe);
+    EXPECT_EQ(y.XiRessource()->Get(classe).NumeroCalendrier, y.XiCalendrier()->NumeroDuCalendrierParDefaut());
+    EXPECT_EQ(y.XiRessource()->Get(classe).EffectifSaisi, 25u);
+    const TypeRessource salle = y.XiRessource()->Get(lu(x.XiRessource(), y.XiRessource(), n.Salle));
+    EXPECT_EQ(y.XiSite()->Get(salle.NumeroSite).Nom.EnChaine(), QStringLiteral("Annexe"));
+    EXPECT_EQ(salle.NombreSalles, 2u);
+    const uint32_t annexe = lu(x.XiSite(), y.XiSite(), n.Annexe);
+    const uint32_t siteDefaut = y.XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site);
+    EXPECT_EQ(y.XiTrajetSite()->Get(y.XiTrajetSite()->NumeroArticleDeSiteAEtSiteB(siteDefaut, annexe)).DureeTrajet, 15);
+    EXPECT_EQ(y.XiTrajetSite()->Get(y.XiTrajetSite()->NumeroArticleDeSiteAEtSiteB(annexe, siteDefaut)).DureeTrajet, 20);
+    const uint32_t partition = lu(x.XiPartition(), y.XiPartition(), n.Partition);
+    EXPECT_EQ(y.XiPartition()->Get(partition).NumeroClasse, classe);
+    ASSERT_EQ(y.XiRelationRessourcePartition()->NombreArticles(), 2u);
+    for (uint32_t rp : y.XiRelationRessourcePartition()->NumerosArticles())
+        EXPECT_EQ(y.XiRelationRessourcePartition()->Get(rp).NumeroPartition, partition);
+    const TypeLiensPartie lien = y.XiLiensPartie()->Get(y.XiLiensPartie()->NumerosArticles().at(0));
+    EXPECT_EQ(lien.NumeroRessource1, lu(x.XiRessource(), y.XiRessource(), n.Anglais));
+    EXPECT_EQ(lien.NumeroRessource2, lu(x.XiRessource(), y.XiRessource(), n.Espagnol));
+    EXPECT_TRUE(lien.Obligatoire);
+    const TypeRelationFamille appartenance =
+        y.XiRelationFamille()->Get(y.XiRelationFamille()->NumerosArticles().at(0));
+    EXPECT_EQ(appartenance.NumeroElement, lu(x.XiMatiere(), y.XiMatiere(), n.Maths));
+    EXPECT_EQ(appartenance.NumeroSousFamille, lu(x.XiSousFamille(), y.XiSousFamille(), n.SousFamille));
+    EXPECT_EQ(y.XiFamille()->Get(appartenance.NumeroFamille).Nom, QStringLiteral("Sciences"));
+    const TypeEtablissement etablissement =
+        y.XiEtablissement()->Get(lu(x.XiEtablissement(), y.XiEtablissement(), n.Etablissement));
+    EXPECT_EQ(etablissement.Ville, QStringLiteral("Mâcon"));
+    EXPECT_EQ(y.XiGenreEtablissement()->Get(etablissement.NumeroGenreEtablissement).Libelle.EnChaine(),
+              QStringLiteral("Lycée"));
+    const TypeQuotitesProfesseur quotites =
+        y.XiQuotitesProfesseur()->Get(y.XiQuotitesProfesseur()->NumerosArticles().at(0));
+    EXPECT_EQ(quotites.NumeroProfesseur, prof);
+    EXPECT_EQ(quotites.Quotites.GetValeur(10), 1800);
+    const TypeProtectionRessource protection =
+        y.XiProtectionRessource()->Get(y.XiProtectionRessource()->NumerosArticles().at(0));
+    EXPECT_EQ(protection.NumeroRessource, classe);
+    EXPECT_EQ(protection.Administre.NumeroAdministre,
+              y.XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNom(QStringLiteral("Direction")));
+    const TypeRelationRessourceEleve re =
+        y.XiRelationRessourceEleve()->Get(y.XiRelationRessourceEleve()->NumerosArticles().at(0));
+    EXPECT_EQ(re.NumeroRessource, classe);
+    EXPECT_EQ(re.NumeroEleve, lu(x.XiEleve(), y.XiEleve(), n.Eleve));
+
+    // A group is stored without calendar and read with the default one: the rest of the image
+    // is the same, and the base read once is written back byte for byte.
+    const uint32_t groupe = y.XiRessource()->NumeroArticleVide(TypeGenreRessource::Groupe);
+    EXPECT_EQ(x.XiRessource()->Get(x.XiRessource()->NumeroArticleVide(TypeGenreRessource::Groupe)).NumeroCalendrier,
+              0u);
+    EXPECT_EQ(y.XiRessource()->Get(groupe).NumeroCalendrier, y.XiCalendrier()->NumeroDuCalendrierParDefaut());
+    TypeRessource g = y.XiRessource()->Get(groupe);
+    g.NumeroCalendrier = 0;
+    y.XiRessource()->ModifierCS(groupe, g);
     EXPECT_TRUE(ImagesEgales(image, relue.Image()));
     EXPECT_FALSE(relue.Erreurs) << TexteDe(relue.Erreurs).toStdString();
 }
