@@ -6,6 +6,7 @@
 #include "business/feries/JoursFeries.h"
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
+#include "core/objet/Immortel.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
@@ -33,8 +34,8 @@ struct TEtatCumulsFamilles
 
 TEtatCumulsFamilles& EtatCumuls()
 {
-    static TEtatCumulsFamilles etat;
-    return etat;
+    static TImmortel<TEtatCumulsFamilles> etat;
+    return *etat;
 }
 
 uint32_t RessourceCourante()

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/LiensPartie.h"
 #include "core/application/Dialogues.h"
+#include "core/objet/Immortel.h"
 #include "core/traduction/Dictionnaire.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Partition.h"
@@ -25,8 +26,8 @@ struct TTablesElevesEnCommun
 
 TTablesElevesEnCommun& Tables()
 {
-    static TTablesElevesEnCommun tables;
-    return tables;
+    static TImmortel<TTablesElevesEnCommun> tables;
+    return *tables;
 }
 
 uint32_t PartitionDe(uint32_t APartie)

@@ -8,6 +8,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "core/application/Dialogues.h"
+#include "core/objet/Immortel.h"
 #include "core/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -33,8 +34,8 @@ struct TEtatMiseAJour
 
 TEtatMiseAJour& Etat()
 {
-    static TEtatMiseAJour etat;
-    return etat;
+    static TImmortel<TEtatMiseAJour> etat;
+    return *etat;
 }
 
 void InitialiserEnregistrement(TypeEnregistrementMiseAJour& AEnregistrement)

@@ -1,5 +1,7 @@
 #include "business/cumuls/ParametresOccupation.h"
 
+#include "core/objet/Immortel.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -9,8 +11,8 @@ namespace {
 
 TParametresOccupation& ParametresOccupationStockes()
 {
-    static TParametresOccupation parametres;
-    return parametres;
+    static TImmortel<TParametresOccupation> parametres;
+    return *parametres;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/ponderations/Messages.h"
 #include "core/application/Dialogues.h"
+#include "core/objet/Immortel.h"
 #include "core/traduction/Dictionnaire.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/cours/Cours.h"
@@ -30,8 +31,8 @@ struct TEtatPonderations
 
 TEtatPonderations& EtatPonderations()
 {
-    static TEtatPonderations etat;
-    return etat;
+    static TImmortel<TEtatPonderations> etat;
+    return *etat;
 }
 
 TXiPonderation* TablePonderations()
