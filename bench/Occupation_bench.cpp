@@ -10,6 +10,10 @@
 //                      time should not depend on the number of students.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_occupation.
+//
+// Measured (Release, 8 shared cores under load, CPU time): GrilleGroupe 0.13 ms / 0.94 ms
+// (x7), RubriqueGroupe 0.085 ms / 0.90 ms (x10.5), MajEffectif 4.2 us / 5.8 us for 10^3 / 10^5
+// students (the hash lookup of the class and the relation index: no growth with the students).
 
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/effectifs/Module.h"

@@ -7,6 +7,7 @@
 #include "business/parcours/Parcours.h"
 #include "business/relations/RelationRessources.h"
 #include "business/relations/RessourcesApparentees.h"
+#include "business/services/EnveloppesRessources.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -21,6 +22,22 @@ using G = TypeGenreRessource;
 namespace {
 
 IMarquageDomaineModifie* GMarquage = nullptr;
+
+// The marking through the resource service's client wrapper.
+class TMarquageViaService : public IMarquageDomaineModifie
+{
+public:
+    bool MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override
+    {
+        return MettreAJourDomaineModifieViaService(ANumeroRessource, AAjout, ADomaine);
+    }
+};
+
+IMarquageDomaineModifie& Marquage()
+{
+    static TMarquageViaService viaService;
+    return GMarquage ? *GMarquage : viaService;
+}
 
 bool EstPlace(TypeEtatCours AEtat)
 {
@@ -213,12 +230,12 @@ namespace {
 void MarquerRelationCourante(TBaseXiOV& ABase, const TypeDemandeMarquage& ADemande)
 {
     const TArticle<TypeRelationCours>* r = ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
-    if (!r || !GMarquage)
+    if (!r)
         return;
     const TypeDomaine semaines =
         ADemande.Mode == 1 ? r->Contenu.DomaineRelation : (r->Contenu.DomaineRelation & ADemande.Domaine);
     for (uint32_t n : RessourcesApparentees(r->Contenu.NumeroRessource, AvecParties))
-        (void)GMarquage->MettreAJourDomaineModifie(n, true, semaines);
+        (void)Marquage().MettreAJourDomaineModifie(n, true, semaines);
 }
 
 } // namespace

@@ -28,15 +28,15 @@ struct TypeDemandeMarquage
     TypeDomaine Domaine;
 };
 
-// What the marking calls of the resource service (its client wrapper MettreAJourDomaineModifie,
-// which the services layer installs); false on a refusal, which the marking ignores.
+// What the marking calls of the resource service: by default its client wrapper
+// (MettreAJourDomaineModifieViaService); false on a refusal, which the marking ignores.
 class IMarquageDomaineModifie
 {
 public:
     virtual ~IMarquageDomaineModifie() = default;
     virtual bool MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) = 0;
 };
-// The installed wrapper (not owned), none by default: without it nothing is marked.
+// Installs another marking (not owned) in place of the wrapper; nullptr puts it back.
 void DefinirMarquageDomaineModifie(IMarquageDomaineModifie* AMarquage);
 
 namespace TCours {

@@ -7,6 +7,8 @@
 #include "business/parcours/Parcours.h"
 #include "business/relations/RelationRessources.h"
 #include "business/relations/RessourcesApparentees.h"
+#include "business/services/EnveloppesCours.h"
+#include "business/services/EnveloppesRessources.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
@@ -24,6 +26,35 @@ namespace orv {
 namespace {
 
 IEcritureDisponibilites* GEcritureDisponibilites = nullptr;
+
+// The writer through the client wrappers of the resource and course services.
+class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
+{
+public:
+    bool SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
+    {
+        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource);
+    }
+    bool AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    {
+        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
+    }
+    bool SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
+    {
+        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
+    }
+    bool EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                   const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    {
+        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+    }
+    bool AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                   const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    {
+        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+    }
+};
 
 bool EstPlace(TypeEtatCours AEtat)
 {
@@ -364,7 +395,8 @@ void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture)
 
 IEcritureDisponibilites* DonnerEcritureDisponibilites()
 {
-    return GEcritureDisponibilites;
+    static TEcritureDisponibilitesViaServices viaServices;
+    return GEcritureDisponibilites ? GEcritureDisponibilites : &viaServices;
 }
 
 namespace {
@@ -374,9 +406,7 @@ namespace {
 template <class F>
 bool EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 {
-    IEcritureDisponibilites* ecriture = GEcritureDisponibilites;
-    if (!ecriture)
-        return false;
+    IEcritureDisponibilites* ecriture = DonnerEcritureDisponibilites();
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
     bool reussi = false;
     try {

@@ -74,8 +74,9 @@ void AjouterCoursAuTableauParPlace(uint32_t ANumeroCours, uint32_t ANumeroRessou
 // The places covered by the course's records of the genre (the set sized for the open base).
 void PlacesDisponibiliteCoursDeGenre(uint32_t ANumeroCours, TypeOccupation& APlaces, TypeGenreDisponibilite AGenre);
 
-// The writer of availability records (the resource and course services' client wrappers, which
-// the services layer installs). Each answers false on a refusal.
+// The writer of availability records: by default the client wrappers of the resource and course
+// services (AjouterDisponibiliteRessourceViaService...); tests install their own. Each answers
+// false on a refusal.
 class IEcritureDisponibilites
 {
 public:
@@ -89,14 +90,14 @@ public:
     virtual bool AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                            const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
 };
-// The installed writer (not owned), none by default; nullptr removes it.
+// Installs a writer (not owned) in place of the service wrappers; nullptr puts them back.
 void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture);
 IEcritureDisponibilites* DonnerEcritureDisponibilites();
 
 // Replaces every record of the resource by one-place records read from the array (a place gives
 // an unavailability and a wish at most), all the weeks of the year. The deletion and the
-// additions run in one transaction of the base, rolled back when any call fails or no writer is
-// installed: false then, and the resource keeps its records.
+// additions run in one transaction of the base, rolled back when any call fails: false then,
+// and the resource keeps its records.
 [[nodiscard]] bool EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau);
 // Replaces the course's records of the genre on the weeks by one record per run of consecutive
 // places of the set (3-5 and 9-9 for 3, 4, 5 and 9); during a conversion of the time grid, the

@@ -242,7 +242,8 @@ TEST_F(OccupationRessource, EcritureDesDisponibilitesDUneRessourceEnUneTransacti
     t[2] = EncoderOccupation({true, false, true, false}, 0);
     t[3] = EncoderOccupation({false, false, true, false}, 0);
 
-    // No writer: nothing changes.
+    // Through the service wrappers, without a resource service in the base: refused, nothing
+    // changes.
     EXPECT_FALSE(EcrireDisponibilitesRessource(prof, t));
     EXPECT_TRUE(B.XiDisponibiliteRessource()->Existe(ancienne));
 
