@@ -1,7 +1,11 @@
-#include "solver/evaluation/EvaluateurEssai.h"
+#include "solver/evaluation/Evaluation.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,44 @@ using Dep = TypeDependanceCousinage;
 using S = TypeSymptome;
 using G = TypeGenreRessource;
 using test::TBaseEssaiVide;
+
+// The evaluation of a course of the open base over the families given.
+class TEvaluationCoursEval : public TEvaluation
+{
+public:
+    using TEvaluation::TEvaluation;
+    std::unique_ptr<TValeurPlace> CreerValeurPlace() override { return std::make_unique<TValeurPlaceCours>(); }
+    std::unique_ptr<TDiagnosticPlace> CreerDiagnosticPlace() override
+    {
+        return std::make_unique<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
+    }
+};
+
+class TEvaluateurCoursEval : public TEvaluateur
+{
+public:
+    explicit TEvaluateurCoursEval(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
+    std::unique_ptr<TContexteEval> CreerContexte(uint32_t ACours, std::unique_ptr<TContexteMaster> AContexteMaster,
+                                                 int32_t ADuree) override
+    {
+        std::unique_ptr<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
+        return std::make_unique<TContexteEvalCours>(std::move(master), ACours, ADuree);
+    }
+    std::unique_ptr<TEvaluation> CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte) override
+    {
+        return std::make_unique<TEvaluationCoursEval>(std::move(AContexte));
+    }
+    void PreparerContexte(TContexteEval& AContexte) override
+    {
+        static_cast<TContexteEvalCours&>(AContexte).CreerCousinages();
+    }
+};
+
+std::unique_ptr<TContexteMaster> MasterEval(const TypeDomaine& ADomaine)
+{
+    TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    return std::make_unique<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+}
 
 TypeDomaine SemEval(uint32_t ADebut, uint32_t AFin)
 {
@@ -104,8 +146,8 @@ protected:
                     l);
             return l;
         };
-        test::TEvaluateurEssai ev({&Famille});
-        return ev.CreerEvaluation(Evalue, test::MasterDeLaBase(ADomaine), 3);
+        TEvaluateurCoursEval ev({&Famille});
+        return ev.CreerEvaluation(Evalue, MasterEval(ADomaine), 3);
     }
 };
 
@@ -130,8 +172,8 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
                                                            std::vector<TypeSymptomeEssai>{}, true, &Journal));
         return l;
     };
-    test::TEvaluateurEssai ev({&Famille});
-    std::unique_ptr<TEvaluation> e = ev.CreerEvaluation(Evalue, test::MasterDeLaBase(DomainePlein), 3);
+    TEvaluateurCoursEval ev({&Famille});
+    std::unique_ptr<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
     EXPECT_EQ(Journal.at(1), "genant [7..10]");
     const auto genants = e->GetGenantsDirects(TypeCoordGrille::Creer(0, 0), SemEval(40, 41));
     ASSERT_EQ(genants.size(), 1u);
@@ -147,7 +189,7 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
                                                            std::vector<TypeSymptomeEssai>{}, true, &Journal));
         return l;
     };
-    e = ev.CreerEvaluation(Evalue, test::MasterDeLaBase(DomainePlein), 3);
+    e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
     EXPECT_EQ(Journal.at(1), "genant []");
     auto& c = static_cast<TContrainteCousins&>(e->Contrainte(0));
     EXPECT_EQ(c.GenantsParPlace()->NombreInfos(TypeCoordGrille::Creer(0, 0)), 0);
@@ -264,8 +306,8 @@ TEST_F(EvaluationEssai, EvaluateursDeSemainesDesContraintes)
         l.push_back(std::move(c));
         return l;
     };
-    test::TEvaluateurEssai ev({&Famille});
-    std::unique_ptr<TEvaluation> e = ev.CreerEvaluation(Evalue, test::MasterDeLaBase(DomainePlein), 3);
+    TEvaluateurCoursEval ev({&Famille});
+    std::unique_ptr<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
     EXPECT_TRUE(e->AvecContrainteDeCategorie(TypeCategorieContrainte::cCategorieContrainteInterSemaine));
     TypeDomaine impossibles;
     // Later weeks first; 10 refused alone, 9 ends the choice.

@@ -18,6 +18,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServiceRessourceEssai.h"
 #include "data/acces/ServicesOV.h"
 #include "data/monofichier/BaseFichierEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -29,18 +30,22 @@
 #include "domain/cours/ModeleCours.h"
 #include "domain/cours/ProtectionCours.h"
 #include "domain/cours/ProtectionModeleCours.h"
+#include "domain/cours/ProtectionRessource.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/cursus/Programme.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/cursus/RelationCursusModule.h"
-#include "domain/etablissements/Etablissement.h"
-#include "domain/etablissements/GenreEtablissement.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
-#include "domain/matieres/Matiere.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "domain/etablissements/LibelleClasse.h"
+#include "domain/etablissements/LibelleSalle.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/JourFerie.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/matieres/MemoCours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/RegroupementCours.h"
@@ -54,20 +59,29 @@
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "domain/ressources/Ressource.h"
 #include "domain/referentiel/TestReferentiel.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/QuotitesProfesseur.h"
+#include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
 #include "storage/baseov/NetBaseOV.h"
-#include "storage/messages/ServicesMessages.h"
 #include "storage/cursus/ServiceMatiere.h"
+#include "storage/messages/ServicesMessages.h"
 #include "storage/parametres/NetFichierParametresOV.h"
 #include "storage/personnes/ServiceCivilite.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationParenteCours.h"
+#include "timetable/tables/RelationProfesseurDiplome.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/tables/RelationRessourcePartition.h"
+#include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/Responsable.h"
 #include "timetable/tables/SousFamille.h"
 #include "timetable/tables/TrajetSite.h"
@@ -314,12 +328,11 @@ private:
 // The resource service: a resource of each kind created through the table (a class, a TD or an
 // option with the default calendar, as the real service gives them), and the partitions of old
 // classes turned into resource-partition relations (AppelsPartitions counts the calls). The
-// operations on subjects are not called by the stored tables and raise.
-class TServiceRessourceBaseEssai : public TObjetInterfacable, public virtual IServiceRessource
+// other operations are not called by the stored tables and raise.
+class TServiceRessourceBaseEssai : public TServiceRessourceEssaiSur<TObjetInterfacable>
 {
 public:
     explicit TServiceRessourceBaseEssai(TBaseXiOV* ABase) : FBase(ABase) {}
-    ORV_INTERFACES(TObjetInterfacable, IServiceRessource)
 
     void AjouterMatiere(uint32_t, uint32_t, uint8_t, uint32_t&, uint32_t) override { NonPrevu(); }
     IPtr<IResultat> AjouterMatiereAuTableau(const TTableauNumeros&, uint32_t, uint8_t, uint32_t,
@@ -397,6 +410,16 @@ struct TContenuEssai
     uint32_t Pere = 0;
     uint32_t Cours = 0;
     uint32_t Modele = 0;
+    uint32_t Annexe = 0;
+    uint32_t Professeur = 0;
+    uint32_t Classe = 0;
+    uint32_t Partition = 0;
+    uint32_t Anglais = 0;
+    uint32_t Espagnol = 0;
+    uint32_t Salle = 0;
+    uint32_t Famille = 0;
+    uint32_t SousFamille = 0;
+    uint32_t Etablissement = 0;
 };
 
 class TBaseOVNetEssai
@@ -609,7 +632,155 @@ public:
         x.XiAbsenceEleve()->CreerCS(absence);
         TypeAppel appel{0, r.Cours, 7};
         x.XiAppel()->CreerCS(appel);
+        RemplirReferentielEtRessources(r);
         return r;
+    }
+
+    // The reference tables and the resources of Remplir: a second site and its travel entries, a
+    // public holiday, a family with a sub-family holding a subject, a second establishment, a
+    // teacher (status, civility, subject, diploma, unavailability, weekly quota), a class with its
+    // label, a student and a protection, a partition of two TDs with a part link, and a room of
+    // the second site with its label.
+    void RemplirReferentielEtRessources(TContenuEssai& r)
+    {
+        TBaseXiOV& x = *BaseXi;
+        const uint32_t defaut = x.XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site);
+        Sites->Creer(QStringLiteral("Annexe"), 0x00FF8000, false, r.Annexe);
+        uint32_t trajet = 0;
+        Sites->CreerTrajet(defaut, r.Annexe, 15, trajet);
+        Sites->CreerTrajet(r.Annexe, defaut, 20, trajet);
+        TypeJourFerie ferie;
+        x.XiJourFerie()->InitialiserArticle(ferie);
+        ferie.DateDebut = TDateTime(46143.0);
+        ferie.DateFin = TDateTime(46144.0);
+        x.XiJourFerie()->CreerCS(ferie);
+
+        Referentiel->Creer(TypeGenresFamilles{TypeGenreFamilles::GF_Matieres}, QStringLiteral("Sciences"), r.Famille);
+        Referentiel->Creer(QStringLiteral("Exactes"), r.Famille, r.SousFamille);
+        TypeRelationFamille appartenance;
+        x.XiRelationFamille()->InitialiserArticle(appartenance);
+        appartenance.GenreFamille = TypeGenreFamilles::GF_Matieres;
+        appartenance.NumeroElement = r.Maths;
+        appartenance.NumeroFamille = r.Famille;
+        appartenance.NumeroSousFamille = r.SousFamille;
+        x.XiRelationFamille()->CreerCS(appartenance);
+
+        TypeEtablissement etablissement;
+        x.XiEtablissement()->InitialiserArticle(etablissement);
+        etablissement.Nom = QStringLiteral("Lycée des Tilleuls");
+        etablissement.RangEtablissement = 1;
+        etablissement.NumeroGenreEtablissement =
+            x.XiGenreEtablissement()->NumeroArticleDeLibelle(TypeChaineCourte<25>(QStringLiteral("Lycée")));
+        etablissement.Ville = QStringLiteral("Mâcon");
+        etablissement.NumeroRNE = QStringLiteral("0710045A");
+        Referentiel->Creer(etablissement, r.Etablissement);
+
+        TypeRessource prof;
+        x.XiRessource()->InitialiserRessource(prof, TypeGenreRessource::Professeur);
+        prof.Nom = QStringLiteral("Dupont");
+        prof.Prenom = QStringLiteral("Jeanne");
+        prof.Code = QStringLiteral("DUP");
+        prof.IdentifiantConnexion = QStringLiteral("jdupont");
+        prof.NumeroCivilite = r.Civilite;
+        prof.NumeroStatut = x.XiStatutProfesseur()->NumeroArticleDeNom(TypeChaineCourte<30>(QStringLiteral("PETT")));
+        prof.QuotiteService = 64800;
+        r.Professeur = x.XiRessource()->CreerCS(prof);
+        TypeRessource classe;
+        x.XiRessource()->InitialiserRessource(classe, TypeGenreRessource::Classe);
+        classe.Nom = QStringLiteral("3A");
+        classe.EffectifSaisi = 25;
+        r.Classe = x.XiRessource()->CreerCS(classe);
+        TypeRessource salle;
+        x.XiRessource()->InitialiserRessource(salle, TypeGenreRessource::Salle);
+        salle.Nom = QStringLiteral("B12");
+        salle.NumeroSite = r.Annexe;
+        salle.NombreSalles = 2;
+        r.Salle = x.XiRessource()->CreerCS(salle);
+
+        TypePartition partition;
+        x.XiPartition()->InitialiserArticle(partition);
+        partition.Nom = QStringLiteral("Langues");
+        partition.NumeroClasse = r.Classe;
+        r.Partition = x.XiPartition()->CreerCS(partition);
+        const auto td = [&](const QString& ANom) {
+            TypeRessource t;
+            x.XiRessource()->InitialiserRessource(t, TypeGenreRessource::TD);
+            t.Nom = ANom;
+            t.NumeroCalendrier = classe.NumeroCalendrier;
+            const uint32_t numero = x.XiRessource()->CreerCS(t);
+            TypeRelationRessourcePartition rp;
+            x.XiRelationRessourcePartition()->InitialiserArticle(rp);
+            rp.NumeroRessource = numero;
+            rp.NumeroPartition = r.Partition;
+            x.XiRelationRessourcePartition()->CreerCS(rp);
+            return numero;
+        };
+        r.Anglais = td(QStringLiteral("3A Anglais"));
+        r.Espagnol = td(QStringLiteral("3A Espagnol"));
+        TypeLiensPartie lien;
+        x.XiLiensPartie()->InitialiserArticle(lien);
+        lien.Obligatoire = true;
+        lien.NumeroRessource1 = r.Anglais;
+        lien.NumeroRessource2 = r.Espagnol;
+        x.XiLiensPartie()->CreerCS(lien);
+
+        TypeLibelleClasse libelleClasse;
+        x.XiLibelleClasse()->InitialiserArticle(libelleClasse);
+        libelleClasse.NumeroClasse = r.Classe;
+        libelleClasse.NomComplet = QStringLiteral("Troisième A");
+        x.XiLibelleClasse()->CreerCS(libelleClasse);
+        TypeLibelleSalle libelleSalle;
+        x.XiLibelleSalle()->InitialiserArticle(libelleSalle);
+        libelleSalle.NumeroSalle = r.Salle;
+        libelleSalle.NomComplet = QStringLiteral("Laboratoire B12");
+        x.XiLibelleSalle()->CreerCS(libelleSalle);
+
+        TypeRelationRessources rr;
+        x.XiRelationRessources()->InitialiserArticle(rr);
+        rr.GenreRessource1 = TypeGenreRessource::Professeur;
+        rr.NumeroRessource1 = r.Professeur;
+        rr.GenreRessource2 = TypeGenreRessource::Classe;
+        rr.NumeroRessource2 = r.Classe;
+        rr.Obligatoire = true;
+        x.XiRelationRessources()->CreerCS(rr);
+        TypeRelationRessourceEleve re;
+        x.XiRelationRessourceEleve()->InitialiserArticle(re);
+        re.GenreRessource = TypeGenreRessource::Classe;
+        re.NumeroRessource = r.Classe;
+        re.NumeroEleve = r.Eleve;
+        re.DateEntree = TDateTime(46000.0);
+        re.DateSortie = TDateTime(46200.0);
+        x.XiRelationRessourceEleve()->CreerCS(re);
+        TypeRelationRessourceMatiere rm;
+        x.XiRelationRessourceMatiere()->InitialiserArticle(rm);
+        rm.GenreRessource = TypeGenreRessource::Professeur;
+        rm.NumeroRessource = r.Professeur;
+        rm.NumeroMatiere = r.Maths;
+        x.XiRelationRessourceMatiere()->CreerCS(rm);
+        TypeRelationProfesseurDiplome diplome;
+        x.XiRelationProfesseurDiplome()->InitialiserArticle(diplome);
+        diplome.NumeroProfesseur = r.Professeur;
+        diplome.NumeroDiplome = r.Classe;
+        x.XiRelationProfesseurDiplome()->CreerCS(diplome);
+        TypeProtectionRessource protection;
+        x.XiProtectionRessource()->InitialiserArticle(protection);
+        protection.GenreRessource = TypeGenreRessource::Classe;
+        protection.NumeroRessource = r.Classe;
+        protection.Administre = TypeAdministre{TypeGenreAdministre::Grp, r.Groupe};
+        x.XiProtectionRessource()->CreerCS(protection);
+        TypeDisponibiliteRessource indisponible;
+        x.XiDisponibiliteRessource()->InitialiserArticle(indisponible);
+        indisponible.Genre = TypeGenreDisponibilite::GRDisponibilite;
+        indisponible.NumeroRessource = r.Professeur;
+        indisponible.PlaceDebut = 3;
+        indisponible.PlaceFin = 5;
+        indisponible.DomaineDisponibilite = DomainePlein;
+        x.XiDisponibiliteRessource()->CreerCS(indisponible);
+        TypeQuotitesProfesseur quotites;
+        x.XiQuotitesProfesseur()->InitialiserArticle(quotites);
+        quotites.NumeroProfesseur = r.Professeur;
+        quotites.Quotites.SetValeur(10, 1800);
+        x.XiQuotitesProfesseur()->CreerCS(quotites);
     }
 
     // The image of the base file (without its leading size); Erreurs holds the writing's

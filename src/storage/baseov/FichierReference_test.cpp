@@ -110,6 +110,15 @@ TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceSeRelitEtSeReecritALIdent
     EXPECT_EQ(x.XiRelationCoursCursus()->NombreArticles(), 1u);
     EXPECT_EQ(x.XiAbsenceEleve()->NombreArticles(), 1u);
     EXPECT_EQ(x.XiAppel()->NombreArticles(), 1u);
+    // Six blank resources, a teacher, a class with two TDs, a room.
+    EXPECT_EQ(x.XiRessource()->NombreArticles(), 11u);
+    EXPECT_EQ(x.XiStatutProfesseur()->NombreArticles(), 6u);
+    EXPECT_EQ(x.XiSite()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiTrajetSite()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiEtablissement()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiRelationRessourcePartition()->NombreArticles(), 2u);
+    EXPECT_EQ(x.XiRelationFamille()->NombreArticles(), 1u);
+    EXPECT_EQ(x.XiQuotitesProfesseur()->NombreArticles(), 1u);
 
     const QByteArray reecrite = b.Image();
     EXPECT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();

@@ -335,6 +335,56 @@ TEST_F(NetBaseOVEssai, UneBaseCouranteSeRelitALIdentique)
     const TypeAppel appel = y.XiAppel()->Get(y.XiAppel()->ListeArticlesParIdent().at(0));
     EXPECT_EQ(appel.NumeroCours, cours);
 
+    // The reference tables and the resources.
+    const uint32_t prof = lu(x.XiRessource(), y.XiRessource(), n.Professeur);
+    const TypeRessource p = y.XiRessource()->Get(prof);
+    EXPECT_EQ(p.Prenom, QStringLiteral("Jeanne"));
+    EXPECT_EQ(p.IdentifiantConnexion, QStringLiteral("jdupont"));
+    EXPECT_EQ(y.XiStatutProfesseur()->Get(p.NumeroStatut).Nom.EnChaine(), QStringLiteral("PETT"));
+    EXPECT_EQ(y.XiCivilite()->Get(p.NumeroCivilite).Nom.EnChaine(), QStringLiteral("Dr"));
+    const uint32_t classe = lu(x.XiRessource(), y.XiRessource(), n.Classe);
+    EXPECT_EQ(y.XiRessource()->Get(classe).NumeroCalendrier, y.XiCalendrier()->NumeroDuCalendrierParDefaut());
+    EXPECT_EQ(y.XiRessource()->Get(classe).EffectifSaisi, 25u);
+    const TypeRessource salle = y.XiRessource()->Get(lu(x.XiRessource(), y.XiRessource(), n.Salle));
+    EXPECT_EQ(y.XiSite()->Get(salle.NumeroSite).Nom.EnChaine(), QStringLiteral("Annexe"));
+    EXPECT_EQ(salle.NombreSalles, 2u);
+    const uint32_t annexe = lu(x.XiSite(), y.XiSite(), n.Annexe);
+    const uint32_t siteDefaut = y.XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site);
+    EXPECT_EQ(y.XiTrajetSite()->Get(y.XiTrajetSite()->NumeroArticleDeSiteAEtSiteB(siteDefaut, annexe)).DureeTrajet, 15);
+    EXPECT_EQ(y.XiTrajetSite()->Get(y.XiTrajetSite()->NumeroArticleDeSiteAEtSiteB(annexe, siteDefaut)).DureeTrajet, 20);
+    const uint32_t partition = lu(x.XiPartition(), y.XiPartition(), n.Partition);
+    EXPECT_EQ(y.XiPartition()->Get(partition).NumeroClasse, classe);
+    ASSERT_EQ(y.XiRelationRessourcePartition()->NombreArticles(), 2u);
+    for (uint32_t rp : y.XiRelationRessourcePartition()->NumerosArticles())
+        EXPECT_EQ(y.XiRelationRessourcePartition()->Get(rp).NumeroPartition, partition);
+    const TypeLiensPartie lien = y.XiLiensPartie()->Get(y.XiLiensPartie()->NumerosArticles().at(0));
+    EXPECT_EQ(lien.NumeroRessource1, lu(x.XiRessource(), y.XiRessource(), n.Anglais));
+    EXPECT_EQ(lien.NumeroRessource2, lu(x.XiRessource(), y.XiRessource(), n.Espagnol));
+    EXPECT_TRUE(lien.Obligatoire);
+    const TypeRelationFamille appartenance =
+        y.XiRelationFamille()->Get(y.XiRelationFamille()->NumerosArticles().at(0));
+    EXPECT_EQ(appartenance.NumeroElement, lu(x.XiMatiere(), y.XiMatiere(), n.Maths));
+    EXPECT_EQ(appartenance.NumeroSousFamille, lu(x.XiSousFamille(), y.XiSousFamille(), n.SousFamille));
+    EXPECT_EQ(y.XiFamille()->Get(appartenance.NumeroFamille).Nom, QStringLiteral("Sciences"));
+    const TypeEtablissement etablissement =
+        y.XiEtablissement()->Get(lu(x.XiEtablissement(), y.XiEtablissement(), n.Etablissement));
+    EXPECT_EQ(etablissement.Ville, QStringLiteral("Mâcon"));
+    EXPECT_EQ(y.XiGenreEtablissement()->Get(etablissement.NumeroGenreEtablissement).Libelle.EnChaine(),
+              QStringLiteral("Lycée"));
+    const TypeQuotitesProfesseur quotites =
+        y.XiQuotitesProfesseur()->Get(y.XiQuotitesProfesseur()->NumerosArticles().at(0));
+    EXPECT_EQ(quotites.NumeroProfesseur, prof);
+    EXPECT_EQ(quotites.Quotites.GetValeur(10), 1800);
+    const TypeProtectionRessource protection =
+        y.XiProtectionRessource()->Get(y.XiProtectionRessource()->NumerosArticles().at(0));
+    EXPECT_EQ(protection.NumeroRessource, classe);
+    EXPECT_EQ(protection.Administre.NumeroAdministre,
+              y.XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNom(QStringLiteral("Direction")));
+    const TypeRelationRessourceEleve re =
+        y.XiRelationRessourceEleve()->Get(y.XiRelationRessourceEleve()->NumerosArticles().at(0));
+    EXPECT_EQ(re.NumeroRessource, classe);
+    EXPECT_EQ(re.NumeroEleve, lu(x.XiEleve(), y.XiEleve(), n.Eleve));
+
     // A group is stored without calendar and read with the default one: the rest of the image
     // is the same, and the base read once is written back byte for byte.
     const uint32_t groupe = y.XiRessource()->NumeroArticleVide(TypeGenreRessource::Groupe);

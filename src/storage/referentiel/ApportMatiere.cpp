@@ -34,8 +34,8 @@ const TTypeInfo* TypeApportMatiereAvant8_0_0::TypeInfo()
 {
     using T = TypeApportMatiereAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, QuotiteMatiere, TypeInfoInteger()),
-                   ORV_CHAMP(T, NumeroMatiere, TypeInfoCardinal()),
+        ORV_RECORD(TypeApportMatiereAvant8_0_0, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, QuotiteMatiere, TypeInfoInteger()), ORV_CHAMP(T, NumeroMatiere, TypeInfoCardinal()),
                    ORV_CHAMP(T, GenreApport, TypeInfoGenreApportAvant8_0_0()),
                    ORV_CHAMP(T, NumeroElement, TypeInfoCardinal()), ORV_CHAMP(T, NumeroType, TypeInfoCardinal()));
     return &ti;
@@ -45,9 +45,10 @@ const TTypeInfo* TypeRelationApportPeriodeAvant8_0_0::TypeInfo()
 {
     using T = TypeRelationApportPeriodeAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, NoRessource, TypeInfoCardinal()),
-                   ORV_CHAMP(T, NoApportMatiere, TypeInfoCardinal()), ORV_CHAMP(T, NoCalendrier, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IndicePeriode, TypeInfoCardinal()), ORV_CHAMP(T, EstCoche, TypeInfoBoolean()));
+        ORV_RECORD(TypeRelationApportPeriodeAvant8_0_0, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, NoRessource, TypeInfoCardinal()), ORV_CHAMP(T, NoApportMatiere, TypeInfoCardinal()),
+                   ORV_CHAMP(T, NoCalendrier, TypeInfoCardinal()), ORV_CHAMP(T, IndicePeriode, TypeInfoCardinal()),
+                   ORV_CHAMP(T, EstCoche, TypeInfoBoolean()));
     return &ti;
 }
 
@@ -55,9 +56,10 @@ const TTypeInfo* TypeNetApportMatiereAvant8_0_0::TypeInfo()
 {
     using T = TypeNetApportMatiereAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Apport, TypeInfoInteger()),
-                   ORV_CHAMP(T, IdentMatiere, TypeInfoCardinal()), ORV_CHAMP(T, GenreApport, TypeInfoByte()),
-                   ORV_CHAMP(T, IdentElement, TypeInfoCardinal()), ORV_CHAMP(T, IdentType, TypeInfoCardinal()));
+        ORV_RECORD(TypeNetApportMatiereAvant8_0_0, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Apport, TypeInfoInteger()), ORV_CHAMP(T, IdentMatiere, TypeInfoCardinal()),
+                   ORV_CHAMP(T, GenreApport, TypeInfoByte()), ORV_CHAMP(T, IdentElement, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentType, TypeInfoCardinal()));
     return &ti;
 }
 
@@ -65,9 +67,9 @@ const TTypeInfo* TypeNetApportMatiereAvant7_0_0::TypeInfo()
 {
     using T = TypeNetApportMatiereAvant7_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 20, ORV_CHAMP(T, Apport, TypeInfoInteger()), ORV_CHAMP(T, PositionMatiere, TypeInfoInteger()),
-                   ORV_CHAMP(T, GenreApport, TypeInfoByte()), ORV_CHAMP(T, PositionElement, TypeInfoInteger()),
-                   ORV_CHAMP(T, PositionType, TypeInfoInteger()));
+        ORV_RECORD(TypeNetApportMatiereAvant7_0_0, 20, ORV_CHAMP(T, Apport, TypeInfoInteger()),
+                   ORV_CHAMP(T, PositionMatiere, TypeInfoInteger()), ORV_CHAMP(T, GenreApport, TypeInfoByte()),
+                   ORV_CHAMP(T, PositionElement, TypeInfoInteger()), ORV_CHAMP(T, PositionType, TypeInfoInteger()));
     return &ti;
 }
 
@@ -75,20 +77,20 @@ const TTypeInfo* TypeNetRelationApportPeriodeAvant8_0_0::TypeInfo()
 {
     using T = TypeNetRelationApportPeriodeAvant8_0_0;
     static const TTypeInfo ti = ORV_RECORD(
-        T, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, IdentRessource, TypeInfoCardinal()),
-        ORV_CHAMP(T, IdentApportMatiere, TypeInfoCardinal()), ORV_CHAMP(T, IdentCalendrier, TypeInfoCardinal()),
-        ORV_CHAMP(T, IndicePeriode, TypeInfoCardinal()), ORV_CHAMP(T, EstCoche, TypeInfoByte()));
+        TypeNetRelationApportPeriodeAvant8_0_0, 21, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+        ORV_CHAMP(T, IdentRessource, TypeInfoCardinal()), ORV_CHAMP(T, IdentApportMatiere, TypeInfoCardinal()),
+        ORV_CHAMP(T, IdentCalendrier, TypeInfoCardinal()), ORV_CHAMP(T, IndicePeriode, TypeInfoCardinal()),
+        ORV_CHAMP(T, EstCoche, TypeInfoByte()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetRelationApportPeriodeAvant7_0_0::TypeInfo()
 {
     using T = TypeNetRelationApportPeriodeAvant7_0_0;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 20, ORV_CHAMP(T, PositionRessource, TypeInfoInteger()),
-                   ORV_CHAMP(T, PositionApportMatiere, TypeInfoInteger()),
-                   ORV_CHAMP(T, PositionCalendrier, TypeInfoInteger()), ORV_CHAMP(T, IndicePeriode, TypeInfoInteger()),
-                   ORV_CHAMP(T, EstCoche, TypeInfoByte()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetRelationApportPeriodeAvant7_0_0, 20, ORV_CHAMP(T, PositionRessource, TypeInfoInteger()),
+        ORV_CHAMP(T, PositionApportMatiere, TypeInfoInteger()), ORV_CHAMP(T, PositionCalendrier, TypeInfoInteger()),
+        ORV_CHAMP(T, IndicePeriode, TypeInfoInteger()), ORV_CHAMP(T, EstCoche, TypeInfoByte()));
     return &ti;
 }
 

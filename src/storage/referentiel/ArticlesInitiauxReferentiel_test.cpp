@@ -29,6 +29,10 @@ QStringList LibellesGenres(TXiGenreEtablissement& ATable)
 TEST(ReferentielStocke, LesDispositionsOntLeurTailleEnoncee)
 {
     essaidispositions::VerifierTaillesDispositions();
+
+    // Each layout is known by its record's name, which the messages about it show.
+    for (const TypeDispositionNet& d : DispositionsEnregistrees())
+        EXPECT_TRUE(d.Type && d.Type->Nom.startsWith(QStringLiteral("TypeNet"))) << d.Nom.toStdString();
 }
 
 // A new base: six statuses with "PEG" as the default one, the blank kind and three examples, a

@@ -32,19 +32,19 @@ QString LibelleCalendrierParDefaut()
 const TTypeInfo* TypeNetCalendrier::TypeInfo()
 {
     using T = TypeNetCalendrier;
-    static const TTypeInfo ti = ORV_RECORD(
-        T, 73, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Libelle, TypeInfoString()),
-        ORV_CHAMPS_PERIODES_CALENDRIER(T), ORV_CHAMP(T, EstParDefaut, TypeInfoBoolean()),
-        ORV_CHAMP(T, IdentProprio, TypeInfoCardinal()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetCalendrier, 73, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Libelle, TypeInfoString()), ORV_CHAMPS_PERIODES_CALENDRIER(T),
+                   ORV_CHAMP(T, EstParDefaut, TypeInfoBoolean()), ORV_CHAMP(T, IdentProprio, TypeInfoCardinal()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetCalendrierAvant9_0_0::TypeInfo()
 {
     using T = TypeNetCalendrierAvant9_0_0;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 69, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Libelle, TypeInfoString()),
-                   ORV_CHAMPS_PERIODES_CALENDRIER(T), ORV_CHAMP(T, EstParDefaut, TypeInfoBoolean()));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetCalendrierAvant9_0_0, 69, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                                           ORV_CHAMP(T, Libelle, TypeInfoString()), ORV_CHAMPS_PERIODES_CALENDRIER(T),
+                                           ORV_CHAMP(T, EstParDefaut, TypeInfoBoolean()));
     return &ti;
 }
 
@@ -53,39 +53,41 @@ const TTypeInfo* TypeNetCalendrierAvant9_0_0::TypeInfo()
 const TTypeInfo* TypeNetCalendrierAvant8_0_5::TypeInfo()
 {
     using T = TypeNetCalendrierAvant8_0_5;
-    static const TTypeInfo ti = ORV_RECORD(
-        T, 68, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Libelle, TypeInfoString()),
-        ORV_CHAMP(T, Calendrier0, TypeInfoInt64()), ORV_CHAMP(T, LibPeriodes0, TypeInfoString()),
-        ORV_CHAMP(T, Calendrier1, TypeInfoInt64()), ORV_CHAMP(T, LibPeriodes1, TypeInfoString()),
-        ORV_CHAMP(T, Calendrier2, TypeInfoInt64()), ORV_CHAMP(T, LibPeriodes2, TypeInfoString()),
-        ORV_CHAMP(T, Calendrier3, TypeInfoInt64()), ORV_CHAMP(T, LibPeriodes3, TypeInfoString()),
-        ORV_CHAMP(T, Calendrier4, TypeInfoInt64()), ORV_CHAMP(T, LibPeriodes4, TypeInfoString()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetCalendrierAvant8_0_5, 68, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Libelle, TypeInfoString()), ORV_CHAMP(T, Calendrier0, TypeInfoInt64()),
+                   ORV_CHAMP(T, LibPeriodes0, TypeInfoString()), ORV_CHAMP(T, Calendrier1, TypeInfoInt64()),
+                   ORV_CHAMP(T, LibPeriodes1, TypeInfoString()), ORV_CHAMP(T, Calendrier2, TypeInfoInt64()),
+                   ORV_CHAMP(T, LibPeriodes2, TypeInfoString()), ORV_CHAMP(T, Calendrier3, TypeInfoInt64()),
+                   ORV_CHAMP(T, LibPeriodes3, TypeInfoString()), ORV_CHAMP(T, Calendrier4, TypeInfoInt64()),
+                   ORV_CHAMP(T, LibPeriodes4, TypeInfoString()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetCalendrierAvant8_0_0::TypeInfo()
 {
     using T = TypeNetCalendrierAvant8_0_0;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 140, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                   ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, Calendrier, nullptr),
-                   ORV_CHAMP(T, LibPeriodes, nullptr));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetCalendrierAvant8_0_0, 140, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                                           ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<30>()),
+                                           ORV_CHAMP(T, Calendrier, nullptr), ORV_CHAMP(T, LibPeriodes, nullptr));
     return &ti;
 }
 
 const TTypeInfo* TypeNetCalendrierAvant7_0_0::TypeInfo()
 {
     using T = TypeNetCalendrierAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 131, ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<30>()),
-                                           ORV_CHAMP(T, Calendrier, nullptr), ORV_CHAMP(T, LibPeriode, nullptr));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetCalendrierAvant7_0_0, 131, ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<30>()),
+                   ORV_CHAMP(T, Calendrier, nullptr), ORV_CHAMP(T, LibPeriode, nullptr));
     return &ti;
 }
 
 const TTypeInfo* TypeNetCalendrierAvant6_0_0::TypeInfo()
 {
     using T = TypeNetCalendrierAvant6_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 111, ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<10>()),
-                                           ORV_CHAMP(T, Calendrier, nullptr), ORV_CHAMP(T, LibPeriodes, nullptr));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetCalendrierAvant6_0_0, 111, ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<10>()),
+                   ORV_CHAMP(T, Calendrier, nullptr), ORV_CHAMP(T, LibPeriodes, nullptr));
     return &ti;
 }
 
@@ -93,16 +95,16 @@ const TTypeInfo* TypeNetJourFerie::TypeInfo()
 {
     using T = TypeNetJourFerie;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 20, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, DateDebut, TypeInfoDouble()),
-                   ORV_CHAMP(T, DateFin, TypeInfoDouble()));
+        ORV_RECORD(TypeNetJourFerie, 20, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, DateDebut, TypeInfoDouble()), ORV_CHAMP(T, DateFin, TypeInfoDouble()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetJourFerieAvant7_0_0::TypeInfo()
 {
     using T = TypeNetJourFerieAvant7_0_0;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 16, ORV_CHAMP(T, DateDebut, TypeInfoDouble()), ORV_CHAMP(T, DateFin, TypeInfoDouble()));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetJourFerieAvant7_0_0, 16, ORV_CHAMP(T, DateDebut, TypeInfoDouble()),
+                                           ORV_CHAMP(T, DateFin, TypeInfoDouble()));
     return &ti;
 }
 

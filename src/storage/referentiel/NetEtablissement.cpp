@@ -27,15 +27,15 @@ using namespace structuresref;
 const TTypeInfo* TypeNetEtablissement::TypeInfo()
 {
     using T = TypeNetEtablissement;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 53, ORV_CHAMPS_ETABLISSEMENT(T), ORV_CHAMP(T, NumeroHebergement, TypeInfoString()));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetEtablissement, 53, ORV_CHAMPS_ETABLISSEMENT(T),
+                                           ORV_CHAMP(T, NumeroHebergement, TypeInfoString()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetEtablissementAvant9_0_0::TypeInfo()
 {
     using T = TypeNetEtablissementAvant9_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 49, ORV_CHAMPS_ETABLISSEMENT(T));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetEtablissementAvant9_0_0, 49, ORV_CHAMPS_ETABLISSEMENT(T));
     return &ti;
 }
 
@@ -45,13 +45,14 @@ const TTypeInfo* TypeNetEtablissementAvant8_0_0::TypeInfo()
 {
     using T = TypeNetEtablissementAvant8_0_0;
     static const TTypeInfo ti = ORV_RECORD(
-        T, 870, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<255>()),
-        ORV_CHAMP(T, RangEtablissement, TypeInfoCardinal()), ORV_CHAMP(T, Adresse, TypeInfoChaineCourteAnsi<255>()),
+        TypeNetEtablissementAvant8_0_0, 870, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+        ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<255>()), ORV_CHAMP(T, RangEtablissement, TypeInfoCardinal()),
+        ORV_CHAMP(T, Adresse, TypeInfoChaineCourteAnsi<255>()),
         ORV_CHAMP(T, IdentGenreEtablissement, TypeInfoCardinal()),
         ORV_CHAMP(T, NumeroRNE, TypeInfoChaineCourteAnsi<8>()), ORV_CHAMP(T, CP, TypeInfoChaineCourteAnsi<5>()),
-        ORV_CHAMP(T, Ville, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, TelSecretariat, TypeInfoChaineCourteAnsi<20>()),
-        ORV_CHAMP(T, Fax, TypeInfoChaineCourteAnsi<20>()), ORV_CHAMP(T, Sensible, TypeInfoByte()),
-        ORV_CHAMP(T, OrigineConstruction, TypeInfoByte()),
+        ORV_CHAMP(T, Ville, TypeInfoChaineCourteAnsi<30>()),
+        ORV_CHAMP(T, TelSecretariat, TypeInfoChaineCourteAnsi<20>()), ORV_CHAMP(T, Fax, TypeInfoChaineCourteAnsi<20>()),
+        ORV_CHAMP(T, Sensible, TypeInfoByte()), ORV_CHAMP(T, OrigineConstruction, TypeInfoByte()),
         ORV_CHAMP(T, CheminExportationLumerel, TypeInfoChaineCourteAnsi<255>()));
     return &ti;
 }
@@ -59,16 +60,17 @@ const TTypeInfo* TypeNetEtablissementAvant8_0_0::TypeInfo()
 const TTypeInfo* TypeNetGenreEtablissement::TypeInfo()
 {
     using T = TypeNetGenreEtablissement;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 56, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Libelle, TypeInfoChaineCourte<25>()));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetGenreEtablissement, 56, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                                           ORV_CHAMP(T, Libelle, TypeInfoChaineCourte<25>()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetGenreEtablissementAvant8_0_0::TypeInfo()
 {
     using T = TypeNetGenreEtablissementAvant8_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 30, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<25>()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetGenreEtablissementAvant8_0_0, 30, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Libelle, TypeInfoChaineCourteAnsi<25>()));
     return &ti;
 }
 

@@ -38,7 +38,7 @@ const TTypeInfo* TypeNetFamille::TypeInfo()
 {
     using T = TypeNetFamille;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 14, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Genres, TypeInfoByte()),
+        ORV_RECORD(TypeNetFamille, 14, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Genres, TypeInfoByte()),
                    ORV_CHAMP(T, Nom, TypeInfoString()), ORV_CHAMP(T, EstPublie, TypeInfoBoolean()),
                    ORV_CHAMP(T, IdentProprio, TypeInfoCardinal()));
     return &ti;
@@ -47,7 +47,7 @@ const TTypeInfo* TypeNetFamille::TypeInfo()
 const TTypeInfo* TypeNetFamilleAvant9_0_0::TypeInfo()
 {
     using T = TypeNetFamilleAvant9_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 9, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+    static const TTypeInfo ti = ORV_RECORD(TypeNetFamilleAvant9_0_0, 9, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
                                            ORV_CHAMP(T, Genres, TypeInfoByte()), ORV_CHAMP(T, Nom, TypeInfoString()));
     return &ti;
 }
@@ -56,15 +56,15 @@ const TTypeInfo* TypeNetFamilleAvant8_0_0::TypeInfo()
 {
     using T = TypeNetFamilleAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 36, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Genres, TypeInfoByte()),
-                   ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()));
+        ORV_RECORD(TypeNetFamilleAvant8_0_0, 36, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Genres, TypeInfoByte()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetFamilleAvant7_0_0::TypeInfo()
 {
     using T = TypeNetFamilleAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 15, ORV_CHAMP(T, Genre, TypeInfoByte()),
+    static const TTypeInfo ti = ORV_RECORD(TypeNetFamilleAvant7_0_0, 15, ORV_CHAMP(T, Genre, TypeInfoByte()),
                                            ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<13>()));
     return &ti;
 }
@@ -72,26 +72,27 @@ const TTypeInfo* TypeNetFamilleAvant7_0_0::TypeInfo()
 const TTypeInfo* TypeNetSousFamille::TypeInfo()
 {
     using T = TypeNetSousFamille;
-    static const TTypeInfo ti = ORV_RECORD(T, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, IdentFamille, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, Nom, TypeInfoString()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetSousFamille, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentFamille, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoString()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetSousFamilleAvant8_0_0::TypeInfo()
 {
     using T = TypeNetSousFamilleAvant8_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 39, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, IdentFamille, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetSousFamilleAvant8_0_0, 39, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentFamille, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetSousFamilleAvant7_0_0::TypeInfo()
 {
     using T = TypeNetSousFamilleAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 20, ORV_CHAMP(T, PositionFamille, TypeInfoInteger()),
-                                           ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<13>()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetSousFamilleAvant7_0_0, 20, ORV_CHAMP(T, PositionFamille, TypeInfoInteger()),
+                   ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<13>()));
     return &ti;
 }
 
@@ -99,18 +100,18 @@ const TTypeInfo* TypeNetRelationFamille::TypeInfo()
 {
     using T = TypeNetRelationFamille;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 17, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, IdentElement, TypeInfoCardinal()),
-                   ORV_CHAMP(T, GenreFamille, TypeInfoByte()), ORV_CHAMP(T, IdentFamille, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IdentSousFamille, TypeInfoCardinal()));
+        ORV_RECORD(TypeNetRelationFamille, 17, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentElement, TypeInfoCardinal()), ORV_CHAMP(T, GenreFamille, TypeInfoByte()),
+                   ORV_CHAMP(T, IdentFamille, TypeInfoCardinal()), ORV_CHAMP(T, IdentSousFamille, TypeInfoCardinal()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetRelationFamilleAvant7_0_0::TypeInfo()
 {
     using T = TypeNetRelationFamilleAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 12, ORV_CHAMP(T, PositionElement, TypeInfoInteger()),
-                                           ORV_CHAMP(T, PositionFamille, TypeInfoInteger()),
-                                           ORV_CHAMP(T, PositionSousFamille, TypeInfoInteger()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetRelationFamilleAvant7_0_0, 12, ORV_CHAMP(T, PositionElement, TypeInfoInteger()),
+        ORV_CHAMP(T, PositionFamille, TypeInfoInteger()), ORV_CHAMP(T, PositionSousFamille, TypeInfoInteger()));
     return &ti;
 }
 

@@ -14,25 +14,25 @@ using namespace structuresref;
 const TTypeInfo* TypeNetLibelleClasse::TypeInfo()
 {
     using T = TypeNetLibelleClasse;
-    static const TTypeInfo ti = ORV_RECORD(T, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, IdentClasse, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, NomComplet, TypeInfoString()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetLibelleClasse, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentClasse, TypeInfoCardinal()), ORV_CHAMP(T, NomComplet, TypeInfoString()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetLibelleSalle::TypeInfo()
 {
     using T = TypeNetLibelleSalle;
-    static const TTypeInfo ti = ORV_RECORD(T, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, IdentSalle, TypeInfoCardinal()),
-                                           ORV_CHAMP(T, NomComplet, TypeInfoString()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetLibelleSalle, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentSalle, TypeInfoCardinal()), ORV_CHAMP(T, NomComplet, TypeInfoString()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetLibelleClasseAvant8_0_0::TypeInfo()
 {
     using T = TypeNetLibelleClasseAvant8_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 82, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+    static const TTypeInfo ti = ORV_RECORD(TypeNetLibelleClasseAvant8_0_0, 82, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
                                            ORV_CHAMP(T, IdentClasse, TypeInfoCardinal()),
                                            ORV_CHAMP(T, NomComplet, TypeInfoChaineCourteAnsi<73>()));
     return &ti;
@@ -41,7 +41,7 @@ const TTypeInfo* TypeNetLibelleClasseAvant8_0_0::TypeInfo()
 const TTypeInfo* TypeNetLibelleSalleAvant8_0_0::TypeInfo()
 {
     using T = TypeNetLibelleSalleAvant8_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 82, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+    static const TTypeInfo ti = ORV_RECORD(TypeNetLibelleSalleAvant8_0_0, 82, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
                                            ORV_CHAMP(T, IdentSalle, TypeInfoCardinal()),
                                            ORV_CHAMP(T, NomComplet, TypeInfoChaineCourteAnsi<73>()));
     return &ti;
@@ -50,16 +50,18 @@ const TTypeInfo* TypeNetLibelleSalleAvant8_0_0::TypeInfo()
 const TTypeInfo* TypeNetLibelleClasseAvant7_0_0::TypeInfo()
 {
     using T = TypeNetLibelleClasseAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 80, ORV_CHAMP(T, PositionClasse, TypeInfoInteger()),
-                                           ORV_CHAMP(T, NomComplet, TypeInfoChaineCourteAnsi<73>()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetLibelleClasseAvant7_0_0, 80, ORV_CHAMP(T, PositionClasse, TypeInfoInteger()),
+                   ORV_CHAMP(T, NomComplet, TypeInfoChaineCourteAnsi<73>()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetLibelleSalleAvant7_0_0::TypeInfo()
 {
     using T = TypeNetLibelleSalleAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 80, ORV_CHAMP(T, PositionSalle, TypeInfoInteger()),
-                                           ORV_CHAMP(T, NomComplet, TypeInfoChaineCourteAnsi<73>()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetLibelleSalleAvant7_0_0, 80, ORV_CHAMP(T, PositionSalle, TypeInfoInteger()),
+                   ORV_CHAMP(T, NomComplet, TypeInfoChaineCourteAnsi<73>()));
     return &ti;
 }
 

@@ -15,7 +15,7 @@ const TTypeInfo* TypeNetPartition::TypeInfo()
 {
     using T = TypeNetPartition;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 16, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoString()),
+        ORV_RECORD(TypeNetPartition, 16, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoString()),
                    ORV_CHAMP(T, IdentClasse, TypeInfoCardinal()), ORV_CHAMP(T, CouleurParties, TypeInfoInteger()));
     return &ti;
 }
@@ -24,8 +24,9 @@ const TTypeInfo* TypeNetPartitionAvant8_0_0::TypeInfo()
 {
     using T = TypeNetPartitionAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 43, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()),
-                   ORV_CHAMP(T, IdentClasse, TypeInfoCardinal()), ORV_CHAMP(T, CouleurParties, TypeInfoInteger()));
+        ORV_RECORD(TypeNetPartitionAvant8_0_0, 43, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, IdentClasse, TypeInfoCardinal()),
+                   ORV_CHAMP(T, CouleurParties, TypeInfoInteger()));
     return &ti;
 }
 
@@ -33,8 +34,9 @@ const TTypeInfo* TypeNetPartitionAvant7_0_0::TypeInfo()
 {
     using T = TypeNetPartitionAvant7_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 44, ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                   ORV_CHAMP(T, PositionClasse, TypeInfoInteger()), ORV_CHAMP(T, CouleurParties, TypeInfoInteger()));
+        ORV_RECORD(TypeNetPartitionAvant7_0_0, 44, ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()),
+                   ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, PositionClasse, TypeInfoInteger()),
+                   ORV_CHAMP(T, CouleurParties, TypeInfoInteger()));
     return &ti;
 }
 
@@ -42,17 +44,18 @@ const TTypeInfo* TypeNetLiensPartie::TypeInfo()
 {
     using T = TypeNetLiensPartie;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 13, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, IdentRessource1, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IdentRessource2, TypeInfoCardinal()), ORV_CHAMP(T, Obligatoire, TypeInfoByte()));
+        ORV_RECORD(TypeNetLiensPartie, 13, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, IdentRessource1, TypeInfoCardinal()), ORV_CHAMP(T, IdentRessource2, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Obligatoire, TypeInfoByte()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetLiensPartieAvant7_0_0::TypeInfo()
 {
     using T = TypeNetLiensPartieAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(T, 12, ORV_CHAMP(T, PositionRessource1, TypeInfoInteger()),
-                                           ORV_CHAMP(T, PositionRessource2, TypeInfoInteger()),
-                                           ORV_CHAMP(T, Obligatoire, TypeInfoByte()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetLiensPartieAvant7_0_0, 12, ORV_CHAMP(T, PositionRessource1, TypeInfoInteger()),
+                   ORV_CHAMP(T, PositionRessource2, TypeInfoInteger()), ORV_CHAMP(T, Obligatoire, TypeInfoByte()));
     return &ti;
 }
 

@@ -14,10 +14,9 @@ using namespace structuresref;
 const TTypeInfo* TypeNetRelationProfesseurDiplome::TypeInfo()
 {
     using T = TypeNetRelationProfesseurDiplome;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IdentNumeroProfesseur, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IdentNumeroDiplome, TypeInfoCardinal()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetRelationProfesseurDiplome, 12, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+        ORV_CHAMP(T, IdentNumeroProfesseur, TypeInfoCardinal()), ORV_CHAMP(T, IdentNumeroDiplome, TypeInfoCardinal()));
     return &ti;
 }
 
@@ -25,8 +24,8 @@ const TTypeInfo* TypeNetRelationProfesseurDiplomeAvant8_0_0::TypeInfo()
 {
     using T = TypeNetRelationProfesseurDiplomeAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 16, ORV_CHAMP(T, Position, TypeInfoInteger()), ORV_CHAMP(T, Ident, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IdentNumeroProfesseur, TypeInfoCardinal()),
+        ORV_RECORD(TypeNetRelationProfesseurDiplomeAvant8_0_0, 16, ORV_CHAMP(T, Position, TypeInfoInteger()),
+                   ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, IdentNumeroProfesseur, TypeInfoCardinal()),
                    ORV_CHAMP(T, IdentNumeroDiplome, TypeInfoCardinal()));
     return &ti;
 }

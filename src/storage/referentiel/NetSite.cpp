@@ -21,9 +21,9 @@ QString NomSiteParDefaut()
 const TTypeInfo* TypeNetSite::TypeInfo()
 {
     using T = TypeNetSite;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 71, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourte<30>()),
-                   ORV_CHAMP(T, Couleur, TypeInfoInteger()), ORV_CHAMP(T, EstParDefaut, TypeInfoBoolean()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetSite, 71, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourte<30>()),
+        ORV_CHAMP(T, Couleur, TypeInfoInteger()), ORV_CHAMP(T, EstParDefaut, TypeInfoBoolean()));
     return &ti;
 }
 
@@ -31,8 +31,8 @@ const TTypeInfo* TypeNetSiteAvant8_0_6::TypeInfo()
 {
     using T = TypeNetSiteAvant8_0_6;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 70, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourte<30>()),
-                   ORV_CHAMP(T, Couleur, TypeInfoInteger()));
+        ORV_RECORD(TypeNetSiteAvant8_0_6, 70, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Nom, TypeInfoChaineCourte<30>()), ORV_CHAMP(T, Couleur, TypeInfoInteger()));
     return &ti;
 }
 
@@ -40,8 +40,8 @@ const TTypeInfo* TypeNetSiteAvant8_0_0::TypeInfo()
 {
     using T = TypeNetSiteAvant8_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 39, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()),
-                   ORV_CHAMP(T, Couleur, TypeInfoInteger()));
+        ORV_RECORD(TypeNetSiteAvant8_0_0, 39, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, Couleur, TypeInfoInteger()));
     return &ti;
 }
 
@@ -49,17 +49,17 @@ const TTypeInfo* TypeNetSiteAvant7_0_0::TypeInfo()
 {
     using T = TypeNetSiteAvant7_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 40, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()),
-                   ORV_CHAMP(T, Couleur, TypeInfoInteger()));
+        ORV_RECORD(TypeNetSiteAvant7_0_0, 40, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, Couleur, TypeInfoInteger()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetTrajetSite::TypeInfo()
 {
     using T = TypeNetTrajetSite;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 16, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, IdentSiteA, TypeInfoCardinal()),
-                   ORV_CHAMP(T, IdentSiteB, TypeInfoCardinal()), ORV_CHAMP(T, DureeTrajet, TypeInfoInteger()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetTrajetSite, 16, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, IdentSiteA, TypeInfoCardinal()),
+        ORV_CHAMP(T, IdentSiteB, TypeInfoCardinal()), ORV_CHAMP(T, DureeTrajet, TypeInfoInteger()));
     return &ti;
 }
 

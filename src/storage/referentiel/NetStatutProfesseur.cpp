@@ -20,26 +20,26 @@ using namespace structuresref;
 const TTypeInfo* TypeNetStatutProfesseur::TypeInfo()
 {
     using T = TypeNetStatutProfesseur;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 103, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourte<30>()),
-                   ORV_CHAMP(T, Quotite, TypeInfoInteger()), ORV_CHAMP(T, T1, TypeInfoInteger()),
-                   ORV_CHAMP(T, T2Forfait, TypeInfoInteger()), ORV_CHAMP(T, T3, TypeInfoInteger()),
-                   ORV_CHAMP(T, Defaut, TypeInfoBoolean()), ORV_CHAMP(T, QuotiteHebdomadaire, TypeInfoInteger()),
-                   ORV_CHAMP(T, MaxT1ParSemaine, TypeInfoInteger()), ORV_CHAMP(T, MaxT1ParCycle, TypeInfoInteger()),
-                   ORV_CHAMP(T, DomaineApplication, TypeInfoInt64()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetStatutProfesseur, 103, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+        ORV_CHAMP(T, Nom, TypeInfoChaineCourte<30>()), ORV_CHAMP(T, Quotite, TypeInfoInteger()),
+        ORV_CHAMP(T, T1, TypeInfoInteger()), ORV_CHAMP(T, T2Forfait, TypeInfoInteger()),
+        ORV_CHAMP(T, T3, TypeInfoInteger()), ORV_CHAMP(T, Defaut, TypeInfoBoolean()),
+        ORV_CHAMP(T, QuotiteHebdomadaire, TypeInfoInteger()), ORV_CHAMP(T, MaxT1ParSemaine, TypeInfoInteger()),
+        ORV_CHAMP(T, MaxT1ParCycle, TypeInfoInteger()), ORV_CHAMP(T, DomaineApplication, TypeInfoInt64()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetStatutProfesseurAvant8_0_0::TypeInfo()
 {
     using T = TypeNetStatutProfesseurAvant8_0_0;
-    static const TTypeInfo ti =
-        ORV_RECORD(T, 72, ORV_CHAMP(T, Ident, TypeInfoCardinal()), ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()),
-                   ORV_CHAMP(T, Quotite, TypeInfoInteger()), ORV_CHAMP(T, T1, TypeInfoInteger()),
-                   ORV_CHAMP(T, T2Forfait, TypeInfoInteger()), ORV_CHAMP(T, T3, TypeInfoInteger()),
-                   ORV_CHAMP(T, Defaut, TypeInfoByte()), ORV_CHAMP(T, QuotiteHebdomadaire, TypeInfoInteger()),
-                   ORV_CHAMP(T, MaxT1ParSemaine, TypeInfoInteger()), ORV_CHAMP(T, MaxT1ParCycle, TypeInfoInteger()),
-                   ORV_CHAMP(T, DomaineApplication, TypeInfoInt64()));
+    static const TTypeInfo ti = ORV_RECORD(
+        TypeNetStatutProfesseurAvant8_0_0, 72, ORV_CHAMP(T, Ident, TypeInfoCardinal()),
+        ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, Quotite, TypeInfoInteger()),
+        ORV_CHAMP(T, T1, TypeInfoInteger()), ORV_CHAMP(T, T2Forfait, TypeInfoInteger()),
+        ORV_CHAMP(T, T3, TypeInfoInteger()), ORV_CHAMP(T, Defaut, TypeInfoByte()),
+        ORV_CHAMP(T, QuotiteHebdomadaire, TypeInfoInteger()), ORV_CHAMP(T, MaxT1ParSemaine, TypeInfoInteger()),
+        ORV_CHAMP(T, MaxT1ParCycle, TypeInfoInteger()), ORV_CHAMP(T, DomaineApplication, TypeInfoInt64()));
     return &ti;
 }
 
@@ -47,10 +47,10 @@ const TTypeInfo* TypeNetStatutProfesseurAvant7_0_0::TypeInfo()
 {
     using T = TypeNetStatutProfesseurAvant7_0_0;
     static const TTypeInfo ti =
-        ORV_RECORD(T, 72, ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()), ORV_CHAMP(T, Quotite, TypeInfoInteger()),
-                   ORV_CHAMP(T, T1, TypeInfoInteger()), ORV_CHAMP(T, T2Forfait, TypeInfoInteger()),
-                   ORV_CHAMP(T, T3, TypeInfoInteger()), ORV_CHAMP(T, Defaut, TypeInfoByte()),
-                   ORV_CHAMP(T, QuotiteHebdomadaire, TypeInfoInteger()),
+        ORV_RECORD(TypeNetStatutProfesseurAvant7_0_0, 72, ORV_CHAMP(T, Nom, TypeInfoChaineCourteAnsi<30>()),
+                   ORV_CHAMP(T, Quotite, TypeInfoInteger()), ORV_CHAMP(T, T1, TypeInfoInteger()),
+                   ORV_CHAMP(T, T2Forfait, TypeInfoInteger()), ORV_CHAMP(T, T3, TypeInfoInteger()),
+                   ORV_CHAMP(T, Defaut, TypeInfoByte()), ORV_CHAMP(T, QuotiteHebdomadaire, TypeInfoInteger()),
                    ORV_CHAMP(T, MaxT1ParSemaine, TypeInfoInteger()), ORV_CHAMP(T, MaxT1ParCycle, TypeInfoInteger()),
                    ORV_CHAMP(T, DomaineApplication, nullptr));
     return &ti;

@@ -28,8 +28,9 @@ inline void IndexUnique(TStructureTable* AInfos, const QString& ANom, std::vecto
     AInfos->AjouterIndex(std::make_unique<TStructureIndex>(ANom, true, std::move(AChamps)));
 }
 
+// The value is taken by copy: the fields of packed stored records cannot be bound by reference.
 template <class T>
-void Valeur(TDictionnaireStructureChamp& AChamps, const QString& ANom, const T& AValeur)
+void Valeur(TDictionnaireStructureChamp& AChamps, const QString& ANom, T AValeur)
 {
     AChamps.GetChamp(ANom)->SetValeur(AValeur);
 }

@@ -18,8 +18,8 @@ const TTypeInfo* TypeNetProtectionRessource::TypeInfo()
 {
     using R = TypeNetProtectionRessource;
     static const TTypeInfo ti =
-        ORV_RECORD(R, 14, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, GenreRessource, TypeInfoByte()),
-                   ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()),
+        ORV_RECORD(TypeNetProtectionRessource, 14, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(R, GenreRessource, TypeInfoByte()), ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()),
                    ORV_CHAMP(R, NetAdministre, TypeNetAdministre::TypeInfo()));
     return &ti;
 }
@@ -28,14 +28,16 @@ const TTypeInfo* TypeNetProtectionRessource::TypeInfo()
 const TTypeInfo* TypeNetProtectionRessourceAvant8_0_0::TypeInfo()
 {
     using R = TypeNetProtectionRessourceAvant8_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 46, ORV_CHAMP(R, Ident, TypeInfoCardinal()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetProtectionRessourceAvant8_0_0, 46, ORV_CHAMP(R, Ident, TypeInfoCardinal()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetProtectionRessourceAvant7_0_0::TypeInfo()
 {
     using R = TypeNetProtectionRessourceAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 44, ORV_CHAMP(R, GenreRessource, TypeInfoByte()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetProtectionRessourceAvant7_0_0, 44, ORV_CHAMP(R, GenreRessource, TypeInfoByte()));
     return &ti;
 }
 

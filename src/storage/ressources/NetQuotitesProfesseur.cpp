@@ -11,9 +11,9 @@ namespace orv {
 const TTypeInfo* TypeNetQuotitesProfesseur::TypeInfo()
 {
     using R = TypeNetQuotitesProfesseur;
-    static const TTypeInfo ti =
-        ORV_RECORD(R, 216, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, IdentProfesseur, TypeInfoCardinal()),
-                   ORV_CHAMP(R, Quotites, TypeFixedArrayOfValeurHebdomadaire::TypeInfo()));
+    static const TTypeInfo ti = ORV_RECORD(TypeNetQuotitesProfesseur, 216, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                                           ORV_CHAMP(R, IdentProfesseur, TypeInfoCardinal()),
+                                           ORV_CHAMP(R, Quotites, TypeFixedArrayOfValeurHebdomadaire::TypeInfo()));
     return &ti;
 }
 
@@ -21,7 +21,8 @@ const TTypeInfo* TypeNetQuotitesProfesseur::TypeInfo()
 const TTypeInfo* TypeNetQuotitesProfesseurAvant7_0_0::TypeInfo()
 {
     using R = TypeNetQuotitesProfesseurAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 212, ORV_CHAMP(R, PositionProfesseur, TypeInfoInteger()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetQuotitesProfesseurAvant7_0_0, 212, ORV_CHAMP(R, PositionProfesseur, TypeInfoInteger()));
     return &ti;
 }
 

@@ -19,8 +19,9 @@ const TTypeInfo* TypeNetRelationRessources::TypeInfo()
 {
     using R = TypeNetRelationRessources;
     static const TTypeInfo ti =
-        ORV_RECORD(R, 13, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, IdentRessource1, TypeInfoCardinal()),
-                   ORV_CHAMP(R, IdentRessource2, TypeInfoCardinal()), ORV_CHAMP(R, Obligatoire, TypeInfoBoolean()));
+        ORV_RECORD(TypeNetRelationRessources, 13, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(R, IdentRessource1, TypeInfoCardinal()), ORV_CHAMP(R, IdentRessource2, TypeInfoCardinal()),
+                   ORV_CHAMP(R, Obligatoire, TypeInfoBoolean()));
     return &ti;
 }
 
@@ -28,9 +29,10 @@ const TTypeInfo* TypeNetRelationRessourceEleve::TypeInfo()
 {
     using R = TypeNetRelationRessourceEleve;
     static const TTypeInfo ti =
-        ORV_RECORD(R, 29, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, GenreRessource, TypeInfoByte()),
-                   ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()), ORV_CHAMP(R, IdentEleve, TypeInfoCardinal()),
-                   ORV_CHAMP(R, DateEntree, TypeInfoTDateTime()), ORV_CHAMP(R, DateSortie, TypeInfoTDateTime()));
+        ORV_RECORD(TypeNetRelationRessourceEleve, 29, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(R, GenreRessource, TypeInfoByte()), ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()),
+                   ORV_CHAMP(R, IdentEleve, TypeInfoCardinal()), ORV_CHAMP(R, DateEntree, TypeInfoTDateTime()),
+                   ORV_CHAMP(R, DateSortie, TypeInfoTDateTime()));
     return &ti;
 }
 
@@ -38,8 +40,9 @@ const TTypeInfo* TypeNetRelationRessourceEleveAvant8_0_99::TypeInfo()
 {
     using R = TypeNetRelationRessourceEleveAvant8_0_99;
     static const TTypeInfo ti =
-        ORV_RECORD(R, 13, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, GenreRessource, TypeInfoByte()),
-                   ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()), ORV_CHAMP(R, IdentEleve, TypeInfoCardinal()));
+        ORV_RECORD(TypeNetRelationRessourceEleveAvant8_0_99, 13, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(R, GenreRessource, TypeInfoByte()), ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()),
+                   ORV_CHAMP(R, IdentEleve, TypeInfoCardinal()));
     return &ti;
 }
 
@@ -47,9 +50,9 @@ const TTypeInfo* TypeNetRelationRessourceMatiere::TypeInfo()
 {
     using R = TypeNetRelationRessourceMatiere;
     static const TTypeInfo ti =
-        ORV_RECORD(R, 17, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, GenreRessource, TypeInfoByte()),
-                   ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()), ORV_CHAMP(R, IdentMatiere, TypeInfoCardinal()),
-                   ORV_CHAMP(R, IdentMatierePerso, TypeInfoCardinal()));
+        ORV_RECORD(TypeNetRelationRessourceMatiere, 17, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(R, GenreRessource, TypeInfoByte()), ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()),
+                   ORV_CHAMP(R, IdentMatiere, TypeInfoCardinal()), ORV_CHAMP(R, IdentMatierePerso, TypeInfoCardinal()));
     return &ti;
 }
 
@@ -57,8 +60,8 @@ const TTypeInfo* TypeNetRelationRessourcePartition::TypeInfo()
 {
     using R = TypeNetRelationRessourcePartition;
     static const TTypeInfo ti =
-        ORV_RECORD(R, 12, ORV_CHAMP(R, Ident, TypeInfoCardinal()), ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()),
-                   ORV_CHAMP(R, IdentPartition, TypeInfoCardinal()));
+        ORV_RECORD(TypeNetRelationRessourcePartition, 12, ORV_CHAMP(R, Ident, TypeInfoCardinal()),
+                   ORV_CHAMP(R, IdentRessource, TypeInfoCardinal()), ORV_CHAMP(R, IdentPartition, TypeInfoCardinal()));
     return &ti;
 }
 
@@ -66,21 +69,24 @@ const TTypeInfo* TypeNetRelationRessourcePartition::TypeInfo()
 const TTypeInfo* TypeNetRelationRessourcesAvant7_0_0::TypeInfo()
 {
     using R = TypeNetRelationRessourcesAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 12, ORV_CHAMP(R, PositionRessource1, TypeInfoInteger()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetRelationRessourcesAvant7_0_0, 12, ORV_CHAMP(R, PositionRessource1, TypeInfoInteger()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetRelationRessourceEleveAvant7_0_0::TypeInfo()
 {
     using R = TypeNetRelationRessourceEleveAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 12, ORV_CHAMP(R, GenreRessource, TypeInfoByte()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetRelationRessourceEleveAvant7_0_0, 12, ORV_CHAMP(R, GenreRessource, TypeInfoByte()));
     return &ti;
 }
 
 const TTypeInfo* TypeNetRelationRessourceMatiereAvant7_0_0::TypeInfo()
 {
     using R = TypeNetRelationRessourceMatiereAvant7_0_0;
-    static const TTypeInfo ti = ORV_RECORD(R, 12, ORV_CHAMP(R, GenreRessource, TypeInfoByte()));
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeNetRelationRessourceMatiereAvant7_0_0, 12, ORV_CHAMP(R, GenreRessource, TypeInfoByte()));
     return &ti;
 }
 

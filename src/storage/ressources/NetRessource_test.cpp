@@ -107,6 +107,10 @@ protected:
 TEST_F(NetRessource, LesDispositionsOntLeurTailleEnoncee)
 {
     essaidispositions::VerifierTaillesDispositions();
+
+    // Each layout is known by its record's name, which the messages about it show.
+    for (const TypeDispositionNet& d : DispositionsEnregistrees())
+        EXPECT_TRUE(d.Type && d.Type->Nom.startsWith(QStringLiteral("TypeNet"))) << d.Nom.toStdString();
 }
 
 // The calendar of a class: an ident 0 or without article gives the default calendar, or none

@@ -1,15 +1,21 @@
 #pragma once
 // What a stored table reports once about the articles it read: the articles it left out (a
-// required reference that was 0 or could not be found), the articles of older layouts whose
-// owner's login could not be read (kept without owner) and, for the students of older layouts,
-// the passwords that could not be taken over. A reader counts while the table is read and the
-// table adds one line per count to the reading's result at the end.
+// required reference that was 0 or could not be found, or places outside a new time grid), the
+// articles of older layouts whose owner's login could not be read (kept without owner) and, for
+// the students of older layouts, the passwords that could not be taken over. A reader counts
+// while the table is read and the table adds one line per count to the reading's result at the
+// end.
 //
 //   if (x.NumeroEleve == 0) { FResume.Abandonner(AErreur); return; }   // in DeserialiserArticle
 //   // in LireContenuDonnee: FResume.Commencer(); base reading; FResume.Terminer(AErreur, NomDonnee());
+//
+// A table family gives the text of its line of articles left out (%s: the table, %d: their
+// number) and the context its lines go under when the reading reported nothing before them (%s:
+// the table); without context the lines are added to the result as they are.
 
 #include "core/objet/IPtr.h"
 #include "core/serialisation/Erreur.h"
+#include "storage/base/Messages.h"
 
 #include <QString>
 
@@ -20,6 +26,12 @@ namespace orv {
 class TResumeLecture
 {
 public:
+    explicit TResumeLecture(const QString& AMsgAbandons = stockagebase::MsgArticlesAbandonnes,
+                            const QString& AContexte = stockagebase::MsgResumeLecture)
+        : FMsgAbandons(AMsgAbandons), FContexte(AContexte)
+    {
+    }
+
     void Commencer()
     {
         FAbandons = 0;
@@ -38,6 +50,8 @@ public:
     uint32_t MotsDePasse() const { return FMotsDePasse; }
 
 private:
+    QString FMsgAbandons;
+    QString FContexte;
     uint32_t FAbandons = 0;
     uint32_t FMotsDePasse = 0;
     uint32_t FProprietairesIllisibles = 0;
