@@ -8,12 +8,40 @@
 //       places (x8.4 places, about x10 at most).
 //   ValeurDeLaPlace: the resource-day value of every start place and week, after a few
 //       cousins and an unavailability.
+//   EvaluationCours: one evaluation of a 2-place course of the busiest teacher and class (every
+//       family of the engine, place values wanted) on generated bases of 200 to 1,600 courses
+//       over 40 teachers, 30 classes and 20 rooms, 5 days of 10 places, asked at every start
+//       place (diagnosis, value, week choice); prints evaluations per second, the time of the
+//       evaluation's creation and the cousinages per evaluation.
 //
 // Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
 //   RemplirValPlacesEtDiagnostics  120: 40 us   1,008: 354 us (x8.8)
 //   ValeurDeLaPlace                120: 46 us   1,008: 301 us (x6.5)
+//   EvaluationCours (medians of 3, load average 24 on 8 cores, so the creation times move by
+//   x5 between runs):
+//       courses    cousinages   total CPU   creation
+//       200        76           1.1 ms      0.76 ms
+//       400        102          5.2 ms      4.6 ms
+//       800        140          7.8 ms      8.0 ms
+//       1,600      171          4.7 ms      4.9 ms
+//   The walk over the 45 start places costs 0.3 to 2 ms whatever the base. The creation is
+//   dominated by the blockers every threshold and day-count constraint records at every place
+//   for every cousin (cousinages x places x constraints records, from block allocators): linear
+//   in the cousinages (x2.25 from 200 to 1,600 courses), the rest of its spread is memory
+//   (page faults of new blocks) on the loaded machine. The yearly-days family keeps one counter
+//   for all places and computes its days per week once per evaluation.
 
 #include "business/evaluation/EvalRess.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "business/relations/Module.h"
+#include "domain/cours/Cours.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "solver/familles/ContraintesCharge.h"
+#include "solver/familles/ContraintesDisponibilite.h"
+#include "solver/familles/ContraintesOccupation.h"
+#include "solver/familles/ContraintesValeur.h"
+#include "solver/testing/BaseSolveurEssai.h"
 #include "domain/ressources/Ressource.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
@@ -27,6 +55,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+
+#include <chrono>
 
 namespace {
 
@@ -67,7 +97,7 @@ struct TBaseBench
 
 void BM_RemplirValPlacesEtDiagnostics(benchmark::State& state)
 {
-    static TBaseBench base;
+    TBaseBench base;
     const uint32_t places = uint32_t(state.range(0));
     TValPlaces valeurs(places);
     TDiagnostics diagnostics(places);
@@ -126,12 +156,137 @@ void BM_ValeurDeLaPlace(benchmark::State& state)
 }
 BENCHMARK(BM_ValeurDeLaPlace)->Arg(120)->Arg(1008)->Complexity(benchmark::oN);
 
+// A generated base of ACours courses over 40 teachers, 30 classes (two TD parts each) and 20
+// rooms, 5 days of 10 places: each course of 1 or 2 places takes a teacher, a class or one of its
+// parts, and a room, all free at the place chosen in its weeks (the whole year, or one week in
+// two). The first teacher and the first class are the busiest (a quarter of the courses).
+struct TBaseEvaluationBench : test::TBaseEssaiVide
+{
+    static constexpr int32_t Jours = 5, Places = 10;
+
+    explicit TBaseEvaluationBench(int32_t ACours)
+    {
+        TParametresTemps* temps = Base->ParametresTemps();
+        temps->FPlacesParJour = Places;
+        temps->JoursOuvres().SetValeur(TypeEnsembleJoursOV{1, 2, 3, 4, 5});
+        for (int32_t i = 0; i < 40; ++i)
+            Profs.push_back(Ressource(TypeGenreRessource::Professeur, QStringLiteral("P%1").arg(i)));
+        for (int32_t i = 0; i < 30; ++i) {
+            const uint32_t c = Ressource(TypeGenreRessource::Classe, QStringLiteral("C%1").arg(i));
+            const uint32_t g1 = Ressource(TypeGenreRessource::TD, QStringLiteral("C%1 G1").arg(i));
+            const uint32_t g2 = Ressource(TypeGenreRessource::TD, QStringLiteral("C%1 G2").arg(i));
+            Relier(c, g1);
+            Relier(c, g2);
+            Partition(c, QStringLiteral("Groupes"), {g1, g2});
+            Classes.push_back({c, g1, g2});
+        }
+        for (int32_t i = 0; i < 20; ++i)
+            Salles.push_back(Salle(QStringLiteral("S%1").arg(i)));
+        TypeRessource p0 = Base->XiRessource()->Get(Profs[0]);
+        p0.MaxHeuresJour = 8;
+        p0.MaxHeuresHebdo = 30;
+        p0.JoursParAnMaximum = 200;
+        p0.DemiJoursParSemaineMaximum = 9;
+        Base->XiRessource()->ModifierCS(Profs[0], p0);
+        uint64_t alea = 12345;
+        const auto tirer = [&alea](uint32_t AN) {
+            alea = alea * 6364136223846793005ull + 1442695040888963407ull;
+            return uint32_t((alea >> 33) % AN);
+        };
+        const int32_t nbPlaces = Jours * Places;
+        std::vector<std::vector<TypeDomaine>> occupe(40 + 90 + 20, std::vector<TypeDomaine>(size_t(nbPlaces)));
+        for (int32_t n = 0, essais = 0; n < ACours && essais < ACours * 50; ++essais) {
+            const bool chargee = tirer(4) == 0;
+            const uint32_t prof = chargee ? 0 : tirer(40);
+            const uint32_t classe = chargee ? 0 : tirer(30);
+            const uint32_t partie = tirer(3); // 0 the class, 1 or 2 a part
+            const uint32_t salle = tirer(20);
+            const uint32_t duree = 1 + tirer(2);
+            const TypeDomaine semaines = tirer(2) ? DomainePlein : UneSemaineSurDeux(1 + tirer(2), 52);
+            const uint32_t jour = tirer(Jours), h = tirer(uint32_t(Places) - duree + 1);
+            // The class and its parts are one occupation for the class's courses.
+            std::vector<size_t> lignes{prof, 40 + classe * 3 + partie, 130 + salle};
+            if (partie == 0)
+                lignes.insert(lignes.end(), {40 + classe * 3 + 1, 40 + classe * 3 + 2});
+            else
+                lignes.push_back(40 + classe * 3);
+            bool libre = true;
+            for (size_t l : lignes)
+                for (uint32_t k = 0; k < duree; ++k)
+                    libre = libre && (occupe[l][jour * Places + h + k] & semaines).EstVide();
+            if (!libre)
+                continue;
+            for (size_t l : lignes)
+                for (uint32_t k = 0; k < duree; ++k)
+                    occupe[l][jour * Places + h + k] = UnionDomaines(occupe[l][jour * Places + h + k], semaines);
+            const uint32_t c = Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, jour * Places + h, duree, semaines);
+            RelationCours(c, Profs[prof], semaines);
+            RelationCours(c, Classes[classe][partie], semaines);
+            RelationCours(c, Salles[salle], semaines);
+            ++n;
+        }
+        Evalue = Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+        RelationCours(Evalue, Profs[0], DomainePlein);
+        RelationCours(Evalue, Classes[0][1], DomainePlein);
+        RelationCours(Evalue, Salles[0], DomainePlein);
+    }
+
+    std::vector<uint32_t> Profs, Salles;
+    std::vector<std::array<uint32_t, 3>> Classes;
+    uint32_t Evalue = 0;
+};
+
+// One evaluation of a 2-place course of the busiest teacher and class with every family of the
+// engine and place values, asked at every start place: diagnosis, value and week choice.
+void BM_EvaluationCours(benchmark::State& state)
+{
+    TBaseEvaluationBench base(int32_t(state.range(0)));
+    const TMetaContrainteClassDynArray familles{
+        &TMetaContrainteSuperposition::Classe(), &TMetaContraintePicOccupation::Classe(),
+        &TMetaContrainteIndispo::Classe(), &TMetaContrainteJourFerie::Classe(),
+        &TMetaContrainteMaxHoraireSemaineRessource::Classe(), &TMetaContrainteMaxHoraireJourRessource::Classe(),
+        &TMetaContrainteValeurPlace::Classe(), &TMetaContrainteSuperposerTD::Classe(),
+        &TMetaContrainteMaxPresenceAnnuelle::Classe(), &TMetaContrainteDJT::Classe(),
+        &TMetaContrainteRecreation::Classe()};
+    test::TEvaluateurEssai evaluateur(familles);
+    int64_t cousinages = 0, evaluations = 0;
+    double creation = 0;
+    for (auto _ : state) {
+        const auto debut = std::chrono::steady_clock::now();
+        auto master = std::make_unique<TContexteMasterOV>(TBaseEvaluationBench::Jours, TBaseEvaluationBench::Places,
+                                                          DomainePlein);
+        master->ActiverValeursPlaces(TContexteMasterOV::PonderationsParDefaut());
+        std::unique_ptr<TEvaluation> e = evaluateur.CreerEvaluation(base.Evalue, std::move(master), 2);
+        creation += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+        cousinages += static_cast<const TContexteEvalCours&>(e->Contexte()).NombreCousinages();
+        ++evaluations;
+        TDiagnosticPlaceCours diag(DomainePlein);
+        TValeurPlaceCours valeur;
+        TypeIterateurGrille it;
+        it.Init(e->Contexte().FGrilleEval);
+        int64_t total = 0;
+        while (it.MoveNext()) {
+            e->GetDiagnosticPlace(it.Courant, diag, false);
+            e->GetValeurPlace(it.Courant, valeur, false);
+            TypeDomaine impossibles;
+            total += e->MeilleurDomaine(it.Courant, DomainePlein, true, impossibles).NombreSemaines();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["evaluations/s"] = benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
+    state.counters["creation_us"] = creation / double(std::max<int64_t>(evaluations, 1));
+    state.counters["cousinages"] = double(cousinages) / double(std::max<int64_t>(evaluations, 1));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EvaluationCours)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_timetable_base();
+    orv::InitialiserModule_business_relations();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 
 #include "business/parcours/Module.h"
 
+#include "business/parcours/ServicesParcoursCours.h"
 #include "timetable/base/Module.h"
 
 namespace orv {
@@ -14,6 +15,7 @@ void InitialiserModule_business_parcours()
     initialise = true;
 
     InitialiserModule_timetable_base();
+    FixerServicesParcoursCours(&ServicesParcoursCoursOV());
 }
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "domain/referentiel/TestReferentiel.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/TestDroitsUtilisateurs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +21,6 @@ namespace orv {
 namespace {
 
 using Numeros = std::vector<uint32_t>;
-
-// The users file as the tests set it: users by number, their group for the profile, the
-// administrators of the profile.
-class TDroitsProtectionEssai : public TObjetInterfacable, public virtual IDroitsUtilisateurProtection
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IDroitsUtilisateurProtection)
-    uint32_t NumeroProfilServeurCourant() override { return 1; }
-    bool UtilisateurEstAdministrateurDuProfil(uint32_t AUtilisateur, uint32_t) override
-    {
-        return AUtilisateur == Administrateur;
-    }
-    bool UtilisateurExiste(uint32_t AUtilisateur) override { return AUtilisateur != Disparu; }
-    uint32_t NumeroGroupeDeLUtilisateurPourLeProfil(uint32_t AUtilisateur, uint32_t) override
-    {
-        return AUtilisateur == MembreDuGroupe ? GroupeFichier : 0;
-    }
-    bool ConnecteEstAdministrateurDuProfil(uint32_t) override { return ConnecteAdministrateur; }
-    bool AdministreEtCopieUtilisateurSontLesMemes(const TypeAdministre& AAdministre, uint32_t ACopie) override
-    {
-        return AAdministre.Genre == TypeGenreAdministre::User && AAdministre.NumeroAdministre == ACopie;
-    }
-
-    uint32_t Administrateur = 0, Disparu = 0, MembreDuGroupe = 0, GroupeFichier = 0;
-    bool ConnecteAdministrateur = false;
-};
 
 class TParametresCoursEssai : public TObjetInterfacable, public virtual IParametresUtilisateurCours
 {
@@ -77,10 +52,8 @@ protected:
         g.NoOriginal = 7;
         g.Nom = QStringLiteral("Groupe 7");
         CopieGroupe = B.XiCopieGroupeUtilisateur()->CreerCS(g);
-        Droits->Administrateur = 4;
-        Droits->MembreDuGroupe = 3;
-        Droits->GroupeFichier = 7;
-        TSingletonDictionnaireExtensions::AjouterExtension(IDroitsUtilisateurProtection::IID, Droits);
+        Droits->Administrateurs.insert(4);
+        Droits->Groupes[3] = 7;
         TSingletonDictionnaireExtensions::AjouterExtension(IParametresUtilisateurCours::IID, Parametres);
         F.Connecte->Numero = 2;
     }
@@ -106,7 +79,8 @@ protected:
     TBaseXiOV& B = *F.Base;
     uint32_t Copie[5] = {};
     uint32_t CopieGroupe = 0;
-    IPtr<TDroitsProtectionEssai> Droits{CreerPartage<TDroitsProtectionEssai>()};
+    // Registered after the base's reset, removed before it.
+    test::TDroitsUtilisateursEssai Droits;
     IPtr<TParametresCoursEssai> Parametres{CreerPartage<TParametresCoursEssai>()};
 };
 
@@ -128,7 +102,7 @@ TEST_F(ParenteEtProtections, UnEnfantSuitLesAutorisationsDeSonPereMaisSonPropreP
     // The user's group for the profile.
     Autoriser(F.EPSPere, {A::Grp, CopieGroupe});
     EXPECT_FALSE(Protege(F.EPSPere, Copie[3]));
-    Droits->Disparu = 3;
+    Droits->UtilisateursDisparus.insert(3);
     Proteger(F.MathsA, Copie[1]);
     Autoriser(F.MathsA, {A::Grp, CopieGroupe});
     EXPECT_TRUE(Protege(F.MathsA, Copie[3])) << "a user gone from the users file keeps his own records only";

@@ -3,7 +3,6 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
-#include "business/relations/InterfacesUtilisateur.h"
 #include "business/relations/RelationParenteCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/ProtectionCours.h"
@@ -12,6 +11,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationParenteCours.h"
 
@@ -32,19 +32,19 @@ uint32_t OriginalDeCopieUtilisateur(TBaseXiOV& ABase, uint32_t ACopie)
 
 bool EstAdministrateurDuProfilCourant(TBaseXiOV& ABase, const TypeAdministre& AAdministre)
 {
-    IPtr<IDroitsUtilisateurProtection> droits = DonnerDroitsUtilisateurProtection();
+    IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     if (!droits || AAdministre.Genre != A::User)
         return false;
     const uint32_t utilisateur = OriginalDeCopieUtilisateur(ABase, AAdministre.NumeroAdministre);
     return utilisateur != 0 &&
-           droits->UtilisateurEstAdministrateurDuProfil(utilisateur, droits->NumeroProfilServeurCourant());
+           droits->LUtilisateurEstAdministrateurDuProfilServeur(utilisateur, droits->NumeroProfilServeurCourant());
 }
 
 // The base copy of the user's group for the current profile, 0 when the administre is no user,
 // is gone from the users table or has no group.
 uint32_t CopieGroupeDuProfilCourant(TBaseXiOV& ABase, const TypeAdministre& AAdministre)
 {
-    IPtr<IDroitsUtilisateurProtection> droits = DonnerDroitsUtilisateurProtection();
+    IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     if (!droits || AAdministre.Genre != A::User)
         return 0;
     const uint32_t utilisateur = OriginalDeCopieUtilisateur(ABase, AAdministre.NumeroAdministre);
@@ -61,8 +61,8 @@ uint32_t CopieConnecte(TBaseXiOV& ABase)
 
 bool ConnecteAdministrateurDuProfil()
 {
-    IPtr<IDroitsUtilisateurProtection> droits = DonnerDroitsUtilisateurProtection();
-    return droits && droits->ConnecteEstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
 }
 
 } // namespace
@@ -192,7 +192,7 @@ bool AccesAutoriseARessourceCourante(const TypeAdministre& AAdministre)
         return true;
     if (EstAdministrateurDuProfilCourant(base, AAdministre))
         return true;
-    IPtr<IDroitsUtilisateurProtection> droits = DonnerDroitsUtilisateurProtection();
+    IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     const bool proprietaire = droits ? droits->AdministreEtCopieUtilisateurSontLesMemes(AAdministre, r.Proprietaire)
                                      : AAdministre.Genre == A::User && AAdministre.NumeroAdministre == r.Proprietaire;
     if (proprietaire || ProtectionRessourceExiste(AAdministre))

@@ -3,6 +3,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"
@@ -18,6 +19,8 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/base/Sites.h"
 #include "timetable/tables/RelationParenteCours.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 
@@ -203,6 +206,44 @@ uint32_t TBaseEssaiVide::Ferie(const TDateTime& ADebut, const TDateTime& AFin)
     f.DateDebut = ADebut;
     f.DateFin = AFin;
     return Base->XiJourFerie()->CreerCS(f);
+}
+
+uint32_t TBaseEssaiVide::Eleve(const QString& ANom)
+{
+    TypeEleve e;
+    Base->XiEleve()->InitialiserArticle(e);
+    e.Nom = ANom;
+    return Base->XiEleve()->CreerCS(e);
+}
+
+uint32_t TBaseEssaiVide::Inscrire(uint32_t AEleve, uint32_t ARessource)
+{
+    TypeRelationRessourceEleve r;
+    Base->XiRelationRessourceEleve()->InitialiserArticle(r);
+    r.NumeroEleve = AEleve;
+    r.NumeroRessource = ARessource;
+    r.GenreRessource = Base->XiRessource()->GenreRessourceNumero(ARessource);
+    return Base->XiRelationRessourceEleve()->CreerCS(r);
+}
+
+uint32_t TBaseEssaiVide::Matiere(const QString& ALibelle)
+{
+    TypeMatiere m;
+    Base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = ALibelle;
+    m.CodeMatiere = ALibelle.left(8);
+    return Base->XiMatiere()->CreerCS(m);
+}
+
+uint32_t TBaseEssaiVide::RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso)
+{
+    TypeRelationRessourceMatiere r;
+    Base->XiRelationRessourceMatiere()->InitialiserArticle(r);
+    r.GenreRessource = Base->XiRessource()->GenreRessourceNumero(ARessource);
+    r.NumeroRessource = ARessource;
+    r.NumeroMatiere = AMatiere;
+    r.NumeroMatierePerso = AMatierePerso;
+    return Base->XiRelationRessourceMatiere()->CreerCS(r);
 }
 
 TBaseEssaiRelations::TBaseEssaiRelations()

@@ -70,6 +70,13 @@ public:
     uint32_t RelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines);
     uint32_t Parente(uint32_t APere, uint32_t AFils);
     uint32_t Ferie(const TDateTime& ADebut, const TDateTime& AFin);
+    // A student (a new one's defaults) and its membership of a class, part or other resource,
+    // without dates.
+    uint32_t Eleve(const QString& ANom);
+    uint32_t Inscrire(uint32_t AEleve, uint32_t ARessource);
+    // A subject, and the link of a resource to a subject with its personal subject (0: none).
+    uint32_t Matiere(const QString& ALibelle);
+    uint32_t RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso);
 
     // Reset of the process-wide state, made first, undone last.
     TGlobalesBaseOVEssai Globales;

@@ -10,6 +10,7 @@
 #include "data/acces/ServiceOV_Eleve.h"
 #include "data/acces/ServiceOV_Personnes.h"
 #include "data/acces/ServiceOV_Referentiels.h"
+#include "data/acces/ServiceRessourceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
@@ -224,10 +225,10 @@ public:
     void Supprimer(uint32_t n) override { Noter("Supprimer", n); }
 };
 
-class TServiceRessourceEssai : public TServiceEssai, public virtual IServiceRessource
+// Serves the operations the wrappers of this library call; any other is refused.
+class TServiceRessourceEssai : public TServiceRessourceEssaiSur<TServiceEssai>
 {
 public:
-    ORV_INTERFACES(TServiceEssai, IServiceRessource)
     void AjouterMatiere(uint32_t r, uint32_t m, uint8_t g, uint32_t& n, uint32_t p) override
     {
         NoterCreation(n, "AjouterMatiere", r, m, g, p);

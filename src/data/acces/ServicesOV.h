@@ -19,13 +19,24 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "core/serialisation/Resultat.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "platform/rtl/Exception.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
 struct TypeDomaine;
+
+// An operation that the service at hand does not offer (a partial service, such as a test's).
+ORV_DECLARER_EXCEPTION(EServiceOperationAbsente, Exception)
+
+// Raises EServiceOperationAbsente naming the interface and the operation: the body of the
+// operations that a service interface declares beyond those every implementation writes.
+[[noreturn]] void OperationServiceAbsente(const char* AInterface, const char* AOperation);
 
 // The service of interface I from a base's service list.
 template <class I>
@@ -82,10 +93,25 @@ struct IServiceTypologieCours : virtual IInterface
 
 struct IServicePonderation : virtual IInterface
 {
-    ORV_INTERFACE("{86DDA36F-B668-410B-9985-273E0B87816A}")
+    ORV_INTERFACE("{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}")
     // In a transaction of its own, creates a weighting with the table's defaults and that value;
     // ANumero receives its number.
     virtual void Creer(uint32_t AValeur, uint32_t& ANumero) = 0;
+    // Each raises on failure or refusal (a value already in the list, the default weighting).
+    virtual void ModifierValeur(uint32_t /*ANumeroPonderation*/, uint32_t /*AValeur*/)
+    {
+        OperationServiceAbsente("IServicePonderation", "ModifierValeur");
+    }
+    virtual void Supprimer(uint32_t /*ANumeroPonderation*/)
+    {
+        OperationServiceAbsente("IServicePonderation", "Supprimer");
+    }
+    // Deletes the weightings of the array; the result lists those that could not go.
+    virtual IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& /*ATableauPonderation*/,
+                                             TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServicePonderation", "SupprimerTableau");
+    }
 };
 
 struct IServiceParametresTemps : virtual IInterface

@@ -187,8 +187,9 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
     if (ACommande != TypeNetCommande::S) {
         IPtr<IErreur> conversion;
         DeserialiserArticle_(AConteneur, article, ACommande, conversion);
-        if (conversion)
-            AjouterErreurDeserialisation(AErreur, conversion->GetStrMessage());
+        // What the reader reported is kept whole (its own lines are below its first one).
+        base::Collecter(conversion.get(), AErreur,
+                        Format(base::MsgErreurConversionDeserialisation, {TCustomNetDonnee::NomDonnee(), NomDeClasse(this)}));
     }
     if (!chargement) {
         try {

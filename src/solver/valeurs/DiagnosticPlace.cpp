@@ -1,5 +1,7 @@
 #include "solver/valeurs/DiagnosticPlace.h"
 
+#include "solver/valeurs/Cousinage.h"
+
 namespace orv {
 
 namespace {
@@ -119,6 +121,23 @@ void TDiagnosticPlace::ClearPourDomaine(const TypeDomaine& ADomaine)
 {
     Clear();
     FDomaineDiag = ADomaine;
+}
+
+int32_t TDiagnosticPlace::AjouterCousinage(TypeSymptome ASymptome, const TCousinage& ACousinage)
+{
+    return AjouterCousinageSurDomaine(ASymptome, ACousinage, ACousinage.DomaineCousinage);
+}
+
+int32_t TDiagnosticPlace::AjouterCousinageSurDomaine(TypeSymptome ASymptome, const TCousinage& ACousinage,
+                                                     const TypeDomaine& ADomaine)
+{
+    TypeElementDiagnostic e;
+    e.Symptome = ASymptome;
+    e.Ressource = ACousinage.RessourceEvaluee;
+    e.Domaine = ADomaine;
+    const int32_t position = Ajouter(e);
+    AjouterGenant(position, ACousinage.NumeroCousin, ADomaine, 1);
+    return position;
 }
 
 TypeNumerosEtDomaines TDiagnosticPlace::GetGenants(const TypeElementDiagnostic& AEltDiag) const

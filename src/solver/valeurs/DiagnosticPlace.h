@@ -22,6 +22,7 @@
 
 namespace orv {
 
+class TCousinage;
 class TRessourceEvaluee;
 
 // One blocker of one symptom, from the diagnosis's allocator.
@@ -73,6 +74,12 @@ public:
     virtual std::array<bool, 4> CategoriserSymptomes(uint32_t ASemaine) const = 0;
 
     void ClearPourDomaine(const TypeDomaine& ADomaine);
+    // A symptom of the cousinage's evaluated resource on the cousinage's weeks (or on ADomaine)
+    // with the cousin course as its one blocker (contribution 1); answers the element's
+    // position.
+    int32_t AjouterCousinage(TypeSymptome ASymptome, const TCousinage& ACousinage);
+    int32_t AjouterCousinageSurDomaine(TypeSymptome ASymptome, const TCousinage& ACousinage,
+                                       const TypeDomaine& ADomaine);
     // The element's blockers, most recent first, as (number, weeks, contribution).
     TypeNumerosEtDomaines GetGenants(const TypeElementDiagnostic& AEltDiag) const;
     TypeListeDiagnostics TousElements() const;

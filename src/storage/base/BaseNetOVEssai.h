@@ -92,8 +92,12 @@ public:
     ORV_META_CLASSE(TNetMatiereOV, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetMatiereEssai& N, TypeMatiereEssai& X, IPtr<IErreur>&, TypeNetCommande) override
+    // A negative volume is read as it is, with a warning.
+    void DeserialiserArticle(const TypeNetMatiereEssai& N, TypeMatiereEssai& X, IPtr<IErreur>& E,
+                             TypeNetCommande) override
     {
+        if (N.Volume < 0)
+            AjouterErreurDeserialisation(E, QStringLiteral("volume négatif lu"));
         X.ident = N.Ident;
         X.Libelle = N.Libelle;
         X.Volume = N.Volume;

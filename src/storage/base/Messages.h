@@ -27,4 +27,19 @@ inline const QString MsgEcritureAncienneDisposition = QStringLiteral(
 // %s: the stored table's name, %s: the stored class.
 inline const QString MsgClasseNetInattendue = QStringLiteral("La table %s n'est pas du type attendu (%s).");
 
+// The summary lines of a table once read.
+// %s: the stored table's name, %d: the number of articles left out.
+inline const QString MsgArticlesAbandonnes = QStringLiteral(
+    "%s : %d article(s) non repris, une référence obligatoire (élève, responsable, cursus, module, "
+    "matière, apport...) étant nulle ou introuvable.");
+// %s: the stored table's name, %d: the number of passwords.
+inline const QString MsgMotsDePasseNonRepris = QStringLiteral(
+    "%s : %d mot(s) de passe d'élève d'une version antérieure non repris ; ces élèves devront en recevoir un "
+    "nouveau.");
+// %s: the stored table's name, %d: the number of articles.
+inline const QString MsgProprietairesIllisibles = QStringLiteral(
+    "%s : %d article(s) repris sans propriétaire, l'identifiant de l'ancien utilisateur étant illisible.");
+// %s: the stored table's name: the context of the summary lines of a table.
+inline const QString MsgResumeLecture = QStringLiteral("Lecture de la table %s");
+
 } // namespace orv::stockagebase

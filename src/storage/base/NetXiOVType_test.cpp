@@ -151,6 +151,37 @@ TEST(NetXiOVType, LAvertissementDUnArticleEcritGardeSonTexte)
     EXPECT_EQ(flux.Donnees().toHex(), (CanaryEcrit + MatiereChamps(1, QStringLiteral("Maths"), -3)).toHex());
 }
 
+// A warning of the reader keeps its own lines below the line naming the table, whether the
+// article comes from the table's file or from a command replayed or received.
+TEST(NetXiOVType, LAvertissementDUnArticleLuGardeSonTexte)
+{
+    TBaseNetOVEssai b(V(9, 0, 0));
+    const auto verifier = [](const IPtr<IErreur>& AErreur) {
+        ASSERT_TRUE(AErreur);
+        const QString texte = MessageErreurComplet(AErreur.get(), QStringLiteral(" / "));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Erreur conversion déserialisation MATIERE"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("volume négatif lu"))) << texte.toStdString();
+    };
+    {
+        SCOPED_TRACE("table");
+        verifier(b.LireArticles(QStringLiteral("MATIERE"), CanaryEcrit + MatiereChamps(1, QStringLiteral("Maths"), -3), 1,
+                                1));
+        EXPECT_EQ(MatieresDe(b), QStringList{"1:Maths:-3"});
+    }
+    TNetXi* t = b.NetXi(QStringLiteral("MATIERE"));
+    TypeMatiereEssai m{2, QStringLiteral("Chimie"), -4};
+    for (TypeNetCommande commande : {TypeNetCommande::C, TypeNetCommande::M}) {
+        SCOPED_TRACE(commande == TypeNetCommande::C ? "création" : "modification");
+        IPtr<IErreur> ecriture;
+        t->SerialiserArticle_(&m, t->ConteneurNetArticle(), commande, 0, ecriture);
+        IPtr<IErreur> e;
+        t->TraiterArticleCommande(t->ConteneurNetArticle(), commande, e, 2);
+        verifier(e);
+        m.Volume = -5;
+    }
+    EXPECT_EQ(MatieresDe(b), (QStringList{"1:Maths:-3", "2:Chimie:-5"}));
+}
+
 TEST(NetXiOVType, UneAncienneDispositionNeSEcritPas)
 {
     TBaseNetOVEssai b(V(7, 0, 5));

@@ -18,6 +18,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServiceRessourceEssai.h"
 #include "data/acces/ServicesOV.h"
 #include "data/monofichier/BaseFichierEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -327,12 +328,11 @@ private:
 // The resource service: a resource of each kind created through the table (a class, a TD or an
 // option with the default calendar, as the real service gives them), and the partitions of old
 // classes turned into resource-partition relations (AppelsPartitions counts the calls). The
-// operations on subjects are not called by the stored tables and raise.
-class TServiceRessourceBaseEssai : public TObjetInterfacable, public virtual IServiceRessource
+// other operations are not called by the stored tables and raise.
+class TServiceRessourceBaseEssai : public TServiceRessourceEssaiSur<TObjetInterfacable>
 {
 public:
     explicit TServiceRessourceBaseEssai(TBaseXiOV* ABase) : FBase(ABase) {}
-    ORV_INTERFACES(TObjetInterfacable, IServiceRessource)
 
     void AjouterMatiere(uint32_t, uint32_t, uint8_t, uint32_t&, uint32_t) override { NonPrevu(); }
     IPtr<IResultat> AjouterMatiereAuTableau(const TTableauNumeros&, uint32_t, uint8_t, uint32_t,

@@ -74,7 +74,7 @@ void TNetDisponibiliteCours::DeserialiserArticle(const TypeNetDisponibilite& N, 
     X.PlaceFin = N.PlaceFin;
     X.DomaineDisponibilite = TypeDomaine(N.DomaineDisponibilite);
     if (!CompleterDisponibilite(X))
-        AErreur = FAbandons.Abandonner();
+        FAbandons.Abandonner(AErreur);
 }
 
 void TNetDisponibiliteCours::SerialiserArticle(const TypeDisponibiliteCours& X, TypeNetDisponibilite& N,
@@ -130,7 +130,7 @@ void TNetDisponibiliteCoursAvant7_0_0::DeserialiserArticle(const TypeNetDisponib
     std::copy_n(N.DomaineDisponibilite, 7, semaines.Octets.begin());
     X.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(semaines);
     if (!CompleterDisponibilite(X))
-        AErreur = FAbandons.Abandonner();
+        FAbandons.Abandonner(AErreur);
 }
 
 TypeEnregistrementNetXi EnregistrementDisponibiliteCours()

@@ -79,7 +79,7 @@ void TNetRelationCours::DeserialiserArticle(const TypeNetRelationCours& N, TypeR
     X.NumeroRessource = IdentEnNumero(ressources, N.IdentRessource, true, e);
     X.NumeroCours = IdentEnNumero(Table<TXiCours>(), N.IdentCours, true, e);
     if (X.NumeroRessource == 0 || X.NumeroCours == 0) {
-        AErreur = FAbandons.Abandonner();
+        FAbandons.Abandonner(AErreur);
         return;
     }
     AffecterGenreRessource(ressources, X);
@@ -157,7 +157,7 @@ void TNetRelationCoursAvant7_0_0::DeserialiserArticle(const TypeNetRelationCours
     X.NumeroRessource = DeserialiserPosition(ressources, uint32_t(N.PositionRessource), 0, false, e, true);
     X.NumeroCours = DeserialiserPosition(Table<TXiCours>(), uint32_t(N.PositionCours), 0, false, e, true);
     if (X.NumeroRessource == 0 || X.NumeroCours == 0) {
-        AErreur = FAbandons.Abandonner();
+        FAbandons.Abandonner(AErreur);
         return;
     }
     AffecterGenreRessource(ressources, X);
@@ -179,7 +179,7 @@ void TNetRelationParenteCours::DeserialiserArticle(const TypeNetRelationParenteC
     X.NumeroCoursPere = IdentEnNumero(cours, N.IdentCoursPere, true, e);
     X.NumeroCoursFils = IdentEnNumero(cours, N.IdentCoursFils, true, e);
     if (X.NumeroCoursPere == 0 || X.NumeroCoursFils == 0)
-        AErreur = FAbandons.Abandonner();
+        FAbandons.Abandonner(AErreur);
 }
 
 void TNetRelationParenteCours::SerialiserArticle(const TypeRelationParenteCours& X, TypeNetRelationParenteCours& N,
@@ -228,7 +228,7 @@ void TNetRelationParenteCoursAvant7_0_0::DeserialiserArticle(const TypeNetRelati
     X.NumeroCoursPere = DeserialiserPosition(cours, uint32_t(N.PositionCoursPere), 0, false, e, true);
     X.NumeroCoursFils = DeserialiserPosition(cours, uint32_t(N.PositionCoursFils), 0, false, e, true);
     if (X.NumeroCoursPere == 0 || X.NumeroCoursFils == 0)
-        AErreur = FAbandons.Abandonner();
+        FAbandons.Abandonner(AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,8 +14,9 @@
 #include "domain/cours/RelationCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
+#include "storage/base/ResumeLecture.h"
+#include "storage/cours/Messages.h"
 #include "storage/cours/TablesNet.h"
-#include "storage/cours/AbandonsLecture.h"
 #include "timetable/tables/RelationParenteCours.h"
 
 namespace orv {
@@ -74,7 +75,8 @@ public:
     void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override
     {
         TBase::FaireApresLectureDonnee(AErreur);
-        FAbandons.Resumer(this->NomDonnee(), AErreur);
+        FAbandons.Terminer(AErreur, this->NomDonnee());
+        FAbandons.Commencer();
     }
 
 protected:
@@ -84,7 +86,8 @@ protected:
         return TableDeBase<T>(this->BaseXi());
     }
 
-    TAbandonsLecture FAbandons;
+    // The line names the time grid as well; it is added to the reading's result as it is.
+    TResumeLecture FAbandons{stockagecours::MsgArticlesAbandonnes, QString()};
 };
 
 class TNetRelationCours : public TNetAvecAbandons<TNetXiOVType<TypeRelationCours, TypeNetRelationCours>>

@@ -13,7 +13,7 @@
 
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
-#include "storage/personnes/ResumeLecture.h"
+#include "storage/base/ResumeLecture.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/cursus/RelationCursusModule.h"

@@ -15,7 +15,7 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
-#include "storage/personnes/ResumeLecture.h"
+#include "storage/base/ResumeLecture.h"
 #include "domain/matieres/Matiere.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "values/numerique/ChaineCourte.h"

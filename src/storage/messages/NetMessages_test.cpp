@@ -8,6 +8,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/ressources/Ressource.h"
 #include "storage/base/DispositionsEssai.h"
+#include "storage/base/StructuresNet.h"
 #include "storage/publication/BasePublicationEssai.h"
 #include "storage/publication/NetFichierExterne.h"
 #include "domain/messages/LettreEnvoyee.h"
@@ -438,4 +439,73 @@ TEST_F(NetMessages, LExempleDeSMSNestCreeQuADansUneNouvelleBase)
     TBasePublicationEssai refus(V(9, 0, 0), TablesMessages(), V(9, 0, 0), false);
     DeclarerServices(refus)->Refus = {TGestionnaireArticlesInitiauxSMSType::LibelleExemple()};
     EXPECT_FALSE(TexteErreurMessages(gerer(refus)).isEmpty());
+}
+
+// The SQL export of mail templates: the columns and the unique key on category and label, then
+// the values by origin, category and visibility; the products are always "OV".
+TEST_F(NetMessages, LaStructureEtLesValeursDesModelesDeMail)
+{
+    TBasePublicationEssai b(V(9, 0, 0), TablesMessages());
+    TAssociationStringObject structures(true, false);
+    DeclarerStructures(*b.Net, TypeFormatSpecifiqueSQL::FSSQL_Aucun, structures);
+    auto* mail = dynamic_cast<TStructureTable*>(structures.GetValeur(QStringLiteral("TXiMailTypeOV")));
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->NomTable(), QStringLiteral("ORV_MAILTYPE"));
+    QStringList colonnes;
+    for (int32_t i = 0; i < mail->NombreChamps(); ++i)
+        colonnes.append(mail->GetChamp(i)->Nom() + QLatin1Char(' ') + mail->GetChamp(i)->GetDeclaration());
+    EXPECT_EQ(colonnes, (QStringList{"IDENT INTEGER NOT NULL", "ORIGINECREATION VARCHAR (255)",
+                                     "LIBELLE VARCHAR (50) NOT NULL", "CATEGORIE VARCHAR (25) NOT NULL",
+                                     "OBJET VARCHAR (255)", "TEXTE VARCHAR (255)", "PRODUITS VARCHAR (25)",
+                                     "OPTIONSVISIBILITE VARCHAR (255)"}));
+    EXPECT_EQ(mail->ContraintePK()->Nom(), QStringLiteral("PK_ORV_MAILTYPE"));
+    ASSERT_EQ(mail->NombreIndex(), 1);
+    EXPECT_EQ(mail->GetIndex(0)->Nom(), QStringLiteral("IX_ORV_MAILTYPE"));
+    EXPECT_TRUE(mail->GetIndex(0)->Unique());
+
+    auto* stockee = dynamic_cast<IGestionStructure*>(b.NetXi(QStringLiteral("MAILTYPE")));
+    ASSERT_TRUE(stockee);
+    struct Cas
+    {
+        const char* Nom;
+        int32_t Origine;
+        int32_t Categorie;
+        uint8_t Produits;
+        uint32_t Visibilite;
+        const char* OrigineAttendue;
+        const char* CategorieAttendue;
+        const char* VisibiliteAttendue;
+    };
+    const Cas cas[] = {
+        {"fiche de cours d'un utilisateur", 0, 0, 1, 0, "'Utilisateur'", "'Fiche Cours'", "''"},
+        {"demande de réservation visible des étudiants", 0, 1, 0, 1, "'Utilisateur'", "'Demande Réservation'",
+         "'Etudiants'"},
+        {"divers d'une autre origine", 3, 2, 2, 2, "''", "'Divers'", "''"},
+        {"catégorie inconnue", 0, 7, 1, 0, "'Utilisateur'", "''", "''"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TDictionnaireStructureChamp champs;
+        for (int32_t i = 0; i < mail->NombreChamps(); ++i)
+            champs.Add(mail->GetChamp(i));
+        TypeNetMailType n;
+        n.Ident = 12;
+        n._OrigineCreation = c.Origine;
+        n._Categorie = c.Categorie;
+        n.Libelle = QStringLiteral("Confirmation");
+        n.Objet = QStringLiteral("Votre demande d'aujourd'hui");
+        n.Texte = QStringLiteral("Bonjour");
+        n.ProduitsUtilisateurs = c.Produits;
+        n._OptionsVisibilite = c.Visibilite;
+        stockee->GetValeursStructure(champs, &n);
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("IDENT"))->GetValeur(), QStringLiteral("12"));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("ORIGINECREATION"))->GetValeur(), QString::fromUtf8(c.OrigineAttendue));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("LIBELLE"))->GetValeur(), QStringLiteral("'Confirmation'"));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("CATEGORIE"))->GetValeur(), QString::fromUtf8(c.CategorieAttendue));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("OBJET"))->GetValeur(), QStringLiteral("'Votre demande d''aujourd''hui'"));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("TEXTE"))->GetValeur(), QStringLiteral("'Bonjour'"));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("PRODUITS"))->GetValeur(), QStringLiteral("'OV'"));
+        EXPECT_EQ(champs.GetChamp(QStringLiteral("OPTIONSVISIBILITE"))->GetValeur(),
+                  QString::fromUtf8(c.VisibiliteAttendue));
+    }
 }

@@ -23,7 +23,7 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/personnes/AdresseNetHelper.h"
-#include "storage/personnes/ResumeLecture.h"
+#include "storage/base/ResumeLecture.h"
 #include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "domain/eleves/Eleve.h"
 #include "values/numerique/ChaineCourte.h"

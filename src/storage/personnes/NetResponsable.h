@@ -7,7 +7,7 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/personnes/AdresseNetHelper.h"
-#include "storage/personnes/ResumeLecture.h"
+#include "storage/base/ResumeLecture.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
 

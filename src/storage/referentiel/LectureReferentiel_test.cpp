@@ -1,5 +1,5 @@
 #include "storage/referentiel/BaseReferentielEssai.h"
-#include "storage/referentiel/NomCopie.h"
+#include "business/documents/NomCopie.h"
 
 #include <gtest/gtest.h>
 
@@ -276,7 +276,7 @@ TEST(LectureReferentiel, LesFamillesHomonymesDUneBase5_0SontRenommees)
 TEST(LectureReferentiel, LesNomsDeCopieRestentDans30Caracteres)
 {
     TNomCopie n;
-    n.InitialiserNomCopie(QString(28, QChar(u'a')), QString(), true, 100, 30, QString());
+    n.InitialiserNomCopie(QString(28, QChar(u'a')), QString(), QString(), 30, 100, true);
     QString candidat;
     n.NomCopieSuivant(candidat);
     EXPECT_EQ(candidat, QString(26, QChar(u'a')) + QStringLiteral(" (1)"));
@@ -286,7 +286,7 @@ TEST(LectureReferentiel, LesNomsDeCopieRestentDans30Caracteres)
     EXPECT_FALSE(n.NomCopieEssaisEpuises());
 
     TNomCopie m;
-    m.InitialiserNomCopie(QStringLiteral("Cours "), QString(), true, 2, 30, QString());
+    m.InitialiserNomCopie(QStringLiteral("Cours "), QString(), QString(), 30, 2, true);
     m.NomCopieSuivant(candidat);
     EXPECT_EQ(candidat, QStringLiteral("Cours  (1)"));
     m.NomCopieSuivant(candidat);

@@ -13,7 +13,7 @@
 #include "storage/referentiel/ConfigurationBase.h"
 #include "storage/referentiel/EchecsArticlesInitiaux.h"
 #include "storage/referentiel/Messages.h"
-#include "storage/referentiel/NomCopie.h"
+#include "business/documents/NomCopie.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "storage/referentiel/StructuresReferentiel.h"
 #include "values/types/DescripteurType.h"
@@ -265,7 +265,7 @@ void TNetFamilleAvant7_0_0::DeserialiserArticle(const TypeNetFamilleAvant7_0_0& 
     QString nom = stocke;
     if (familles && familles->NumeroArticleDeNom(nom) != 0) {
         TNomCopie copie;
-        copie.InitialiserNomCopie(stocke, QString(), true, 100, 30, QString());
+        copie.InitialiserNomCopie(stocke, QString(), QString(), 30, 100, true);
         do {
             copie.NomCopieSuivant(nom);
         } while (familles->NumeroArticleDeNom(nom) != 0 && !copie.NomCopieEssaisEpuises());

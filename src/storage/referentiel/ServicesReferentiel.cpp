@@ -8,10 +8,6 @@ IPtr<IServiceStatutProfesseur> DonnerServiceStatutProfesseur(const TListeProxies
 {
     return DonnerServiceOV<IServiceStatutProfesseur>(AListe);
 }
-IPtr<IServiceFamille> DonnerServiceFamille(const TListeProxiesServicesInvocables* AListe)
-{
-    return DonnerServiceOV<IServiceFamille>(AListe);
-}
 IPtr<IServiceSousFamille> DonnerServiceSousFamille(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceSousFamille>(AListe);
@@ -23,10 +19,6 @@ IPtr<IServiceGenreEtablissement> DonnerServiceGenreEtablissement(const TListePro
 IPtr<IServiceEtablissement> DonnerServiceEtablissement(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceEtablissement>(AListe);
-}
-IPtr<IServiceCalendrier> DonnerServiceCalendrier(const TListeProxiesServicesInvocables* AListe)
-{
-    return DonnerServiceOV<IServiceCalendrier>(AListe);
 }
 
 } // namespace orv

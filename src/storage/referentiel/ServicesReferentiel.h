@@ -1,12 +1,15 @@
 #pragma once
 // The reference-data services the initial articles of the stored reference tables go through,
-// each call one transaction of its own. The reference-data and calendar services implement them
+// each call one transaction of its own (the family and calendar services are declared with
+// their tables). The reference-data and calendar services implement them
 // and register them in the base's service list under their GUID; every operation raises on
 // failure.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 #include "domain/enums/Enumerations.h"
+#include "domain/matieres/ServiceFamille.h"
+#include "domain/referentiel/ServiceCalendrier.h"
 
 #include <QString>
 
@@ -25,14 +28,6 @@ struct IServiceStatutProfesseur : virtual IInterface
     virtual void Creer(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3, uint32_t& ANumero) = 0;
     // Marks the status as the default one (ADefaut true) or unmarks it.
     virtual void ModifierDefaut(uint32_t ANumero, bool ADefaut) = 0;
-};
-
-struct IServiceFamille : virtual IInterface
-{
-    ORV_INTERFACE("{74DE2EA2-ED7C-4DCB-9C67-483ED60254E0}")
-    virtual void Creer(const TypeGenresFamilles& AGenres, const QString& ANom, uint32_t& ANumero) = 0;
-    virtual void ModifierNom(uint32_t ANumero, const QString& ANom) = 0;
-    virtual void AjouterGenre(uint32_t ANumero, TypeGenreFamilles AGenre) = 0;
 };
 
 struct IServiceSousFamille : virtual IInterface
@@ -55,19 +50,9 @@ struct IServiceEtablissement : virtual IInterface
     virtual void Creer(const TypeEtablissement& AEtablissement, uint32_t& ANumero) = 0;
 };
 
-struct IServiceCalendrier : virtual IInterface
-{
-    ORV_INTERFACE("{7FCCA139-1532-4138-958C-818AD4D53738}")
-    // Creates a calendar of that label; AProprietaire is the owner's number (0: none),
-    // AParDefaut whether it becomes the default calendar.
-    virtual void Creer(const QString& ALibelle, uint32_t AProprietaire, bool AParDefaut, uint32_t& ANumero) = 0;
-};
-
 IPtr<IServiceStatutProfesseur> DonnerServiceStatutProfesseur(const TListeProxiesServicesInvocables* AListe);
-IPtr<IServiceFamille> DonnerServiceFamille(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceSousFamille> DonnerServiceSousFamille(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceGenreEtablissement> DonnerServiceGenreEtablissement(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceEtablissement> DonnerServiceEtablissement(const TListeProxiesServicesInvocables* AListe);
-IPtr<IServiceCalendrier> DonnerServiceCalendrier(const TListeProxiesServicesInvocables* AListe);
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/publication/BasePublicationEssai.h"
 
@@ -342,6 +343,50 @@ TEST_F(NetDemandesReservation, LesHistoriquesSuiventLaNouvelleGrille)
         EXPECT_EQ(h.DureeDemande, c.DureeAttendue);
         EXPECT_EQ(h.Place, c.PlaceAttendue);
     }
+}
+
+// Histories read while the base moves from a grid of 2 places an hour and 20 a day to one of 4
+// and 40: 3 places at place 25 become 6 at place 50, and one whose new end falls past the new
+// day gets the invalid place; read outside the conversion, the same bytes are kept as they are.
+TEST_F(NetDemandesReservation, LesHistoriquesLusPendantUneConversionDeGrille)
+{
+    const auto historique = [](TOctetsPublication& o, uint32_t AIdent, uint32_t ADuree, uint32_t APlace) {
+        o.U32(0x69547241u).U32(AIdent).U32(ADuree).U32(0).U32(0).U32(APlace);
+    };
+    TOctetsPublication o;
+    historique(o, 1, 3, 25);
+    historique(o, 2, 3, 19);
+    const auto lire = [&](TBasePublicationEssai& b) {
+        return TexteErreurDemandes(b.LireArticles(QStringLiteral("DEMRESHISTORIQUECOURS"), o.Octets, 2, 2));
+    };
+
+    TConversionGrilleHoraire& g = ConversionGrilleHoraire();
+    g.AnciennesPlacesParJour = 20;
+    g.AnciennesPlacesParHeure = 2;
+    TBasePublicationEssai b(V(9, 0, 0), TablesDemandes());
+    TParametresTemps& temps = *b.BaseXi->ParametresTemps();
+    temps.FPlacesParJour = 40;
+    temps.FHeuresParJour = 10;
+    b.Net->ActiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
+    EXPECT_EQ(lire(b), QString());
+    b.Net->DesactiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
+    TXiDemandeReservationHistoriqueCours* h = b.BaseXi->XiDemandeReservationHistoriqueCours();
+    ASSERT_EQ(h->NombreArticles(), 2u);
+    const TypeDemandeReservationHistoriqueCours second = h->Get(h->IdentEnNumero(1));
+    EXPECT_EQ(second.DureeDemande, 6u);
+    EXPECT_EQ(second.Place, 50u);
+    const TypeDemandeReservationHistoriqueCours tardif = h->Get(h->IdentEnNumero(2));
+    EXPECT_EQ(tardif.DureeDemande, 6u);
+    EXPECT_EQ(tardif.Place, 4294967295u);
+
+    TBasePublicationEssai sansConversion(V(9, 0, 0), TablesDemandes());
+    sansConversion.BaseXi->ParametresTemps()->FPlacesParJour = 40;
+    sansConversion.BaseXi->ParametresTemps()->FHeuresParJour = 10;
+    EXPECT_EQ(lire(sansConversion), QString());
+    TXiDemandeReservationHistoriqueCours* telles = sansConversion.BaseXi->XiDemandeReservationHistoriqueCours();
+    EXPECT_EQ(telles->Get(telles->IdentEnNumero(1)).Place, 25u);
+    EXPECT_EQ(telles->Get(telles->IdentEnNumero(1)).DureeDemande, 3u);
+    EXPECT_EQ(telles->Get(telles->IdentEnNumero(2)).Place, 19u);
 }
 
 // An 8.0.5 waiting request with two rooms keeps the first and reports the second; the assigned

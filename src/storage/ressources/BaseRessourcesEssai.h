@@ -7,6 +7,7 @@
 //   IPtr<IErreur> e = b.LireArticles("RESSOURCE", octets, 2);
 
 #include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServiceRessourceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/BaseFichierEssai.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
@@ -49,12 +50,11 @@ public:
 };
 
 // Creates the resources in the table (its blank article: an empty name), or raises for the
-// kinds listed in Refus; records the partitions it is asked to add.
-class TServiceRessourceEssai : public TObjetInterfacable, public virtual IServiceRessource
+// kinds listed in Refus; records the partitions it is asked to add; refuses any other operation.
+class TServiceRessourceEssai : public TServiceRessourceEssaiSur<TObjetInterfacable>
 {
 public:
     explicit TServiceRessourceEssai(TXiRessource* ATable) : FTable(ATable) {}
-    ORV_INTERFACES(TObjetInterfacable, IServiceRessource)
 
     void AjouterMatiere(uint32_t, uint32_t, uint8_t, uint32_t&, uint32_t) override {}
     IPtr<IResultat> AjouterMatiereAuTableau(const TTableauNumeros&, uint32_t, uint8_t, uint32_t,

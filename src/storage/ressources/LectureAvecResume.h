@@ -6,7 +6,7 @@
 //   // in DeserialiserArticle, once every reference is read:
 //   if (x.NumeroRessource == 0) FResume.Abandonner(AErreur);
 
-#include "storage/personnes/ResumeLecture.h"
+#include "storage/base/ResumeLecture.h"
 
 namespace orv {
 

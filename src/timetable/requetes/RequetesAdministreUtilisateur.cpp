@@ -33,8 +33,7 @@ bool TRequetesAdministreUtilisateur::AdministreExisteDansTableUtilisateur(const 
 
 bool TRequetesAdministreUtilisateur::LUtilisateurEstAdministrateurDuProfilServeur(uint32_t ANumeroUtilisateur)
 {
-    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
-    return droits && droits->LUtilisateurEstAdministrateurDuProfilServeur(ANumeroUtilisateur);
+    return UtilisateurAdministreLeProfilServeurCourant(ANumeroUtilisateur);
 }
 
 } // namespace orv

@@ -27,9 +27,8 @@ bool TRequetesModelesCours::LeModeleEstAccessibleA(uint32_t ANumeroModele, uint3
         return false;
     if (modele.ProtectionCours == TypeProtectionAcces::AccesLibre || modele.AccesLimiteUtilProfil)
         return true;
-    if (IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs())
-        if (droits->LUtilisateurEstAdministrateurDuProfilServeur(copie.NoOriginal))
-            return true;
+    if (UtilisateurAdministreLeProfilServeurCourant(copie.NoOriginal))
+        return true;
     return FXiProtectionModeleCours->LeModeleALAdministreNumeroEtGenre(ANumeroModele, ANoCUtilisateur,
                                                                       TypeGenreAdministre::User) ||
            (copie.NoCopieGroupe != 0 &&

@@ -3,12 +3,15 @@
 // the life of the object (the registry is process-wide: the stand-in removes itself).
 //
 //   TDroitsUtilisateursEssai droits;
-//   droits->Administrateurs.insert(7);     // user 7 administers the server profile
+//   droits->Administrateurs.insert(7);     // user 7 administers the current server profile
+//   droits->Groupes[3] = 9;                // user 3 belongs to group 9 for that profile
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "domain/cours/Administre.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 
+#include <map>
 #include <set>
 
 namespace orv::test {
@@ -20,12 +23,30 @@ public:
 
     bool UtilisateurExiste(uint32_t ANumeroUtilisateur) override { return !UtilisateursDisparus.count(ANumeroUtilisateur); }
     bool GroupeUtilisateursExiste(uint32_t ANumeroGroupe) override { return !GroupesDisparus.count(ANumeroGroupe); }
-    bool LUtilisateurEstAdministrateurDuProfilServeur(uint32_t ANumeroUtilisateur) override
+    uint32_t NumeroProfilServeurCourant() override { return ProfilCourant; }
+    // Administrators and groups are those of the current profile; another profile has none.
+    bool LUtilisateurEstAdministrateurDuProfilServeur(uint32_t ANumeroUtilisateur, uint32_t ANumeroProfil) override
     {
-        return Administrateurs.count(ANumeroUtilisateur) != 0;
+        return ANumeroProfil == ProfilCourant && Administrateurs.count(ANumeroUtilisateur) != 0;
+    }
+    uint32_t NumeroGroupeDeLUtilisateurPourLeProfil(uint32_t ANumeroUtilisateur, uint32_t ANumeroProfil) override
+    {
+        const auto it = Groupes.find(ANumeroUtilisateur);
+        return ANumeroProfil == ProfilCourant && it != Groupes.end() ? it->second : 0;
+    }
+    bool EstAdministrateurDuProfil(uint32_t ANumeroProfil) override
+    {
+        return ANumeroProfil == ProfilCourant && ConnecteAdministrateur;
+    }
+    bool AdministreEtCopieUtilisateurSontLesMemes(const TypeAdministre& AAdministre, uint32_t ACopie) override
+    {
+        return AAdministre.Genre == TypeGenreAdministre::User && AAdministre.NumeroAdministre == ACopie;
     }
 
+    uint32_t ProfilCourant = 1;
     std::set<uint32_t> Administrateurs, UtilisateursDisparus, GroupesDisparus;
+    std::map<uint32_t, uint32_t> Groupes;
+    bool ConnecteAdministrateur = false;
 };
 
 class TDroitsUtilisateursEssai

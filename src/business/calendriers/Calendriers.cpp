@@ -1,0 +1,371 @@
+#include "business/calendriers/Calendriers.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "core/application/Dialogues.h"
+#include "core/traduction/Dictionnaire.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/ServiceCalendrier.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/JourOV.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/DateTime.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/temps/MethodesCalendrier.h"
+#include "values/temps/MethodesDomaine.h"
+
+namespace orv {
+
+namespace {
+
+bool GNumerotationCalendaire = false;
+
+TXiCalendrier* TableCalendriers()
+{
+    return BaseOVCourante().XiCalendrier();
+}
+
+IPtr<IServiceCalendrier> ServiceCalendrierOuvert()
+{
+    return DonnerServiceCalendrier(BaseOVCourante().ListeProxies());
+}
+
+constexpr TypeGenreCalendrier PeriodesCalendrier[] = {TypeGenreCalendrier::P1, TypeGenreCalendrier::P2,
+                                                      TypeGenreCalendrier::P3, TypeGenreCalendrier::P4,
+                                                      TypeGenreCalendrier::P5};
+
+QString NomDePeriode(const TypeCalendrier& ACalendrier, TypeGenreCalendrier APeriode)
+{
+    const QString& nom = ACalendrier.LibPeriodes[size_t(APeriode)];
+    return nom.isEmpty() ? NomPeriodeParDefaut(APeriode) : nom;
+}
+
+bool EstRessourceACalendrier(TypeGenreRessource AGenre)
+{
+    return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::TD
+           || AGenre == TypeGenreRessource::Option;
+}
+
+// The calendar of a class, TD part or option, 0 for any other resource or a missing calendar.
+uint32_t CalendrierDeRessource(uint32_t ANumeroRessource)
+{
+    TypeRessource r;
+    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) || !EstRessourceACalendrier(r.Genre))
+        return 0;
+    return TableCalendriers()->Existe(r.NumeroCalendrier) ? r.NumeroCalendrier : 0;
+}
+
+TDateTime DateJourSemaine(uint32_t ASemaine, bool ADernier)
+{
+    TParametresTemps* grille = BaseOVCourante().ParametresTemps();
+    const TJoursOuvres& jours = grille->JoursOuvres();
+    const TypeJourOV jour = ADernier ? jours.RecupererLeDernierJourOuvre() : jours.RecupererLePremierJourOuvre();
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(ASemaine), grille->PremiereDate());
+}
+
+QString TexteDate(TDateTime ADate)
+{
+    return DateToStr(ADate, FormatSettingsFrancais());
+}
+
+} // namespace
+
+// ---- user setting
+
+bool NumerotationSemainesCalendaire()
+{
+    return GNumerotationCalendaire;
+}
+
+void DefinirNumerotationSemainesCalendaire(bool AValeur)
+{
+    GNumerotationCalendaire = AValeur;
+}
+
+void ReinitialiserCalendriers()
+{
+    GNumerotationCalendaire = false;
+}
+
+// ---- service wrappers
+
+bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut)
+{
+    try {
+        uint32_t numero = 0;
+        ServiceCalendrierOuvert()->Creer(ALibelle, ANumeroModele, AEstParDefaut, numero);
+        return TableCalendriers()->_Courant()->Acceder(numero);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier)
+{
+    try {
+        ServiceCalendrierOuvert()->Modifier(ANumeroCalendrier, ACalendrier);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SupprimerCalendriers(const TNumerosCalendrier& ACalendriers)
+{
+    if (ACalendriers.empty())
+        return true;
+    try {
+        IPtr<IResultat> r =
+            ServiceCalendrierOuvert()->SupprimerTableau(ACalendriers, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return !r || !r->GetEstUneErreur();
+    } catch (...) {
+        return false;
+    }
+}
+
+TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(const TNumerosCalendrier& ACalendriers)
+{
+    TypeMessageSuppressionCalendriers m;
+    const uint32_t parDefaut = TableCalendriers()->NumeroDuCalendrierParDefaut();
+    const QString ligne = QStringLiteral("\r\n");
+    bool defautRefuse = false;
+    uint32_t utilises = 0;
+    for (uint32_t c : ACalendriers) {
+        if (!CalendrierEstUtilise(c))
+            m.ASupprimer.push_back(c);
+        else if (c != 0 && c == parDefaut)
+            defautRefuse = true;
+        else
+            ++utilises;
+    }
+    if (defautRefuse)
+        m.Texte = Txt_(u"EcrCalenSuppressionImpossibleDefaut") + ligne;
+    const size_t n = ACalendriers.size(), d = m.ASupprimer.size();
+    if (d == n || (d > 0 && utilises == 0)) {
+        m.Texte += Txt_(u"SupConstVoulez-vous_supprimer3") + QLatin1Char(' ')
+                   + (d == 1 ? Txt_(u"SupAffCalendrierSuppressionDuCalSelectionne")
+                             : Txt_(u"SupAffCalendrierSuppressionDesCalSelectionnes"));
+        m.Question = true;
+    } else if (d == 0) {
+        if (utilises > 0)
+            m.Texte += Txt_(u"SupConstSuppression_impossible_:4") + QLatin1Char(' ') + ligne
+                       + (utilises == 1 ? Txt_(u"SupAffCalendrierILEstUtilise") : Txt_(u"SupAffCalendrierILsSontUtilises"));
+    } else {
+        m.Texte += (utilises == 1 ? Txt_(u"SupAffCalendrierUnCalendrierSur")
+                                  : QString::number(utilises) + QLatin1Char(' ') + Txt_(u"SupAffCalendrierCalendriersSur"));
+        m.Texte += QLatin1Char(' ') + QString::number(n - (defautRefuse ? 1 : 0)) + QLatin1Char(' ')
+                   + (utilises == 1 ? Txt_(u"SupConstEst_utilisé_!4") : Txt_(u"SupConstSont_utilisés_!4")) + ligne
+                   + Txt_(u"SupConstVoulez-vous_supprimer_les_autres_?7");
+        m.Question = true;
+    }
+    return m;
+}
+
+bool ConfirmerEtSupprimerCalendriers(const TNumerosCalendrier& ACalendriers)
+{
+    if (ACalendriers.empty())
+        return false;
+    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ACalendriers);
+    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
+    if (!m.Question) {
+        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return false;
+    }
+    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
+        return false;
+    (void)SupprimerCalendriers(m.ASupprimer);
+    return true;
+}
+
+// ---- look-ups
+
+bool AccederCalendrierParLibelle(const QString& ALibelle)
+{
+    TXiCalendrier* t = TableCalendriers();
+    for (uint32_t n : t->FIndexParLibelle->NumerosArticles()) {
+        TypeCalendrier c;
+        if (t->TryGet(n, c) && c.Libelle == ALibelle)
+            return t->_Courant()->Acceder(n);
+    }
+    return false;
+}
+
+bool DomaineDePeriodeParNoms(const QString& ACalendrier, const QString& APeriode, TypeDomaine& ADomaine)
+{
+    ADomaine = DomaineVide;
+    TXiCalendrier* t = TableCalendriers();
+    TGardeCurseur garde(t->_Courant());
+    if (!AccederCalendrierParLibelle(ACalendrier))
+        return false;
+    const TypeCalendrier& c = t->_Courant()->Contenu;
+    const QString cherche = APeriode.trimmed().toUpper();
+    for (TypeGenreCalendrier p : PeriodesCalendrier)
+        if (c.LibPeriodes[size_t(p)].trimmed().toUpper() == cherche && !c.LibPeriodes[size_t(p)].isEmpty()) {
+            ADomaine = c.Periode(p);
+            return true;
+        }
+    return false;
+}
+
+bool CalendrierEstUtilise(uint32_t ANumeroCalendrier)
+{
+    if (ANumeroCalendrier == 0)
+        return false;
+    TXiRessource* ressources = BaseOVCourante().XiRessource();
+    TypeRessource masque;
+    masque.NumeroCalendrier = ANumeroCalendrier;
+    for (uint32_t n : ressources->FIndexParCalendrier->TrouverNumeros(masque)) {
+        TypeRessource r;
+        if (ressources->TryGet(n, r) && EstRessourceACalendrier(r.Genre))
+            return true;
+    }
+    return false;
+}
+
+uint32_t NombrePeriodes(uint32_t ANumeroCalendrier, bool AbToutes)
+{
+    if (AbToutes)
+        return 5;
+    TypeCalendrier c;
+    if (!TableCalendriers()->TryGet(ANumeroCalendrier, c))
+        return 0;
+    uint32_t n = 0;
+    for (TypeGenreCalendrier p : PeriodesCalendrier)
+        if (!c.Periode(p).EstVide())
+            ++n;
+    return n;
+}
+
+QString LibelleCalendrier(uint32_t ANumeroCalendrier)
+{
+    TypeCalendrier c;
+    return ANumeroCalendrier != 0 && TableCalendriers()->TryGet(ANumeroCalendrier, c) ? c.Libelle : QString();
+}
+
+QString LibelleCalendrierCourant()
+{
+    return LibelleCalendrier(TableCalendriers()->_Courant()->Numero());
+}
+
+QString NomPeriodeParDefaut(TypeGenreCalendrier APeriode)
+{
+    switch (APeriode) {
+    case TypeGenreCalendrier::P1:
+        return Txt_(u"SupConstPériode_14");
+    case TypeGenreCalendrier::P2:
+        return Txt_(u"SupCalenPeriode2");
+    case TypeGenreCalendrier::P3:
+        return Txt_(u"SupCalenPeriode3");
+    case TypeGenreCalendrier::P4:
+        return Txt_(u"SupCalenPeriode4");
+    case TypeGenreCalendrier::P5:
+        return Txt_(u"SupCalenPeriode5");
+    }
+    return QString();
+}
+
+QString NomPeriodeCourante(TypeGenreCalendrier APeriode)
+{
+    TGestionCourant<TypeCalendrier>* c = TableCalendriers()->_Courant();
+    if (c->Numero() == 0)
+        return NomPeriodeParDefaut(APeriode);
+    return NomDePeriode(c->Contenu, APeriode);
+}
+
+QString TStrCalendrier::StrPeriodeDuCalendrierNumero(uint32_t ACalendrier, TypeGenreCalendrier APeriode)
+{
+    TypeCalendrier c;
+    if (!TableCalendriers()->TryGet(ACalendrier, c))
+        return NomPeriodeParDefaut(APeriode);
+    return NomDePeriode(c, APeriode);
+}
+
+bool PeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource, TypeGenreCalendrier& APeriode)
+{
+    const uint32_t calendrier = CalendrierDeRessource(ANumeroRessource);
+    if (calendrier == 0 || ADomaine.EstVide())
+        return false;
+    TGestionCourant<TypeCalendrier>* c = TableCalendriers()->_Courant();
+    if (!c->Acceder(calendrier))
+        return false;
+    for (TypeGenreCalendrier p : PeriodesCalendrier)
+        if (TypeDomaine::Egal(c->Contenu.Periode(p), ADomaine)) {
+            APeriode = p;
+            return true;
+        }
+    return false;
+}
+
+QString NomPeriodeDeRessource(const TypeDomaine& ADomaine, uint32_t ANumeroRessource)
+{
+    TypeGenreCalendrier p = TypeGenreCalendrier::P1;
+    return PeriodeDeRessource(ADomaine, ANumeroRessource, p) ? NomPeriodeCourante(p) : QString();
+}
+
+void PeriodesDeRessource(uint32_t ANumeroRessource, QStringList& ALignes)
+{
+    const uint32_t calendrier = CalendrierDeRessource(ANumeroRessource);
+    if (calendrier == 0)
+        return;
+    const TypeCalendrier c = TableCalendriers()->Get(calendrier);
+    TParametresTemps* grille = BaseOVCourante().ParametresTemps();
+    const TJoursOuvres& jours = grille->JoursOuvres();
+    const int32_t premier = TJourOV::IJourOVEnIJourOuvreDesLibrairies(jours.RecupererLePremierJourOuvre());
+    const int32_t dernier = TJourOV::IJourOVEnIJourOuvreDesLibrairies(jours.RecupererLeDernierJourOuvre());
+    for (TypeGenreCalendrier p : PeriodesCalendrier)
+        ALignes << NomDePeriode(c, p) + QStringLiteral(" : ")
+                       + TMethodesDomaineOV::ToStrDatesOV(c.Periode(p), premier, dernier, grille->PremiereDate(),
+                                                          QStringLiteral("au dd mmm yy"), QStringLiteral(", "));
+}
+
+// ---- week texts
+
+QString TexteSemaineAvecDates(uint32_t ASemaine)
+{
+    const QString numero = TMethodesCalendrier::NumeroSemaineEnChaine(
+        ASemaine, BaseOVCourante().ParametresTemps()->PremiereDate(), NumerotationSemainesCalendaire());
+    return Txt_(u"SupConstSemaine1") + QLatin1Char(' ') + numero + QStringLiteral(" (") + Txt_(u"SupConstDuDate")
+           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ASemaine, false)) + QLatin1Char(' ') + Txt_(u"SupConstAuDate")
+           + QLatin1Char(' ') + TexteDate(DateJourSemaine(ASemaine, true)) + QLatin1Char(')');
+}
+
+QString TexteDuAuSemaine(uint32_t ASemaine, const QString& AFormatDate)
+{
+    const TFormatSettings& reglages = FormatSettingsFrancais();
+    return Txt_(u"SupConstDuDate") + QLatin1Char(' ') + FormatDateTime(AFormatDate, DateJourSemaine(ASemaine, false), reglages)
+           + QLatin1Char(' ') + Txt_(u"SupConstAuDate") + QLatin1Char(' ')
+           + FormatDateTime(AFormatDate, DateJourSemaine(ASemaine, true), reglages);
+}
+
+QString TexteDernierJourSemaine(uint32_t ASemaine)
+{
+    if (ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee)
+        return QString();
+    return TexteDate(DateJourSemaine(ASemaine, true));
+}
+
+QString TexteDernierJourDomaine(const TypeDomaine& ADomaine)
+{
+    return TexteDernierJourSemaine(ADomaine.DerniereSemaine());
+}
+
+// ---- course states
+
+TCouleurEtat CouleurEtatCours(TypeEtatCours AEtat)
+{
+    switch (AEtat) {
+    case TypeEtatCours::EnEchec:
+        return 255;
+    case TypeEtatCours::APoser:
+        return 16711680;
+    case TypeEtatCours::NonPlacable:
+        return 8421504;
+    case TypeEtatCours::Impose:
+    case TypeEtatCours::Pose:
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace orv

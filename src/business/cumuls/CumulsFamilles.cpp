@@ -1,0 +1,343 @@
+#include "business/cumuls/CumulsFamilles.h"
+
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/cumuls/Ponderer.h"
+#include "business/familles/Familles.h"
+#include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "core/objet/Immortel.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "values/temps/MethodesDomaine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+struct TEtatCumulsFamilles
+{
+    std::unique_ptr<TXiCumulFamille> Table;
+    std::vector<uint32_t> Familles;
+};
+
+TEtatCumulsFamilles& EtatCumuls()
+{
+    static TImmortel<TEtatCumulsFamilles> etat;
+    return *etat;
+}
+
+uint32_t RessourceCourante()
+{
+    return BaseOVCourante().XiRessource()->_Courant()->Numero();
+}
+
+// The record of the current resource for the family and rubric named, none when a name
+// designates nothing or the table does not exist.
+TypeCumulFamille* CumulNomme(bool ASurRessource, const QString& AFamille, const QString* ARubrique)
+{
+    TXiCumulFamille* table = CumulsFamilles();
+    if (!table)
+        return nullptr;
+    const uint32_t famille = NumeroFamilleParNom(AFamille);
+    if (famille == 0)
+        return nullptr;
+    uint32_t rubrique = 0;
+    if (ARubrique) {
+        rubrique = NumeroSousFamilleParNom(*ARubrique, famille);
+        if (rubrique == 0)
+            return nullptr;
+    }
+    return table->Trouver(ASurRessource, RessourceCourante(), famille, rubrique);
+}
+
+void HebdomadaireSurSemaines(const TypeFixedArrayOfValeurHebdomadaire* ASource, const TypeDomaine& ASemaines,
+                             TypeFixedArrayOfValeurHebdomadaire& ACumul)
+{
+    ACumul.Vider();
+    if (ASource)
+        ACumul.AjouterSurDomaine(*ASource, ASemaines);
+}
+
+TFixedArrayOfValeurMensuelle MensuelSurFiltre(const TFixedArrayOfValeurMensuelle* ASource,
+                                              const TypeDomaineMensuel& AFiltre)
+{
+    TFixedArrayOfValeurMensuelle r;
+    if (ASource)
+        r.Ajouter(*ASource, AFiltre);
+    return r;
+}
+
+int32_t MultiplierArrondi(int32_t AValeur, double ACoefficient)
+{
+    return int32_t(std::nearbyint(double(AValeur) * ACoefficient));
+}
+
+} // namespace
+
+// ---- table
+
+TypeCumulFamille* TXiCumulFamille::Trouver(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique)
+{
+    const auto it = FArticles.find(TCle{ASurRessource, AElement, AFamille, ARubrique});
+    return it == FArticles.end() ? nullptr : &it->second;
+}
+
+TypeCumulFamille& TXiCumulFamille::Obtenir(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique)
+{
+    const TCle cle{ASurRessource, AElement, AFamille, ARubrique};
+    auto it = FArticles.find(cle);
+    if (it == FArticles.end()) {
+        TypeCumulFamille c;
+        c.SurRessource = ASurRessource;
+        c.NumeroElement = AElement;
+        c.NumeroFamilleMatiere = AFamille;
+        c.NumeroRubrique = ARubrique;
+        it = FArticles.emplace(cle, c).first;
+    }
+    return it->second;
+}
+
+std::vector<TypeCumulFamille*> TXiCumulFamille::ArticlesDeElement(bool ASurRessource, uint32_t AElement)
+{
+    std::vector<TypeCumulFamille*> r;
+    for (auto it = FArticles.lower_bound(TCle{ASurRessource, AElement, 0, 0});
+         it != FArticles.end() && std::get<0>(it->first) == ASurRessource && std::get<1>(it->first) == AElement; ++it)
+        r.push_back(&it->second);
+    return r;
+}
+
+std::vector<TypeCumulFamille*> TXiCumulFamille::ArticlesDeFamilleEtRubrique(uint32_t AFamille, uint32_t ARubrique)
+{
+    std::vector<TypeCumulFamille*> r;
+    for (auto& [cle, article] : FArticles)
+        if (article.NumeroFamilleMatiere == AFamille && article.NumeroRubrique == ARubrique)
+            r.push_back(&article);
+    return r;
+}
+
+TXiCumulFamille* CumulsFamilles()
+{
+    return EtatCumuls().Table.get();
+}
+
+const std::vector<uint32_t>& FamillesCumulees()
+{
+    return EtatCumuls().Familles;
+}
+
+void CreerCumulsFamilles()
+{
+    EtatCumuls().Table = std::make_unique<TXiCumulFamille>();
+    EtatCumuls().Familles.clear();
+}
+
+void LibererCumulsFamilles()
+{
+    EtatCumuls().Table.reset();
+    EtatCumuls().Familles.clear();
+}
+
+void PreparerFamillesCumulees()
+{
+    std::vector<uint32_t>& familles = EtatCumuls().Familles;
+    familles.clear();
+    TBaseXiOV& b = BaseOVCourante();
+    if (!b.ParametresConfiguration() || !b.ParametresConfiguration()->FActivationCFA)
+        return;
+    const uint32_t cfa = NumeroFamilleParNomEtGenre(QStringLiteral("CFA"), TypeGenreFamilles::GF_Matieres);
+    if (cfa != 0)
+        familles.push_back(cfa);
+}
+
+void ViderCumulsRessourceCourante()
+{
+    TXiCumulFamille* table = CumulsFamilles();
+    if (!table)
+        return;
+    for (TypeCumulFamille* c : table->ArticlesDeElement(true, RessourceCourante())) {
+        c->CumulPeriode = c->CumulPeriodePondere = c->CumulAnnuel = c->CumulAnnuelPondere = 0;
+        c->CumulHebdomadaire.Vider();
+        c->CumulHebdomadairePondere.Vider();
+        c->CumulMensuel.Vider();
+        c->CumulMensuelPondere.Vider();
+    }
+}
+
+// ---- spreading
+
+void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+                                 TypeFixedArrayOfValeurHebdomadaire& AHebdo2, TFixedArrayOfValeurMensuelle& AMensuel1,
+                                 TFixedArrayOfValeurMensuelle& AMensuel2)
+{
+    AHebdo1.Vider();
+    AHebdo2.Vider();
+    AMensuel1.Vider();
+    AMensuel2.Vider();
+    TBaseXiOV& b = BaseOVCourante();
+    TParametresTemps* grille = b.ParametresTemps();
+    if (!grille->PlacesParHeureValides())
+        return;
+    const TypeCours& cours = b.XiCours()->_Courant()->Contenu;
+    const uint32_t minutesParSemaine = cours.Duree * 60 / grille->PlacesParHeure();
+    const bool place = cours.Place < grille->NONPLACE();
+    TypeDomaine semaines = ASemaines;
+    uint32_t minutes = minutesParSemaine, enPlus = 0;
+    TypeJourOV jour = 1;
+    TypeDomaine feries;
+    if (place) {
+        semaines = semaines & cours.DomaineCours;
+        jour = grille->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(cours.Place / grille->FPlacesParJour));
+        feries = DomaineFerieDuJour(jour, semaines, grille->PremiereDate());
+    } else if (cours.CoursMobile) {
+        semaines = semaines & cours.DomainePotentiel;
+        const uint32_t potentielles = cours.DomainePotentiel.NombreSemaines();
+        if (potentielles == 0) {
+            minutes = 0;
+        } else {
+            const uint32_t total = minutesParSemaine * cours.NombreSemaines;
+            minutes = total / potentielles;
+            enPlus = total % potentielles;
+        }
+    } else {
+        semaines = semaines & cours.DomaineCours;
+    }
+    if (!ParametresOccupation().FOccupationCompterJoursFeries)
+        semaines = DifferenceDomaines(semaines, feries);
+    const TypeDomaine plus = TMethodesDomaine::PremieresSemaines(semaines, enPlus);
+    const TypeDomaine moins = DifferenceDomaines(semaines, plus);
+
+    const int32_t m1 = DureePonderee(int32_t(minutes), cours.NumeroPonderation);
+    const int32_t m2 = DureePonderee(m1, cours.NumeroPonderationT2);
+    const int32_t p1 = DureePonderee(int32_t(minutes + 1), cours.NumeroPonderation);
+    const int32_t p2 = DureePonderee(p1, cours.NumeroPonderationT2);
+    PourChaqueSemaineDe(moins, [&](uint32_t s) {
+        AHebdo1.SetValeur(uint8_t(s), m1);
+        AHebdo2.SetValeur(uint8_t(s), m2);
+    });
+    PourChaqueSemaineDe(plus, [&](uint32_t s) {
+        AHebdo1.SetValeur(uint8_t(s), p1);
+        AHebdo2.SetValeur(uint8_t(s), p2);
+    });
+
+    const TDateTime premiere = grille->PremiereDate();
+    TFixedArrayOfValeurMensuelleOV mois1, mois2, moisPlus1, moisPlus2;
+    mois1.RemplirOV(m1, moins, !place, jour, premiere);
+    mois2.RemplirOV(m2, moins, !place, jour, premiere);
+    moisPlus1.RemplirOV(p1, plus, !place, jour, premiere);
+    moisPlus2.RemplirOV(p2, plus, !place, jour, premiere);
+    const TypeDomaineMensuel moisCouverts = plus.MoisCouverts(premiere);
+    mois1.Ajouter(moisPlus1, moisCouverts);
+    mois2.Ajouter(moisPlus2, moisCouverts);
+    AMensuel1.Copier(mois1);
+    AMensuel2.Copier(mois2);
+}
+
+// ---- cumulation
+
+void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode, uint32_t ADureePeriodePonderee,
+                         uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
+                         const TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+                         const TypeFixedArrayOfValeurHebdomadaire& AHebdo2,
+                         const TFixedArrayOfValeurMensuelle& AMensuel1, const TFixedArrayOfValeurMensuelle& AMensuel2)
+{
+    TXiCumulFamille* table = CumulsFamilles();
+    if (!table)
+        return;
+    TBaseXiOV& b = BaseOVCourante();
+    const TypeDomaineMensuel tous = TousLesMois();
+    for (uint32_t famille : FamillesCumulees()) {
+        if (!b.XiFamille()->EstUneFamilleDuGenre(famille, TypeGenreFamilles::GF_Matieres))
+            continue;
+        const std::vector<uint32_t> rubriques = b.XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(
+            famille, AMatiere, TypeGenreFamilles::GF_Matieres);
+        if (rubriques.empty())
+            continue;
+        const uint32_t rubrique = *std::min_element(rubriques.begin(), rubriques.end());
+        TypeCumulFamille& c = table->Obtenir(true, AProfesseur, famille, rubrique);
+        c.CumulHebdomadaire.AjouterSurDomaine(AHebdo1, DomainePlein);
+        c.CumulHebdomadairePondere.AjouterSurDomaine(AHebdo2, DomainePlein);
+        c.CumulMensuel.Ajouter(AMensuel1, tous);
+        c.CumulMensuelPondere.Ajouter(AMensuel2, tous);
+        c.CumulPeriode += ADureePeriode;
+        c.CumulPeriodePondere += ADureePeriodePonderee;
+        c.CumulAnnuel += ADureeAnnuelle;
+        c.CumulAnnuelPondere += ADureeAnnuellePonderee;
+
+        if (famille != b.XiFamille()->FNumeroFamilleCFA || NomSousFamilleDeNumero(rubrique) != QStringLiteral("T1"))
+            continue;
+        double coefficient = 0;
+        TypeMatiere matiere;
+        if (b.XiMatiere()->TryGet(AMatiere, matiere))
+            coefficient = double(matiere.CoeffCCCA) / 10000.0;
+        TypeRessource professeur;
+        if (b.XiRessource()->TryGet(AProfesseur, professeur))
+            coefficient = std::max(coefficient, b.XiStatutProfesseur()->ValeurCoefficient(professeur.NumeroStatut));
+        TypeFixedArrayOfValeurHebdomadaire hebdo;
+        for (uint8_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s)
+            hebdo.SetValeur(s, MultiplierArrondi(AHebdo2.GetValeur(s), coefficient));
+        TFixedArrayOfValeurMensuelle mensuel;
+        for (uint32_t m = 1; m <= TFixedArrayOfValeurMensuelle::NombreMois; ++m)
+            mensuel.SetValeur(m, MultiplierArrondi(AMensuel2.GetValeur(m), coefficient));
+        TypeCumulFamille& total = table->Obtenir(true, AProfesseur, famille, 0);
+        total.CumulHebdomadaire.AjouterSurDomaine(hebdo, DomainePlein);
+        total.CumulMensuel.Ajouter(mensuel, tous);
+    }
+}
+
+// ---- readers
+
+void CumulHebdomadaireFamille(bool ASurRessource, const TypeDomaine& ASemaines, const QString& AFamille,
+                              TypeFixedArrayOfValeurHebdomadaire& ACumul)
+{
+    const TypeCumulFamille* c = CumulNomme(ASurRessource, AFamille, nullptr);
+    HebdomadaireSurSemaines(c ? &c->CumulHebdomadaire : nullptr, ASemaines, ACumul);
+}
+
+TFixedArrayOfValeurMensuelle CumulMensuelFamille(bool ASurRessource, const TypeDomaineMensuel& AFiltre,
+                                                 const QString& AFamille)
+{
+    const TypeCumulFamille* c = CumulNomme(ASurRessource, AFamille, nullptr);
+    return MensuelSurFiltre(c ? &c->CumulMensuel : nullptr, AFiltre);
+}
+
+void CumulHebdomadaireRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
+                               TypeFixedArrayOfValeurHebdomadaire& ACumul)
+{
+    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    HebdomadaireSurSemaines(c ? &c->CumulHebdomadaire : nullptr, ASemaines, ACumul);
+}
+
+void CumulHebdomadairePondereRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
+                                      TypeFixedArrayOfValeurHebdomadaire& ACumul)
+{
+    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    HebdomadaireSurSemaines(c ? &c->CumulHebdomadairePondere : nullptr, ASemaines, ACumul);
+}
+
+TFixedArrayOfValeurMensuelle CumulMensuelRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
+                                                  const QString& ARubrique)
+{
+    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    return MensuelSurFiltre(c ? &c->CumulMensuel : nullptr, AFiltre);
+}
+
+TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
+                                                         const QString& ARubrique)
+{
+    const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
+    return MensuelSurFiltre(c ? &c->CumulMensuelPondere : nullptr, AFiltre);
+}
+
+} // namespace orv

@@ -1,0 +1,113 @@
+#pragma once
+// Family cumulations: for every teacher, the weighted minutes of his courses per week and per
+// month for each sub-family (rubric) of the cumulated subject family (the family named "CFA"
+// while the apprenticeship-centre mode is on), with an equivalent total of the family under
+// rubric 0. The occupation update feeds the table while it recomputes a teacher; the
+// apprenticeship-centre screens read it through the readers below, which answer empty results
+// before the table exists or for names that designate nothing.
+//
+// Also here: the spreading of the current course's minutes over the weeks and months of its
+// weeks, weighted by its two weightings.
+//
+// Process-wide state (the table and the list of cumulated families), reset with the base's
+// globals; used from the user-interface thread only.
+
+#include "business/cumuls/ValeurMensuelle.h"
+#include "domain/ressources/ValeurHebdomadaire.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace orv {
+
+struct TypeCumulFamille
+{
+    bool SurRessource = false;
+    uint32_t NumeroElement = 0;
+    uint32_t NumeroFamilleMatiere = 0;
+    // 0 for the family's equivalent total.
+    uint32_t NumeroRubrique = 0;
+    uint32_t CumulPeriode = 0;
+    uint32_t CumulPeriodePondere = 0;
+    uint32_t CumulAnnuel = 0;
+    uint32_t CumulAnnuelPondere = 0;
+    TypeFixedArrayOfValeurHebdomadaire CumulHebdomadaire;
+    TypeFixedArrayOfValeurHebdomadaire CumulHebdomadairePondere;
+    TFixedArrayOfValeurMensuelle CumulMensuel;
+    TFixedArrayOfValeurMensuelle CumulMensuelPondere;
+};
+
+// The table of cumulations, unique on (SurRessource, NumeroElement, NumeroFamilleMatiere,
+// NumeroRubrique) compared as unsigned values.
+class TXiCumulFamille
+{
+public:
+    using TCle = std::tuple<bool, uint32_t, uint32_t, uint32_t>;
+
+    // The record of that key, none when absent.
+    TypeCumulFamille* Trouver(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique);
+    // The record of that key, created empty when absent.
+    TypeCumulFamille& Obtenir(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique);
+    // The records of an element, in key order.
+    std::vector<TypeCumulFamille*> ArticlesDeElement(bool ASurRessource, uint32_t AElement);
+    // The records of a family and rubric, in key order.
+    std::vector<TypeCumulFamille*> ArticlesDeFamilleEtRubrique(uint32_t AFamille, uint32_t ARubrique);
+    uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
+
+private:
+    std::map<TCle, TypeCumulFamille> FArticles;
+};
+
+// The table, none until CreerCumulsFamilles.
+TXiCumulFamille* CumulsFamilles();
+// The families whose cumulations are kept.
+const std::vector<uint32_t>& FamillesCumulees();
+
+// Frees the table, then creates an empty one and an empty list of families.
+void CreerCumulsFamilles();
+// Frees the table and the list of families.
+void LibererCumulsFamilles();
+// The list of families: the subject family named "CFA" while the apprenticeship-centre mode is
+// on, otherwise none.
+void PreparerFamillesCumulees();
+// Every record of the current resource back to 0.
+void ViderCumulsRessourceCourante();
+
+// The current course's minutes over AWeeks, as its weeks, holidays and weightings give them:
+// AHebdo1 / AMensuel1 weighted by its first weighting, AHebdo2 / AMensuel2 by both. A course not
+// placed has no monthly values.
+void RepartirServiceCoursCourant(const TypeDomaine& ASemaines, TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+                                 TypeFixedArrayOfValeurHebdomadaire& AHebdo2, TFixedArrayOfValeurMensuelle& AMensuel1,
+                                 TFixedArrayOfValeurMensuelle& AMensuel2);
+
+// Adds a course of the teacher to his records of every cumulated family that classifies the
+// subject; in the CFA family's rubric "T1", also the doubly weighted values × K to the family's
+// total (K: the larger of the subject's coefficient and the teacher's status coefficient).
+void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADureePeriode, uint32_t ADureePeriodePonderee,
+                         uint32_t ADureeAnnuelle, uint32_t ADureeAnnuellePonderee,
+                         const TypeFixedArrayOfValeurHebdomadaire& AHebdo1,
+                         const TypeFixedArrayOfValeurHebdomadaire& AHebdo2,
+                         const TFixedArrayOfValeurMensuelle& AMensuel1, const TFixedArrayOfValeurMensuelle& AMensuel2);
+
+// ---- readers (the current resource is the teacher; families and rubrics by name)
+
+void CumulHebdomadaireFamille(bool ASurRessource, const TypeDomaine& ASemaines, const QString& AFamille,
+                              TypeFixedArrayOfValeurHebdomadaire& ACumul);
+TFixedArrayOfValeurMensuelle CumulMensuelFamille(bool ASurRessource, const TypeDomaineMensuel& AFiltre,
+                                                 const QString& AFamille);
+void CumulHebdomadaireRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
+                               TypeFixedArrayOfValeurHebdomadaire& ACumul);
+void CumulHebdomadairePondereRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
+                                      TypeFixedArrayOfValeurHebdomadaire& ACumul);
+TFixedArrayOfValeurMensuelle CumulMensuelRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
+                                                  const QString& ARubrique);
+TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
+                                                         const QString& ARubrique);
+
+} // namespace orv

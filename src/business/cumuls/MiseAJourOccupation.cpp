@@ -1,0 +1,344 @@
+#include "business/cumuls/MiseAJourOccupation.h"
+
+#include "business/cumuls/CumulsFamilles.h"
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/cumuls/Ponderer.h"
+#include "business/cumuls/TauxOccupation.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/Parcours.h"
+#include "core/application/Dialogues.h"
+#include "core/objet/Immortel.h"
+#include "core/traduction/Dictionnaire.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/matieres/Famille.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/tables/RelationFamille.h"
+
+namespace orv {
+
+namespace {
+
+struct TEtatMiseAJour
+{
+    TypeEnregistrementMiseAJour Enregistrement;
+    // The record being processed by MettreAJourRessourcesMarquees.
+    TypeEnregistrementMiseAJour* EnCours = nullptr;
+    std::function<void(TypeGenreRessource)> SignalementTri;
+    // Accumulators of one recomputation.
+    int64_t TotalAnnuel = 0, TotalAffiche = 0, TotalAnnuelPondere = 0, TotalAffichePondere = 0;
+};
+
+TEtatMiseAJour& Etat()
+{
+    static TImmortel<TEtatMiseAJour> etat;
+    return *etat;
+}
+
+void InitialiserEnregistrement(TypeEnregistrementMiseAJour& AEnregistrement)
+{
+    AEnregistrement.Libelle = QStringLiteral("mettre à jour");
+    AEnregistrement.Traitement = &MettreAJourTauxOccupationRessourceCourante;
+    ReinitialiserTableauIndices(AEnregistrement.Ressources);
+}
+
+TypeTableauIndices& Marquees()
+{
+    return MiseAJourOccupations().Ressources;
+}
+
+bool EstGroupeDeSallesOccupation(const TypeRessource& ARessource)
+{
+    return ARessource.Genre == TypeGenreRessource::Salle && ARessource.NombreSalles > 1;
+}
+
+bool EstMarquee(uint32_t ANumeroRessource)
+{
+    return EstDansTableauIndices(Marquees(), ANumeroRessource);
+}
+
+// The contribution of the current course relation to the current resource's totals.
+bool CumulerRelationCourante(void* AParametre)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    const bool professeur = AParametre != nullptr;
+    const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+    if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
+        return false;
+    const TypeRelationCours& rel = b.XiRelationCours()->_Courant()->Contenu;
+    const TParametresOccupation& p = ParametresOccupation();
+    const TypeDomaine semaines = rel.DomaineRelation & c.DomainePotentiel;
+    const int32_t affiche = DureePlaceeCoursCourantSurDomaine(semaines & p.FDomaineAffichage,
+                                                              p.FOccupationCompterCoursNonPlaces);
+    const int32_t annuel = DureePlaceeCoursCourantSurDomaine(semaines, p.FOccupationCompterCoursNonPlaces);
+    TEtatMiseAJour& e = Etat();
+    e.TotalAffiche += affiche;
+    e.TotalAnnuel += annuel;
+    if (!professeur)
+        return false;
+    const int32_t affichePondere = DureePonderee(affiche, c.NumeroPonderation);
+    const int32_t annuelPondere = DureePonderee(annuel, c.NumeroPonderation);
+    e.TotalAffichePondere += affichePondere;
+    e.TotalAnnuelPondere += annuelPondere;
+    if (!CumulsFamilles() || FamillesCumulees().empty())
+        return false;
+    TypeFixedArrayOfValeurHebdomadaire hebdo1, hebdo2;
+    TFixedArrayOfValeurMensuelle mensuel1, mensuel2;
+    RepartirServiceCoursCourant(semaines, hebdo1, hebdo2, mensuel1, mensuel2);
+    CumulerCoursCourant(b.XiRessource()->_Courant()->Numero(), c.NumeroMatiere, uint32_t(affiche),
+                        uint32_t(affichePondere), uint32_t(annuel), uint32_t(annuelPondere), hebdo1, hebdo2, mensuel1,
+                        mensuel2);
+    return false;
+}
+
+QString TexteMinutes(int32_t AMinutes, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure)
+{
+    return TexteDureeOccupation(AMinutes, AUniteHeure, AFormat, AEnCentiemes);
+}
+
+} // namespace
+
+TypeEnregistrementMiseAJour& MiseAJourOccupations()
+{
+    TEtatMiseAJour& e = Etat();
+    if (!e.Enregistrement.Traitement)
+        InitialiserEnregistrement(e.Enregistrement);
+    return e.Enregistrement;
+}
+
+void ReinitialiserMiseAJourOccupations()
+{
+    TEtatMiseAJour& e = Etat();
+    e.Enregistrement = TypeEnregistrementMiseAJour{};
+    InitialiserEnregistrement(e.Enregistrement);
+    e.EnCours = nullptr;
+    e.SignalementTri = nullptr;
+    e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;
+}
+
+void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASignalement)
+{
+    Etat().SignalementTri = std::move(ASignalement);
+}
+
+// ---- marking
+
+void MarquerRessource(uint32_t ANumeroRessource)
+{
+    AjouterDansTableauIndices(ANumeroRessource, Marquees());
+}
+
+void MarquerRessourceEtMere(uint32_t ANumeroRessource)
+{
+    MarquerRessource(ANumeroRessource);
+    const uint32_t mere = BaseOVCourante().RequetesRessources()->NumeroMere(ANumeroRessource);
+    if (mere != 0 && mere != ANumeroRessource)
+        MarquerRessource(mere);
+}
+
+void MarquerRessources(const std::vector<uint32_t>& ARessources)
+{
+    for (uint32_t r : ARessources)
+        MarquerRessourceEtMere(r);
+}
+
+bool MarquerRessourceCourante(void*)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    const uint32_t n = b.XiRessource()->_Courant()->Numero();
+    if (n == 0)
+        return false;
+    MarquerRessource(n);
+    if (b.XiRessource()->_Courant()->Contenu.Genre == TypeGenreRessource::Salle) {
+        const uint32_t mere = b.RequetesRessources()->NumeroMere(n);
+        if (mere != 0 && mere != n)
+            MarquerRessource(mere);
+    }
+    return false;
+}
+
+void MarquerToutesLesRessources()
+{
+    TXiRessource* t = BaseOVCourante().XiRessource();
+    TGardeCurseur garde{t->_Courant()};
+    for (uint32_t n : t->IndexCreation()->NumerosArticles())
+        if (t->_Courant()->Acceder(n))
+            MarquerRessourceCourante();
+}
+
+void MarquerRessourcesDesCoursDeLaFamille(uint32_t ANumeroRelationFamille)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    TypeRelationFamille r;
+    if (!b.XiRelationFamille()->TryGet(ANumeroRelationFamille, r)
+        || !b.XiFamille()->EstUneFamilleDuGenre(r.NumeroFamille, TypeGenreFamilles::GF_Matieres))
+        return;
+    TXiCours* cours = b.XiCours();
+    TypeCours masque;
+    masque.NumeroMatiere = r.NumeroElement;
+    TGardeCurseur garde{cours->_Courant()};
+    for (uint32_t n : cours->FIndexParMatiere->TrouverNumeros(masque))
+        if (cours->_Courant()->Acceder(n))
+            ParcourirRessourcesDuCoursCourant(&MarquerRessourceCourante, nullptr, false, DomainePlein, true);
+}
+
+void ViderRessourcesAMettreAJour()
+{
+    ViderTableauIndices(Marquees());
+}
+
+void ReinitialiserRessourcesAMettreAJour()
+{
+    ReinitialiserTableauIndices(Marquees());
+}
+
+// ---- processing
+
+bool RetirerRessourceCourante()
+{
+    return RetirerDeTableauIndices(BaseOVCourante().XiRessource()->_Courant()->Numero(), Marquees());
+}
+
+void MettreAJourRessourceCouranteSiMarquee()
+{
+    TypeEnregistrementMiseAJour& e = MiseAJourOccupations();
+    TGestionCourant_* c = BaseOVCourante().XiRessource()->_Courant();
+    if (e.Traitement && c->Numero() != 0 && BaseOVCourante().XiRessource()->Existe(c->Numero())
+        && EstMarquee(c->Numero()))
+        e.Traitement();
+}
+
+void MettreAJourRessourceSiMarquee(uint32_t ANumeroRessource)
+{
+    if (!EstMarquee(ANumeroRessource))
+        return;
+    TGestionCourant_* c = BaseOVCourante().XiRessource()->_Courant();
+    TGardeCurseur garde{c};
+    if (c->Acceder(ANumeroRessource))
+        MettreAJourRessourceCouranteSiMarquee();
+    else
+        RetirerDeTableauIndices(ANumeroRessource, Marquees());
+}
+
+void MettreAJourDerniereRessourceMarquee()
+{
+    TypeEnregistrementMiseAJour& e = Etat().EnCours ? *Etat().EnCours : MiseAJourOccupations();
+    if (e.Ressources.NombreElements == 0)
+        return;
+    const uint32_t n = e.Ressources[e.Ressources.NombreElements];
+    TGestionCourant_* c = BaseOVCourante().XiRessource()->_Courant();
+    if (c->Acceder(n) && e.Traitement)
+        e.Traitement();
+    RetirerDeTableauIndices(n, e.Ressources);
+}
+
+void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, bool AAvecProgression)
+{
+    if (AEnregistrement.Ressources.NombreElements == 0)
+        return;
+    TEtatMiseAJour& etat = Etat();
+    TypeEnregistrementMiseAJour* precedent = etat.EnCours;
+    etat.EnCours = &AEnregistrement;
+    TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
+    std::unique_ptr<IFichePatience> progression;
+    if (AAvecProgression) {
+        progression = DonnerDialoguesApplication().CreerFichePatience(
+            Txt_(u"SupMAJRessourceA") + QLatin1Char(' ') + AEnregistrement.Libelle, QString(), false, false, true);
+        if (progression)
+            progression->Afficher();
+    }
+    try {
+        while (AEnregistrement.Ressources.NombreElements > 0)
+            MettreAJourDerniereRessourceMarquee();
+    } catch (...) {
+        etat.EnCours = precedent;
+        if (progression)
+            progression->Masquer();
+        throw;
+    }
+    etat.EnCours = precedent;
+    if (progression)
+        progression->Masquer();
+}
+
+// ---- recomputation
+
+int32_t DureePlaceeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces)
+{
+    return VolumeCoursCourantSurDomaine(ADomaine, ACompterNonPlaces, false);
+}
+
+void MettreAJourTauxOccupationRessourceCourante()
+{
+    TBaseXiOV& b = BaseOVCourante();
+    TXiRessource* table = b.XiRessource();
+    TGestionCourant<TypeRessource>* c = table->_Courant();
+    const uint32_t n = c->Numero();
+    RetirerDeTableauIndices(n, Marquees());
+    TypeRessource r;
+    if (n == 0 || !table->TryGet(n, r))
+        return;
+    if (EstGroupeDeSallesOccupation(r)) {
+        r.TauxOccupation1 = PicOccupationGroupeSalles(n, DomainePlein, false);
+        r.TauxOccupation2 = PicOccupationGroupeSalles(n, ParametresOccupation().FDomaineAffichage, false);
+    } else {
+        TEtatMiseAJour& e = Etat();
+        e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;
+        const bool professeur = r.Genre == TypeGenreRessource::Professeur;
+        if (professeur)
+            ViderCumulsRessourceCourante();
+        {
+            TGardeCurseur garde{b.XiCours()->_Courant(), b.XiRelationCours()->_Courant()};
+            ParcourirCoursDeRessourceCourante(ProcedureEnMethode(&CumulerRelationCourante),
+                                              professeur ? static_cast<void*>(&e) : nullptr, false, true, DomainePlein);
+        }
+        r.TauxOccupation1 = int32_t(e.TotalAnnuel);
+        r.TauxOccupation2 = int32_t(e.TotalAffiche);
+        if (professeur) {
+            r.OccupationPondere1 = int32_t(e.TotalAnnuelPondere);
+            r.OccupationPondere2 = int32_t(e.TotalAffichePondere);
+        }
+    }
+    table->ModifierArticle(n, r);
+    c->Acceder(n);
+    if (Etat().SignalementTri
+        && (r.Genre == TypeGenreRessource::Professeur || r.Genre == TypeGenreRessource::Classe
+            || r.Genre == TypeGenreRessource::Salle))
+        Etat().SignalementTri(r.Genre);
+}
+
+void MettreAJourTauxOccupationRessources()
+{
+    PreparerFamillesCumulees();
+    TXiRessource* t = BaseOVCourante().XiRessource();
+    TGardeCurseur garde{t->_Courant()};
+    for (uint32_t n : t->IndexCreation()->NumerosArticles())
+        if (t->_Courant()->Acceder(n))
+            MettreAJourTauxOccupationRessourceCourante();
+}
+
+// ---- texts
+
+QString TexteOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure)
+{
+    MettreAJourRessourceSiMarquee(ANumeroRessource);
+    TypeRessource r;
+    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) || r.OccupationPondere1 == 0)
+        return QString();
+    return TexteMinutes(r.OccupationPondere1, AEnCentiemes, AFormat, AUniteHeure);
+}
+
+QString TexteEcartOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+                                     const QString& AUniteHeure)
+{
+    MettreAJourRessourceSiMarquee(ANumeroRessource);
+    TypeRessource r;
+    if (!BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) || r.OccupationPondere1 == r.TauxOccupation1)
+        return QString();
+    return TexteMinutes(r.OccupationPondere1 - r.TauxOccupation1, AEnCentiemes, AFormat, AUniteHeure);
+}
+
+} // namespace orv

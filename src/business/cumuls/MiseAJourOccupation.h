@@ -1,0 +1,86 @@
+#pragma once
+// The occupation durations kept in the resource records (TauxOccupation1 over the year,
+// TauxOccupation2 over the weeks shown; for a teacher also OccupationPondere1 and 2, weighted by
+// his courses' weightings; for a room group its peaks of rooms in use), computed on the client
+// side and written straight into the resource table.
+//
+// Recomputing them at every change would be slow: the change handlers only mark the resources a
+// change affects, and a marked resource is recomputed when a list row is about to show it, or
+// all marked resources at once. The set of marked resources is sorted and holds each resource
+// once.
+//
+// Process-wide state (the update record and its set), reset with the base's globals; used from
+// the user-interface thread only.
+
+#include "values/conteneurs/TypeTableauIndices.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+enum class TypeGenreRessource : uint8_t;
+
+struct TypeEnregistrementMiseAJour
+{
+    // The name of the update in the progress caption.
+    QString Libelle;
+    // The recomputation of the current resource.
+    void (*Traitement)() = nullptr;
+    // The resources to update, sorted, each once.
+    TypeTableauIndices Ressources;
+};
+
+// The update record of the resources' occupations.
+TypeEnregistrementMiseAJour& MiseAJourOccupations();
+
+// ---- marking
+
+void MarquerRessource(uint32_t ANumeroRessource);
+// The resource and its mother (the class of a part, the room group of a room).
+void MarquerRessourceEtMere(uint32_t ANumeroRessource);
+void MarquerRessources(const std::vector<uint32_t>& ARessources);
+// The current resource and, for a room, its mother room; answers false (a walk goes on).
+bool MarquerRessourceCourante(void* AParametre = nullptr);
+void MarquerToutesLesRessources();
+// When the relation's family applies to subjects: every resource of every course of its subject.
+void MarquerRessourcesDesCoursDeLaFamille(uint32_t ANumeroRelationFamille);
+void ViderRessourcesAMettreAJour();
+void ReinitialiserRessourcesAMettreAJour();
+
+// ---- processing
+
+// Takes the current resource out of the set; whether it was marked.
+bool RetirerRessourceCourante();
+void MettreAJourRessourceCouranteSiMarquee();
+void MettreAJourRessourceSiMarquee(uint32_t ANumeroRessource);
+// Recomputes the last marked resource (when it exists) and takes it out of the set.
+void MettreAJourDerniereRessourceMarquee();
+// Every marked resource, behind a progress box with AAvecProgression.
+void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, bool AAvecProgression);
+
+// ---- recomputation
+
+void MettreAJourTauxOccupationRessourceCourante();
+void MettreAJourTauxOccupationRessources();
+// Minutes of the current course over the weeks, without taking away the places left out.
+int32_t DureePlaceeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces);
+
+// The lists sorted by occupation are told that the order of a genre must be recomputed (the
+// list layer installs it; none by default).
+void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASignalement);
+
+// ---- texts (the resource is first brought up to date)
+
+QString TexteOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure);
+QString TexteEcartOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
+                                     const QString& AUniteHeure);
+
+// Back to the state at start: the record initialised, the set empty, no sort signal.
+void ReinitialiserMiseAJourOccupations();
+
+} // namespace orv

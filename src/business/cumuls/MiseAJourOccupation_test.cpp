@@ -1,0 +1,202 @@
+#include "business/cumuls/MiseAJourOccupation.h"
+
+#include "business/cumuls/Module.h"
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using E = TypeEtatCours;
+using P = TypeParenteCours;
+
+// Grid of the test base: 2 places an hour. Durand has a course of 2 hours every week.
+class MiseAJourOccupationEssai : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitialiserModule_business_cumuls(); }
+    void SetUp() override
+    {
+        Durand = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+        Maths = CoursDe(Durand, P::CoursSimple, E::Pose, 0, 4, DomainePlein);
+    }
+
+    TBaseXiOV& B() { return *F.Base; }
+    uint32_t CoursDe(uint32_t ARessource, P AParente, E AEtat, uint32_t APlace, uint32_t ADuree,
+                     const TypeDomaine& ASemaines)
+    {
+        const uint32_t c = F.Cours(AParente, AEtat, APlace, ADuree, ASemaines);
+        F.RelationCours(c, ARessource, ASemaines);
+        return c;
+    }
+    void ModifierCours(uint32_t ACours, const std::function<void(TypeCours&)>& AChangement)
+    {
+        TypeCours c = B().XiCours()->Get(ACours);
+        AChangement(c);
+        B().XiCours()->ModifierCS(ACours, c);
+    }
+    uint32_t Ponderation(uint32_t AValeur)
+    {
+        TypePonderation p;
+        B().XiPonderation()->InitialiserArticle(p);
+        p.Valeur = AValeur;
+        return B().XiPonderation()->CreerCS(p);
+    }
+    TypeRessource Lire(uint32_t ARessource) { return B().XiRessource()->Get(ARessource); }
+    void Recalculer(uint32_t ARessource)
+    {
+        MarquerRessource(ARessource);
+        MettreAJourRessourceSiMarquee(ARessource);
+    }
+    static std::vector<uint32_t> Marquees()
+    {
+        return TableauIndicesVersCardinaux(MiseAJourOccupations().Ressources);
+    }
+
+    test::TBaseEssaiVide F;
+    uint32_t Durand = 0, Maths = 0;
+};
+
+TEST_F(MiseAJourOccupationEssai, UneRessourceMarqueeDeuxFoisEstRecalculeeUneFois)
+{
+    MarquerRessource(Durand);
+    MarquerRessource(Durand);
+    EXPECT_EQ(Marquees(), std::vector<uint32_t>{Durand});
+    MettreAJourRessourceSiMarquee(Durand);
+    EXPECT_TRUE(Marquees().empty());
+    EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
+
+    // No longer marked: a change of its courses shows only once it is marked again.
+    ModifierCours(Maths, [](TypeCours& c) { c.Duree = 2; });
+    MettreAJourRessourceSiMarquee(Durand);
+    EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
+    Recalculer(Durand);
+    EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 60);
+}
+
+TEST_F(MiseAJourOccupationEssai, LeMarquageAjouteLaMereEtLesRessourcesDesCours)
+{
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t g1 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G1"));
+    F.Relier(classe, g1);
+    F.Partition(classe, QStringLiteral("Groupes"), {g1});
+    MarquerRessources({g1});
+    std::vector<uint32_t> attendu{classe, g1};
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(Marquees(), attendu);
+
+    ViderRessourcesAMettreAJour();
+    EXPECT_TRUE(Marquees().empty());
+    MarquerToutesLesRessources();
+    EXPECT_EQ(Marquees().size(), B().XiRessource()->NombreArticles());
+
+    // The processing of every marked resource empties the set, the last first.
+    MettreAJourRessourcesMarquees(MiseAJourOccupations(), false);
+    EXPECT_TRUE(Marquees().empty());
+    EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
+    EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), 0u) << "the cursor is put back";
+}
+
+TEST_F(MiseAJourOccupationEssai, LesCoursComptesSontLesFilsStockesPlacesOuSelonLeReglage)
+{
+    const uint32_t pere = CoursDe(Durand, P::CoursPere, E::Pose, 20, 2, DomainePlein);
+    CoursDe(Durand, P::CoursFils, E::Pose, 20, 2, test::TBaseEssaiVide::Semaines(1, 26));
+    CoursDe(Durand, P::CoursFils, E::Pose, 40, 2, test::TBaseEssaiVide::Semaines(27, 52));
+    (void)pere;
+    const uint32_t local = CoursDe(Durand, P::CoursSimple, E::Pose, 60, 2, DomainePlein);
+    ModifierCours(local, [](TypeCours& c) { c.Persistance = TypePersistance::epLocale; });
+    const uint32_t aPoser = CoursDe(Durand, P::CoursSimple, E::APoser, 0, 2, test::TBaseEssaiVide::Semaines(1, 10));
+
+    ParametresOccupation().FOccupationCompterCoursNonPlaces = false;
+    ParametresOccupation().FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
+    Recalculer(Durand);
+    TypeRessource r = Lire(Durand);
+    EXPECT_EQ(r.TauxOccupation1, 52 * 120 + 52 * 60) << "the children, not their parent nor the local course";
+    EXPECT_EQ(r.TauxOccupation2, 10 * 120 + 10 * 60);
+    EXPECT_EQ(r.OccupationPondere1, r.TauxOccupation1) << "the unplaced course adds nothing weighted either";
+
+    ParametresOccupation().FOccupationCompterCoursNonPlaces = true;
+    Recalculer(Durand);
+    EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120 + 52 * 60 + 10 * 60);
+    (void)aPoser;
+}
+
+TEST_F(MiseAJourOccupationEssai, LaPonderationDUnProfesseur)
+{
+    const uint32_t uneEtDemie = Ponderation(54000);
+    ModifierCours(Maths, [&](TypeCours& c) { c.NumeroPonderation = uneEtDemie; });
+    Recalculer(Durand);
+    TypeRessource r = Lire(Durand);
+    EXPECT_EQ(r.TauxOccupation1, 52 * 120);
+    EXPECT_EQ(r.OccupationPondere1, 52 * 180);
+    EXPECT_EQ(r.OccupationPondere2, 52 * 180);
+    EXPECT_EQ(TexteEcartOccupationPonderee(Durand, false, false, QString()), QStringLiteral("52h00"));
+    EXPECT_EQ(TexteOccupationPonderee(Durand, false, false, QString()), QStringLiteral("156h00"));
+
+    ModifierCours(Maths, [&](TypeCours& c) { c.NumeroPonderation = B().XiPonderation()->FNumeroArticleDefaut; });
+    MarquerRessource(Durand);
+    EXPECT_EQ(TexteEcartOccupationPonderee(Durand, false, false, QString()), QString())
+        << "every course at a coefficient of 1";
+
+    // A class is not weighted.
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    F.RelationCours(Maths, classe, DomainePlein);
+    Recalculer(classe);
+    EXPECT_EQ(Lire(classe).TauxOccupation1, 52 * 120);
+    EXPECT_EQ(Lire(classe).OccupationPondere1, 0);
+}
+
+TEST_F(MiseAJourOccupationEssai, UnGroupeDeSallesRecoitSesPics)
+{
+    const uint32_t labo = F.Salle(QStringLiteral("Labo"), 3);
+    const uint32_t labo1 = F.Salle(QStringLiteral("Labo 1"));
+    const uint32_t labo2 = F.Salle(QStringLiteral("Labo 2"));
+    F.Relier(labo, labo1);
+    F.Relier(labo, labo2);
+    F.RelationCours(Maths, labo1, DomainePlein);
+    CoursDe(labo2, P::CoursSimple, E::Pose, 1, 2, test::TBaseEssaiVide::Semaines(20, 20));
+    TypeRessource r = Lire(labo);
+    r.OccupationPondere1 = 77;
+    B().XiRessource()->ModifierCS(labo, r);
+    ParametresOccupation().FDomaineAffichage = test::TBaseEssaiVide::Semaines(1, 10);
+
+    MarquerRessourceEtMere(labo2);
+    EXPECT_TRUE(std::find(Marquees().begin(), Marquees().end(), labo) != Marquees().end()) << "its room group";
+    Recalculer(labo);
+    r = Lire(labo);
+    EXPECT_EQ(r.TauxOccupation1, 2);
+    EXPECT_EQ(r.TauxOccupation2, 1);
+    EXPECT_EQ(r.OccupationPondere1, 77) << "the weighted fields keep their values";
+}
+
+TEST_F(MiseAJourOccupationEssai, UnNumeroQuiNeDesigneRienEstRetireSansCalcul)
+{
+    int appels = 0;
+    static int* compteur = nullptr;
+    compteur = &appels;
+    TypeEnregistrementMiseAJour e;
+    e.Traitement = [] { ++*compteur; };
+    AjouterDansTableauIndices(99999, e.Ressources);
+    AjouterDansTableauIndices(Durand, e.Ressources);
+    MettreAJourRessourcesMarquees(e, false);
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(e.Ressources.NombreElements, 0u);
+}
+
+TEST_F(MiseAJourOccupationEssai, RecalculerToutesLesRessources)
+{
+    const uint32_t martin = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
+    CoursDe(martin, P::CoursSimple, E::Pose, 20, 2, test::TBaseEssaiVide::Semaines(1, 4));
+    MettreAJourTauxOccupationRessources();
+    EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
+    EXPECT_EQ(Lire(martin).TauxOccupation1, 4 * 60);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,37 @@
+// Start-up of the occupation figures and cumulations: explicit, in dependency order, once.
+
+#include "business/cumuls/Module.h"
+
+#include "business/cumuls/CumulsFamilles.h"
+#include "business/cumuls/ElevesEnCommun.h"
+#include "business/cumuls/MiseAJourOccupation.h"
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/parcours/Module.h"
+#include "timetable/base/GlobalesEssai.h"
+
+namespace orv {
+
+namespace {
+
+void ReinitialiserEtatCumuls()
+{
+    ReinitialiserParametresOccupation();
+    LibererCumulsFamilles();
+    ReinitialiserMiseAJourOccupations();
+    LibererElevesEnCommun();
+}
+
+} // namespace
+
+void InitialiserModule_business_cumuls()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_business_parcours();
+    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserEtatCumuls);
+}
+
+} // namespace orv

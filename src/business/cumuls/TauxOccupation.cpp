@@ -1,0 +1,463 @@
+#include "business/cumuls/TauxOccupation.h"
+
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "business/parcours/Parcours.h"
+#include "core/traduction/Dictionnaire.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/JourOV.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Format.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresDemiPension.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "values/temps/CustomTime.h"
+#include "values/temps/MethodesDomaine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+TParametresTemps& Grille()
+{
+    return *BaseOVCourante().ParametresTemps();
+}
+
+uint32_t MinutesParPlace()
+{
+    const uint32_t pph = Grille().PlacesParHeureValides() ? Grille().PlacesParHeure() : 0;
+    return pph == 0 ? 0 : 60 / pph;
+}
+
+bool EstGroupeDeSalles(const TypeRessource& ARessource)
+{
+    return ARessource.Genre == TypeGenreRessource::Salle && ARessource.NombreSalles > 1;
+}
+
+// The break applies to the genre (teachers, classes, TD parts and options only).
+bool ConcerneeParDemiPension(TypeGenreRessource AGenre)
+{
+    if (AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Salle)
+        return false;
+    TParametresDemiPension* dp = BaseOVCourante().DemiPension();
+    return dp && dp->GenresRessources().Contient(GenreRessourceEnGenreRessourceEx(AGenre));
+}
+
+TDateTime DateDuJour(TypeJourOV AJour, uint32_t ASemaine)
+{
+    return TJourOV::DateDuJourOVEtDeLaSemaineNumero(AJour, int32_t(ASemaine), Grille().PremiereDate());
+}
+
+// The week-day of a place of the week.
+TypeJourOV JourDePlace(uint32_t APlace)
+{
+    const uint32_t parJour = std::max<uint32_t>(Grille().FPlacesParJour, 1);
+    return Grille().JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(APlace / parJour));
+}
+
+bool PlaceExclue(uint32_t APlace)
+{
+    return APlace < TaillePlacesExclues && ParametresOccupation().FDisponibiliteTauxOccupationSalle.test(APlace);
+}
+
+// The break budget: places of each day's break window (day of the working week × week) still
+// to absorb during one count of unavailable places.
+std::array<std::array<int32_t, 52>, 7>& BudgetDemiPension()
+{
+    static std::array<std::array<int32_t, 52>, 7> budget{};
+    return budget;
+}
+
+// Public holidays are not counted for the life of the object, whatever the user's setting.
+class TSansJoursFeries
+{
+public:
+    TSansJoursFeries() : FAncien(ParametresOccupation().FOccupationCompterJoursFeries)
+    {
+        ParametresOccupation().FOccupationCompterJoursFeries = false;
+    }
+    ~TSansJoursFeries() { ParametresOccupation().FOccupationCompterJoursFeries = FAncien; }
+    TSansJoursFeries(const TSansJoursFeries&) = delete;
+    TSansJoursFeries& operator=(const TSansJoursFeries&) = delete;
+
+private:
+    bool FAncien;
+};
+
+QString TexteSecondes(int64_t ASecondes, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes)
+{
+    using F = TCustomTime::TypeFormatHeure;
+    if (AEnCentiemes)
+        return TCustomTime::FormaterHeure(ASecondes, F::FH_CentiemesHeures, QStringLiteral(","),
+                                          AFormat ? QStringLiteral("#0") : QStringLiteral("0"), QStringLiteral("00"));
+    if (!AFormat)
+        return TCustomTime::FormaterHeure(ASecondes, F::FH_HeuresMinutes,
+                                          AUniteHeure.isEmpty() ? QString(TCustomTime::CaractereHeure()) : AUniteHeure,
+                                          QStringLiteral("0"), QStringLiteral("00"));
+    QString t;
+    TCustomTime::TempsEnChaine(ASecondes, QStringLiteral(" "), false, false, t);
+    return t;
+}
+
+} // namespace
+
+uint32_t PlacesDuDomaine(const TypeDomaine& ADomaine)
+{
+    return Grille().PlacesParSemaine() * ADomaine.NombreSemaines();
+}
+
+uint32_t PlacesExcluesSemaine(const TypeDomaine& ADomaine)
+{
+    const TParametresOccupation& p = ParametresOccupation();
+    TBaseXiOV& b = BaseOVCourante();
+    const TypeRessource& ressource = b.XiRessource()->_Courant()->Contenu;
+    const bool concernee = b.XiRessource()->_Courant()->Numero() != 0 && ConcerneeParDemiPension(ressource.Genre);
+    TParametresDemiPension* dp = b.DemiPension();
+    const uint32_t parJour = Grille().FPlacesParJour;
+    const TJoursOuvres& jours = Grille().JoursOuvres();
+    uint32_t total = 0;
+    PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
+        uint32_t rang = 0;
+        for (TypeJourOV jour = 1; jour <= 7; ++jour) {
+            if (!jours.EstUnJourOuvre(jour))
+                continue;
+            int64_t reste = p.FOccupationTotale || !dp ? 0 : int64_t(dp->DureeService());
+            if (!p.FOccupationCompterJoursFeries && !p.FOccupationTotale && EstJourFerie(DateDuJour(jour, ASemaine))) {
+                total += parJour;
+            } else {
+                for (uint32_t place = 0; place < parJour; ++place) {
+                    if (!PlaceExclue(rang * parJour + place))
+                        continue;
+                    if (concernee && dp && place >= dp->Debut() && place < dp->Fin() && reste > 0)
+                        --reste;
+                    else
+                        ++total;
+                }
+            }
+            ++rang;
+        }
+    });
+    return total;
+}
+
+uint32_t PlacesExcluesDuDomaine(const TypeDomaine& ADomaine)
+{
+    uint32_t total = 0;
+    PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
+        TypeDomaine une;
+        une.Ajouter(ASemaine);
+        total += PlacesExcluesSemaine(une);
+    });
+    return total;
+}
+
+uint32_t PlacesIndisponibles(const TypeDomaine& ADomaine)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    const TParametresOccupation& p = ParametresOccupation();
+    TParametresDemiPension* dp = b.DemiPension();
+    const uint32_t duree = dp ? dp->DureeService() : 0;
+    for (auto& jour : BudgetDemiPension())
+        jour.fill(int32_t(duree));
+
+    uint32_t ressource = b.XiRessource()->_Courant()->Numero();
+    TypeRessource r;
+    if (ressource == 0 || !b.XiRessource()->TryGet(ressource, r))
+        return 0;
+    if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option) {
+        const uint32_t mere = b.RequetesRessources()->NumeroMere(ressource);
+        TypeRessource classe;
+        if (mere != 0 && b.XiRessource()->TryGet(mere, classe)) {
+            ressource = mere;
+            r = classe;
+        }
+    }
+    const bool concernee = ConcerneeParDemiPension(r.Genre);
+    const bool feriesComptent = p.FOccupationCompterJoursFeries;
+    const uint32_t parJour = std::max<uint32_t>(Grille().FPlacesParJour, 1);
+    const uint32_t parSemaine = Grille().PlacesParSemaine();
+    uint32_t total = 0;
+
+    TXiDisponibiliteRessource* dispos = b.XiDisponibiliteRessource();
+    for (uint32_t n : dispos->NumerosArticlesDeRessourceNumero(ressource)) {
+        TypeDisponibiliteRessource d;
+        if (!dispos->TryGet(n, d) || d.Genre != TypeGenreDisponibilite::GRDisponibilite)
+            continue;
+        const TypeDomaine semaines = d.DomaineDisponibilite & ADomaine;
+        if (semaines.EstVide())
+            continue;
+        const uint32_t fin = std::min(d.PlaceFin, parSemaine == 0 ? 0 : parSemaine - 1);
+        for (uint32_t place = d.PlaceDebut; place <= fin && parSemaine > 0; ++place) {
+            if (PlaceExclue(place))
+                continue;
+            const TypeJourOV jour = JourDePlace(place);
+            const uint32_t rangJour = place / parJour;
+            const uint32_t placeDuJour = place % parJour;
+            if (concernee) {
+                PourChaqueSemaineDe(semaines, [&](uint32_t s) {
+                    if (!feriesComptent && EstJourFerie(DateDuJour(jour, s)))
+                        return;
+                    int32_t& budget = BudgetDemiPension()[std::min<uint32_t>(rangJour, 6)][s - 1];
+                    if (dp && placeDuJour >= dp->Debut() && placeDuJour < dp->Fin() && budget > 0)
+                        --budget;
+                    else
+                        ++total;
+                });
+            } else {
+                const uint32_t feriees = feriesComptent ? 0 : DomaineFerieDuJour(jour, semaines, Grille().PremiereDate()).NombreSemaines();
+                total += semaines.NombreSemaines() - feriees;
+            }
+        }
+    }
+    if (concernee && !ADomaine.EstVide()) {
+        const uint32_t jours = ADomaine.NombreSemaines() * uint32_t(Grille().JoursOuvres().Count());
+        uint32_t joursFeries = 0;
+        if (!feriesComptent) {
+            const TDateTime dateFin(Grille().PremiereDate().Valeur() + 7.0 * ADomaine.DerniereSemaine() - 1.0);
+            joursFeries = NombreJoursOuvresFeriesSurDomaine(ADomaine, dateFin, Grille().PremiereDate());
+        }
+        total += duree * (jours - std::min(jours, joursFeries));
+    }
+    return total;
+}
+
+uint32_t PlacesDisponiblesDuDomaine(const TypeDomaine& ADomaine)
+{
+    const TParametresOccupation& p = ParametresOccupation();
+    if (p.FOccupationTotale) {
+        const uint32_t toutes = PlacesDuDomaine(ADomaine), exclues = PlacesExcluesDuDomaine(ADomaine);
+        return toutes > exclues ? toutes - exclues : 0;
+    }
+    const TypeRessource& r = BaseOVCourante().XiRessource()->_Courant()->Contenu;
+    const uint32_t parSemaine = Grille().PlacesParSemaine();
+    const uint32_t plafondJour = r.MaxHeuresJour * uint32_t(Grille().JoursOuvres().Count());
+    uint32_t total = 0;
+    PourChaqueSemaineDe(ADomaine, [&](uint32_t ASemaine) {
+        TypeDomaine une;
+        une.Ajouter(ASemaine);
+        const uint32_t e = PlacesExcluesSemaine(une), u = PlacesIndisponibles(une);
+        if (e + u >= parSemaine)
+            return;
+        uint32_t v = parSemaine - e - u;
+        if (r.MaxHeuresHebdo != 0 && r.MaxHeuresHebdo < v)
+            v = r.MaxHeuresHebdo;
+        if (r.MaxHeuresJour != 0 && plafondJour < v)
+            v = plafondJour;
+        total += v;
+    });
+    return total;
+}
+
+int64_t SecondesDisponiblesDuDomaine(const TypeDomaine& ADomaine)
+{
+    if (!Grille().PlacesParHeureValides())
+        return 0;
+    return int64_t(PlacesDisponiblesDuDomaine(ADomaine)) * 3600 / int64_t(Grille().PlacesParHeure());
+}
+
+int32_t MinutesDePlaces(int32_t ANombre, uint32_t APlaces)
+{
+    if (ANombre == 0 || !Grille().PlacesParHeureValides())
+        return 0;
+    return ANombre * int32_t(APlaces * 60 / Grille().PlacesParHeure());
+}
+
+int32_t VolumeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces, bool ARetirerExclues)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    if (!Grille().PlacesParHeureValides() || b.XiCours()->_Courant()->Numero() == 0)
+        return 0;
+    const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+    if (!ACompterNonPlaces
+        && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser || c.Etat == TypeEtatCours::NonPlacable))
+        return 0;
+    const bool feriesComptent = ParametresOccupation().FOccupationCompterJoursFeries;
+    const bool pose = c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
+    const int64_t minutesSemaine = int64_t(c.Duree) * 60 / Grille().PlacesParHeure();
+    TypeDomaine semaines = ADomaine;
+    int64_t n = 0, m = 0, x = 0;
+    const bool place = c.Place < Grille().NONPLACE();
+    if (place) {
+        semaines = semaines & c.DomaineCours;
+        n = semaines.NombreSemaines();
+        m = minutesSemaine;
+    } else {
+        const uint32_t potentielles = c.DomainePotentiel.NombreSemaines();
+        if (potentielles == 0)
+            return 0;
+        n = semaines.NombreSemaines();
+        const int64_t total = minutesSemaine * c.NombreSemaines;
+        m = total / potentielles;
+        const TypeDomaine premieres = TMethodesDomaine::PremieresSemaines(c.DomainePotentiel, uint32_t(total % potentielles));
+        x = (premieres & semaines).NombreSemaines();
+        n -= x;
+    }
+    const TypeJourOV jour = place ? JourDePlace(c.Place) : TypeJourOV(1);
+    uint32_t semainesFeriees = 0;
+    if (pose && !feriesComptent && place)
+        semainesFeriees = NombreSemainesOuJourEstFerie(jour, semaines, Grille().JoursOuvres().Valeur(),
+                                                        Grille().PremiereDate());
+    n -= semainesFeriees;
+    int64_t volume = n * m + x * (m + 1);
+    if (ARetirerExclues && pose && place) {
+        const int64_t semainesComptees = int64_t(semaines.NombreSemaines()) - semainesFeriees;
+        for (uint32_t q = c.Place; q < c.Place + c.Duree; ++q)
+            if (PlaceExclue(q))
+                volume -= int64_t(MinutesParPlace()) * semainesComptees;
+    }
+    return int32_t(volume);
+}
+
+int32_t VolumeCoursCourant(const TypeDomaine& ADomaine)
+{
+    return VolumeCoursCourantSurDomaine(ADomaine, ParametresOccupation().FOccupationCompterCoursNonPlaces, true);
+}
+
+int32_t PicOccupationGroupeSalles(uint32_t ANumeroGroupe, const TypeDomaine& ADomaine, bool AHorsExclues)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    const uint32_t parSemaine = Grille().PlacesParSemaine();
+    if (parSemaine == 0 || ADomaine.EstVide())
+        return 0;
+    // Rooms in use per week and place: each relation of the group counts one room; a room of
+    // the group counts once whatever the number of its courses.
+    std::vector<int32_t> compte(size_t(52) * parSemaine, 0);
+    std::vector<uint8_t> occupee(size_t(52) * parSemaine, 0);
+    const auto noter = [&](bool AUneFois) {
+        const TypeRelationCours& rel = b.XiRelationCours()->_Courant()->Contenu;
+        const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+        if (c.Place >= Grille().NONPLACE())
+            return false;
+        const TypeDomaine semaines = rel.DomaineRelation & c.DomaineCours & ADomaine;
+        PourChaqueSemaineDe(semaines, [&](uint32_t s) {
+            for (uint32_t q = c.Place; q < std::min(c.Place + c.Duree, parSemaine); ++q) {
+                const size_t i = size_t(s - 1) * parSemaine + q;
+                if (!AUneFois)
+                    ++compte[i];
+                else if (!occupee[i])
+                    occupee[i] = 1;
+            }
+        });
+        return false;
+    };
+    TGestionCourant_* curseur = b.XiRessource()->_Courant();
+    TGardeCurseur garde{curseur};
+    if (!curseur->Acceder(ANumeroGroupe))
+        return 0;
+    ParcourirCoursDeRessourceCourante([&](void*) { return noter(false); }, nullptr, true, false, ADomaine);
+    std::vector<uint32_t> salles;
+    ParcourirSallesLieesDeSalleCourante(
+        [&](void*) {
+            salles.push_back(curseur->Numero());
+            return false;
+        },
+        nullptr);
+    for (uint32_t salle : salles) {
+        std::fill(occupee.begin(), occupee.end(), 0);
+        if (!curseur->Acceder(salle))
+            continue;
+        ParcourirCoursDeRessourceCourante([&](void*) { return noter(true); }, nullptr, true, false, ADomaine);
+        for (size_t i = 0; i < occupee.size(); ++i)
+            compte[i] += occupee[i];
+    }
+    int32_t pic = 0;
+    for (size_t i = 0; i < compte.size(); ++i)
+        if (!AHorsExclues || !PlaceExclue(uint32_t(i % parSemaine)))
+            pic = std::max(pic, compte[i]);
+    return pic;
+}
+
+int32_t VolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
+{
+    TSansJoursFeries sansFeries;
+    TBaseXiOV& b = BaseOVCourante();
+    TypeRessource r;
+    if (!b.XiRessource()->TryGet(ANumeroRessource, r))
+        return 0;
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    if (EstGroupeDeSalles(r))
+        return PicOccupationGroupeSalles(ANumeroRessource, semaine, true);
+    TGardeCurseur garde{b.XiCours()->_Courant()};
+    int32_t total = 0;
+    for (uint32_t cours : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, semaine))
+        if (b.XiCours()->_Courant()->Acceder(cours))
+            total += VolumeCoursCourant(semaine);
+    return total;
+}
+
+QString TexteVolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
+{
+    TypeRessource r;
+    const bool groupe = BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSalles(r);
+    const int32_t volume = VolumeRessourceSemaine(ASemaine, ANumeroRessource);
+    if (groupe)
+        return Txt_(u"EcranSupPicDOccupation") + QStringLiteral(" : ") + Format(QStringLiteral("%2d"), {volume});
+    QString t;
+    TCustomTime::TempsEnChaine(int64_t(volume) * 60, QStringLiteral(" "), false, false, t);
+    return Txt_(u"SupConstVolumeHoraire") + QStringLiteral(" : ") + t;
+}
+
+QString TexteDureeOccupation(int32_t AMinutes, const QString& AUniteHeure, bool AFormat, bool AEnCentiemes)
+{
+    return TexteSecondes(int64_t(AMinutes) * 60, AUniteHeure, AFormat, AEnCentiemes);
+}
+
+QString FormaterValeurPonderee(uint32_t ANumeroRessource, int32_t AValeur, const TypeDomaine& ADomaine,
+                               const QString& AUniteHeure, bool AFormat, bool AEnCentiemes, int32_t AMode)
+{
+    if (AValeur == 0)
+        return QString();
+    TBaseXiOV& b = BaseOVCourante();
+    TypeRessource r;
+    if (b.XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSalles(r))
+        return Format(QStringLiteral("%2d"), {AValeur});
+    const QString valeur = TexteDureeOccupation(AValeur, AUniteHeure, AFormat, AEnCentiemes);
+    if (AMode != ModeValeurSurDisponible && AMode != ModeTaux)
+        return valeur;
+    TGestionCourant_* curseur = b.XiRessource()->_Courant();
+    TGardeCurseur garde{curseur};
+    curseur->Acceder(ANumeroRessource);
+    const int64_t disponible = SecondesDisponiblesDuDomaine(ADomaine);
+    if (AMode == ModeTaux) {
+        if (disponible == 0)
+            return QStringLiteral("-");
+        const double taux = std::nearbyint(double(AValeur) * 6000.0 / double(disponible));
+        return Format(QStringLiteral("%3d"), {int32_t(taux)}) + QStringLiteral(" %");
+    }
+    return valeur + QLatin1Char('/') + TexteSecondes(disponible, AUniteHeure, AFormat, AEnCentiemes);
+}
+
+QString TexteValeurPondereeRessourceCourante(int32_t AValeur, const TypeDomaine& ADomaine, const QString& AUniteHeure,
+                                             bool AFormat, bool AEnCentiemes, int32_t AMode)
+{
+    return FormaterValeurPonderee(BaseOVCourante().XiRessource()->_Courant()->Numero(), AValeur, ADomaine, AUniteHeure,
+                                  AFormat, AEnCentiemes, AMode);
+}
+
+QString TexteCalculTauxOccupation(bool ARatioAffiche, bool ANonPlacesConcernes)
+{
+    const TParametresOccupation& p = ParametresOccupation();
+    QStringList parties;
+    if (ARatioAffiche)
+        parties << (p.FOccupationTotale ? Txt_(u"SupTauxOccupationRatioTotale") : Txt_(u"SupTauxOccupationRatioDispo"));
+    parties << (p.FOccupationCompterJoursFeries ? Txt_(u"SupTauxOccupationHintJoursFeries")
+                                                : Txt_(u"SupTauxOccupationHintNonJoursFeries"));
+    if (ANonPlacesConcernes)
+        parties << (p.FOccupationCompterCoursNonPlaces ? Txt_(u"SupTauxOccupationHintCoursNonPlaces")
+                                                       : Txt_(u"SupTauxOccupationHintNonCoursNonPlaces"));
+    return Txt_(u"SupTauxOccupationCalculFonction") + QStringLiteral("\r\n") + parties.join(QStringLiteral(" - "));
+}
+
+} // namespace orv

@@ -1,0 +1,120 @@
+#pragma once
+// Computed head-counts. When the base manages students one by one (GestionParEleves), the
+// head-count of a class, a TD group or an option follows from its student relations, each with
+// an entry and an exit date (0: no bound): it changes during the year. For each such resource
+// the table keeps the consecutive intervals of constant head-count, cut at every entry date, at
+// the day after every exit date and at the day after the last working day of the year, the
+// first interval starting on the first date of the year.
+//
+// One table serves the process (TCacheEffectifCalcule): filled when a timetable base opens,
+// emptied when it closes, kept current from the base's notifications resource by resource (a
+// change of one student relation recomputes that relation's resource only); a change of
+// "GESTELEVES" or "PREMDATE" or a rollback of the relations recomputes everything. A full
+// computation runs behind the waiting box.
+//
+// A group's head-count is the sum of its components' (the group rule); a group reaching itself
+// through other groups counts each component once.
+//
+// Used from the user-interface thread only.
+
+#include "platform/rtl/DateTime.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace orv {
+
+class TBaseXi;
+class TBaseXiOV;
+enum class TypeOperationOuverture : uint8_t;
+
+// One interval of constant head-count of one resource, both dates included.
+struct TypeEffectifCalculeDuJour
+{
+    uint32_t NumeroRessource = 0;
+    TDateTime DateEntree;
+    TDateTime DateSortie;
+    uint32_t EffectifCalcule = 0;
+};
+
+class TXiEffectifCalcule
+{
+public:
+    TXiEffectifCalcule() = default;
+
+    // Empties the table and takes the base; with GestionParEleves, computes the intervals of the
+    // relations given behind the waiting box.
+    void Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint32_t>& ANumeroRelations);
+    // Recomputes the intervals of one resource (a class, TD or option that exists), or removes
+    // them.
+    void Actualiser(uint32_t ANumeroRessource);
+    void Vider();
+
+    // The head-count on a date (0 outside every interval) and over a week set (the largest of
+    // the intervals meeting it); 0 when students are not managed one by one.
+    uint32_t GetEffectifCalcule(uint32_t ANumeroRessource, TDateTime ADate);
+    uint32_t GetEffectifCalcule(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+    // The head-count by the base's mode: the entered one (EffectifSaisi) for teachers and rooms,
+    // and for classes and parts while students are not managed one by one; otherwise the computed
+    // one when GestionEffectif is on or nothing was entered, the entered one else.
+    uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate);
+    uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+
+    // The intervals of a resource, in date order (empty when none).
+    std::vector<TypeEffectifCalculeDuJour> Intervalles(uint32_t ANumeroRessource) const;
+    uint32_t NombreIntervalles() const;
+    TBaseXiOV* Base() const { return FXiB; }
+
+    // The resource remembered between the notifications before and after a deletion.
+    uint32_t FNoRessSuppr = 0;
+
+private:
+    struct TypeRequete;
+    uint32_t Effectif(uint32_t ANumeroRessource, const TypeRequete& ARequete, std::vector<uint32_t>& AVus);
+    uint32_t EffectifDeGroupe(uint32_t ANumeroGroupe, const TypeRequete& ARequete, std::vector<uint32_t>& AVus);
+    uint32_t SelonGestion(uint32_t ANumeroRessource, const TypeRequete& ARequete);
+    bool GestionParEleves() const;
+    void CalculerIntervalles(const std::vector<uint32_t>& ANumeroRelations);
+    void CreerIntervalles(uint32_t ANumeroRessource, std::vector<double>& ACoupures,
+                          const std::vector<uint32_t>& ARelations);
+
+    TBaseXiOV* FXiB = nullptr;
+    // By resource, the intervals in date order.
+    std::unordered_map<uint32_t, std::vector<TypeEffectifCalculeDuJour>> FParRessource;
+};
+
+// The process-wide table and the subscriptions that keep it current.
+namespace TCacheEffectifCalcule {
+
+// Once: takes the base, subscribes to its notifications and follows the opening and closing of
+// bases (DonnerEvenementOuvertureFermetureBase). It does not fill the table: the next opening
+// does. Called by the start-up of the graphical client.
+void Initialiser(TBaseXiOV* ABaseXiOV);
+// The handler of the opening and closing of bases (a timetable base only): after an opening the
+// table is computed for the new base and follows it; before a closing it is emptied and the
+// base forgotten.
+void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
+
+uint32_t Get(uint32_t ANumeroRessource, TDateTime ADate);
+uint32_t Get(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate);
+uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+// The same as decimal text, empty for 0.
+QString StrEffectifCalcule(uint32_t ANumeroRessource, TDateTime ADate);
+QString StrEffectifCalcule(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+QString StrEffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, TDateTime ADate);
+QString StrEffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
+
+// The process-wide table.
+TXiEffectifCalcule& Table();
+// Back to the state of the program's start: no base, no subscription, not initialised, the
+// table empty (the reset of the tests, registered by the module initialiser).
+void Reinitialiser();
+
+} // namespace TCacheEffectifCalcule
+
+} // namespace orv

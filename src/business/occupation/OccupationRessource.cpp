@@ -1,0 +1,470 @@
+#include "business/occupation/OccupationRessource.h"
+
+#include "business/grille/ConversionGrille.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "business/parcours/Parcours.h"
+#include "business/relations/RelationRessources.h"
+#include "business/relations/RessourcesApparentees.h"
+#include "data/stockagexi/TransactionBase.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/DisponibiliteCours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/requetes/RequetesSalles.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+IEcritureDisponibilites* GEcritureDisponibilites = nullptr;
+
+bool EstPlace(TypeEtatCours AEtat)
+{
+    return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
+
+// Calls AAction(p) for the places ADebut..AFin that lie within the week.
+template <class F>
+void PourChaquePlace(uint32_t ADebut, uint32_t AFin, uint32_t APlacesParSemaine, F AAction)
+{
+    if (APlacesParSemaine == 0)
+        return;
+    const uint32_t fin = std::min(AFin, APlacesParSemaine - 1);
+    for (uint32_t p = ADebut; p <= fin; ++p)
+        AAction(p);
+}
+
+// The places of a course from its place over its duration, within the week.
+template <class F>
+void PourChaquePlaceDuCours(const TypeCours& ACours, uint32_t APlacesParSemaine, F AAction)
+{
+    if (ACours.Duree == 0 || ACours.Place >= APlacesParSemaine)
+        return;
+    PourChaquePlace(ACours.Place, ACours.Place + ACours.Duree - 1, APlacesParSemaine, AAction);
+}
+
+// Marks a place with a course: 0 takes the course, another course gives several courses.
+void MarquerCours(uint32_t& AMot, uint32_t ACours)
+{
+    const uint32_t numero = NumeroOccupation(AMot);
+    const uint32_t nouveau = numero == 0 ? ACours : (numero == (ACours & MasqueNumeroOccupation) ? numero : MasqueNumeroOccupation);
+    AMot = (AMot & ~MasqueNumeroOccupation) | (nouveau & MasqueNumeroOccupation);
+}
+
+bool RessourceCouranteEstGroupeDeSalles(TBaseXiOV& ABase)
+{
+    return ABase.RequetesSalles()->EstUnGroupeDeSalles(ABase.XiRessource()->_Courant()->Numero());
+}
+
+// The routine of the records in RemplirGrilleAnnuelleRessourceCourante.
+void MarquerDisponibiliteDansGrille(TBaseXiOV& ABase, ttTypeGrilleOzMSurLAnnee& AGrille, bool AMulti)
+{
+    const TypeDisponibiliteRessource& d = ABase.XiDisponibiliteRessource()->_Courant()->Contenu;
+    const TypeDomaine w = AGrille.DomaineDeRemplissage & d.DomaineDisponibilite;
+    const bool toutes = w == AGrille.DomaineDeRemplissage;
+    const uint32_t places = uint32_t(AGrille.OzM[0].size());
+    const uint32_t motSemaine = EncoderOccupation({true, toutes, false, false}, 0);
+    PourChaquePlace(d.PlaceDebut, d.PlaceFin, places, [&](uint32_t p) {
+        PourChaqueSemaineDe(w, [&](uint32_t s) { AGrille.OzM[s][p] = motSemaine; });
+        if (!AMulti)
+            return;
+        uint32_t& resume = AGrille.OzM[0][p];
+        TypeDrapeauxOccupation f = DrapeauxOccupation(resume);
+        if (d.Genre == TypeGenreDisponibilite::GRDisponibilite) {
+            f.IndisponibleToutesSemaines = f.IndisponibleToutesSemaines || toutes;
+            f.Indisponible = true;
+        } else {
+            f.VoeuToutesSemaines = f.VoeuToutesSemaines || toutes;
+            f.Voeu = true;
+        }
+        resume = EncoderOccupation(f, NumeroOccupation(resume));
+    });
+}
+
+} // namespace
+
+TypeDisponibiliteRessource TDisponibiliteRessource::Get(uint32_t ANumero)
+{
+    const TArticle<TypeDisponibiliteRessource>* a = BaseOVCourante().XiDisponibiliteRessource()->GetArticle(ANumero);
+    return a ? a->Contenu : TypeDisponibiliteRessource();
+}
+
+bool ParcourirDisponibilitesRessourceCourante(const TMethodeParcours& AMethode, void* AParametre,
+                                              TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
+                                              bool AbSansFiltre)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
+    TXiDisponibiliteRessource* table = base.XiDisponibiliteRessource();
+    TGestionCourant_* curseur = table->_Courant();
+    TGardeCurseur garde{curseurRessource, curseur};
+    const uint32_t ressource = curseurRessource->Numero();
+    TypeDisponibiliteRessource masque;
+    masque.NumeroRessource = ressource;
+    masque.Genre = AGenre;
+    const std::vector<uint32_t> numeros = table->FIndexParNumeroRessourceEtGenre->TrouverNumeros(masque, 2);
+    bool resultat = false;
+    for (uint32_t n : numeros) {
+        const TArticle<TypeDisponibiliteRessource>* a = table->GetArticle(n);
+        if (!a || (!AbSansFiltre && !DomainesSeRencontrent(a->Contenu.DomaineDisponibilite, ADomaine)))
+            continue;
+        curseur->Acceder(n);
+        resultat = AppelerParcours(AMethode, AParametre);
+        curseurRessource->Acceder(ressource);
+        if (resultat)
+            break;
+    }
+    return resultat;
+}
+
+void RemplirGrilleAnnuelleRessourceCourante(bool AAvecDisponibilites, const TypeDomaine& ADomaine,
+                                            const std::function<void()>& ARoutine)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    TypePtrGrilleOzMSurLAnnee& ptr = GrilleAnnuelleCourante();
+    PreparerGrilleAnnuelle(ptr);
+    ttTypeGrilleOzMSurLAnnee& grille = *ptr;
+    grille.DomaineDeRemplissage = ADomaine;
+    const TypeDomaine domaine = grille.DomaineDeRemplissage & DomainePlein;
+    const bool multi = RessourceCouranteEstGroupeDeSalles(base);
+    const uint32_t places = uint32_t(grille.OzM[0].size());
+
+    if (AAvecDisponibilites) {
+        const TMethodeParcours marquer = [&](void*) {
+            MarquerDisponibiliteDansGrille(base, grille, multi);
+            return false;
+        };
+        ParcourirDisponibilitesRessourceCourante(marquer, nullptr, TypeGenreDisponibilite::GRDisponibilite, domaine, false);
+        ParcourirDisponibilitesRessourceCourante(marquer, nullptr, TypeGenreDisponibilite::GRVoeu, domaine, false);
+    }
+
+    if (ARoutine) {
+        ARoutine();
+    } else {
+        const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
+        const TMethodeParcours marquerCours = [&](void*) {
+            const TArticle<TypeCours>* a = base.XiCours()->GetArticle(base.XiCours()->_Courant()->Numero());
+            const TArticle<TypeRelationCours>* r =
+                base.XiRelationCours()->GetArticle(base.XiRelationCours()->_Courant()->Numero());
+            if (!a || !r)
+                return false;
+            const TypeCours& c = a->Contenu;
+            if (c.ParenteCours == TypeParenteCours::CoursPere || c.Place == nonPlace || c.Duree == 0 ||
+                c.Persistance == TypePersistance::epLocale)
+                return false;
+            const TypeDomaine w = domaine & r->Contenu.DomaineRelation & c.DomaineCours;
+            const uint32_t numeroCours = a->FNumero;
+            PourChaqueSemaineDe(w, [&](uint32_t s) {
+                TypeTableauParPlace& semaine = grille.OzM[s];
+                PourChaquePlaceDuCours(c, places, [&](uint32_t p) {
+                    uint32_t& mot = semaine[p];
+                    const uint32_t numero = multi ? NumeroOccupation(mot) + 1 : numeroCours;
+                    mot = (mot & ~MasqueNumeroOccupation) | (numero & MasqueNumeroOccupation);
+                });
+            });
+            return false;
+        };
+        // Every booking counts: a course that books a room group three times uses three rooms.
+        if (multi)
+            ParcourirCoursDesSallesDuGroupeCourant(marquerCours, nullptr, true, false, domaine);
+        else
+            ParcourirCoursDeRessourceCourante(marquerCours, nullptr, false, false, domaine);
+    }
+
+    if (multi) {
+        for (uint32_t p = 0; p < places; ++p) {
+            uint32_t plus = 0;
+            PourChaqueSemaineDe(domaine, [&](uint32_t s) { plus = std::max(plus, NumeroOccupation(grille.OzM[s][p])); });
+            uint32_t& resume = grille.OzM[0][p];
+            resume = (resume & ~MasqueNumeroOccupation) | plus;
+        }
+    }
+}
+
+namespace {
+
+// CalculerRubriqueSurDomaine for the current resource, into the shared array.
+void CalculerRubriqueRessourceCourante(TBaseXiOV& ABase, const TypeDomaine& ADomaine, TypeTableauParPlace& ATableau)
+{
+    const uint32_t places = uint32_t(ATableau.size());
+    const uint32_t ressource = ABase.XiRessource()->_Courant()->Numero();
+    if (ABase.RequetesSalles()->EstUnGroupeDeSalles(ressource)) {
+        // The process-wide grid is set aside for the time of the fill.
+        TypePtrGrilleOzMSurLAnnee gardee = std::move(GrilleAnnuelleCourante());
+        try {
+            RemplirGrilleAnnuelleRessourceCourante(true, ADomaine);
+        } catch (...) {
+            GrilleAnnuelleCourante() = std::move(gardee);
+            throw;
+        }
+        TypePtrGrilleOzMSurLAnnee remplie = std::move(GrilleAnnuelleCourante());
+        GrilleAnnuelleCourante() = std::move(gardee);
+        const TypeTableauParPlace& resume = remplie->OzM[0];
+        std::copy_n(resume.begin(), std::min(resume.size(), ATableau.size()), ATableau.begin());
+        return;
+    }
+
+    // The weeks of unavailability and of wish of each place.
+    std::vector<TypeDomaine> indispo(places), voeux(places);
+    TXiDisponibiliteRessource* dispos = ABase.XiDisponibiliteRessource();
+    for (uint32_t n : dispos->ListeDisponibilitesDeRessource(ressource, ADomaine)) {
+        const TypeDisponibiliteRessource& d = dispos->GetArticle(n)->Contenu;
+        const TypeDomaine w = d.DomaineDisponibilite & ADomaine;
+        std::vector<TypeDomaine>& cible = d.Genre == TypeGenreDisponibilite::GRDisponibilite ? indispo : voeux;
+        PourChaquePlace(d.PlaceDebut, d.PlaceFin, places, [&](uint32_t p) { cible[p] = UnionDomaines(cible[p], w); });
+    }
+    const TypeDomaine traitement = ADomaine & DomainePlein;
+    for (uint32_t p = 0; p < places; ++p) {
+        TypeDrapeauxOccupation f = DrapeauxOccupation(ATableau[p]);
+        const TypeDomaine voeuSeul = DifferenceDomaines(voeux[p], indispo[p]);
+        f.Indisponible = f.Indisponible || !indispo[p].EstVide();
+        f.IndisponibleToutesSemaines = f.IndisponibleToutesSemaines || indispo[p] == traitement;
+        f.Voeu = f.Voeu || !voeuSeul.EstVide();
+        f.VoeuToutesSemaines = f.VoeuToutesSemaines || voeuSeul == traitement;
+        // The numbers of the resources computed before this one into the same array stay.
+        ATableau[p] = EncoderOccupation(f, NumeroOccupation(ATableau[p]));
+    }
+
+    const TMethodeParcours marquer = [&](void*) {
+        const TArticle<TypeCours>* a = ABase.XiCours()->GetArticle(ABase.XiCours()->_Courant()->Numero());
+        const TArticle<TypeRelationCours>* r =
+            ABase.XiRelationCours()->GetArticle(ABase.XiRelationCours()->_Courant()->Numero());
+        if (!a || !r)
+            return false;
+        const TypeCours& c = a->Contenu;
+        if (c.ParenteCours == TypeParenteCours::CoursPere || !EstPlace(c.Etat))
+            return false;
+        if ((r->Contenu.DomaineRelation & c.DomaineCours & ADomaine).EstVide())
+            return false;
+        PourChaquePlaceDuCours(c, places, [&](uint32_t p) { MarquerCours(ATableau[p], a->FNumero); });
+        return false;
+    };
+    ParcourirCoursDeRessourceCourante(marquer, nullptr, false, false, ADomaine);
+}
+
+} // namespace
+
+void CalculerRubriqueSurDomaine(const TypeDomaine& ADomaineDeTraitement, TypeTableauParPlace& ATableau,
+                                bool AAvecRessourcesApparentees)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    ViderTableauParPlace(&ATableau);
+    if (!AAvecRessourcesApparentees) {
+        CalculerRubriqueRessourceCourante(base, ADomaineDeTraitement, ATableau);
+        return;
+    }
+    ParcourirRessourceEtRessourcesApparentees(
+        true, false,
+        [&](void*) {
+            CalculerRubriqueRessourceCourante(base, ADomaineDeTraitement, ATableau);
+            return false;
+        },
+        nullptr);
+}
+
+void CalculerOccupationRessourceCourante(bool AAvecCoursDesParties, const TypeDomaine& ADomaine1,
+                                         const TypeDomaine& ADomaine2, TypeTableauParPlace& ATableau)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGardeCurseur garde(curseur);
+    const TypeGenreRessource genreInitial = base.XiRessource()->GenreRessourceNumero(curseur->Numero());
+    if (genreInitial == TypeGenreRessource::TD || genreInitial == TypeGenreRessource::Option)
+        TRelationRessources::AccederRessourceMere();
+    const uint32_t ressource = curseur->Numero();
+    const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(ressource);
+    CalculerRubriqueSurDomaine(ADomaine1 & ADomaine2, ATableau, genre != TypeGenreRessource::Classe);
+    if (!AAvecCoursDesParties || genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Salle)
+        return;
+    EffacerNumerosOccupation(ATableau);
+    for (uint32_t r : RessourcesApparentees(ressource, 0))
+        for (uint32_t c : ListerCoursDeRessourceSurDomaine(r, false, false, false, 0, false, ADomaine2))
+            AjouterCoursAuTableauParPlace(c, r, ATableau, ADomaine2);
+}
+
+void AjouterDisponibiliteAuTableauParPlace(uint32_t ANumeroDisponibilite, TypeTableauParPlace& ATableau,
+                                           const TypeDomaine& ADomaine)
+{
+    const TArticle<TypeDisponibiliteRessource>* a =
+        BaseOVCourante().XiDisponibiliteRessource()->GetArticle(ANumeroDisponibilite);
+    if (!a)
+        return;
+    const TypeDisponibiliteRessource& d = a->Contenu;
+    const bool toutes = DifferenceDomaines(ADomaine, d.DomaineDisponibilite).EstVide();
+    PourChaquePlace(d.PlaceDebut, d.PlaceFin, uint32_t(ATableau.size()), [&](uint32_t p) {
+        TypeDrapeauxOccupation f = DrapeauxOccupation(ATableau[p]);
+        if (d.Genre == TypeGenreDisponibilite::GRDisponibilite) {
+            f.Indisponible = true;
+            f.IndisponibleToutesSemaines = toutes;
+        } else {
+            f.Voeu = true;
+            f.VoeuToutesSemaines = toutes;
+        }
+        ATableau[p] = EncoderOccupation(f, NumeroOccupation(ATableau[p]));
+    });
+}
+
+void AjouterDisponibilitesRessourceAuTableauParPlace(uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
+                                                     const TypeDomaine& ADomaine)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    uint32_t ressource = ANumeroRessource;
+    const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(ressource);
+    if (base.XiRessource()->Existe(ressource) && (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option))
+        ressource = base.RequetesRessources()->NumeroMere(ressource);
+    for (uint32_t n : base.XiDisponibiliteRessource()->ListeDisponibilitesDeRessource(ressource, ADomaine))
+        AjouterDisponibiliteAuTableauParPlace(n, ATableau, ADomaine);
+}
+
+void AjouterCoursAuTableauParPlace(uint32_t ANumeroCours, uint32_t ANumeroRessource, TypeTableauParPlace& ATableau,
+                                   const TypeDomaine& ADomaine)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TArticle<TypeCours>* a = base.XiCours()->GetArticle(ANumeroCours);
+    if (!a)
+        return;
+    const TypeCours& c = a->Contenu;
+    if (c.Place == base.ParametresTemps()->NONPLACE())
+        return;
+    const std::vector<uint32_t> relations = base.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource);
+    if (relations.empty())
+        return;
+    const TypeRelationCours& r = base.XiRelationCours()->GetArticle(relations.front())->Contenu;
+    if ((r.DomaineRelation & c.DomaineCours & ADomaine).EstVide())
+        return;
+    PourChaquePlaceDuCours(c, uint32_t(ATableau.size()), [&](uint32_t p) { MarquerCours(ATableau[p], ANumeroCours); });
+}
+
+void PlacesDisponibiliteCoursDeGenre(uint32_t ANumeroCours, TypeOccupation& APlaces, TypeGenreDisponibilite AGenre)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    if (APlaces.size() != size_t(base.ParametresTemps()->BitsetsParSemaine()))
+        InitialiserOccupation(APlaces);
+    ViderOccupation(APlaces);
+    const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
+    TXiDisponibiliteCours* table = base.XiDisponibiliteCours();
+    for (uint32_t n : table->NumerosArticlesDeCoursNumeroEtDeGenre(ANumeroCours, AGenre)) {
+        const TypeDisponibiliteCours& d = table->GetArticle(n)->Contenu;
+        PourChaquePlace(d.PlaceDebut, d.PlaceFin, places,
+                        [&](uint32_t p) { TMethodesBitSet::IncludeBit(APlaces, uint16_t(p)); });
+    }
+}
+
+void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture)
+{
+    GEcritureDisponibilites = AEcriture;
+}
+
+IEcritureDisponibilites* DonnerEcritureDisponibilites()
+{
+    return GEcritureDisponibilites;
+}
+
+namespace {
+
+// Runs AEcrire in one transaction of the base: committed when it answers true, rolled back
+// otherwise (and when it raises, the exception going on).
+template <class F>
+bool EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
+{
+    IEcritureDisponibilites* ecriture = GEcritureDisponibilites;
+    if (!ecriture)
+        return false;
+    IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
+    bool reussi = false;
+    try {
+        reussi = AEcrire(*ecriture);
+    } catch (...) {
+        transaction->Rollback();
+        throw;
+    }
+    if (reussi)
+        transaction->Commit();
+    else
+        transaction->Rollback();
+    return reussi;
+}
+
+} // namespace
+
+bool EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    return EcrireEnTransaction(base, [&](IEcritureDisponibilites& AEcriture) {
+        if (!AEcriture.SupprimerDisponibilitesRessource(ANumeroRessource))
+            return false;
+        for (uint32_t p = 0; p < uint32_t(ATableau.size()); ++p) {
+            const TypeDrapeauxOccupation f = DrapeauxOccupation(ATableau[p]);
+            if (f.Indisponible && !AEcriture.AjouterDisponibiliteRessource(ANumeroRessource, p, p, DomainePlein,
+                                                                            TypeGenreDisponibilite::GRDisponibilite))
+                return false;
+            if (f.Voeu &&
+                !AEcriture.AjouterDisponibiliteRessource(ANumeroRessource, p, p, DomainePlein, TypeGenreDisponibilite::GRVoeu))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+                                      TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TParametresTemps& temps = *base.ParametresTemps();
+    return EcrireEnTransaction(base, [&](IEcritureDisponibilites& AEcriture) {
+        const bool annee = (ADomaine & DomainePlein) == DomainePlein;
+        const bool enleve = annee ? AEcriture.SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre)
+                                  : AEcriture.EnleverDisponibiliteCours(ANumeroCours, 0, temps.PlacesParSemaine() - 1,
+                                                                         ADomaine, AGenre);
+        if (!enleve)
+            return false;
+        const TConversionGrilleHoraire& conversion = ConversionGrilleHoraire();
+        const bool enConversion = conversion.AnciennesPlacesParJour != 0;
+        int64_t derniere = int64_t(temps.PlacesParSemaine()) - 1;
+        if (enConversion)
+            derniere = int64_t(conversion.AnciennesPlacesParJour) * conversion.AnciensJoursOuvres.Count() - 1;
+        // The set holds the places it was sized for; places past it are not in it.
+        derniere = std::min<int64_t>(derniere, int64_t(APlaces.size()) * 32 - 1);
+        int64_t p = 0;
+        while (p <= derniere) {
+            if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p))) {
+                ++p;
+                continue;
+            }
+            int64_t q = p;
+            while (q + 1 <= derniere && TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(q + 1)))
+                ++q;
+            uint32_t debut = uint32_t(p), fin = uint32_t(q);
+            p = q + 1;
+            if (enConversion && !ConvertirIntervallePlaces(debut, fin, temps))
+                continue;
+            if (!AEcriture.AjouterDisponibiliteCours(ANumeroCours, debut, fin, ADomaine, AGenre))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool ConvertirIntervallePlaces(uint32_t& APlaceDebut, uint32_t& APlaceFin, const TParametresTemps& AParametresTemps)
+{
+    return ConvertirIntervalleGrille(APlaceDebut, APlaceFin, AParametresTemps);
+}
+
+void DefinirPlacesParJourAncienneGrille(uint32_t APlacesParJour)
+{
+    ConversionGrilleHoraire().AnciennesPlacesParJour = APlacesParJour;
+}
+
+void DefinirPlacesParHeureAncienneGrille(uint32_t APlacesParHeure)
+{
+    ConversionGrilleHoraire().AnciennesPlacesParHeure = APlacesParHeure;
+}
+
+} // namespace orv

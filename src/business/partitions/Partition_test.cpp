@@ -1,0 +1,100 @@
+#include "business/partitions/Partition.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+class PartitionsTest : public ::testing::Test
+{
+protected:
+    TBaseXiOV& b() { return *Base.Base; }
+    TColor Couleur(uint32_t APartition) { return b().XiPartition()->Get(APartition).CouleurParties; }
+
+    test::TBaseEssaiVide Base;
+    uint32_t Classe = Base.Ressource(G::Classe, QStringLiteral("6A"));
+    uint32_t G1 = Base.Ressource(G::TD, QStringLiteral("G1"));
+    uint32_t G2 = Base.Ressource(G::TD, QStringLiteral("G2"));
+    uint32_t L1 = Base.Ressource(G::TD, QStringLiteral("L1"));
+    uint32_t Latin = Base.Ressource(G::Option, QStringLiteral("Latin"));
+    uint32_t RelationG1 = Base.Relier(Classe, G1, false);
+    uint32_t RelationG2 = Base.Relier(Classe, G2, false);
+    // The table orders a class's partitions by name: the options partition, then the named ones
+    // with a partition without parts in the middle.
+    uint32_t Options = Base.Partition(Classe, QString(), {Latin});
+    uint32_t Groupes = Base.Partition(Classe, QStringLiteral("A Groupes"), {G1, G2});
+    uint32_t SansParties = Base.Partition(Classe, QStringLiteral("B Vide"), {});
+    uint32_t Langues = Base.Partition(Classe, QStringLiteral("C Langues"), {L1});
+};
+
+TEST_F(PartitionsTest, CouleursAlterneesEtJaunePourLesOptions)
+{
+    TypePartition p = b().XiPartition()->Get(SansParties);
+    p.CouleurParties = 0x112233;
+    b().XiPartition()->ModifierArticle(SansParties, p);
+    EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(Classe));
+    EXPECT_EQ(Couleur(Groupes), CouleurPartitionSarcelle);
+    EXPECT_EQ(Couleur(SansParties), 0x112233); // no part: its colour is kept, the state does not move
+    EXPECT_EQ(Couleur(Langues), CouleurPartitionPourpre);
+    EXPECT_EQ(Couleur(Options), CouleurPartitionOptions);
+    TColor etat = CouleurPartitionOptions;
+    EXPECT_FALSE(TPartition::AttribuerCouleurPartition(9999, etat));
+    EXPECT_EQ(etat, CouleurPartitionOptions);
+}
+
+TEST_F(PartitionsTest, RecherchesSurLeNomExact)
+{
+    uint32_t n = 7;
+    EXPECT_EQ(TPartition::GetByClasseAndNom(Classe, QStringLiteral("A Groupes"), n).Nom, QStringLiteral("A Groupes"));
+    EXPECT_EQ(n, Groupes);
+    EXPECT_EQ(TPartition::NumeroPartitionDeClasseEtNom(Classe, QStringLiteral("a groupes")), 0u);
+    EXPECT_TRUE(TPartition::GetByClasseAndNom(Classe, QStringLiteral("A GROUPES"), n).Nom.isEmpty());
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(TPartition::NumeroPartitionOptionsDeClasse(Classe), Options);
+    ASSERT_TRUE(TPartition::AccederPartitionDeRessource(L1));
+    EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
+    EXPECT_FALSE(TPartition::AccederPartitionDeRessource(Classe));
+    EXPECT_FALSE(TPartition::AccederPartitionDeClasseEtNom(Classe, QStringLiteral("c langues")));
+    EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
+
+    std::vector<uint32_t> l;
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(Classe, G::TD, l), 3u);
+    EXPECT_EQ(l, (std::vector<uint32_t>{Groupes, SansParties, Langues}));
+    EXPECT_EQ(TPartition::ListerPartitionsDeClasse(Classe, G::Option, l), 1u);
+    EXPECT_EQ(l, std::vector<uint32_t>{Options});
+
+    std::vector<uint32_t> vus;
+    EXPECT_TRUE(TPartition::ParcourirPartitionsNommeesDeClasse(
+        Classe,
+        [&](void*) {
+            vus.push_back(b().XiPartition()->_Courant()->Numero());
+            return vus.size() == 2;
+        },
+        nullptr));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{Groupes, SansParties}));
+    EXPECT_EQ(b().XiPartition()->_Courant()->Numero(), Langues);
+    EXPECT_FALSE(TPartition::PartitionAUneRessourceUtilisee(SansParties));
+}
+
+TEST_F(PartitionsTest, DeploiementDUnePartition)
+{
+    TPartition::DeployerPartition(Groupes, true);
+    EXPECT_TRUE(b().XiPartition()->Get(Groupes).EstDeployee);
+    EXPECT_TRUE(b().XiRelationRessources()->Get(RelationG1).EstExtrait);
+    EXPECT_TRUE(b().XiRelationRessources()->Get(RelationG2).EstExtrait);
+    TPartition::DeployerPartition(Groupes, false);
+    EXPECT_FALSE(b().XiPartition()->Get(Groupes).EstDeployee);
+    EXPECT_FALSE(b().XiRelationRessources()->Get(RelationG1).EstExtrait);
+    TPartition::DeployerPartition(9999, true); // nothing to do
+}
+
+} // namespace
+
+} // namespace orv

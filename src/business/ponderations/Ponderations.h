@@ -1,0 +1,119 @@
+#pragma once
+// Weightings over the open base: the client wrappers of the weighting service, whether a
+// weighting is in use, the confirmed deletion of weightings, the texts of a weighting in each
+// display format and the in-place edit of a weighting's value from the weighting list.
+//
+// A weighting's Valeur is the worth of one hour of course in tenths of a second: 36000 is a
+// coefficient of 1. The wrappers never raise (a failure of the service gives false). Used from
+// the user-interface thread only.
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TypePonderation;
+
+enum class TypeFormatPonderationStr : uint8_t {
+    FPDefaut,                  // the user's default format
+    FPValeur,                  // 54000
+    FPSoixantiemesDHeure,      // 90
+    FPHeureMinuteSeconde,      // hours, minutes, seconds and tenths as far as needed
+    FPHeureMinute,             // hours and minutes
+    FPFraction,                // 54000/36000
+    FPFractionSimplifiee,      // 3/2
+    FPNumerateurSimplifie,     // 3
+    FPDenominateurSimplifie,   // 2
+    FPReelAvec3Decimales,      // 1,500
+    FPReelAvecIndicateurApprox // 1,500, or 0,333… when rounded
+};
+
+using TNumerosPonderation = std::vector<uint32_t>;
+
+// ---- user setting
+
+// The user's default display format; a new user's is FPFractionSimplifiee. Process-wide, reset
+// with the base's globals.
+TypeFormatPonderationStr FormatParDefautDAffichagePonderations();
+void DefinirFormatParDefautDAffichagePonderations(TypeFormatPonderationStr AFormat);
+
+// The approximation mark: the Windows-1252 character 0x85 ("…").
+QString IndicateurApproximation();
+
+// ---- texts
+
+// The text of the weighting in the format (FPDefaut: the user's default); a value outside the
+// formats leaves AResultat unchanged.
+void FormaterPonderation(const TypePonderation& APonderation, TypeFormatPonderationStr AFormat, QString& AResultat);
+void FormaterPonderation(const TypePonderation& APonderation, uint8_t AFormat, QString& AResultat);
+// Empty with ASansDefaut for the default weighting.
+QString LibellePonderationCourante(TypeFormatPonderationStr AFormat, bool ASansDefaut);
+// Empty when the weighting does not exist.
+QString LibellePonderation(uint32_t ANumeroPonderation, TypeFormatPonderationStr AFormat, bool ASansDefaut);
+// The current course's weighting in the user's default format.
+void LibellePonderationCoursCourant(bool ASansDefaut, QString& AResultat);
+
+// ---- service wrappers
+
+// Creates the weighting; the weighting table is positioned on it.
+bool CreerPonderation(uint32_t AValeur);
+bool ModifierValeurPonderation(uint32_t ANumeroPonderation, uint32_t AValeur);
+bool ModifierValeurPonderationCourante(uint32_t AValeur);
+// True for nothing to delete, otherwise unless the service answers an error.
+bool SupprimerPonderations(const TNumerosPonderation& APonderations);
+
+// ---- use and deletion
+
+// Referenced by a course template or a course.
+bool PonderationEstUtilisee(uint32_t ANumeroPonderation);
+bool PonderationCouranteEstUtilisee();
+
+// What ConfirmerEtSupprimerPonderations shows: the text, whether it asks (else an alert titled
+// Titre) and the weightings it would delete.
+struct TypeMessageSuppressionPonderations
+{
+    QString Texte;
+    QString Titre;
+    bool Question = false;
+    TNumerosPonderation ASupprimer;
+};
+TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumerosPonderation& APonderations);
+// Sets aside the weightings in use or refused by the table, asks the user, deletes the others;
+// true when confirmed.
+bool ConfirmerEtSupprimerPonderations(const TNumerosPonderation& APonderations);
+
+// ---- in-place edit
+
+// The weighting list as the edit sees it (the list layer implements it).
+class IListePonderations
+{
+public:
+    virtual ~IListePonderations() = default;
+    // The list is creating a row.
+    virtual bool EnCreation() = 0;
+    // The weighting of the list's current row.
+    virtual uint32_t NumeroLigneCourante() = 0;
+};
+
+// The weighting entry dialog (the settings screens install it).
+class IDialogueSaisiePonderation
+{
+public:
+    virtual ~IDialogueSaisiePonderation() = default;
+    // Shows the value; true when the user validated, AValeur then holding the value entered.
+    virtual bool Saisir(uint32_t& AValeur) = 0;
+};
+// Installs the dialog (not owned); nullptr: none, every edit is then given up.
+void DefinirDialogueSaisiePonderation(IDialogueSaisiePonderation* ADialogue);
+
+// Edits the current weighting's value (or a new one in creation mode) through the entry dialog;
+// AAccepte tells whether the list keeps the row, ADeplace whether the row moved up in value
+// order. A successful change recomputes every resource's occupation.
+void EditerValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace);
+
+// Back to a new user's setting and no dialog (tests, a new base).
+void ReinitialiserPonderations();
+
+} // namespace orv

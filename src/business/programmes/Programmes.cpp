@@ -1,0 +1,626 @@
+#include "business/programmes/Programmes.h"
+
+#include "business/documents/DocumentJoint.h"
+#include "business/documents/NomCopie.h"
+#include "business/documents/ServicesDocuments.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/programmes/ServicesProgrammes.h"
+#include "core/traduction/Dictionnaire.h"
+#include "data/acces/Enveloppes.h"
+#include "domain/cursus/Programme.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationDocumentJoint.h"
+#include "timetable/tables/RelationProgrammeRessource.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t TailleMaxiCopieContenu = 20;
+constexpr int32_t TailleMaxiCopieProgramme = 40;
+constexpr int32_t EssaisCopie = 100;
+
+TXiProgramme* Programmes()
+{
+    return BaseOVCourante().XiProgramme();
+}
+
+TXiProgrammeContenu* Contenus()
+{
+    return BaseOVCourante().XiProgrammeContenu();
+}
+
+TXiRelationProgrammeRessource* RelationsProgramme()
+{
+    return BaseOVCourante().XiRelationProgrammeRessource();
+}
+
+void TrierSansDoublon(std::vector<uint32_t>& A)
+{
+    std::sort(A.begin(), A.end());
+    A.erase(std::unique(A.begin(), A.end()), A.end());
+}
+
+TypeProgrammeContenu LireContenu(uint32_t ANumero)
+{
+    TypeProgrammeContenu c;
+    if (!Contenus()->TryGet(ANumero, c))
+        c = TypeProgrammeContenu{};
+    return c;
+}
+
+TypeProgramme LireProgramme(uint32_t ANumero)
+{
+    TypeProgramme p;
+    if (!Programmes()->TryGet(ANumero, p))
+        p = TypeProgramme{};
+    return p;
+}
+
+// The contents of the programme, by order (equal orders by number).
+std::vector<TypeProgrammeContenu> ContenusParOrdre(uint32_t AProgramme)
+{
+    std::vector<TypeProgrammeContenu> r;
+    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(AProgramme))
+        r.push_back(Contenus()->Get(n));
+    return r;
+}
+
+// The lessons before the content: those of the contents of lower order (of all contents when
+// the content's order is 0).
+int32_t SeancesAvant(const TypeProgrammeContenu& AContenu)
+{
+    int32_t s = 0;
+    for (const TypeProgrammeContenu& c : ContenusParOrdre(AContenu.NoProgramme))
+        if (AContenu.NoOrdre == 0 || c.NoOrdre < AContenu.NoOrdre)
+            s += c.NbSeance;
+    return s;
+}
+
+QString LibelleSeances(const TypeProgrammeContenu& AContenu)
+{
+    const int32_t s = SeancesAvant(AContenu);
+    const QString mot = Txt_(u"SupProgrammeContenuNumeroSeance");
+    QString t = mot + QString::number(s + 1);
+    if (AContenu.NbSeance > 1)
+        t += QStringLiteral(" - ") + mot + QString::number(s + AContenu.NbSeance);
+    return t;
+}
+
+QString NumerosSeances(const TypeProgrammeContenu& AContenu)
+{
+    if (AContenu.NbSeance <= 0)
+        return QString();
+    const int32_t s = SeancesAvant(AContenu);
+    if (AContenu.NbSeance == 1)
+        return QString::number(s + 1);
+    if (AContenu.NbSeance == 2)
+        return QString::number(s + 1) + QStringLiteral(", ") + QString::number(s + 2);
+    return QString::number(s + 1) + QStringLiteral(" - ") + QString::number(s + AContenu.NbSeance);
+}
+
+bool EstProfesseur(uint32_t ARessource)
+{
+    TypeRessource r;
+    return BaseOVCourante().XiRessource()->TryGet(ARessource, r) && r.Genre == TypeGenreRessource::Professeur;
+}
+
+// Walks the numbers with ACurseur on each, until AMethode answers true; the cursor put back.
+bool ParcourirNumeros(TGestionCourant_* ACurseur, const std::vector<uint32_t>& ANumeros, const TMethodeParcours& AMethode,
+                      void* AParametre)
+{
+    TGardeCurseur garde(ACurseur);
+    bool resultat = false;
+    for (uint32_t n : ANumeros) {
+        if (!ACurseur->Acceder(n))
+            continue;
+        resultat = AppelerParcours(AMethode, AParametre);
+        if (resultat)
+            break;
+    }
+    return resultat;
+}
+
+// The programmes of the resource, ascending.
+std::vector<uint32_t> ProgrammesPossedes(uint32_t ARessource)
+{
+    std::vector<uint32_t> r = Programmes()->NumerosArticlesDeRessourceNumero(ARessource);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void AttacherDocumentsDe(uint32_t AOrigine, uint32_t ACopie)
+{
+    for (uint32_t d : DocumentsJointsDuContenu(AOrigine)) {
+        const bool attache = enveloppes::Modifier<IServiceDocumentJoint>(
+            [&](IServiceDocumentJoint& s) { return s.AjouterAuProgrammeContenu(d, ACopie); });
+        (void)attache; // a document that could not be attached leaves the copy without it
+    }
+}
+
+// The copy of AOrigine's description, lessons and documents onto ACopie, and its order when
+// asked.
+void CopierContenu(const TypeProgrammeContenu& AOrigine, uint32_t ANumeroOrigine, uint32_t ACopie, bool AAvecOrdre)
+{
+    bool ok = ModifierDescriptionContenuProgramme(ACopie, AOrigine.Description);
+    ok = ModifierNbSeanceContenuProgramme(ACopie, AOrigine.NbSeance) && ok;
+    if (AAvecOrdre)
+        ok = ModifierNoOrdreContenuProgramme(ACopie, AOrigine.NoOrdre, false) && ok;
+    (void)ok; // each change is the service's to refuse; the copy goes on with the others
+    AttacherDocumentsDe(ANumeroOrigine, ACopie);
+}
+
+// Tries the copy names until ACreer accepts one or the tries run out; 0 when none was accepted.
+template <class F>
+uint32_t CreerSousNomDeCopie(const QString& AOrigine, int32_t ATailleMaxi, F&& ACreer)
+{
+    TNomCopie copie;
+    copie.InitialiserNomCopie(AOrigine, QString(), QString(), ATailleMaxi, EssaisCopie, false);
+    QString nom;
+    do {
+        copie.NomCopieSuivant(nom);
+        uint32_t n = 0;
+        if (!nom.isEmpty() && ACreer(nom, n))
+            return n;
+    } while (!copie.NomCopieEssaisEpuises());
+    return 0;
+}
+
+} // namespace
+
+bool CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero)
+{
+    return enveloppes::Creer<IServiceProgrammeContenu>(
+        QStringLiteral("TXiProgrammeContenu"), ANumero,
+        [&](IServiceProgrammeContenu& s, uint32_t& n) { s.Creer(ANumeroProgramme, ANom, n); });
+}
+
+bool CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
+                                     std::vector<uint32_t>& ANumeros)
+{
+    ANumeros.clear();
+    return enveloppes::Modifier<IServiceProgrammeContenu>(
+        [&](IServiceProgrammeContenu& s) { s.CreerXNouveaux(ANumeroProgramme, ANombre, ATexte, ANumeros); });
+}
+
+bool ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom)
+{
+    return enveloppes::Modifier<IServiceProgrammeContenu>([&](IServiceProgrammeContenu& s) { s.ModifierNom(ANumero, ANom); });
+}
+
+bool ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription)
+{
+    return enveloppes::Modifier<IServiceProgrammeContenu>(
+        [&](IServiceProgrammeContenu& s) { s.ModifierDescription(ANumero, ADescription); });
+}
+
+bool ModifierDescriptionContenuProgrammeCourant(const QString& ADescription)
+{
+    return ModifierDescriptionContenuProgramme(Contenus()->_Courant()->Numero(), ADescription);
+}
+
+bool ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion)
+{
+    return enveloppes::Modifier<IServiceProgrammeContenu>(
+        [&](IServiceProgrammeContenu& s) { s.ModifierNoOrdre(ANumero, ANoOrdre, AAvecInversion); });
+}
+
+bool ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion)
+{
+    return ModifierNoOrdreContenuProgramme(Contenus()->_Courant()->Numero(), ANoOrdre, AAvecInversion);
+}
+
+bool ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance)
+{
+    return enveloppes::Modifier<IServiceProgrammeContenu>(
+        [&](IServiceProgrammeContenu& s) { s.ModifierNbSeance(ANumero, ANbSeance); });
+}
+
+bool ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance)
+{
+    return ModifierNbSeanceContenuProgramme(Contenus()->_Courant()->Numero(), ANbSeance);
+}
+
+bool SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros)
+{
+    return enveloppes::Tableau<IServiceProgrammeContenu>(
+        ANumeros, [&](IServiceProgrammeContenu& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
+}
+
+bool CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero)
+{
+    return enveloppes::Creer<IServiceProgramme>(QStringLiteral("TXiProgramme"), ANumero,
+                                                [&](IServiceProgramme& s, uint32_t& n) { s.Creer(ANumeroRessource, ANom, n); });
+}
+
+bool ModifierNomProgramme(uint32_t ANumero, const QString& ANom)
+{
+    return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierNom(ANumero, ANom); });
+}
+
+bool SupprimerProgrammes(const std::vector<uint32_t>& ANumeros)
+{
+    return enveloppes::Tableau<IServiceProgramme>(
+        ANumeros, [&](IServiceProgramme& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
+}
+
+QString NomContenuProgrammeCourant()
+{
+    return Contenus()->_Courant()->Contenu.Nom;
+}
+
+QString NomContenuProgramme(uint32_t ANumero)
+{
+    return LireContenu(ANumero).Nom;
+}
+
+QString DescriptionContenuProgrammeCourant()
+{
+    return Contenus()->_Courant()->Contenu.Description;
+}
+
+QString DescriptionContenuProgramme(uint32_t ANumero)
+{
+    return LireContenu(ANumero).Description;
+}
+
+int32_t NoOrdreContenuProgrammeCourant()
+{
+    return Contenus()->_Courant()->Contenu.NoOrdre;
+}
+
+int32_t NoOrdreContenuProgramme(uint32_t ANumero)
+{
+    return LireContenu(ANumero).NoOrdre;
+}
+
+int32_t NbSeanceContenuProgrammeCourant()
+{
+    return Contenus()->_Courant()->Contenu.NbSeance;
+}
+
+int32_t NbSeanceContenuProgramme(uint32_t ANumero)
+{
+    return LireContenu(ANumero).NbSeance;
+}
+
+uint32_t ProgrammeDuContenu(uint32_t ANumero)
+{
+    return LireContenu(ANumero).NoProgramme;
+}
+
+uint32_t NumeroContenuDeProgrammeEtOrdre(int32_t ANoOrdre, uint32_t ANumeroProgramme)
+{
+    TypeProgrammeContenu masque;
+    masque.NoProgramme = ANumeroProgramme;
+    masque.NoOrdre = ANoOrdre;
+    return Contenus()->FIndexParNoProgrammeEtNoOrdre->TrouverNumero(masque);
+}
+
+std::vector<uint32_t> DocumentsJointsDuContenu(uint32_t ANumeroContenu)
+{
+    std::vector<uint32_t> r =
+        BaseOVCourante().XiRelationDocumentJoint()->NumerosDocumentsJointsDeProgrammeContenuNumero(ANumeroContenu);
+    TrierSansDoublon(r);
+    return r;
+}
+
+QString NomsDocumentsJointsDuContenu(uint32_t ANumeroContenu)
+{
+    QStringList noms;
+    for (uint32_t d : DocumentsJointsDuContenu(ANumeroContenu))
+        noms << TDocumentJoint::StrNomDocument(d);
+    return noms.join(QStringLiteral(", "));
+}
+
+QString LibelleSeancesContenuCourant()
+{
+    return LibelleSeances(Contenus()->_Courant()->Contenu);
+}
+
+QString LibelleSeancesContenu(uint32_t ANumero)
+{
+    TypeProgrammeContenu c;
+    return Contenus()->TryGet(ANumero, c) ? LibelleSeances(c) : QString();
+}
+
+QString NumerosSeancesContenuCourant()
+{
+    return NumerosSeances(Contenus()->_Courant()->Contenu);
+}
+
+QString NumerosSeancesContenu(uint32_t ANumero)
+{
+    TypeProgrammeContenu c;
+    return Contenus()->TryGet(ANumero, c) ? NumerosSeances(c) : QString();
+}
+
+QString NomProgrammeCourant()
+{
+    return Programmes()->_Courant()->Contenu.Nom;
+}
+
+QString NomProgramme(uint32_t ANumero)
+{
+    return LireProgramme(ANumero).Nom;
+}
+
+uint32_t RessourceDuProgramme(uint32_t ANumero)
+{
+    return LireProgramme(ANumero).NoRessource;
+}
+
+bool ProgrammeEstDeploye(uint32_t ANumero)
+{
+    return LireProgramme(ANumero).EstDeploye;
+}
+
+uint32_t NombreContenusDuProgramme(uint32_t ANumeroProgramme)
+{
+    return static_cast<uint32_t>(Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme).size());
+}
+
+int32_t NombreSeancesDuProgramme(uint32_t ANumeroProgramme)
+{
+    int32_t n = 0;
+    for (const TypeProgrammeContenu& c : ContenusParOrdre(ANumeroProgramme))
+        n += c.NbSeance;
+    return n;
+}
+
+int32_t NoOrdreSuivantDuProgramme(uint32_t ANumeroProgramme)
+{
+    int32_t maxi = 0;
+    for (const TypeProgrammeContenu& c : ContenusParOrdre(ANumeroProgramme))
+        maxi = std::max(maxi, c.NoOrdre);
+    return std::max(maxi + 1, 1);
+}
+
+uint32_t ContenuDeLaSeance(int32_t ASeance, uint32_t ANumeroProgramme)
+{
+    if (ANumeroProgramme == 0)
+        return 0;
+    int32_t total = 0;
+    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
+        const int32_t nb = Contenus()->Get(n).NbSeance;
+        if (total < ASeance && ASeance <= total + nb)
+            return n;
+        total += nb;
+    }
+    return 0;
+}
+
+bool AccederProgrammeParNom(const QString& ANom, uint32_t ANumeroRessource)
+{
+    TIndexComparaison<TypeProgramme>* index = Programmes()->FIndexParRessourceEtNom;
+    TypeProgramme masque;
+    masque.NoRessource = ANumeroRessource;
+    masque.Nom = ANom;
+    TypeIter<TypeProgramme> it = index->InitSearch(masque);
+    if (it.Avancer() && it.FArticle)
+        Programmes()->_Courant()->Acceder(it.FArticle->FNumero);
+    else
+        Programmes()->_Courant()->AccederAuDernier(index);
+    return true;
+}
+
+bool ProgrammeAUnServiceAssocie(uint32_t ANumeroProgramme)
+{
+    const std::vector<uint32_t> relations = RelationsProgramme()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme);
+    return !relations.empty() && RelationsProgramme()->_Courant()->Acceder(relations.front());
+}
+
+std::vector<uint32_t> ProgrammesDeRessource(uint32_t ANumeroRessource, bool AProfesseur)
+{
+    std::vector<uint32_t> r;
+    if (EstProfesseur(ANumeroRessource) != AProfesseur)
+        return r;
+    for (uint32_t n : RelationsProgramme()->NumerosArticlesDeRessourceNumero(ANumeroRessource))
+        r.push_back(RelationsProgramme()->Get(n).NumeroProgramme);
+    TrierSansDoublon(r);
+    return r;
+}
+
+std::vector<uint32_t> RessourcesDuServiceAssocie(uint32_t ANumeroProgramme, uint32_t AIdentRPR, uint32_t ANumeroMatiere,
+                                                 bool AProfesseurs)
+{
+    TypeRelationProgrammeRessource masque;
+    masque.NumeroProgramme = ANumeroProgramme;
+    masque.NumeroMatiere = ANumeroMatiere;
+    masque.IdentRPR = AIdentRPR;
+    std::vector<uint32_t> r;
+    for (TArticle<TypeRelationProgrammeRessource>* a :
+         RelationsProgramme()->IndexParProgrammeRessourceEtMatiere()->TrouverArticles(masque, 3))
+        if (EstProfesseur(a->Contenu.NumeroRessource) == AProfesseurs)
+            r.push_back(a->Contenu.NumeroRessource);
+    TrierSansDoublon(r);
+    return r;
+}
+
+namespace {
+
+// Each (programme, group) of subject M whose resources are exactly the two sets, programmes
+// ascending then groups ascending.
+template <class F>
+void ParcourirServicesConformes(uint32_t AMatiere, const std::vector<uint32_t>& ARessources,
+                                const std::vector<uint32_t>& AProfesseurs, F&& AVisiter)
+{
+    std::vector<uint32_t> programmes;
+    std::vector<uint32_t> groupes;
+    for (uint32_t n : RelationsProgramme()->NumerosArticlesDeMatiereNumero(AMatiere)) {
+        const TypeRelationProgrammeRessource r = RelationsProgramme()->Get(n);
+        programmes.push_back(r.NumeroProgramme);
+        groupes.push_back(r.IdentRPR);
+    }
+    TrierSansDoublon(programmes);
+    TrierSansDoublon(groupes);
+    std::vector<uint32_t> ressources = ARessources;
+    std::vector<uint32_t> professeurs = AProfesseurs;
+    TrierSansDoublon(ressources);
+    TrierSansDoublon(professeurs);
+    TypeProgramme p;
+    for (uint32_t programme : programmes) {
+        if (!Programmes()->TryGet(programme, p))
+            continue;
+        for (uint32_t groupe : groupes)
+            if (RessourcesDuServiceAssocie(programme, groupe, AMatiere, false) == ressources
+                && RessourcesDuServiceAssocie(programme, groupe, AMatiere, true) == professeurs)
+                if (AVisiter(programme, p, groupe))
+                    return;
+    }
+}
+
+} // namespace
+
+std::vector<uint32_t> ProgrammesDuService(uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources,
+                                          const std::vector<uint32_t>& AProfesseurs)
+{
+    std::vector<uint32_t> r;
+    ParcourirServicesConformes(ANumeroMatiere, ARessources, AProfesseurs,
+                               [&](uint32_t AProgramme, const TypeProgramme&, uint32_t) {
+                                   if (r.empty() || r.back() != AProgramme)
+                                       r.push_back(AProgramme);
+                                   return false;
+                               });
+    return r;
+}
+
+uint32_t ProgrammeDuServiceDeRessource(uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
+                                       uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources)
+{
+    uint32_t trouve = 0;
+    ParcourirServicesConformes(ANumeroMatiere, ARessources, AProfesseurs,
+                               [&](uint32_t AProgramme, const TypeProgramme& P, uint32_t) {
+                                   if (P.NoRessource == ANumeroRessource)
+                                       trouve = AProgramme;
+                                   return trouve != 0;
+                               });
+    return trouve;
+}
+
+uint32_t IdentServiceDeRessource(uint32_t ANumeroRessource, const std::vector<uint32_t>& AProfesseurs,
+                                 uint32_t ANumeroMatiere, const std::vector<uint32_t>& ARessources)
+{
+    uint32_t trouve = 0;
+    bool vu = false;
+    ParcourirServicesConformes(ANumeroMatiere, ARessources, AProfesseurs,
+                               [&](uint32_t, const TypeProgramme& P, uint32_t AGroupe) {
+                                   if (P.NoRessource == ANumeroRessource) {
+                                       trouve = AGroupe;
+                                       vu = true;
+                                   }
+                                   return vu;
+                               });
+    return trouve;
+}
+
+bool ParcourirContenusDuProgramme(uint32_t ANumeroProgramme, int32_t AOrdreMax, const TMethodeParcours& AMethode,
+                                  void* AParametre)
+{
+    std::vector<uint32_t> contenus;
+    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme))
+        if (AOrdreMax == 0 || Contenus()->Get(n).NoOrdre < AOrdreMax)
+            contenus.push_back(n);
+    TrierSansDoublon(contenus);
+    return ParcourirNumeros(Contenus()->_Courant(), contenus, AMethode, AParametre);
+}
+
+bool ParcourirProgrammesDeRessource(uint32_t ANumeroRessource, void* AValeur, const TMethodeParcours& AMethode)
+{
+    return ParcourirNumeros(Programmes()->_Courant(), ProgrammesPossedes(ANumeroRessource), AMethode, AValeur);
+}
+
+bool ParcourirProgrammesDeRessourcePourImpression(uint32_t ANumeroRessource, void* AParametre,
+                                                  const TMethodeImpressionProgramme& AMethode, void* AFiche)
+{
+    bool resultat = false;
+    for (uint32_t p : Programmes()->NumerosArticlesDeRessourceNumero(ANumeroRessource)) {
+        if (!Programmes()->_Courant()->Acceder(p))
+            continue;
+        resultat = AMethode ? AMethode(AFiche, AParametre) : false;
+    }
+    return resultat;
+}
+
+void DecalerOrdresContenusApres(uint32_t ANumeroProgramme, int32_t AOrdre)
+{
+    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
+        const int32_t ordre = Contenus()->Get(n).NoOrdre;
+        if (ordre > AOrdre && !ModifierNoOrdreContenuProgramme(n, ordre - 1, false))
+            continue; // refused by the service: the content keeps its order
+    }
+}
+
+void DecalerOrdresContenusAPartirDe(uint32_t ANumeroProgramme, int32_t AOrdre)
+{
+    for (uint32_t n : Contenus()->NumerosArticlesDeProgrammeNumero(ANumeroProgramme)) {
+        const int32_t ordre = Contenus()->Get(n).NoOrdre;
+        if (ordre >= AOrdre && !ModifierNoOrdreContenuProgramme(n, ordre + 1, false))
+            continue; // refused by the service: the content keeps its order
+    }
+}
+
+uint32_t DupliquerContenusProgramme(std::vector<uint32_t>& ANumeros)
+{
+    TGardeCurseur garde(Contenus()->_Courant());
+    std::vector<uint32_t> copies;
+    uint32_t echecs = 0;
+    for (uint32_t origine : ANumeros) {
+        TypeProgrammeContenu c;
+        if (!Contenus()->TryGet(origine, c)) {
+            ++echecs;
+            continue;
+        }
+        const uint32_t copie = CreerSousNomDeCopie(c.Nom, TailleMaxiCopieContenu, [&](const QString& ANom, uint32_t& n) {
+            return CreerContenuProgramme(c.NoProgramme, ANom, n);
+        });
+        if (copie == 0) {
+            ++echecs;
+            continue;
+        }
+        copies.push_back(copie);
+        CopierContenu(c, origine, copie, false);
+    }
+    ANumeros = std::move(copies);
+    return echecs;
+}
+
+uint32_t DupliquerProgrammes(std::vector<uint32_t>& ANumeros)
+{
+    TGardeCurseur garde{Programmes()->_Courant(), Contenus()->_Courant()};
+    std::vector<uint32_t> copies;
+    uint32_t echecs = 0;
+    for (uint32_t origine : ANumeros) {
+        TypeProgramme p;
+        if (!Programmes()->TryGet(origine, p)) {
+            ++echecs;
+            continue;
+        }
+        const uint32_t copie = CreerSousNomDeCopie(p.Nom, TailleMaxiCopieProgramme, [&](const QString& ANom, uint32_t& n) {
+            return CreerProgramme(p.NoRessource, ANom, n);
+        });
+        if (copie == 0) {
+            ++echecs;
+            continue;
+        }
+        copies.push_back(copie);
+        std::vector<uint32_t> contenus = Contenus()->NumerosArticlesDeProgrammeNumero(origine);
+        TrierSansDoublon(contenus);
+        for (uint32_t n : contenus) {
+            const TypeProgrammeContenu c = Contenus()->Get(n);
+            uint32_t nouveau = 0;
+            if (CreerContenuProgramme(copie, c.Nom, nouveau))
+                CopierContenu(c, n, nouveau, true);
+        }
+    }
+    ANumeros = std::move(copies);
+    return echecs;
+}
+
+} // namespace orv

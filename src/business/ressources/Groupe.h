@@ -1,0 +1,22 @@
+#pragma once
+// Groups: a group (genre Groupe) gathers classes, TD parts and options through resource
+// relations from the group to each member. TGroupe is a holder of class operations (a
+// namespace). Used from the user-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+namespace TGroupe {
+
+// The members, ascending; empty when the resource is not a group (its own row never counts).
+std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t ANumeroGroupe);
+// The same as TypeRessourceEx, sorted by genre and number.
+TypeRessourceExDynArray ListeComposantesExDeGroupeEx(const TypeRessourceEx& AGroupe);
+
+} // namespace TGroupe
+
+} // namespace orv

@@ -1,0 +1,331 @@
+#include "business/ressources/Salle.h"
+
+#include "business/occupation/Occupation.h"
+#include "business/occupation/OccupationRessource.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "business/parcours/Parcours.h"
+#include "business/relations/RelationRessources.h"
+#include "core/traduction/Dictionnaire.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/requetes/RequetesSalles.h"
+#include "timetable/tables/RelationFamille.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orv {
+
+namespace {
+
+const TypeRessource* ArticleSalle(TBaseXiOV& ABase, uint32_t ANumero)
+{
+    const TArticle<TypeRessource>* a = ANumero ? ABase.XiRessource()->GetArticle(ANumero) : nullptr;
+    return a && a->Contenu.Genre == TypeGenreRessource::Salle ? &a->Contenu : nullptr;
+}
+
+bool EstGroupe(const TypeRessource& ASalle)
+{
+    return ASalle.NombreSalles > 1;
+}
+
+uint32_t RessourceCourante(TBaseXiOV& ABase)
+{
+    return ABase.XiRessource()->_Courant()->Numero();
+}
+
+// The room counts for the group: the group itself, or a room the group is linked to.
+bool SalleDuGroupe(uint32_t AGroupe, uint32_t ASalle)
+{
+    return ASalle == AGroupe || (ASalle != 0 && TRelationRessources::NumeroRelationEntreRessources(AGroupe, ASalle) != 0);
+}
+
+} // namespace
+
+// ---- conformity
+
+bool TSalle::LaSalleEstConformeAuCritereSiteFamilleEffectif(uint32_t ANumeroRessource, uint32_t ANumeroSite,
+                                                            const std::vector<uint32_t>& ATabCritereFamilleSalle,
+                                                            uint32_t AEffectif)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TArticle<TypeRessource>* a = base.XiRessource()->GetArticle(ANumeroRessource);
+    if (!a)
+        return false;
+    const TypeRessource& salle = a->Contenu;
+    if (ANumeroSite != 0 && salle.NumeroSite != ANumeroSite)
+        return false;
+    if (AEffectif != 0 && salle.EffectifSaisi != 0 && salle.EffectifSaisi < AEffectif)
+        return false;
+    if (ATabCritereFamilleSalle.empty())
+        return true;
+    const std::vector<uint32_t> familles =
+        base.XiRelationFamille()->NumerosSousFamillesDElementNumeroEtGenre(ANumeroRessource, TypeGenreFamilles::GF_Salles);
+    return std::all_of(ATabCritereFamilleSalle.begin(), ATabCritereFamilleSalle.end(), [&familles](uint32_t f) {
+        return std::find(familles.begin(), familles.end(), f) != familles.end();
+    });
+}
+
+std::vector<uint32_t> TSalle::ListeSalleDeSiteFamilleEffectif(uint32_t ANumeroSite,
+                                                              const std::vector<uint32_t>& ATabCritereFamilleSalle,
+                                                              uint32_t AEffectif)
+{
+    TXiRessource* table = BaseOVCourante().XiRessource();
+    TypeRessource masque;
+    masque.Genre = TypeGenreRessource::Salle;
+    std::set<uint32_t> salles;
+    for (uint32_t n : table->FIndexParGenreNomEtCode->TrouverNumeros(masque, 1))
+        if (LaSalleEstConformeAuCritereSiteFamilleEffectif(n, ANumeroSite, ATabCritereFamilleSalle, AEffectif))
+            salles.insert(n);
+    return {salles.begin(), salles.end()};
+}
+
+bool TSalle::ListeSalleEstConformeSiteFamilleEffectif(const std::vector<uint32_t>& AListeSalle, uint32_t ANumeroSite,
+                                                      const std::vector<uint32_t>& ATabCritereFamilleSalle,
+                                                      uint32_t AEffectif)
+{
+    return std::all_of(AListeSalle.begin(), AListeSalle.end(), [&](uint32_t s) {
+        return LaSalleEstConformeAuCritereSiteFamilleEffectif(s, ANumeroSite, ATabCritereFamilleSalle, AEffectif);
+    });
+}
+
+// ---- number of rooms
+
+int32_t VerifierNombreSalles(uint32_t ANumeroSalle, uint32_t ANombreSalles)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TypeRessource* salle = ArticleSalle(base, ANumeroSalle);
+    if (!salle)
+        return VerifPasUneSalle;
+    const bool groupe = EstGroupe(*salle);
+    const uint32_t nombre = salle->NombreSalles;
+    if (!groupe && ANombreSalles >= 2)
+        return base.RequetesSalles()->NumeroGroupeDeSalles(ANumeroSalle) != 0 ? VerifSalleDansUnGroupe
+                                                                                : VerifSalleDevientGroupe;
+    if (groupe && nombre < ANombreSalles)
+        return VerifGroupeAugmente;
+    if (!groupe || ANombreSalles >= nombre)
+        return VerifSalleInchangee;
+
+    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGardeCurseur garde(curseur);
+    curseur->Acceder(ANumeroSalle);
+    if (ANombreSalles < 2) {
+        if (base.RequetesRessources()->ListePartiesDeRessourceNumero(ANumeroSalle, false).size() >= 2)
+            return VerifGroupeNonVide;
+        const uint32_t utilisation = UtilisationMaxSalleCouranteParCours();
+        if (utilisation == 0)
+            return VerifGroupeDevientSalle;
+        if (utilisation >= 2)
+            return VerifPlusDUneSalleUtilisee;
+        return CoursSimultanesDansSalleCourante() ? VerifPlusDUneSalleSimultanee : VerifGroupeDevientSalle;
+    }
+    return ANombreSalles < NombreSallesNecessairesGroupe() ? VerifNombreSallesTropFaible : VerifGroupeDiminue;
+}
+
+QString TexteVerificationNombreSalles(int32_t ACode, uint32_t ANombreNecessaire)
+{
+    const QString ligne = QStringLiteral("\n");
+    switch (ACode) {
+    case VerifSalleDansUnGroupe:
+        return Txt_(u"SupAffRessourceSalleAppartientRegroupement");
+    case VerifNombreSallesTropFaible:
+        return Txt_(u"SupAffRessourceIlyaDeja") + QLatin1Char(' ') + QString::number(ANombreNecessaire) +
+               QLatin1Char(' ') + Txt_(u"SupAffRessourceSallesUtiliseesDansRegroupement");
+    case VerifPlusDUneSalleUtilisee:
+        return Txt_(u"SupAffRessourceTransformationImpossibleEnSalleRaison") + ligne +
+               Txt_(u"SupAffRessourceTransformationEnSalleImpossible");
+    case VerifPlusDUneSalleSimultanee:
+        return Txt_(u"SupAffRessourceTransformationDeGroupeEnSalleImpossible") + ligne +
+               Txt_(u"SupAffRessourceTransformationDeGroupeEnSalleImpossibleSuite");
+    case VerifGroupeNonVide:
+        return Txt_(u"SupAffRessourceTransformationDeGroupeEnSalleImpossible") + ligne +
+               Txt_(u"SupAffRessourceTransformationDeGroupeEnSalleImpossibleSuite2");
+    default:
+        return QString();
+    }
+}
+
+bool RessourceCouranteEstSalleSimple()
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TypeRessource* salle = ArticleSalle(base, RessourceCourante(base));
+    return salle && salle->NombreSalles == 1;
+}
+
+bool SalleDansGroupeDeSalles(uint32_t ANumeroRessource)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TypeRessource* salle = ArticleSalle(base, ANumeroRessource);
+    return salle && !EstGroupe(*salle) && base.RequetesSalles()->NumeroGroupeDeSalles(ANumeroRessource) != 0;
+}
+
+bool SalleCouranteDansGroupeDeSalles()
+{
+    return SalleDansGroupeDeSalles(RessourceCourante(BaseOVCourante()));
+}
+
+uint32_t NombreSallesMembresDuGroupe(uint32_t ANumeroGroupe)
+{
+    return uint32_t(BaseOVCourante().RequetesSalles()->ListeSallesDuGroupeDeSalles(ANumeroGroupe).Count());
+}
+
+uint32_t NombreSallesDuGroupeDansCoursCourant(uint32_t ANumeroGroupe)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    uint32_t nombre = 0;
+    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtGenre(base.XiCours()->_Courant()->Numero(),
+                                                                          TypeGenreRessource::Salle))
+        if (SalleDuGroupe(ANumeroGroupe, base.XiRelationCours()->GetArticle(n)->Contenu.NumeroRessource))
+            ++nombre;
+    return nombre;
+}
+
+void CompterSallesDuGroupeParSemaine(uint32_t ANumeroGroupe, const TypeDomaine& ADomaine, uint32_t& AMax,
+                                     std::array<uint32_t, 52>& ANombres)
+{
+    ANombres.fill(0);
+    AMax = 0;
+    TBaseXiOV& base = BaseOVCourante();
+    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtGenre(base.XiCours()->_Courant()->Numero(),
+                                                                          TypeGenreRessource::Salle)) {
+        const TypeRelationCours& r = base.XiRelationCours()->GetArticle(n)->Contenu;
+        if (!SalleDuGroupe(ANumeroGroupe, r.NumeroRessource))
+            continue;
+        PourChaqueSemaineDe(r.DomaineRelation & ADomaine, [&](uint32_t s) { AMax = std::max(AMax, ++ANombres[s - 1]); });
+    }
+}
+
+uint32_t UtilisationMaxSalleParCoursCourant(const TypeDomaine& ADomaine)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    std::array<uint32_t, 53> parSemaine{};
+    uint32_t max = 0;
+    for (uint32_t n : base.XiRelationCours()->NumerosArticlesDeCoursEtRessource(base.XiCours()->_Courant()->Numero(),
+                                                                               RessourceCourante(base)))
+        PourChaqueSemaineDe(base.XiRelationCours()->GetArticle(n)->Contenu.DomaineRelation & ADomaine,
+                            [&](uint32_t s) { max = std::max(max, ++parSemaine[s]); });
+    return max;
+}
+
+uint32_t UtilisationMaxSalleCouranteParCours()
+{
+    uint32_t max = 0;
+    ParcourirCoursDeRessourceCourante(
+        [&max](void*) {
+            max = std::max(max, UtilisationMaxSalleParCoursCourant(DomainePlein));
+            return false;
+        },
+        nullptr, false, false, DomainePlein);
+    return max;
+}
+
+bool CoursSimultanesDansSalleCourante()
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
+    // One week set per place of the week: the weeks already taken there.
+    std::vector<TypeDomaine> prises(places);
+    return ParcourirCoursDeRessourceCourante(
+        [&](void*) {
+            const TArticle<TypeCours>* a = base.XiCours()->GetArticle(base.XiCours()->_Courant()->Numero());
+            const TArticle<TypeRelationCours>* r =
+                base.XiRelationCours()->GetArticle(base.XiRelationCours()->_Courant()->Numero());
+            if (!a || !r)
+                return false;
+            const TypeCours& c = a->Contenu;
+            if (c.ParenteCours == TypeParenteCours::CoursPere ||
+                (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
+                return false;
+            const TypeDomaine w = c.DomaineCours & r->Contenu.DomaineRelation;
+            if (w.EstVide() || c.Duree == 0 || c.Place >= places)
+                return false;
+            // A course run past the week (after a change of grid or an import) stops at its end.
+            const uint32_t fin = std::min<uint64_t>(uint64_t(c.Place) + c.Duree, places);
+            for (uint32_t p = c.Place; p < fin; ++p) {
+                if (DomainesSeRencontrent(prises[p], w))
+                    return true;
+                prises[p] = UnionDomaines(prises[p], w);
+            }
+            return false;
+        },
+        nullptr, false, false, DomainePlein);
+}
+
+uint32_t NombreSallesNecessairesGroupe()
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t groupe = RessourceCourante(base);
+    uint32_t membres = 0;
+    ParcourirSallesLieesDeSalleCourante(
+        [&membres](void*) {
+            ++membres;
+            return false;
+        },
+        nullptr);
+    uint32_t parCours = 0;
+    ParcourirCoursDeRessourceCourante(
+        [&](void*) {
+            parCours = std::max(parCours, NombreSallesDuGroupeDansCoursCourant(groupe));
+            return false;
+        },
+        nullptr, false, false, DomainePlein);
+    const uint32_t places = base.ParametresTemps()->PlacesParSemaine();
+    const uint32_t simultanees = places == 0 ? 0 : OccupationMaxSurPlaces(DomainePlein, 0, places - 1);
+    return std::max({membres, parCours, simultanees});
+}
+
+uint32_t OccupationMaxSurPlaces(const TypeDomaine& ADomaine, uint32_t APremierePlace, uint32_t ADernierePlace)
+{
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
+    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    uint32_t max = 0;
+    const uint32_t fin = std::min<uint64_t>(uint64_t(ADernierePlace) + 1, tableau->size());
+    for (uint32_t p = APremierePlace; p < fin; ++p)
+        max = std::max(max, NumeroOccupation((*tableau)[p]));
+    return max;
+}
+
+uint32_t OccupationMaxHorsPlaces(const TypeDomaine& ADomaine, const TypeOccupation& APlaces)
+{
+    TypePtrTableauParPlace tableau = AllouerTableauParPlace();
+    CalculerRubriqueSurDomaine(ADomaine, *tableau, false);
+    uint32_t max = 0;
+    for (uint32_t p = 0; p < tableau->size(); ++p)
+        if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))
+            max = std::max(max, NumeroOccupation((*tableau)[p]));
+    return max;
+}
+
+uint32_t OccupationMaxGroupeDeSallesSurPlaces(uint32_t ANumeroSalle, const TypeDomaine& ADomaine,
+                                              uint32_t APremierePlace, uint32_t ADernierePlace)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const TypeRessource* salle = ArticleSalle(base, ANumeroSalle);
+    if (!salle || !EstGroupe(*salle))
+        return 0;
+    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGardeCurseur garde(curseur);
+    curseur->Acceder(ANumeroSalle);
+    return OccupationMaxSurPlaces(ADomaine, APremierePlace, ADernierePlace);
+}
+
+bool RessourceEstPubliee(uint32_t ANumeroRessource)
+{
+    const TArticle<TypeRessource>* a = BaseOVCourante().XiRessource()->GetArticle(ANumeroRessource);
+    return a && a->Contenu.EstPublie;
+}
+
+bool RessourceAvecReceptionSMS(uint32_t ANumeroRessource)
+{
+    const TArticle<TypeRessource>* a = BaseOVCourante().XiRessource()->GetArticle(ANumeroRessource);
+    return a && a->Contenu.AvecReceptionSMS;
+}
+
+} // namespace orv

@@ -1,0 +1,151 @@
+#include "business/rubriques/EditeurDomaine.h"
+#include "business/rubriques/Rubrique.h"
+
+#include "business/parcours/OperationsDomaine.h"
+#include "business/testing/BaseEssaiRelations.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using R = TypeGenreRubrique;
+using G = TypeGenreRessource;
+
+TypeDomaine S(uint32_t ADebut, uint32_t AFin)
+{
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+std::unique_ptr<TRubrique> Rubrique(R AGenre, uint32_t ARessource, const QString& ALibelle, uint32_t ARelation = 0,
+                                    const TypeDomaine& ASemaines = TypeDomaine())
+{
+    auto r = std::make_unique<TRubrique>(ARessource, AGenre);
+    r->LibelleRubrique = ALibelle;
+    r->NumeroRelationCours = ARelation;
+    r->NombreCoursAssocies = 1;
+    r->SetDomaineRubrique(ASemaines);
+    r->SetDomaineCoursRubrique(ASemaines);
+    return r;
+}
+
+TEST(Rubriques, ConversionsEntreGenres)
+{
+    const std::pair<R, G> cas[] = {
+        {R::RubMatiere, G::Professeur}, {R::RubProfesseur, G::Professeur}, {R::RubGroupe, G::Groupe},
+        {R::RubClasse, G::Classe},      {R::RubTD, G::TD},                 {R::RubOption, G::Option},
+        {R::RubSalle, G::Salle},        {R::RubSalleDemande, G::Salle},
+    };
+    for (const auto& [rubrique, ressource] : cas)
+        EXPECT_EQ(GenreRubriqueVersGenreRessource(rubrique), ressource) << int(rubrique);
+    for (G g : {G::Professeur, G::Groupe, G::Classe, G::TD, G::Option, G::Salle})
+        EXPECT_EQ(GenreRubriqueVersGenreRessource(GenreRessourceVersGenreRubrique(g)), g);
+}
+
+TEST(Rubriques, FusionDesSallesEntreCours)
+{
+    TListeRubriques liste;
+    const TypeDomaine fiche = S(1, 20);
+    // One room in two course relations: two rubrics while compared within a course.
+    liste.InsererElement(Rubrique(R::RubSalle, 7, QStringLiteral("101"), 1, S(1, 10)), fiche, false);
+    liste.InsererElement(Rubrique(R::RubSalle, 7, QStringLiteral("101"), 2, S(11, 15)), fiche, false);
+    liste.InsererElement(Rubrique(R::RubSalle, 3, QStringLiteral("Amphi"), 3, S(1, 20)), fiche, false);
+    EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubSalle), 3u);
+
+    liste.SupprimerDoublons(fiche);
+    ASSERT_EQ(liste.NombreRubriquesDuGenre(R::RubSalle), 2u);
+    TRubrique* salle = liste.ChercherRubrique(R::RubSalle, 7);
+    ASSERT_NE(salle, nullptr);
+    EXPECT_EQ(salle->NumeroRelationCours, 0u);
+    EXPECT_EQ(salle->NombreCoursAssocies, 2);
+    EXPECT_EQ(salle->DomaineRubrique(), S(1, 15));
+    EXPECT_EQ(salle->DomaineCoursRubrique(), S(1, 15));
+    // The sheet's weeks, less those of the rubric merged in last.
+    EXPECT_EQ(salle->DomaineIncomplet, UnionDomaines(S(1, 10), S(16, 20)));
+    // Sorted by label: "101" before "Amphi".
+    EXPECT_EQ(liste.RubriqueNumeroDuGenre(1, R::RubSalle), salle);
+    EXPECT_EQ(liste.NumeroDeLaRubriqueDansLeGenre(salle), 1u);
+    EXPECT_EQ(liste.ChercherNumeroRubriqueDansGenre(R::RubSalle, 3), 2u);
+    EXPECT_EQ(liste.ChercherNumeroRubriqueDansGenre(R::RubSalle, 99), 0u);
+
+    // Equal teachers merge; with duplicates kept, they stay apart in sorted place.
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), fiche, true);
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), fiche, true);
+    EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubProfesseur), 1u);
+    liste.FAvecDoublons = true;
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), fiche, true);
+    liste.InsererElement(Rubrique(R::RubProfesseur, 4, QStringLiteral("Arnaud")), fiche, true);
+    EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubProfesseur), 3u);
+    EXPECT_EQ(liste.RubriqueNumeroDuGenre(1, R::RubProfesseur)->NumeroRessource(), 4u);
+}
+
+TEST(Rubriques, PositionsExtractionEtEditeurPartage)
+{
+    TListeRubriques liste;
+    EXPECT_EQ(liste.RubriqueNumero(1), nullptr);
+    liste.InsererElement(Rubrique(R::RubClasse, 10, QStringLiteral("6A")), TypeDomaine(), false);
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), TypeDomaine(), false);
+    TRubrique* matiere = nullptr;
+    {
+        auto m = Rubrique(R::RubMatiere, 2, QStringLiteral("Maths"));
+        matiere = m.get();
+        liste.InsererElement(std::move(m), TypeDomaine(), false);
+    }
+    // Kind after kind: the subject, then the teacher, then the class.
+    EXPECT_EQ(liste.RubriqueNumero(1), matiere);
+    EXPECT_EQ(liste.RubriqueNumero(2)->GenreRubrique(), R::RubProfesseur);
+    EXPECT_EQ(liste.RubriqueNumero(3)->GenreRubrique(), R::RubClasse);
+    EXPECT_EQ(liste.RubriqueNumero(4), nullptr);
+    EXPECT_EQ(liste.RubriqueNumeroDuGenre(0, R::RubClasse), nullptr);
+    EXPECT_EQ(liste.NombreRubriques(), 3u);
+    EXPECT_EQ(liste.ListeRubriques().front(), matiere);
+
+    // A rubric another list owns is not taken.
+    TListeRubriques autre;
+    auto etrangere = Rubrique(R::RubMatiere, 2, QStringLiteral("Maths"));
+    TRubrique* e = etrangere.get();
+    autre.InsererElement(std::move(etrangere), TypeDomaine(), false);
+    EXPECT_EQ(liste.ExtraireElement(e), nullptr);
+    EXPECT_EQ(liste.NombreRubriques(), 3u);
+    std::unique_ptr<TRubrique> extraite = liste.ExtraireElement(matiere);
+    EXPECT_EQ(extraite.get(), matiere);
+    EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubMatiere), 0u);
+
+    // The shared editor outlives the rubrics that showed it; an editor of the rubric's own goes.
+    struct TEditeur : TSXSkinCustomDomaine
+    {
+        explicit TEditeur(int& AVivants) : FVivants(AVivants) { ++FVivants; }
+        ~TEditeur() override { --FVivants; }
+        int& FVivants;
+    };
+    int vivants = 0;
+    auto partage = std::make_unique<TEditeur>(vivants);
+    DefinirEditeurDomainePartage(partage.get());
+    {
+        TRubrique a(1, R::RubSalle), b(2, R::RubSalle);
+        a.SetEditeurDomainePartage();
+        b.SetEditeurDomaine(std::unique_ptr<TSXSkinCustomDomaine>(partage.get()));
+        EXPECT_EQ(b.EditeurDomaine(), partage.get());
+        TRubrique c(3, R::RubSalle);
+        c.SetEditeurDomaine(std::make_unique<TEditeur>(vivants));
+        EXPECT_EQ(vivants, 2);
+    }
+    EXPECT_EQ(vivants, 1);
+    DefinirEditeurDomainePartage(nullptr);
+}
+
+TEST(Rubriques, GrillesDOccupation)
+{
+    test::TBaseEssaiVide f;
+    TRubrique r(1, R::RubProfesseur);
+    r.AllouerOccupations();
+    EXPECT_EQ(r.OccupationProtegee.size(), 4u);
+    EXPECT_TRUE(TMethodesBitSet::IsEmpty(r.VoeuxRubrique));
+    r.LibererOZM();
+    EXPECT_TRUE(r.DisponibilitesRubrique.empty());
+}
+
+} // namespace
+} // namespace orv

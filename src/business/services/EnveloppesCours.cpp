@@ -1,0 +1,276 @@
+// The course wrappers, one line each: the family, the operation, the arguments and the options
+// the wrapper fixes (placeholders of FamillesEnveloppes.h).
+
+#include "business/services/EnveloppesCours.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/relations/Compactage.h"
+#include "business/services/FamillesEnveloppes.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/AssociationCardinalDomaine.h"
+
+namespace orv {
+
+using namespace famillesservices;
+using S = IServiceCours;
+
+namespace {
+
+// The resources of the association in key order, and their week sets at the same positions.
+void ListesDeRessources(const TAssociationCardinalDomaine& ARessources, TTableauNumeros& ANumeros,
+                        TDomaineDynArray& ADomaines)
+{
+    for (const TypeNumeroEtDomaine& e : ARessources.GetListe()) {
+        ANumeros.push_back(e.Numero);
+        ADomaines.push_back(e.Domaine);
+    }
+}
+
+// Calls Creer, then stands the course cursor on the new course: the cursor's answer.
+bool CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
+                         bool AEstVariable, const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
+                         int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable) noexcept
+{
+    try {
+        TTableauNumeros ressources;
+        TDomaineDynArray domaines;
+        ListesDeRessources(ARessources, ressources, domaines);
+        uint32_t cree = 0;
+        enveloppes::ServiceOuvert<S>()->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours,
+                                              ADomainePotentiel, ANombreSemaine, AEstMobile, AEstCumulable,
+                                              TypeOptionsOrdreCours{}, cree);
+        return BaseOVCourante().XiCours()->_Courant()->Acceder(cree);
+    } catch (...) {
+        return false;
+    }
+}
+
+TypeReponseMultipleModificationDispo ReponseDispo(
+    IPtr<IResultat> (S::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
+                                     uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
+                                     TypeOptionOperationTableau),
+    const TTableauNumeros& ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
+    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin) noexcept
+{
+    TypeReponseMultipleModificationDispo reponse;
+    if (ACours.empty())
+        return reponse;
+    try {
+        TypeReponseMultipleModificationDispo lue;
+        (void)(enveloppes::ServiceOuvert<S>().get()->*AOperation)(
+            ACours, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
+            lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
+        reponse = lue;
+    } catch (...) {
+    }
+    return reponse;
+}
+
+} // namespace
+
+// ---- creation
+bool CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
+                                  bool AEstVariable, const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
+                                  bool AEstCumulable)
+{
+    return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide, ADomainePotentiel,
+                               ANombreSemaine, true, AEstCumulable);
+}
+bool CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
+                          const TypeDomaine& ADomaine, bool AEstVariable)
+{
+    return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
+                               int32_t(ADomaine.NombreSemaines()), false, false);
+}
+uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
+                                            const TypeDomaine& ADomaine, bool AEstVariable)
+{
+    try {
+        TAssociationCardinalDomaine association;
+        for (uint32_t r : ARessources)
+            association.SetValeur(r, ADomaine);
+        if (!CreerCoursViaService(ANumeroMatiere, ADuree, association, ADomaine, AEstVariable))
+            return 0;
+        return BaseOVCourante().XiCours()->_Courant()->Numero();
+    } catch (...) {
+        return 0;
+    }
+}
+bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
+{
+    try {
+        uint32_t cree = 0;
+        enveloppes::ServiceOuvert<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
+        return BaseOVCourante().XiRelationCours()->_Courant()->Acceder(cree);
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- one course
+// clang-format off
+uint32_t ModifierPonderationCoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
+uint32_t ModifierPonderationT2CoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
+uint32_t ModifierTypologieCoursViaService(uint32_t c, uint32_t t, const TypeDomaine& d) { return UnCours(c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
+uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d) { return UnCours(c, &S::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer); }
+uint32_t ModifierMemoCoursViaService(uint32_t c, const QString& m, const TypeDomaine& d) { return UnCours(c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
+uint32_t DepositionnerCoursViaService(uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d) { return UnCours(c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+uint32_t RendreNonPlacableCoursViaService(uint32_t c) { return UnCours(c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+// clang-format on
+uint32_t CompacterCoursViaService(uint32_t c)
+{
+    if (CompactageVerrouille())
+        return c;
+    return UnCours(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+}
+
+// ---- array
+// clang-format off
+int32_t ModifierPonderationTableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+int32_t ModifierTypologieTableauViaService(const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
+int32_t ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t s, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierSiteTableau, CoursDonnes, s, d, Destination, KRetourSucces); }
+int32_t ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
+int32_t ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
+int32_t DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r) { return Tableau(t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+int32_t RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r) { return Tableau(t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+// clang-format on
+void DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                TTableauNumeros& ATableauCoursDupliques)
+{
+    if (ATableauCours.empty())
+        return;
+    try {
+        ATableauCoursDupliques.clear();
+        (void)enveloppes::ServiceOuvert<S>()->DupliquerTableau(ATableauCours, ADomaineDeReference,
+                                                               ATableauCoursDupliques, KRetourSucces);
+    } catch (...) {
+    }
+}
+void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
+                                TTableauNumeros& ATableauCoursDest)
+{
+    if (CompactageVerrouille()) {
+        ATableauCoursDest = ATableauCours;
+        return;
+    }
+    if (ATableauCours.empty())
+        return;
+    const TTableauNumeros cours = ATableauCours;
+    try {
+        ATableauCoursDest.clear();
+        TContexteAppel c{&cours, &ATableauCoursDest};
+        c.Services = ABase.ListeProxies();
+        if (!c.Services)
+            throw EInvalidOperation(acces::MsgAucuneBaseOuverte());
+        (void)Appeler(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+    } catch (...) {
+        ATableauCoursDest = cours;
+    }
+}
+void CompacterTousLesCoursPeres(TBaseXiOV& ABase)
+{
+    TTableauNumeros compactes;
+    CompacterTableauViaService(ABase, ABase.XiCours()->NumerosCoursPeres(), compactes);
+}
+void ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
+                                       const TypeParamModifExistenceCours& AParamModif,
+                                       TTableauNumeros& ATableauCoursDest)
+{
+    ATableauCoursDest.clear();
+    if (AParamModif.DPAAjouter == DomaineVide && AParamModif.DPAEnlever == DomaineVide &&
+        AParamModif.DCAAjouter == DomaineVide && AParamModif.DCAEnlever == DomaineVide &&
+        AParamModif.NouvNbSeances <= 0)
+        return;
+    if (ATableauCours.empty())
+        return;
+    try {
+        (void)enveloppes::ServiceOuvert<S>()->ModifierDomainesTableau(ATableauCours, AParamModif, ATableauCoursDest,
+                                                                      KRetourSucces);
+    } catch (...) {
+        ATableauCoursDest.clear();
+    }
+}
+
+// ---- call
+// clang-format off
+bool AjouterRessourceViaService(uint32_t c, uint32_t r, const TypeDomaine& d, bool p) { return Appel(&S::AjouterRessource, c, r, d, p); }
+bool AffecterCursusViaService(uint32_t c, uint32_t u) { return Appel(&S::AffecterCursus, c, u); }
+bool AppliquerModeleCoursViaService(uint32_t c, uint32_t m, const TypeDomaine& d, bool t, bool p) { return Appel(&S::AppliquerModeleCours, c, m, d, t, p); }
+bool ModifierProtectionViaService(uint32_t c, TypeProtectionAcces p, uint32_t u) { return Appel(&S::ModifierProtection, c, p, u); }
+bool CreerProtectionViaService(uint32_t c, const TypePointeurAffichageUtilisateurOuGroupe& u) { return Appel(&S::CreerProtection, c, u.Administre.Genre, u.Administre.NumeroAdministre); }
+bool SupprimerProtectionViaService(uint32_t p) { return Appel(&S::SupprimerProtection, p); }
+void MAJRelationsCoursPourPereViaService(uint32_t c) { (void)Appel(&S::MAJRelationsCoursPourPere, c); }
+bool AjouterDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return Appel(&S::AjouterDisponibilite, c, a, b, d, g); }
+bool EnleverDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return Appel(&S::EnleverDisponibilite, c, a, b, d, g); }
+bool SupprimerDisponibilitesDuGenreViaService(uint32_t c, TypeGenreDisponibilite g) { return Appel(&S::SupprimerDisponibilitesDuGenre, c, g); }
+bool ModifierRelationCoursViaService(uint32_t r, const TypeDomaine& d) { return Appel(&S::ModifierRelationCours, r, d); }
+bool SupprimerRelationCoursViaService(uint32_t r, bool f) { return Appel(&S::SupprimerRelationCours, r, f); }
+bool SupprimerRelationCoursPourRessourceViaService(uint32_t c, uint32_t r) { return Appel(&S::SupprimerRelationCoursPourRessource, c, r); }
+bool ModifierAppelObligViaService(uint32_t c, bool a) { return Appel(&S::ModifierAppelOblig, c, a); }
+bool PermuterViaService(uint32_t c, uint32_t c2, const TypeDomaine& d, TypeEnsembleEtatCours e, uint32_t& p1, uint32_t& p2) { return Appel(&S::Permuter, c, c2, d, e, p1, p2); }
+
+// ---- result
+bool ModifierMatiereCoursPereViaService(uint32_t c, uint32_t m) { return Resultat(&S::ModifierMatiereTableauPere, TTableauNumeros{c}, m, KContinuer); }
+bool ModifierMatiereTableauPereViaService(const TTableauNumeros& t, uint32_t m) { return ResultatTableau(t, &S::ModifierMatiereTableauPere, t, m, KRetourSucces); }
+bool RemplacerRessourcesDesCours(const TTableauNumeros& t, TTableauNumeros& r, uint32_t a, const TTableauNumeros& n, const TypeDomaine& d, bool p) { return ResultatTableau(t, &S::RemplacerRessourcesPourTableau, t, r, a, n, d, p, KRetourSucces); }
+bool ModifierEffectifCoursViaService(uint32_t c, uint32_t e) { return Resultat(&S::ModifierEffectifTableau, TTableauNumeros{c}, e, KRetourSucces); }
+bool ModifierRegroupementCoursViaService(uint32_t c, uint32_t g) { return Resultat(&S::ModifierRegroupementTableau, TTableauNumeros{c}, g, KRetourSucces); }
+bool SupprimerCoursViaService(uint32_t c, const TypeDomaine& d, TypeEnsembleEtatCours e) { return Resultat(&S::SupprimerTableau, TTableauNumeros{c}, d, false, e, KRetourSucces); }
+bool FractionnerViaService(uint32_t c, const TypeDomaine& d, uint32_t n, uint32_t& a, uint32_t& b) { return Resultat(&S::Fractionner, c, d, n, a, b); }
+bool VerrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::VerrouillerTableau, t, KRetourSucces); }
+bool DeverrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::DeverrouillerTableau, t, KRetourSucces); }
+bool ModifierEffectifTableauViaService(const TTableauNumeros& t, uint32_t e, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierEffectifTableau, t, e, KRetourSucces); }
+bool ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& t, TypeStatusExportationLumerel s, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierStatusExportLumerelTableau, t, s, KRetourSucces); }
+bool ModifierRegroupementTableauViaService(const TTableauNumeros& t, uint32_t g, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
+bool SupprimerTableauViaService(const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return ResultatCompte(&t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
+// clang-format on
+int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m)
+{
+    int32_t n = 0;
+    (void)ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces);
+    return n;
+}
+int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& t, bool m)
+{
+    int32_t n = 0;
+    (void)ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierMobiliteTableau, t, m, KRetourSucces);
+    return n;
+}
+int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a)
+{
+    int32_t n = 0;
+    (void)ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierAppelObligTableau, t, a, KRetourSucces);
+    return n;
+}
+TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
+    const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
+    uint32_t p2)
+{
+    return ReponseDispo(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
+}
+TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
+    const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
+    uint32_t p2)
+{
+    return ReponseDispo(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
+}
+
+// ---- value
+// clang-format off
+uint32_t ModifierMatiereViaService(uint32_t c, uint32_t m, const TypeDomaine& d) { return Valeur(&S::ModifierMatiere, c, m, d, Sortie); }
+uint32_t ModifierPlaceSurDomaineViaService(uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool s) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, s); }
+uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool s) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, s); }
+// clang-format on
+uint32_t ModifierDomaineRessourceTableauViaService(uint32_t r, const TTableauNumeros& t,
+                                                   const TypeParamModifDomaineRessource& p)
+{
+    if (t.empty())
+        return 0;
+    return Valeur(&S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
+}
+
+} // namespace orv

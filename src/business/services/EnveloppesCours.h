@@ -1,0 +1,193 @@
+#pragma once
+// The client-side wrappers of the course service: one routine per use of an operation, which
+// takes the service from the open base at every call, fixes the options of that use, and turns
+// the outcome into a plain value. No exception leaves a wrapper; the families' failure values:
+//
+//   one course   the course given (also when the service gives back no course)
+//   array        0 successes, and the destination receives a copy of the courses given
+//   call, result false
+//   value        0
+//
+// An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
+// a result wrapper answers true. A partial success (some courses refused) is no failure of the
+// wrapper: the array family reports it in its count, the result family in its answer.
+// Used from the user-interface thread only.
+
+#include "business/services/ServiceCours.h"
+
+#include <cstdint>
+
+namespace orv {
+
+class TAssociationCardinalDomaine;
+class TBaseXiOV;
+
+// A user or group as the protection dialog shows it; the course wrapper reads only Administre.
+struct TypePointeurAffichageUtilisateurOuGroupe
+{
+    TypeAdministre Administre;
+    uint32_t RangUtilisateur = 0;
+    uint32_t NumeroGroupePourIndex = 0;
+    uint8_t Operation = 0; // ordinal of the user operation shown
+    bool ProtegeProprietaire = false;
+    bool ProtegeAutorise = false;
+    bool ProtegeInterdit = false;
+    bool NonProtegeProprietaire = false;
+    bool NonProtegeAutorise = false;
+    bool NonProtegeInterdit = false;
+};
+
+// ---- creation: true when the new course could be made the current course
+// ARessources: resource → its weeks, sent in key order. Not placed, mobile, weeks to come.
+[[nodiscard]] bool CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                                const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
+                                                const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
+                                                bool AEstCumulable);
+// The course and its potential weeks are ADomaine.
+[[nodiscard]] bool CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                        const TAssociationCardinalDomaine& ARessources, const TypeDomaine& ADomaine,
+                                        bool AEstVariable);
+// Every resource on ADomaine (a resource listed twice is sent once); the new course's number, 0
+// on failure.
+uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
+                                            const TypeDomaine& ADomaine, bool AEstVariable);
+// True when the new relation could be made the current course relation; the service checks the
+// protection of the resource.
+[[nodiscard]] bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                                const TypeDomaine& ADomaine);
+
+// ---- one course: the course that carries the change
+uint32_t ModifierPonderationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
+                                            const TypeDomaine& ADomaineTraitement);
+uint32_t ModifierPonderationT2CoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
+                                              const TypeDomaine& ADomaineTraitement);
+uint32_t ModifierTypologieCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroTypologie,
+                                          const TypeDomaine& ADomaineTraitement);
+uint32_t ModifierSiteCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroSite, const TypeDomaine& ADomaineTraitement);
+uint32_t ModifierMemoCoursViaService(uint32_t ANumeroCours, const QString& AMemo, const TypeDomaine& ADomaineTraitement);
+uint32_t DepositionnerCoursViaService(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                      const TypeDomaine& ADomaineTraitement);
+uint32_t RendreNonPlacableCoursViaService(uint32_t ANumeroCours);
+// While the compacting lock is held, the course given and no call.
+uint32_t CompacterCoursViaService(uint32_t ANumeroCours);
+
+// ---- array: the number of successes; ATableauCoursDest receives the service's courses
+int32_t ModifierPonderationTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
+                                             const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
+                                               const TypeDomaine& ADomaineTraitement,
+                                               TTableauNumeros& ATableauCoursDest);
+int32_t ModifierTypologieTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroTypologie,
+                                           const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+int32_t ModifierSiteTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroSite,
+                                      const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+int32_t ModifierMemoTableauViaService(const TTableauNumeros& ATableauCours, const QString& AMemo,
+                                      const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+int32_t ModifierDureeTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ADuree, bool AParLeHaut,
+                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
+                                       TTableauNumeros& ATableauCoursDest);
+int32_t DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
+                                       TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                       const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest);
+int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest);
+// No count; after a failure the destination is as the call left it.
+void DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                TTableauNumeros& ATableauCoursDupliques);
+// Over the service list of the base given; no count. While the compacting lock is held, the
+// destination receives a copy of the courses and nothing is called.
+void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
+                                TTableauNumeros& ATableauCoursDest);
+// Every parent course of the base.
+void CompacterTousLesCoursPeres(TBaseXiOV& ABase);
+// Nothing is sent when the four week sets are empty and NouvNbSeances is 0 or less; the
+// destination is empty after a failure.
+void ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
+                                       const TypeParamModifExistenceCours& AParamModif,
+                                       TTableauNumeros& ATableauCoursDest);
+
+// ---- call: true unless the call raised
+[[nodiscard]] bool AjouterRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                              const TypeDomaine& ADomaineAAjouter, bool AAffectationPartielle);
+[[nodiscard]] bool AffecterCursusViaService(uint32_t ANumeroCours, uint32_t ANumeroCursus);
+[[nodiscard]] bool AppliquerModeleCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroModeleCours,
+                                                  const TypeDomaine& ADomaine, bool AAppliquerType,
+                                                  bool AAppliquerProprietesPlacement);
+[[nodiscard]] bool ModifierProtectionViaService(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
+                                                uint32_t ANumeroCopieUtilisateur);
+[[nodiscard]] bool CreerProtectionViaService(uint32_t ANumeroCours,
+                                             const TypePointeurAffichageUtilisateurOuGroupe& AUtilisateurOuGroupe);
+[[nodiscard]] bool SupprimerProtectionViaService(uint32_t ANumeroProtectionCours);
+void MAJRelationsCoursPourPereViaService(uint32_t ANumeroCours);
+[[nodiscard]] bool AjouterDisponibiliteViaService(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
+                                                  const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
+[[nodiscard]] bool EnleverDisponibiliteViaService(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
+                                                  const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
+[[nodiscard]] bool SupprimerDisponibilitesDuGenreViaService(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre);
+[[nodiscard]] bool ModifierRelationCoursViaService(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine);
+[[nodiscard]] bool SupprimerRelationCoursViaService(uint32_t ANumeroRelationCours, bool AAussiLesFils);
+[[nodiscard]] bool SupprimerRelationCoursPourRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource);
+[[nodiscard]] bool ModifierAppelObligViaService(uint32_t ANumeroCours, bool AAppelOblig);
+[[nodiscard]] bool PermuterViaService(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine,
+                                      TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                      uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2);
+
+// ---- result: true unless the call raised or answered an error
+[[nodiscard]] bool ModifierMatiereCoursPereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere);
+[[nodiscard]] bool ModifierMatiereTableauPereViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroMatiere);
+[[nodiscard]] bool RemplacerRessourcesDesCours(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
+                                               uint32_t ANumeroAncienneRessource,
+                                               const TTableauNumeros& ATableauNouvellesRessources,
+                                               const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle);
+[[nodiscard]] bool ModifierEffectifCoursViaService(uint32_t ANumeroCours, uint32_t AEffectif);
+[[nodiscard]] bool ModifierRegroupementCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRegroupementCours);
+[[nodiscard]] bool SupprimerCoursViaService(uint32_t ANumeroCours, const TypeDomaine& ADomaineTraitement,
+                                            TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
+[[nodiscard]] bool FractionnerViaService(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission,
+                                         uint32_t ANbSemainesScission, uint32_t& ANumeroCoursDansFraction,
+                                         uint32_t& ANumeroCoursHorsFraction);
+// … and ANombreSucces the successes the result reports.
+[[nodiscard]] bool VerrouillerTableauViaService(const TTableauNumeros& ATableauCours, int32_t& ANombreSucces);
+[[nodiscard]] bool DeverrouillerTableauViaService(const TTableauNumeros& ATableauCours, int32_t& ANombreSucces);
+[[nodiscard]] bool ModifierEffectifTableauViaService(const TTableauNumeros& ATableauCours, uint32_t AEffectif,
+                                                     int32_t& ANombreSucces);
+[[nodiscard]] bool ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& ATableauCours,
+                                                                TypeStatusExportationLumerel AStatusExportLumerel,
+                                                                int32_t& ANombreSucces);
+[[nodiscard]] bool ModifierRegroupementTableauViaService(const TTableauNumeros& ATableauCours,
+                                                         uint32_t ANumeroRegroupementCours, int32_t& ANombreSucces);
+// … and ANombreEchecs the courses the result lists as failed.
+[[nodiscard]] bool SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
+                                              TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                              int32_t& ANombreEchecs);
+// The number of successes, 0 on failure.
+int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& ATableauCours, bool AFractionnable,
+                                                     TypeMobiliteCours AMobilite);
+int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& ATableauCours, bool AMobile);
+int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& ATableauCours, bool AAppelOblig);
+// The three counts of the service; all 0 after a failure or for an empty list.
+TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
+    const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin);
+TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
+    const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin);
+
+// ---- value: the out number, 0 on failure
+uint32_t ModifierMatiereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                   const TypeDomaine& ADomaineTraitement);
+uint32_t ModifierPlaceSurDomaineViaService(uint32_t ANumeroCours, uint32_t APlace, TypeEtatCours AEtat,
+                                           const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge,
+                                           bool APlacementSurJourFerie,
+                                           TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                           const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction);
+uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(
+    uint32_t ANumeroCours, uint32_t& ANumeroCoursHorsPlacement, uint32_t APlace, TypeEtatCours AEtat,
+    const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge, bool APlacementSurJourFerie,
+    TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement,
+    bool ASupprimerCoursHorsFraction);
+// 0 also for an empty list.
+uint32_t ModifierDomaineRessourceTableauViaService(uint32_t ANumeroRessource, const TTableauNumeros& ATableauCours,
+                                                   const TypeParamModifDomaineRessource& AParamModif);
+
+} // namespace orv

@@ -1,0 +1,434 @@
+#include "business/relations/Compactage.h"
+#include "business/services/EnveloppesCours.h"
+#include "business/services/Module.h"
+#include "business/services/ServicesEssai.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/AssociationCardinalDomaine.h"
+
+#include "values/temps/TestOutils.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+using essaiservices::TypeLevee;
+using Numeros = TTableauNumeros;
+
+const TypeDomaine KSemaines12 = test::TBaseEssaiVide::Semaines(1, 2);
+
+// The open base with the fake services registered in its list.
+class EnveloppesCours : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitialiserModule_business_services(); }
+    EnveloppesCours()
+    {
+        FServices.EnregistrerTout();
+        FServices.Attacher(FBase.Base);
+    }
+    // Without the course service in the base's list.
+    void RetirerServiceCours() { FServices.Liste.DefinirProxy(IServiceCours::IID, nullptr); }
+
+    test::TBaseEssaiVide FBase;
+    essaiservices::TServicesEssai FServices;
+    essaiservices::TServiceCoursEssai& FCours = *FServices.Cours;
+};
+
+// ---- one course
+
+struct TCasUnCours
+{
+    const char* Appel; // the call the wrapper makes for course 5
+    std::function<uint32_t(uint32_t)> Enveloppe;
+};
+
+const TCasUnCours KCasUnCours[] = {
+    {"ModifierPonderationTableau([5],3,s{1,2},o1)", [](uint32_t c) { return ModifierPonderationCoursViaService(c, 3, KSemaines12); }},
+    {"ModifierPonderationT2Tableau([5],3,s{1,2},o1)", [](uint32_t c) { return ModifierPonderationT2CoursViaService(c, 3, KSemaines12); }},
+    {"ModifierTypologieTableau([5],4,s{1,2},o1)", [](uint32_t c) { return ModifierTypologieCoursViaService(c, 4, KSemaines12); }},
+    {"ModifierSiteTableau([5],2,s{1,2},o1)", [](uint32_t c) { return ModifierSiteCoursViaService(c, 2, KSemaines12); }},
+    {"ModifierMemoTableau([5],\"note\",s{1,2},o1)", [](uint32_t c) { return ModifierMemoCoursViaService(c, QStringLiteral("note"), KSemaines12); }},
+    {"DepositionnerTableau([5],e2,s{1,2},o2)", [](uint32_t c) { return DepositionnerCoursViaService(c, TypeEnsembleEtatCours{TypeEtatCours::Impose}, KSemaines12); }},
+    {"RendreNonPlacableTableau([5],o2)", [](uint32_t c) { return RendreNonPlacableCoursViaService(c); }},
+    {"CompacterTableau([5],o2)", [](uint32_t c) { return CompacterCoursViaService(c); }},
+};
+
+TEST_F(EnveloppesCours, UnCoursRendLeCoursQueDonneLeServiceSinonLeCoursDonne)
+{
+    for (const TCasUnCours& cas : KCasUnCours) {
+        SCOPED_TRACE(cas.Appel);
+        FCours.Journal.clear();
+        FCours.Levee = TypeLevee::Aucune;
+        FCours.Destination = Numeros{77, 78};
+        EXPECT_EQ(cas.Enveloppe(5), 77u);
+        EXPECT_EQ(FCours.Journal, QStringList{QString::fromUtf8(cas.Appel)});
+
+        FCours.Destination = Numeros{};
+        EXPECT_EQ(cas.Enveloppe(5), 5u) << "no course given back";
+        FCours.Destination.reset();
+        FCours.Refuses = {5};
+        EXPECT_EQ(cas.Enveloppe(5), 5u) << "the course refused";
+        FCours.Refuses.clear();
+        FCours.Levee = TypeLevee::Exception;
+        EXPECT_EQ(cas.Enveloppe(5), 5u) << "a raising service";
+    }
+}
+
+// ---- array
+
+struct TCasTableau
+{
+    const char* Appel; // the call the wrapper makes for courses 1, 2 and 3
+    std::function<int32_t(const Numeros&, Numeros&)> Enveloppe;
+};
+
+const TCasTableau KCasTableau[] = {
+    {"ModifierPonderationTableau([1,2,3],3,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierPonderationTableauViaService(t, 3, KSemaines12, d); }},
+    {"ModifierPonderationT2Tableau([1,2,3],3,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierPonderationT2TableauViaService(t, 3, KSemaines12, d); }},
+    {"ModifierTypologieTableau([1,2,3],4,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierTypologieTableauViaService(t, 4, KSemaines12, d); }},
+    {"ModifierSiteTableau([1,2,3],2,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierSiteTableauViaService(t, 2, KSemaines12, d); }},
+    {"ModifierMemoTableau([1,2,3],\"note\",s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierMemoTableauViaService(t, QStringLiteral("note"), KSemaines12, d); }},
+    {"ModifierDureeTableau([1,2,3],2,vrai,faux,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return ModifierDureeTableauViaService(t, 2, true, false, KSemaines12, d); }},
+    {"DepositionnerTableau([1,2,3],e0,s{1,2},o2)", [](const Numeros& t, Numeros& d) { return DepositionnerTableauViaService(t, {}, KSemaines12, d); }},
+    {"RendreNonPlacableTableau([1,2,3],o2)", [](const Numeros& t, Numeros& d) { return RendreNonPlacableTableauViaService(t, d); }},
+    {"RendrePlacableTableau([1,2,3],o2)", [](const Numeros& t, Numeros& d) { return RendrePlacableTableauViaService(t, d); }},
+};
+
+TEST_F(EnveloppesCours, TableauCompteLesSuccesEtRendLesCoursDonnesApresUnEchec)
+{
+    for (const TCasTableau& cas : KCasTableau) {
+        SCOPED_TRACE(cas.Appel);
+        FCours.Journal.clear();
+        FCours.Levee = TypeLevee::Aucune;
+        Numeros destination{9};
+        EXPECT_EQ(cas.Enveloppe({}, destination), 0);
+        EXPECT_EQ(destination, Numeros{9}) << "an empty list keeps the destination";
+        EXPECT_TRUE(FCours.Journal.isEmpty());
+
+        FCours.Refuses = {2};
+        EXPECT_EQ(cas.Enveloppe({1, 2, 3}, destination), 2);
+        EXPECT_EQ(destination, (Numeros{1, 3}));
+        EXPECT_EQ(FCours.Journal, QStringList{QString::fromUtf8(cas.Appel)});
+        FCours.Refuses.clear();
+
+        FCours.Levee = TypeLevee::Refus;
+        EXPECT_EQ(cas.Enveloppe({1, 2, 3}, destination), 0);
+        EXPECT_EQ(destination, (Numeros{1, 2, 3})) << "the courses given, to go on with";
+    }
+}
+
+TEST_F(EnveloppesCours, TableauSurLaListeDonneeElleMeme)
+{
+    // The caller may pass its list as the destination.
+    Numeros cours{1, 2, 3};
+    FCours.Refuses = {1};
+    EXPECT_EQ(RendrePlacableTableauViaService(cours, cours), 2);
+    EXPECT_EQ(cours, (Numeros{2, 3}));
+}
+
+// ---- call
+
+struct TCasAppel
+{
+    const char* Appel;
+    std::function<bool()> Enveloppe;
+};
+
+const TCasAppel KCasAppel[] = {
+    {"AjouterRessource(5,8,s{1,2},vrai)", [] { return AjouterRessourceViaService(5, 8, KSemaines12, true); }},
+    {"AffecterCursus(5,6)", [] { return AffecterCursusViaService(5, 6); }},
+    {"AppliquerModeleCours(5,2,s{1,2},vrai,faux)", [] { return AppliquerModeleCoursViaService(5, 2, KSemaines12, true, false); }},
+    {"ModifierProtection(5,e1,4)", [] { return ModifierProtectionViaService(5, TypeProtectionAcces::AccesProtege, 4); }},
+    {"CreerProtection(5,e1,12)", [] {
+         TypePointeurAffichageUtilisateurOuGroupe u;
+         u.Administre = TypeAdministre{TypeGenreAdministre::User, 12};
+         u.RangUtilisateur = 3;
+         return CreerProtectionViaService(5, u);
+     }},
+    {"SupprimerProtection(9)", [] { return SupprimerProtectionViaService(9); }},
+    {"MAJRelationsCoursPourPere(5)", [] { MAJRelationsCoursPourPereViaService(5); return true; }},
+    {"AjouterDisponibilite(5,1,3,s{1,2},e1)", [] { return AjouterDisponibiliteViaService(5, 1, 3, KSemaines12, TypeGenreDisponibilite::GRDisponibilite); }},
+    {"EnleverDisponibilite(5,1,3,s{1,2},e0)", [] { return EnleverDisponibiliteViaService(5, 1, 3, KSemaines12, TypeGenreDisponibilite::GRVoeu); }},
+    {"SupprimerDisponibilitesDuGenre(5,e0)", [] { return SupprimerDisponibilitesDuGenreViaService(5, TypeGenreDisponibilite::GRVoeu); }},
+    {"ModifierRelationCours(7,s{1,2})", [] { return ModifierRelationCoursViaService(7, KSemaines12); }},
+    {"SupprimerRelationCours(7,vrai)", [] { return SupprimerRelationCoursViaService(7, true); }},
+    {"SupprimerRelationCoursPourRessource(5,8)", [] { return SupprimerRelationCoursPourRessourceViaService(5, 8); }},
+    {"ModifierAppelOblig(5,vrai)", [] { return ModifierAppelObligViaService(5, true); }},
+    {"Permuter(5,6,s{1,2},e0)", [] {
+         uint32_t a = 0, b = 0;
+         return PermuterViaService(5, 6, KSemaines12, {}, a, b) && a == 40 && b == 40;
+     }},
+};
+
+TEST_F(EnveloppesCours, AppelVraiSaufSiLeServiceLeve)
+{
+    FCours.NumeroCree = 40;
+    for (const TCasAppel& cas : KCasAppel) {
+        SCOPED_TRACE(cas.Appel);
+        FCours.Journal.clear();
+        FCours.Levee = TypeLevee::Aucune;
+        EXPECT_TRUE(cas.Enveloppe());
+        EXPECT_EQ(FCours.Journal, QStringList{QString::fromUtf8(cas.Appel)});
+        FCours.Levee = TypeLevee::RefusDroits;
+        const bool attendu = QByteArray(cas.Appel).startsWith("MAJRelations"); // nothing reported
+        EXPECT_EQ(cas.Enveloppe(), attendu);
+    }
+}
+
+// ---- result
+
+struct TCasResultatCours
+{
+    const char* Appel; // the call for courses 1, 2 and 3 (or course 1 alone)
+    bool SurTableau;   // an empty list calls nothing
+    // The wrapper; the count it reports, -1 for none.
+    std::function<bool(const Numeros&, int32_t&)> Enveloppe;
+};
+
+const TCasResultatCours KCasResultat[] = {
+    {"ModifierMatiereTableauPere([1],6,o1)", false, [](const Numeros& t, int32_t& n) { n = -1; return ModifierMatiereCoursPereViaService(t.empty() ? 0 : t[0], 6); }},
+    {"ModifierMatiereTableauPere([1,2,3],6,o2)", true, [](const Numeros& t, int32_t& n) { n = -1; return ModifierMatiereTableauPereViaService(t, 6); }},
+    {"RemplacerRessourcesPourTableau([1,2,3],4,[5,6],s{1,2},faux,o2)", true, [](const Numeros& t, int32_t& n) { n = -1; Numeros d; return RemplacerRessourcesDesCours(t, d, 4, {5, 6}, KSemaines12, false); }},
+    {"ModifierEffectifTableau([1],30,o2)", false, [](const Numeros& t, int32_t& n) { n = -1; return ModifierEffectifCoursViaService(t.empty() ? 0 : t[0], 30); }},
+    {"ModifierRegroupementTableau([1],2,o2)", false, [](const Numeros& t, int32_t& n) { n = -1; return ModifierRegroupementCoursViaService(t.empty() ? 0 : t[0], 2); }},
+    {"SupprimerTableau([1],s{1,2},faux,e0,o2)", false, [](const Numeros& t, int32_t& n) { n = -1; return SupprimerCoursViaService(t.empty() ? 0 : t[0], KSemaines12, {}); }},
+    {"VerrouillerTableau([1,2,3],o2)", true, [](const Numeros& t, int32_t& n) { return VerrouillerTableauViaService(t, n); }},
+    {"DeverrouillerTableau([1,2,3],o2)", true, [](const Numeros& t, int32_t& n) { return DeverrouillerTableauViaService(t, n); }},
+    {"ModifierEffectifTableau([1,2,3],30,o2)", true, [](const Numeros& t, int32_t& n) { return ModifierEffectifTableauViaService(t, 30, n); }},
+    {"ModifierStatusExportLumerelTableau([1,2,3],e1,o2)", true, [](const Numeros& t, int32_t& n) { return ModifierStatusExportLumerelTableauViaService(t, TypeStatusExportationLumerel(1), n); }},
+    {"ModifierRegroupementTableau([1,2,3],2,o2)", true, [](const Numeros& t, int32_t& n) { return ModifierRegroupementTableauViaService(t, 2, n); }},
+};
+
+TEST_F(EnveloppesCours, ResultatFauxSurUneErreurOuUneLevee)
+{
+    for (const TCasResultatCours& cas : KCasResultat) {
+        SCOPED_TRACE(cas.Appel);
+        const Numeros cours = cas.SurTableau ? Numeros{1, 2, 3} : Numeros{1};
+        FCours.Journal.clear();
+        FCours.Levee = TypeLevee::Aucune;
+        int32_t compte = 99;
+        EXPECT_TRUE(cas.Enveloppe(cours, compte));
+        EXPECT_EQ(FCours.Journal, QStringList{QString::fromUtf8(cas.Appel)});
+        if (compte != -1) {
+            EXPECT_EQ(compte, 3);
+        }
+
+        FCours.Refuses = {1};
+        EXPECT_FALSE(cas.Enveloppe(cours, compte)) << "an article refused: an error result";
+        if (compte != -1) {
+            EXPECT_EQ(compte, cas.SurTableau ? 2 : 0);
+        }
+        FCours.Refuses.clear();
+
+        FCours.Levee = TypeLevee::Exception;
+        EXPECT_FALSE(cas.Enveloppe(cours, compte));
+        if (compte != -1) {
+            EXPECT_EQ(compte, 0);
+        }
+
+        if (cas.SurTableau) {
+            FCours.Journal.clear();
+            EXPECT_TRUE(cas.Enveloppe({}, compte));
+            EXPECT_TRUE(FCours.Journal.isEmpty());
+        }
+    }
+}
+
+TEST_F(EnveloppesCours, SuppressionDeTroisCoursDontUnRefuse)
+{
+    FCours.Refuses = {12};
+    int32_t echecs = 0;
+    EXPECT_FALSE(SupprimerTableauViaService({11, 12, 13}, KSemaines12, {}, echecs));
+    EXPECT_EQ(echecs, 1);
+    EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("SupprimerTableau([11,12,13],s{1,2},faux,e0,o2)")});
+}
+
+TEST_F(EnveloppesCours, FractionnerRendLesDeuxCoursAuDemandeur)
+{
+    FCours.Sorties = {31, 32};
+    uint32_t dans = 0, hors = 0;
+    EXPECT_TRUE(FractionnerViaService(5, KSemaines12, 2, dans, hors));
+    EXPECT_EQ(dans, 31u);
+    EXPECT_EQ(hors, 32u);
+    FCours.Resultat = CreerPartage<TResultatBaseModificationElementImpossible>();
+    EXPECT_FALSE(FractionnerViaService(5, KSemaines12, 2, dans, hors));
+}
+
+// ---- counts of successes and value
+
+TEST_F(EnveloppesCours, NombresDeSuccesEtValeurs)
+{
+    const std::function<int32_t(const Numeros&)> comptes[] = {
+        [](const Numeros& t) { return ModifierProprietesPlacementTableauViaService(t, true, TypeMobiliteCours::Mobile); },
+        [](const Numeros& t) { return ModifierMobiliteTableauViaService(t, true); },
+        [](const Numeros& t) { return ModifierAppelObligTableauViaService(t, false); },
+    };
+    for (const auto& compte : comptes) {
+        FCours.Levee = TypeLevee::Aucune;
+        FCours.Refuses = {2};
+        EXPECT_EQ(compte({1, 2, 3}), 2);
+        FCours.Levee = TypeLevee::Exception;
+        EXPECT_EQ(compte({1, 2, 3}), 0);
+    }
+    FCours.Levee = TypeLevee::Aucune;
+    FCours.Journal.clear();
+    FCours.NumeroCree = 44;
+    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 44u);
+    FCours.Sorties = {45, 46};
+    EXPECT_EQ(ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Impose, KSemaines12, false, true, false, {},
+                                                KSemaines12, true),
+              45u);
+    uint32_t hors = 0;
+    EXPECT_EQ(ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, hors, 12, TypeEtatCours::Pose, KSemaines12, false,
+                                                                 false, true, {}, KSemaines12, false),
+              45u);
+    EXPECT_EQ(hors, 46u);
+    EXPECT_EQ(FCours.Journal[0], QStringLiteral("ModifierMatiere(5,6,s{1,2})"));
+    EXPECT_EQ(FCours.Journal[1],
+              QStringLiteral("ModifierPlaceSurDomaine(5,12,e1,s{1,2},faux,vrai,faux,e0,s{1,2},vrai)"));
+    TypeParamModifDomaineRessource p;
+    p.Initialiser();
+    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {}, p), 0u) << "an empty list";
+    EXPECT_EQ(FCours.Journal.size(), 3);
+    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {1, 2}, p), 45u);
+    FCours.Levee = TypeLevee::Exception;
+    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 0u);
+    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {1, 2}, p), 0u);
+}
+
+TEST_F(EnveloppesCours, ReponsesMultiplesDeDisponibilite)
+{
+    FCours.Sorties = {4, 2, 1};
+    const TypeReponseMultipleModificationDispo r = AjouterUneDisponibiliteTableauViaService(
+        {1, 2, 3, 4, 5, 6, 7}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3);
+    EXPECT_EQ(r.NbArticlesTotalementTraites, 4u);
+    EXPECT_EQ(r.NbArticlesTraitesPartiellement, 2u);
+    EXPECT_EQ(r.NbArticlesProteges, 1u);
+    EXPECT_EQ(FCours.Journal.last(), QStringLiteral("AjouterUneDisponibiliteTableau([1,2,3,4,5,6,7],e0,s{1,2},0,4,1,3,o2)"));
+    FCours.Levee = TypeLevee::Exception;
+    const TypeReponseMultipleModificationDispo e = EnleverUneDisponibiliteTableauViaService(
+        {1}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3);
+    EXPECT_EQ(e.NbArticlesTotalementTraites + e.NbArticlesTraitesPartiellement + e.NbArticlesProteges, 0u);
+}
+
+// ---- pre-checks
+
+TEST_F(EnveloppesCours, ChangementDeSemainesVideNEnvoieRien)
+{
+    TypeParamModifExistenceCours p;
+    p.Initialiser();
+    Numeros destination{9};
+    ModifierDomainesTableauViaService({1, 2}, p, destination);
+    EXPECT_TRUE(destination.empty());
+    EXPECT_TRUE(FCours.Journal.isEmpty());
+
+    p.NouvNbSeances = 1;
+    ModifierDomainesTableauViaService({1, 2}, p, destination);
+    EXPECT_EQ(FCours.Operations(), QStringList{QStringLiteral("ModifierDomainesTableau")});
+    EXPECT_EQ(destination, (Numeros{1, 2}));
+
+    p.NouvNbSeances = 0;
+    p.DCAEnlever = KSemaines12;
+    FCours.Levee = TypeLevee::Exception;
+    ModifierDomainesTableauViaService({1, 2}, p, destination);
+    EXPECT_EQ(FCours.Journal.size(), 2);
+    EXPECT_TRUE(destination.empty()) << "empty after a failure";
+}
+
+TEST_F(EnveloppesCours, CompactageRetenuSousLeVerrou)
+{
+    VerrouillerCompactage();
+    EXPECT_EQ(CompacterCoursViaService(5), 5u);
+    Numeros destination;
+    CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    EXPECT_EQ(destination, (Numeros{5, 6}));
+    CompacterTousLesCoursPeres(*FBase.Base);
+    EXPECT_TRUE(FCours.Journal.isEmpty());
+
+    DeverrouillerCompactage();
+    FCours.Destination = Numeros{8};
+    CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    EXPECT_EQ(destination, Numeros{8});
+    FCours.Levee = TypeLevee::Exception;
+    CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    EXPECT_EQ(destination, (Numeros{5, 6}));
+}
+
+TEST_F(EnveloppesCours, CompacterTousLesCoursPeresEnvoieLesPeresDeLaBase)
+{
+    const uint32_t pere = FBase.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 2, KSemaines12);
+    const uint32_t fils = FBase.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 0, 2, KSemaines12);
+    (void)FBase.Parente(pere, fils);
+    (void)FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, KSemaines12);
+    CompacterTousLesCoursPeres(*FBase.Base);
+    EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("CompacterTableau([%1],o2)").arg(pere)});
+}
+
+// ---- creation
+
+TEST_F(EnveloppesCours, CreationRendLeNouveauCoursCourant)
+{
+    const TypeDomaine semaines = KSemaines12;
+    FCours.Creation = [&] { return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, semaines); };
+    const uint32_t cree = CreerCoursAvecRessourcesViaService(3, 2, {8, 7, 8}, semaines, false);
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(FBase.Base->XiCours()->_Courant()->Numero(), cree);
+    // A resource listed twice is sent once, in key order; the course's weeks fixed by the wrapper.
+    EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("Creer(3,2,[7,8],[s{1,2},s{1,2}],faux,s{1,2},s{1,2},i2,faux,faux,e0)")});
+
+    TAssociationCardinalDomaine ressources;
+    (void)ressources.AjouterDomaine(9, test::TBaseEssaiVide::Semaines(3, 3));
+    EXPECT_TRUE(CreerCoursNonPlaceViaService(3, 1, ressources, true, semaines, 1, true));
+    EXPECT_EQ(FCours.Journal.last(), QStringLiteral("Creer(3,1,[9],[s{3}],vrai,s{},s{1,2},i1,vrai,vrai,e0)"));
+
+    FCours.Levee = TypeLevee::Refus;
+    EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {8}, semaines, false), 0u);
+    EXPECT_FALSE(CreerCoursViaService(3, 2, ressources, semaines, false));
+}
+
+TEST_F(EnveloppesCours, CreationDUneRelationDeCours)
+{
+    const uint32_t cours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12);
+    const uint32_t ressource = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    FCours.Creation = [&] { return FBase.RelationCours(cours, ressource, KSemaines12); };
+    EXPECT_TRUE(CreerRelationCoursViaService(cours, ressource, KSemaines12));
+    EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("CreerRelationCours(%1,%2,s{1,2},vrai)").arg(cours).arg(ressource)});
+    EXPECT_NE(FBase.Base->XiRelationCours()->_Courant()->Numero(), 0u);
+    FCours.Levee = TypeLevee::Exception;
+    EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12));
+}
+
+// ---- no service
+
+TEST_F(EnveloppesCours, SansServiceChaqueEnveloppeRendSaValeurDEchec)
+{
+    RetirerServiceCours();
+    for (const TCasUnCours& cas : KCasUnCours)
+        EXPECT_EQ(cas.Enveloppe(5), 5u) << cas.Appel;
+    for (const TCasTableau& cas : KCasTableau) {
+        Numeros destination;
+        EXPECT_EQ(cas.Enveloppe({1, 2}, destination), 0) << cas.Appel;
+        EXPECT_EQ(destination, (Numeros{1, 2})) << cas.Appel;
+    }
+    for (const TCasAppel& cas : KCasAppel)
+        EXPECT_EQ(cas.Enveloppe(), QByteArray(cas.Appel).startsWith("MAJRelations")) << cas.Appel;
+    for (const TCasResultatCours& cas : KCasResultat) {
+        int32_t compte = 0;
+        EXPECT_FALSE(cas.Enveloppe({1, 2, 3}, compte)) << cas.Appel;
+    }
+    EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 0u);
+    EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false), 0u);
+    Numeros destination{4};
+    DupliquerTableauViaService({1}, KSemaines12, destination);
+    EXPECT_TRUE(destination.empty());
+    EXPECT_EQ(FServices.NombreAppels(), 0);
+}
+
+} // namespace
+} // namespace orv

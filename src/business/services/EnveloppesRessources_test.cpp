@@ -1,0 +1,465 @@
+#include "business/services/EnveloppesRessources.h"
+#include "business/services/Module.h"
+#include "business/services/ServicesEssai.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include "values/temps/TestOutils.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+using essaiservices::TComportementServiceEssai;
+using essaiservices::TypeLevee;
+using Numeros = TTableauNumeros;
+
+const TypeDomaine KSemaine3 = test::TBaseEssaiVide::Semaines(3, 3);
+
+class TParametresRessourcesEssai : public TObjetInterfacable, public virtual IParametresUtilisateurRessources
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IParametresUtilisateurRessources)
+    uint32_t EffectifClasseParDefaut() override { return 28; }
+    uint32_t EffectifSallesParDefaut() override { return 35; }
+};
+
+class EnveloppesRessources : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitialiserModule_business_services(); }
+    EnveloppesRessources()
+    {
+        FServices.EnregistrerTout();
+        FServices.Attacher(FBase.Base);
+    }
+    // Every fake answers and raises the same way.
+    void PourTous(const std::function<void(TComportementServiceEssai&)>& AReglage)
+    {
+        for (TComportementServiceEssai* s : Tous())
+            AReglage(*s);
+    }
+    std::vector<TComportementServiceEssai*> Tous()
+    {
+        return {FServices.Ressource.get(), FServices.Classe.get(), FServices.Groupe.get(), FServices.Option.get(),
+                FServices.TD.get(), FServices.Salle.get(), FServices.Professeur.get()};
+    }
+    QStringList Journaux()
+    {
+        QStringList l;
+        for (TComportementServiceEssai* s : Tous())
+            l << s->Journal;
+        return l;
+    }
+    void ViderJournaux() { PourTous([](TComportementServiceEssai& s) { s.Journal.clear(); }); }
+
+    test::TBaseEssaiVide FBase;
+    essaiservices::TServicesEssai FServices;
+};
+
+// ---- call (and call with rights flag): the service of the operation's interface
+
+struct TCasAppelRessource
+{
+    const char* Appel;
+    std::function<bool()> Enveloppe;
+};
+
+const TCasAppelRessource KCasAppelRessource[] = {
+    {"ModifierNom(5,\"Dupont\")", [] { return ModifierNomRessourceViaService(5, QStringLiteral("Dupont")); }},
+    {"ModifierCode(5,\"DUP\")", [] { return ModifierCodeRessourceViaService(5, QStringLiteral("DUP")); }},
+    {"ModifierPublication(5,vrai)", [] { return ModifierPublicationViaService(5, true); }},
+    {"Modifier(5,ressource)", [] { TypeRessource r; return ModifierRessourceViaService(5, r); }},
+    {"ModifierMaxHeuresJour(5,6)", [] { return ModifierMaxHeuresJourViaService(5, 6); }},
+    {"ModifierMaxHeuresHebdo(5,30)", [] { return ModifierMaxHeuresHebdoViaService(5, 30); }},
+    {"ModifierEffectifSaisi(5,24)", [] { return ModifierEffectifSaisiViaService(5, 24); }},
+    {"ModifierHorsEnseignement(5,vrai)", [] { return ModifierHorsEnseignementViaService(5, true); }},
+    {"ModifierCivilite(5,2)", [] { return ModifierCiviliteViaService(5, 2); }},
+    {"ModifierMotDePasse(5,\"x\")", [] { return ModifierMotDePasseViaService(5, QStringLiteral("x")); }},
+    {"ModifierPrenom(5,\"Jean\")", [] { return ModifierPrenomViaService(5, QStringLiteral("Jean")); }},
+    {"ModifierEmail(5,\"a@b\")", [] { return ModifierEmailViaService(5, QStringLiteral("a@b")); }},
+    {"ModifierNomJF(5,\"X\")", [] { return ModifierNomJFViaService(5, QStringLiteral("X")); }},
+    {"ModifierDate(5,d2)", [] { return ModifierDateViaService(5, TDateTime(2.0)); }},
+    {"ModifierAdresse1(5,\"a\")", [] { return ModifierAdresse1ViaService(5, QStringLiteral("a")); }},
+    {"ModifierAdresse2(5,\"a\")", [] { return ModifierAdresse2ViaService(5, QStringLiteral("a")); }},
+    {"ModifierAdresse3(5,\"a\")", [] { return ModifierAdresse3ViaService(5, QStringLiteral("a")); }},
+    {"ModifierAdresse4(5,\"a\")", [] { return ModifierAdresse4ViaService(5, QStringLiteral("a")); }},
+    {"ModifierCodePostal(5,\"75001\")", [] { return ModifierCodePostalViaService(5, QStringLiteral("75001")); }},
+    {"ModifierVille(5,3)", [] { return ModifierVilleViaService(5, 3); }},
+    {"ModifierProvince(5,3)", [] { return ModifierProvinceViaService(5, 3); }},
+    {"ModifierPays(5,3)", [] { return ModifierPaysViaService(5, 3); }},
+    {"ModifierTelephonePortable(5,\"06\")", [] { return ModifierTelephonePortableViaService(5, QStringLiteral("06")); }},
+    {"ModifierTelephonePortableIndicatif(5,\"33\")", [] { return ModifierTelephonePortableIndicatifViaService(5, QStringLiteral("33")); }},
+    {"ModifierTelephoneFixe(5,\"01\")", [] { return ModifierTelephoneFixeViaService(5, QStringLiteral("01")); }},
+    {"ModifierQuotiteService(5,i18)", [] { return ModifierQuotiteServiceViaService(5, 18); }},
+    {"ModifierNombreMoisDeTravail(5,i10)", [] { return ModifierNombreMoisDeTravailViaService(5, 10); }},
+    {"ModifierModeCalculHS(5,e1)", [] { return ModifierModeCalculHSViaService(5, TypeModeCalculHS::CalculReel); }},
+    {"ModifierQuotiteMensuelle(5,i7)", [] { return ModifierQuotiteMensuelleViaService(5, 7); }},
+    {"ModifierQuotiteT1(5,i7)", [] { return ModifierQuotiteT1ViaService(5, 7); }},
+    {"ModifierStatut(5,2,vrai)", [] { return ModifierStatutViaService(5, 2, true); }},
+    {"ModifierQuotiteT3(5,i7)", [] { return ModifierQuotiteT3ViaService(5, 7); }},
+    {"ModifierQuotiteT1MaxHebdo(5,i7)", [] { return ModifierQuotiteT1MaxHebdoViaService(5, 7); }},
+    {"ModifierQuotiteT1MaxCycle(5,i7)", [] { return ModifierQuotiteT1MaxCycleViaService(5, 7); }},
+    {"ModifierCalendrier(5,2)", [] { return ModifierCalendrierRessourceViaService(5, 2); }},
+    {"ModifierNombreSalles(5,3)", [] { return ModifierNombreSallesViaService(5, 3); }},
+    {"ModifierEmailResponsable(5,\"r@s\")", [] { return ModifierEmailResponsableViaService(5, QStringLiteral("r@s")); }},
+    {"ModifierSite(5,2)", [] { return ModifierSiteViaService(5, 2); }},
+    {"ModifierGroupeDeSalleDuTableau([5,6],9,o1)", [] { return ModifierGroupeDeSalleDuTableauViaService({5, 6}, 9); }},
+    {"AjouterComposante(5,9)", [] { return AjouterComposanteGroupe(5, 9); }},
+    {"SoustraireComposante(5,9)", [] { return SoustraireComposanteViaService(5, 9); }},
+    {"ModifierAccesLimite(5,e1,4)", [] { return ModifierAccesLimiteViaService(5, TypeProtectionAcces::AccesProtege, 4); }},
+    {"ModifierIdentifiant(5,\"id\")", [] { return ModifierIdentifiantViaService(5, QStringLiteral("id")); }},
+    {"ModifierIdentifiantConnexion(5,\"id\")", [] { return ModifierIdentifiantConnexionViaService(5, QStringLiteral("id")); }},
+    {"MettreAJourDomaineModifie(5,faux,s{3})", [] { return MettreAJourDomaineModifieViaService(5, false, KSemaine3); }},
+    {"AjouterDisponibilite(5,1,2,s{3},e0)", [] { return AjouterDisponibiliteRessourceViaService(5, 1, 2, KSemaine3, TypeGenreDisponibilite::GRVoeu); }},
+    {"SupprimerDisponibilites(5)", [] { return SupprimerDisponibilitesRessourceViaService(5); }},
+    {"SuppressionDisponibiliteTableau([])", [] { return SuppressionDisponibiliteTableauViaService({}); }},
+    {"GenererSallesDuGroupe(9,[],s{3})", [] { return GenererSallesDuGroupeViaService(9, {}, KSemaine3); }},
+    {"ModifierJoursParAnMaximum(5,i100)", [] { return ModifierJoursParAnMaximumViaService(5, 100); }},
+    {"ModifierJoursParSemaineMaximum(5,i4)", [] { return ModifierJoursParSemaineMaximumViaService(5, 4); }},
+    {"ModifierDemiJoursParSemaineMaximum(5,i8)", [] { return ModifierDemiJoursParSemaineMaximumViaService(5, 8); }},
+    {"ModifierIdentifiantCAS(5,\"cas\")", [] { return ModifierIdentifiantCASViaService(5, QStringLiteral("cas")); }},
+    {"SupprimerTousLesLiens(5,vrai,o1)", [] { return SupprimerTousLesLiensViaService(5, true); }},
+};
+
+TEST_F(EnveloppesRessources, AppelVraiSaufSiLeServiceLeve)
+{
+    for (const TCasAppelRessource& cas : KCasAppelRessource) {
+        SCOPED_TRACE(cas.Appel);
+        ViderJournaux();
+        PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Aucune; });
+        EXPECT_TRUE(cas.Enveloppe());
+        EXPECT_EQ(Journaux(), QStringList{QString::fromUtf8(cas.Appel)});
+        PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Exception; });
+        EXPECT_FALSE(cas.Enveloppe());
+    }
+}
+
+TEST_F(EnveloppesRessources, ChaqueOperationVaAuServiceDeSonInterface)
+{
+    EXPECT_TRUE(ModifierCiviliteViaService(5, 2));
+    EXPECT_TRUE(ModifierNomRessourceViaService(5, QStringLiteral("A")));
+    EXPECT_TRUE(ModifierSiteViaService(5, 2));
+    EXPECT_TRUE(AjouterComposanteGroupe(5, 9));
+    EXPECT_TRUE(ModifierHorsEnseignementViaService(5, true));
+    EXPECT_EQ(FServices.Professeur->Operations(), QStringList{QStringLiteral("ModifierCivilite")});
+    EXPECT_EQ(FServices.Ressource->Operations(), QStringList{QStringLiteral("ModifierNom")});
+    EXPECT_EQ(FServices.Salle->Operations(), QStringList{QStringLiteral("ModifierSite")});
+    EXPECT_EQ(FServices.Groupe->Operations(), QStringList{QStringLiteral("AjouterComposante")});
+    EXPECT_EQ(FServices.TD->Operations(), QStringList{QStringLiteral("ModifierHorsEnseignement")});
+}
+
+TEST_F(EnveloppesRessources, RefusPourDroitsLeveLeDrapeauUnAutreRefusLeLaisse)
+{
+    const std::function<bool()> avecDrapeau[] = {
+        [] { return ModifierNomRessourceViaService(5, QStringLiteral("A")); },
+        [] { return ModifierCodeRessourceViaService(5, QStringLiteral("A")); },
+        [] { return ModifierPublicationViaService(5, false); },
+    };
+    for (const auto& enveloppe : avecDrapeau) {
+        DefinirDernierEchecPourDroits(false);
+        FServices.Ressource->Levee = TypeLevee::Refus;
+        EXPECT_FALSE(enveloppe());
+        EXPECT_FALSE(DernierEchecPourDroits()) << "a refusal for another reason";
+        FServices.Ressource->Levee = TypeLevee::RefusDroits;
+        EXPECT_FALSE(enveloppe());
+        EXPECT_TRUE(DernierEchecPourDroits());
+        FServices.Ressource->Levee = TypeLevee::Refus;
+        EXPECT_FALSE(enveloppe());
+        EXPECT_TRUE(DernierEchecPourDroits()) << "another refusal leaves it";
+    }
+    // The plain call family never touches it.
+    DefinirDernierEchecPourDroits(false);
+    FServices.Ressource->Levee = TypeLevee::RefusDroits;
+    EXPECT_FALSE(ModifierMaxHeuresJourViaService(5, 3));
+    EXPECT_FALSE(DernierEchecPourDroits());
+}
+
+TEST_F(EnveloppesRessources, FormesSurLaRessourceCourante)
+{
+    const uint32_t r = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(r));
+    const std::function<bool()> formes[] = {
+        [] { return ModifierNomRessourceCouranteViaService(QStringLiteral("A")); },
+        [] { return ModifierCiviliteRessourceCouranteViaService(2); },
+        [] { return ModifierPrenomRessourceCouranteViaService(QStringLiteral("A")); },
+        [] { return ModifierQuotiteServiceViaService(18); },
+        [] { return ModifierNombreMoisDeTravailViaService(10); },
+        [] { return ModifierModeCalculHSViaService(TypeModeCalculHS::AvecT3Min); },
+        [] { return ModifierQuotiteMensuelleViaService(1); },
+        [] { return ModifierQuotiteT1ViaService(1); },
+        [] { return ModifierStatutViaService(2u, false); },
+        [] { return ModifierQuotiteT3ViaService(1); },
+        [] { return ModifierQuotiteT1MaxHebdoViaService(1); },
+        [] { return ModifierQuotiteT1MaxCycleViaService(1); },
+        [] { return ModifierNombreSallesViaService(2u); },
+        [] { return ModifierAccesLimiteViaService(TypeProtectionAcces::AccesLibre, 3); },
+    };
+    for (const auto& forme : formes)
+        EXPECT_TRUE(forme());
+    const QStringList journaux = Journaux();
+    ASSERT_EQ(journaux.size(), 14);
+    for (const QString& appel : journaux)
+        EXPECT_TRUE(appel.contains(QStringLiteral("(%1,").arg(r))) << appel.toStdString();
+}
+
+// ---- array
+
+struct TCasTableauRessource
+{
+    const char* Appel; // for resources 1, 2 and 3
+    std::function<bool(const Numeros&)> Enveloppe;
+};
+
+const TCasTableauRessource KCasTableauRessource[] = {
+    {"ModifierNomTableau([1,2,3],\"N\",o1)", [](const Numeros& t) { return ModifierNomTableauViaService(t, QStringLiteral("N")); }},
+    {"ModifierCodeTableau([1,2,3],\"C\",o1)", [](const Numeros& t) { return ModifierCodeTableauViaService(t, QStringLiteral("C")); }},
+    {"ModifierMHJDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierMHJDuTableauViaService(t, 5); }},
+    {"ModifierMHHDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierMHHDuTableauViaService(t, 5); }},
+    {"ModifierEffectifDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierEffectifDuTableauViaService(t, 5); }},
+    {"ModifierHorsEnseignementTableau([1,2,3],vrai,o1)", [](const Numeros& t) { return ModifierHorsEnseignementTableauViaService(t, true); }},
+    {"ModifierPublicationTableau([1,2,3],vrai,o1)", [](const Numeros& t) { return ModifierPublicationTableauViaService(t, true); }},
+    {"ModifierCiviliteDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierCiviliteDuTableauViaService(t, 5); }},
+    {"ModifierMotDePasseDuTableau([1,2,3],\"m\",o1)", [](const Numeros& t) { return ModifierMotDePasseDuTableauViaService(t, QStringLiteral("m")); }},
+    {"ModifierApportAnnuelDuTableau([1,2,3],i5,o1)", [](const Numeros& t) { return ModifierApportAnnuelDuTableauViaService(t, 5); }},
+    {"ModifierCalendrierDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierCalendrierDuTableauViaService(t, 5); }},
+    {"ModifierNBSalleDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierNBSalleDuTableauViaService(t, 5); }},
+    {"ModifierSiteDuTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierSiteDuTableauViaService(t, 5); }},
+    {"ModifierProprioTableau([1,2,3],5,o1)", [](const Numeros& t) { return ModifierProprioTableauViaService(t, 5); }},
+    {"ModifierJoursParAnMaximumTableau([1,2,3],i5,o1)", [](const Numeros& t) { return ModifierJoursParAnMaximumTableauViaService(t, 5); }},
+    {"ModifierJoursParSemaineMaximumTableau([1,2,3],i5,o1)", [](const Numeros& t) { return ModifierJoursParSemaineMaximumTableauViaService(t, 5); }},
+    {"ModifierDemiJoursParSemaineMaximumTableau([1,2,3],i5,o1)", [](const Numeros& t) { return ModifierDemiJoursParSemaineMaximumTableauViaService(t, 5); }},
+    {"AjouterDiplomePreferentielTableau([1,2,3],5,o1)", [](const Numeros& t) { return AjouterDiplomePreferentielTableauViaService(t, 5); }},
+    {"SupprimerDiplomePreferentielTableau([1,2,3],5,o1)", [](const Numeros& t) { return SupprimerDiplomePreferentielTableauViaService(t, 5); }},
+    {"EffacerIdentifiantCASTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantCASTableauViaService(t); }},
+    {"EffacerIdentifiantConnexionTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantConnexionTableauViaService(t); }},
+    {"EffacerIdentifiantTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantTableauViaService(t); }},
+    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return SupprimerRessources(t); }},
+    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c) && c == t; }},
+    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c) && c == t; }},
+};
+
+TEST_F(EnveloppesRessources, TableauVraiPourUneListeVideFauxSurUneErreur)
+{
+    for (const TCasTableauRessource& cas : KCasTableauRessource) {
+        SCOPED_TRACE(cas.Appel);
+        PourTous([](TComportementServiceEssai& s) {
+            s.Journal.clear();
+            s.Levee = TypeLevee::Aucune;
+            s.Refuses.clear();
+        });
+        EXPECT_TRUE(cas.Enveloppe({}));
+        EXPECT_TRUE(Journaux().isEmpty());
+        EXPECT_TRUE(cas.Enveloppe({1, 2, 3}));
+        EXPECT_EQ(Journaux(), QStringList{QString::fromUtf8(cas.Appel)});
+        PourTous([](TComportementServiceEssai& s) { s.Refuses = {2}; });
+        EXPECT_FALSE(cas.Enveloppe({1, 2, 3})) << "an article refused";
+        PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Exception; });
+        EXPECT_FALSE(cas.Enveloppe({1, 2, 3}));
+    }
+}
+
+TEST_F(EnveloppesRessources, SupprimerRessourcesRendLesEchecs)
+{
+    FServices.Ressource->Refuses = {2, 3};
+    Numeros echecs{7};
+    EXPECT_FALSE(SupprimerRessources({1, 2, 3}, &echecs));
+    EXPECT_EQ(echecs, (Numeros{2, 3}));
+    FServices.Ressource->Levee = TypeLevee::Exception;
+    echecs = {7};
+    EXPECT_FALSE(SupprimerRessources({1, 2, 3}, &echecs));
+    EXPECT_EQ(echecs, Numeros{7}) << "untouched after a raise";
+}
+
+// ---- create
+
+TEST_F(EnveloppesRessources, CreationRendLaRessourceCouranteEtSonNumero)
+{
+    uint32_t derniere = 0;
+    PourTous([&](TComportementServiceEssai& s) {
+        s.Creation = [&] { return derniere = FBase.Ressource(TypeGenreRessource::Groupe, QStringLiteral("R")); };
+    });
+    const std::function<uint32_t()> creations[] = {
+        [] { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20); },
+        [] { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20); },
+        [] { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20); },
+        [] { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4); },
+        [] { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20); },
+        [] { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20); },
+        [] { QString m; return CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), 1, m); },
+    };
+    for (const auto& creation : creations) {
+        const uint32_t n = creation();
+        EXPECT_EQ(n, derniere);
+        EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), n);
+    }
+    EXPECT_TRUE(DupliquerRessourceViaService(1, 2));
+    EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), derniere);
+    PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Refus; });
+    for (const auto& creation : creations)
+        EXPECT_EQ(creation(), 0u);
+    EXPECT_FALSE(DupliquerRessourceViaService(1, 2));
+}
+
+TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
+{
+    const IPtr<TParametresRessourcesEssai> p = CreerPartage<TParametresRessourcesEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IParametresUtilisateurRessources::IID, p.get());
+    (void)CreerClasseViaService(QStringLiteral("6C"), QStringLiteral("6C"), 0);
+    (void)CreerClasseViaService(QStringLiteral("6D"), QStringLiteral("6D"), 31);
+    (void)CreerSalleViaService(QStringLiteral("S"), QStringLiteral("S"), 0);
+    (void)CreerGroupe(QStringLiteral("G"), QStringLiteral("G"), 0);
+    EXPECT_EQ(FServices.Classe->Journal, (QStringList{QStringLiteral("Creer(\"6C\",\"6C\",28)"),
+                                                      QStringLiteral("Creer(\"6D\",\"6D\",31)")}));
+    EXPECT_EQ(FServices.Salle->Journal, QStringList{QStringLiteral("Creer(\"S\",\"S\",35)")});
+    EXPECT_EQ(FServices.Groupe->Journal, QStringList{QStringLiteral("Creer(\"G\",\"G\",0)")});
+}
+
+TEST_F(EnveloppesRessources, CreationDeProfesseurAvecLeMessageDuRefus)
+{
+    QString message = QStringLiteral("ancien");
+    FServices.Professeur->Levee = TypeLevee::RefusDroits;
+    EXPECT_EQ(CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), 0,
+                                                   message),
+              0u);
+    EXPECT_EQ(message, QStringLiteral("Droits insuffisants"));
+    FServices.Professeur->Levee = TypeLevee::Exception;
+    EXPECT_THROW((void)CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"),
+                                                            QStringLiteral("p"), 0, message),
+                 EInvalidOperation);
+    EXPECT_TRUE(message.isEmpty());
+}
+
+// ---- pre-checks of the resource wrappers
+
+TEST_F(EnveloppesRessources, AjoutDeSemainesModifieesSelonLeSuiviDePublication)
+{
+    FBase.Base->ParametresConfiguration()->FSuiviModificationPageHTML = false;
+    ASSERT_FALSE(SuiviPublicationHTMLActif());
+    EXPECT_FALSE(MettreAJourDomaineModifieViaService(5, true, KSemaine3));
+    EXPECT_TRUE(FServices.Ressource->Journal.isEmpty());
+    EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, false, KSemaine3)) << "a removal is always sent";
+    FBase.Base->ParametresConfiguration()->FSuiviModificationPageHTML = true;
+    EXPECT_TRUE(SuiviPublicationHTMLActif());
+    EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, true, KSemaine3));
+    EXPECT_EQ(FServices.Ressource->Operations().size(), 2);
+}
+
+TEST_F(EnveloppesRessources, LiensDeClassesGardes)
+{
+    int32_t confirmations = 0;
+    Numeros confirmees;
+    bool accepter = true;
+    const TConfirmationLiensClasses confirmer = [&](const Numeros& c) {
+        ++confirmations;
+        confirmees = c;
+        return accepter;
+    };
+    FBase.Base->ParametresConfiguration()->FGestionParEleves = false;
+    EXPECT_FALSE(ModifierLiensSelonElevesViaService(5, true, confirmer));
+    EXPECT_FALSE(ModifierLiensSelonElevesDuTableauViaService({5, 6}, true, confirmer));
+    EXPECT_FALSE(ModifierLiensAutresClassesViaService(true, confirmer));
+    EXPECT_EQ(confirmations, 0);
+    EXPECT_TRUE(FServices.Classe->Journal.isEmpty());
+
+    FBase.Base->ParametresConfiguration()->FGestionParEleves = true;
+    EXPECT_TRUE(ModifierLiensSelonElevesDuTableauViaService({}, true, confirmer)) << "an empty list";
+    EXPECT_TRUE(ModifierLiensSelonElevesDuTableauViaService({5, 6}, true, confirmer));
+    EXPECT_EQ(confirmees, (Numeros{5, 6}));
+    EXPECT_TRUE(ModifierLiensSelonElevesViaService(5, false, confirmer)) << "no confirmation asked";
+    EXPECT_EQ(confirmations, 1);
+    accepter = false;
+    EXPECT_FALSE(ModifierLiensAutresClassesViaService(true, confirmer));
+    EXPECT_TRUE(confirmees.empty());
+    EXPECT_EQ(FServices.Classe->Journal,
+              (QStringList{QStringLiteral("ModifierLiensSelonElevesDuTableau([5,6],vrai,o1)"),
+                           QStringLiteral("ModifierLiensSelonEleves(5,faux)")}));
+    FServices.Classe->Resultat = CreerPartage<TResultatBaseModificationElementImpossible>();
+    EXPECT_FALSE(ModifierLiensSelonElevesViaService(5, true));
+    accepter = true;
+    EXPECT_TRUE(ModifierLiensAutresClassesViaService(true, confirmer));
+}
+
+TEST_F(EnveloppesRessources, MessagesDeLaReceptionDesSMS)
+{
+    const IPtr<IResultat> parent = CreerPartage<TResultatOperationTableau>();
+    for (int i = 0; i < 3; ++i)
+        parent->Add(CreerPartage<TErreur>(QStringLiteral("Pas de portable")).get());
+    parent->Add(CreerPartage<TErreur>(QStringLiteral("Adresse inconnue")).get());
+    FServices.Professeur->Resultat = parent;
+    QString messages = QStringLiteral("ancien");
+    EXPECT_TRUE(ModifierReceptionSMSTableauViaService({1, 2}, true, messages));
+    EXPECT_EQ(messages, QStringLiteral("Adresse inconnue\r\nPas de portable\r\n"));
+    EXPECT_TRUE(ModifierReceptionSMSTableauViaService({}, true, messages));
+    EXPECT_TRUE(messages.isEmpty());
+
+    FServices.Professeur->Resultat = CreerPartage<TErreur>(QStringLiteral("Refusé"));
+    QString message;
+    EXPECT_FALSE(ModifierReceptionSMSViaService(1, true, message));
+    EXPECT_EQ(message, QStringLiteral("Refusé"));
+    FServices.Professeur->Resultat = {};
+    EXPECT_TRUE(ModifierReceptionEMAILViaService(1, true, message));
+    EXPECT_TRUE(message.isEmpty());
+}
+
+TEST_F(EnveloppesRessources, ComptesDUnChangementDeDisponibilites)
+{
+    FServices.Ressource->Sorties = {3, 1, 2};
+    TypeReponseMultipleModificationDispo r = AjouterUneDisponibiliteAuTableauViaService(
+        {1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite, KSemaine3, 0, 1, 2, 3);
+    EXPECT_EQ(r.NbArticlesTotalementTraites, 3u);
+    EXPECT_EQ(r.NbArticlesTraitesPartiellement, 1u);
+    EXPECT_EQ(r.NbArticlesProteges, 2u);
+    r = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3);
+    EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
+    EXPECT_EQ(FServices.Ressource->Journal.size(), 1);
+    FServices.Ressource->Levee = TypeLevee::Exception;
+    r = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3);
+    EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
+}
+
+TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
+{
+    FServices.Liste.Vider();
+    for (const TCasAppelRessource& cas : KCasAppelRessource)
+        EXPECT_FALSE(cas.Enveloppe()) << cas.Appel;
+    for (const TCasTableauRessource& cas : KCasTableauRessource)
+        EXPECT_FALSE(cas.Enveloppe({1})) << cas.Appel;
+    EXPECT_EQ(CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 1), 0u);
+    EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")));
+    EXPECT_FALSE(DernierEchecPourDroits());
+}
+
+TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)
+{
+    InitialiserModule_business_services();
+    essaiservices::TServicesEssai s;
+    EXPECT_THROW((void)DonnerServiceSalle(&s.Liste), Exception);
+    try {
+        (void)DonnerServiceClasse(&s.Liste);
+    } catch (Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Service non recensé")));
+    }
+    s.EnregistrerTout();
+    EXPECT_EQ(DonnerServiceRessource(&s.Liste).get(), static_cast<IServiceRessource*>(s.Ressource.get()));
+    EXPECT_EQ(DonnerServiceClasse(&s.Liste).get(), static_cast<IServiceClasse*>(s.Classe.get()));
+    EXPECT_EQ(DonnerServiceGroupe(&s.Liste).get(), static_cast<IServiceGroupe*>(s.Groupe.get()));
+    EXPECT_EQ(DonnerServiceOption(&s.Liste).get(), static_cast<IServiceOption*>(s.Option.get()));
+    EXPECT_EQ(DonnerServiceTD(&s.Liste).get(), static_cast<IServiceTD*>(s.TD.get()));
+    EXPECT_EQ(DonnerServiceSalle(&s.Liste).get(), static_cast<IServiceSalle*>(s.Salle.get()));
+    EXPECT_EQ(DonnerServiceProfesseur(&s.Liste).get(), static_cast<IServiceProfesseur*>(s.Professeur.get()));
+    EXPECT_EQ(DonnerServiceCours(&s.Liste).get(), static_cast<IServiceCours*>(s.Cours.get()));
+    EXPECT_EQ(DonnerServiceModeleCours(&s.Liste).get(), static_cast<IServiceModeleCours*>(s.ModeleCours.get()));
+    // An object registered under a GUID whose interface it does not offer.
+    s.Enregistrer<IServiceSalle>(s.Classe.get());
+    EXPECT_THROW((void)DonnerServiceSalle(&s.Liste), EInvalidCast);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,222 @@
+#pragma once
+// The families of the client-side wrappers of the course and resource services. A wrapper is one
+// line: the family, the operation and its arguments, where placeholders stand for what the family
+// provides:
+//
+//   uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d)
+//   {
+//       return UnCours(c, &IServiceCours::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer);
+//   }
+//
+//   CoursDonnes   the list of articles the family works on (for "one course", the list of that one)
+//   Destination   the destination list the family fills
+//   Sortie        the out number a "value" or "create" family answers
+//   Ignore        an out number nobody reads
+//
+// The service is the one of the operation's interface (IServiceCours for &IServiceCours::…,
+// IServiceRessource for an operation every resource service shares), taken at each call from the
+// list of the open base, or of the base a wrapper is given. A family catches what the look-up or
+// the call raises and answers its failure value; nothing is shown.
+
+#include "business/services/ResultatsServices.h"
+#include "data/acces/Enveloppes.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace orv::famillesservices {
+
+inline constexpr TypeOptionOperationTableau KContinuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+inline constexpr TypeOptionOperationTableau KRetourSucces = TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces;
+
+struct TCoursDonnes
+{
+};
+struct TDestination
+{
+};
+struct TSortie
+{
+};
+struct TIgnore
+{
+};
+inline constexpr TCoursDonnes CoursDonnes{};
+inline constexpr TDestination Destination{};
+inline constexpr TSortie Sortie{};
+inline constexpr TIgnore Ignore{};
+
+// What the placeholders stand for during one call.
+struct TContexteAppel
+{
+    const TTableauNumeros* Liste = nullptr;
+    TTableauNumeros* Destination = nullptr;
+    uint32_t Sortie = 0;
+    uint32_t Ignore = 0;
+    // The service list to use; none: the open base's.
+    const TListeProxiesServicesInvocables* Services = nullptr;
+};
+
+template <class A>
+decltype(auto) Argument(A&& AArgument, TContexteAppel& AContexte)
+{
+    using T = std::decay_t<A>;
+    if constexpr (std::is_same_v<T, TCoursDonnes>)
+        return (*AContexte.Liste);
+    else if constexpr (std::is_same_v<T, TDestination>)
+        return (*AContexte.Destination);
+    else if constexpr (std::is_same_v<T, TSortie>)
+        return (AContexte.Sortie);
+    else if constexpr (std::is_same_v<T, TIgnore>)
+        return (AContexte.Ignore);
+    else
+        return std::forward<A>(AArgument);
+}
+
+// The service of interface I: from the list given, else from the open base.
+template <class I>
+IPtr<I> Service(const TContexteAppel& AContexte)
+{
+    return AContexte.Services ? DonnerServiceOV<I>(AContexte.Services) : enveloppes::ServiceOuvert<I>();
+}
+
+// Calls the operation on its service with the placeholders replaced; answers what it answers.
+template <class I, class R, class... P, class... A>
+R Appeler(TContexteAppel& AContexte, R (I::*AOperation)(P...), A&&... AArguments)
+{
+    const IPtr<I> service = Service<I>(AContexte);
+    return ((*service).*AOperation)(Argument(std::forward<A>(AArguments), AContexte)...);
+}
+
+// The number of successes a result reports (0 when it reports none).
+inline int32_t NombreSucces(IResultat* AResultat)
+{
+    const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(AResultat);
+    return t ? t->NombreSucces() : 0;
+}
+
+// ---- the course wrappers' families
+
+// One course: the single-course form of an operation on an array; the first course the service
+// gives back, else the course given.
+template <class... T>
+uint32_t UnCours(uint32_t ACours, T&&... AAppel) noexcept
+{
+    try {
+        const TTableauNumeros liste{ACours};
+        TTableauNumeros destination;
+        TContexteAppel c{&liste, &destination};
+        (void)Appeler(c, std::forward<T>(AAppel)...);
+        if (!destination.empty())
+            return destination.front();
+    } catch (...) {
+    }
+    return ACours;
+}
+
+// Array: an empty list calls nothing and keeps the destination; otherwise the destination
+// receives the service's courses and the answer is the number of successes; after a failure the
+// destination receives the courses given and the answer is 0.
+template <class... T>
+int32_t Tableau(const TTableauNumeros& ACours, TTableauNumeros& ADestination, T&&... AAppel) noexcept
+{
+    if (ACours.empty())
+        return 0;
+    const TTableauNumeros cours = ACours; // the destination may be the list given
+    try {
+        ADestination.clear();
+        TContexteAppel c{&cours, &ADestination};
+        const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+        return NombreSucces(r.get());
+    } catch (...) {
+        ADestination = cours;
+        return 0;
+    }
+}
+
+// Call: true unless the look-up or the call raised.
+template <class... T>
+bool Appel(T&&... AAppel) noexcept
+{
+    try {
+        TContexteAppel c;
+        (void)Appeler(c, std::forward<T>(AAppel)...);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// What a result family counts.
+enum class TypeCompte : uint8_t { Aucun, Succes, Echecs };
+
+// Result: true unless the call raised or its result is an error; ACompte receives the successes
+// or the failures the result lists. With a list, an empty one calls nothing.
+template <class... T>
+bool ResultatCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
+{
+    if (ACompte)
+        *ACompte = 0;
+    if (ACours && ACours->empty())
+        return true;
+    try {
+        TContexteAppel c{ACours};
+        const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+        if (ACompte && ATypeCompte == TypeCompte::Succes)
+            *ACompte = NombreSucces(r.get());
+        else if (ACompte && ATypeCompte == TypeCompte::Echecs)
+            if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
+                *ACompte = int32_t(t->Echecs().size());
+        return !r || !r->GetEstUneErreur();
+    } catch (...) {
+        return false;
+    }
+}
+template <class... T>
+bool Resultat(T&&... AAppel) noexcept
+{
+    return ResultatCompte(nullptr, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
+}
+template <class... T>
+bool ResultatTableau(const TTableauNumeros& ACours, T&&... AAppel) noexcept
+{
+    return ResultatCompte(&ACours, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
+}
+
+// Value: the out value the placeholder Sortie stands for; 0 when anything raised.
+template <class... T>
+uint32_t Valeur(T&&... AAppel) noexcept
+{
+    try {
+        TContexteAppel c;
+        (void)Appeler(c, std::forward<T>(AAppel)...);
+        return c.Sortie;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// ---- the resource wrappers' families
+
+// Array: an empty list calls nothing and answers true; otherwise true unless the call raised or
+// its result is an error.
+template <class... T>
+bool TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noexcept
+{
+    return ResultatTableau(ARessources, std::forward<T>(AAppel)...);
+}
+
+// The exception carries a refusal for lack of rights.
+inline bool EstRefusPourDroits(Exception& E)
+{
+    auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
+    if (!avecResultat)
+        return false;
+    const IPtr<IResultat> r = avecResultat->GetResultat();
+    return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
+}
+
+} // namespace orv::famillesservices

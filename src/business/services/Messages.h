@@ -1,0 +1,42 @@
+#pragma once
+// Texts of the service results and the client-side wrappers of the course and resource services.
+
+#include <QString>
+
+namespace orv::services {
+
+inline QString MsgAnnulationTraitementAvecErreur()
+{
+    return QStringLiteral("Erreur sur traitement comptabilisée dans les Echecs");
+}
+inline QString MsgAnnulationTraitementSansErreur()
+{
+    return QStringLiteral("Erreur sur traitement comptabilisée dans les Succes");
+}
+inline QString MsgDroitsInsuffisants() { return QStringLiteral("Droits insuffisants"); }
+inline QString MsgSuppressionElementImpossible() { return QStringLiteral("Erreur(s) lors de la suppression d'un article"); }
+inline QString MsgModificationElementImpossible() { return QStringLiteral("Modification impossible"); }
+inline QString MsgModificationElementParDefautImpossible() { return QStringLiteral("C'est un article par défaut !!"); }
+inline QString MsgLettreOriginaleInexistante()
+{
+    return QStringLiteral("Le modèle original de la lettre type est introuvable sur le disque.");
+}
+inline QString MsgRepertoireLettresOriginalesInexistant()
+{
+    return QStringLiteral("Le répertoire contenant les lettres types originales n'existe pas.");
+}
+inline QString MsgLoginDejaUtilise() { return QStringLiteral("Cet identifiant est déjà utilisé !"); }
+inline QString MsgSuppressionTableauPartielle()
+{
+    return QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles");
+}
+inline QString MsgModificationTableauPartielle()
+{
+    return QStringLiteral("Erreur(s) lors de la modification d'un tableau d'articles");
+}
+inline QString MsgCreationTableauPartielle()
+{
+    return QStringLiteral("Erreur(s) lors de la création d'un tableau d'articles");
+}
+
+} // namespace orv::services

@@ -1,0 +1,274 @@
+#include "business/textes/TextesCours.h"
+
+#include "business/grille/MarquageModifications.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/relations/MemoCours.h"
+#include "business/relations/Protections.h"
+#include "business/textes/RequetesCours.h"
+#include "core/traduction/Dictionnaire.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/MemoCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/JourOV.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/visu/RequetesVisuGroupe.h"
+#include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuSalle.h"
+
+namespace orv::TCours {
+
+namespace {
+
+const QString SeparateurNom = QStringLiteral(" - ");
+const QString SeparateurRessources = QStringLiteral(", ");
+
+TGestionCourant<TypeCours>* CurseurCours()
+{
+    return BaseOVCourante().XiCours()->_Courant();
+}
+
+std::vector<uint32_t> TrierPourAffichage(const std::vector<uint32_t>& ANumeros)
+{
+    if (ANumeros.size() < 2)
+        return ANumeros;
+    return BaseOVCourante().XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrierNumeros(ANumeros);
+}
+
+// The resources of the genres on the weeks (ascending, once), sorted for display.
+std::vector<uint32_t> RessourcesAffichees(uint32_t ACours, const TypeDomaine& ASemaines,
+                                          const TypeListeGenreRessource& AGenres)
+{
+    if (ASemaines.EstVide())
+        return {};
+    return TrierPourAffichage(BaseOVCourante().RequetesCours()->ListeRessourcesDeCoursNumero(ACours, ASemaines, AGenres));
+}
+
+// The names of the public, groups by the group naming and the others by the class naming.
+void NommerPublic(const std::vector<uint32_t>& ARessources, const TypeParametresAffichage& AParametresClasse,
+                  const TypeParametresAffichage& AParametresGroupe, QString& ATexte, TypeListeGenreRessource* AGenres)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    for (uint32_t r : ARessources) {
+        const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(r);
+        if (AGenres)
+            AGenres->Inclure(genre);
+        if (!ATexte.isEmpty())
+            ATexte += SeparateurRessources;
+        ATexte += genre == TypeGenreRessource::Groupe
+                      ? base.RequetesVisuGroupe()->GetNomRegroupementSelonParametres(r, AParametresGroupe, SeparateurNom)
+                      : base.RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(r, AParametresClasse, SeparateurNom);
+    }
+}
+
+uint32_t NombreLignes(const QString& ATexte)
+{
+    uint32_t lignes = 0;
+    qsizetype i = 0;
+    const qsizetype n = ATexte.size();
+    while (i < n) {
+        while (i < n && ATexte.at(i) != QLatin1Char('\r') && ATexte.at(i) != QLatin1Char('\n'))
+            ++i;
+        ++lignes;
+        if (i < n && ATexte.at(i) == QLatin1Char('\r'))
+            ++i;
+        if (i < n && ATexte.at(i) == QLatin1Char('\n'))
+            ++i;
+    }
+    return lignes;
+}
+
+uint32_t LignesMemo(const TypeCours& ACours)
+{
+    TypeMemoCours m;
+    if (ACours.NumeroMemo == 0 || !BaseOVCourante().XiMemoCOurs()->TryGet(ACours.NumeroMemo, m))
+        return 0;
+    return NombreLignes(m.Texte);
+}
+
+// Runs AAction with the course cursor on the course, then puts it back; false for a course that
+// does not exist.
+template <class F>
+bool SurCours(uint32_t ANumeroCours, F&& AAction)
+{
+    TGardeCurseur garde(CurseurCours());
+    if (!CurseurCours()->Acceder(ANumeroCours))
+        return false;
+    AAction();
+    return true;
+}
+
+} // namespace
+
+void TextePlaceCoursCourant(bool AAvecFin, QString& ATexte)
+{
+    ATexte.clear();
+    const TypeCours& c = CurseurCours()->Contenu;
+    if (c.ParenteCours == TypeParenteCours::CoursPere || c.Etat == TypeEtatCours::NonPlacable)
+        return;
+    if (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose) {
+        ATexte = Txt_(u"SupConstNon_placé3");
+        return;
+    }
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t parJour = base.ParametresTemps()->FPlacesParJour;
+    if (parJour == 0)
+        return;
+    const TypeJourOV jour = base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
+    ATexte = TJourOV::JourToStr(jour, true, false, false) + QLatin1Char(' ')
+             + base.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, c.Place % parJour);
+    if (AAvecFin)
+        ATexte += SeparateurNom
+                  + base.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Fin, (c.Place + c.Duree - 1) % parJour);
+}
+
+void NomRegroupementCoursCourant(QString& ATexte)
+{
+    const uint32_t regroupement = CurseurCours()->Contenu.NumeroRegroupement;
+    ATexte = regroupement == 0 ? QString() : NomRegroupementCours(regroupement);
+}
+
+uint32_t NombreLignesMemoCoursCourant()
+{
+    return LignesMemo(CurseurCours()->Contenu);
+}
+
+uint32_t NombreLignesMemoCours(uint32_t ANumeroCours)
+{
+    TypeCours c;
+    return BaseOVCourante().XiCours()->TryGet(ANumeroCours, c) ? LignesMemo(c) : 0;
+}
+
+void TexteEnseignantsCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+                                  QString& ATexte)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    QStringList noms;
+    for (uint32_t p : ListeRessourcesDeCoursNumeroPourAffichage(
+             CurseurCours()->Numero(), TypeListeGenreRessource{TypeGenreRessource::Professeur}, ADomaine, true))
+        noms << base.RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(p, AParametres, SeparateurNom);
+    ATexte = noms.join(SeparateurRessources);
+}
+
+void TexteEnseignantsCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+                           QString& ATexte)
+{
+    ATexte.clear();
+    (void)SurCours(ANumeroCours, [&] { TexteEnseignantsCoursCourant(ADomaine, AParametres, ATexte); });
+}
+
+void TextePublicCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametresClasse,
+                             const TypeParametresAffichage& AParametresGroupe, QString& ATexte,
+                             TypeListeGenreRessource& AGenres)
+{
+    ATexte.clear();
+    const uint32_t cours = CurseurCours()->Numero();
+    const TypeDomaine semaines = ADomaine & CurseurCours()->Contenu.DomainePotentiel;
+    std::vector<uint32_t> publics = RessourcesAffichees(cours, semaines, TypeListeGenreRessource{TypeGenreRessource::Groupe});
+    if (publics.empty())
+        publics = RessourcesAffichees(
+            cours, semaines, TypeListeGenreRessource{TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option});
+    NommerPublic(publics, AParametresClasse, AParametresGroupe, ATexte, &AGenres);
+}
+
+void TextePublicCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametresClasse,
+                      QString& ATexte, TypeListeGenreRessource& AGenres, const TypeParametresAffichage& AParametresGroupe)
+{
+    ATexte.clear();
+    (void)SurCours(ANumeroCours,
+                   [&] { TextePublicCoursCourant(ADomaine, AParametresClasse, AParametresGroupe, ATexte, AGenres); });
+}
+
+void TextePublicCoursSemaine(uint32_t ANumeroCours, uint32_t ASemaine, bool AAvecGroupes, QString& ATexte,
+                             const TypeParametresAffichage& AParametresClasse,
+                             const TypeParametresAffichage& AParametresGroupe)
+{
+    ATexte.clear();
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    std::vector<uint32_t> publics;
+    if (AAvecGroupes)
+        publics = RessourcesAffichees(ANumeroCours, semaine, TypeListeGenreRessource{TypeGenreRessource::Groupe});
+    if (publics.empty())
+        publics = TrierPourAffichage(ListePublic(ANumeroCours, semaine));
+    NommerPublic(publics, AParametresClasse, AParametresGroupe, ATexte, nullptr);
+}
+
+void TexteSallesCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+                             const TypeParamsChampTri& AChampsTri, QString& ATexte, bool AAvecVirgule, bool& AProtegee)
+{
+    ATexte.clear();
+    AProtegee = false;
+    TBaseXiOV& base = BaseOVCourante();
+    if (ADomaine.EstVide())
+        return;
+    std::vector<uint32_t> salles = base.RequetesCours()->ListeRessourcesAvecDoublonDeCoursNumero(
+        CurseurCours()->Numero(), ADomaine, TypeListeGenreRessource{TypeGenreRessource::Salle});
+    if (const IPtr<ITextesCoursUtilisateur> utilisateur = DonnerTextesCoursUtilisateur())
+        salles = utilisateur->TrierNumerosSelonChampsTri(salles, AChampsTri);
+    TGardeCurseur garde(base.XiRessource()->_Courant());
+    for (size_t i = 0; i < salles.size();) {
+        const uint32_t salle = salles[i];
+        size_t n = 1;
+        while (i + n < salles.size() && salles[i + n] == salle)
+            ++n;
+        i += n;
+        if (base.XiRessource()->_Courant()->Acceder(salle) && RessourceCouranteProtegeePourUtilisateurConnecte())
+            AProtegee = true;
+        QString nom = base.RequetesVisuSalle()->GetNomSalleSelonParametres(salle, AParametres, SeparateurNom);
+        if (n > 1)
+            nom += QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+        if (!nom.isEmpty()) {
+            if (!ATexte.isEmpty() || AAvecVirgule)
+                ATexte += SeparateurRessources;
+            ATexte += nom;
+        } else if (AAvecVirgule && !ATexte.isEmpty()) {
+            ATexte += SeparateurRessources;
+        }
+    }
+}
+
+void TexteSallesCoursCourantSelonParametres(const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+                                            const TypeParamsChampTri& AChampsTri, QString& ATexte)
+{
+    bool protegee = false;
+    TexteSallesCoursCourant(ADomaine, AParametres, AChampsTri, ATexte, false, protegee);
+}
+
+void TexteSallesCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeParametresAffichage& AParametres,
+                      QString& ATexte, const TypeParamsChampTri& AChampsTri)
+{
+    ATexte.clear();
+    (void)SurCours(ANumeroCours, [&] { TexteSallesCoursCourantSelonParametres(ADomaine, AParametres, AChampsTri, ATexte); });
+}
+
+void NomProprietaireCoursCourant(QString& ATexte)
+{
+    TypeCopieUtilisateur copie;
+    ATexte = BaseOVCourante().XiCopieUtilisateur()->TryGet(CurseurCours()->Contenu.Proprietaire, copie) ? copie.Nom
+                                                                                                        : QString();
+}
+
+void IntituleDerniereModificationCoursCourant(QString& ATexte)
+{
+    const IPtr<ITextesCoursUtilisateur> utilisateur = DonnerTextesCoursUtilisateur();
+    ATexte = utilisateur ? utilisateur->IntituleOperation(CurseurCours()->Contenu.DerniereModif) : QString();
+}
+
+uint32_t NumeroSiteCoursCourant()
+{
+    return CurseurCours()->Contenu.NumeroSite;
+}
+
+void AutoriserMarquageModificationsCours(bool AAutoriser)
+{
+    AutoriserMarquageModifications(AAutoriser);
+}
+
+} // namespace orv::TCours
