@@ -17,7 +17,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
-#include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServiceRessourceEssai.h"
 #include "data/acces/ServiceRessourceEssai.h"
 #include "data/acces/ServicesOV.h"
 #include "data/monofichier/BaseFichierEssai.h"
@@ -328,28 +328,12 @@ private:
 // The resource service: a resource of each kind created through the table (a class, a TD or an
 // option with the default calendar, as the real service gives them), and the partitions of old
 // classes turned into resource-partition relations (AppelsPartitions counts the calls). The
-// other operations are not called by the stored tables and raise.
+// other operations are not called by the stored tables and are refused.
 class TServiceRessourceBaseEssai : public TServiceRessourceEssaiSur<TObjetInterfacable>
 {
 public:
     explicit TServiceRessourceBaseEssai(TBaseXiOV* ABase) : FBase(ABase) {}
 
-    void AjouterMatiere(uint32_t, uint32_t, uint8_t, uint32_t&, uint32_t) override { NonPrevu(); }
-    IPtr<IResultat> AjouterMatiereAuTableau(const TTableauNumeros&, uint32_t, uint8_t, uint32_t,
-                                            TypeOptionOperationTableau) override
-    {
-        NonPrevu();
-    }
-    IPtr<IResultat> ModifierMatierePersoDuTableau(const TTableauNumeros&, uint32_t, uint32_t, bool,
-                                                  TypeOptionOperationTableau) override
-    {
-        NonPrevu();
-    }
-    IPtr<IResultat> EnleverMatieresAuTableau(const TTableauNumeros&, const TTableauNumeros&,
-                                             TypeOptionOperationTableau) override
-    {
-        NonPrevu();
-    }
     void CreerRessource(uint8_t AGenre, const QString& ACode, const QString& ANom, const QString& APrenom, uint32_t,
                         bool, uint32_t, bool, int32_t, uint32_t& ANumeroCree) override
     {
@@ -384,8 +368,6 @@ public:
     int AppelsPartitions = 0;
 
 private:
-    [[noreturn]] static void NonPrevu() { throw Exception(QStringLiteral("Opération de ressource non prévue")); }
-
     TBaseXiOV* FBase;
 };
 
