@@ -47,27 +47,6 @@ bool CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssoci
     }
 }
 
-TypeReponseMultipleModificationDispo ReponseDispo(
-    IPtr<IResultat> (S::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
-                                     uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
-                                     TypeOptionOperationTableau),
-    const TTableauNumeros& ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
-    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin) noexcept
-{
-    TypeReponseMultipleModificationDispo reponse;
-    if (ACours.empty())
-        return reponse;
-    try {
-        TypeReponseMultipleModificationDispo lue;
-        (void)(enveloppes::ServiceOuvert<S>().get()->*AOperation)(
-            ACours, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
-            lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
-        reponse = lue;
-    } catch (...) {
-    }
-    return reponse;
-}
-
 } // namespace
 
 // ---- creation
@@ -250,13 +229,13 @@ TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
     uint32_t p2)
 {
-    return ReponseDispo(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
 }
 TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
     uint32_t p2)
 {
-    return ReponseDispo(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
 }
 
 // ---- value

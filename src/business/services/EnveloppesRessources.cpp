@@ -102,27 +102,6 @@ bool ResultatMessage(QString& AMessage, A&&... AAppel) noexcept
     }
 }
 
-TypeReponseMultipleModificationDispo Comptes(
-    IPtr<IResultat> (R::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
-                                     uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
-                                     TypeOptionOperationTableau),
-    const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
-    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin) noexcept
-{
-    TypeReponseMultipleModificationDispo reponse;
-    if (AListe.empty())
-        return reponse;
-    try {
-        TypeReponseMultipleModificationDispo lue;
-        (void)(enveloppes::ServiceOuvert<R>().get()->*AOperation)(
-            AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
-            lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
-        reponse = lue;
-    } catch (...) {
-    }
-    return reponse;
-}
-
 // The base is managed by students.
 bool GestionParEleves() noexcept
 {
@@ -342,13 +321,13 @@ TypeReponseMultipleModificationDispo AjouterUneDisponibiliteAuTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
     uint32_t p2)
 {
-    return Comptes(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2);
 }
 TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
     uint32_t p2)
 {
-    return Comptes(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2);
 }
 
 // ---- guarded class links

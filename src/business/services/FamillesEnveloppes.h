@@ -19,6 +19,7 @@
 // the call raises and answers its failure value; nothing is shown.
 
 #include "business/services/ResultatsServices.h"
+#include "business/services/ServiceCours.h"
 #include "data/acces/Enveloppes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -217,6 +218,30 @@ inline bool EstRefusPourDroits(Exception& E)
         return false;
     const IPtr<IResultat> r = avecResultat->GetResultat();
     return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
+}
+
+// The counts of an availability change sent for an array of articles (courses or resources):
+// nothing is sent for an empty list, and a raising service leaves the counts at 0.
+template <class I>
+TypeReponseMultipleModificationDispo ReponseModificationDisponibilites(
+    IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
+                                     uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
+                                     TypeOptionOperationTableau),
+    const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
+    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin) noexcept
+{
+    TypeReponseMultipleModificationDispo reponse;
+    if (AListe.empty())
+        return reponse;
+    try {
+        TypeReponseMultipleModificationDispo lue;
+        (void)(enveloppes::ServiceOuvert<I>().get()->*AOperation)(
+            AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
+            lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
+        reponse = lue;
+    } catch (...) {
+    }
+    return reponse;
 }
 
 } // namespace orv::famillesservices
