@@ -4,6 +4,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "domain/cours/RelationCours.h"
+#include "solver/contexte/IndexOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -182,6 +183,7 @@ void TContexteEvalCours::CreerCousinages()
     const TypeDomaine dNon = DifferenceDomaines(DomainePlein, de);
     const bool evalueEstPere = FContenuCoursEvalue.ParenteCours == TypeParenteCours::CoursPere;
     const uint32_t nonPlace = ContexteMaster().NonPlace();
+    TIndexOccupation* index = FAvecIndexOccupation ? &TIndexOccupation::De(base) : nullptr;
     FNombreCousinages = 0;
 
     for (TRessourceEvaluee* r : FRessourcesEvaluees) {
@@ -203,60 +205,72 @@ void TContexteEvalCours::CreerCousinages()
 
         const std::vector<uint32_t> apparentees =
             RessourcesApparentees(rov->FNumero, AvecParties | ElargirAuxPartiesLieesHorsDiplome | AvecSallesDuGroupe);
+        // One relation of a related resource to a course.
+        const auto relation = [&](uint32_t ANumeroRelation, uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                  const TypeDomaine& ADomaineRelation) {
+            TArticle<TypeCours>* articleCours = nullptr;
+            if (!tableCours->TryGetArticle(ANumeroCours, articleCours) || !articleCours)
+                return;
+            TypeCours c = articleCours->Contenu;
+            if (c.ParenteCours == TypeParenteCours::CoursPere)
+                return;
+            if (c.ParenteCours == TypeParenteCours::CoursFils && evalueEstPere
+                && base.RequetesCours()->NumeroPere(ANumeroCours) == e)
+                return;
+            const TypeDomaine x = ADomaineRelation & w;
+            if (x.EstVide())
+                return;
+            TRessourceOV* q = GetRessourceOV(ANumeroRessource);
+            if (!q)
+                return;
+            if (ANumeroCours == e) {
+                const TypeDomaine synchrone = DifferenceDomaines(x, dNon);
+                if (!synchrone.EstVide())
+                    CreerCousinage(r, q, ANumeroRelation, ANumeroCours, synchrone, c, Dep::cSynchroneSelf);
+                CreerCousinage(r, q, ANumeroRelation, ANumeroCours, x & dNon & c.DomaineCours, c, Dep::cHorsDomaineSelf);
+                return;
+            }
+            TypeDomaine np;
+            const TypeNumerosEtDomaines placements = ContexteMaster().GetPlacements(ANumeroCours, x, np);
+            if (!placements.empty()) {
+                const TypeNumeroEtDomaine& p = placements.front();
+                TypeCours place = c;
+                place.DomaineCours = p.Domaine;
+                place.Place = p.Numero;
+                if (!EtatPlaceContexte(place.Etat))
+                    place.Etat = TypeEtatCours::Pose;
+                const TypeDomaine xp = x & p.Domaine;
+                const TypeDomaine fixe = xp & de;
+                if (!fixe.EstVide())
+                    CreerCousinage(r, q, ANumeroRelation, ANumeroCours, fixe, place, Dep::cFixe);
+                const TypeDomaine hors = xp & dNon;
+                if (horsDomaine && !hors.EstVide())
+                    CreerCousinage(r, q, ANumeroRelation, ANumeroCours, hors, place, Dep::cHorsDomaine);
+                c = place;
+            }
+            if (c.CoursMobile)
+                c.DomaineCours = DomaineVide;
+            c.Etat = TypeEtatCours::APoser;
+            c.Place = nonPlace;
+            const TypeDomaine nonPlaces = np & de;
+            if (avecNonPlace && !nonPlaces.EstVide())
+                CreerCousinage(r, q, ANumeroRelation, ANumeroCours, nonPlaces, c, Dep::cNonPlace);
+        };
         for (uint32_t n : apparentees) {
+            // The relations of the resource from the occupation index, or from the tables while
+            // it answers nothing.
+            if (const TOccupationRessource* o = index ? index->Ressource(n) : nullptr) {
+                for (const TypeRelationIndexee& a : o->Relations())
+                    if (DomainesSeRencontrent(a.Semaines, w))
+                        relation(a.Relation, a.Cours, n, a.Semaines);
+                continue;
+            }
             for (uint32_t numeroRelation : relations->ListeRelationsDeRessource(n, w)) {
                 TArticle<TypeRelationCours>* articleRelation = nullptr;
                 if (!relations->TryGetArticle(numeroRelation, articleRelation) || !articleRelation)
                     continue;
-                const TypeRelationCours a = articleRelation->Contenu;
-                TArticle<TypeCours>* articleCours = nullptr;
-                if (!tableCours->TryGetArticle(a.NumeroCours, articleCours) || !articleCours)
-                    continue;
-                TypeCours c = articleCours->Contenu;
-                if (c.ParenteCours == TypeParenteCours::CoursPere)
-                    continue;
-                if (c.ParenteCours == TypeParenteCours::CoursFils && evalueEstPere
-                    && base.RequetesCours()->NumeroPere(a.NumeroCours) == e)
-                    continue;
-                const TypeDomaine x = a.DomaineRelation & w;
-                if (x.EstVide())
-                    continue;
-                TRessourceOV* q = GetRessourceOV(a.NumeroRessource);
-                if (!q)
-                    continue;
-                if (a.NumeroCours == e) {
-                    const TypeDomaine synchrone = DifferenceDomaines(x, dNon);
-                    if (!synchrone.EstVide())
-                        CreerCousinage(r, q, numeroRelation, a.NumeroCours, synchrone, c, Dep::cSynchroneSelf);
-                    CreerCousinage(r, q, numeroRelation, a.NumeroCours, x & dNon & c.DomaineCours, c,
-                                   Dep::cHorsDomaineSelf);
-                    continue;
-                }
-                TypeDomaine np;
-                const TypeNumerosEtDomaines placements = ContexteMaster().GetPlacements(a.NumeroCours, x, np);
-                if (!placements.empty()) {
-                    const TypeNumeroEtDomaine& p = placements.front();
-                    TypeCours place = c;
-                    place.DomaineCours = p.Domaine;
-                    place.Place = p.Numero;
-                    if (!EtatPlaceContexte(place.Etat))
-                        place.Etat = TypeEtatCours::Pose;
-                    const TypeDomaine xp = x & p.Domaine;
-                    const TypeDomaine fixe = xp & de;
-                    if (!fixe.EstVide())
-                        CreerCousinage(r, q, numeroRelation, a.NumeroCours, fixe, place, Dep::cFixe);
-                    const TypeDomaine hors = xp & dNon;
-                    if (horsDomaine && !hors.EstVide())
-                        CreerCousinage(r, q, numeroRelation, a.NumeroCours, hors, place, Dep::cHorsDomaine);
-                    c = place;
-                }
-                if (c.CoursMobile)
-                    c.DomaineCours = DomaineVide;
-                c.Etat = TypeEtatCours::APoser;
-                c.Place = nonPlace;
-                const TypeDomaine nonPlaces = np & de;
-                if (avecNonPlace && !nonPlaces.EstVide())
-                    CreerCousinage(r, q, numeroRelation, a.NumeroCours, nonPlaces, c, Dep::cNonPlace);
+                const TypeRelationCours& a = articleRelation->Contenu;
+                relation(numeroRelation, a.NumeroCours, a.NumeroRessource, a.DomaineRelation);
             }
         }
     }

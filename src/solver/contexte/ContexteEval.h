@@ -83,6 +83,9 @@ public:
 
     // How many cousinages the last construction made.
     int32_t NombreCousinages() const { return FNombreCousinages; }
+    // The relations of the resources are read through the base's occupation index (the
+    // default), or from the tables.
+    void SetAvecIndexOccupation(bool AVal) { FAvecIndexOccupation = AVal; }
 
     TypeDomaine FDomaineModeleRessource;
     TypeCours FContenuCoursEvalue;
@@ -99,6 +102,7 @@ private:
     std::unordered_map<uint32_t, TRessourceOV*> FMappingRessources;
     TRessourceOV* FCacheRessource = nullptr;
     int32_t FNombreCousinages = 0;
+    bool FAvecIndexOccupation = true;
 };
 
 } // namespace orv
