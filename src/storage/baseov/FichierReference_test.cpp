@@ -1,6 +1,7 @@
 // The reference file of a current timetable base (testdata/base_courante.orv): a small base
-// written by this program (the articles of TBaseOVNetEssai::Remplir), read back and written again
-// byte for byte. A change of the stored form shows here first.
+// written by this program (the articles of TBaseOVNetEssai::Remplir and RemplirTablesRestantes:
+// at least one in every stored table), read back whole and written again byte for byte. A change
+// of the stored form shows here first.
 //
 // To write the file again (after a deliberate change of a stored layout, or when Remplir holds
 // more tables), from the worktree:
@@ -9,6 +10,7 @@
 
 #include "business/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
+#include "storage/baseov/BaseOVCompleteEssai.h"
 #include "storage/baseov/BaseOVNetEssai.h"
 #include "storage/cours/NetCours.h"
 #include "timetable/base/GlobalesEssai.h"
@@ -18,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
 
 using namespace orv;
 using namespace orv::essaibaseov;
@@ -56,7 +60,7 @@ void ReecrireReference()
     TBaseOVNetEssai b;
     const IPtr<IErreur> e = b.Nouvelle();
     ASSERT_FALSE(e) << MessageDe(e).toStdString();
-    (void)b.Remplir();
+    RemplirTablesRestantes(b, b.Remplir());
     const QByteArray premiere = b.Image();
     ASSERT_FALSE(b.Erreurs) << MessageDe(b.Erreurs).toStdString();
     TBaseOVNetEssai relue;
@@ -71,7 +75,40 @@ void ReecrireReference()
     ASSERT_EQ(f.write(image), image.size());
 }
 
+// The number of articles of every stored table of the base, by stored name.
+std::map<QString, uint32_t> ArticlesParTable(TBaseOVNetEssai& ABase)
+{
+    std::map<QString, uint32_t> r;
+    for (int32_t i = 0; i < ABase.Net->GetNbNetTables(); ++i) {
+        TNetXi* t = ABase.Net->GetNetTable(i);
+        r[t->NomDonnee()] = t->TableXi() ? t->TableXi()->NombreArticles() : 0u;
+    }
+    return r;
+}
+
 } // namespace
+
+// Every stored table of a current base holds an article in the reference file, and reading the
+// file gives back as many articles, table by table, as the base that was written held.
+TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceTientUnArticleDeChaqueTable)
+{
+    AutoriserMarquageModifications(false);
+    TBaseOVNetEssai ecrite;
+    const IPtr<IErreur> n = ecrite.Nouvelle();
+    ASSERT_FALSE(n) << MessageDe(n).toStdString();
+    RemplirTablesRestantes(ecrite, ecrite.Remplir());
+    const std::map<QString, uint32_t> attendus = ArticlesParTable(ecrite);
+    ASSERT_FALSE(attendus.empty());
+    for (const auto& [table, nombre] : attendus)
+        EXPECT_GT(nombre, 0u) << table.toStdString() << " has no article in the reference base";
+
+    const QByteArray reference = essaifichier::LireFichierEssai(CheminReference());
+    ASSERT_FALSE(reference.isEmpty()) << CheminReference().toStdString();
+    TBaseOVNetEssai lue;
+    const IPtr<IErreur> e = lue.LireImage(reference);
+    ASSERT_FALSE(e) << MessageDe(e).toStdString();
+    EXPECT_EQ(ArticlesParTable(lue), attendus);
+}
 
 TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceSeRelitEtSeReecritALIdentique)
 {
