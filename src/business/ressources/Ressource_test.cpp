@@ -145,6 +145,20 @@ TEST_F(Ressources, RecherchesParNomIdentifiantEtOption)
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Petit);
 }
 
+TEST_F(Ressources, RangDesPartiesDansLeurPartition)
+{
+    // By name within the partition: "6A G1" then "6A G2"; renamed, G1 goes after G2.
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG1), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG2), 2u);
+    Modifier(F.TD6AG1, [](TypeRessource& r) { r.Nom = QStringLiteral("6A G3"); });
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG1), 2u);
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG2), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(F.Latin6A), 1u);
+    // Not in a partition.
+    EXPECT_EQ(RangDePartieDansPartition(F.Classe6A), 0u);
+    EXPECT_EQ(RangDePartieDansPartition(9999), 0u);
+}
+
 TEST_F(Ressources, UtilisationEtCoursAPlacer)
 {
     // The empty article counts as used; a teacher with courses too; a new room is free.
@@ -198,6 +212,39 @@ TEST_F(Ressources, AjustementDesQuotites)
         EXPECT_EQ(r.QuotiteT3, c.T3Attendu) << c.Service;
         EXPECT_EQ(r.QuotiteService, c.ServiceAttendu) << c.Service;
     }
+}
+
+// The rows of the resource lists: a resource's own row first, then the rows linking it to
+// another resource (a room of a room group is listed under its group only).
+TEST(RessourcesExtraites, LesLignesPropresPuisLesAutres)
+{
+    InitialiserModule_business_relations();
+    test::TBaseEssaiVide f;
+    TBaseXiOV& b = *f.Base;
+    const uint32_t bleue = f.Salle(QStringLiteral("Bleue"));
+    const uint32_t grand = f.Salle(QStringLiteral("Grand"), 2);
+    const uint32_t grand1 = f.Salle(QStringLiteral("Grand 1"));
+    const uint32_t cachee = f.Salle(QStringLiteral("Cachee"));
+    const uint32_t verte = f.Salle(QStringLiteral("Verte"));
+    const uint32_t vide = b.XiRessource()->NumeroArticleVide(G::Salle);
+    const uint32_t lBleue = f.Relier(bleue, bleue);
+    const uint32_t lGrand = f.Relier(grand, grand);
+    const uint32_t lGrand1 = f.Relier(grand1, grand1);
+    const uint32_t lGrandGrand1 = f.Relier(grand, grand1);
+    f.Relier(cachee, cachee, true, false);
+    const uint32_t lVerte = f.Relier(verte, verte, false, true);
+    f.Relier(vide, vide);
+    f.Relier(f.Ressource(G::Professeur, QStringLiteral("Durand")), grand1);
+
+    Numeros r;
+    ListerRessourcesExtraitesDeGenre(G::Salle, true, r);
+    EXPECT_EQ(r, (Numeros{bleue, grand, grand1, grand1}));
+    ListerRelationsExtraitesDeGenre(G::Salle, true, r);
+    EXPECT_EQ(r, (Numeros{lBleue, lGrand, lGrandGrand1, lGrand1}));
+    ListerRessourcesExtraitesDeGenre(G::Salle, false, r);
+    EXPECT_EQ(r, Numeros{verte});
+    ListerRelationsExtraitesDeGenre(G::Salle, false, r);
+    EXPECT_EQ(r, Numeros{lVerte});
 }
 
 } // namespace
