@@ -115,6 +115,17 @@ TEST_F(Ressources, RecherchesParNomIdentifiantEtOption)
     EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Professeur, QStringLiteral("pmartin")), 0u);
     EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Salle, QStringLiteral("PMartin")), 0u);
 
+    // CAS identifiers are teachers' only; the login finds any resource; an empty text nobody.
+    Modifier(F.Martin, [](TypeRessource& r) { r.IdentifiantCAS = QStringLiteral("cas-martin"); });
+    Modifier(F.Salle101, [](TypeRessource& r) { r.IdentifiantCAS = QStringLiteral("cas-101"); });
+    Modifier(F.Salle102, [](TypeRessource& r) { r.IdentifiantConnexion = QStringLiteral("salle.102"); });
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QStringLiteral("cas-martin")), F.Martin);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QStringLiteral("cas-101")), 0u);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QString()), 0u);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QStringLiteral("salle.102")), F.Salle102);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QStringLiteral("inconnu")), 0u);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QString()), 0u);
+
     B.XiRessource()->_Courant()->Acceder(F.Salle102);
     EXPECT_FALSE(AccederRessourceParGenreNomEtPrenom(G::Professeur, QStringLiteral("Inconnu"), QString()));
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Salle102);
