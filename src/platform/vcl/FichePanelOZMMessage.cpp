@@ -62,13 +62,13 @@ void TFichePanelOZMMessage::CreerBoites(
         boite->setProperty(ProprieteTag, i + 1);
         boite->setChecked(d.Checked);
         if (d.Event) {
-            const TNotifyEvent evenement = d.Event;
+            const TEvenementControle evenement = d.Event;
             connect(boite, &QAbstractButton::clicked, this, [evenement, boite] { evenement(boite); });
         }
         FBoites.push_back(boite);
     }
     FDates.assign(FBoites.size(), nullptr);
-    FEvenementsDates.assign(FBoites.size(), TNotifyEvent());
+    FEvenementsDates.assign(FBoites.size(), TEvenementControle());
 }
 
 void TFichePanelOZMMessage::Disposer(int ALargeur, int AHauteurMin, int AHauteurMax, bool ACheckBoxDansAngle)
@@ -146,7 +146,7 @@ QWidget* TFichePanelOZMMessage::CreerPanelOZMMessageAvecCheckBoxEtComboBox(
     const QString& ATitre, const QString& ATexte, int ALargeur, int AHauteurMin, int AHauteurMax,
     bool ACheckBoxDansAngle, bool ARadioButton, bool AAvecBoiteACocher, int ANombreCheckBox,
     const TListeCheckBox& AListeDeCheckBox, const QStringList& AListeChaines, int AItemIndex,
-    const QString& ATexteAvantCheckBox, const TNotifyEvent& AEventComboBox)
+    const QString& ATexteAvantCheckBox, const TEvenementControle& AEventComboBox)
 {
     Vider();
     CreerTitreEtTexte(ATitre, ATexte);
@@ -158,7 +158,7 @@ QWidget* TFichePanelOZMMessage::CreerPanelOZMMessageAvecCheckBoxEtComboBox(
     FComboBox->setCurrentIndex(AListeChaines.isEmpty() ? -1 : std::clamp(AItemIndex, 0, int(AListeChaines.size()) - 1));
     if (AEventComboBox) {
         QComboBox* combo = FComboBox;
-        const TNotifyEvent evenement = AEventComboBox;
+        const TEvenementControle evenement = AEventComboBox;
         connect(combo, qOverload<int>(&QComboBox::activated), this, [evenement, combo] { evenement(combo); });
     }
     Disposer(ALargeur, AHauteurMin, AHauteurMax, ACheckBoxDansAngle);

@@ -25,13 +25,13 @@ class QLabel;
 
 namespace orv {
 
-// A click or change handler; the sender is the control.
-using TNotifyEvent = std::function<void(QObject* ASender)>;
+// A click or change handler of a control of the panel; the sender is the control.
+using TEvenementControle = std::function<void(QObject* ASender)>;
 
 struct TypeTexteEventCheckedPourCheckBox
 {
     QString Texte;
-    TNotifyEvent Event;
+    TEvenementControle Event;
     bool Checked = false;
 };
 using TListeCheckBox = std::array<TypeTexteEventCheckedPourCheckBox, 10>;
@@ -39,13 +39,13 @@ using TListeCheckBox = std::array<TypeTexteEventCheckedPourCheckBox, 10>;
 struct TypeTexteEventCheckedPourCheckBoxAvecComboDate
 {
     QString Texte;
-    TNotifyEvent Event;
+    TEvenementControle Event;
     bool Checked = false;
     bool AvecComboDate = false;
     TDateTime Date;
     TDateTime MinDate;
     TDateTime MaxDate;
-    TNotifyEvent EventComboDate;
+    TEvenementControle EventComboDate;
 };
 using TListeCheckBoxAvecComboDate = std::array<TypeTexteEventCheckedPourCheckBoxAvecComboDate, 10>;
 
@@ -74,7 +74,7 @@ public:
                                                         const TListeCheckBox& AListeDeCheckBox,
                                                         const QStringList& AListeChaines, int AItemIndex,
                                                         const QString& ATexteAvantCheckBox,
-                                                        const TNotifyEvent& AEventComboBox);
+                                                        const TEvenementControle& AEventComboBox);
     // Boxes whose description asks for a date get a date field after their text, bounded by
     // MinDate and MaxDate, whose changes call EventComboDate.
     QWidget* CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(const QString& ATitre, const QString& ATexte,
@@ -113,7 +113,7 @@ private:
     QLabel* FTexte = nullptr;
     std::vector<QAbstractButton*> FBoites;
     std::vector<QDateEdit*> FDates;
-    std::vector<TNotifyEvent> FEvenementsDates;
+    std::vector<TEvenementControle> FEvenementsDates;
     QLabel* FTexteAvantCombo = nullptr;
     QComboBox* FComboBox = nullptr;
     bool FRadio = false;
