@@ -36,6 +36,8 @@ public:
         int X;
         int Y;
         QSize Taille;
+        // The picture's cache key: equal for the same picture of the picture cache.
+        qint64 Cle;
     };
     std::vector<TRemplissage> Remplissages;
     std::vector<TTexte> Textes;
@@ -53,7 +55,7 @@ public:
     }
     void DessinerImage(int AX, int AY, const QImage& AImage) override
     {
-        Images.push_back({AX, AY, AImage.size()});
+        Images.push_back({AX, AY, AImage.size(), AImage.cacheKey()});
         TCanevas::DessinerImage(AX, AY, AImage);
     }
     void Effacer()
