@@ -13,6 +13,13 @@
 //       over 40 teachers, 30 classes and 20 rooms, 5 days of 10 places, asked at every start
 //       place (diagnosis, value, week choice); prints evaluations per second, the time of the
 //       evaluation's creation and the cousinages per evaluation.
+//   BalayageEvaluerCours: every course of the same bases (200 to 1,600 asked; the generator
+//       places about 1,280 at most in 5 days of 10 places) evaluated in turn through
+//       EvaluerCours with place values, diagnosis and best place, as the automatic placement
+//       does; prints evaluations per second, the sweep time, and per evaluation the cousinages,
+//       constraints applied and places diagnosed (each place once: the week choice and the
+//       place values share the memorised diagnoses). Doubling the courses should cost at most
+//       about x2.5 the sweep time.
 //
 // Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
 //   RemplirValPlacesEtDiagnostics  120: 40 us   1,008: 354 us (x8.8)
