@@ -33,7 +33,7 @@ void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation)
     GEvaluationCoursSolveur = AEvaluation;
 }
 
-std::unique_ptr<TContexteMaster> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique)
+std::unique_ptr<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique)
 {
     TParametresTemps* temps = BaseOVCourante().ParametresTemps();
     const int32_t ppj = int32_t(temps->PlacesParJour());
@@ -46,7 +46,7 @@ std::unique_ptr<TContexteMaster> CreerMasterSolveur(const TypeDomaine& ADomaine,
 
 TypeNumerosEtDomaines DonnerGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
 {
-    std::unique_ptr<TContexteMaster> master = CreerMasterSolveur(ADomaine, APlace);
+    std::unique_ptr<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
     const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
     std::unique_ptr<TEvaluation> e = DonnerEvaluationCoursSolveur().CreerEvaluation(ACours, std::move(master), true);
     return e->GetGenantsDirects(coord, ADomaine);

@@ -21,6 +21,7 @@
 namespace orv {
 
 class TContexteMaster;
+class TContexteMasterOV;
 class TEvaluation;
 
 // The outcome of the search of a course's best place.
@@ -59,7 +60,7 @@ void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation);
 
 // A master context over the open base's week and the weeks: every place, or the single place
 // given (a place of the week; the not-placed marker for every place).
-std::unique_ptr<TContexteMaster> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique);
+std::unique_ptr<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique);
 
 // The courses that occupy the course's resources at the place over the weeks, with their weeks
 // (the superposition configuration over that single place).

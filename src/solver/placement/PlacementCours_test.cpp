@@ -78,7 +78,7 @@ TEST_F(PlacementCoursEssai, DesSemainesHorsDuDomainePotentielNeChangentRienEtLeR
 }
 
 // A blocker at the place: (interactive placement, flags, blocker imposed, evict allowed) → placed.
-TEST_F(PlacementCoursEssai, LesGenantsSontDeposesSelonLesDroitsDuPlacement)
+TEST(PlacementCoursGenants, LesGenantsSontDeposesSelonLesDroitsDuPlacement)
 {
     struct Cas
     {
