@@ -2,10 +2,10 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "domain/temps/ParametresTemps.h"
-#include "platform/rtl/Exception.h"
 #include "solver/contexte/ContexteMaster.h"
+#include "solver/cours/EvaluateurCours.h"
+#include "solver/cours/EvaluerCours.h"
 #include "solver/evaluation/Evaluation.h"
-#include "solver/placement/Messages.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
@@ -14,18 +14,44 @@ namespace {
 
 IEvaluationCoursSolveur* GEvaluationCoursSolveur = nullptr;
 
+TEvaluationCoursPilote& EvaluationCoursPiloteSolveur()
+{
+    static TEvaluationCoursPilote e;
+    return e;
+}
+
 } // namespace
+
+std::unique_ptr<TEvaluation> TEvaluationCoursPilote::CreerEvaluation(uint32_t ACours,
+                                                                      std::unique_ptr<TContexteMaster> AMaster,
+                                                                      bool ASuperposition)
+{
+    std::unique_ptr<TEvaluateurCours> ev =
+        ASuperposition ? TEvaluateurCours::CreateSuperposition() : TEvaluateurCours::CreateComplet();
+    return ev->CreerEvaluation(ACours, std::move(AMaster), 0);
+}
+
+TypeMeilleurePlace TEvaluationCoursPilote::EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                                 bool AIgnorerJoursFeries, uint8_t AOptions,
+                                                                 const TypePonderationsCalculateur& APonderations)
+{
+    TypeEvaluationCours r;
+    orv::EvaluerMeilleurePlace(ACours, ADomaine, nullptr, AIgnorerJoursFeries, AOptions, APonderations, r);
+    TypeMeilleurePlace m;
+    m.Trouvee = r.NumeroCours != 0 && r.MeilleurePlacePossible && !r.MeilleurDomaine.EstVide();
+    m.Place = r.MeilleurePlace;
+    m.Domaine = r.MeilleurDomaine;
+    return m;
+}
+
+std::vector<uint32_t> TEvaluationCoursPilote::CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine)
+{
+    return orv::CoursPartageantRessources(ACours, ADomaine).CopierVersTableau();
+}
 
 IEvaluationCoursSolveur& DonnerEvaluationCoursSolveur()
 {
-    if (!GEvaluationCoursSolveur)
-        throw EInvalidOperation(placement::MsgAucuneEvaluationCours);
-    return *GEvaluationCoursSolveur;
-}
-
-bool EvaluationCoursSolveurInstallee()
-{
-    return GEvaluationCoursSolveur != nullptr;
+    return GEvaluationCoursSolveur ? *GEvaluationCoursSolveur : EvaluationCoursPiloteSolveur();
 }
 
 void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation)

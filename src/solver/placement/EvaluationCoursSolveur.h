@@ -1,9 +1,10 @@
 #pragma once
-// The course evaluation as the placement and the search use it, installed by the evaluation
-// driver (the layer that holds the evaluator configurations): the evaluation of a course over
+// The course evaluation as the placement and the search use it: the evaluation of a course over
 // a master context with the complete configuration or the superposition configuration, the best
 // place of a course, and the courses that share a resource with a course. The placement reads
-// the direct blockers of a place through it (DonnerGenantsDirects). Tests install their own.
+// the direct blockers of a place through it (DonnerGenantsDirects). By default the course
+// evaluation driver answers (TEvaluateurCours, EvaluerMeilleurePlace, CoursPartageantRessources);
+// tests may install an evaluation over families of their choice.
 //
 //   DefinirEvaluationCoursSolveur(&monEvaluation);
 //   TypeNumerosEtDomaines g = DonnerGenantsDirects(cours, semaines, place);
@@ -52,10 +53,21 @@ public:
     virtual std::vector<uint32_t> CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine) = 0;
 };
 
-// The installed evaluation; EInvalidOperation when none is.
+// The evaluation through the course evaluation driver.
+class TEvaluationCoursPilote : public IEvaluationCoursSolveur
+{
+public:
+    std::unique_ptr<TEvaluation> CreerEvaluation(uint32_t ACours, std::unique_ptr<TContexteMaster> AMaster,
+                                                 bool ASuperposition) override;
+    TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
+                                             uint8_t AOptions,
+                                             const TypePonderationsCalculateur& APonderations) override;
+    std::vector<uint32_t> CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine) override;
+};
+
+// The installed evaluation, the driver's when none is.
 IEvaluationCoursSolveur& DonnerEvaluationCoursSolveur();
-bool EvaluationCoursSolveurInstallee();
-// Not owned; nullptr uninstalls it.
+// Not owned; nullptr puts the driver's back.
 void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation);
 
 // A master context over the open base's week and the weeks: every place, or the single place

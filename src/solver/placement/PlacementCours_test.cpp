@@ -192,3 +192,26 @@ TEST_F(PlacementCoursEssai, LeVerrouDeCompactageEstTenuLeTempsDuPlacement)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(PlacementCoursPilote, SansEvaluationInstalleeLesGenantsViennentDuPiloteDEvaluation)
+{
+    test::TBaseFamillesEssai f;
+    ReinitialiserDrapeauxPlacement();
+    const uint32_t place = test::TBaseFamillesEssai::Place(2, 6);
+    const TypeDomaine semaines = test::TBaseFamillesEssai::Semaines(1, 10);
+    const uint32_t genant = f.CoursPose(place, 2, semaines, {f.Prof});
+    const uint32_t c = f.CoursAPoser(2, semaines, {f.Prof});
+    TypeResultatPose r;
+    EXPECT_EQ(DonnerGenantsDirects(c, semaines, place).size(), 1u);
+    PoserCours(c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, false, r);
+    EXPECT_FALSE(CoursPoseSurSemaines(r.NumCoursPose, TypeEtatCours::Pose, place, semaines));
+    PoserCours(c, TypeEtatCours::Pose, place, semaines, {}, 0, DomainePlein, true, r);
+    EXPECT_TRUE(CoursPoseSurSemaines(r.NumCoursPose, TypeEtatCours::Pose, place, semaines));
+    EXPECT_EQ(f.Base->XiCours()->Get(genant).Etat, TypeEtatCours::APoser);
+}
+
+} // namespace
+} // namespace orv

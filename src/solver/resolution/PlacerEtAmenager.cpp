@@ -9,6 +9,7 @@
 #include "data/stockagexi/TransactionBase.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "solver/cours/EvaluerCours.h"
 #include "solver/placement/EnvironnementSolveur.h"
 #include "solver/placement/EvaluationCoursSolveur.h"
 #include "solver/placement/PlacementCours.h"
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace orv {
-
-TypeDomaine DomaineAPoser(uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer)
-{
-    TBaseXiOV& base = BaseOVCourante();
-    TypeCours c;
-    if (AForcer || (base.XiCours()->TryGet(ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable))
-        return ADomaine;
-    return DifferenceDomaines(DomainePlein, base.ParametresTemps()->DomaineVerrouillage());
-}
 
 bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours, uint32_t APlace,
                            const TypeDomaine& ADomaine)

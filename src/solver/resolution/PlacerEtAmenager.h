@@ -25,10 +25,6 @@
 
 namespace orv {
 
-// The weeks to place for a course: ADomaine when the course may be split or AForcer, otherwise
-// every week of the year outside the locked weeks.
-TypeDomaine DomaineAPoser(uint32_t ACours, const TypeDomaine& ADomaine, bool AForcer);
-
 [[nodiscard]] bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint32_t& ACours,
                                          uint32_t APlace, const TypeDomaine& ADomaine);
 
