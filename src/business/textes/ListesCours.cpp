@@ -177,7 +177,10 @@ bool FilsOntMemeEffectif()
 bool FilsOntMemeEffectifCalcule(const TypeDomaine& ADomaine)
 {
     TBaseXiOV& base = BaseOVCourante();
-    const uint32_t pere = PereOuSoiMeme(base.XiCours()->_Courant()->Numero());
+    const uint32_t courant = base.XiCours()->_Courant()->Numero();
+    if (!base.XiCours()->Existe(courant))
+        return true;
+    const uint32_t pere = PereOuSoiMeme(courant);
     const uint32_t reference = EffectifCalculeCours(pere, ADomaine);
     for (uint32_t fils : base.RequetesCours()->ListeFils(pere))
         if (EffectifCalculeCours(fils, ADomaine) != reference)
