@@ -7,6 +7,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
+#include "business/ressources/Salle.h"
 #include "core/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "core/traduction/Dictionnaire.h"
@@ -14,6 +15,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationFamille.h"
@@ -282,8 +284,12 @@ void MettreAJourTauxOccupationRessourceCourante()
     if (n == 0 || !table->TryGet(n, r))
         return;
     if (EstGroupeDeSallesOccupation(r)) {
-        r.TauxOccupation1 = PicOccupationGroupeSalles(n, DomainePlein, false);
-        r.TauxOccupation2 = PicOccupationGroupeSalles(n, ParametresOccupation().FDomaineAffichage, false);
+        // The most rooms of the group in use at once over the whole week, over the year and over
+        // the weeks shown (the cursor stands on the group).
+        const uint32_t places = b.ParametresTemps()->PlacesParSemaine();
+        const uint32_t derniere = places == 0 ? 0 : places - 1;
+        r.TauxOccupation1 = int32_t(OccupationMaxSurPlaces(DomainePlein, 0, derniere));
+        r.TauxOccupation2 = int32_t(OccupationMaxSurPlaces(ParametresOccupation().FDomaineAffichage, 0, derniere));
     } else {
         TEtatMiseAJour& e = Etat();
         e.TotalAnnuel = e.TotalAffiche = e.TotalAnnuelPondere = e.TotalAffichePondere = 0;

@@ -7,6 +7,7 @@
 #include "business/cumuls/MiseAJourOccupation.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/parcours/Module.h"
+#include "business/ressources/Module.h"
 #include "timetable/base/GlobalesEssai.h"
 
 namespace orv {
@@ -31,6 +32,7 @@ void InitialiserModule_business_cumuls()
     initialise = true;
 
     InitialiserModule_business_parcours();
+    InitialiserModule_business_ressources();
     AjouterReinitialisationGlobalesBaseOV(&ReinitialiserEtatCumuls);
 }
 

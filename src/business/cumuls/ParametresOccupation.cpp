@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -40,11 +42,12 @@ bool LirePlacesExcluesTauxOccupation(QIODevice& AFlux, uint32_t APlacesParSemain
     }
     const QByteArray octets = AFlux.read(TaillePlacesExclues);
     if (octets.size() == int(TaillePlacesExclues)) {
-        TypePlacesExclues places;
+        // As many words as BitsetsParSemaine gives for the week, all clear.
+        TypeOccupation places(size_t(APlacesParSemaine / 32 + 1), BitSet{});
         const uint32_t n = std::min(APlacesParSemaine, TaillePlacesExclues);
         for (uint32_t k = 0; k < n; ++k)
             if (octets[int(k)] != 0)
-                places.set(k);
+                TMethodesBitSet::IncludeBit(places, uint16_t(k));
         ParametresOccupation().FDisponibiliteTauxOccupationSalle = places;
         return true;
     }

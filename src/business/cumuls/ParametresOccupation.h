@@ -6,18 +6,18 @@
 //
 // Process-wide, reset with the base's globals; used from the user-interface thread only.
 
+#include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"
 
-#include <bitset>
 #include <cstdint>
 
 class QIODevice;
 
 namespace orv {
 
-// One bit per place of the week (place number from 0 within the week).
+// The size of the record of the places left out in the user's settings stream: one byte per
+// place of the largest week.
 inline constexpr uint32_t TaillePlacesExclues = 1008;
-using TypePlacesExclues = std::bitset<TaillePlacesExclues>;
 
 struct TParametresOccupation
 {
@@ -29,8 +29,9 @@ struct TParametresOccupation
     bool FOccupationTotale = true;
     // The weeks shown.
     TypeDomaine FDomaineAffichage = DomainePlein;
-    // A set bit leaves that place of the week out of every occupancy figure.
-    TypePlacesExclues FDisponibiliteTauxOccupationSalle;
+    // One bit per place of the week (place number from 0 within the week); a set bit leaves that
+    // place out of every occupancy figure. Empty or all clear: no place left out.
+    TypeOccupation FDisponibiliteTauxOccupationSalle;
 };
 
 TParametresOccupation& ParametresOccupation();
@@ -39,7 +40,8 @@ void ReinitialiserParametresOccupation();
 
 // Reads the record of the places left out from the user's settings stream: a 4-byte size (1008
 // expected), then 1008 bytes, one per place of the week (non-zero: left out; only the first
-// APlacesParSemaine count). True when the 1008 bytes were read; otherwise, when the size was
+// APlacesParSemaine count), into a place set of as many words as a week of APlacesParSemaine
+// places needs (BitsetsParSemaine). True when the 1008 bytes were read; otherwise, when the size was
 // 1008, the stream is moved past the record and the answer is whether that move succeeded.
 [[nodiscard]] bool LirePlacesExcluesTauxOccupation(QIODevice& AFlux, uint32_t APlacesParSemaine);
 

@@ -6,6 +6,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
+#include "business/ressources/Salle.h"
 #include "core/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -68,7 +69,8 @@ TypeJourOV JourDePlace(uint32_t APlace)
 
 bool PlaceExclue(uint32_t APlace)
 {
-    return APlace < TaillePlacesExclues && ParametresOccupation().FDisponibiliteTauxOccupationSalle.test(APlace);
+    return APlace <= UINT16_MAX &&
+           TMethodesBitSet::BitIsIncluded(ParametresOccupation().FDisponibiliteTauxOccupationSalle, uint16_t(APlace));
 }
 
 // The break budget: places of each day's break window (day of the working week × week) still
@@ -324,60 +326,6 @@ int32_t VolumeCoursCourant(const TypeDomaine& ADomaine)
     return VolumeCoursCourantSurDomaine(ADomaine, ParametresOccupation().FOccupationCompterCoursNonPlaces, true);
 }
 
-int32_t PicOccupationGroupeSalles(uint32_t ANumeroGroupe, const TypeDomaine& ADomaine, bool AHorsExclues)
-{
-    TBaseXiOV& b = BaseOVCourante();
-    const uint32_t parSemaine = Grille().PlacesParSemaine();
-    if (parSemaine == 0 || ADomaine.EstVide())
-        return 0;
-    // Rooms in use per week and place: each relation of the group counts one room; a room of
-    // the group counts once whatever the number of its courses.
-    std::vector<int32_t> compte(size_t(52) * parSemaine, 0);
-    std::vector<uint8_t> occupee(size_t(52) * parSemaine, 0);
-    const auto noter = [&](bool AUneFois) {
-        const TypeRelationCours& rel = b.XiRelationCours()->_Courant()->Contenu;
-        const TypeCours& c = b.XiCours()->_Courant()->Contenu;
-        if (c.Place >= Grille().NONPLACE())
-            return false;
-        const TypeDomaine semaines = rel.DomaineRelation & c.DomaineCours & ADomaine;
-        PourChaqueSemaineDe(semaines, [&](uint32_t s) {
-            for (uint32_t q = c.Place; q < std::min(c.Place + c.Duree, parSemaine); ++q) {
-                const size_t i = size_t(s - 1) * parSemaine + q;
-                if (!AUneFois)
-                    ++compte[i];
-                else if (!occupee[i])
-                    occupee[i] = 1;
-            }
-        });
-        return false;
-    };
-    TGestionCourant_* curseur = b.XiRessource()->_Courant();
-    TGardeCurseur garde{curseur};
-    if (!curseur->Acceder(ANumeroGroupe))
-        return 0;
-    ParcourirCoursDeRessourceCourante([&](void*) { return noter(false); }, nullptr, true, false, ADomaine);
-    std::vector<uint32_t> salles;
-    ParcourirSallesLieesDeSalleCourante(
-        [&](void*) {
-            salles.push_back(curseur->Numero());
-            return false;
-        },
-        nullptr);
-    for (uint32_t salle : salles) {
-        std::fill(occupee.begin(), occupee.end(), 0);
-        if (!curseur->Acceder(salle))
-            continue;
-        ParcourirCoursDeRessourceCourante([&](void*) { return noter(true); }, nullptr, true, false, ADomaine);
-        for (size_t i = 0; i < occupee.size(); ++i)
-            compte[i] += occupee[i];
-    }
-    int32_t pic = 0;
-    for (size_t i = 0; i < compte.size(); ++i)
-        if (!AHorsExclues || !PlaceExclue(uint32_t(i % parSemaine)))
-            pic = std::max(pic, compte[i]);
-    return pic;
-}
-
 int32_t VolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
 {
     TSansJoursFeries sansFeries;
@@ -387,8 +335,14 @@ int32_t VolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
         return 0;
     TypeDomaine semaine;
     semaine.Ajouter(ASemaine);
-    if (EstGroupeDeSalles(r))
-        return PicOccupationGroupeSalles(ANumeroRessource, semaine, true);
+    if (EstGroupeDeSalles(r)) {
+        // The most rooms of the group in use at once at a place of the week not left out.
+        TGestionCourant_* curseur = b.XiRessource()->_Courant();
+        TGardeCurseur garde{curseur};
+        if (!curseur->Acceder(ANumeroRessource))
+            return 0;
+        return int32_t(OccupationMaxHorsPlaces(semaine, ParametresOccupation().FDisponibiliteTauxOccupationSalle));
+    }
     TGardeCurseur garde{b.XiCours()->_Courant()};
     int32_t total = 0;
     for (uint32_t cours : ListerCoursDeRessourceSurDomaine(ANumeroRessource, false, false, false, 0, false, semaine))

@@ -39,14 +39,11 @@ int32_t VolumeCoursCourantSurDomaine(const TypeDomaine& ADomaine, bool ACompterN
 // The same with the user's rule for unplaced courses and the places left out taken away.
 int32_t VolumeCoursCourant(const TypeDomaine& ADomaine);
 
-// The minutes of the resource in the week, or its peak of rooms for a room group; public
+// The minutes of the resource in the week, or for a room group its peak: the most rooms of the
+// group in use at once at a place of the week not left out (OccupationMaxHorsPlaces); public
 // holidays are not counted for the time of the call, whatever the user's setting.
 int32_t VolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource);
 QString TexteVolumeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource);
-
-// The highest number of rooms of the room group in use at once at a place of the weeks (places
-// left out skipped with AHorsExclues).
-int32_t PicOccupationGroupeSalles(uint32_t ANumeroGroupe, const TypeDomaine& ADomaine, bool AHorsExclues);
 
 // Modes of FormaterValeurPonderee.
 inline constexpr int32_t ModeValeurSurDisponible = 0;

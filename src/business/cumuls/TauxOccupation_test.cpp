@@ -36,6 +36,13 @@ protected:
 
     TBaseXiOV& B() { return *F.Base; }
     static TParametresOccupation& Parametres() { return ParametresOccupation(); }
+    // Leaves the place of the week out of every occupancy figure.
+    void Exclure(uint32_t APlace)
+    {
+        TypeOccupation& places = Parametres().FDisponibiliteTauxOccupationSalle;
+        places.resize(size_t(B().ParametresTemps()->BitsetsParSemaine()));
+        TMethodesBitSet::IncludeBit(places, uint16_t(APlace));
+    }
 
     void ModifierDurand(const std::function<void(TypeRessource&)>& AChangement)
     {
@@ -143,9 +150,9 @@ TEST_F(TauxOccupationEssai, LaPauseEstCompteeUneFoisParSaDuree)
     EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaine5), 120u - 14u);
 
     // Places left out within the window are absorbed the same way.
-    Parametres().FDisponibiliteTauxOccupationSalle.set(8);
-    Parametres().FDisponibiliteTauxOccupationSalle.set(9);
-    Parametres().FDisponibiliteTauxOccupationSalle.set(10);
+    Exclure(8);
+    Exclure(9);
+    Exclure(10);
     EXPECT_EQ(PlacesExcluesSemaine(Semaine5), 1u);
 
     // A room is never concerned by the break.
@@ -163,7 +170,7 @@ TEST_F(TauxOccupationEssai, EnModeTotalSeulesLesPlacesExcluesComptent)
     Indisponible(Durand, 0, 19, Semaine5);
     F.Ferie(EncodeDate(2026, 9, 29), EncodeDate(2026, 9, 29));
     for (uint32_t p = 8; p < 12; ++p)
-        Parametres().FDisponibiliteTauxOccupationSalle.set(p);
+        Exclure(p);
     Parametres().FOccupationTotale = true;
     SurDurand();
     EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaine5), 116u) << "no cap, no break, holidays available";
@@ -173,7 +180,7 @@ TEST_F(TauxOccupationEssai, EnModeTotalSeulesLesPlacesExcluesComptent)
 TEST_F(TauxOccupationEssai, UneSemaineEntierementIndisponibleNeRetranchePas)
 {
     Indisponible(Durand, 0, 119, Semaine5);
-    Parametres().FDisponibiliteTauxOccupationSalle.set(0);
+    Exclure(0);
     SurDurand();
     // Week 4: 119 places (one left out); week 5 adds nothing, it takes nothing away either.
     EXPECT_EQ(PlacesDisponiblesDuDomaine(Semaines::Semaines(4, 5)), 119u);
@@ -205,7 +212,7 @@ TEST_F(TauxOccupationEssai, LeVolumeDesCoursNonPlacesSeRepartitSurLesSemainesPot
 TEST_F(TauxOccupationEssai, LesPlacesExcluesRetranchentLeursMinutesDesCoursPlaces)
 {
     const uint32_t c = CoursDe(Durand, E::Pose, 0, 4, Semaines::Semaines(1, 10));
-    Parametres().FDisponibiliteTauxOccupationSalle.set(1);
+    Exclure(1);
     ASSERT_TRUE(B().XiCours()->_Courant()->Acceder(c));
     EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 4), true, true), 4 * 120 - 4 * 30);
     EXPECT_EQ(VolumeCoursCourantSurDomaine(Semaines::Semaines(1, 4), true, false), 4 * 120);
@@ -222,12 +229,18 @@ TEST_F(TauxOccupationEssai, UnGroupeDeSallesSeMesureEnSalles)
     F.Relier(labo, labo2);
     CoursDe(labo1, E::Pose, 0, 4, Semaine5);
     CoursDe(labo2, E::Pose, 2, 4, Semaine5);
-    CoursDe(labo2, E::Pose, 3, 1, Semaine5);
-    EXPECT_EQ(VolumeRessourceSemaine(5, labo), 2);
+    SurDurand();
+    EXPECT_EQ(VolumeRessourceSemaine(5, labo), 2) << "places 2 and 3: one room each";
     EXPECT_EQ(FormaterValeurPonderee(labo, 2, Semaine5, QString(), false, false, ModeTaux), QStringLiteral(" 2"));
-    Parametres().FDisponibiliteTauxOccupationSalle.set(2);
-    Parametres().FDisponibiliteTauxOccupationSalle.set(3);
+    // Every booking counts: a room taken by two courses at one place counts for two rooms, as
+    // the group's occupation grid counts it.
+    CoursDe(labo2, E::Pose, 3, 1, Semaine5);
+    EXPECT_EQ(VolumeRessourceSemaine(5, labo), 3);
+    EXPECT_EQ(VolumeRessourceSemaine(6, labo), 0);
+    Exclure(2);
+    Exclure(3);
     EXPECT_EQ(VolumeRessourceSemaine(5, labo), 1) << "the places in common are left out";
+    EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), Durand) << "the resource cursor is put back";
 }
 
 TEST_F(TauxOccupationEssai, LeTexteDeCalculSuitLesReglages)
@@ -239,7 +252,6 @@ TEST_F(TauxOccupationEssai, LeTexteDeCalculSuitLesReglages)
 
 TEST(PlacesExcluesTauxOccupation, LectureDuBlocDesReglages)
 {
-    ParametresOccupation().FDisponibiliteTauxOccupationSalle.reset();
     struct Cas
     {
         uint32_t Taille;
@@ -254,7 +266,7 @@ TEST(PlacesExcluesTauxOccupation, LectureDuBlocDesReglages)
         {7, 10, false, false},
     };
     for (const Cas& c : cas) {
-        ParametresOccupation().FDisponibiliteTauxOccupationSalle.reset();
+        ReinitialiserParametresOccupation();
         QByteArray octets;
         for (int i = 0; i < 4; ++i)
             octets.append(char((c.Taille >> (8 * i)) & 0xFF));
@@ -267,8 +279,11 @@ TEST(PlacesExcluesTauxOccupation, LectureDuBlocDesReglages)
         QBuffer flux(&octets);
         ASSERT_TRUE(flux.open(QIODevice::ReadOnly));
         EXPECT_EQ(LirePlacesExcluesTauxOccupation(flux, 120), c.Attendu) << c.Taille << " " << c.OctetsSuivants;
-        EXPECT_EQ(ParametresOccupation().FDisponibiliteTauxOccupationSalle.test(3), c.Lues);
-        EXPECT_FALSE(ParametresOccupation().FDisponibiliteTauxOccupationSalle.test(150));
+        const TypeOccupation& lues = ParametresOccupation().FDisponibiliteTauxOccupationSalle;
+        EXPECT_EQ(TMethodesBitSet::BitIsIncluded(lues, 3), c.Lues);
+        EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(lues, 150));
+        // The words of a week of 120 places, when read.
+        EXPECT_EQ(lues.size(), c.Lues ? 4u : 0u);
     }
     ReinitialiserParametresOccupation();
 }

@@ -3,6 +3,7 @@
 #include "business/effectifs/Messages.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "core/application/Dialogues.h"
+#include "core/objet/Immortel.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -12,6 +13,7 @@
 #include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "values/types/DescripteurType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +63,21 @@ struct TXiEffectifCalcule::TypeRequete
     TypeDomaine Domaine;
 };
 
+const TTypeInfo* TypeEffectifCalculeDuJour::TypeInfo()
+{
+    static const TTypeInfo ti =
+        ORV_RECORD(TypeEffectifCalculeDuJour, 24, ORV_CHAMP(TypeEffectifCalculeDuJour, NumeroRessource, TypeInfoCardinal()),
+                   ORV_CHAMP(TypeEffectifCalculeDuJour, DateEntree, TypeInfoTDateTime()),
+                   ORV_CHAMP(TypeEffectifCalculeDuJour, DateSortie, TypeInfoTDateTime()),
+                   ORV_CHAMP(TypeEffectifCalculeDuJour, EffectifCalcule, TypeInfoCardinal()));
+    return &ti;
+}
+
+TXiEffectifCalcule::TXiEffectifCalcule()
+    : FIndexParNoRessource(CreerIndex(false, {QStringLiteral("NumeroRessource"), QStringLiteral("DateEntree")}))
+{
+}
+
 bool TXiEffectifCalcule::GestionParEleves() const
 {
     return FXiB && FXiB->ParametresConfiguration()->FGestionParEleves;
@@ -68,8 +85,16 @@ bool TXiEffectifCalcule::GestionParEleves() const
 
 void TXiEffectifCalcule::Vider()
 {
-    FParRessource.clear();
+    TXiC<TypeEffectifCalculeDuJour>::Vider();
     FNoRessSuppr = 0;
+}
+
+void TXiEffectifCalcule::Supprimer(uint32_t ANumeroRessource)
+{
+    TypeEffectifCalculeDuJour masque;
+    masque.NumeroRessource = ANumeroRessource;
+    for (uint32_t n : FIndexParNoRessource->TrouverNumeros(masque, 1))
+        DetruireArticle(n);
 }
 
 void TXiEffectifCalcule::Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint32_t>& ANumeroRelations)
@@ -85,7 +110,7 @@ void TXiEffectifCalcule::Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint3
 void TXiEffectifCalcule::Actualiser(uint32_t ANumeroRessource)
 {
     // The intervals go first whatever the mode, so that a recomputation never doubles them.
-    FParRessource.erase(ANumeroRessource);
+    Supprimer(ANumeroRessource);
     if (!GestionParEleves() || ANumeroRessource == 0)
         return;
     const TArticle<TypeRessource>* r = FXiB->XiRessource()->GetArticle(ANumeroRessource);
@@ -129,8 +154,8 @@ void TXiEffectifCalcule::CreerIntervalles(uint32_t ANumeroRessource, std::vector
     std::sort(ACoupures.begin(), ACoupures.end());
     ACoupures.erase(std::unique(ACoupures.begin(), ACoupures.end()), ACoupures.end());
     TXiRelationRessourceEleve* relations = FXiB->XiRelationRessourceEleve();
-    std::vector<TypeEffectifCalculeDuJour>& intervalles = FParRessource[ANumeroRessource];
-    intervalles.clear();
+    // A resource whose relations were given twice is computed once.
+    Supprimer(ANumeroRessource);
     double debut = temps.PremiereDate().Valeur();
     for (double coupure : ACoupures) {
         TypeEffectifCalculeDuJour i;
@@ -143,7 +168,7 @@ void TXiEffectifCalcule::CreerIntervalles(uint32_t ANumeroRessource, std::vector
             if ((entree == 0 || entree <= coupure - 1) && (sortie == 0 || sortie >= debut))
                 ++i.EffectifCalcule;
         }
-        intervalles.push_back(i);
+        CreerArticle(i);
         debut = coupure;
     }
 }
@@ -157,10 +182,7 @@ uint32_t TXiEffectifCalcule::Effectif(uint32_t ANumeroRessource, const TypeReque
         return EffectifDeGroupe(ANumeroRessource, ARequete, AVus);
     if (!ARequete.ParDate) {
         uint32_t max = 0;
-        const auto it = FParRessource.find(ANumeroRessource);
-        if (it == FParRessource.end())
-            return 0;
-        for (const TypeEffectifCalculeDuJour& i : it->second) {
+        for (const TypeEffectifCalculeDuJour& i : Intervalles(ANumeroRessource)) {
             const TypeDomaine semaines =
                 FXiB->RequetesEleves()->ConvertirDatesEntreeEtSortieEnDomaine(i.DateEntree, i.DateSortie);
             if (!(semaines & ARequete.Domaine).EstVide())
@@ -169,13 +191,17 @@ uint32_t TXiEffectifCalcule::Effectif(uint32_t ANumeroRessource, const TypeReque
         return max;
     }
     const double jour = std::floor(ARequete.Date);
+    TypeEffectifCalculeDuJour masque;
+    masque.NumeroRessource = ANumeroRessource;
     for (int essai = 0; essai < 2; ++essai) {
-        const auto it = FParRessource.find(ANumeroRessource);
-        if (it != FParRessource.end())
-            for (const TypeEffectifCalculeDuJour& i : it->second)
-                if ((i.DateEntree.Valeur() == 0 || i.DateEntree.Valeur() <= jour) &&
-                    (i.DateSortie.Valeur() == 0 || i.DateSortie.Valeur() >= jour))
-                    return i.EffectifCalcule;
+        for (auto it = FIndexParNoRessource->InitSearch(masque, 1); it.Avancer() && it.FArticle;) {
+            const TypeEffectifCalculeDuJour& i = it.FArticle->Contenu;
+            if (i.NumeroRessource != ANumeroRessource)
+                break;
+            if ((i.DateEntree.Valeur() == 0 || i.DateEntree.Valeur() <= jour) &&
+                (i.DateSortie.Valeur() == 0 || i.DateSortie.Valeur() >= jour))
+                return i.EffectifCalcule;
+        }
         if (essai == 0)
             Actualiser(ANumeroRessource);
     }
@@ -259,18 +285,17 @@ uint32_t TXiEffectifCalcule::EffectifRessourceSelonGestionEffectif(uint32_t ANum
     return SelonGestion(ANumeroRessource, {false, 0, ADomaine});
 }
 
-std::vector<TypeEffectifCalculeDuJour> TXiEffectifCalcule::Intervalles(uint32_t ANumeroRessource) const
+std::vector<TypeEffectifCalculeDuJour> TXiEffectifCalcule::Intervalles(uint32_t ANumeroRessource)
 {
-    const auto it = FParRessource.find(ANumeroRessource);
-    return it == FParRessource.end() ? std::vector<TypeEffectifCalculeDuJour>() : it->second;
-}
-
-uint32_t TXiEffectifCalcule::NombreIntervalles() const
-{
-    size_t n = 0;
-    for (const auto& [ressource, intervalles] : FParRessource)
-        n += intervalles.size();
-    return uint32_t(n);
+    std::vector<TypeEffectifCalculeDuJour> intervalles;
+    TypeEffectifCalculeDuJour masque;
+    masque.NumeroRessource = ANumeroRessource;
+    for (auto it = FIndexParNoRessource->InitSearch(masque, 1); it.Avancer() && it.FArticle;) {
+        if (it.FArticle->Contenu.NumeroRessource != ANumeroRessource)
+            break;
+        intervalles.push_back(it.FArticle->Contenu);
+    }
+    return intervalles;
 }
 
 // ---- the process-wide table and its subscriptions
@@ -384,10 +409,11 @@ public:
     }
 };
 
+// Built at first use and never destroyed: the table must stay usable while the program exits.
 TEtatCacheEffectif& EtatCache()
 {
-    static TEtatCacheEffectif etat;
-    return etat;
+    static TImmortel<TEtatCacheEffectif> etat;
+    return *etat;
 }
 
 } // namespace

@@ -17,13 +17,13 @@
 //
 // Used from the user-interface thread only.
 
+#include "data/xi/XiType.h"
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace orv {
@@ -39,12 +39,17 @@ struct TypeEffectifCalculeDuJour
     TDateTime DateEntree;
     TDateTime DateSortie;
     uint32_t EffectifCalcule = 0;
+
+    static const TTypeInfo* TypeInfo();
 };
 
-class TXiEffectifCalcule
+// The in-memory table of the intervals, ordered by resource (FIndexParNoRessource: the
+// intervals of one resource follow one another in date order). A lookup walks the intervals of
+// one resource only; a recomputation deletes and creates the articles of one resource only.
+class TXiEffectifCalcule : public TXiC<TypeEffectifCalculeDuJour>
 {
 public:
-    TXiEffectifCalcule() = default;
+    TXiEffectifCalcule();
 
     // Empties the table and takes the base; with GestionParEleves, computes the intervals of the
     // relations given behind the waiting box.
@@ -52,7 +57,8 @@ public:
     // Recomputes the intervals of one resource (a class, TD or option that exists), or removes
     // them.
     void Actualiser(uint32_t ANumeroRessource);
-    void Vider();
+    // Every interval goes, and the resource remembered for a deletion.
+    void Vider() override;
 
     // The head-count on a date (0 outside every interval) and over a week set (the largest of
     // the intervals meeting it); 0 when students are not managed one by one.
@@ -65,10 +71,12 @@ public:
     uint32_t EffectifRessourceSelonGestionEffectif(uint32_t ANumeroRessource, const TypeDomaine& ADomaine);
 
     // The intervals of a resource, in date order (empty when none).
-    std::vector<TypeEffectifCalculeDuJour> Intervalles(uint32_t ANumeroRessource) const;
-    uint32_t NombreIntervalles() const;
+    std::vector<TypeEffectifCalculeDuJour> Intervalles(uint32_t ANumeroRessource);
+    uint32_t NombreIntervalles() const { return NombreArticles(); }
     TBaseXiOV* Base() const { return FXiB; }
 
+    // By resource (ascending, unsigned), then by entry date.
+    TIndexComparaison<TypeEffectifCalculeDuJour>* const FIndexParNoRessource;
     // The resource remembered between the notifications before and after a deletion.
     uint32_t FNoRessSuppr = 0;
 
@@ -78,13 +86,12 @@ private:
     uint32_t EffectifDeGroupe(uint32_t ANumeroGroupe, const TypeRequete& ARequete, std::vector<uint32_t>& AVus);
     uint32_t SelonGestion(uint32_t ANumeroRessource, const TypeRequete& ARequete);
     bool GestionParEleves() const;
+    void Supprimer(uint32_t ANumeroRessource);
     void CalculerIntervalles(const std::vector<uint32_t>& ANumeroRelations);
     void CreerIntervalles(uint32_t ANumeroRessource, std::vector<double>& ACoupures,
                           const std::vector<uint32_t>& ARelations);
 
     TBaseXiOV* FXiB = nullptr;
-    // By resource, the intervals in date order.
-    std::unordered_map<uint32_t, std::vector<TypeEffectifCalculeDuJour>> FParRessource;
 };
 
 // The process-wide table and the subscriptions that keep it current.

@@ -129,6 +129,45 @@ TEST_F(EffectifsCalcules, IntervallesCoupesAuxEntreesEtAuxLendemainsDesSorties)
     EXPECT_TRUE(TCacheEffectifCalcule::StrEffectifCalcule(vide, TDateTime(Debut)).isEmpty());
 }
 
+TEST_F(EffectifsCalcules, UneRessourceRecalculeeNeToucheQueSesIntervalles)
+{
+    const double e = Debut + 30, l = Debut + 60;
+    const uint32_t a = Ressource(G::Classe, QStringLiteral("A"));
+    const uint32_t b = Ressource(G::TD, QStringLiteral("B"));
+    Inscrire(a);
+    Inscrire(b, e, 0);
+    Inscrire(b);
+    Ouvrir();
+    ASSERT_EQ(T.NombreIntervalles(), 3u);
+    const auto intervallesB = Intervalles(b);
+
+    // A's single interval goes and three come, in freed articles and new ones: the lookups still
+    // read them in date order, and B's are untouched.
+    Inscrire(a, e, l);
+    T.Actualiser(a);
+    EXPECT_EQ(Intervalles(a), (std::vector<TypeIntervalle>{{Debut, e - 1, 1}, {e, l, 2}, {l + 1, Fin, 1}}));
+    EXPECT_EQ(Intervalles(b), intervallesB);
+    EXPECT_EQ(T.NombreIntervalles(), 5u);
+    EXPECT_EQ(TCacheEffectifCalcule::Get(a, TDateTime(l)), 2u);
+    EXPECT_EQ(TCacheEffectifCalcule::Get(a, TDateTime(l + 1)), 1u);
+
+    // The ordering by resource reads every interval of a resource before the next resource.
+    std::vector<uint32_t> ordre;
+    for (auto it = T.FIndexParNoRessource->FromStart(); it.Avancer() && it.FArticle;)
+        ordre.push_back(it.FArticle->Contenu.NumeroRessource);
+    const std::vector<uint32_t> attendu =
+        a < b ? std::vector<uint32_t>{a, a, a, b, b} : std::vector<uint32_t>{b, b, a, a, a};
+    EXPECT_EQ(ordre, attendu);
+
+    // A class that is no longer a class of students keeps nothing.
+    TypeRessource r = B.XiRessource()->Get(a);
+    r.Genre = G::Professeur;
+    B.XiRessource()->ModifierArticle(a, r);
+    T.Actualiser(a);
+    EXPECT_TRUE(Intervalles(a).empty());
+    EXPECT_EQ(T.NombreIntervalles(), 2u);
+}
+
 TEST_F(EffectifsCalcules, ReglesDesGroupesEtDuModeDeGestion)
 {
     const uint32_t a = Ressource(G::Classe, QStringLiteral("A"), 25);

@@ -1,6 +1,7 @@
 #include "solver/evaluation/Evaluation.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "solver/evaluation/CompteursEvaluation.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +14,7 @@ constexpr size_t PasContraintesAppliquees = 20;
 
 } // namespace
 
-TEvaluateurDomainePossibilite::TEvaluateurDomainePossibilite(TEvaluation& AEval)
-    : FEval(&AEval), FDiag(AEval.CreerDiagnosticPlace())
+TEvaluateurDomainePossibilite::TEvaluateurDomainePossibilite(TEvaluation& AEval) : FEval(&AEval)
 {
     FEvalSemaine.fill(-1);
 }
@@ -24,14 +24,14 @@ TEvaluateurDomainePossibilite::~TEvaluateurDomainePossibilite() = default;
 void TEvaluateurDomainePossibilite::Initialiser(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine)
 {
     FMeilleure = -1;
-    FDiag->Recreer(ADomaine);
     FEvalSemaine.fill(-1);
-    FEval->GetDiagnosticPlace(ACoord, *FDiag, false);
+    bool dansGrille = false;
+    FDiag = &FEval->DiagnosticPlaceMemorise(ACoord, ADomaine, dansGrille);
 }
 
 int32_t TEvaluateurDomainePossibilite::CategorieSemaine(int32_t ASemaine)
 {
-    if (ASemaine < 1 || ASemaine > int32_t(TypeDomaine::NombreSemainesAnnee))
+    if (ASemaine < 1 || ASemaine > int32_t(TypeDomaine::NombreSemainesAnnee) || !FDiag)
         return 0;
     int32_t& cache = FEvalSemaine[size_t(ASemaine - 1)];
     if (cache >= 0)
@@ -73,6 +73,8 @@ TEvaluation::~TEvaluation()
     FContraintesAppliquees.clear();
     FEvaluationsFils.clear();
     FEvaluateursDomaines.clear();
+    FDiagnosticsMemorises.clear();
+    FDiagnosticHorsGrille.reset();
     FContexte.reset();
 }
 
@@ -107,12 +109,47 @@ bool TEvaluation::GetDiagnosticPlace(const TypeCoordGrille& ACoord, TDiagnosticP
         ADiag.SetSymptomeHorsGrille();
         return false;
     }
+    ++CompteursEvaluation().PlacesDiagnostiquees;
     for (const std::unique_ptr<TContrainte>& c : FContraintesAppliquees) {
         if (ADiag.Complet())
             break;
         c->CalculerDiagnostic(ACoord, ADiag);
     }
     return true;
+}
+
+const TDiagnosticPlace& TEvaluation::DiagnosticPlaceMemorise(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine,
+                                                             bool& ADansGrille)
+{
+    const TypeGrille& grille = FContexte->FGrilleEval;
+    if (!grille.Contient(ACoord)) {
+        if (!FDiagnosticHorsGrille)
+            FDiagnosticHorsGrille = CreerDiagnosticPlace();
+        FDiagnosticHorsGrille->Recreer(ADomaine);
+        ADansGrille = GetDiagnosticPlace(ACoord, *FDiagnosticHorsGrille, false);
+        return *FDiagnosticHorsGrille;
+    }
+    ADansGrille = true;
+    if (FDiagnosticsMemorises.empty())
+        FDiagnosticsMemorises.resize(size_t(grille.FNbJours) * size_t(grille.FNbHoraires));
+    TypeDiagnosticMemorise& m = FDiagnosticsMemorises[size_t(grille.Position(ACoord))];
+    if (m.Valide && TypeDomaine::Egal(m.Semaines, ADomaine)) {
+        ++CompteursEvaluation().DiagnosticsMemorises;
+        return *m.Diagnostic;
+    }
+    if (!m.Diagnostic)
+        m.Diagnostic = CreerDiagnosticPlace();
+    m.Diagnostic->Recreer(ADomaine);
+    GetDiagnosticPlace(ACoord, *m.Diagnostic, false);
+    m.Semaines = ADomaine;
+    m.Valide = true;
+    return *m.Diagnostic;
+}
+
+void TEvaluation::OublierDiagnosticsPlaces()
+{
+    for (TypeDiagnosticMemorise& m : FDiagnosticsMemorises)
+        m.Valide = false;
 }
 
 bool TEvaluation::GetDiagnosticPlacePourDomaine(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiag,
@@ -206,9 +243,14 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
         if (acceptee)
             resultat.Ajouter(uint32_t(w));
     }
-    if (!sature && AAvecDomaineResidu && resultat.EstVide())
+    if (!sature && AAvecDomaineResidu && resultat.EstVide()) {
         for (const std::unique_ptr<TEvaluateurDomaine>& e : evaluateurs)
             e->CompleterDiagnosticToutRefuseCauseResidu(DifferenceDomaines(ADomaine, AImpossible));
+        // A week evaluator may have completed what its constraint diagnoses from now on (the
+        // yearly presence records why every week was refused): the memorised diagnoses are out
+        // of date.
+        OublierDiagnosticsPlaces();
+    }
     return resultat;
 }
 
@@ -229,9 +271,10 @@ void TEvaluateur::AppliquerContraintes(TEvaluation& AEvaluation)
     PreparerContexte(AEvaluation.Contexte());
     for (TypeListeContraintes& liste : listes)
         for (std::unique_ptr<TContrainte>& c : liste) {
-            if (c->Appliquer())
+            if (c->Appliquer()) {
                 AEvaluation.AjouterContrainte(std::move(c));
-            else
+                ++CompteursEvaluation().ContraintesAppliquees;
+            } else
                 c.reset();
         }
     AEvaluation.Finaliser();
@@ -248,6 +291,7 @@ std::unique_ptr<TEvaluation> TEvaluateur::CreerEvaluation(uint32_t ACours,
     std::unique_ptr<TContexteEval> contexte = CreerContexte(ACours, std::move(AContexteMaster), ADuree);
     std::unique_ptr<TEvaluation> evaluation = CreerEvaluationContexte(std::move(contexte));
     AppliquerContraintes(*evaluation);
+    ++CompteursEvaluation().Evaluations;
     return evaluation;
 }
 

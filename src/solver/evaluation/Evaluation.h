@@ -71,13 +71,15 @@ public:
     // V(w) at or below -2^31: the week is impossible at the place.
     static bool IndiquePlaceImpossible(int64_t AValeur) { return AValeur <= -2147483648LL; }
 
-    const TDiagnosticPlace& Diagnostic() const { return *FDiag; }
+    // The diagnosis of the place being examined (the evaluation's memorised one); none before
+    // the first place.
+    const TDiagnosticPlace* Diagnostic() const { return FDiag; }
 
 private:
     bool EstNonForcable(int32_t AValeur) const { return FCategorieNonForcable >= 0 && AValeur == FCategorieNonForcable + 2; }
 
     TEvaluation* FEval;
-    std::unique_ptr<TDiagnosticPlace> FDiag;
+    const TDiagnosticPlace* FDiag = nullptr;
     int32_t FMeilleure = -1;
     TypeIntegerParSemaine FEvalSemaine;
     int32_t FCategorieNonForcable = -1;
@@ -110,6 +112,16 @@ public:
     void GetValeurPlace(const TypeCoordGrille& ACoord, TValeurPlace& AVP, bool ACumuler);
     // The context's direct blockers at the place (ADomaine does not restrict them).
     TypeNumerosEtDomaines GetGenantsDirects(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine) const;
+    // The diagnosis of the place over ADomaine, as GetDiagnosticPlace on a new diagnosis of the
+    // evaluation restarted on ADomaine, computed once per (place, weeks): a start place keeps its
+    // last diagnosis until other weeks are asked there or OublierDiagnosticsPlaces; a place
+    // outside the evaluation grid is diagnosed again at each call (DHorsGrille). The diagnosis
+    // stays valid until the next call for the same place. ADansGrille: the place is a start place.
+    const TDiagnosticPlace& DiagnosticPlaceMemorise(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine,
+                                                    bool& ADansGrille);
+    // Forgets the memorised diagnoses: a state that a constraint's diagnosis reads has changed
+    // (the week choice does it itself when a week evaluator completes a diagnosis).
+    void OublierDiagnosticsPlaces();
     // Day → number of possible start places.
     std::map<int32_t, int32_t> PlacesPossiblesParJour(TDiagnosticPlace& ADiagnostic);
     // The best weeks of ADomaine at the place; AImpossible: the weeks that cannot be taken there.
@@ -127,7 +139,16 @@ public:
     TypeEvaluateursDomaines& EvaluateursDomaines();
 
 private:
+    struct TypeDiagnosticMemorise
+    {
+        std::unique_ptr<TDiagnosticPlace> Diagnostic;
+        TypeDomaine Semaines;
+        bool Valide = false;
+    };
+
     std::unique_ptr<TContexteEval> FContexte;
+    std::vector<TypeDiagnosticMemorise> FDiagnosticsMemorises;
+    std::unique_ptr<TDiagnosticPlace> FDiagnosticHorsGrille;
     std::vector<std::unique_ptr<TContrainte>> FContraintesAppliquees;
     std::vector<std::unique_ptr<TEvaluation>> FEvaluationsFils;
     TypeCategoriesContraintes FCategoriesContraintes;

@@ -28,6 +28,15 @@ void DeclarerCoefs(TypeCoefsValeurPlace& ACoefs, int32_t ACoefVoeuCours, int32_t
     ACoefs[size_t(TypeGenreValPlace::GVP_RepulsionMatiere)] = ACoefRepulsionMatiere;
 }
 
+TypeCoefsValeurPlace CoefsDePonderations(const TypePonderationsCalculateur& APonderations)
+{
+    using G = TypeGenrePonderationCalculateur;
+    TypeCoefsValeurPlace c{};
+    DeclarerCoefs(c, APonderations[G::VoeuCours], APonderations[G::VoeuRessource], 500,
+                  APonderations[G::RegroupementMatiere]);
+    return c;
+}
+
 TypeCoefsValeurPlace& CoefsValeurPlace()
 {
     static TypeCoefsValeurPlace coefs = CoefsDeDepart();

@@ -4,12 +4,15 @@
 //
 // TValeurPlaceCours keeps one row of 52 weekly values per kind (TypeGenreValPlace); its last
 // row is the weighted estimate that compares places. The weights come from a coefficient
-// table handed to the value at creation (the program's table by default, set by DeclarerCoefs:
-// 50, 15, 500 and -10 at start, then from the user's weighting by the place-value filling).
+// table handed to the value at creation: an evaluation builds its own from the weighting it is
+// given (CoefsDePonderations), so that the same course with the same weighting always gets the
+// same best place whatever was evaluated before. The program's table (DeclarerCoefs: 50, 15,
+// 500 and -10 at start) is only the default for values created without a weighting.
 //
 // Additions saturate at the infinities (TMethodesMathematique), so that a place marked
 // forbidden stays so.
 
+#include "business/evaluation/PonderationsCalculateur.h"
 #include "values/numerique/VecteurSemaine.h"
 #include "values/temps/Domaine.h"
 
@@ -37,7 +40,10 @@ using TypeCoefsValeurPlace = std::array<int32_t, NombreGenresValPlace>;
 // Every coefficient 0, then GVP_AncienneValeurEvalRess 1 and the four given.
 void DeclarerCoefs(TypeCoefsValeurPlace& ACoefs, int32_t ACoefVoeuCours, int32_t ACoefVoeuRessource,
                    int32_t ACoefTD, int32_t ACoefRepulsionMatiere);
-// The program's table, DeclarerCoefs(50, 15, 500, -10) until changed.
+// The coefficients of a weighting: its course and resource wishes, 500 for parallel TD parts,
+// and its subject grouping.
+TypeCoefsValeurPlace CoefsDePonderations(const TypePonderationsCalculateur& APonderations);
+// The program's default table, DeclarerCoefs(50, 15, 500, -10) until changed.
 TypeCoefsValeurPlace& CoefsValeurPlace();
 // Puts the program's table back to its start values (program start, tests).
 void ReinitialiserCoefsValeurPlace();
@@ -60,11 +66,12 @@ public:
     // ACoefs (not owned) outlives the value; the program's table by default.
     explicit TValeurPlaceCours(const TypeCoefsValeurPlace* ACoefs = &CoefsValeurPlace());
 
-    // The program's table.
+    // The program's default table (values created without a table of their own).
     static void DeclarerCoefs(int32_t ACoefVoeuCours, int32_t ACoefVoeuRessource, int32_t ACoefTD,
                               int32_t ACoefRepulsionMatiere);
 
     void Clear() override;
+    const TypeCoefsValeurPlace& Coefs() const { return *FCoefs; }
     QString Dump(const TypeDomaine& ADomaine) const override;
 
     // Adds AValeur to the kind's row on the weeks of ADomaine; the estimate takes

@@ -1,0 +1,15 @@
+#pragma once
+// Texts of the room and resource rules: the refusals of the room service.
+
+#include <QString>
+
+namespace orv::ressources {
+
+inline QString MsgRessourceDansGroupe() { return QStringLiteral("La ressource est déjà dans un groupe"); }
+inline QString MsgRessourceErronnee() { return QStringLiteral("La ressource est érronée"); }
+inline QString MsgNombreSallesTropFaible() { return QStringLiteral("Le nombre de salles est trop faible"); }
+inline QString MsgPlusDUneSalleUtilisee() { return QStringLiteral("Plus d'une salle est utilisée"); }
+inline QString MsgPlusDUneSalleSimultanee() { return QStringLiteral("Plus d'une salle simultanée"); }
+inline QString MsgGroupeDeSalleNonVide() { return QStringLiteral("Le groupe de salles est non vide"); }
+
+} // namespace orv::ressources

@@ -1,0 +1,81 @@
+#include "solver/placement/EvaluationCoursSolveur.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "domain/temps/ParametresTemps.h"
+#include "solver/contexte/ContexteMaster.h"
+#include "solver/cours/EvaluateurCours.h"
+#include "solver/cours/EvaluerCours.h"
+#include "solver/evaluation/Evaluation.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+namespace {
+
+IEvaluationCoursSolveur* GEvaluationCoursSolveur = nullptr;
+
+TEvaluationCoursPilote& EvaluationCoursPiloteSolveur()
+{
+    static TEvaluationCoursPilote e;
+    return e;
+}
+
+} // namespace
+
+std::unique_ptr<TEvaluation> TEvaluationCoursPilote::CreerEvaluation(uint32_t ACours,
+                                                                      std::unique_ptr<TContexteMaster> AMaster,
+                                                                      bool ASuperposition)
+{
+    std::unique_ptr<TEvaluateurCours> ev =
+        ASuperposition ? TEvaluateurCours::CreateSuperposition() : TEvaluateurCours::CreateComplet();
+    return ev->CreerEvaluation(ACours, std::move(AMaster), 0);
+}
+
+TypeMeilleurePlace TEvaluationCoursPilote::EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                                 bool AIgnorerJoursFeries, uint8_t AOptions,
+                                                                 const TypePonderationsCalculateur& APonderations)
+{
+    TypeEvaluationCours r;
+    orv::EvaluerMeilleurePlace(ACours, ADomaine, nullptr, AIgnorerJoursFeries, AOptions, APonderations, r);
+    TypeMeilleurePlace m;
+    m.Trouvee = r.NumeroCours != 0 && r.MeilleurePlacePossible && !r.MeilleurDomaine.EstVide();
+    m.Place = r.MeilleurePlace;
+    m.Domaine = r.MeilleurDomaine;
+    return m;
+}
+
+std::vector<uint32_t> TEvaluationCoursPilote::CoursPartageantRessources(uint32_t ACours, const TypeDomaine& ADomaine)
+{
+    return orv::CoursPartageantRessources(ACours, ADomaine).CopierVersTableau();
+}
+
+IEvaluationCoursSolveur& DonnerEvaluationCoursSolveur()
+{
+    return GEvaluationCoursSolveur ? *GEvaluationCoursSolveur : EvaluationCoursPiloteSolveur();
+}
+
+void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation)
+{
+    GEvaluationCoursSolveur = AEvaluation;
+}
+
+std::unique_ptr<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique)
+{
+    TParametresTemps* temps = BaseOVCourante().ParametresTemps();
+    const int32_t ppj = int32_t(temps->PlacesParJour());
+    const int32_t jours = ppj == 0 ? 0 : int32_t(temps->PlacesParSemaine()) / ppj;
+    auto master = std::make_unique<TContexteMasterOV>(jours, ppj, ADomaine);
+    if (APlaceUnique < master->NonPlace())
+        master->SetGrillePlaceUnique(APlaceUnique);
+    return master;
+}
+
+TypeNumerosEtDomaines DonnerGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
+{
+    std::unique_ptr<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
+    const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
+    std::unique_ptr<TEvaluation> e = DonnerEvaluationCoursSolveur().CreerEvaluation(ACours, std::move(master), true);
+    return e->GetGenantsDirects(coord, ADomaine);
+}
+
+} // namespace orv

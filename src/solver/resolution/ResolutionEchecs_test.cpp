@@ -1,0 +1,305 @@
+// The fixture of the search tests (Resolution_test.cpp) is not shared across files: this file
+// builds its own small bases with the same test helpers.
+#include "solver/resolution/ResolutionEchecs.h"
+
+#include "solver/resolution/PlacerEtAmenager.h"
+#include "solver/resolution/RecherchePlace.h"
+
+#include "data/basexi/BaseEssaiXi.h"
+#include "domain/cours/Cours.h"
+#include "domain/temps/ParametresTemps.h"
+#include "solver/familles/ContraintesDisponibilite.h"
+#include "solver/familles/ContraintesOccupation.h"
+#include "solver/placement/EnvironnementSolveur.h"
+#include "solver/placement/EvaluationCoursEssai.h"
+#include "solver/placement/PlacementCours.h"
+#include "solver/placement/TracesSolveur.h"
+#include "solver/testing/BaseSolveurEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace orv {
+namespace {
+
+using Essai = test::TBaseFamillesEssai;
+
+class TBaseTransComptee : public essaixi::TBaseTransEssai
+{
+public:
+    using essaixi::TBaseTransEssai::TBaseTransEssai;
+    IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override
+    {
+        ++Creees;
+        return essaixi::TBaseTransEssai::CreerTransaction(APourSimulation);
+    }
+    int32_t Creees = 0;
+};
+
+class TProgressionSolutionneurEssai : public TObjetInterfacable, public virtual IProgressionSolutionneur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IProgressionSolutionneur, IInterruptible)
+    bool Interruption() override { return false; }
+    void IndiquerPasse(uint32_t APasse, uint32_t APasseMax) override { Passes.push_back({APasse, APasseMax}); }
+    void AfficherEtat(uint32_t ADepart, uint32_t AReste, uint32_t AIrrem, uint32_t ATraite, uint32_t APasse) override
+    {
+        Etats.push_back({ADepart, AReste, AIrrem, ATraite, APasse});
+    }
+    void EtatModifie() override { ++Modifies; }
+
+    std::vector<std::array<uint32_t, 2>> Passes;
+    std::vector<std::array<uint32_t, 5>> Etats;
+    int32_t Modifies = 0;
+};
+
+class TEnvironnementEssaiResolution : public TEnvironnementSolveurParDefaut
+{
+public:
+    bool ChangeModeExclusif(bool) override { return ModeExclusif; }
+    void SetOperation(TypeOperationUtilisateur AOperation) override { Operations.push_back(AOperation); }
+    bool ModeExclusif = true;
+    std::vector<TypeOperationUtilisateur> Operations;
+};
+
+// The teacher's failed course A may only start at P0, where B stands; B may also go to P1,
+// where C stands, and C may also go to P2 (a chain of three when AChaine).
+class ResolutionEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReinitialiserDrapeauxPlacement();
+        QLoggingCategory::setFilterRules(QStringLiteral("orvanel.solveur.debug=false"));
+        ActiverTracesSolveur(true);
+        DefinirPuitsTracesSolveur([this](const QString& ALigne) { Traces.append(ALigne); });
+        DefinirEnvironnementSolveur(&Environnement);
+        Transactions = CreerPartage<TBaseTransComptee>(F.Base);
+        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+    }
+    void TearDown() override
+    {
+        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
+        DefinirEnvironnementSolveur(nullptr);
+        DefinirPuitsTracesSolveur(nullptr);
+        ActiverTracesSolveur(false);
+        QLoggingCategory::setFilterRules(QString());
+        ReinitialiserDrapeauxPlacement();
+    }
+
+    void SeulementA(uint32_t ACours, std::initializer_list<uint32_t> APlaces)
+    {
+        const std::set<uint32_t> libres(APlaces);
+        const uint32_t fin = F.Base->ParametresTemps()->NONPLACE();
+        for (uint32_t p = 0; p < fin; ++p)
+            if (libres.count(p) == 0)
+                F.IndispoCours(ACours, p, p, DomainePlein);
+    }
+    uint32_t EnEchec(uint32_t ACours)
+    {
+        F.ModifierCours(ACours, [](TypeCours& x) {
+            x.Etat = TypeEtatCours::EnEchec;
+            x.EstExtrait = true;
+        });
+        return ACours;
+    }
+    void Construire(bool AChaine, TypeEtatCours AEtatB = TypeEtatCours::Pose)
+    {
+        A = EnEchec(F.CoursAPoser(1, Semaines, {F.Prof}));
+        SeulementA(A, {P0});
+        B = F.CoursPose(P0, 1, Semaines, {F.Prof}, AEtatB);
+        SeulementA(B, {P0, P1});
+        if (AChaine) {
+            C = F.CoursPose(P1, 1, Semaines, {F.Prof});
+            SeulementA(C, {P1, P2});
+        }
+    }
+    TypeCours Lire(uint32_t ACours) const { return F.Base->XiCours()->Get(ACours); }
+    int32_t NombreTraces(const QString& ATexte) const
+    {
+        int32_t n = 0;
+        for (const QString& l : Traces)
+            n += l.contains(ATexte) ? 1 : 0;
+        return n;
+    }
+
+    Essai F;
+    test::TEvaluationCoursEssai Evaluation{{&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()},
+                                           {&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()}};
+    TEnvironnementEssaiResolution Environnement;
+    IPtr<TBaseTransComptee> Transactions;
+    IPtr<TProgressionSolutionneurEssai> Progression = CreerPartage<TProgressionSolutionneurEssai>();
+    QStringList Traces;
+    const TypeDomaine Semaines = Essai::Semaines(1, 10);
+    const uint32_t P0 = Essai::Place(1, 3);
+    const uint32_t P1 = Essai::Place(4, 8);
+    const uint32_t P2 = Essai::Place(2, 11);
+    uint32_t A = 0, B = 0, C = 0;
+};
+
+TEST_F(ResolutionEssai, UnePasseAutoriseLeNiveauDeuxSansAnalyseEtUnSuccesCompletRepondVrai)
+{
+    Construire(false);
+    std::set<uint32_t> modifies;
+    EXPECT_TRUE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 1, modifies));
+    EXPECT_EQ(Lire(A).Place, P0);
+    EXPECT_EQ(Lire(B).Place, P1);
+    EXPECT_EQ(NombreTraces(QStringLiteral("*** COURS %1 passe 1 (niveau autorisé 2)").arg(A)), 1);
+    EXPECT_EQ(Progression->Passes, (std::vector<std::array<uint32_t, 2>>{{1, 1}}));
+    ASSERT_FALSE(Progression->Etats.empty());
+    EXPECT_EQ(Progression->Etats.front(), (std::array<uint32_t, 5>{10, 10, 0, 0, 10}));
+    EXPECT_EQ(Progression->Etats.back()[1], 0u); // remaining load
+    EXPECT_EQ(Progression->Etats.back()[2], 0u);
+    EXPECT_EQ(Progression->Modifies, 1);
+    EXPECT_EQ(modifies, (std::set<uint32_t>{A, B}));
+    EXPECT_EQ(Environnement.Operations,
+              (std::vector<TypeOperationUtilisateur>{TypeOperationUtilisateur::TO_CoursResolutionEchecs}));
+}
+
+TEST_F(ResolutionEssai, LaLimiteDeProfondeurRenvoieLeCoursALaPasseSuivante)
+{
+    Construire(true); // A needs B moved, which needs C moved: depth 3
+    std::set<uint32_t> modifies;
+    EXPECT_FALSE(ResoudreCoursEnEchec(nullptr, DomainePlein, A, 1, modifies));
+    EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(Lire(A).RaisonEchec, TypeRaisonEchec::Indetermine);
+    EXPECT_EQ(NombreTraces(QStringLiteral("*** %1 Continue passe suivante").arg(A)), 1);
+
+    EXPECT_TRUE(ResoudreCoursEnEchec(nullptr, DomainePlein, A, 2, modifies));
+    EXPECT_EQ(Lire(A).Place, P0);
+    EXPECT_EQ(Lire(B).Place, P1);
+    EXPECT_EQ(Lire(C).Place, P2);
+}
+
+TEST_F(ResolutionEssai, UnCoursSansSolutionEstIrremediable)
+{
+    Construire(false, TypeEtatCours::Impose);
+    EXPECT_FALSE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0,
+                                      *std::make_unique<std::set<uint32_t>>()));
+    EXPECT_EQ(Lire(A).RaisonEchec, TypeRaisonEchec::AucuneSolution);
+    EXPECT_EQ(Lire(B).Place, P0);
+    EXPECT_EQ(Progression->Etats.back()[2], 10u); // irremediable load
+    EXPECT_EQ(Progression->Etats.back()[1], 0u);
+}
+
+TEST_F(ResolutionEssai, UneListeVideDonneUnSeulEtatEtVrai)
+{
+    std::set<uint32_t> modifies;
+    EXPECT_TRUE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0, modifies));
+    EXPECT_TRUE(Progression->Passes.empty());
+    EXPECT_EQ(Progression->Etats.size(), 1u);
+    // a course given that is not a failed course is skipped
+    const uint32_t pose = F.CoursPose(P1, 1, Semaines, {F.Prof2});
+    EXPECT_TRUE(ResoudreCoursEnEchec(nullptr, DomainePlein, pose, 0, modifies));
+    EXPECT_EQ(Lire(pose).Place, P1);
+}
+
+TEST_F(ResolutionEssai, SansModeExclusifRienNEstFait)
+{
+    Construire(false);
+    Environnement.ModeExclusif = false;
+    EXPECT_FALSE(LancerResolutionEchecs(nullptr, DomainePlein, 0, 0));
+    EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(Transactions->Creees, 0);
+    Environnement.ModeExclusif = true;
+    EXPECT_TRUE(LancerResolutionEchecs(nullptr, DomainePlein, 0, 0));
+    EXPECT_EQ(Lire(A).Place, P0);
+}
+
+TEST_F(ResolutionEssai, LesChargesComptentSemainesParDureeDesCoursEnEchec)
+{
+    const uint32_t a = EnEchec(F.CoursAPoser(2, Essai::Semaines(1, 10), {F.Prof}));
+    const uint32_t b = EnEchec(F.CoursAPoser(3, Essai::Semaines(1, 4), {F.Prof}));
+    F.ModifierCours(b, [](TypeCours& x) { x.Fractionnement = TypeGenreFractionnement::SansSuperposition; });
+    const uint32_t pose = F.CoursPose(P1, 1, Semaines, {F.Prof2});
+    EXPECT_EQ(ListerCoursEnEchec(DomainePlein), (std::vector<uint32_t>{a, b}));
+    // a splittable course counts only the processing weeks; a fixed one all its weeks
+    EXPECT_EQ(ChargeEchecs({a, b, pose}, Essai::Semaines(1, 2), false), 2u * 10u + 3u * 2u);
+    EXPECT_EQ(ChargeEchecs({a, b, pose}, Essai::Semaines(1, 2), true), 2u * 2u + 3u * 2u);
+    F.ModifierCours(a, [](TypeCours& x) {
+        x.RaisonEchec = TypeRaisonEchec::AucuneSolution;
+        x.NumeroRessourceEchec = 3;
+    });
+    ReinitialiserRaisonsEchecDomaine(DomainePlein);
+    EXPECT_EQ(Lire(a).RaisonEchec, TypeRaisonEchec::Indetermine);
+    EXPECT_EQ(Lire(a).NumeroRessourceEchec, 0u);
+}
+
+// ---- place-and-arrange and the rearrangement
+
+TEST_F(ResolutionEssai, PlacerEtAmenagerUnPereRepondFauxSansTransaction)
+{
+    uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::APoser, 0, 1, Semaines);
+    EXPECT_FALSE(PlacerEtAmenagerCours(nullptr, pere, P0, DomainePlein));
+    EXPECT_EQ(Transactions->Creees, 0);
+}
+
+TEST_F(ResolutionEssai, PlacerEtAmenagerDeplaceLeCoursQuiGene)
+{
+    Construire(false);
+    uint32_t a = A;
+    EXPECT_TRUE(PlacerEtAmenagerCours(nullptr, a, P0, DomainePlein));
+    EXPECT_EQ(a, A);
+    EXPECT_EQ(Lire(A).Place, P0);
+    EXPECT_EQ(Lire(A).Etat, TypeEtatCours::Pose);
+    EXPECT_EQ(Lire(B).Place, P1);
+    EXPECT_EQ(Transactions->GetTransactionCourante(), nullptr);
+    EXPECT_EQ(Environnement.Operations.back(), TypeOperationUtilisateur::TO_CoursPlacerAmenager);
+}
+
+TEST_F(ResolutionEssai, PlacerEtAmenagerSansSolutionLaisseToutCommeAvant)
+{
+    Construire(false, TypeEtatCours::Impose);
+    uint32_t a = A;
+    EXPECT_FALSE(PlacerEtAmenagerCours(nullptr, a, P0, DomainePlein));
+    EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(Lire(B).Place, P0);
+    // the first search did not reach its limit: one attempt only
+    EXPECT_EQ(NombreTraces(QStringLiteral("recherche pour cours %1").arg(A)), 1);
+}
+
+TEST_F(ResolutionEssai, LAmenagementNeRameneJamaisUnCoursAUnePlaceQuIlAOccupee)
+{
+    const uint32_t a = Essai::Place(0, 5);
+    const uint32_t k = F.CoursPose(a, 1, Semaines, {F.Prof});
+    TPlacesTraitees traitees;
+    std::set<uint32_t> aRevoir;
+    bool modifie = false;
+    DeplacerVersMeilleurePlace(k, DomainePlein, aRevoir, modifie, traitees);
+    ASSERT_TRUE(modifie);
+    const uint32_t b = Lire(k).Place;
+    ASSERT_NE(b, a);
+    // now every place before A is closed to the course: its best place is A again
+    for (uint32_t p = 0; p < a; ++p)
+        F.IndispoCours(k, p, p, DomainePlein);
+    modifie = false;
+    DeplacerVersMeilleurePlace(k, DomainePlein, aRevoir, modifie, traitees);
+    EXPECT_FALSE(modifie);
+    EXPECT_EQ(Lire(k).Place, b);
+    // a course already at its best place is neither moved nor recorded
+    const uint32_t m = F.CoursPose(Essai::Place(0, 0), 1, Semaines, {F.Prof2});
+    DeplacerVersMeilleurePlace(m, DomainePlein, aRevoir, modifie, traitees);
+    EXPECT_FALSE(modifie);
+    EXPECT_TRUE(traitees.MarquerPlaceTraitee(m, Essai::Place(0, 0), Semaines));
+}
+
+TEST_F(ResolutionEssai, LAmenagementPlaceEnsuiteLesCoursEnEchec)
+{
+    const uint32_t k = F.CoursPose(Essai::Place(2, 5), 1, Semaines, {F.Prof});
+    F.ModifierCours(k, [](TypeCours& x) { x.AnciennePlace = x.Place; });
+    const uint32_t e = EnEchec(F.CoursAPoser(1, Semaines, {F.Prof2}));
+    AmenagerCoursPlaces(nullptr, DomainePlein);
+    EXPECT_EQ(Lire(k).Place, Essai::Place(0, 0));
+    EXPECT_EQ(Lire(e).Etat, TypeEtatCours::Pose);
+    EXPECT_TRUE(Lire(k).Familles.Contient(BitMarqueDeplacement));
+}
+
+} // namespace
+} // namespace orv
