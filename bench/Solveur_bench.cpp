@@ -20,6 +20,13 @@
 //       constraints applied and places diagnosed (each place once: the week choice and the
 //       place values share the memorised diagnoses). Doubling the courses should cost at most
 //       about x2.5 the sweep time.
+//       Measured (Release, CPU time, one run, the machine loaded by other builds; all twenty
+//       families; about 6 constraints applied and 48 places diagnosed per evaluation):
+//           courses   cousinages   sweep CPU   evaluations/s
+//           200       31           39 ms       5,100
+//           400       44           79 ms       5,100   (x2.0)
+//           800       69           198 ms      4,000   (x2.5)
+//           1,280     96           275 ms      4,700   (x1.4 for x1.6 courses)
 //
 // Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
 //   RemplirValPlacesEtDiagnostics  120: 40 us   1,008: 354 us (x8.8)

@@ -9,6 +9,8 @@
 #include "solver/familles/ContraintesDisponibilite.h"
 #include "solver/familles/ContraintesMatiere.h"
 #include "solver/familles/ContraintesOccupation.h"
+#include "solver/familles/ContraintesSite.h"
+#include "solver/familles/ContraintesTempsLibre.h"
 #include "solver/familles/ContraintesValeur.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -17,15 +19,6 @@
 namespace orv {
 
 namespace {
-
-// Families of the complete configuration that the family library does not offer yet: their
-// slots stay empty until then (an empty slot generates no constraint).
-constexpr TMetaContrainteClasse FamilleDemiPensionAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleSiteTrajetAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleSiteTrajetLongAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleSitePausesAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleSiteNbChangementsAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleEspacementCoursAVenir = nullptr;
 
 constexpr size_t NombreFamillesUrgencePremieres = 14;
 
@@ -55,21 +48,21 @@ const TMetaContrainteClassDynArray& FamillesCompletes()
         &TMetaContraintePicOccupation::Classe(),
         &TMetaContrainteIndispo::Classe(),
         &TMetaContrainteJourFerie::Classe(),
-        FamilleDemiPensionAVenir,
+        &TMetaContrainteDemiPension::Classe(),
         &TMetaContrainteMaxHoraireSemaineMatiere::Classe(),
         &TMetaContrainteMaxHoraireJourMatiere::Classe(),
         &TMetaContrainteIncompatibiliteMatiere::Classe(),
         &TMetaContrainteMaxHoraireSemaineRessource::Classe(),
         &TMetaContrainteMaxHoraireJourRessource::Classe(),
-        FamilleSiteTrajetAVenir,
-        FamilleSiteTrajetLongAVenir,
-        FamilleSitePausesAVenir,
-        FamilleSiteNbChangementsAVenir,
+        &TMetaContrainteSiteTrajet::Classe(),
+        &TMetaContrainteSiteTrajetLong::Classe(),
+        &TMetaContrainteSitePauses::Classe(),
+        &TMetaContrainteSiteNbChangements::Classe(),
         &TMetaContrainteValeurPlace::Classe(),
         &TMetaContrainteSuperposerTD::Classe(),
         &TMetaContrainteMaxPresenceAnnuelle::Classe(),
         &TMetaContrainteDJT::Classe(),
-        FamilleEspacementCoursAVenir,
+        &TMetaContrainteEspacementCours::Classe(),
         &TMetaContrainteRecreation::Classe(),
     };
     return familles;
@@ -104,7 +97,7 @@ std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateUrgence()
     const TMetaContrainteClassDynArray& completes = FamillesCompletes();
     TMetaContrainteClassDynArray familles(completes.begin(),
                                           completes.begin() + std::ptrdiff_t(NombreFamillesUrgencePremieres));
-    familles.push_back(FamilleEspacementCoursAVenir);
+    familles.push_back(&TMetaContrainteEspacementCours::Classe());
     familles.push_back(&TMetaContrainteRecreation::Classe());
     return std::make_unique<TEvaluateurCours>(std::move(familles));
 }

@@ -37,9 +37,7 @@ struct TypeOptionsContrainteOV
     constexpr bool Contient(TypeOptionContrainteOV A) const { return (FBits >> uint8_t(A)) & 1u; }
 };
 
-// The twenty families of the complete configuration, in order. A family that is not built yet
-// holds an empty slot (generating nothing), so that positions and counts stay those of the
-// configuration.
+// The twenty families of the complete configuration, in order.
 const TMetaContrainteClassDynArray& FamillesCompletes();
 
 class TEvaluateurCours : public TEvaluateur

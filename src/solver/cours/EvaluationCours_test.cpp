@@ -35,6 +35,10 @@ TEST(ConfigurationsEvaluateurCours, ListesDeFamilles)
     EXPECT_EQ(completes[0], &TMetaContrainteSuperposition::Classe());
     EXPECT_EQ(completes[3], ferie);
     EXPECT_EQ(completes[19], &TMetaContrainteRecreation::Classe());
+    for (size_t i = 0; i < completes.size(); ++i) {
+        EXPECT_NE(completes[i], nullptr) << i;
+        EXPECT_EQ(std::count(completes.begin(), completes.end(), completes[i]), 1) << i;
+    }
 
     const TMetaContrainteClassDynArray sansFerie = TEvaluateurCours::CreateComplet({ferie})->MetaContraintes();
     EXPECT_EQ(sansFerie.size(), 19u);
@@ -49,6 +53,7 @@ TEST(ConfigurationsEvaluateurCours, ListesDeFamilles)
     const TMetaContrainteClassDynArray urgence = TEvaluateurCours::CreateUrgence()->MetaContraintes();
     ASSERT_EQ(urgence.size(), 16u);
     EXPECT_TRUE(std::equal(urgence.begin(), urgence.begin() + 14, completes.begin()));
+    EXPECT_EQ(urgence[14], completes[18]); // course spacing
     EXPECT_EQ(urgence[15], &TMetaContrainteRecreation::Classe());
     for (TMetaContrainteClasse absente :
          {static_cast<TMetaContrainteClasse>(&TMetaContrainteValeurPlace::Classe()),
