@@ -20,14 +20,30 @@
 //   SallesTrieesParSite    10^4: 28.3 ms  10^5: 726 ms  10^4: 15.9 ms  10^5: 269 ms (x17)
 //   ElevesTriesParNom      10^4: 13.8 ms  10^5: 768 ms  10^4: 12.3 ms  10^5: 224 ms (x18)
 //   ElevesTriesParLIndex   10^4: 15.9 ms  10^5: 657 ms (x41, unchanged)
+//
+//   VoeuxEtIndispo:      TVoeuxEtIndispo::RemplirVoeuxIndispoRessources of N teachers (1, 10, 100)
+//                        over the 52 weeks, each teacher with 20 wishes and unavailabilities of
+//                        2 to 6 places on runs of weeks: the work is linear in the records, so
+//                        from 10 to 100 teachers the time should grow by about x10 (x11 at most).
+//                        Measured in the checking build (sanitizers, -O1; 8 shared cores under
+//                        load), CPU time, median of 3: 1: 0.10 ms, 10: 1.58 ms, 100: 13.4 ms
+//                        (x8.5 from 10 to 100). To be measured again in Release.
+//
 // Another run at load 22 gave x16 (rooms) and x14 (students). Most of the time left is the
 // making of the collation keys (linear, one ICU call per value) and the reading of the
 // articles in random order; both cost more per article once the data leave the shared cache,
 // which the other processes of the machine also use. To be measured again on a quiet machine.
 
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/voeux/Module.h"
+#include "business/voeux/VoeuxEtIndispo.h"
 #include "domain/eleves/Module.h"
 #include "domain/eleves/TestEleves.h"
+#include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Module.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/TestVisu.h"
@@ -108,9 +124,41 @@ void BM_ElevesTriesParLIndex(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+void BM_VoeuxEtIndispo(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    test::TBaseEssaiVide f;
+    TBaseXiOV& b = *f.Base;
+    const uint32_t places = b.ParametresTemps()->PlacesParSemaine();
+    std::mt19937 alea(7);
+    std::vector<TypeRessourceEx> profs;
+    for (int64_t i = 0; i < n; ++i) {
+        const uint32_t prof = f.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Prof %1").arg(i));
+        profs.push_back(CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, prof));
+        for (int k = 0; k < 20; ++k) {
+            TypeDisponibiliteRessource d;
+            b.XiDisponibiliteRessource()->InitialiserArticle(d);
+            d.NumeroRessource = prof;
+            d.Genre = k % 3 == 0 ? TypeGenreDisponibilite::GRVoeu : TypeGenreDisponibilite::GRDisponibilite;
+            d.PlaceDebut = alea() % (places - 6);
+            d.PlaceFin = d.PlaceDebut + 1 + alea() % 5;
+            const uint32_t debut = 1 + alea() % 40;
+            d.DomaineDisponibilite = test::TBaseEssaiVide::Semaines(debut, debut + alea() % 12);
+            b.XiDisponibiliteRessource()->CreerCS(d);
+        }
+    }
+    TVoeuxEtIndispo v(b);
+    for (auto _ : state) {
+        v.RemplirVoeuxIndispoRessources(profs, int32_t(profs.size()) - 1, DomainePlein);
+        benchmark::DoNotOptimize(v.Tableau().data());
+    }
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_SallesTrieesParSite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElevesTriesParNom)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElevesTriesParLIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoeuxEtIndispo)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -119,6 +167,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_domain_ressources();
     orv::InitialiserModule_domain_eleves();
+    orv::InitialiserModule_business_voeux();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

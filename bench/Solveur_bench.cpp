@@ -13,6 +13,13 @@
 //       over 40 teachers, 30 classes and 20 rooms, 5 days of 10 places, asked at every start
 //       place (diagnosis, value, week choice); prints evaluations per second, the time of the
 //       evaluation's creation and the cousinages per evaluation.
+//   BalayageEvaluerCours: every course of the same bases (200 to 1,600 asked; the generator
+//       places about 1,280 at most in 5 days of 10 places) evaluated in turn through
+//       EvaluerCours with place values, diagnosis and best place, as the automatic placement
+//       does; prints evaluations per second, the sweep time, and per evaluation the cousinages,
+//       constraints applied and places diagnosed (each place once: the week choice and the
+//       place values share the memorised diagnoses). Doubling the courses should cost at most
+//       about x2.5 the sweep time.
 //
 // Measured on a loaded machine (Release, 8 cores shared with other builds), CPU time:
 //   RemplirValPlacesEtDiagnostics  120: 40 us   1,008: 354 us (x8.8)
@@ -37,6 +44,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "solver/cours/EvaluerCours.h"
+#include "solver/evaluation/CompteursEvaluation.h"
 #include "solver/familles/ContraintesCharge.h"
 #include "solver/familles/ContraintesDisponibilite.h"
 #include "solver/familles/ContraintesOccupation.h"
@@ -223,6 +232,7 @@ struct TBaseEvaluationBench : test::TBaseEssaiVide
             RelationCours(c, Profs[prof], semaines);
             RelationCours(c, Classes[classe][partie], semaines);
             RelationCours(c, Salles[salle], semaines);
+            CoursPoses.push_back(c);
             ++n;
         }
         Evalue = Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
@@ -231,7 +241,7 @@ struct TBaseEvaluationBench : test::TBaseEssaiVide
         RelationCours(Evalue, Salles[0], DomainePlein);
     }
 
-    std::vector<uint32_t> Profs, Salles;
+    std::vector<uint32_t> Profs, Salles, CoursPoses;
     std::vector<std::array<uint32_t, 3>> Classes;
     uint32_t Evalue = 0;
 };
@@ -279,6 +289,46 @@ void BM_EvaluationCours(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_EvaluationCours)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+// Every course of the base evaluated in turn through the evaluation driver, as the automatic
+// placement and the grid screens do: the complete configuration, place values and the course
+// diagnosis over the week, and the best place with its weeks.
+void BM_BalayageEvaluerCours(benchmark::State& state)
+{
+    TBaseEvaluationBench base(int32_t(state.range(0)));
+    const uint32_t places = uint32_t(TBaseEvaluationBench::Jours * TBaseEvaluationBench::Places);
+    TValPlaces valeurs(places);
+    TDiagnostics diagnostics(places);
+    const TypePonderationsCalculateur ponderations = TContexteMasterOV::PonderationsParDefaut();
+    RemettreAZeroCompteursEvaluation();
+    double balayage = 0;
+    int64_t balayages = 0, possibles = 0;
+    for (auto _ : state) {
+        const auto debut = std::chrono::steady_clock::now();
+        for (uint32_t c : base.CoursPoses) {
+            TypeEvaluationCours r;
+            EvaluerCours(c, DomainePlein, 0, &valeurs, &diagnostics, true, false, false, 0, DomaineVide, ponderations,
+                         r);
+            possibles += r.MeilleurePlacePossible ? 1 : 0;
+        }
+        balayage += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+        ++balayages;
+    }
+    const TCompteursEvaluation& compteurs = CompteursEvaluation();
+    const double n = double(std::max<int64_t>(balayages, 1));
+    state.counters["evaluations/s"] = benchmark::Counter(double(compteurs.Evaluations), benchmark::Counter::kIsRate);
+    state.counters["balayage_ms"] = balayage / n;
+    state.counters["cours"] = double(base.CoursPoses.size());
+    state.counters["cousinages"] = double(compteurs.Cousinages) / double(std::max<uint64_t>(compteurs.Evaluations, 1));
+    state.counters["contraintes"] =
+        double(compteurs.ContraintesAppliquees) / double(std::max<uint64_t>(compteurs.Evaluations, 1));
+    state.counters["places_diagnostiquees"] =
+        double(compteurs.PlacesDiagnostiquees) / double(std::max<uint64_t>(compteurs.Evaluations, 1));
+    state.counters["possibles"] = double(possibles) / n;
+    state.SetComplexityN(state.range(0));
+    RemettreAZeroCompteursEvaluation();
+}
+BENCHMARK(BM_BalayageEvaluerCours)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

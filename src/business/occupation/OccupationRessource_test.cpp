@@ -234,6 +234,62 @@ TEST_F(OccupationRessource, RubriqueSurLesSemainesDeTraitement)
     EXPECT_EQ(NumeroOccupation(u[10]), a);
 }
 
+TEST_F(OccupationRessource, RubriqueAvecLesRessourcesApparenteesPuisLesCoursDesParties)
+{
+    const uint32_t classe = F.Ressource(G::Classe, QStringLiteral("6A"));
+    const uint32_t g1 = F.Ressource(G::TD, QStringLiteral("6A G1")), g2 = F.Ressource(G::TD, QStringLiteral("6A G2"));
+    F.Relier(classe, g1);
+    F.Relier(classe, g2);
+    F.Partition(classe, QStringLiteral("Groupes"), {g1, g2});
+    const uint32_t coursClasse = CoursAvec(classe, 10, 2, S(1, 10));
+    const uint32_t coursG1 = CoursAvec(g1, 20, 1, S(1, 10));
+    CoursAvec(g2, 20, 1, S(1, 10));
+    const uint32_t tardif = CoursAvec(g1, 30, 1, S(20, 30));
+    Dispo(classe, TypeGenreDisponibilite::GRDisponibilite, 40, 40, S(1, 10));
+    Dispo(g1, TypeGenreDisponibilite::GRVoeu, 50, 50, S(1, 10));
+
+    // A part with its class, in one array: the class's course and records, its own.
+    std::vector<uint32_t> t = Rubrique(g1, S(1, 10), true);
+    EXPECT_EQ(NumeroOccupation(t[10]), coursClasse);
+    EXPECT_EQ(NumeroOccupation(t[20]), coursG1);
+    EXPECT_EQ(t[30], 0u);
+    EXPECT_TRUE(DrapeauxOccupation(t[40]).IndisponibleToutesSemaines);
+    EXPECT_TRUE(DrapeauxOccupation(t[50]).VoeuToutesSemaines);
+    // The class with its parts: both parts' courses meet at place 20.
+    t = Rubrique(classe, S(1, 10), true);
+    EXPECT_EQ(NumeroOccupation(t[20]), MasqueNumeroOccupation);
+    EXPECT_EQ(NumeroOccupation(t[10]), coursClasse);
+    EXPECT_TRUE(DrapeauxOccupation(t[50]).Voeu);
+
+    struct Cas
+    {
+        const char* Nom;
+        bool CoursDesParties;
+        TypeDomaine Semaines1, Semaines2;
+        uint32_t Place10, Place20, Place30;
+        bool Indisponible40;
+    };
+    const Cas cas[] = {
+        // A part is computed as its class, alone: the parts' courses only in the second stage.
+        {"classe seule", false, DomainePlein, S(1, 10), coursClasse, 0u, 0u, true},
+        {"avec les cours des parties", true, DomainePlein, S(1, 10), coursClasse, MasqueNumeroOccupation, 0u, true},
+        // The records over both week sets, the courses over the second one only.
+        {"semaines disjointes", true, S(1, 10), S(20, 30), 0u, 0u, tardif, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Courante(g1);
+        TypeTableauParPlace u(Places, 0xFFFFFFFFu);
+        CalculerOccupationRessourceCourante(c.CoursDesParties, c.Semaines1, c.Semaines2, u);
+        EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), g1);
+        EXPECT_EQ(NumeroOccupation(u[10]), c.Place10);
+        EXPECT_EQ(NumeroOccupation(u[20]), c.Place20);
+        EXPECT_EQ(NumeroOccupation(u[30]), c.Place30);
+        EXPECT_EQ(DrapeauxOccupation(u[40]).Indisponible, c.Indisponible40);
+        EXPECT_EQ(u[50], 0u) << "the part's own records are not the class's";
+    }
+}
+
 TEST_F(OccupationRessource, EcritureDesDisponibilitesDUneRessourceEnUneTransaction)
 {
     const uint32_t prof = F.Ressource(G::Professeur, QStringLiteral("Petit"));

@@ -6,8 +6,12 @@
 #include "business/ressources/Ressource.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
+
+#include <set>
 
 namespace orv::TPartition {
 
@@ -189,6 +193,71 @@ void DeployerPartition(uint32_t APartition, bool ADeployer)
         rel.EstExtrait = ADeployer;
         relations->ModifierArticle(n, rel);
     }
+}
+
+void SynchroniserDeploiementPartitions()
+{
+    TBaseXiOV& base = BaseOVCourante();
+    for (uint32_t n : Partitions()->NumerosArticles()) {
+        TypePartition p = Partitions()->Get(n);
+        const bool deployee = base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(p.NumeroClasse, false);
+        if (p.EstExtrait == deployee && p.EstDeployee == deployee)
+            continue;
+        p.EstExtrait = deployee;
+        p.EstDeployee = deployee;
+        Partitions()->ModifierArticle(n, p);
+    }
+}
+
+void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const bool deployer = !base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(AClasse, AAvecPartitions);
+    TXiRelationRessources* relations = base.XiRelationRessources();
+    TGardeCurseur garde(relations->_Courant());
+    std::set<uint32_t> ressources;
+    for (uint32_t n : PartitionsDeClasse(AClasse)) {
+        TypePartition p = Partitions()->Get(n);
+        if (AAvecPartitions) {
+            if (p.EstDeployee)
+                for (uint32_t r : RessourcesDePartition(n))
+                    ressources.insert(r);
+            p.EstExtrait = deployer;
+        } else {
+            p.EstExtrait = deployer;
+            p.EstDeployee = deployer;
+        }
+        Partitions()->ModifierArticle(n, p);
+    }
+    if (!AAvecPartitions)
+        for (uint32_t r : base.RequetesRessources()->ListePartiesDeRessourceNumero(AClasse, false))
+            ressources.insert(r);
+    auto montrer = [&](uint32_t ARelation) {
+        TypeRelationRessources rel = relations->Get(ARelation);
+        rel.EstExtrait = deployer;
+        relations->ModifierArticle(ARelation, rel);
+    };
+    for (uint32_t r : ressources) {
+        if (TRelationRessources::AccederRelationRessources(AClasse, r))
+            montrer(relations->_Courant()->Numero());
+        // A room's own row follows its relation.
+        const uint32_t courante = relations->_Courant()->Numero();
+        TypeRelationRessources rel;
+        if (courante == 0 || !relations->TryGet(courante, rel) || rel.GenreRessource2 != TypeGenreRessource::Salle)
+            continue;
+        const uint32_t propre = relations->NumeroArticleDeRessource1EtRessource2(r, r);
+        if (propre != 0)
+            montrer(propre);
+    }
+}
+
+bool ClasseDePartitionVisible(uint32_t APartition)
+{
+    TypePartition p;
+    if (!Partitions()->TryGet(APartition, p))
+        return false;
+    const IPtr<IFiltrageRessourcesUtilisateur> filtrage = DonnerFiltrageRessourcesUtilisateur();
+    return !filtrage || filtrage->RessourceEstVisibleSelonFiltrage(p.NumeroClasse);
 }
 
 } // namespace orv::TPartition

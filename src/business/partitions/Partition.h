@@ -11,6 +11,9 @@
 // among a class's. User-interface thread only.
 
 #include "business/parcours/Delegue.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/IPtr.h"
+#include "core/objet/Interface.h"
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Partition.h"
@@ -25,6 +28,20 @@ namespace orv {
 inline constexpr TColor CouleurPartitionOptions = 0x0000FFFF;  // yellow
 inline constexpr TColor CouleurPartitionSarcelle = 0x00808000; // teal
 inline constexpr TColor CouleurPartitionPourpre = 0x00800080;  // purple
+
+// What the partitions need of the users layer: the connected user's filter of the resource
+// lists. The users layer registers it in the process registry of extensions; without it every
+// resource passes the filter.
+struct IFiltrageRessourcesUtilisateur : virtual IInterface
+{
+    ORV_INTERFACE("{6C2F0A51-2B7E-4D1C-9E43-5A8B7D61C0F2}")
+    virtual bool RessourceEstVisibleSelonFiltrage(uint32_t ANumeroRessource) = 0;
+};
+
+inline IPtr<IFiltrageRessourcesUtilisateur> DonnerFiltrageRessourcesUtilisateur()
+{
+    return DonnerExtension<IFiltrageRessourcesUtilisateur>();
+}
 
 namespace TPartition {
 
@@ -53,6 +70,15 @@ bool PartitionCouranteAUneRessourceUtilisee();
 bool PartitionAUneRessourceUtilisee(uint32_t APartition);
 // Unfolds or folds the partition, and shows or hides its parts' rows under the class.
 void DeployerPartition(uint32_t APartition, bool ADeployer);
+// Every partition shown and unfolded as its class is unfolded in the resource lists (its parts'
+// rows, partitions aside); run once the user's settings are loaded.
+void SynchroniserDeploiementPartitions();
+// Unfolds a folded class, folds an unfolded one. With partitions only the partitions change
+// their shown state and only the parts of the unfolded ones change rows; without, every
+// partition and every part of the class follows. The relation cursor is put back.
+void BasculerDeploiementClasse(uint32_t AClasse, bool AAvecPartitions);
+// The partition's class passes the user's filter of the lists; false for an unknown partition.
+bool ClasseDePartitionVisible(uint32_t APartition);
 
 } // namespace TPartition
 

@@ -1,10 +1,14 @@
 #include "business/partitions/Partition.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace orv {
 
@@ -93,6 +97,101 @@ TEST_F(PartitionsTest, DeploiementDUnePartition)
     EXPECT_FALSE(b().XiPartition()->Get(Groupes).EstDeployee);
     EXPECT_FALSE(b().XiRelationRessources()->Get(RelationG1).EstExtrait);
     TPartition::DeployerPartition(9999, true); // nothing to do
+}
+
+class TFiltrageEssai : public TObjetInterfacable, public virtual IFiltrageRessourcesUtilisateur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IFiltrageRessourcesUtilisateur)
+    bool RessourceEstVisibleSelonFiltrage(uint32_t ANumeroRessource) override { return !Caches.count(ANumeroRessource); }
+    std::set<uint32_t> Caches;
+};
+
+class DeploiementClasseTest : public PartitionsTest
+{
+protected:
+    bool Montree(uint32_t ARelation) { return b().XiRelationRessources()->Get(ARelation).EstExtrait; }
+    TypePartition Lue(uint32_t APartition) { return b().XiPartition()->Get(APartition); }
+    void Deployee(uint32_t APartition, bool AValeur)
+    {
+        TypePartition p = Lue(APartition);
+        p.EstDeployee = AValeur;
+        b().XiPartition()->ModifierArticle(APartition, p);
+    }
+
+    uint32_t RelationL1 = Base.Relier(Classe, L1, false);
+    uint32_t RelationLatin = Base.Relier(Classe, Latin, false);
+};
+
+TEST_F(DeploiementClasseTest, AvecPartitionsSeulesLesPartiesDesPartitionsDeployeesSeMontrent)
+{
+    Deployee(Groupes, true);
+    TPartition::BasculerDeploiementClasse(Classe, true);
+    for (uint32_t p : {Options, Groupes, SansParties, Langues})
+        EXPECT_TRUE(Lue(p).EstExtrait) << p;
+    EXPECT_TRUE(Montree(RelationG1));
+    EXPECT_TRUE(Montree(RelationG2));
+    EXPECT_FALSE(Montree(RelationL1)); // its partition is folded
+    EXPECT_FALSE(Montree(RelationLatin));
+    EXPECT_FALSE(Lue(Langues).EstDeployee);
+
+    // Unfolded now: the same call folds it back.
+    TPartition::BasculerDeploiementClasse(Classe, true);
+    for (uint32_t p : {Options, Groupes, SansParties, Langues})
+        EXPECT_FALSE(Lue(p).EstExtrait) << p;
+    EXPECT_FALSE(Montree(RelationG1));
+    EXPECT_TRUE(Lue(Groupes).EstDeployee);
+}
+
+TEST_F(DeploiementClasseTest, SansPartitionsToutLaClasseSuit)
+{
+    ASSERT_TRUE(b().XiRelationRessources()->_Courant()->Acceder(RelationLatin));
+    TPartition::BasculerDeploiementClasse(Classe, false);
+    for (uint32_t p : {Options, Groupes, SansParties, Langues}) {
+        EXPECT_TRUE(Lue(p).EstExtrait) << p;
+        EXPECT_TRUE(Lue(p).EstDeployee) << p;
+    }
+    for (uint32_t r : {RelationG1, RelationG2, RelationL1, RelationLatin})
+        EXPECT_TRUE(Montree(r)) << r;
+    EXPECT_EQ(b().XiRelationRessources()->_Courant()->Numero(), RelationLatin);
+    TPartition::BasculerDeploiementClasse(Classe, false);
+    for (uint32_t r : {RelationG1, RelationG2, RelationL1, RelationLatin})
+        EXPECT_FALSE(Montree(r)) << r;
+    EXPECT_FALSE(Lue(Groupes).EstDeployee);
+}
+
+TEST_F(DeploiementClasseTest, SynchronisationSurLesClassesDeployees)
+{
+    const uint32_t autreClasse = Base.Ressource(G::Classe, QStringLiteral("6B"));
+    const uint32_t autre = Base.Partition(autreClasse, QStringLiteral("Vide"), {});
+    TypePartition p = Lue(autre);
+    p.EstExtrait = true;
+    p.EstDeployee = true;
+    b().XiPartition()->ModifierArticle(autre, p);
+    TypeRelationRessources rel = b().XiRelationRessources()->Get(RelationL1);
+    rel.EstExtrait = true;
+    b().XiRelationRessources()->ModifierArticle(RelationL1, rel);
+
+    TPartition::SynchroniserDeploiementPartitions();
+    for (uint32_t n : {Options, Groupes, SansParties, Langues}) {
+        EXPECT_TRUE(Lue(n).EstExtrait) << n;
+        EXPECT_TRUE(Lue(n).EstDeployee) << n;
+    }
+    EXPECT_FALSE(Lue(autre).EstExtrait);
+    EXPECT_FALSE(Lue(autre).EstDeployee);
+}
+
+TEST_F(DeploiementClasseTest, VisibiliteDeLaClasseDUnePartition)
+{
+    EXPECT_TRUE(TPartition::ClasseDePartitionVisible(Groupes)); // no users layer: every class passes
+    EXPECT_FALSE(TPartition::ClasseDePartitionVisible(9999));
+    const IPtr<TFiltrageEssai> filtrage = CreerPartage<TFiltrageEssai>();
+    filtrage->Caches.insert(Classe);
+    TSingletonDictionnaireExtensions::AjouterExtension(IFiltrageRessourcesUtilisateur::IID, filtrage);
+    EXPECT_FALSE(TPartition::ClasseDePartitionVisible(Groupes));
+    filtrage->Caches.clear();
+    EXPECT_TRUE(TPartition::ClasseDePartitionVisible(Options));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IFiltrageRessourcesUtilisateur::IID);
 }
 
 } // namespace

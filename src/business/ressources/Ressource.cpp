@@ -263,6 +263,10 @@ uint32_t NumeroRessourceParGenreEtIdentifiant(TypeGenreRessource AGenre, const Q
 
 uint32_t NumeroProfesseurParIdentifiantCAS(const QString& AIdentifiantCAS)
 {
+    // An empty identifier designates nobody: every teacher without one (the empty article
+    // first) would otherwise answer a CAS login that names no one.
+    if (AIdentifiantCAS.isEmpty())
+        return 0;
     TXiRessource* table = BaseOVCourante().XiRessource();
     TypeRessource masque;
     masque.Genre = TypeGenreRessource::Professeur;

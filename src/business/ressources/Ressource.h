@@ -74,7 +74,10 @@ bool PremiereRessourceDeGenre(TypeGenreRessource AGenre, uint32_t& ANumero);
 bool AccederRessourceParGenreNomEtPrenom(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom);
 // The resource of the genre whose Identifiant equals the text (case counts); 0 when none.
 uint32_t NumeroRessourceParGenreEtIdentifiant(TypeGenreRessource AGenre, const QString& AIdentifiant);
+// The teacher whose IdentifiantCAS equals the text (case counts); 0 when none, and for an empty
+// text.
 uint32_t NumeroProfesseurParIdentifiantCAS(const QString& AIdentifiantCAS);
+// The resource whose login equals the text; 0 when none, and for an empty text.
 uint32_t NumeroRessourceParIdentifiantConnexion(const QString& AIdentifiantConnexion);
 uint32_t NumeroPartitionDeRessourceExistante(uint32_t ANumeroRessource);
 

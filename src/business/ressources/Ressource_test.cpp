@@ -115,6 +115,17 @@ TEST_F(Ressources, RecherchesParNomIdentifiantEtOption)
     EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Professeur, QStringLiteral("pmartin")), 0u);
     EXPECT_EQ(NumeroRessourceParGenreEtIdentifiant(G::Salle, QStringLiteral("PMartin")), 0u);
 
+    // CAS identifiers are teachers' only; the login finds any resource; an empty text nobody.
+    Modifier(F.Martin, [](TypeRessource& r) { r.IdentifiantCAS = QStringLiteral("cas-martin"); });
+    Modifier(F.Salle101, [](TypeRessource& r) { r.IdentifiantCAS = QStringLiteral("cas-101"); });
+    Modifier(F.Salle102, [](TypeRessource& r) { r.IdentifiantConnexion = QStringLiteral("salle.102"); });
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QStringLiteral("cas-martin")), F.Martin);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QStringLiteral("cas-101")), 0u);
+    EXPECT_EQ(NumeroProfesseurParIdentifiantCAS(QString()), 0u);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QStringLiteral("salle.102")), F.Salle102);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QStringLiteral("inconnu")), 0u);
+    EXPECT_EQ(NumeroRessourceParIdentifiantConnexion(QString()), 0u);
+
     B.XiRessource()->_Courant()->Acceder(F.Salle102);
     EXPECT_FALSE(AccederRessourceParGenreNomEtPrenom(G::Professeur, QStringLiteral("Inconnu"), QString()));
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Salle102);
@@ -143,6 +154,20 @@ TEST_F(Ressources, RecherchesParNomIdentifiantEtOption)
         nullptr));
     EXPECT_EQ(vus, (Numeros{F.Durand, F.Martin}));
     EXPECT_EQ(B.XiRessource()->_Courant()->Numero(), F.Petit);
+}
+
+TEST_F(Ressources, RangDesPartiesDansLeurPartition)
+{
+    // By name within the partition: "6A G1" then "6A G2"; renamed, G1 goes after G2.
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG1), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG2), 2u);
+    Modifier(F.TD6AG1, [](TypeRessource& r) { r.Nom = QStringLiteral("6A G3"); });
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG1), 2u);
+    EXPECT_EQ(RangDePartieDansPartition(F.TD6AG2), 1u);
+    EXPECT_EQ(RangDePartieDansPartition(F.Latin6A), 1u);
+    // Not in a partition.
+    EXPECT_EQ(RangDePartieDansPartition(F.Classe6A), 0u);
+    EXPECT_EQ(RangDePartieDansPartition(9999), 0u);
 }
 
 TEST_F(Ressources, UtilisationEtCoursAPlacer)
@@ -198,6 +223,39 @@ TEST_F(Ressources, AjustementDesQuotites)
         EXPECT_EQ(r.QuotiteT3, c.T3Attendu) << c.Service;
         EXPECT_EQ(r.QuotiteService, c.ServiceAttendu) << c.Service;
     }
+}
+
+// The rows of the resource lists: a resource's own row first, then the rows linking it to
+// another resource (a room of a room group is listed under its group only).
+TEST(RessourcesExtraites, LesLignesPropresPuisLesAutres)
+{
+    InitialiserModule_business_relations();
+    test::TBaseEssaiVide f;
+    TBaseXiOV& b = *f.Base;
+    const uint32_t bleue = f.Salle(QStringLiteral("Bleue"));
+    const uint32_t grand = f.Salle(QStringLiteral("Grand"), 2);
+    const uint32_t grand1 = f.Salle(QStringLiteral("Grand 1"));
+    const uint32_t cachee = f.Salle(QStringLiteral("Cachee"));
+    const uint32_t verte = f.Salle(QStringLiteral("Verte"));
+    const uint32_t vide = b.XiRessource()->NumeroArticleVide(G::Salle);
+    const uint32_t lBleue = f.Relier(bleue, bleue);
+    const uint32_t lGrand = f.Relier(grand, grand);
+    const uint32_t lGrand1 = f.Relier(grand1, grand1);
+    const uint32_t lGrandGrand1 = f.Relier(grand, grand1);
+    f.Relier(cachee, cachee, true, false);
+    const uint32_t lVerte = f.Relier(verte, verte, false, true);
+    f.Relier(vide, vide);
+    f.Relier(f.Ressource(G::Professeur, QStringLiteral("Durand")), grand1);
+
+    Numeros r;
+    ListerRessourcesExtraitesDeGenre(G::Salle, true, r);
+    EXPECT_EQ(r, (Numeros{bleue, grand, grand1, grand1}));
+    ListerRelationsExtraitesDeGenre(G::Salle, true, r);
+    EXPECT_EQ(r, (Numeros{lBleue, lGrand, lGrandGrand1, lGrand1}));
+    ListerRessourcesExtraitesDeGenre(G::Salle, false, r);
+    EXPECT_EQ(r, Numeros{verte});
+    ListerRelationsExtraitesDeGenre(G::Salle, false, r);
+    EXPECT_EQ(r, Numeros{lVerte});
 }
 
 } // namespace

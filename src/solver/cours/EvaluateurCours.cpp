@@ -7,6 +7,7 @@
 #include "solver/evaluation/CompteursEvaluation.h"
 #include "solver/familles/ContraintesCharge.h"
 #include "solver/familles/ContraintesDisponibilite.h"
+#include "solver/familles/ContraintesMatiere.h"
 #include "solver/familles/ContraintesOccupation.h"
 #include "solver/familles/ContraintesValeur.h"
 #include "timetable/base/BaseXiOV.h"
@@ -20,9 +21,6 @@ namespace {
 // Families of the complete configuration that the family library does not offer yet: their
 // slots stay empty until then (an empty slot generates no constraint).
 constexpr TMetaContrainteClasse FamilleDemiPensionAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleMaxHoraireSemaineMatiereAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleMaxHoraireJourMatiereAVenir = nullptr;
-constexpr TMetaContrainteClasse FamilleIncompatibiliteMatiereAVenir = nullptr;
 constexpr TMetaContrainteClasse FamilleSiteTrajetAVenir = nullptr;
 constexpr TMetaContrainteClasse FamilleSiteTrajetLongAVenir = nullptr;
 constexpr TMetaContrainteClasse FamilleSitePausesAVenir = nullptr;
@@ -58,9 +56,9 @@ const TMetaContrainteClassDynArray& FamillesCompletes()
         &TMetaContrainteIndispo::Classe(),
         &TMetaContrainteJourFerie::Classe(),
         FamilleDemiPensionAVenir,
-        FamilleMaxHoraireSemaineMatiereAVenir,
-        FamilleMaxHoraireJourMatiereAVenir,
-        FamilleIncompatibiliteMatiereAVenir,
+        &TMetaContrainteMaxHoraireSemaineMatiere::Classe(),
+        &TMetaContrainteMaxHoraireJourMatiere::Classe(),
+        &TMetaContrainteIncompatibiliteMatiere::Classe(),
         &TMetaContrainteMaxHoraireSemaineRessource::Classe(),
         &TMetaContrainteMaxHoraireJourRessource::Classe(),
         FamilleSiteTrajetAVenir,

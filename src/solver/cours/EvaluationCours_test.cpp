@@ -280,5 +280,75 @@ TEST_F(MeilleurePlaceCours, DiagnosticMemoriseParPlaceEtSemaines)
     RemettreAZeroCompteursEvaluation();
 }
 
+// A family whose week evaluator refuses every week and, once it has refused them all in residue
+// mode, makes its constraint report a yearly-days symptom at every place (as the yearly presence
+// does).
+class TContrainteApresRefus : public TContrainte
+{
+public:
+    using TContrainte::TContrainte;
+    bool Appliquer() override { return true; }
+    void CalculerDiagnostic(const TypeCoordGrille&, TDiagnosticPlace& ADiagCible) override
+    {
+        if (!Refusee)
+            return;
+        TypeElementDiagnostic e;
+        e.Symptome = TypeSymptome::DMaxJoursAnnuelsRessource;
+        e.Domaine = ADiagCible.DomaineDiag();
+        ADiagCible.Ajouter(e);
+    }
+    std::unique_ptr<TEvaluateurDomaine> GetEvaluateurDomaine() override;
+    bool Refusee = false;
+};
+
+class TEvaluateurDomaineToutRefuse : public TEvaluateurDomaine
+{
+public:
+    explicit TEvaluateurDomaineToutRefuse(TContrainteApresRefus& AContrainte) : FContrainte(&AContrainte) {}
+    int32_t Coef() override { return 0; }
+    int32_t ValeurSemaine(int32_t) override { return 0; }
+    TypeAcceptationSemaine AccepterSemaine(int32_t, bool, const TypeDomaine&) override
+    {
+        return TypeAcceptationSemaine::cSemaineRefusee;
+    }
+    void CompleterDiagnosticToutRefuseCauseResidu(const TypeDomaine&) override { FContrainte->Refusee = true; }
+
+private:
+    TContrainteApresRefus* FContrainte;
+};
+
+std::unique_ptr<TEvaluateurDomaine> TContrainteApresRefus::GetEvaluateurDomaine()
+{
+    return std::make_unique<TEvaluateurDomaineToutRefuse>(*this);
+}
+
+class TMetaContrainteApresRefus : public TMetaContrainte
+{
+public:
+    TypeListeContraintes GenererContraintes(TContexteEval& AContexte) const override
+    {
+        TypeListeContraintes l;
+        AjouterContrainteAListe(std::make_unique<TContrainteApresRefus>(AContexte), l);
+        return l;
+    }
+};
+
+TEST_F(MeilleurePlaceCours, DiagnosticsMemorisesOubliesQuandUnRefusLesComplete)
+{
+    const TMetaContrainteApresRefus famille;
+    const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
+    TEvaluateurCours evaluateur({&famille});
+    std::unique_ptr<TEvaluation> e = evaluateur.CreerEvaluation(c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
+    const TypeCoordGrille b = TypeCoordGrille::Creer(1, 0);
+    bool dansGrille = false;
+    EXPECT_TRUE(e->DiagnosticPlaceMemorise(b, DomainePlein, dansGrille).PlacePossible());
+    TypeDomaine impossibles;
+    EXPECT_TRUE(e->MeilleurDomaine(TypeCoordGrille::Creer(0, 0), DomainePlein, false, impossibles).EstVide());
+    // Without residue nothing is completed: the memorised diagnosis still holds.
+    EXPECT_TRUE(e->DiagnosticPlaceMemorise(b, DomainePlein, dansGrille).PlacePossible());
+    EXPECT_TRUE(e->MeilleurDomaine(TypeCoordGrille::Creer(0, 0), DomainePlein, true, impossibles).EstVide());
+    EXPECT_FALSE(e->DiagnosticPlaceMemorise(b, DomainePlein, dansGrille).PlacePossible());
+}
+
 } // namespace
 } // namespace orv

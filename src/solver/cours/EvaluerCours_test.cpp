@@ -6,6 +6,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "solver/cours/EvaluateurCours.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/evaluation/CompteursEvaluation.h"
@@ -312,6 +313,53 @@ TEST_F(PiloteEvaluation, CoursPartageantLesRessources)
     EXPECT_EQ(CoursTouchesParRessources(ressources, dix, true), (EnsembleCardinal{c, classe, memeProf}));
     (void)autreTD;
     (void)horsSemaines;
+}
+
+TEST_F(PiloteEvaluation, PereRestrictionEtGenantsDirects)
+{
+    const TypeDomaine dix = TBaseEssaiVide::Semaines(1, 10);
+    // A parent whose two children are placed at <1, 2> (weeks 1-5) and <2, 4> (weeks 6-10).
+    const uint32_t pere = f.Cours(P::CoursPere, E::APoser, 0, 1, dix);
+    f.RelationCours(pere, f.Prof, dix);
+    const auto fils = [&](uint32_t APlace, const TypeDomaine& ASemaines) {
+        const uint32_t n = f.Cours(P::CoursFils, E::Pose, APlace, 1, ASemaines);
+        f.RelationCours(n, f.Prof, ASemaines);
+        return n;
+    };
+    const uint32_t fils1 = fils(TBaseFamillesEssai::Place(1, 2), TBaseEssaiVide::Semaines(1, 5));
+    const uint32_t fils2 = fils(TBaseFamillesEssai::Place(2, 4), TBaseEssaiVide::Semaines(6, 10));
+    f.Parente(pere, fils1);
+    f.Parente(pere, fils2);
+    f.ModifierCours(pere, [](TypeCours& C) { C.NombreSemaines = 10; });
+    TypeEvaluationCours r;
+    const TypePonderationsCalculateur neutre; // every place worth the same
+    EvaluerMeilleurePlace(pere, DomainePlein, nullptr, false, 0, neutre, r);
+    // Its children do not block it; their places come first, the first met winning.
+    EXPECT_TRUE(r.MeilleurePlacePossible);
+    EXPECT_EQ(r.MeilleurePlace, TBaseFamillesEssai::Place(1, 2));
+    EXPECT_EQ(r.MeilleurDomaine, dix);
+
+    // A restriction limits the weeks of the best place, not the lessons to place.
+    const uint32_t c = f.CoursAPoser(1, dix, {f.Prof2});
+    EvaluerCours(c, DomainePlein, 0, nullptr, nullptr, true, false, false, 0, TBaseEssaiVide::Semaines(1, 3), Defaut(),
+                 r);
+    EXPECT_TRUE(r.MeilleurePlacePossible);
+    EXPECT_EQ(r.MeilleurDomaine, TBaseEssaiVide::Semaines(1, 3));
+    EXPECT_FALSE(r.PlacePossibleToutesSemaines);
+
+    // The courses occupying the teacher at a place, with their weeks.
+    const uint32_t duProf = f.CoursAPoser(1, dix, {f.Prof});
+    const TypeNumerosEtDomaines genants =
+        TEvaluateurCours::GetGenantsDirects(duProf, dix, TBaseFamillesEssai::Place(1, 2));
+    ASSERT_EQ(genants.size(), 1u);
+    EXPECT_EQ(genants[0].Numero, fils1);
+    EXPECT_EQ(genants[0].Domaine, TBaseEssaiVide::Semaines(1, 5));
+    // A single-place evaluation examines that place only.
+    std::unique_ptr<TEvaluation> unique =
+        TEvaluateurCours::CreerEvaluationPlaceUnique(c, dix, TBaseFamillesEssai::Place(2, 7), {});
+    TypeGrille seule;
+    seule.Init(TypeCoordGrille::Creer(2, 7), TypeCoordGrille::Creer(2, 7));
+    EXPECT_EQ(unique->Contexte().FGrilleEval, seule);
 }
 
 TEST_F(PiloteEvaluation, DiagnosticPlacePossiblesArreteQuandTropPeuDeSemaines)

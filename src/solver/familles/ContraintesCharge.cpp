@@ -65,21 +65,129 @@ int32_t SommeJours(const std::array<TypeDomaine, 32>& AD, int32_t ANbJours)
 
 } // namespace
 
-bool TContrainteMaxHoraireJourRessource::AccepterCousinage(const TCousinage& ACousinage,
-                                                          TypeDependanceCousinage ADependance)
+TContrainteHoraireRessource::~TContrainteHoraireRessource() = default;
+
+void TContrainteHoraireRessource::Initialiser()
+{
+    TContrainteSeuilStd::Initialiser();
+    FCousins = TCousinsHorsGenantsDirects();
+    FTotaux.clear();
+    FNombres.clear();
+}
+
+bool TContrainteHoraireRessource::AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance)
 {
     return TContrainteSeuilStd::AccepterCousinage(ACousinage, ADependance) && CousinDeClassePourClasse(FRessource, ACousinage);
 }
+
+void TContrainteHoraireRessource::ContribuerCousinageFixe(TCousinage& ACousinage)
+{
+    const int32_t zone = ZoneCousin(ACousinage);
+    if (zone < 0)
+        return;
+    FCousins.Ajouter(ACousinage, zone);
+    if (size_t(zone) >= FTotaux.size()) {
+        FTotaux.resize(size_t(zone) + 1, TypeIntegerParSemaine{});
+        FNombres.resize(size_t(zone) + 1, TypeIntegerParSemaine{});
+    }
+    const int32_t contribution = ContributionCousin(ACousinage);
+    if (contribution == 0)
+        return;
+    PourChaqueSemaineDe(ACousinage.DomaineCousinage, [&](uint32_t w) {
+        FTotaux[size_t(zone)][size_t(w - 1)] += contribution;
+        ++FNombres[size_t(zone)][size_t(w - 1)];
+    });
+}
+
+bool TContrainteHoraireRessource::Finaliser()
+{
+    FCousins.Corriger(*FContexte, FContexte->FGrilleEval, ZoneDePlace());
+    return FCousins.UnePlaceGardeUnCousin();
+}
+
+void TContrainteHoraireRessource::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible)
+{
+    if (!FCousins.UnCousinGardeUneSemaine(ACoord))
+        return;
+    const int32_t zone = ZoneDePlace()(ACoord);
+    if (zone < 0 || size_t(zone) >= FTotaux.size())
+        return;
+    TypeIntegerParSemaine cumul = FTotaux[size_t(zone)];
+    TypeIntegerParSemaine nombres = FNombres[size_t(zone)];
+    const std::vector<TCousinage*>& cousins = FCousins.Cousins();
+    for (const TCousinsHorsGenantsDirects::TypeRetrait& r : FCousins.Retraits(ACoord)) {
+        const int32_t contribution = ContributionCousin(*cousins[size_t(r.Cousin)]);
+        if (contribution == 0)
+            continue;
+        PourChaqueSemaineDe(r.Semaines, [&](uint32_t w) {
+            cumul[size_t(w - 1)] -= contribution;
+            --nombres[size_t(w - 1)];
+        });
+    }
+    // The weeks that received a duration at this place, and the highest count.
+    TypeDomaine domaine;
+    int32_t cumulMax = 0;
+    for (uint32_t w = 1; w <= 52; ++w)
+        if (nombres[size_t(w - 1)] > 0) {
+            domaine.Ajouter(w);
+            cumulMax = std::max(cumulMax, cumul[size_t(w - 1)]);
+        }
+    const TypeDomaine d = ADiagCible.DomaineDiag() & domaine;
+    if (d.EstVide())
+        return;
+    const int32_t seuil = std::max(FSeuil, 0);
+    if (seuil >= cumulMax)
+        return;
+    TypeDomaine depasse;
+    PourChaqueSemaineDe(d, [&](uint32_t w) {
+        if (cumul[size_t(w - 1)] > seuil)
+            depasse.Ajouter(w);
+    });
+    if (depasse.EstVide())
+        return;
+    TypeElementDiagnostic e;
+    e.Ressource = FRessource;
+    e.Symptome = SymptomeDiagnostic();
+    e.Domaine = depasse;
+    const int32_t ref = ADiagCible.Ajouter(e);
+    // The blockers newest first, each with the weeks it counts here.
+    for (int32_t i = int32_t(cousins.size()) - 1; i >= 0; --i) {
+        if (FCousins.Zone(i) != zone)
+            continue;
+        const TypeDomaine semaines = FCousins.SemainesA(ACoord, i);
+        if (!semaines.EstVide())
+            ADiagCible.AjouterGenant(ref, cousins[size_t(i)]->NumeroCousin, semaines,
+                                     ContributionCousin(*cousins[size_t(i)]));
+    }
+}
+
+namespace {
+
+int32_t ZoneDuJour(const TypeCoordGrille& ACoord)
+{
+    return ACoord.Jour;
+}
+
+int32_t ZoneDeLaSemaine(const TypeCoordGrille&)
+{
+    return 0;
+}
+
+} // namespace
 
 int32_t TContrainteMaxHoraireJourRessource::CalculerSeuil()
 {
     return int32_t(RessourceOV()->FContenu.MaxHeuresJour) - FContexte->FDureeEvaluee;
 }
 
-bool TContrainteMaxHoraireSemaineRessource::AccepterCousinage(const TCousinage& ACousinage,
-                                                             TypeDependanceCousinage ADependance)
+int32_t TContrainteMaxHoraireJourRessource::ZoneCousin(const TCousinage& ACousin) const
 {
-    return TContrainteSeuilStd::AccepterCousinage(ACousinage, ADependance) && CousinDeClassePourClasse(FRessource, ACousinage);
+    return GrilleImpactee(ACousin).EstVide() ? -1 : ACousin.CoordCousin.Jour;
+}
+
+TCousinsHorsGenantsDirects::TypeZoneDePlace TContrainteMaxHoraireJourRessource::ZoneDePlace() const
+{
+    return &ZoneDuJour;
 }
 
 int32_t TContrainteMaxHoraireSemaineRessource::CalculerSeuil()
@@ -90,6 +198,16 @@ int32_t TContrainteMaxHoraireSemaineRessource::CalculerSeuil()
 TypeGrille TContrainteMaxHoraireSemaineRessource::GrilleImpactee(const TCousinage&) const
 {
     return FContexte->FGrilleEval;
+}
+
+int32_t TContrainteMaxHoraireSemaineRessource::ZoneCousin(const TCousinage& ACousin) const
+{
+    return GrilleImpactee(ACousin).EstVide() ? -1 : 0;
+}
+
+TCousinsHorsGenantsDirects::TypeZoneDePlace TContrainteMaxHoraireSemaineRessource::ZoneDePlace() const
+{
+    return &ZoneDeLaSemaine;
 }
 
 const TMetaContrainteMaxHoraireJourRessource& TMetaContrainteMaxHoraireJourRessource::Classe()
@@ -139,13 +257,9 @@ void TContrainteMaxPresenceAnnuelle::Initialiser()
 
 void TContrainteMaxPresenceAnnuelle::ContribuerCousinageFixe(TCousinage& ACousinage)
 {
+    // The same at every place: one counter, and the cousin is not recorded per place (the
+    // diagnosis names no blocker).
     const int32_t masque = int32_t(1u << uint32_t(ACousinage.CoordCousin.Jour & 31));
-    TypeIterateurGrille it;
-    it.Init(FContexte->FGrilleEval);
-    while (it.MoveNext()) {
-        TypeDomaine d;
-        AjouterGenantCousinage(it.Courant, ACousinage, d);
-    }
     if (!FContexte->FGrilleEval.EstVide())
         FPresenceJours->DisjonctionCumul(0, ACousinage, ACousinage.DomaineCousinage, masque);
     FPresenceParJourCalculee = false;
@@ -160,10 +274,6 @@ void TContrainteMaxPresenceAnnuelle::ContribuerCousinageHorsDomaine(TCousinage& 
     const TypeDomaine soiMeme =
         AEstSelf ? FContexte->FDomaineEvalue & static_cast<const TCousinageOV&>(ACousinage).FContenuCours.DomaineCours
                  : DomaineVide;
-    TypeIterateurGrille it;
-    it.Init(FContexte->FGrilleEval);
-    while (it.MoveNext())
-        AjouterGenantSurDomaine(it.Courant, ACousinage, FContexte->FDomaineEvalue);
     if (FContexte->FGrilleEval.EstVide())
         return;
     FPresenceJours->DisjonctionCumul(0, ACousinage, ACousinage.DomaineCousinage, masque);
@@ -300,10 +410,7 @@ TypeListeContraintes TMetaContrainteMaxPresenceAnnuelle::GenererContraintes(TCon
 
 TContrainteDJT::TContrainteDJT(TContexteEval& AContexte, TRessourceEvaluee* ARessource, int32_t ASeuilJour,
                                int32_t ASeuilDemiJour)
-    : TContrainteCousins(AContexte, ARessource),
-      FSeuilJour(ASeuilJour),
-      FSeuilDemiJour(ASeuilDemiJour),
-      FPresenceParPlace(TCumulParPlace::CreateSansDetails(AContexte.FGrilleEval, ARessource))
+    : TContrainteCousins(AContexte, ARessource), FSeuilJour(ASeuilJour), FSeuilDemiJour(ASeuilDemiJour)
 {
     const TParametresDemiPension* dp = BaseOVCourante().DemiPension();
     if (dp->Activation() && dp->Debut() < dp->Fin()) {
@@ -317,6 +424,15 @@ TContrainteDJT::TContrainteDJT(TContexteEval& AContexte, TRessourceEvaluee* ARes
 
 TContrainteDJT::~TContrainteDJT() = default;
 
+void TContrainteDJT::Initialiser()
+{
+    TContrainteCousins::Initialiser();
+    FCousins = TCousinsHorsGenantsDirects();
+    FMasquesCousins.clear();
+    FPresence = {};
+    FNombresParBit = {};
+}
+
 int32_t TContrainteDJT::MasqueDemiJournees(const TypeCoordGrille& ACoord, int32_t ADuree) const
 {
     const int32_t h = ACoord.Horaire;
@@ -326,42 +442,60 @@ int32_t TContrainteDJT::MasqueDemiJournees(const TypeCoordGrille& ACoord, int32_
 
 void TContrainteDJT::CompterJoursEtDemiJours(int32_t AMasque, int32_t& AJours, int32_t& ADemiJours) const
 {
-    AJours = 0;
-    ADemiJours = 0;
-    const int32_t nbJours = FContexte->GrilleMaster().FNbJours;
-    for (int32_t n = 0; n < nbJours && n < 10; ++n) {
-        const int32_t m = (AMasque >> (3 * n)) & 7;
-        if (m & 4)
-            ++AJours;
-        ADemiJours += (m & 1) + ((m >> 1) & 1);
-        if (m == 4)
-            ++ADemiJours;
-    }
+    // Day n: bit 3n + 2 the day, 3n + 1 the morning, 3n the afternoon; at most 10 days.
+    constexpr uint32_t BitsJours = 0x24924924u, BitsMatins = 0x12492492u, BitsApresMidi = 0x09249249u;
+    const int32_t nbJours = std::clamp(FContexte->GrilleMaster().FNbJours, 0, 10);
+    const uint32_t m = uint32_t(AMasque) & ((uint32_t(1) << uint32_t(3 * nbJours)) - 1u);
+    // A day worked without a half-day counts one half-day.
+    const uint32_t jourSeul = m & BitsJours & ~(m << 1) & ~(m << 2);
+    AJours = std::popcount(m & BitsJours);
+    ADemiJours = std::popcount(m & (BitsMatins | BitsApresMidi)) + std::popcount(jourSeul);
 }
 
 void TContrainteDJT::ContribuerCousinageFixe(TCousinage& ACousinage)
 {
     const int32_t m = MasqueDemiJournees(ACousinage.CoordCousin, ACousinage.DureeCousin);
-    TypeIterateurGrille it;
-    it.Init(FContexte->FGrilleEval);
-    while (it.MoveNext()) {
-        TypeDomaine d;
-        AjouterGenantCousinage(it.Courant, ACousinage, d);
-        if (!d.EstVide())
-            FPresenceParPlace->DisjonctionCumul(it.Courant, ACousinage, d, m);
-    }
+    FCousins.Ajouter(ACousinage, 0);
+    FMasquesCousins.push_back(m);
+    PourChaqueSemaineDe(ACousinage.DomaineCousinage, [&](uint32_t w) {
+        FPresence[size_t(w - 1)] |= m;
+        for (uint32_t bits = uint32_t(m); bits != 0; bits &= bits - 1)
+            ++FNombresParBit[size_t(w - 1)][size_t(std::countr_zero(bits))];
+    });
+}
+
+bool TContrainteDJT::Finaliser()
+{
+    FCousins.Corriger(*FContexte, FContexte->FGrilleEval, [](const TypeCoordGrille&) { return int32_t(0); });
+    return true;
 }
 
 void TContrainteDJT::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible)
 {
-    const TCumul* cumul = FPresenceParPlace->GetCumul(ACoord);
-    if (!cumul)
+    if (!FCousins.UnCousinGardeUneSemaine(ACoord))
         return;
+    // The masks of the week at this place: a bit goes when every cousin that set it is a
+    // direct blocker here in that week.
+    TypeIntegerParSemaine presence = FPresence;
+    const std::span<const TCousinsHorsGenantsDirects::TypeRetrait> retraits = FCousins.Retraits(ACoord);
+    if (!retraits.empty()) {
+        std::array<std::array<uint16_t, BitsMasque>, 52> retires{};
+        for (const TCousinsHorsGenantsDirects::TypeRetrait& r : retraits) {
+            const uint32_t m = uint32_t(FMasquesCousins[size_t(r.Cousin)]);
+            PourChaqueSemaineDe(r.Semaines, [&](uint32_t w) {
+                for (uint32_t bits = m; bits != 0; bits &= bits - 1) {
+                    const auto b = size_t(std::countr_zero(bits));
+                    if (++retires[size_t(w - 1)][b] == FNombresParBit[size_t(w - 1)][b])
+                        presence[size_t(w - 1)] &= ~int32_t(1u << b);
+                }
+            });
+        }
+    }
     const int32_t m = MasqueDemiJournees(ACoord, FContexte->FDureeEvaluee);
     TypeDomaine tropDeJours;
     TypeDomaine tropDeDemiJours;
     PourChaqueSemaineDe(ADiagCible.DomaineDiag(), [&](uint32_t w) {
-        const int32_t masque = cumul->Semaine(w);
+        const int32_t masque = presence[size_t(w - 1)];
         int32_t d0 = 0, h0 = 0, d1 = 0, h1 = 0;
         CompterJoursEtDemiJours(masque, d0, h0);
         CompterJoursEtDemiJours(masque | m, d1, h1);

@@ -5,34 +5,74 @@
 // presence in the year of a teacher (the weeks chosen for the course must not, together, add
 // days beyond the limit: the family hands the evaluation a week evaluator). Days and half-days
 // worked in a week of a teacher (presence masks per week: three bits a day).
+//
+// What these families count is the same at every place of the week (or of the day) but for the
+// direct blockers of the place: they keep the totals once per evaluation and correct them per
+// place, and keep their blockers once, not in the per-place table of the framework.
 
 #include "solver/evaluation/Evaluation.h"
 #include "solver/familles/ContrainteSeuil.h"
+#include "solver/familles/CousinsHorsGenantsDirects.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
-class TContrainteMaxHoraireJourRessource : public TContrainteSeuilStd
+// The hour limits count every cousin once for its zone (its day, or the whole week) and take
+// off, at each place, only the weeks in which a cousin already blocks the course directly there:
+// the counts and the blockers reported are those of a count kept at every place.
+class TContrainteHoraireRessource : public TContrainteSeuilStd
 {
 public:
     using TContrainteSeuilStd::TContrainteSeuilStd;
+    ~TContrainteHoraireRessource() override;
+
+    void Initialiser() override;
     // A class counts only the courses of classes, not those of its parts.
     bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) override;
-    int32_t CalculerSeuil() override;
-    TypeSymptome SymptomeDiagnostic() const override { return TypeSymptome::DMaxHeureJourRessource; }
+    void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+    // Dropped when no place keeps a cousin.
+    bool Finaliser() override;
+    void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
+
+protected:
+    // The zone in which the cousin counts at every place; the zone of a place.
+    virtual int32_t ZoneCousin(const TCousinage& ACousin) const = 0;
+    virtual TCousinsHorsGenantsDirects::TypeZoneDePlace ZoneDePlace() const = 0;
+
+private:
+    TCousinsHorsGenantsDirects FCousins;
+    // Per zone, per week: the durations counted and how many cousins gave a duration.
+    std::vector<TypeIntegerParSemaine> FTotaux;
+    std::vector<TypeIntegerParSemaine> FNombres;
 };
 
-class TContrainteMaxHoraireSemaineRessource : public TContrainteSeuilStd
+class TContrainteMaxHoraireJourRessource : public TContrainteHoraireRessource
 {
 public:
-    using TContrainteSeuilStd::TContrainteSeuilStd;
-    bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) override;
+    using TContrainteHoraireRessource::TContrainteHoraireRessource;
+    int32_t CalculerSeuil() override;
+    TypeSymptome SymptomeDiagnostic() const override { return TypeSymptome::DMaxHeureJourRessource; }
+
+protected:
+    int32_t ZoneCousin(const TCousinage& ACousin) const override;
+    TCousinsHorsGenantsDirects::TypeZoneDePlace ZoneDePlace() const override;
+};
+
+class TContrainteMaxHoraireSemaineRessource : public TContrainteHoraireRessource
+{
+public:
+    using TContrainteHoraireRessource::TContrainteHoraireRessource;
     int32_t CalculerSeuil() override;
     TypeSymptome SymptomeDiagnostic() const override { return TypeSymptome::DMaxHeureHebdoRessource; }
     // Every cousin of the week counts at every place.
     TypeGrille GrilleImpactee(const TCousinage& ACousin) const override;
+
+protected:
+    int32_t ZoneCousin(const TCousinage& ACousin) const override;
+    TCousinsHorsGenantsDirects::TypeZoneDePlace ZoneDePlace() const override;
 };
 
 class TMetaContrainteMaxHoraireJourRessource : public TMetaContrainte
@@ -119,7 +159,9 @@ public:
     TContrainteDJT(TContexteEval& AContexte, TRessourceEvaluee* ARessource, int32_t ASeuilJour, int32_t ASeuilDemiJour);
     ~TContrainteDJT() override;
 
+    void Initialiser() override;
     void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+    bool Finaliser() override;
     void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
     // Bits 3n + 2 (day worked), 3n + 1 (morning), 3n (afternoon) of day n.
@@ -130,9 +172,15 @@ public:
 private:
     int32_t FDebutMidi = 0;
     int32_t FApresFinMidi = 0;
+    static constexpr int32_t BitsMasque = 24; // three bits for each of 8 days
+
     int32_t FSeuilJour;
     int32_t FSeuilDemiJour;
-    std::unique_ptr<TCumulParPlace> FPresenceParPlace;
+    TCousinsHorsGenantsDirects FCousins;
+    std::vector<int32_t> FMasquesCousins;
+    // Per week: the union of the cousins' masks, and per bit how many cousins set it.
+    TypeIntegerParSemaine FPresence{};
+    std::array<std::array<uint16_t, BitsMasque>, 52> FNombresParBit{};
 };
 
 class TMetaContrainteDJT : public TMetaContrainte

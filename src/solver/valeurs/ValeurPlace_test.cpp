@@ -95,6 +95,17 @@ TEST_F(ValeurPlaceCours, ComparerEtCoefficientsPropres)
     a.Clear();
     EXPECT_EQ(a.EstimerAncienneValeur(), TypeIntegerParSemaine{});
     EXPECT_EQ(a.Dump(DomainePlein), QStringLiteral("todo"));
+
+    // A weighting's table: its wishes and subject grouping, 500 for the TD parts.
+    TypePonderationsCalculateur p;
+    p[TypeGenrePonderationCalculateur::VoeuCours] = 7;
+    p[TypeGenrePonderationCalculateur::VoeuRessource] = 8;
+    p[TypeGenrePonderationCalculateur::RegroupementMatiere] = -9;
+    p[TypeGenrePonderationCalculateur::Esthetique] = 99;
+    TypeCoefsValeurPlace attendus{};
+    DeclarerCoefs(attendus, 7, 8, 500, -9);
+    EXPECT_EQ(CoefsDePonderations(p), attendus);
+    EXPECT_EQ(CoefsValeurPlace()[size_t(G::GVP_VoeuxCours)], 50);
 }
 
 TEST(DiagnosticPlaceCours, CategoriesDesSymptomes)

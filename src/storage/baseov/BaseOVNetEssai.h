@@ -70,7 +70,7 @@
 #include "storage/cursus/ServiceMatiere.h"
 #include "storage/messages/ServicesMessages.h"
 #include "storage/parametres/NetFichierParametresOV.h"
-#include "storage/personnes/ServiceCivilite.h"
+#include "domain/referentiel/ServiceCivilite.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
@@ -105,10 +105,28 @@ public:
     }
 };
 
-// The four services the initial-articles managers of the timetable tables call, creating
+// The civility service of the initial civilities, creating through the in-memory table.
+class TServiceCiviliteInitialEssai : public TObjetInterfacable, public virtual IServiceCivilite
+{
+public:
+    explicit TServiceCiviliteInitialEssai(TBaseXiOV* ABase) : FBase(ABase) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceCivilite)
+
+    void Creer(const QString& ANom, uint32_t& ANumeroCree) override
+    {
+        TypeCivilite c;
+        FBase->XiCivilite()->InitialiserArticle(c);
+        c.Nom.DepuisChaine(ANom);
+        ANumeroCree = FBase->XiCivilite()->CreerCS(c);
+    }
+
+private:
+    TBaseXiOV* FBase;
+};
+
+// The services the initial-articles managers of the timetable tables call, creating
 // through the in-memory tables.
 class TServicesInitiauxEssai : public TObjetInterfacable,
-                               public virtual IServiceCivilite,
                                public virtual IServiceMatiere,
                                public virtual IServiceTypologieCours,
                                public virtual IServicePonderation,
@@ -116,7 +134,7 @@ class TServicesInitiauxEssai : public TObjetInterfacable,
 {
 public:
     explicit TServicesInitiauxEssai(TBaseXiOV* ABase) : FBase(ABase) {}
-    ORV_INTERFACES(TObjetInterfacable, IServiceCivilite, IServiceMatiere, IServiceTypologieCours, IServicePonderation,
+    ORV_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceTypologieCours, IServicePonderation,
                    IServiceSMSTypeOV)
 
     // The SMS example of a new base is accepted and not stored: the whole-base tests hold no SMS.
@@ -126,13 +144,6 @@ public:
         ANumeroCree = 0;
     }
 
-    uint32_t Creer(const QString& ANom) override
-    {
-        TypeCivilite c;
-        FBase->XiCivilite()->InitialiserArticle(c);
-        c.Nom.DepuisChaine(ANom);
-        return FBase->XiCivilite()->CreerCS(c);
-    }
     uint32_t Creer(const QString& ALibelle, const QString& ACodeMatiere) override
     {
         TypeMatiere m;
@@ -412,6 +423,7 @@ public:
           BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
           Net(Creer<TNetBaseOVEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr)),
           Services(CreerPartage<TServicesInitiauxEssai>(BaseXi.get())),
+          Civilites(CreerPartage<TServiceCiviliteInitialEssai>(BaseXi.get())),
           Referentiel(CreerPartage<TServicesReferentielInitiauxEssai>(BaseXi.get())),
           GenresEtablissement(CreerPartage<TServiceGenreEtablissementEssai>(BaseXi.get())),
           Sites(CreerPartage<TServiceSiteEssai>(BaseXi.get())),
@@ -420,7 +432,7 @@ public:
         Net->AffecterListeNetFormatterClass(
             IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
-        DeclarerService(IServiceCivilite::IID, static_cast<IServiceCivilite*>(Services.get()));
+        DeclarerService(IServiceCivilite::IID, static_cast<IServiceCivilite*>(Civilites.get()));
         DeclarerService(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Services.get()));
         DeclarerService(IServiceTypologieCours::IID, static_cast<IServiceTypologieCours*>(Services.get()));
         DeclarerService(IServicePonderation::IID, static_cast<IServicePonderation*>(Services.get()));
@@ -487,7 +499,7 @@ public:
         lieu.Libelle = QStringLiteral("Lyon");
         lieu.NumeroPays = r.Pays;
         r.Lieu = x.XiLieu()->CreerCS(lieu);
-        r.Civilite = Services->Creer(QStringLiteral("Dr"));
+        Civilites->Creer(QStringLiteral("Dr"), r.Civilite);
 
         r.Maths = Services->Creer(QStringLiteral("Mathématiques"), QStringLiteral("MATH"));
         r.Physique = Services->Creer(QStringLiteral("Physique"), QStringLiteral("PHYS"));
@@ -805,6 +817,7 @@ public:
     std::unique_ptr<TBaseXiOV> BaseXi;
     std::unique_ptr<TNetBaseOVEssai> Net;
     IPtr<TServicesInitiauxEssai> Services;
+    IPtr<TServiceCiviliteInitialEssai> Civilites;
     IPtr<TServicesReferentielInitiauxEssai> Referentiel;
     IPtr<TServiceGenreEtablissementEssai> GenresEtablissement;
     IPtr<TServiceSiteEssai> Sites;

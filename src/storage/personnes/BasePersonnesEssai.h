@@ -35,7 +35,7 @@
 #include "storage/personnes/NetModaliteAdmission.h"
 #include "storage/personnes/NetPays.h"
 #include "storage/personnes/NetResponsable.h"
-#include "storage/personnes/ServiceCivilite.h"
+#include "domain/referentiel/ServiceCivilite.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
 #include "timetable/tables/Situation.h"
@@ -125,14 +125,14 @@ public:
     explicit TServiceCiviliteEssai(TXiCivilite* ATable) : FTable(ATable) {}
     ORV_INTERFACES(TObjetInterfacable, IServiceCivilite)
 
-    uint32_t Creer(const QString& ANom) override
+    void Creer(const QString& ANom, uint32_t& ANumeroCree) override
     {
         if (Refuser)
             throw Exception(QStringLiteral("création refusée"));
         TypeCivilite c;
         FTable->InitialiserArticle(c);
         c.Nom.DepuisChaine(ANom);
-        return FTable->CreerCS(c);
+        ANumeroCree = FTable->CreerCS(c);
     }
 
     bool Refuser = false;

@@ -6,7 +6,7 @@
 #include "data/base/OutilsErreurs.h"
 #include "platform/rtl/Exception.h"
 #include "storage/personnes/ConstructionStructure.h"
-#include "storage/personnes/ServiceCivilite.h"
+#include "domain/referentiel/ServiceCivilite.h"
 #include "values/types/DescripteurType.h"
 
 namespace orv {
@@ -87,7 +87,7 @@ uint32_t TGestionnaireArticlesInitiauxCivilite::TrouverOuCreerCivilite(bool AChe
     if (numero != 0 || AChercherSeulement)
         return numero;
     try {
-        numero = DonnerServiceCivilite(BaseXi()->ListeProxies())->Creer(nom.EnChaine());
+        DonnerServiceCivilite(BaseXi()->ListeProxies())->Creer(nom.EnChaine(), numero);
     } catch (...) {
         FEchecs.append(base::MessageDeException(std::current_exception()));
         numero = 0;

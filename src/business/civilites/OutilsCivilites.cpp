@@ -1,0 +1,171 @@
+#include "business/civilites/OutilsCivilites.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/textes/Civilites.h"
+#include "core/application/Dialogues.h"
+#include "core/traduction/Dictionnaire.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/ServiceCivilite.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/TypeTableauIndices.h"
+
+namespace orv {
+
+namespace {
+
+TXiCivilite* TableCivilites()
+{
+    return BaseOVCourante().XiCivilite();
+}
+
+IPtr<IServiceCivilite> ServiceCiviliteOuvert()
+{
+    return DonnerServiceCivilite(BaseOVCourante().ListeProxies());
+}
+
+void AlerterCivilite(const QString& ATexte, const QString& ATitre = QString())
+{
+    DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+} // namespace
+
+// ---- service wrappers
+
+bool CreerCivilite(const TypeChaineCourte<5>& ANom)
+{
+    try {
+        uint32_t numero = 0;
+        ServiceCiviliteOuvert()->Creer(ANom.EnChaine(), numero);
+        return TableCivilites()->_Courant()->Acceder(numero);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom)
+{
+    try {
+        ServiceCiviliteOuvert()->ModifierNom(ANumeroCivilite, ANom.EnChaine());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom)
+{
+    return ModifierNomCivilite(TableCivilites()->_Courant()->Numero(), ANom);
+}
+
+bool SupprimerCivilites(const TNumerosCivilite& ACivilites)
+{
+    if (ACivilites.empty())
+        return true;
+    try {
+        IPtr<IResultat> r =
+            ServiceCiviliteOuvert()->SupprimerTableau(ACivilites, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return !r || !r->GetEstUneErreur();
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- confirmed deletion
+
+TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites)
+{
+    TypeMessageSuppressionCivilites m;
+    for (uint32_t c : ACivilites)
+        if (!CiviliteUtilisee(c))
+            m.ASupprimer.push_back(c);
+    const size_t n = ACivilites.size(), d = m.ASupprimer.size(), k = n - d;
+    const QString espace = QStringLiteral(" "), ligne = QStringLiteral("\r\n");
+    if (n == 0)
+        return m;
+    if (d == n) {
+        m.Texte = Txt_(u"SupConstVoulez-vous_supprimer3") + espace
+                  + (d == 1 ? Txt_(u"SupAffCiviliteSuppressionLaCivilite") : Txt_(u"SupAffCiviliteSuppressionLesCivilites"));
+        m.Question = true;
+    } else if (d > 0) {
+        m.Texte = (k == 1 ? Txt_(u"SupAffCiviliteUneCiviliteSur")
+                          : QString::number(k) + espace + Txt_(u"SupAffCiviliteCivilitesSur"))
+                  + espace + QString::number(n) + espace
+                  + (k == 1 ? Txt_(u"SupConstEst_utilisée_!4") : Txt_(u"SupConstSont_utilisées_!4")) + ligne
+                  + Txt_(u"SupConstVoulez-vous_supprimer_les_autres_?7");
+        m.Question = true;
+    } else {
+        m.Texte = Txt_(u"SupConstSuppression_impossible_:4") + espace + ligne
+                  + (n == 1 ? Txt_(u"SupAffCiviliteLaCiviliteEstUtilisee")
+                            : Txt_(u"SupAffCiviliteCesCivilitesSontUtilisees"));
+    }
+    return m;
+}
+
+bool ConfirmerEtSupprimerCivilites(const TypeTableauIndices& ACivilites)
+{
+    TNumerosCivilite numeros;
+    const size_t nombre = std::min<size_t>(ACivilites.NombreElements, ACivilites.Table.size());
+    numeros.assign(ACivilites.Table.begin(), ACivilites.Table.begin() + ptrdiff_t(nombre));
+    if (numeros.empty())
+        return false;
+    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(numeros);
+    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
+    if (!m.Question) {
+        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return false;
+    }
+    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
+        return false;
+    (void)SupprimerCivilites(m.ASupprimer);
+    return true;
+}
+
+// ---- in-place edit
+
+void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace)
+{
+    TXiCivilite* table = TableCivilites();
+    TGestionCourant<TypeCivilite>* c = table->_Courant();
+    const bool creation = AListe.EnCreation();
+    QString texte;
+    if (!creation)
+        NomCiviliteCourante(texte);
+    const bool valide = AListe.SaisirTexteDansCellule(ALigne, texte, LongueurMaxNomCivilite);
+    AAccepte = creation && valide;
+    if (!valide)
+        return;
+    texte = texte.trimmed();
+    if (texte.isEmpty())
+        return;
+
+    bool reussi = false;
+    // The editor types no more than the limit; a longer text from elsewhere is refused rather
+    // than cut into another name.
+    if (texte.size() <= LongueurMaxNomCivilite) {
+        TypeChaineCourte<5> nom;
+        nom.DepuisChaine(texte);
+        if (creation) {
+            reussi = CreerCivilite(nom);
+        } else if (c->Acceder(AListe.NumeroLigneCourante())) {
+            const uint32_t rangAvant = table->FIndexParNom->RangDuNumero(c->Numero());
+            reussi = ModifierNomCiviliteCourante(nom);
+            if (reussi) {
+                const uint32_t rangApres = table->FIndexParNom->RangDuNumero(c->Numero());
+                if (rangApres < rangAvant)
+                    ADeplace = true;
+                else if (rangApres > rangAvant)
+                    ADeplace = false;
+            }
+        }
+    }
+    if (!reussi) {
+        if (creation || table->EstModifiable(c->Numero()))
+            AlerterCivilite(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        else
+            AlerterCivilite(Txt_(u"SupAffCiviliteCiviliteParDefaut"), Txt_(u"SupEditeModificationImpossible"));
+        ADeplace = false;
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,74 @@
+#pragma once
+// The civility list's operations on the client side: the civility service's wrappers, the
+// confirmed deletion of civilities and the in-place edit of a civility's name. The names of
+// civilities and their in-use test are in business/textes/Civilites.h.
+//
+// The wrappers take the service from the open base's service list at each call and never raise:
+// a failure gives false. Used from the user-interface thread only.
+//
+//   if (CreerCivilite(TypeChaineCourte<5>(u"Dr"_s))) ...   // the civility table is on it
+
+#include "values/numerique/ChaineCourte.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TypeTableauIndices;
+
+using TNumerosCivilite = std::vector<uint32_t>;
+
+// A civility's name holds at most this many characters.
+inline constexpr int LongueurMaxNomCivilite = 5;
+
+// ---- service wrappers
+
+// Creates the civility; the civility table is positioned on it.
+bool CreerCivilite(const TypeChaineCourte<5>& ANom);
+bool ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom);
+bool ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom);
+// True for nothing to delete, otherwise unless the service answers an error.
+bool SupprimerCivilites(const TNumerosCivilite& ACivilites);
+
+// ---- confirmed deletion
+
+// What ConfirmerEtSupprimerCivilites shows: the text, whether it asks (else an alert) and the
+// civilities it would delete.
+struct TypeMessageSuppressionCivilites
+{
+    QString Texte;
+    bool Question = false;
+    TNumerosCivilite ASupprimer;
+};
+TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites);
+// Sets aside the civilities in use, asks the user, deletes the others; true when confirmed.
+// False for an empty set, and after the alert that nothing can be deleted.
+bool ConfirmerEtSupprimerCivilites(const TypeTableauIndices& ACivilites);
+
+// ---- in-place edit
+
+// The civility list as the edit sees it (the list layer implements it).
+class IListeCivilites
+{
+public:
+    virtual ~IListeCivilites() = default;
+    // The list is creating a row.
+    virtual bool EnCreation() = 0;
+    // The civility of the list's current row.
+    virtual uint32_t NumeroLigneCourante() = 0;
+    // The list's in-place text editor on the cell of the row, starting with ATexte, at most
+    // ALongueurMax characters typed; true when validated, ATexte then holding the text; false
+    // when abandoned (Escape).
+    virtual bool SaisirTexteDansCellule(int32_t ALigne, QString& ATexte, int ALongueurMax) = 0;
+};
+
+// Edits the name of the current civility (or of a new one in creation mode) in the row's cell.
+// AAccepte: in creation mode, the edit was not abandoned; ADeplace: the row moved up in name
+// order (cleared when it moved down or on failure). A name of blanks creates or changes nothing;
+// a name already in the list, or the blank civility's, is refused with an alert.
+void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace);
+
+} // namespace orv

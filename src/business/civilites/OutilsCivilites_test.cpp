@@ -1,0 +1,319 @@
+#include "business/civilites/OutilsCivilites.h"
+
+#include "business/familles/DialoguesEssai.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "core/serialisation/Erreur.h"
+#include "data/basexi/BaseXi.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/ServiceCivilite.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/TestTraductions.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/TypeTableauIndices.h"
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// The civility service over the in-memory table: a name already there (case ignored) or the
+// blank civility's is refused, as the real service does.
+class TServiceCiviliteOutils : public TObjetInterfacable, public virtual IServiceCivilite
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceCivilite)
+
+    void Creer(const QString& ANom, uint32_t& ANumeroCree) override
+    {
+        Appels << QStringLiteral("Creer ") + ANom;
+        VerifierNom(ANom);
+        TypeCivilite c;
+        Table->InitialiserArticle(c);
+        c.Nom.DepuisChaine(ANom);
+        ANumeroCree = Table->CreerCS(c);
+    }
+    void ModifierNom(uint32_t ANumero, const QString& ANom) override
+    {
+        Appels << QStringLiteral("ModifierNom %1 %2").arg(ANumero).arg(ANom);
+        if (!Table->EstModifiable(ANumero))
+            throw Exception(QStringLiteral("civilité par défaut"));
+        VerifierNom(ANom);
+        TypeCivilite c = Table->Get(ANumero);
+        c.Nom.DepuisChaine(ANom);
+        Table->ModifierCS(ANumero, c);
+    }
+    IPtr<IResultat> SupprimerTableau(const TNumeros& ACivilites, TOption AOption) override
+    {
+        QStringList n;
+        for (uint32_t c : ACivilites)
+            n << QString::number(c);
+        Appels << QStringLiteral("SupprimerTableau %1 %2").arg(n.join(QLatin1Char(','))).arg(int(AOption));
+        if (Echouer)
+            throw Exception(QStringLiteral("refusé"));
+        return ResultatSuppression;
+    }
+    void VerifierNom(const QString& ANom)
+    {
+        TypeChaineCourte<5> nom;
+        nom.DepuisChaine(ANom);
+        if (Echouer || Table->NumeroArticleDeNom(nom) != 0)
+            throw Exception(QStringLiteral("nom refusé"));
+    }
+
+    TXiCivilite* Table = nullptr;
+    bool Echouer = false;
+    IPtr<IResultat> ResultatSuppression;
+    QStringList Appels;
+};
+
+// The civility list: its mode, its current row and an in-place editor typing Saisie.
+class TListeCivilitesEssai : public IListeCivilites
+{
+public:
+    bool EnCreation() override { return Creation; }
+    uint32_t NumeroLigneCourante() override { return Numero; }
+    bool SaisirTexteDansCellule(int32_t, QString& ATexte, int ALongueurMax) override
+    {
+        TexteInitial = ATexte;
+        LongueurMax = ALongueurMax;
+        if (Abandon)
+            return false;
+        ATexte = Saisie;
+        return true;
+    }
+
+    bool Creation = false;
+    uint32_t Numero = 0;
+    bool Abandon = false;
+    QString Saisie;
+    QString TexteInitial;
+    int LongueurMax = 0;
+};
+
+class OutilsCivilites : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Traductions.Charger({
+            {"SupConstVoulez-vous_supprimer3", "Voulez-vous supprimer"},
+            {"SupAffCiviliteSuppressionLaCivilite", "la civilité ?"},
+            {"SupAffCiviliteSuppressionLesCivilites", "les civilités ?"},
+            {"SupAffCiviliteUneCiviliteSur", "Une civilité sur"},
+            {"SupAffCiviliteCivilitesSur", "civilités sur"},
+            {"SupConstEst_utilisée_!4", "est utilisée !"},
+            {"SupConstSont_utilisées_!4", "sont utilisées !"},
+            {"SupConstVoulez-vous_supprimer_les_autres_?7", "Voulez-vous supprimer les autres ?"},
+            {"SupConstSuppression_impossible_:4", "Suppression impossible :"},
+            {"SupAffCiviliteLaCiviliteEstUtilisee", "la civilité est utilisée."},
+            {"SupAffCiviliteCesCivilitesSontUtilisees", "ces civilités sont utilisées."},
+            {"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste."},
+            {"SupAffCiviliteCiviliteParDefaut", "La civilité par défaut ne peut pas être modifiée."},
+            {"SupEditeModificationImpossible", "Modification impossible"},
+        });
+        Service->Table = B().XiCivilite();
+        TSetupBaseXi::SetListeProxies(F.Base, &Liste);
+        IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
+        p->SetService(IServiceCivilite::IID);
+        p->SetServiceImpl(static_cast<IServiceCivilite*>(Service.get()));
+        Liste.DefinirProxy(IServiceCivilite::IID, p.get());
+        Vide = Civilite("");
+        B().XiCivilite()->FNumeroArticleVide = Vide;
+        M = Civilite("M");
+        Mme = Civilite("Mme");
+        Pr = Civilite("Pr");
+    }
+    void TearDown() override { TSetupBaseXi::SetListeProxies(F.Base, nullptr); }
+
+    TBaseXiOV& B() { return *F.Base; }
+    uint32_t Civilite(const QString& ANom)
+    {
+        TypeCivilite c;
+        B().XiCivilite()->InitialiserArticle(c);
+        c.Nom.DepuisChaine(ANom);
+        return B().XiCivilite()->CreerCS(c);
+    }
+    // A teacher of that civility makes it used.
+    void Utiliser(uint32_t ACivilite)
+    {
+        TypeRessource r = B().XiRessource()->Get(F.Durand);
+        r.NumeroCivilite = ACivilite;
+        B().XiRessource()->ModifierCS(F.Durand, r);
+    }
+    QString NomCourant() { return B().XiCivilite()->_Courant()->Contenu.Nom.EnChaine(); }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiRelations F;
+    test::TDialoguesEssai Dialogues;
+    TListeProxiesServicesInvocables Liste;
+    IPtr<TServiceCiviliteOutils> Service{CreerPartage<TServiceCiviliteOutils>()};
+    uint32_t Vide = 0, M = 0, Mme = 0, Pr = 0;
+};
+
+TEST_F(OutilsCivilites, EnveloppesDuService)
+{
+    ASSERT_TRUE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Dr"))));
+    EXPECT_EQ(NomCourant(), "Dr") << "the table is on the new civility";
+    EXPECT_FALSE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("dr")))) << "a refusal is false, not raised";
+
+    EXPECT_TRUE(ModifierNomCivilite(Pr, TypeChaineCourte<5>(QStringLiteral("Prof"))));
+    EXPECT_FALSE(ModifierNomCivilite(Vide, TypeChaineCourte<5>(QStringLiteral("X"))));
+    ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Mme));
+    EXPECT_TRUE(ModifierNomCiviliteCourante(TypeChaineCourte<5>(QStringLiteral("Mad"))));
+    EXPECT_EQ(B().XiCivilite()->Get(Mme).Nom.EnChaine(), "Mad");
+
+    Service->Appels.clear();
+    EXPECT_TRUE(SupprimerCivilites({}));
+    EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete asks nothing";
+    EXPECT_TRUE(SupprimerCivilites({M, Pr}));
+    EXPECT_EQ(Service->Appels.join("|"), QString("SupprimerTableau %1,%2 %3")
+                                             .arg(M)
+                                             .arg(Pr)
+                                             .arg(int(TypeOptionOperationTableau::OOT_ContinuerSiErreur)));
+    Service->ResultatSuppression = CreerPartage<TErreur>(QStringLiteral("non supprimée"));
+    EXPECT_FALSE(SupprimerCivilites({M}));
+    Service->ResultatSuppression = CreerPartage<TResultat>();
+    EXPECT_TRUE(SupprimerCivilites({M}));
+    Service->Echouer = true;
+    EXPECT_FALSE(SupprimerCivilites({M}));
+
+    TSetupBaseXi::SetListeProxies(F.Base, nullptr);
+    EXPECT_FALSE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Sr")))) << "no service list: false";
+}
+
+TEST_F(OutilsCivilites, SuppressionConfirmee)
+{
+    Utiliser(Mme);
+    struct Cas
+    {
+        std::vector<uint32_t> Civilites;
+        int Reponse;
+        QString Texte;
+        bool Question;
+        QString Suppression; // the service call, empty when none
+        bool Resultat;
+    };
+    const QString option = QString::number(int(TypeOptionOperationTableau::OOT_ContinuerSiErreur));
+    const Cas cas[] = {
+        {{M}, mrYes, "Voulez-vous supprimer la civilité ?", true, QString("SupprimerTableau %1 ").arg(M) + option, true},
+        {{M, Pr}, mrYes, "Voulez-vous supprimer les civilités ?", true,
+         QString("SupprimerTableau %1,%2 ").arg(M).arg(Pr) + option, true},
+        {{M, Mme}, mrYes, "Une civilité sur 2 est utilisée !\r\nVoulez-vous supprimer les autres ?", true,
+         QString("SupprimerTableau %1 ").arg(M) + option, true},
+        {{M, Mme}, mrNo, "Une civilité sur 2 est utilisée !\r\nVoulez-vous supprimer les autres ?", true, "", false},
+        {{Mme, Vide, M}, mrYes, "2 civilités sur 3 sont utilisées !\r\nVoulez-vous supprimer les autres ?", true,
+         QString("SupprimerTableau %1 ").arg(M) + option, true},
+        {{Mme}, mrYes, "Suppression impossible : \r\nla civilité est utilisée.", false, "", false},
+        {{Mme, Vide}, mrYes, "Suppression impossible : \r\nces civilités sont utilisées.", false, "", false},
+    };
+    for (const Cas& c : cas) {
+        Service->Appels.clear();
+        Dialogues.Textes.clear();
+        Dialogues.Types.clear();
+        Dialogues.Reponse = c.Reponse;
+        TypeTableauIndices t;
+        for (uint32_t n : c.Civilites)
+            AjouterEnFinTableauIndices(n, t);
+        EXPECT_EQ(ConfirmerEtSupprimerCivilites(t), c.Resultat) << c.Texte.toStdString();
+        ASSERT_EQ(Dialogues.Textes.size(), 1);
+        EXPECT_EQ(Dialogues.Textes[0], c.Texte);
+        EXPECT_EQ(Dialogues.Types[0], c.Question ? TOzMMsgDlgType::MDTConfirmation : TOzMMsgDlgType::MDTAlerte);
+        EXPECT_EQ(Service->Appels.join("|"), c.Suppression);
+    }
+    Dialogues.Textes.clear();
+    EXPECT_FALSE(ConfirmerEtSupprimerCivilites(TypeTableauIndices()));
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "an empty set asks nothing";
+}
+
+TEST_F(OutilsCivilites, EditionEnPlace)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Creation;
+        uint32_t* Ligne;
+        bool Abandon;
+        QString Saisie;
+        bool Accepte;
+        const char* Deplace; // "+" set, "-" cleared, "=" left as it was
+        QString Appel;       // the service call, empty when none
+        QString Alerte;      // the alert shown, empty when none
+    };
+    uint32_t aucune = 0;
+    const Cas cas[] = {
+        {"creation", true, &aucune, false, " Dr ", true, "=", "Creer Dr", ""},
+        {"creation abandoned", true, &aucune, true, "Dr", false, "=", "", ""},
+        {"creation of blanks", true, &aucune, false, "   ", true, "=", "", ""},
+        {"creation of a name there", true, &aucune, false, "mme", true, "-", "Creer mme", "Ce nom est déjà dans la liste."},
+        {"six characters", true, &aucune, false, "Madame", true, "-", "", "Ce nom est déjà dans la liste."},
+        {"renamed up", false, &Pr, false, "Abbé", false, "+", QString("ModifierNom %1 Abbé").arg(Pr), ""},
+        {"renamed down", false, &M, false, "Sr", false, "-", QString("ModifierNom %1 Sr").arg(M), ""},
+        {"renamed in place", false, &Mme, false, "Mmes", false, "=", QString("ModifierNom %1 Mmes").arg(Mme), ""},
+        {"renamed to a name there", false, &M, false, "PR", false, "-", QString("ModifierNom %1 PR").arg(M),
+         "Ce nom est déjà dans la liste."},
+        {"blank civility", false, &Vide, false, "X", false, "-", QString("ModifierNom %1 X").arg(Vide),
+         "La civilité par défaut ne peut pas être modifiée."},
+        {"rename abandoned", false, &M, true, "Sr", false, "=", "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        // A fresh list each time: the civilities as set up.
+        for (auto [n, nom] : {std::pair{M, "M"}, std::pair{Mme, "Mme"}, std::pair{Pr, "Pr"}}) {
+            TypeCivilite v = B().XiCivilite()->Get(n);
+            v.Nom.DepuisChaine(QString::fromUtf8(nom));
+            B().XiCivilite()->ModifierCS(n, v);
+        }
+        const uint32_t nombre = B().XiCivilite()->NombreArticles();
+        Service->Appels.clear();
+        Dialogues.Textes.clear();
+        Dialogues.Titres.clear();
+        TListeCivilitesEssai liste;
+        liste.Creation = c.Creation;
+        liste.Numero = *c.Ligne;
+        liste.Abandon = c.Abandon;
+        liste.Saisie = c.Saisie;
+        if (!c.Creation) {
+            ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(*c.Ligne));
+        }
+        // The flags start opposite to what is expected ("=": set, to show it is left).
+        bool accepte = !c.Accepte, deplace = c.Deplace[0] != '+';
+        EditerNomCivilite(liste, 3, accepte, deplace);
+        EXPECT_EQ(accepte, c.Accepte);
+        if (c.Deplace[0] == '+')
+            EXPECT_TRUE(deplace);
+        else if (c.Deplace[0] == '-')
+            EXPECT_FALSE(deplace);
+        else
+            EXPECT_TRUE(deplace) << "left as it was";
+        EXPECT_EQ(liste.LongueurMax, 5);
+        EXPECT_EQ(Service->Appels.join("|"), c.Appel);
+        EXPECT_EQ(Dialogues.Textes.join("|"), c.Alerte);
+        if (c.Alerte.startsWith("La civilité par défaut")) {
+            EXPECT_EQ(Dialogues.Titres.join("|"), "Modification impossible");
+        }
+        const bool cree = c.Creation && c.Alerte.isEmpty() && !c.Appel.isEmpty();
+        EXPECT_EQ(B().XiCivilite()->NombreArticles(), nombre + (cree ? 1 : 0));
+        if (cree)
+            B().XiCivilite()->DetruireCS(B().XiCivilite()->_Courant()->Numero());
+    }
+}
+
+TEST_F(OutilsCivilites, TexteInitialDeLEdition)
+{
+    TListeCivilitesEssai liste;
+    liste.Abandon = true;
+    liste.Numero = Mme;
+    ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Mme));
+    bool accepte = true, deplace = false;
+    EditerNomCivilite(liste, 0, accepte, deplace);
+    EXPECT_EQ(liste.TexteInitial, "Mme");
+    EXPECT_FALSE(accepte);
+    liste.Creation = true;
+    EditerNomCivilite(liste, 0, accepte, deplace);
+    EXPECT_EQ(liste.TexteInitial, "") << "creation starts empty";
+}
+
+} // namespace

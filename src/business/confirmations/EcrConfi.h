@@ -1,0 +1,86 @@
+#pragma once
+// Confirmation boxes with choices: the program's message box holding a panel with a check box,
+// two check boxes or two radio buttons, a course template to use, or a date. Each routine
+// builds its panel, shows the box modally, frees the panel and answers the modal result of the
+// box (6 yes, 7 no, 1 OK). An answer other than yes (or OK for an information box) leaves every
+// out value as it was.
+//
+// EtatsBoitesConfirmation holds the states of the boxes of the last panel shown: entry k (from
+// 1) is the box whose Tag is k. A routine writes the starting states before showing its panel;
+// the panel's click handlers keep it current; callers may read it afterwards (the caller of
+// DemanderConfirmationAvecCase reads entry 1).
+//
+// The connected user's settings these boxes read and write are process-wide values here until
+// the users layer keeps them; they are reset with the base's globals. User-interface thread only.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace orv {
+
+// Entry 0 is unused.
+using TEtatsBoitesConfirmation = std::array<bool, 11>;
+TEtatsBoitesConfirmation& EtatsBoitesConfirmation();
+
+// Size of every panel.
+inline constexpr int LargeurPanelConfirmation = 418;
+inline constexpr int HauteurMinPanelConfirmation = 118;
+inline constexpr int HauteurMaxPanelConfirmation = 418;
+
+// ---- the user's settings
+
+// Messages are confirmed (on for a new user): off, a box without a check box is not shown and
+// its default answer comes back.
+bool ConfirmerMessages();
+void DefinirConfirmerMessages(bool AValeur);
+// The first of the two choices of a course creation is taken (off for a new user).
+bool ChoixCreationCoursAvecResidus();
+void DefinirChoixCreationCoursAvecResidus(bool AValeur);
+// The ident of the course template the user used last (0: none).
+uint32_t IdentModeleCoursCourant();
+void DefinirIdentModeleCoursCourant(uint32_t AIdent);
+// Whether the user's filter shows a course template; every template without a filter.
+using TFiltreModeleCours = std::function<bool(uint32_t ANumeroModele)>;
+void DefinirFiltreModelesCours(TFiltreModeleCours AFiltre);
+bool ModeleCoursEstVisibleSelonFiltrage(uint32_t ANumeroModele);
+
+// ---- boxes
+
+// One check box (when AAvecCase): it starts as AEtatCase with AForcer, unticked otherwise;
+// AEtatCase takes its final state only with AForcer and a yes (OK for information). Without a
+// check box the message goes to the box itself, shown when AForcer or ConfirmerMessages.
+int32_t AfficherConfirmationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase,
+                                     bool AForcer, bool& AEtatCase, const QString& ATitre, bool AInformation);
+// The box starts unticked; its final state is in entry 1 of EtatsBoitesConfirmation.
+int32_t DemanderConfirmationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase,
+                                     const QString& ATitre);
+// Without a check box the question is always shown.
+int32_t DemanderConfirmationForceeAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase);
+int32_t AfficherInformationAvecCase(const QString& AMessage, const QString& ATexteCase, bool AAvecCase, bool AForcer,
+                                    bool& AEtatCase, const QString& ATitre);
+// Two check boxes, or two radio buttons with ARadio.
+int32_t AfficherConfirmationAvecChoix(const QString& AMessage, const QString& ATexteCase1, const QString& ATexteCase2,
+                                      bool AAvecCases, bool AForcer, bool ARadio, bool& AEtatCase1, bool& AEtatCase2,
+                                      const QString& ATitre, bool AInformation);
+// A course creation: the course template to use (the list of the templates the connected user
+// may apply and sees, after "none") and, when both texts are given, two exclusive choices. On
+// yes: ASecondChoix takes the second choice (false without choices) and the user's setting
+// follows the choice; a template chosen goes to ANumeroModele and becomes the user's current
+// one; "none" leaves both as they were.
+int32_t DemanderConfirmationAvecModeleCours(const QString& AMessage, uint32_t& ANumeroModele, bool& ASecondChoix,
+                                            const QString& ATexteChoix1, const QString& ATexteChoix2,
+                                            const QString& ATitre);
+// Students leaving a promotion: from a date (the first choice, with its date field bounded by
+// the school year) or as if they never belonged to it. On yes ASortir takes the first choice
+// and, when it is taken, ADate the date chosen (a cleared field keeps the date).
+int32_t ConfirmerSortiePromotion(TDateTime& ADate, bool& ASortir, const QString& ATitre);
+
+// Back to a new user's settings and unticked boxes (tests, a new base).
+void ReinitialiserConfirmations();
+
+} // namespace orv

@@ -1,0 +1,117 @@
+#pragma once
+// The presence column of the teacher and class lists: for each resource of the list shown, the
+// weeks in which it has placed courses and the minutes of those courses per week, kept in a
+// display table rebuilt on demand, and the week-set editor controls the list draws in its
+// header (slot 0) and rows (slots 1 to 100), their hints telling each week's presence.
+//
+// While teachers are listed, teachers get presence; while classes are listed, classes do, and a
+// TD group or option gives its own presence to itself and an (empty) row to its class. Only
+// placed courses that are not parent courses count, on the weeks of the course that are also
+// those of the resource's relation.
+//
+// Process-wide state (a holder with its table, the 101 controls, a rebuilding flag), reset with
+// the base's globals; requests made before the holder exists, or for rows above 100, are
+// ignored. User-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+#include "values/temps/Domaine.h"
+#include "values/temps/FixedArrayOfTypeValeur.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+class QRect;
+class QWidget;
+
+namespace orv {
+
+class TEditeurDomaine;
+
+struct TypeAffichageDomaineDePresence
+{
+    TypeGenreRessource GenreDeRessource = TypeGenreRessource::Professeur;
+    uint32_t NumeroDeRessource = 0;
+    // Minutes of placed courses per week.
+    TFixedArrayOfTypeValeur VolumeHoraire;
+    // Weeks with at least one placed course.
+    TypeDomaine DomaineDePresence;
+};
+
+// The rows, in the order they were made (numbers from 1), found by genre then resource number.
+class TXiAffichageDomaineDePresence
+{
+public:
+    // The row of that resource, 0 when none.
+    uint32_t NumeroArticle(TypeGenreRessource AGenre, uint32_t ANumeroRessource) const;
+    // The row made (or found) for that resource.
+    TypeAffichageDomaineDePresence& Ajouter(TypeGenreRessource AGenre, uint32_t ANumeroRessource);
+    TypeAffichageDomaineDePresence* Article(uint32_t ANumeroArticle);
+    uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
+    // The current row (0: none).
+    uint32_t FNumeroCourant = 0;
+
+private:
+    std::vector<TypeAffichageDomaineDePresence> FArticles;
+    // (genre, resource number) → row number: the unique ordering of the rows.
+    std::map<std::pair<uint8_t, uint32_t>, uint32_t> FIndexParGenreEtNumero;
+};
+
+// ---- controls and holder
+
+inline constexpr int NombreObjetsDomaineDePresence = 101;
+// The 101 controls (no owner) and the holder; destroyed together.
+void CreerObjetsDomaineDePresence();
+void DetruireObjetsDomaineDePresence();
+// Detaches every control from its parent; true when the controls exist.
+bool DernierObjetDomaineDePresence();
+// The control of a slot (0 the header, 1 to 100 the rows), nullptr outside or before creation.
+TEditeurDomaine* ObjetDomaineDePresence(int ASlot);
+
+// ---- table
+
+// The current table, nullptr without holder.
+TXiAffichageDomaineDePresence* TableDomainesDePresence();
+// Free the current table; the first then makes an empty one. Nothing without holder.
+void RecreerDomainesDePresence();
+void LibererDomainesDePresence();
+// Recomputes the table over the open base behind the waiting box. The student list as primary
+// list leaves it empty.
+void ReconstruireDomainesDePresence();
+bool ReconstructionDomainesDePresenceEnCours();
+
+// The row of the resource, 0 when the resource or its row does not exist.
+uint32_t NumeroArticleDomaineDePresence(uint32_t ANumeroRessource);
+// Its presence weeks, empty when none.
+void DomaineDePresenceRessource(uint32_t ANumeroRessource, TypeDomaine& ADomaine);
+// Positions the table on the row of the base's current resource; false when it has none.
+bool AccederDomaineDePresenceRessourceCourante();
+// The minutes of presence of the resource in the week (0 without row).
+int32_t MinutesSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource);
+// Those minutes as hours and minutes, " 0h00" for none.
+void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte);
+// The hint of a week: the week and its dates, then its presence when it has some, whether the
+// resource is totally unavailable then, whether the week is all holidays.
+void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
+                                   const TypeDomaine& AIndisponibiliteTotale, QString& ATexte);
+
+// ---- cells
+
+using TSurAccederInfoFantome = std::function<void(TEditeurDomaine& AEditeur, uint32_t ASemaine, QString& ATexte)>;
+// Slot 0 in the header rectangle (3 pixels below its top).
+void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe);
+// Slot ARang (1 to 100) in the row's rectangle, showing the presence weeks, the weeks of total
+// unavailability as hard crosses and the holiday weeks.
+void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomaineDePresence,
+                                      const TypeDomaine& AIndisponibiliteTotale,
+                                      const TSurAccederInfoFantome& ASurInfoFantome, QWidget& AListe, int ARang,
+                                      const QRect& ARect);
+
+// Back to no holder, no controls, not rebuilding.
+void ReinitialiserDomainesDePresence();
+
+} // namespace orv

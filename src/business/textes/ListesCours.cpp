@@ -1,0 +1,402 @@
+#include "business/textes/ListesCours.h"
+
+#include "business/effectifs/CoursSemaines.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/relations/MemoCours.h"
+#include "business/relations/RelationCoursRessource.h"
+#include "business/relations/RelationParenteCours.h"
+#include "business/sites/Sites.h"
+#include "business/sites/UsedSites.h"
+#include "domain/cours/Cours.h"
+#include "timetable/tables/RelationParenteCours.h"
+#include "domain/matieres/Matiere.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
+
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+TXiCours* TableCours()
+{
+    return BaseOVCourante().XiCours();
+}
+
+const TypeCours& CoursCourantLu()
+{
+    return TableCours()->_Courant()->Contenu;
+}
+
+// The uniformity pattern: with the gate open, the cursor on the parent of the current course (the
+// course itself unless it is a child), the parent's value against each child's, stopping at the
+// first that differs. AValeur reads the course under the cursor. Every cursor is put back.
+template <class F>
+bool FilsUniformes(bool AGarde, F&& AValeur)
+{
+    if (!AGarde)
+        return true;
+    TBaseXiOV& base = BaseOVCourante();
+    TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRelationParenteCours()->_Courant()};
+    if (CoursCourantLu().ParenteCours == TypeParenteCours::CoursFils)
+        (void)TRelationParenteCours::AccederCoursPereDuCoursCourant();
+    const auto reference = AValeur();
+    bool differe = false;
+    (void)TRelationParenteCours::ParcourirFilsDuCoursCourant(
+        [&](void*) {
+            differe = !(AValeur() == reference);
+            return differe;
+        },
+        nullptr, false);
+    return !differe;
+}
+
+bool GardeCompactabilite(TypeGenreCompactabilite AGenre)
+{
+    return CoursCourantLu().Compactabilite.Contient(AGenre);
+}
+
+// The current course's own site, and, without one, the sites of its rooms on the weeks.
+struct TypeSitesCours
+{
+    uint32_t Site = 0;
+    std::unique_ptr<TUsedSites> Salles;
+
+    // Different own sites differ; both without one, their rooms' sites are compared (when the
+    // sites object is there to give them).
+    bool operator==(const TypeSitesCours& AAutre) const
+    {
+        if (Site != AAutre.Site)
+            return false;
+        if (Site != 0 || !Salles || !AAutre.Salles)
+            return true;
+        return Salles->MemesNumerosDeSite(*AAutre.Salles);
+    }
+};
+
+TypeSitesCours SitesDuCoursCourant(const TypeDomaine& ADomaine)
+{
+    TypeSitesCours s;
+    TSites* sites = DonnerTSites();
+    if (sites)
+        (void)sites->GetUsedSitesDeCoursCourant(s.Site, s.Salles, ADomaine);
+    else
+        s.Site = CoursCourantLu().NumeroSite;
+    return s;
+}
+
+// Positions the course cursor on the course for the time of AAction; false when it does not exist.
+template <class F>
+bool SurCours(uint32_t ANumeroCours, F&& AAction)
+{
+    TGardeCurseur garde(TableCours()->_Courant());
+    if (!TableCours()->_Courant()->Acceder(ANumeroCours))
+        return true;
+    return AAction();
+}
+
+TypeCours MasqueDrapeaux(bool AEstVisualisable, bool ADansDomaine, bool AEstExtrait, TypeEtatCours AEtat,
+                         TypeParenteCours AParente)
+{
+    TypeCours m;
+    m.EstVisualisable = AEstVisualisable;
+    m.DansDomaine = ADansDomaine;
+    m.EstExtrait = AEstExtrait;
+    m.Etat = AEtat;
+    m.ParenteCours = AParente;
+    return m;
+}
+
+constexpr TypeEtatCours EtatsCours[] = {TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::Pose,
+                                        TypeEtatCours::APoser, TypeEtatCours::NonPlacable};
+constexpr TypeParenteCours ParentesNonPeres[] = {TypeParenteCours::CoursFils, TypeParenteCours::CoursSimple};
+
+// The parent of a child (the child itself when its link is missing), the course itself otherwise.
+uint32_t PereOuSoiMeme(uint32_t ANumeroCours)
+{
+    if (!TableCours()->Existe(ANumeroCours))
+        return ANumeroCours;
+    const uint32_t pere = BaseOVCourante().RequetesCours()->NumeroPere(ANumeroCours);
+    return pere == 0 ? ANumeroCours : pere;
+}
+
+bool RessourceAuCoursSelonMatiere(uint32_t ANumeroCours, uint32_t ANumeroRessource)
+{
+    return RessourceDansCoursSurDomaine(ANumeroRessource, ANumeroCours, DomainePlein, false);
+}
+
+// Not a parent, or a parent whose children share its subject.
+bool MatiereUniqueDansLeCours(uint32_t ANumeroCours, const TypeCours& ACours)
+{
+    return ACours.ParenteCours != TypeParenteCours::CoursPere
+           || BaseOVCourante().RequetesCours()->TousLesFreresOuFilsDuCoursNumeroOntLaMemeMatiere(ANumeroCours);
+}
+
+} // namespace
+
+namespace TCours {
+
+bool FilsOntMemeDuree()
+{
+    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonEvaluable),
+                         [] { return CoursCourantLu().Duree; });
+}
+
+bool FilsOntMemeMemo()
+{
+    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
+                         [] { return DonnerMemoCoursCourant(1); });
+}
+
+bool FilsOntMemeTypologie()
+{
+    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
+                         [] { return CoursCourantLu().NumeroTypologie; });
+}
+
+bool FilsOntMemePonderation()
+{
+    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
+                         [] { return CoursCourantLu().NumeroPonderation; });
+}
+
+bool FilsOntMemePonderationT2()
+{
+    return FilsUniformes(GardeCompactabilite(TypeGenreCompactabilite::NonCompactable),
+                         [] { return CoursCourantLu().NumeroPonderationT2; });
+}
+
+bool FilsOntMemeEffectif()
+{
+    return FilsUniformes(true, [] { return CoursCourantLu().EffectifCours; });
+}
+
+bool FilsOntMemeEffectifCalcule(const TypeDomaine& ADomaine)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t courant = base.XiCours()->_Courant()->Numero();
+    if (!base.XiCours()->Existe(courant))
+        return true;
+    const uint32_t pere = PereOuSoiMeme(courant);
+    const uint32_t reference = EffectifCalculeCours(pere, ADomaine);
+    for (uint32_t fils : base.RequetesCours()->ListeFils(pere))
+        if (EffectifCalculeCours(fils, ADomaine) != reference)
+            return false;
+    return true;
+}
+
+bool FilsDuCoursOntMemeEffectifCalcule(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+{
+    return SurCours(ANumeroCours, [&] { return FilsOntMemeEffectifCalcule(ADomaine); });
+}
+
+bool FilsOntMemesSites(const TypeDomaine& ADomaine)
+{
+    return FilsUniformes(true, [&] { return SitesDuCoursCourant(ADomaine); });
+}
+
+bool FilsDuCoursOntMemesSites(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
+{
+    return SurCours(ANumeroCours, [&] { return FilsOntMemesSites(ADomaine); });
+}
+
+TypeTableauIndices CoursPeresDeListeCours(const TypeTableauIndices& AListe, bool ASansDoublon)
+{
+    TypeTableauIndices resultat;
+    InitialiserTableauIndices(resultat);
+    for (uint32_t i = 1; i <= AListe.NombreElements; ++i) {
+        const uint32_t pere = PereOuSoiMeme(AListe[i]);
+        if (ASansDoublon)
+            (void)AjouterDansTableauIndices(pere, resultat);
+        else
+            (void)AjouterEnFinTableauIndices(pere, resultat);
+    }
+    return resultat;
+}
+
+TypeTableauIndices CompleterListeCoursAvecPeres(const TypeTableauIndices& AListe)
+{
+    TypeTableauIndices resultat;
+    InitialiserTableauIndices(resultat);
+    TBaseXiOV& base = BaseOVCourante();
+    for (uint32_t i = 1; i <= AListe.NombreElements; ++i)
+        (void)AjouterDansTableauIndices(AListe[i], resultat);
+    for (uint32_t i = 1; i <= AListe.NombreElements; ++i) {
+        const uint32_t n = AListe[i];
+        if (!base.XiCours()->EstFils(n))
+            continue;
+        const uint32_t pere = base.RequetesCours()->NumeroPere(n);
+        if (pere == 0 || EstDansTableauIndices(resultat, pere))
+            continue;
+        bool tous = true;
+        for (uint32_t frere : base.RequetesCours()->ListeFreres(n))
+            if (!EstDansTableauIndices(resultat, frere)) {
+                tous = false;
+                break;
+            }
+        if (tous)
+            (void)AjouterDansTableauIndices(pere, resultat);
+    }
+    return resultat;
+}
+
+void CombinerListesCours(TypeTableauIndices& APremiere, const TypeTableauIndices& ASeconde)
+{
+    TXiCours* cours = TableCours();
+    const TypeTableauIndices origine = APremiere;
+    for (uint32_t i = 1; i <= origine.NombreElements; ++i) {
+        if (cours->Existe(origine[i]))
+            continue;
+        (void)RetirerDeTableauIndices(origine[i], APremiere);
+        if (i <= ASeconde.NombreElements && cours->Existe(ASeconde[i]))
+            (void)AjouterDansTableauIndices(ASeconde[i], APremiere);
+    }
+}
+
+uint32_t CompterCoursVisiblesDansDomaineExtraits()
+{
+    // The index puts true before false: the courses before the first key (visible, in the weeks,
+    // not extracted) are the visible ones in the weeks and extracted.
+    const TypeCours m = MasqueDrapeaux(true, true, false, TypeEtatCours::EnEchec, TypeParenteCours::CoursPere);
+    bool trouve = false;
+    return TableCours()->FIndexParVisualisableEtDansDomaine->ChercherRang(&m, 0, trouve) - 1;
+}
+
+uint32_t CompterCoursNonPeresSelonDrapeaux(bool AEstVisualisable, bool ADansDomaine, bool AEstExtrait, TypeEtatCours AEtat)
+{
+    TIndexComparaison<TypeCours>* index = TableCours()->FIndexParVisualisableEtDansDomaine;
+    uint32_t n = 0;
+    for (TypeParenteCours parente : ParentesNonPeres)
+        n += index->NombreArticlesEgaux(MasqueDrapeaux(AEstVisualisable, ADansDomaine, AEstExtrait, AEtat, parente));
+    return n;
+}
+
+void CompterCoursParCategorie(TypeCompteursCours& ACompteurs)
+{
+    ACompteurs = TypeCompteursCours{};
+    for (bool visualisable : {false, true})
+        for (bool dansDomaine : {false, true})
+            for (bool extrait : {false, true})
+                for (TypeEtatCours etat : EtatsCours) {
+                    const uint32_t n = CompterCoursNonPeresSelonDrapeaux(visualisable, dansDomaine, extrait, etat);
+                    ACompteurs.NbTotal += n;
+                    if (!visualisable)
+                        continue;
+                    ACompteurs.NbVisibles += n;
+                    if (!dansDomaine)
+                        continue;
+                    ACompteurs.NbVisiblesDansDomaine += n;
+                    if (extrait)
+                        ACompteurs.NbVisiblesDansDomaineExtraits += n;
+                }
+}
+
+bool ExisteCoursNonPereSelonDrapeaux(bool AEstVisualisable, bool ADansDomaine, bool AEstExtrait, TypeEtatCours AEtat)
+{
+    TIndexComparaison<TypeCours>* index = TableCours()->FIndexParVisualisableEtDansDomaine;
+    for (TypeParenteCours parente : ParentesNonPeres) {
+        const TypeCours m = MasqueDrapeaux(AEstVisualisable, ADansDomaine, AEstExtrait, AEtat, parente);
+        bool trouve = false;
+        (void)index->ChercherRang(&m, 0, trouve);
+        if (trouve)
+            return true;
+    }
+    return false;
+}
+
+bool ExisteCoursNonPereDansDomaine()
+{
+    for (bool visualisable : {false, true})
+        for (bool extrait : {false, true})
+            for (TypeEtatCours etat : EtatsCours)
+                if (ExisteCoursNonPereSelonDrapeaux(visualisable, true, extrait, etat))
+                    return true;
+    return false;
+}
+
+bool ParcourirCoursChevauchantCoursCourant(const TMethodeParcours& APredicat, void* ADonnees)
+{
+    TXiCours* cours = TableCours();
+    const uint32_t courant = cours->_Courant()->Numero();
+    const TypeCours c = CoursCourantLu();
+    if (courant == 0 || c.ParenteCours != TypeParenteCours::CoursFils)
+        return false;
+    // Places as 64-bit numbers: a duration of 0 covers nothing.
+    const int64_t debut = c.Place;
+    const int64_t fin = debut + int64_t(c.Duree) - 1;
+    TypeCours masque;
+    masque.ParenteCours = TypeParenteCours::CoursFils;
+    std::vector<uint32_t> candidats;
+    for (TypeIter<TypeCours> it = cours->FIndexParParenteCours->InitSearch(masque); it.Avancer();) {
+        if (!it.FArticle)
+            continue;
+        const TypeCours& k = it.FArticle->Contenu;
+        if (it.FArticle->FNumero == courant || k.ParenteCours == TypeParenteCours::CoursPere)
+            continue;
+        const int64_t debutK = k.Place;
+        const int64_t finK = debutK + int64_t(k.Duree) - 1;
+        if (debutK <= fin && debut <= finK && debut <= fin && debutK <= finK)
+            candidats.push_back(it.FArticle->FNumero);
+    }
+    TGardeCurseur garde(cours->_Courant());
+    bool resultat = false;
+    for (uint32_t n : candidats) {
+        if (!cours->_Courant()->Acceder(n))
+            continue;
+        resultat = AppelerParcours(APredicat, ADonnees);
+        if (resultat)
+            break;
+    }
+    return resultat;
+}
+
+bool CoursCourantDeMatiereCourante()
+{
+    TBaseXiOV& base = BaseOVCourante();
+    return base.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(base.XiCours()->_Courant()->Numero(),
+                                                                   base.XiMatiere()->_Courant()->Numero());
+}
+
+bool CoursDeMatiereAvecRessource(uint32_t ANumeroCours, uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
+{
+    TypeCours c;
+    if (!TableCours()->TryGet(ANumeroCours, c))
+        return false;
+    return MatiereUniqueDansLeCours(ANumeroCours, c) && c.NumeroMatiere == ANumeroMatiere
+           && RessourceAuCoursSelonMatiere(ANumeroCours, ANumeroRessource);
+}
+
+uint32_t CompterCoursDeMatiereEtRessource(uint32_t ANumeroMatiere, uint32_t ANumeroRessource)
+{
+    // Only the courses of the subject can qualify: its index gives them at once.
+    uint32_t n = 0;
+    for (uint32_t cours : TableCours()->NumerosArticlesDeMatiereNumero(ANumeroMatiere))
+        if (CoursDeMatiereAvecRessource(cours, ANumeroMatiere, ANumeroRessource))
+            ++n;
+    return n;
+}
+
+bool MatiereCouranteAvecUneRessource(const TypeTableauIndices& ARessources)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t matiere = base.XiMatiere()->_Courant()->Numero();
+    if (matiere == 0)
+        return false;
+    for (uint32_t cours : base.XiCours()->NumerosArticlesDeMatiereNumero(matiere)) {
+        TypeCours c;
+        if (!base.XiCours()->TryGet(cours, c) || !base.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(cours, matiere)
+            || !MatiereUniqueDansLeCours(cours, c))
+            continue;
+        for (uint32_t i = 1; i <= ARessources.NombreElements; ++i)
+            if (RessourceAuCoursSelonMatiere(cours, ARessources[i]))
+                return true;
+    }
+    return false;
+}
+
+} // namespace TCours
+
+} // namespace orv
