@@ -45,6 +45,12 @@ TypeListeCoursATraiter SansDernier(const TypeListeCoursATraiter& AListe)
 
 } // namespace
 
+TypeStatistiquesRecherche& StatistiquesRecherche()
+{
+    static TypeStatistiquesRecherche s;
+    return s;
+}
+
 void ViderListeCours(TypeListeCoursATraiter& AListe)
 {
     AListe.FArray.clear();
@@ -209,6 +215,7 @@ void TRecherchePlace::Tracer(uint32_t ANiveau, const std::function<QString()>& A
 void TRecherchePlace::RedemarrerTransaction(uint32_t ANiveau, IPtr<ITransactionBase>& ATransaction)
 {
     ++FNombreRetours;
+    ++StatistiquesRecherche().Retours;
     Tracer(ANiveau, [&] { return QStringLiteral("Rollback transaction %1 sur Undo").arg(FNumTraceTransaction); });
     ATransaction->Rollback();
     ATransaction = FBase.CreerTransaction(false);
@@ -218,6 +225,7 @@ void TRecherchePlace::RedemarrerTransaction(uint32_t ANiveau, IPtr<ITransactionB
 uint32_t TRecherchePlace::Poser(uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines)
 {
     ++FNombreEssais;
+    ++StatistiquesRecherche().Essais;
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     TypeResultatPose r;
     const uint32_t pose = PoserCours(ACours, TypeEtatCours::Pose, APlace, ASemaines, {},
@@ -505,6 +513,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
         Tracer(ANiveau, [&] { return QStringLiteral("Rollback transaction %1").arg(FNumTraceTransaction); });
         transaction->Rollback();
         ++FNombreRetours;
+        ++StatistiquesRecherche().Retours;
     }
     --FNumTraceTransaction;
     return succes;

@@ -62,6 +62,15 @@ void ConcatenerListeCours(TypeListeCoursATraiter& AListe, const TypeListeCoursAT
 TypeListeCoursATraiter ListeCoursDepuisNumeros(const std::vector<uint32_t>& ANumeros);
 std::set<uint32_t> EnsembleDesCours(const TypeListeCoursATraiter& AListe);
 
+// Work done by every search of the process since the last reset: placements tried, trials
+// rolled back (benches read them).
+struct TypeStatistiquesRecherche
+{
+    uint64_t Essais = 0;
+    uint64_t Retours = 0;
+};
+TypeStatistiquesRecherche& StatistiquesRecherche();
+
 class TRecherchePlace
 {
 public:

@@ -5,6 +5,7 @@
 #include "solver/resolution/PlacerEtAmenager.h"
 #include "solver/resolution/RecherchePlace.h"
 
+#include "business/testing/GenerateurBaseEssai.h"
 #include "data/basexi/BaseEssaiXi.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -299,6 +300,63 @@ TEST_F(ResolutionEssai, LAmenagementPlaceEnsuiteLesCoursEnEchec)
     EXPECT_EQ(Lire(k).Place, Essai::Place(0, 0));
     EXPECT_EQ(Lire(e).Etat, TypeEtatCours::Pose);
     EXPECT_TRUE(Lire(k).Familles.Contient(BitMarqueDeplacement));
+}
+
+// A seeded run from end to end: a generated base whose every course is taken off and left in
+// failure, resolved in two passes. The same seed gives the same timetable, recorded here.
+struct TypeResultatBout
+{
+    uint32_t Places = 0;
+    uint32_t Cours = 0;
+    uint64_t Empreinte = 0;
+    bool Resultat = false;
+};
+
+TypeResultatBout ResoudreBaseGeneree(uint32_t AGraine)
+{
+    test::TBaseEssaiGeneree g({.Graine = AGraine, .NombreRelationsVisees = 160});
+    TBaseXiOV& base = *g.Base;
+    ReinitialiserDrapeauxPlacement();
+    auto transactions = CreerPartage<essaixi::TBaseTransEssai>(&base);
+    TSetupBaseXi::SetBaseTrans(&base, IPtr<IBaseTrans>(transactions.get()));
+    test::TEvaluationCoursEssai evaluation{{&TMetaContrainteSuperposition::Classe()},
+                                           {&TMetaContrainteSuperposition::Classe()}};
+    const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
+    for (uint32_t c : g.Cours) {
+        TypeCours x = base.XiCours()->Get(c);
+        x.Etat = TypeEtatCours::EnEchec;
+        x.Place = nonPlace;
+        x.EstExtrait = true;
+        x.EstVisualisable = true;
+        base.XiCours()->ModifierCS(c, x);
+    }
+    std::set<uint32_t> modifies;
+    TypeResultatBout r;
+    r.Resultat = ResoudreCoursEnEchec(nullptr, DomainePlein, 0, 2, modifies);
+    r.Cours = uint32_t(g.Cours.size());
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t c : g.Cours) {
+        const TypeCours x = base.XiCours()->Get(c);
+        r.Places += x.Etat == TypeEtatCours::Pose ? 1 : 0;
+        for (uint64_t v : {uint64_t(c), uint64_t(x.Etat), uint64_t(x.Place), x.DomaineCours.Masquee()})
+            h = (h ^ v) * 1099511628211ull;
+    }
+    r.Empreinte = h;
+    TSetupBaseXi::SetBaseTrans(&base, nullptr);
+    ReinitialiserDrapeauxPlacement();
+    return r;
+}
+
+TEST(ResolutionBoutEnBout, UneGraineDonneToujoursLeMemeEmploiDuTemps)
+{
+    const TypeResultatBout a = ResoudreBaseGeneree(5);
+    const TypeResultatBout b = ResoudreBaseGeneree(5);
+    EXPECT_EQ(a.Empreinte, b.Empreinte);
+    EXPECT_EQ(a.Places, b.Places);
+    EXPECT_GT(a.Cours, 20u);
+    EXPECT_EQ(a.Places, a.Cours);
+    EXPECT_TRUE(a.Resultat);
+    EXPECT_EQ(a.Empreinte, 2143692233591626217ull); // recorded from this run
 }
 
 } // namespace
