@@ -33,7 +33,7 @@ void DessinerMarqueCouleur(QPainter& APeintre, const QRect& AMarque, TColor ACou
 {
     if (AMarque.isEmpty())
         return;
-    APeintre.fillRect(AMarque, EnQColor(CouleurTexteSurFond(ACouleur)));
+    APeintre.fillRect(AMarque, EnQColor(ContrasteDeCouleur(ACouleur)));
     const QRect dedans = AMarque.adjusted(1, 1, -1, -1);
     if (!dedans.isEmpty())
         APeintre.fillRect(dedans, EnQColor(ACouleur));

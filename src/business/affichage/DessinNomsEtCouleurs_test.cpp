@@ -15,33 +15,12 @@ namespace {
 using PA = TypeParametreAffichage;
 using GA = TypeGenreAffichage;
 
-TEST(CouleurTexteSurFond, BlancOuNoir)
+TEST(ContrasteDeCouleur, CouleursSystemeResolues)
 {
-    struct Cas
-    {
-        TColor Fond;
-        TColor Texte;
-    };
-    const Cas cas[] = {
-        {0x000000, clBlanc}, {0xFFFFFF, clNoir},
-        {0x0000FF, clNoir},  // red: hue 0, luminance 120
-        {0xFF0000, clBlanc}, // blue: hue 160
-        {0x00FF00, clNoir},  // green: hue 80
-        {0x808080, clBlanc}, // grey: hue 160, luminance 120
-        {0xA0A0A0, clBlanc}, // luminance 151, still below 161
-        {0xC0C0C0, clNoir},  // luminance 181
-        {0x303030, clBlanc}, // luminance 45
-        {0x800000, clBlanc}, {clBtnFace, clNoir},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(CouleurTexteSurFond(c.Fond), c.Texte) << std::hex << c.Fond;
-    EXPECT_EQ(CouleurEnTSL240(0x0000FF).Teinte, 0);
-    EXPECT_EQ(CouleurEnTSL240(0x0000FF).Luminance, 120);
-    EXPECT_EQ(CouleurEnTSL240(0xFF0000).Teinte, 160);
-    EXPECT_EQ(CouleurEnTSL240(0x00FF00).Teinte, 80);
-    EXPECT_EQ(CouleurEnTSL240(0x808080).Teinte, 160) << "a grey's hue";
-    EXPECT_EQ(CouleurEnTSL240(0x808080).Luminance, 120);
-    EXPECT_EQ(CouleurEnTSL240(0xFFFFFF).Luminance, 240);
+    EXPECT_EQ(ContrasteDeCouleur(clBtnFace), 0) << "the light button face: black";
+    EXPECT_EQ(ContrasteDeCouleur(0xFF0000), 0xFFFFFF) << "blue: white";
+    EXPECT_EQ(EnQColor(clBtnFace), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(EnQColor(0x0000FF), QColor(255, 0, 0));
 }
 
 class Bandes : public ::testing::Test
