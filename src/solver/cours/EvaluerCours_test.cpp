@@ -164,7 +164,7 @@ TEST_F(PiloteEvaluation, MeilleurePlaceValeursEtDiagnostic)
 TEST_F(PiloteEvaluation, CopieLocaleNonBloqueeParSonOriginal)
 {
     const TypeDomaine dix = TBaseEssaiVide::Semaines(1, 10);
-    // The original fills every place of the teacher's week but (1, 0).
+    // The course copied fills every place of the teacher's week but (1, 0).
     std::vector<uint32_t> originaux;
     const uint32_t jours = PlacesParSemaine() / 20;
     for (uint32_t j = 0; j < jours; ++j)
