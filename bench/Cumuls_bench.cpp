@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 
-#include <memory>
 
 namespace {
 
@@ -25,14 +24,7 @@ using namespace orv;
 // One generated base at a time (each one is the open base of rank 0).
 test::TBaseEssaiGeneree& BaseCumuls(uint32_t ACours)
 {
-    static std::unique_ptr<test::TBaseEssaiGeneree> base;
-    static uint32_t taille = 0;
-    if (!base || taille != ACours) {
-        base.reset();
-        base = std::make_unique<test::TBaseEssaiGeneree>(test::TypeTaillesBaseGeneree{1, ACours * 7 / 2});
-        taille = ACours;
-    }
-    return *base;
+    return test::BaseGenereeUnique(ACours * 7 / 2);
 }
 
 void BM_RecalculToutesRessources(benchmark::State& state)

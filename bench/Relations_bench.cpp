@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -28,14 +27,7 @@ using namespace orv;
 // One generated base at a time (each one is the open base of rank 0).
 test::TBaseEssaiGeneree& BaseGeneree(uint32_t ARelations)
 {
-    static std::unique_ptr<test::TBaseEssaiGeneree> base;
-    static uint32_t taille = 0;
-    if (!base || taille != ARelations) {
-        base.reset();
-        base = std::make_unique<test::TBaseEssaiGeneree>(test::TypeTaillesBaseGeneree{1, ARelations});
-        taille = ARelations;
-    }
-    return *base;
+    return test::BaseGenereeUnique(ARelations);
 }
 
 void BM_CoursDeRessource(benchmark::State& state)

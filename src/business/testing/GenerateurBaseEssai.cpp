@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <random>
 #include <unordered_map>
 
@@ -192,6 +193,18 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
         }
         Cours.push_back(c);
     }
+}
+
+TBaseEssaiGeneree& BaseGenereeUnique(uint32_t ANombreRelations)
+{
+    static std::unique_ptr<TBaseEssaiGeneree> base;
+    static uint32_t taille = 0;
+    if (!base || taille != ANombreRelations) {
+        base.reset();
+        base = std::make_unique<TBaseEssaiGeneree>(TypeTaillesBaseGeneree{1, ANombreRelations});
+        taille = ANombreRelations;
+    }
+    return *base;
 }
 
 } // namespace orv::test

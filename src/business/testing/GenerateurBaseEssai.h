@@ -39,4 +39,9 @@ public:
     uint32_t CoursAbandonnes = 0;
 };
 
+// The one generated base of a benchmark run, of that many course relations (seed 1): made again
+// when another size is asked, the former one destroyed first, since each is the open base of
+// rank 0.
+TBaseEssaiGeneree& BaseGenereeUnique(uint32_t ANombreRelations);
+
 } // namespace orv::test
