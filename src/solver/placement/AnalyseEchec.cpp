@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
+#include "business/relations/RessourcesApparentees.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/matieres/JourFerie.h"
@@ -12,6 +13,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/placement/EnvironnementSolveur.h"
+#include "solver/placement/RessourcesConcernees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -56,6 +59,10 @@ struct TypeContexteAnalyse
     bool Fractionnable = false;
     // Per start place, the weeks in which the course would meet an unavailability or a holiday.
     std::vector<TypeDomaine> Depart;
+    // Per place, the weeks in which the place is counted as unavailable in Bloquees: each
+    // unavailable place counts once a week, and a fixed course on it is not counted again.
+    // (The start table also holds the starts before an unavailability, which are free places.)
+    std::vector<TypeDomaine> Indisponibles;
     TypeParSemaineAnalyse Bloquees{};
 };
 
@@ -98,11 +105,16 @@ TypeDomaine AnalyserIndisponibilites(TypeContexteAnalyse& AC)
                 const uint32_t k = uint32_t(j % 7);
                 if (!DomaineContient(AC.D, w) || k >= AC.NbJours)
                     continue;
-                AC.Bloquees[w] += AC.PPJ;
                 TypeDomaine s;
                 s.Ajouter(w);
-                for (uint32_t p = k * AC.PPJ; p < (k + 1) * AC.PPJ; ++p)
+                for (uint32_t p = k * AC.PPJ; p < (k + 1) * AC.PPJ && p < AC.PPS; ++p) {
                     AC.Depart[p] = UnionDomaines(AC.Depart[p], s);
+                    // Holidays that overlap count their common days once.
+                    if (!DomaineContient(AC.Indisponibles[p], w)) {
+                        AC.Indisponibles[p] = UnionDomaines(AC.Indisponibles[p], s);
+                        ++AC.Bloquees[w];
+                    }
+                }
             }
         }
     }
@@ -149,20 +161,6 @@ TypeDomaine AnalyserIndisponibilites(TypeContexteAnalyse& AC)
     return r;
 }
 
-struct TypeChargesAnalyse
-{
-    uint32_t ChargeFixe = 0;
-    uint32_t ChargeMobile = 0;
-    uint32_t ChargeMatiereMobile = 0;
-    uint32_t CardinalMatiereMobile = 0;
-    TypeParSemaineAnalyse CumulFixesHorsIndisp{};
-    TypeParSemaineAnalyse CumulCousinsFixes{};
-    TypeParSemaineAnalyse CumulCousinsMobiles{};
-    TypeParSemaineAnalyse CumulMemeMatiereFixes{};
-    TypeParSemaineAnalyse CumulMemeMatiereMobiles{};
-    TypeParSemaineAnalyse NombreMemeMatiereFixes{};
-};
-
 // A limit of the resource or of the subject: the daily hours over the week, or the weekly hours
 // when they are the stricter.
 void LimiteAnalyse(uint32_t AMaxJour, uint32_t AMaxHebdo, uint32_t ANbJours, TypeRaisonEchec ARaisonJour,
@@ -173,6 +171,176 @@ void LimiteAnalyse(uint32_t AMaxJour, uint32_t AMaxHebdo, uint32_t ANbJours, Typ
     if (AMaxHebdo != 0 && (ALimite == 0 || ALimite >= AMaxHebdo)) {
         ALimite = AMaxHebdo;
         ARaison = ARaisonHebdo;
+    }
+}
+
+bool EstPartieAnalyse(TypeGenreRessource AGenre)
+{
+    return AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
+}
+
+// The mother of a resource: its class for a part, itself otherwise.
+uint32_t MereAnalyse(TBaseXiOV& ABase, uint32_t ARessource, TypeGenreRessource AGenre)
+{
+    return EstPartieAnalyse(AGenre) ? ABase.RequetesRessources()->NumeroMere(ARessource) : ARessource;
+}
+
+// The days (1 to 7) of each week already counted for linked subjects.
+using TypeJoursMarquesAnalyse = std::array<uint8_t, NombreSemainesAnalyse>;
+
+bool MarquerJourAnalyse(TypeJoursMarquesAnalyse& AMarques, uint32_t ASemaine, uint32_t AJour)
+{
+    if (ASemaine >= NombreSemainesAnalyse || AJour < 1 || AJour > 7)
+        return false;
+    const uint8_t bit = uint8_t(1u << (AJour - 1));
+    if (AMarques[ASemaine] & bit)
+        return false;
+    AMarques[ASemaine] |= bit;
+    return true;
+}
+
+// The work of one resource: the places counted as unavailable (copies of the course's), the day
+// marks, the courses to count and the shortest duration met.
+struct TypeTravailRessource
+{
+    std::vector<TypeDomaine> Indisponibles;
+    TypeParSemaineAnalyse Bloquees{};
+    TypeJoursMarquesAnalyse JoursMarques{};
+    std::vector<uint32_t> Cours;
+    uint32_t DureeMin = 0;
+};
+
+// The resource, the resources that share its public, each with an article, and the placed
+// courses of those resources that meet the weeks examined.
+void RecenserRessourcesConcernees(TypeContexteAnalyse& AC, uint32_t ARessource, const TypeDomaine& AW,
+                                  TypeTravailRessource& AT)
+{
+    TBaseXiOV& base = *AC.Base;
+    TXiRessourceConcernee& table = *TableRessourcesConcernees();
+    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    {
+        TGardeCurseur garde(curseur);
+        if (curseur->Acceder(ARessource))
+            (void)ParcourirRessourceEtRessourcesApparentees(
+                true, true,
+                [&](void*) {
+                    const uint32_t r = curseur->Numero();
+                    table.AjouterRessource(r, !EstPartieAnalyse(base.XiRessource()->GenreRessourceNumero(r)));
+                    return false;
+                },
+                nullptr);
+    }
+    table.AjouterRessource(ARessource, !EstPartieAnalyse(base.XiRessource()->GenreRessourceNumero(ARessource)));
+
+    AT.DureeMin = AC.Cours.Duree;
+    std::set<uint32_t> cours;
+    for (const TypeRessourceConcernee& a : table.Contenus(table.FIndexParRessource))
+        for (const TypeCardinalDomaine& cd : base.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(a.NumeroRessource)) {
+            TypeCours k;
+            if (cd.Numero == AC.NumeroCours || cours.count(cd.Numero) != 0 || !base.XiCours()->TryGet(cd.Numero, k)
+                || k.ParenteCours == TypeParenteCours::CoursPere || !EstPlaceAnalyse(k.Etat)
+                || (k.DomaineCours & AW).EstVide())
+                continue;
+            cours.insert(cd.Numero);
+            AT.DureeMin = std::min(AT.DureeMin, k.Duree);
+        }
+    AT.Cours.assign(cours.begin(), cours.end());
+}
+
+// The mother's own unavailabilities: their places count as blocked, once per week, and a day
+// where no course of the shortest duration fits beside them counts as a day with a linked
+// subject.
+void CompterIndisponibilitesMere(TypeContexteAnalyse& AC, uint32_t AMere, const TypeDomaine& AW,
+                                 TypeTravailRessource& AT, TypeRessourceConcernee* AArticleMere)
+{
+    for (const TypeDisponibiliteRessource& d : IndisponibilitesRessourceAnalyse(*AC.Base, AMere)) {
+        PourChaqueSemaineDe(d.DomaineDisponibilite & AW, [&](uint32_t i) {
+            if (i >= NombreSemainesAnalyse)
+                return;
+            TypeDomaine s;
+            s.Ajouter(i);
+            for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < AC.PPS; ++p)
+                if (!DomaineContient(AT.Indisponibles[p], i)) {
+                    AT.Indisponibles[p] = UnionDomaines(AT.Indisponibles[p], s);
+                    ++AT.Bloquees[i];
+                }
+            if (AArticleMere == nullptr || AC.PPJ == 0)
+                return;
+            const uint32_t fin = std::min(d.PlaceFin, AC.PPS == 0 ? 0 : AC.PPS - 1);
+            for (uint32_t jour = d.PlaceDebut / AC.PPJ; d.PlaceDebut <= fin && jour <= fin / AC.PPJ; ++jour) {
+                const uint32_t debutJour = std::max(d.PlaceDebut, jour * AC.PPJ);
+                const uint32_t finJour = std::min(fin, (jour + 1) * AC.PPJ - 1);
+                const uint32_t couvertes = finJour - debutJour + 1;
+                if (couvertes + AT.DureeMin > AC.PPJ && MarquerJourAnalyse(AT.JoursMarques, i, jour + 1)) {
+                    ++AArticleMere->CardinalMatiereFixe;
+                    ++AArticleMere->NombreMemeMatiereFixes[i];
+                }
+            }
+        });
+    }
+}
+
+// The loads of the counted courses, on the article of each concerned resource they have a
+// relation with.
+void CumulerChargesCours(TypeContexteAnalyse& AC, const TypeDomaine& AW, TypeTravailRessource& AT,
+                         std::map<uint32_t, TypeRessourceConcernee>& AArticles)
+{
+    TBaseXiOV& base = *AC.Base;
+    TXiRessourceConcernee& table = *TableRessourcesConcernees();
+    const TypeCours& c = AC.Cours;
+    for (uint32_t numero : AT.Cours) {
+        const TypeCours k = base.XiCours()->Get(numero);
+        const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
+        const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
+        const uint32_t jour = AC.PPJ == 0 ? 1 : k.Place / AC.PPJ + 1;
+        for (const TypeRessourceExDomaine& rd : base.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
+            const uint32_t n = table.NumeroArticleDeRessource(rd.RessourceEx.Numero);
+            if (n == 0)
+                continue;
+            auto it = AArticles.find(n);
+            if (it == AArticles.end())
+                continue;
+            TypeRessourceConcernee& a = it->second;
+            const TypeDomaine rw = rd.Domaine & AW;
+            if (k.CoursMobile) {
+                uint32_t km = DifferenceDomaines(k.DomainePotentiel, rw).NombreSemaines();
+                if (k.Fractionnement == TypeGenreFractionnement::Superposable)
+                    km *= AC.NbJours;
+                if (km < k.NombreSemaines) {
+                    const uint32_t semaines = k.NombreSemaines - km;
+                    a.ChargeMobile += k.Duree * semaines;
+                    if (memeMatiere)
+                        a.ChargeMatiereMobile += k.Duree * semaines;
+                    if (liee)
+                        a.CardinalMatiereMobile += semaines;
+                }
+            }
+            PourChaqueSemaineDe(rw & k.DomaineCours, [&](uint32_t i) {
+                if (i >= NombreSemainesAnalyse)
+                    return;
+                if (k.CoursMobile) {
+                    a.CumulCousinsMobiles[i] += k.Duree;
+                    if (memeMatiere)
+                        a.CumulMemeMatiereMobiles[i] += k.Duree;
+                    if (liee && MarquerJourAnalyse(AT.JoursMarques, i, jour))
+                        ++a.NombreMemeMatiereMobiles[i];
+                    return;
+                }
+                a.ChargeFixe += k.Duree;
+                a.CumulCousinsFixes[i] += k.Duree;
+                if (memeMatiere) {
+                    a.ChargeMatiereFixe += k.Duree;
+                    a.CumulMemeMatiereFixes[i] += k.Duree;
+                }
+                if (liee && MarquerJourAnalyse(AT.JoursMarques, i, jour)) {
+                    ++a.CardinalMatiereFixe;
+                    ++a.NombreMemeMatiereFixes[i];
+                }
+                for (uint32_t p = k.Place; p < k.Place + k.Duree && p < AC.PPS; ++p)
+                    if (!DomaineContient(AT.Indisponibles[p], i))
+                        ++a.CumulFixesHorsIndisp[i];
+            });
+        }
     }
 }
 
@@ -214,72 +382,32 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
         LimiteAnalyse(matiere.MaxHeuresJour, matiere.MaxHeuresHebdo, AC.NbJours, TypeRaisonEchec::DebordementMMJ,
                       TypeRaisonEchec::DebordementMMH, lm, raisonM);
 
-    // The mother's own unavailabilities block places week by week.
-    std::vector<TypeDomaine> bloque = AC.Depart;
-    TypeParSemaineAnalyse bloquees = AC.Bloquees;
-    TypeChargesAnalyse g;
-    std::vector<std::set<uint32_t>> joursMarques(NombreSemainesAnalyse);
-    const uint32_t mere = (q.Genre == TypeGenreRessource::TD || q.Genre == TypeGenreRessource::Option)
-                            ? base.RequetesRessources()->NumeroMere(ARessource)
-                            : ARessource;
-    for (const TypeDisponibiliteRessource& d : IndisponibilitesRessourceAnalyse(base, mere)) {
-        PourChaqueSemaineDe(d.DomaineDisponibilite & w, [&](uint32_t i) {
-            TypeDomaine s;
-            s.Ajouter(i);
-            for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < AC.PPS; ++p)
-                if (!DomaineContient(bloque[p], i)) {
-                    bloque[p] = UnionDomaines(bloque[p], s);
-                    ++bloquees[i];
-                }
-        });
-    }
-
-    // The loads of the other placed courses of the resource.
-    for (const TypeCardinalDomaine& cd : base.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(ARessource)) {
-        if (cd.Numero == AC.NumeroCours)
-            continue;
-        TypeCours k;
-        if (!base.XiCours()->TryGet(cd.Numero, k) || k.ParenteCours == TypeParenteCours::CoursPere
-            || !EstPlaceAnalyse(k.Etat))
-            continue;
-        const TypeDomaine rw = cd.Domaine & w;
-        if (rw.EstVide())
-            continue;
-        const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
-        const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
-        if (k.CoursMobile) {
-            uint32_t km = DifferenceDomaines(k.DomainePotentiel, rw).NombreSemaines();
-            if (k.Fractionnement == TypeGenreFractionnement::Superposable)
-                km *= AC.NbJours;
-            if (km < k.NombreSemaines) {
-                g.ChargeMobile += k.Duree * (k.NombreSemaines - km);
-                if (memeMatiere)
-                    g.ChargeMatiereMobile += k.Duree * (k.NombreSemaines - km);
-                if (liee)
-                    g.CardinalMatiereMobile += k.NombreSemaines - km;
-            }
-        }
-        const uint32_t jour = AC.PPJ == 0 ? 0 : k.Place / AC.PPJ + 1;
-        PourChaqueSemaineDe(rw & k.DomaineCours, [&](uint32_t i) {
-            if (k.CoursMobile) {
-                g.CumulCousinsMobiles[i] += k.Duree;
-                if (memeMatiere)
-                    g.CumulMemeMatiereMobiles[i] += k.Duree;
-                if (liee)
-                    joursMarques[i].insert(jour);
-                return;
-            }
-            g.ChargeFixe += k.Duree;
-            g.CumulCousinsFixes[i] += k.Duree;
-            if (memeMatiere)
-                g.CumulMemeMatiereFixes[i] += k.Duree;
-            if (liee && joursMarques[i].insert(jour).second)
-                ++g.NombreMemeMatiereFixes[i];
-            for (uint32_t p = k.Place; p < k.Place + k.Duree && p < AC.PPS; ++p)
-                if (!DomaineContient(bloque[p], i))
-                    ++g.CumulFixesHorsIndisp[i];
-        });
-    }
+    // The concerned resources and their loads, combined into G; the table goes in every case.
+    TGardeTableRessourcesConcernees gardeTable;
+    TXiRessourceConcernee& table = *TableRessourcesConcernees();
+    TypeTravailRessource travail;
+    RecenserRessourcesConcernees(AC, ARessource, w, travail);
+    travail.Indisponibles = AC.Indisponibles;
+    travail.Bloquees = AC.Bloquees;
+    std::map<uint32_t, TypeRessourceConcernee> articles;
+    for (TypeIter<TypeRessourceConcernee> it = table.FIndexParRessource->FromStart(); it.Avancer();)
+        articles.emplace(it.FArticle->FNumero, it.FArticle->Contenu);
+    const uint32_t mere = MereAnalyse(base, ARessource, q.Genre);
+    const uint32_t numeroMere = table.NumeroArticleDeRessource(mere);
+    CompterIndisponibilitesMere(AC, mere, w, travail, numeroMere != 0 ? &articles[numeroMere] : nullptr);
+    CumulerChargesCours(AC, w, travail, articles);
+    for (const auto& [numero, contenu] : articles)
+        (void)table.ModifierArticle(numero, contenu);
+    TypeOptionsCombinaison options;
+    options.Ressource = ARessource;
+    options.EstPartie = EstPartieAnalyse(q.Genre);
+    options.ChargesRessource = lr != 0;
+    options.ChargesMatiere = lm != 0;
+    options.ComptesMatieresLiees = commeClasse;
+    options.Semaines = w;
+    CombinerRessourcesConcernees(options);
+    const TypeRessourceConcernee g = table.Premier();
+    const TypeParSemaineAnalyse& bloquees = travail.Bloquees;
 
     // Week by week.
     std::set<TypeRaisonEchec> raisons;
@@ -287,13 +415,20 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
     bool unePossible = false;
     uint64_t totalR = 0, totalM = 0, totalJ = 0;
     uint64_t mobileR = g.ChargeMobile, mobileM = g.ChargeMatiereMobile, mobileJ = g.CardinalMatiereMobile;
+    // When the mobile courses do not fit in the week, those that cannot be there leave the load.
+    const auto reduire = [](uint64_t& AMobile, uint64_t AFixe, uint64_t AMobiles, uint64_t ALimite) {
+        if (ALimite < AFixe + AMobiles)
+            AMobile -= std::min({AMobile, AMobiles, AFixe + AMobiles - ALimite});
+    };
     PourChaqueSemaineDe(w, [&](uint32_t i) {
+        if (i >= NombreSemainesAnalyse)
+            return;
         TypeRaisonEchec raison = TypeRaisonEchec::Indetermine;
-        if (AC.PPS < g.CumulFixesHorsIndisp[i] + bloquees[i] + c.Duree)
+        if (uint64_t(AC.PPS) < uint64_t(g.CumulFixesHorsIndisp[i]) + bloquees[i] + c.Duree)
             raison = TypeRaisonEchec::PasAssezPlacesDisponibles;
-        else if (lr != 0 && lr < g.CumulCousinsFixes[i] + c.Duree)
+        else if (lr != 0 && uint64_t(lr) < uint64_t(g.CumulCousinsFixes[i]) + c.Duree)
             raison = raisonR;
-        else if (lm != 0 && lm < g.CumulMemeMatiereFixes[i] + c.Duree)
+        else if (lm != 0 && uint64_t(lm) < uint64_t(g.CumulMemeMatiereFixes[i]) + c.Duree)
             raison = raisonM;
         else if (commeClasse && g.NombreMemeMatiereFixes[i] >= AC.NbJours)
             raison = TypeRaisonEchec::TropDeCoursMemeMatiere;
@@ -303,21 +438,18 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
             return;
         }
         unePossible = true;
-        auto reduire = [](uint64_t& AMobile, uint64_t ALibre, uint64_t AFixe, uint64_t AMobiles, uint64_t ALimite) {
-            if (ALimite < AFixe + AMobiles)
-                AMobile -= std::min({AMobile, AMobiles, AFixe + AMobiles - ALimite});
-            (void)ALibre;
-        };
         if (lr != 0) {
             totalR += lr - g.CumulCousinsFixes[i];
-            reduire(mobileR, 0, g.CumulCousinsFixes[i], g.CumulCousinsMobiles[i], lr);
+            reduire(mobileR, g.CumulCousinsFixes[i], g.CumulCousinsMobiles[i], lr);
         }
         if (lm != 0) {
             totalM += lm - g.CumulMemeMatiereFixes[i];
-            reduire(mobileM, 0, g.CumulMemeMatiereFixes[i], g.CumulMemeMatiereMobiles[i], lm);
+            reduire(mobileM, g.CumulMemeMatiereFixes[i], g.CumulMemeMatiereMobiles[i], lm);
         }
-        if (commeClasse)
+        if (commeClasse) {
             totalJ += AC.NbJours - g.NombreMemeMatiereFixes[i];
+            reduire(mobileJ, g.NombreMemeMatiereFixes[i], g.NombreMemeMatiereMobiles[i], AC.NbJours);
+        }
     });
     if (unePossible) {
         if (lr != 0 && totalR < mobileR + uint64_t(c.Duree) * n)
@@ -383,6 +515,7 @@ bool AnalyserEchecCours(uint32_t ACours)
     ac.FractionnerFixes = env.FractionnerCoursFixes();
     ac.Fractionnable = ac.Cours.Fractionnement != TypeGenreFractionnement::NonFractionnable;
     ac.Depart.assign(ac.PPS, DomaineVide);
+    ac.Indisponibles.assign(ac.PPS, DomaineVide);
 
     const TypeDomaine r = AnalyserIndisponibilites(ac);
     const bool souple = ac.Fractionnable || ac.Cours.CoursMobile || ac.FractionnerFixes;
