@@ -3,8 +3,11 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/DateTime.h"
 #include "solver/placement/EnvironnementSolveur.h"
+#include "solver/placement/RessourcesConcernees.h"
 #include "solver/testing/BaseSolveurEssai.h"
+#include "timetable/tables/RelationMatieres.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +27,11 @@ class AnalyseEchecEssai : public ::testing::Test
 {
 protected:
     void SetUp() override { DefinirEnvironnementSolveur(&Environnement); }
-    void TearDown() override { DefinirEnvironnementSolveur(nullptr); }
+    void TearDown() override
+    {
+        DefinirEnvironnementSolveur(nullptr);
+        LibererTableRessourcesConcernees();
+    }
 
     uint32_t EnEchec(uint32_t ADuree, const TypeDomaine& ASemaines, std::initializer_list<uint32_t> ARessources)
     {
@@ -34,6 +41,25 @@ protected:
     }
     TypeCours Lire(uint32_t ACours) const { return F.Base->XiCours()->Get(ACours); }
     uint32_t NbJours() const { return uint32_t(F.Base->ParametresTemps()->JoursOuvres().Count()); }
+    uint32_t PPS() const { return F.Base->ParametresTemps()->PlacesParSemaine(); }
+    // Fixed courses of the resource in week 1 over APlaces places from ADebut, 10 places each
+    // (two a day), the last one shorter.
+    void Remplir(uint32_t ARessource, uint32_t ADebut, uint32_t APlaces)
+    {
+        for (uint32_t p = ADebut; p < ADebut + APlaces; p += 10)
+            F.CoursPose(p, std::min(10u, ADebut + APlaces - p), test::TBaseFamillesEssai::Semaines(1, 1), {ARessource});
+    }
+    // A subject linked with itself: its courses count as the same day's linked subject.
+    uint32_t MatiereLiee()
+    {
+        const uint32_t m = F.Matiere(QStringLiteral("Maths"));
+        TypeRelationMatieres r;
+        F.Base->XiRelationMatieres()->InitialiserArticle(r);
+        r.NumeroMatiere1 = m;
+        r.NumeroMatiere2 = m;
+        F.Base->XiRelationMatieres()->CreerCS(r);
+        return m;
+    }
 
     test::TBaseFamillesEssai F;
     TEnvironnementAnalyseEssai Environnement;
@@ -100,14 +126,84 @@ TEST_F(AnalyseEchecEssai, SansSemaineATraiterLeCoursNEstPasAnalysable)
 
 TEST_F(AnalyseEchecEssai, UnGroupeDeSallesNeDecideJamais)
 {
+    const uint32_t groupe = F.Ressource(TypeGenreRessource::Groupe, QStringLiteral("Langues"));
+    F.Relier(groupe, F.TD1);
     const TypeDomaine s1 = test::TBaseFamillesEssai::Semaines(1, 1);
-    F.ModifierRessource(F.Labo, [](TypeRessource& r) { r.MaxHeuresHebdo = 1; });
-    for (int32_t j = 0; j < 3; ++j)
-        F.CoursPose(test::TBaseFamillesEssai::Place(j, 0), 3, s1, {F.Labo});
-    const uint32_t c = EnEchec(3, s1, {F.Labo});
-    EXPECT_FALSE(AnalyserEchecCours(c));
-    EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
+    // A room standing for two rooms, a group of students: over their hour limit and with the
+    // week full, they still decide nothing.
+    for (uint32_t ressource : {F.Labo, groupe}) {
+        SCOPED_TRACE(ressource);
+        F.ModifierRessource(ressource, [](TypeRessource& r) { r.MaxHeuresHebdo = 1; });
+        for (int32_t j = 0; j < 3; ++j)
+            F.CoursPose(test::TBaseFamillesEssai::Place(j, 0), 3, s1, {ressource});
+        Remplir(ressource, 60, PPS() - 60);
+        const uint32_t c = EnEchec(3, s1, {ressource});
+        EXPECT_FALSE(AnalyserEchecCours(c));
+        EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
+        F.ModifierCours(c, [](TypeCours& x) { x.Etat = TypeEtatCours::NonPlacable; });
+    }
 }
+
+// TD1 and TD2 each fill about half the week with fixed courses. Linked, they share their
+// students, so together they leave no room for the course; unlinked, they may run in parallel
+// and each alone leaves room. The same with the class's weekly hour limit. The class's own
+// courses always count for its parts.
+struct TypeCasPartiesAnalyse
+{
+    const char* Nom;
+    bool SurLaClasse; // the course is the class's, else TD1's
+    bool Lien;
+    bool SecondeEstLaClasse; // the second half is filled by the class, else by TD2
+    uint32_t MaxHebdoClasse;
+    uint32_t PlacesTD1, PlacesTD2; // 0: half the week, one place less for TD2
+    bool Irremediable;
+    TypeRaisonEchec Raison;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TypeCasPartiesAnalyse& ACas)
+{
+    return AFlux << ACas.Nom;
+}
+
+class AnalyseEchecPartiesEssai : public AnalyseEchecEssai, public testing::WithParamInterface<TypeCasPartiesAnalyse>
+{
+};
+
+TEST_P(AnalyseEchecPartiesEssai, LesPartiesLieesAdditionnentLeursCours)
+{
+    const TypeCasPartiesAnalyse& k = GetParam();
+    const uint32_t td1 = k.PlacesTD1 != 0 ? k.PlacesTD1 : PPS() / 2;
+    const uint32_t td2 = k.PlacesTD2 != 0 ? k.PlacesTD2 : PPS() / 2 - 1;
+    if (k.Lien)
+        F.LienPartie(F.TD1, F.TD2);
+    F.ModifierRessource(F.Classe, [&](TypeRessource& r) { r.MaxHeuresHebdo = k.MaxHebdoClasse; });
+    Remplir(F.TD1, 0, td1);
+    Remplir(k.SecondeEstLaClasse ? F.Classe : F.TD2, td1, td2);
+    const uint32_t q = k.SurLaClasse ? F.Classe : F.TD1;
+    const uint32_t c = EnEchec(2, test::TBaseFamillesEssai::Semaines(1, 1), {q});
+    EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+    EXPECT_EQ(Lire(c).RaisonEchec, k.Raison);
+    EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? q : 0u);
+    EXPECT_EQ(TableRessourcesConcernees(), nullptr);
+}
+
+constexpr TypeRaisonEchec PasDePlaceAnalyse = TypeRaisonEchec::PasAssezPlacesDisponibles;
+constexpr TypeRaisonEchec AucuneRaisonAnalyse = TypeRaisonEchec::Indetermine;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AnalyseEchecPartiesEssai,
+    testing::Values(
+        TypeCasPartiesAnalyse{"TD1 lie", false, true, false, 0, 0, 0, true, PasDePlaceAnalyse},
+        TypeCasPartiesAnalyse{"TD1 non lie", false, false, false, 0, 0, 0, false, AucuneRaisonAnalyse},
+        TypeCasPartiesAnalyse{"classe, parties liees", true, true, false, 0, 0, 0, true, PasDePlaceAnalyse},
+        TypeCasPartiesAnalyse{"classe, parties non liees", true, false, false, 0, 0, 0, false, AucuneRaisonAnalyse},
+        TypeCasPartiesAnalyse{"limite de la classe, parties liees", true, true, false, 70, 40, 30, true,
+                              TypeRaisonEchec::DebordementMHH},
+        TypeCasPartiesAnalyse{"limite de la classe, parties non liees", true, false, false, 70, 40, 30, false,
+                              AucuneRaisonAnalyse},
+        TypeCasPartiesAnalyse{"limite de la classe, place pour le cours", true, true, false, 72, 40, 30, false,
+                              AucuneRaisonAnalyse},
+        TypeCasPartiesAnalyse{"TD1 et sa classe", false, false, true, 0, 0, 0, true, PasDePlaceAnalyse}));
 
 } // namespace
 } // namespace orv
