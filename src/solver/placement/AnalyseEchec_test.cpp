@@ -165,9 +165,12 @@ std::ostream& operator<<(std::ostream& AFlux, const TypeCasPartiesAnalyse& ACas)
     return AFlux << ACas.Nom;
 }
 
-class AnalyseEchecPartiesEssai : public AnalyseEchecEssai, public testing::WithParamInterface<TypeCasPartiesAnalyse>
+template <class T>
+class AnalyseEchecCasEssai : public AnalyseEchecEssai, public testing::WithParamInterface<T>
 {
 };
+
+using AnalyseEchecPartiesEssai = AnalyseEchecCasEssai<TypeCasPartiesAnalyse>;
 
 TEST_P(AnalyseEchecPartiesEssai, LesPartiesLieesAdditionnentLeursCours)
 {
@@ -204,6 +207,102 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasPartiesAnalyse{"limite de la classe, place pour le cours", true, true, false, 72, 40, 30, false,
                               AucuneRaisonAnalyse},
         TypeCasPartiesAnalyse{"TD1 et sa classe", false, false, true, 0, 0, 0, true, PasDePlaceAnalyse}));
+
+// A day where the class is unavailable for so long that no course of the shortest duration
+// fits beside it counts as a day already holding a course of a linked subject; with linked
+// courses on every other day, the course has no day left. A day counts once a week.
+struct TypeCasMatiereLieeAnalyse
+{
+    const char* Nom;
+    bool SurTD1;          // the course and the linked courses are TD1's, else the class's
+    bool Indispo;
+    uint32_t FinIndispo;  // the class is unavailable on places 0 to FinIndispo of one day
+    uint32_t JourIndispo; // that day (the linked courses are on the days 1 to NbJours - 1)
+    bool Irremediable;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TypeCasMatiereLieeAnalyse& ACas)
+{
+    return AFlux << ACas.Nom;
+}
+
+using AnalyseEchecMatiereLieeEssai = AnalyseEchecCasEssai<TypeCasMatiereLieeAnalyse>;
+
+TEST_P(AnalyseEchecMatiereLieeEssai, UneJourneeIndisponibleDeLaClasseCompteCommeUnJourDeMatiereLiee)
+{
+    const TypeCasMatiereLieeAnalyse& k = GetParam();
+    const TypeDomaine s1 = test::TBaseFamillesEssai::Semaines(1, 1);
+    const uint32_t m = MatiereLiee();
+    const uint32_t q = k.SurTD1 ? F.TD1 : F.Classe;
+    if (k.Indispo)
+        F.IndispoRessource(F.Classe, test::TBaseFamillesEssai::Place(int32_t(k.JourIndispo), 0),
+                           test::TBaseFamillesEssai::Place(int32_t(k.JourIndispo), int32_t(k.FinIndispo)), s1);
+    for (uint32_t j = 1; j < NbJours(); ++j)
+        F.ModifierCours(F.CoursPose(test::TBaseFamillesEssai::Place(int32_t(j), 0), 2, s1, {q}),
+                        [&](TypeCours& x) { x.NumeroMatiere = m; });
+    const uint32_t c = EnEchec(2, s1, {q});
+    F.ModifierCours(c, [&](TypeCours& x) { x.NumeroMatiere = m; });
+    EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+    EXPECT_EQ(Lire(c).RaisonEchec,
+              k.Irremediable ? TypeRaisonEchec::TropDeCoursMemeMatiere : TypeRaisonEchec::Indetermine);
+    EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? q : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, AnalyseEchecMatiereLieeEssai,
+                         testing::Values(TypeCasMatiereLieeAnalyse{"journee entiere", false, true, 19, 0, true},
+                                         TypeCasMatiereLieeAnalyse{"plus de place pour le cours le plus court", false,
+                                                                   true, 18, 0, true},
+                                         TypeCasMatiereLieeAnalyse{"place pour le cours le plus court", false, true,
+                                                                   17, 0, false},
+                                         TypeCasMatiereLieeAnalyse{"sans indisponibilite", false, false, 0, 0, false},
+                                         TypeCasMatiereLieeAnalyse{"un jour qui a deja son cours", false, true, 19, 1,
+                                                                   false},
+                                         TypeCasMatiereLieeAnalyse{"la classe de la partie", true, true, 19, 0,
+                                                                   true}));
+
+// Unavailable places count once a week, whether the mother's unavailability or holidays that
+// overlap, and the fixed courses on the other places fill the week: one place too many and
+// the course has no room.
+struct TypeCasIndisponiblesAnalyse
+{
+    const char* Nom;
+    uint32_t JoursIndisponibles; // the teacher is unavailable on the first days
+    uint32_t Feries;             // holidays, all ending on the first day (each begins a day earlier)
+    uint32_t PlacesLibres;       // places of the other days left free by fixed courses
+    bool Irremediable;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TypeCasIndisponiblesAnalyse& ACas)
+{
+    return AFlux << ACas.Nom;
+}
+
+using AnalyseEchecIndisponiblesEssai = AnalyseEchecCasEssai<TypeCasIndisponiblesAnalyse>;
+
+TEST_P(AnalyseEchecIndisponiblesEssai, LesPlacesIndisponiblesComptentUneFoisParSemaine)
+{
+    const TypeCasIndisponiblesAnalyse& k = GetParam();
+    const TypeDomaine s1 = test::TBaseFamillesEssai::Semaines(1, 1);
+    const uint32_t jours = std::max(k.JoursIndisponibles, k.Feries != 0 ? 1u : 0u);
+    if (k.JoursIndisponibles != 0)
+        F.IndispoRessource(F.Prof, 0, k.JoursIndisponibles * 20 - 1, s1);
+    for (uint32_t i = 0; i < k.Feries; ++i)
+        F.Ferie(EncodeDate(2026, 8, 31 - int(i)), EncodeDate(2026, 8, 31));
+    Remplir(F.Prof, jours * 20, PPS() - jours * 20 - k.PlacesLibres);
+    const uint32_t c = EnEchec(2, s1, {F.Prof});
+    EXPECT_EQ(AnalyserEchecCours(c), k.Irremediable);
+    EXPECT_EQ(Lire(c).RaisonEchec,
+              k.Irremediable ? TypeRaisonEchec::PasAssezPlacesDisponibles : TypeRaisonEchec::Indetermine);
+    EXPECT_EQ(Lire(c).NumeroRessourceEchec, k.Irremediable ? F.Prof : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, AnalyseEchecIndisponiblesEssai,
+    testing::Values(TypeCasIndisponiblesAnalyse{"professeur indisponible, une place de trop", 2, 0, 1, true},
+                    TypeCasIndisponiblesAnalyse{"professeur indisponible, place pour le cours", 2, 0, 2, false},
+                    TypeCasIndisponiblesAnalyse{"un ferie, une place de trop", 0, 1, 1, true},
+                    TypeCasIndisponiblesAnalyse{"deux feries le meme jour, place pour le cours", 0, 2, 2, false},
+                    TypeCasIndisponiblesAnalyse{"ferie et indisponibilite le meme jour", 1, 1, 2, false}));
 
 } // namespace
 } // namespace orv
