@@ -401,6 +401,7 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
     TypeOptionsCombinaison options;
     options.Ressource = ARessource;
     options.EstPartie = EstPartieAnalyse(q.Genre);
+    options.Mere = mere;
     options.ChargesRessource = lr != 0;
     options.ChargesMatiere = lm != 0;
     options.ComptesMatieresLiees = commeClasse;

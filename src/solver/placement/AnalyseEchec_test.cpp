@@ -144,6 +144,18 @@ TEST_F(AnalyseEchecEssai, UnGroupeDeSallesNeDecideJamais)
     }
 }
 
+TEST_F(AnalyseEchecEssai, UneSalleDeLaClasseNeCompteQuePourElleMeme)
+{
+    // A class made after a room and linked to it: the room's courses fill the week, the class
+    // has none of its own.
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6B"));
+    F.Relier(classe, F.Salle);
+    Remplir(F.Salle, 0, PPS() - 1);
+    const uint32_t c = EnEchec(2, test::TBaseFamillesEssai::Semaines(1, 1), {classe});
+    EXPECT_FALSE(AnalyserEchecCours(c));
+    EXPECT_EQ(Lire(c).RaisonEchec, TypeRaisonEchec::Indetermine);
+}
+
 // TD1 and TD2 each fill about half the week with fixed courses. Linked, they share their
 // students, so together they leave no room for the course; unlinked, they may run in parallel
 // and each alone leaves room. The same with the class's weekly hour limit. The class's own

@@ -163,7 +163,11 @@ void CombinerRessourcesConcernees(const TypeOptionsCombinaison& AOptions)
     TXiRessourceConcernee* t = TableRessourcesConcernees();
     if (t == nullptr || t->NombreArticles() <= 1)
         return;
+    // G starts from the mother of the analysed resource. A class's walk may also reach rooms
+    // linked to it, mothers as well: whichever has the lowest number, G is the class's.
     TRC g = t->Premier();
+    if (const uint32_t n = AOptions.Mere != 0 ? t->NumeroArticleDeRessource(AOptions.Mere) : 0)
+        g = t->Get(n);
     // The parts already in G: the analysed part, whose public is the one examined.
     std::vector<uint32_t> prises;
     if (AOptions.EstPartie && g.NumeroRessource != AOptions.Ressource) {

@@ -76,7 +76,8 @@ public:
     uint32_t AjouterRessource(uint32_t ANumeroRessource, bool AEstMere);
     // The contents in the order of the index.
     std::vector<TypeRessourceConcernee> Contenus(TIndexComparaison<TypeRessourceConcernee>* AIndex);
-    // The first article by resource number (a mother when there is one); empty when none.
+    // The first article by resource number (a mother when there is one); empty when none. After
+    // the combination, G.
     TypeRessourceConcernee Premier();
 };
 
@@ -102,6 +103,9 @@ struct TypeOptionsCombinaison
     // The analysed resource; its own article joins G at once when it is a part.
     uint32_t Ressource = 0;
     bool EstPartie = false;
+    // The resource whose article G starts from (the analysed resource, or its class for a
+    // part); the first mother by number when 0 or without article.
+    uint32_t Mere = 0;
     // Resource loads (a resource hour limit applies), subject loads (a subject limit applies),
     // linked-subject counts (a class-like resource).
     bool ChargesRessource = false;
@@ -113,7 +117,7 @@ struct TypeOptionsCombinaison
     std::function<bool(uint32_t, uint32_t)> Liees;
 };
 
-// With more than one article, G starts from the first mother; the analysed part's own article is
+// With more than one article, G starts from the mother; the analysed part's own article is
 // added in; then the other parts, by decreasing load, each added when related to every part
 // already taken; per week, the places of fixed courses likewise. The table then holds G alone.
 void CombinerRessourcesConcernees(const TypeOptionsCombinaison& AOptions);
