@@ -220,6 +220,31 @@ INSTANTIATE_TEST_SUITE_P(
                               AucuneRaisonAnalyse},
         TypeCasPartiesAnalyse{"TD1 et sa classe", false, false, true, 0, 0, 0, true, PasDePlaceAnalyse}));
 
+TEST_F(AnalyseEchecEssai, LesCoursMobilesDesPartiesLieesSAdditionnentSousLaLimiteDeLaClasse)
+{
+    // Under a weekly limit of 20 places, the class's course of 2 places and one mobile course of
+    // 10 places in each part that must take week 1: linked parts need 22 places, unlinked ones
+    // may run in parallel and need 12.
+    const TypeDomaine s1 = test::TBaseFamillesEssai::Semaines(1, 1);
+    for (bool lien : {false, true}) {
+        SCOPED_TRACE(lien);
+        if (lien)
+            F.LienPartie(F.TD1, F.TD2);
+        F.ModifierRessource(F.Classe, [](TypeRessource& r) { r.MaxHeuresHebdo = 20; });
+        for (uint32_t td : {F.TD1, F.TD2})
+            F.ModifierCours(F.CoursPose(td == F.TD1 ? 0 : 40, 10, s1, {td}), [](TypeCours& x) {
+                x.CoursMobile = true;
+                x.NombreSemaines = 1;
+            });
+        const uint32_t c = EnEchec(2, s1, {F.Classe});
+        EXPECT_EQ(AnalyserEchecCours(c), lien);
+        EXPECT_EQ(Lire(c).RaisonEchec, lien ? TypeRaisonEchec::DebordementMHH : TypeRaisonEchec::Indetermine);
+        // The next round starts from courses that no longer count.
+        for (uint32_t n : F.Base->XiCours()->NumerosArticles())
+            F.ModifierCours(n, [](TypeCours& x) { x.Etat = TypeEtatCours::NonPlacable; });
+    }
+}
+
 // A day where the class is unavailable for so long that no course of the shortest duration
 // fits beside it counts as a day already holding a course of a linked subject; with linked
 // courses on every other day, the course has no day left. A day counts once a week.
