@@ -3,7 +3,6 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
-#include "business/relations/RessourcesApparentees.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/matieres/JourFerie.h"
@@ -22,7 +21,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -32,12 +30,7 @@ namespace {
 
 constexpr uint32_t NombreSemainesAnalyse = 53; // indexes 1..52
 
-using TypeParSemaineAnalyse = std::array<uint32_t, NombreSemainesAnalyse>;
-
-bool EstPlaceAnalyse(TypeEtatCours AEtat)
-{
-    return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
-}
+using TypeParSemaineAnalyse = TypeTableauAnnuelDuree;
 
 bool RessourceCommeClasse(TypeGenreRessource AGenre)
 {
@@ -65,19 +58,6 @@ struct TypeContexteAnalyse
     std::vector<TypeDomaine> Indisponibles;
     TypeParSemaineAnalyse Bloquees{};
 };
-
-// The records of unavailability of the genre GRDisponibilite of one resource.
-std::vector<TypeDisponibiliteRessource> IndisponibilitesRessourceAnalyse(TBaseXiOV& ABase, uint32_t ARessource)
-{
-    std::vector<TypeDisponibiliteRessource> l;
-    TXiDisponibiliteRessource* t = ABase.XiDisponibiliteRessource();
-    for (uint32_t r = 1; r <= t->NombreArticles(); ++r) {
-        const TypeDisponibiliteRessource d = t->Get(t->NumeroDuRang(r));
-        if (d.NumeroRessource == ARessource && d.Genre == TypeGenreDisponibilite::GRDisponibilite)
-            l.push_back(d);
-    }
-    return l;
-}
 
 void MarquerDepart(TypeContexteAnalyse& AC, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines)
 {
@@ -131,7 +111,7 @@ TypeDomaine AnalyserIndisponibilites(TypeContexteAnalyse& AC)
         const uint32_t mere = (q.Genre == TypeGenreRessource::TD || q.Genre == TypeGenreRessource::Option)
                                 ? base.RequetesRessources()->NumeroMere(rd.RessourceEx.Numero)
                                 : rd.RessourceEx.Numero;
-        for (const TypeDisponibiliteRessource& d : IndisponibilitesRessourceAnalyse(base, mere))
+        for (const TypeDisponibiliteRessource& d : IndisponibilitesDeRessource(base, mere))
             MarquerDepart(AC, d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite & AC.D & rd.Domaine);
     }
 
@@ -171,176 +151,6 @@ void LimiteAnalyse(uint32_t AMaxJour, uint32_t AMaxHebdo, uint32_t ANbJours, Typ
     if (AMaxHebdo != 0 && (ALimite == 0 || ALimite >= AMaxHebdo)) {
         ALimite = AMaxHebdo;
         ARaison = ARaisonHebdo;
-    }
-}
-
-bool EstPartieAnalyse(TypeGenreRessource AGenre)
-{
-    return AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
-}
-
-// The mother of a resource: its class for a part, itself otherwise.
-uint32_t MereAnalyse(TBaseXiOV& ABase, uint32_t ARessource, TypeGenreRessource AGenre)
-{
-    return EstPartieAnalyse(AGenre) ? ABase.RequetesRessources()->NumeroMere(ARessource) : ARessource;
-}
-
-// The days (1 to 7) of each week already counted for linked subjects.
-using TypeJoursMarquesAnalyse = std::array<uint8_t, NombreSemainesAnalyse>;
-
-bool MarquerJourAnalyse(TypeJoursMarquesAnalyse& AMarques, uint32_t ASemaine, uint32_t AJour)
-{
-    if (ASemaine >= NombreSemainesAnalyse || AJour < 1 || AJour > 7)
-        return false;
-    const uint8_t bit = uint8_t(1u << (AJour - 1));
-    if (AMarques[ASemaine] & bit)
-        return false;
-    AMarques[ASemaine] |= bit;
-    return true;
-}
-
-// The work of one resource: the places counted as unavailable (copies of the course's), the day
-// marks, the courses to count and the shortest duration met.
-struct TypeTravailRessource
-{
-    std::vector<TypeDomaine> Indisponibles;
-    TypeParSemaineAnalyse Bloquees{};
-    TypeJoursMarquesAnalyse JoursMarques{};
-    std::vector<uint32_t> Cours;
-    uint32_t DureeMin = 0;
-};
-
-// The resource, the resources that share its public, each with an article, and the placed
-// courses of those resources that meet the weeks examined.
-void RecenserRessourcesConcernees(TypeContexteAnalyse& AC, uint32_t ARessource, const TypeDomaine& AW,
-                                  TypeTravailRessource& AT)
-{
-    TBaseXiOV& base = *AC.Base;
-    TXiRessourceConcernee& table = *TableRessourcesConcernees();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
-    {
-        TGardeCurseur garde(curseur);
-        if (curseur->Acceder(ARessource))
-            (void)ParcourirRessourceEtRessourcesApparentees(
-                true, true,
-                [&](void*) {
-                    const uint32_t r = curseur->Numero();
-                    table.AjouterRessource(r, !EstPartieAnalyse(base.XiRessource()->GenreRessourceNumero(r)));
-                    return false;
-                },
-                nullptr);
-    }
-    table.AjouterRessource(ARessource, !EstPartieAnalyse(base.XiRessource()->GenreRessourceNumero(ARessource)));
-
-    AT.DureeMin = AC.Cours.Duree;
-    std::set<uint32_t> cours;
-    for (const TypeRessourceConcernee& a : table.Contenus(table.FIndexParRessource))
-        for (const TypeCardinalDomaine& cd : base.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(a.NumeroRessource)) {
-            TypeCours k;
-            if (cd.Numero == AC.NumeroCours || cours.count(cd.Numero) != 0 || !base.XiCours()->TryGet(cd.Numero, k)
-                || k.ParenteCours == TypeParenteCours::CoursPere || !EstPlaceAnalyse(k.Etat)
-                || (k.DomaineCours & AW).EstVide())
-                continue;
-            cours.insert(cd.Numero);
-            AT.DureeMin = std::min(AT.DureeMin, k.Duree);
-        }
-    AT.Cours.assign(cours.begin(), cours.end());
-}
-
-// The mother's own unavailabilities: their places count as blocked, once per week, and a day
-// where no course of the shortest duration fits beside them counts as a day with a linked
-// subject.
-void CompterIndisponibilitesMere(TypeContexteAnalyse& AC, uint32_t AMere, const TypeDomaine& AW,
-                                 TypeTravailRessource& AT, TypeRessourceConcernee* AArticleMere)
-{
-    for (const TypeDisponibiliteRessource& d : IndisponibilitesRessourceAnalyse(*AC.Base, AMere)) {
-        PourChaqueSemaineDe(d.DomaineDisponibilite & AW, [&](uint32_t i) {
-            if (i >= NombreSemainesAnalyse)
-                return;
-            TypeDomaine s;
-            s.Ajouter(i);
-            for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < AC.PPS; ++p)
-                if (!DomaineContient(AT.Indisponibles[p], i)) {
-                    AT.Indisponibles[p] = UnionDomaines(AT.Indisponibles[p], s);
-                    ++AT.Bloquees[i];
-                }
-            if (AArticleMere == nullptr || AC.PPJ == 0)
-                return;
-            const uint32_t fin = std::min(d.PlaceFin, AC.PPS == 0 ? 0 : AC.PPS - 1);
-            for (uint32_t jour = d.PlaceDebut / AC.PPJ; d.PlaceDebut <= fin && jour <= fin / AC.PPJ; ++jour) {
-                const uint32_t debutJour = std::max(d.PlaceDebut, jour * AC.PPJ);
-                const uint32_t finJour = std::min(fin, (jour + 1) * AC.PPJ - 1);
-                const uint32_t couvertes = finJour - debutJour + 1;
-                if (couvertes + AT.DureeMin > AC.PPJ && MarquerJourAnalyse(AT.JoursMarques, i, jour + 1)) {
-                    ++AArticleMere->CardinalMatiereFixe;
-                    ++AArticleMere->NombreMemeMatiereFixes[i];
-                }
-            }
-        });
-    }
-}
-
-// The loads of the counted courses, on the article of each concerned resource they have a
-// relation with.
-void CumulerChargesCours(TypeContexteAnalyse& AC, const TypeDomaine& AW, TypeTravailRessource& AT,
-                         std::map<uint32_t, TypeRessourceConcernee>& AArticles)
-{
-    TBaseXiOV& base = *AC.Base;
-    TXiRessourceConcernee& table = *TableRessourcesConcernees();
-    const TypeCours& c = AC.Cours;
-    for (uint32_t numero : AT.Cours) {
-        const TypeCours k = base.XiCours()->Get(numero);
-        const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
-        const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
-        const uint32_t jour = AC.PPJ == 0 ? 1 : k.Place / AC.PPJ + 1;
-        for (const TypeRessourceExDomaine& rd : base.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
-            const uint32_t n = table.NumeroArticleDeRessource(rd.RessourceEx.Numero);
-            if (n == 0)
-                continue;
-            auto it = AArticles.find(n);
-            if (it == AArticles.end())
-                continue;
-            TypeRessourceConcernee& a = it->second;
-            const TypeDomaine rw = rd.Domaine & AW;
-            if (k.CoursMobile) {
-                uint32_t km = DifferenceDomaines(k.DomainePotentiel, rw).NombreSemaines();
-                if (k.Fractionnement == TypeGenreFractionnement::Superposable)
-                    km *= AC.NbJours;
-                if (km < k.NombreSemaines) {
-                    const uint32_t semaines = k.NombreSemaines - km;
-                    a.ChargeMobile += k.Duree * semaines;
-                    if (memeMatiere)
-                        a.ChargeMatiereMobile += k.Duree * semaines;
-                    if (liee)
-                        a.CardinalMatiereMobile += semaines;
-                }
-            }
-            PourChaqueSemaineDe(rw & k.DomaineCours, [&](uint32_t i) {
-                if (i >= NombreSemainesAnalyse)
-                    return;
-                if (k.CoursMobile) {
-                    a.CumulCousinsMobiles[i] += k.Duree;
-                    if (memeMatiere)
-                        a.CumulMemeMatiereMobiles[i] += k.Duree;
-                    if (liee && MarquerJourAnalyse(AT.JoursMarques, i, jour))
-                        ++a.NombreMemeMatiereMobiles[i];
-                    return;
-                }
-                a.ChargeFixe += k.Duree;
-                a.CumulCousinsFixes[i] += k.Duree;
-                if (memeMatiere) {
-                    a.ChargeMatiereFixe += k.Duree;
-                    a.CumulMemeMatiereFixes[i] += k.Duree;
-                }
-                if (liee && MarquerJourAnalyse(AT.JoursMarques, i, jour)) {
-                    ++a.CardinalMatiereFixe;
-                    ++a.NombreMemeMatiereFixes[i];
-                }
-                for (uint32_t p = k.Place; p < k.Place + k.Duree && p < AC.PPS; ++p)
-                    if (!DomaineContient(AT.Indisponibles[p], i))
-                        ++a.CumulFixesHorsIndisp[i];
-            });
-        }
     }
 }
 
@@ -384,31 +194,28 @@ bool AnalyserChargeRessource(TypeContexteAnalyse& AC, uint32_t ARessource, const
 
     // The concerned resources and their loads, combined into G; the table goes in every case.
     TGardeTableRessourcesConcernees gardeTable;
-    TXiRessourceConcernee& table = *TableRessourcesConcernees();
-    TypeTravailRessource travail;
-    RecenserRessourcesConcernees(AC, ARessource, w, travail);
-    travail.Indisponibles = AC.Indisponibles;
-    travail.Bloquees = AC.Bloquees;
-    std::map<uint32_t, TypeRessourceConcernee> articles;
-    for (TypeIter<TypeRessourceConcernee> it = table.FIndexParRessource->FromStart(); it.Avancer();)
-        articles.emplace(it.FArticle->FNumero, it.FArticle->Contenu);
-    const uint32_t mere = MereAnalyse(base, ARessource, q.Genre);
-    const uint32_t numeroMere = table.NumeroArticleDeRessource(mere);
-    CompterIndisponibilitesMere(AC, mere, w, travail, numeroMere != 0 ? &articles[numeroMere] : nullptr);
-    CumulerChargesCours(AC, w, travail, articles);
-    for (const auto& [numero, contenu] : articles)
-        (void)table.ModifierArticle(numero, contenu);
+    TypeChargesConcernees charges;
+    charges.NumeroCours = AC.NumeroCours;
+    charges.Cours = &AC.Cours;
+    charges.NbJours = AC.NbJours;
+    charges.PPJ = AC.PPJ;
+    charges.PPS = AC.PPS;
+    charges.Indisponibles = AC.Indisponibles;
+    charges.Bloquees = AC.Bloquees;
+    const bool partie = q.Genre == TypeGenreRessource::TD || q.Genre == TypeGenreRessource::Option;
+    const uint32_t mere = partie ? base.RequetesRessources()->NumeroMere(ARessource) : ARessource;
+    ChargerRessourcesConcernees(base, ARessource, mere, w, charges);
     TypeOptionsCombinaison options;
     options.Ressource = ARessource;
-    options.EstPartie = EstPartieAnalyse(q.Genre);
+    options.EstPartie = partie;
     options.Mere = mere;
     options.ChargesRessource = lr != 0;
     options.ChargesMatiere = lm != 0;
     options.ComptesMatieresLiees = commeClasse;
     options.Semaines = w;
     CombinerRessourcesConcernees(options);
-    const TypeRessourceConcernee g = table.Premier();
-    const TypeParSemaineAnalyse& bloquees = travail.Bloquees;
+    const TypeRessourceConcernee g = TableRessourcesConcernees()->Premier();
+    const TypeTableauAnnuelDuree& bloquees = charges.Bloquees;
 
     // Week by week.
     std::set<TypeRaisonEchec> raisons;

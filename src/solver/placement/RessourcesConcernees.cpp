@@ -1,11 +1,21 @@
 #include "solver/placement/RessourcesConcernees.h"
 
+#include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RelationRessources.h"
+#include "business/relations/RessourcesApparentees.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "domain/cours/Cours.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/Ressource.h"
+#include "solver/placement/AnalyseEchec.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace orv {
 
@@ -90,6 +100,174 @@ void AjouterPartiesLiees(const TypeOptionsCombinaison& AOptions, const std::vect
             continue;
         AAjouter(AG, a);
         prises.push_back(a.NumeroRessource);
+    }
+}
+
+constexpr uint32_t NombreSemainesConcernees = 53; // indexes 1..52
+
+bool EstPartieConcernee(TypeGenreRessource AGenre)
+{
+    return AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
+}
+
+bool EstPlaceConcerne(TypeEtatCours AEtat)
+{
+    return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
+
+// The days (1 to 7) of each week already counted for linked subjects.
+using TypeJoursMarquesConcernes = std::array<uint8_t, NombreSemainesConcernees>;
+
+bool MarquerJourConcerne(TypeJoursMarquesConcernes& AMarques, uint32_t ASemaine, uint32_t AJour)
+{
+    if (ASemaine >= NombreSemainesConcernees || AJour < 1 || AJour > 7)
+        return false;
+    const uint8_t bit = uint8_t(1u << (AJour - 1));
+    if (AMarques[ASemaine] & bit)
+        return false;
+    AMarques[ASemaine] |= bit;
+    return true;
+}
+
+// The work on one resource: the day marks, the courses to count and the shortest duration met.
+struct TypeTravailConcernees
+{
+    TypeJoursMarquesConcernes JoursMarques{};
+    std::vector<uint32_t> Cours;
+    uint32_t DureeMin = 0;
+};
+
+// The resource, the resources that share its public, each with an article, and the placed
+// courses of those resources that meet the weeks examined.
+void RecenserRessourcesConcernees(TBaseXiOV& ABase, const TypeChargesConcernees& AC, uint32_t ARessource,
+                                  const TypeDomaine& AW, TypeTravailConcernees& AT)
+{
+    TBaseXiOV& base = ABase;
+    TXiRessourceConcernee& table = *TableRessourcesConcernees();
+    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    {
+        TGardeCurseur garde(curseur);
+        if (curseur->Acceder(ARessource))
+            (void)ParcourirRessourceEtRessourcesApparentees(
+                true, true,
+                [&](void*) {
+                    const uint32_t r = curseur->Numero();
+                    table.AjouterRessource(r, !EstPartieConcernee(base.XiRessource()->GenreRessourceNumero(r)));
+                    return false;
+                },
+                nullptr);
+    }
+    table.AjouterRessource(ARessource, !EstPartieConcernee(base.XiRessource()->GenreRessourceNumero(ARessource)));
+
+    AT.DureeMin = AC.Cours->Duree;
+    std::set<uint32_t> cours;
+    for (const TypeRessourceConcernee& a : table.Contenus(table.FIndexParRessource))
+        for (const TypeCardinalDomaine& cd : base.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(a.NumeroRessource)) {
+            TypeCours k;
+            if (cd.Numero == AC.NumeroCours || cours.count(cd.Numero) != 0 || !base.XiCours()->TryGet(cd.Numero, k)
+                || k.ParenteCours == TypeParenteCours::CoursPere || !EstPlaceConcerne(k.Etat)
+                || (k.DomaineCours & AW).EstVide())
+                continue;
+            cours.insert(cd.Numero);
+            AT.DureeMin = std::min(AT.DureeMin, k.Duree);
+        }
+    AT.Cours.assign(cours.begin(), cours.end());
+}
+
+// The mother's own unavailabilities: their places count as blocked, once per week, and a day
+// where no course of the shortest duration fits beside them counts as a day with a linked
+// subject.
+void CompterIndisponibilitesMere(TBaseXiOV& ABase, TypeChargesConcernees& AC, uint32_t AMere, const TypeDomaine& AW,
+                                 TypeTravailConcernees& AT, TypeRessourceConcernee* AArticleMere)
+{
+    for (const TypeDisponibiliteRessource& d : IndisponibilitesDeRessource(ABase, AMere)) {
+        PourChaqueSemaineDe(d.DomaineDisponibilite & AW, [&](uint32_t i) {
+            if (i >= NombreSemainesConcernees)
+                return;
+            TypeDomaine s;
+            s.Ajouter(i);
+            for (uint32_t p = d.PlaceDebut; p <= d.PlaceFin && p < AC.PPS; ++p)
+                if (!DomaineContient(AC.Indisponibles[p], i)) {
+                    AC.Indisponibles[p] = UnionDomaines(AC.Indisponibles[p], s);
+                    ++AC.Bloquees[i];
+                }
+            if (AArticleMere == nullptr || AC.PPJ == 0)
+                return;
+            const uint32_t fin = std::min(d.PlaceFin, AC.PPS == 0 ? 0 : AC.PPS - 1);
+            for (uint32_t jour = d.PlaceDebut / AC.PPJ; d.PlaceDebut <= fin && jour <= fin / AC.PPJ; ++jour) {
+                const uint32_t debutJour = std::max(d.PlaceDebut, jour * AC.PPJ);
+                const uint32_t finJour = std::min(fin, (jour + 1) * AC.PPJ - 1);
+                const uint32_t couvertes = finJour - debutJour + 1;
+                if (couvertes + AT.DureeMin > AC.PPJ && MarquerJourConcerne(AT.JoursMarques, i, jour + 1)) {
+                    ++AArticleMere->CardinalMatiereFixe;
+                    ++AArticleMere->NombreMemeMatiereFixes[i];
+                }
+            }
+        });
+    }
+}
+
+// The loads of the counted courses, on the article of each concerned resource they have a
+// relation with.
+void CumulerChargesCours(TBaseXiOV& ABase, const TypeChargesConcernees& AC, const TypeDomaine& AW,
+                         TypeTravailConcernees& AT, std::map<uint32_t, TypeRessourceConcernee>& AArticles)
+{
+    TBaseXiOV& base = ABase;
+    TXiRessourceConcernee& table = *TableRessourcesConcernees();
+    const TypeCours& c = *AC.Cours;
+    for (uint32_t numero : AT.Cours) {
+        const TypeCours k = base.XiCours()->Get(numero);
+        const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
+        const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
+        const uint32_t jour = AC.PPJ == 0 ? 1 : k.Place / AC.PPJ + 1;
+        for (const TypeRessourceExDomaine& rd : base.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
+            const uint32_t n = table.NumeroArticleDeRessource(rd.RessourceEx.Numero);
+            if (n == 0)
+                continue;
+            auto it = AArticles.find(n);
+            if (it == AArticles.end())
+                continue;
+            TypeRessourceConcernee& a = it->second;
+            const TypeDomaine rw = rd.Domaine & AW;
+            if (k.CoursMobile) {
+                uint32_t km = DifferenceDomaines(k.DomainePotentiel, rw).NombreSemaines();
+                if (k.Fractionnement == TypeGenreFractionnement::Superposable)
+                    km *= AC.NbJours;
+                if (km < k.NombreSemaines) {
+                    const uint32_t semaines = k.NombreSemaines - km;
+                    a.ChargeMobile += k.Duree * semaines;
+                    if (memeMatiere)
+                        a.ChargeMatiereMobile += k.Duree * semaines;
+                    if (liee)
+                        a.CardinalMatiereMobile += semaines;
+                }
+            }
+            PourChaqueSemaineDe(rw & k.DomaineCours, [&](uint32_t i) {
+                if (i >= NombreSemainesConcernees)
+                    return;
+                if (k.CoursMobile) {
+                    a.CumulCousinsMobiles[i] += k.Duree;
+                    if (memeMatiere)
+                        a.CumulMemeMatiereMobiles[i] += k.Duree;
+                    if (liee && MarquerJourConcerne(AT.JoursMarques, i, jour))
+                        ++a.NombreMemeMatiereMobiles[i];
+                    return;
+                }
+                a.ChargeFixe += k.Duree;
+                a.CumulCousinsFixes[i] += k.Duree;
+                if (memeMatiere) {
+                    a.ChargeMatiereFixe += k.Duree;
+                    a.CumulMemeMatiereFixes[i] += k.Duree;
+                }
+                if (liee && MarquerJourConcerne(AT.JoursMarques, i, jour)) {
+                    ++a.CardinalMatiereFixe;
+                    ++a.NombreMemeMatiereFixes[i];
+                }
+                for (uint32_t p = k.Place; p < k.Place + k.Duree && p < AC.PPS; ++p)
+                    if (!DomaineContient(AC.Indisponibles[p], i))
+                        ++a.CumulFixesHorsIndisp[i];
+            });
+        }
     }
 }
 
@@ -228,6 +406,35 @@ void CombinerRessourcesConcernees(const TypeOptionsCombinaison& AOptions)
 
     t->Vider();
     (void)t->CreerArticle(g);
+}
+
+std::vector<TypeDisponibiliteRessource> IndisponibilitesDeRessource(TBaseXiOV& ABase, uint32_t ARessource)
+{
+    std::vector<TypeDisponibiliteRessource> l;
+    TXiDisponibiliteRessource* t = ABase.XiDisponibiliteRessource();
+    for (uint32_t r = 1; r <= t->NombreArticles(); ++r) {
+        const TypeDisponibiliteRessource d = t->Get(t->NumeroDuRang(r));
+        if (d.NumeroRessource == ARessource && d.Genre == TypeGenreDisponibilite::GRDisponibilite)
+            l.push_back(d);
+    }
+    return l;
+}
+
+void ChargerRessourcesConcernees(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AMere, const TypeDomaine& AW,
+                                 TypeChargesConcernees& AC)
+{
+    TXiRessourceConcernee& table = *TableRessourcesConcernees();
+    TypeTravailConcernees travail;
+    RecenserRessourcesConcernees(ABase, AC, ARessource, AW, travail);
+    // The loads gather in copies of the articles, written back once.
+    std::map<uint32_t, TypeRessourceConcernee> articles;
+    for (TypeIter<TypeRessourceConcernee> it = table.FIndexParRessource->FromStart(); it.Avancer();)
+        articles.emplace(it.FArticle->FNumero, it.FArticle->Contenu);
+    const uint32_t numeroMere = table.NumeroArticleDeRessource(AMere);
+    CompterIndisponibilitesMere(ABase, AC, AMere, AW, travail, numeroMere != 0 ? &articles[numeroMere] : nullptr);
+    CumulerChargesCours(ABase, AC, AW, travail, articles);
+    for (const auto& [numero, contenu] : articles)
+        (void)table.ModifierArticle(numero, contenu);
 }
 
 } // namespace orv

@@ -8,10 +8,9 @@
 // One process-wide table exists while a resource is analysed:
 //
 //   TGardeTableRessourcesConcernees garde;     // CreerTableRessourcesConcernees
-//   TXiRessourceConcernee& t = *TableRessourcesConcernees();
-//   t.AjouterRessource(classe, true);
-//   ...
-//   CombinerRessourcesConcernees(options);     // t holds G alone
+//   ChargerRessourcesConcernees(base, td, classe, semaines, charges);
+//   CombinerRessourcesConcernees(options);     // the table holds G alone
+//   TypeRessourceConcernee g = TableRessourcesConcernees()->Premier();
 //                                              // LibererTableRessourcesConcernees, also on a throw
 //
 // Used from the user-interface thread only.
@@ -25,6 +24,10 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
+struct TypeCours;
+struct TypeDisponibiliteRessource;
 
 // One counter per week, weeks 1 to 52 (index 0 unused).
 using TypeTableauAnnuelDuree = std::array<uint32_t, 53>;
@@ -80,6 +83,35 @@ public:
     // the combination, G.
     TypeRessourceConcernee Premier();
 };
+
+// The grid and the analysed course, and the places counted as unavailable, for the loads.
+struct TypeChargesConcernees
+{
+    uint32_t NumeroCours = 0;
+    const TypeCours* Cours = nullptr;
+    uint32_t NbJours = 0;
+    uint32_t PPJ = 0;
+    uint32_t PPS = 0;
+    // In and out: per place, the weeks in which it counts as unavailable; per week, the places
+    // so counted. Each unavailable place counts once a week, and a fixed course on it is not
+    // counted again.
+    std::vector<TypeDomaine> Indisponibles;
+    TypeTableauAnnuelDuree Bloquees{};
+};
+
+// Fills the table, created by the caller, for the resource: the resource and the resources that
+// share its public (walked with their parts, widened to the parts linked outside the class), one
+// article each; the loads of every placed course (not a parent) of theirs whose weeks meet AW,
+// on the article of each of them it has a relation with, over the weeks of that relation in AW.
+// The mother's own unavailabilities (AMere: the resource, or the class of a part) count their
+// places as unavailable, and each day where no course of the shortest duration met fits beside
+// them as a day with a linked subject. A day counts once a week for linked subjects, whichever
+// article counted it first.
+void ChargerRessourcesConcernees(TBaseXiOV& ABase, uint32_t ARessource, uint32_t AMere, const TypeDomaine& AW,
+                                 TypeChargesConcernees& AC);
+
+// The unavailability records (genre GRDisponibilite) of a resource.
+std::vector<TypeDisponibiliteRessource> IndisponibilitesDeRessource(TBaseXiOV& ABase, uint32_t ARessource);
 
 // Frees any previous table and creates an empty one.
 void CreerTableRessourcesConcernees();
