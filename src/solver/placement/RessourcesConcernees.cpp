@@ -28,7 +28,7 @@ int32_t ComparerCardinauxConcernes(uint32_t A, uint32_t B)
     return A < B ? -1 : (A > B ? 1 : 0);
 }
 
-// Mothers first, then the key (decreasing when ADecroissant), then the resource number.
+// Mothers first, then the key decreasing, then the resource number.
 template <uint32_t TRC::*Cle>
 int32_t ComparerRessourcesConcernees(const TRC& A, const TRC& B, int32_t)
 {
@@ -46,6 +46,7 @@ int32_t ComparerNumerosConcernes(const TRC& A, const TRC& B, int32_t)
     return ComparerCardinauxConcernes(A.NumeroRessource, B.NumeroRessource);
 }
 
+// Empty outside an analysis, so nothing is left to free at exit.
 std::unique_ptr<TXiRessourceConcernee>& TableConcerneeCourante()
 {
     static std::unique_ptr<TXiRessourceConcernee> t;
@@ -96,7 +97,7 @@ void AjouterPartiesLiees(const TypeOptionsCombinaison& AOptions, const std::vect
 {
     std::vector<uint32_t> prises = ADejaPrises;
     for (const TRC& a : AOrdre) {
-        if (a.EstMere || LieeATousCombinaison(AOptions, a.NumeroRessource, prises) == false)
+        if (a.EstMere || !LieeATousCombinaison(AOptions, a.NumeroRessource, prises))
             continue;
         AAjouter(AG, a);
         prises.push_back(a.NumeroRessource);
@@ -142,9 +143,8 @@ struct TypeTravailConcernees
 void RecenserRessourcesConcernees(TBaseXiOV& ABase, const TypeChargesConcernees& AC, uint32_t ARessource,
                                   const TypeDomaine& AW, TypeTravailConcernees& AT)
 {
-    TBaseXiOV& base = ABase;
     TXiRessourceConcernee& table = *TableRessourcesConcernees();
-    TGestionCourant_* curseur = base.XiRessource()->_Courant();
+    TGestionCourant_* curseur = ABase.XiRessource()->_Courant();
     {
         TGardeCurseur garde(curseur);
         if (curseur->Acceder(ARessource))
@@ -152,19 +152,19 @@ void RecenserRessourcesConcernees(TBaseXiOV& ABase, const TypeChargesConcernees&
                 true, true,
                 [&](void*) {
                     const uint32_t r = curseur->Numero();
-                    table.AjouterRessource(r, !EstPartieConcernee(base.XiRessource()->GenreRessourceNumero(r)));
+                    table.AjouterRessource(r, !EstPartieConcernee(ABase.XiRessource()->GenreRessourceNumero(r)));
                     return false;
                 },
                 nullptr);
     }
-    table.AjouterRessource(ARessource, !EstPartieConcernee(base.XiRessource()->GenreRessourceNumero(ARessource)));
+    table.AjouterRessource(ARessource, !EstPartieConcernee(ABase.XiRessource()->GenreRessourceNumero(ARessource)));
 
     AT.DureeMin = AC.Cours->Duree;
     std::set<uint32_t> cours;
     for (const TypeRessourceConcernee& a : table.Contenus(table.FIndexParRessource))
-        for (const TypeCardinalDomaine& cd : base.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(a.NumeroRessource)) {
+        for (const TypeCardinalDomaine& cd : ABase.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(a.NumeroRessource)) {
             TypeCours k;
-            if (cd.Numero == AC.NumeroCours || cours.count(cd.Numero) != 0 || !base.XiCours()->TryGet(cd.Numero, k)
+            if (cd.Numero == AC.NumeroCours || cours.count(cd.Numero) != 0 || !ABase.XiCours()->TryGet(cd.Numero, k)
                 || k.ParenteCours == TypeParenteCours::CoursPere || !EstPlaceConcerne(k.Etat)
                 || (k.DomaineCours & AW).EstVide())
                 continue;
@@ -212,15 +212,14 @@ void CompterIndisponibilitesMere(TBaseXiOV& ABase, TypeChargesConcernees& AC, ui
 void CumulerChargesCours(TBaseXiOV& ABase, const TypeChargesConcernees& AC, const TypeDomaine& AW,
                          TypeTravailConcernees& AT, std::map<uint32_t, TypeRessourceConcernee>& AArticles)
 {
-    TBaseXiOV& base = ABase;
     TXiRessourceConcernee& table = *TableRessourcesConcernees();
     const TypeCours& c = *AC.Cours;
     for (uint32_t numero : AT.Cours) {
-        const TypeCours k = base.XiCours()->Get(numero);
+        const TypeCours k = ABase.XiCours()->Get(numero);
         const bool memeMatiere = k.NumeroMatiere == c.NumeroMatiere;
         const bool liee = MatieresLiees(c.NumeroMatiere, k.NumeroMatiere);
         const uint32_t jour = AC.PPJ == 0 ? 1 : k.Place / AC.PPJ + 1;
-        for (const TypeRessourceExDomaine& rd : base.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
+        for (const TypeRessourceExDomaine& rd : ABase.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(numero)) {
             const uint32_t n = table.NumeroArticleDeRessource(rd.RessourceEx.Numero);
             if (n == 0)
                 continue;
