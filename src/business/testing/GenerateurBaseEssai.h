@@ -9,6 +9,26 @@
 //
 //   test::TBaseEssaiGeneree g({.Graine = 7, .NombreRelationsVisees = 10000});
 //   g.Cours.size();   // the courses made, every one placed
+//
+// With its options at their defaults the generator makes the easy bases above (one teacher,
+// class and room per 20 courses: weeks about a fifth full, where a greedy placement places
+// every course). The options make tight bases, where a greedy placement leaves courses in
+// failure, while the base as generated stays a complete timetable:
+//   - RemplissageVise: the share (percent) of each teacher's, class's and room's week the
+//     courses should fill; the numbers of resources follow from it, and the generator keeps
+//     drawing courses until it has the number asked (at most four draws a course, a draw that
+//     finds no free place being dropped, as always). Every course made is placed where its
+//     resources are free, so the timetable as generated holds.
+//   - PlacesParJour: a smaller (or larger) day, hence a smaller week for the same courses.
+//   - PourcentDeuxPlaces: the share of two-place courses (50 by default); longer courses fit
+//     in fewer places.
+//   - PourcentIndisponible: once every course is made, each place where a teacher or a single
+//     room is free every week becomes unavailable for it with that chance (runs of places of
+//     one day stored as one range, on every week). Only free places are taken, so the
+//     timetable as generated breaks none of them.
+//
+//   test::TBaseEssaiGeneree g({.Graine = 3, .NombreRelationsVisees = 1400, .RemplissageVise = 85,
+//                              .PourcentIndisponible = 30});
 
 #include "business/testing/BaseEssaiRelations.h"
 
@@ -23,6 +43,19 @@ struct TypeTaillesBaseGeneree
     // About how many course relations to make (three or four per course); the numbers of
     // resources follow from it.
     uint32_t NombreRelationsVisees = 1000;
+    // Tight bases (see above); 0, 0, 50, 0 give the easy base.
+    uint32_t RemplissageVise = 0;
+    uint32_t PlacesParJour = 0;
+    uint32_t PourcentDeuxPlaces = 50;
+    uint32_t PourcentIndisponible = 0;
+};
+
+// An unavailability the generator made: the resource, its first and last place (every week).
+struct TypeIndisponibiliteGeneree
+{
+    uint32_t Ressource = 0;
+    uint32_t PlaceDebut = 0;
+    uint32_t PlaceFin = 0;
 };
 
 class TBaseEssaiGeneree : public TBaseEssaiVide
@@ -37,6 +70,7 @@ public:
     uint32_t NombreRelations = 0;
     // Courses the generator could not place and did not make.
     uint32_t CoursAbandonnes = 0;
+    std::vector<TypeIndisponibiliteGeneree> Indisponibilites;
 };
 
 // The one generated base of a benchmark run, of that many course relations (seed 1): made again
