@@ -106,8 +106,9 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
         Ressources.push_back(r);
         return r;
     };
-    // Who a course on a resource occupies: a class and its parts, a part and its class, a group
-    // with its members and their classes, a room group and its rooms.
+    // Who a course on a resource occupies: a class and its parts, a part and its class (in a
+    // tight base the part alone), a part and the part linked to it, a group with what its members
+    // occupy, a room group and its rooms.
     std::unordered_map<uint32_t, std::vector<uint32_t>> occupes;
     std::unordered_map<uint32_t, std::vector<uint32_t>> membresGroupes;
 
@@ -210,8 +211,7 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
                 libres.clear();
                 for (uint32_t r : AParmi)
                     if (std::find(ressources.begin(), ressources.end(), r) == ressources.end()
-                        && occupations.Libre(occupes[r], APlace, duree, semaines.Masquee())
-                        && occupations.Libre(touches, APlace, duree, semaines.Masquee()))
+                        && occupations.Libre(occupes[r], APlace, duree, semaines.Masquee()))
                         libres.push_back(r);
                 if (libres.empty())
                     return false;
