@@ -9,7 +9,9 @@
 //       on places the generator left free), where the greedy pass leaves courses in failure
 //       and the best-place search, its trials, rollbacks and evictions do the rest. A
 //       complete timetable exists (the base as generated).
-//   PlacementBaseSerreeBudget: the same, with a short wall-time budget on the resolution; the
+//   PlacementBaseSerreeToutesPasses: the same with no limit on the passes of the resolution
+//       (each pass allows one level of eviction more).
+//   PlacementBaseSerreeBudget: the same (two passes), with a short wall-time budget on the resolution; the
 //       budget raises the interruption flag through the progress interface, and the run must
 //       stop within one trial.
 //
@@ -122,11 +124,12 @@ uint32_t CompterIrremediablesBench(TBaseXiOV& ABase, const std::vector<uint32_t>
     return n;
 }
 
-// One run on a new base: everything unplaced, the greedy pass in urgency order, then two passes
-// of the resolution of failures under the budget (counted from the start of the resolution).
+// One run on a new base: everything unplaced, the greedy pass in urgency order, then APasses
+// passes (0: no limit) of the resolution of failures under the budget (counted from the start
+// of the resolution).
 // The base is made and reset outside the timing.
 TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::TypeTaillesBaseGeneree& ATailles,
-                                         std::chrono::milliseconds ABudgetResolution)
+                                         std::chrono::milliseconds ABudgetResolution, uint32_t APasses = 2)
 {
     AState.PauseTiming();
     TypeMesurePlacementBench m;
@@ -174,7 +177,7 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
 
     const auto debutResolution = HorlogeBench::now();
     auto budget = CreerPartage<TBudgetBench>(debutResolution + ABudgetResolution);
-    (void)ResoudreEchecsPlacementAuto(IPtr<IProgressionSolutionneur>(budget.get()), DomainePlein, 0, 2);
+    (void)ResoudreEchecsPlacementAuto(IPtr<IProgressionSolutionneur>(budget.get()), DomainePlein, 0, APasses);
     const auto fin = HorlogeBench::now();
 
     AState.PauseTiming();
@@ -252,6 +255,16 @@ void BM_PlacementBaseSerree(benchmark::State& state)
     PublierMesureBench(state, m);
 }
 BENCHMARK(BM_PlacementBaseSerree)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// As many passes as the resolution finds work for (each allows one level more).
+void BM_PlacementBaseSerreeToutesPasses(benchmark::State& state)
+{
+    TypeMesurePlacementBench m;
+    for (auto _ : state)
+        m = PlacerBaseBench(state, TaillesSerreesBench(uint32_t(state.range(0))), BudgetLargeBench, 0);
+    PublierMesureBench(state, m);
+}
+BENCHMARK(BM_PlacementBaseSerreeToutesPasses)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The budget in milliseconds is the second argument.
 void BM_PlacementBaseSerreeBudget(benchmark::State& state)
