@@ -9,7 +9,10 @@
 //       on places the generator left free), where the greedy pass leaves courses in failure
 //       and the best-place search, its trials, rollbacks and evictions do the rest. A
 //       complete timetable exists (the base as generated).
-//   PlacementBaseSerreeToutesPasses: the same with no limit on the passes of the resolution
+//   PlacementBaseSerreeMoitie: one course in two of the tight timetable as generated taken off
+//       and placed again (the others stay): blockers evicted by a trial can go back where the
+//       generator had them, so the search succeeds where the first run cannot.
+//   PlacementBaseSerreeToutesPasses: the tight run with no limit on the passes of the resolution
 //       (each pass allows one level of eviction more).
 //   PlacementBaseSerreeBudget: the same (two passes), with a short wall-time budget on the resolution; the
 //       budget raises the interruption flag through the progress interface, and the run must
@@ -90,6 +93,7 @@ public:
     uint64_t EssaisAuDernierNon = 0;
 };
 
+// Counts over the courses the run places.
 struct TypeMesurePlacementBench
 {
     uint32_t Cours = 0;
@@ -124,12 +128,13 @@ uint32_t CompterIrremediablesBench(TBaseXiOV& ABase, const std::vector<uint32_t>
     return n;
 }
 
-// One run on a new base: everything unplaced, the greedy pass in urgency order, then APasses
-// passes (0: no limit) of the resolution of failures under the budget (counted from the start
-// of the resolution).
+// One run on a new base: one course in AUnSur (in creation order; 1: every course) unplaced,
+// the greedy pass over them in urgency order, then APasses passes (0: no limit) of the
+// resolution of failures under the budget (counted from the start of the resolution).
 // The base is made and reset outside the timing.
 TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::TypeTaillesBaseGeneree& ATailles,
-                                         std::chrono::milliseconds ABudgetResolution, uint32_t APasses = 2)
+                                         std::chrono::milliseconds ABudgetResolution, uint32_t APasses = 2,
+                                         uint32_t AUnSur = 1)
 {
     AState.PauseTiming();
     TypeMesurePlacementBench m;
@@ -138,7 +143,10 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
     auto transactions = CreerPartage<essaixi::TBaseTransEssai>(&base);
     TSetupBaseXi::SetBaseTrans(&base, IPtr<IBaseTrans>(transactions.get()));
     const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
-    for (uint32_t c : g.Cours) {
+    std::vector<uint32_t> aPlacer;
+    for (size_t i = 0; i < g.Cours.size(); i += std::max<uint32_t>(AUnSur, 1)) {
+        const uint32_t c = g.Cours[i];
+        aPlacer.push_back(c);
         TypeCours x = base.XiCours()->Get(c);
         x.Etat = TypeEtatCours::APoser;
         x.Place = nonPlace;
@@ -153,7 +161,7 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
 
     const auto debut = HorlogeBench::now();
     std::vector<std::pair<int32_t, uint32_t>> ordre;
-    for (uint32_t c : g.Cours)
+    for (uint32_t c : aPlacer)
         ordre.emplace_back(UrgenceCours(c, DomainePlein, false, ponderations), c);
     std::stable_sort(ordre.begin(), ordre.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     PlacementInteractif() = 0;
@@ -172,7 +180,7 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
     PlacementInteractif() = 1;
 
     AState.PauseTiming();
-    m.PlacesGlouton = CompterPlacesBench(base, g.Cours);
+    m.PlacesGlouton = CompterPlacesBench(base, aPlacer);
     AState.ResumeTiming();
 
     const auto debutResolution = HorlogeBench::now();
@@ -181,9 +189,9 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
     const auto fin = HorlogeBench::now();
 
     AState.PauseTiming();
-    m.Cours = uint32_t(g.Cours.size());
-    m.PlacesFin = CompterPlacesBench(base, g.Cours);
-    m.Irremediables = CompterIrremediablesBench(base, g.Cours);
+    m.Cours = uint32_t(aPlacer.size());
+    m.PlacesFin = CompterPlacesBench(base, aPlacer);
+    m.Irremediables = CompterIrremediablesBench(base, aPlacer);
     m.Duree = std::chrono::duration<double>(fin - debut).count();
     m.DureeResolution = std::chrono::duration<double>(fin - debutResolution).count();
     m.Evaluations = evaluation.Evaluations;
@@ -265,6 +273,17 @@ void BM_PlacementBaseSerreeToutesPasses(benchmark::State& state)
     PublierMesureBench(state, m);
 }
 BENCHMARK(BM_PlacementBaseSerreeToutesPasses)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Half the courses of the tight timetable as generated taken off and placed again: the courses
+// left in place keep room for the blockers a trial evicts.
+void BM_PlacementBaseSerreeMoitie(benchmark::State& state)
+{
+    TypeMesurePlacementBench m;
+    for (auto _ : state)
+        m = PlacerBaseBench(state, TaillesSerreesBench(uint32_t(state.range(0))), BudgetLargeBench, 2, 2);
+    PublierMesureBench(state, m);
+}
+BENCHMARK(BM_PlacementBaseSerreeMoitie)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The budget in milliseconds is the second argument.
 void BM_PlacementBaseSerreeBudget(benchmark::State& state)
