@@ -1,5 +1,6 @@
 #include "solver/placement/EnvironnementSolveur.h"
 
+#include "platform/system/MessagesEnAttente.h"
 #include "solver/contexte/ContexteMaster.h"
 
 namespace orv {
@@ -19,6 +20,11 @@ IEnvironnementSolveur* GEnvironnementSolveur = nullptr;
 TypePonderationsCalculateur TEnvironnementSolveurParDefaut::PonderationsCalculateur()
 {
     return TContexteMasterOV::PonderationsParDefaut();
+}
+
+void TEnvironnementSolveurParDefaut::TraiterMessagesEnAttente()
+{
+    ::orv::TraiterMessagesEnAttente();
 }
 
 IEnvironnementSolveur& DonnerEnvironnementSolveur()

@@ -6,7 +6,8 @@
 // operation holds the user-interface thread, and the deselection of the lines of the list of
 // courses. Until a layer installs its own, a default object answers: exclusive mode granted,
 // every week processed, the default calculator weighting, no fixed course split, no placement
-// on public holidays, no locked state, and nothing to do for the rest.
+// on public holidays, no locked state, pending events processed by the process-wide event
+// processing (platform/system/MessagesEnAttente.h), and nothing to do for the rest.
 //
 //   DefinirEnvironnementSolveur(&monEnvironnement);   // the application, at start-up
 //   DonnerEnvironnementSolveur().DomaineTraitement();
@@ -40,7 +41,7 @@ public:
     virtual TypePonderationsCalculateur PonderationsCalculateur() = 0;
     // The user operation of the following changes, for the connected user's copy.
     virtual void SetOperation(TypeOperationUtilisateur AOperation) = 0;
-    // Lets the application process pending events.
+    // Lets the application process pending events (and its hooks around them).
     virtual void TraiterMessagesEnAttente() = 0;
     // Deselects the lines of the current list when it is the list of courses.
     virtual void DeselectionnerListeCours() = 0;
@@ -56,7 +57,7 @@ public:
     TypeEnsembleEtatCours EtatsOuLeVerrouillageEstActif() override { return {}; }
     TypePonderationsCalculateur PonderationsCalculateur() override;
     void SetOperation(TypeOperationUtilisateur) override {}
-    void TraiterMessagesEnAttente() override {}
+    void TraiterMessagesEnAttente() override;
     void DeselectionnerListeCours() override {}
 };
 

@@ -18,8 +18,10 @@
 #include "solver/testing/BaseSolveurEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ class TProgressionSolutionneurEssai : public TObjetInterfacable, public virtual 
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IProgressionSolutionneur, IInterruptible)
-    bool Interruption() override { return false; }
+    bool Interruption() override { return Interrompre; }
     void IndiquerPasse(uint32_t APasse, uint32_t APasseMax) override { Passes.push_back({APasse, APasseMax}); }
     void AfficherEtat(uint32_t ADepart, uint32_t AReste, uint32_t AIrrem, uint32_t ATraite, uint32_t APasse) override
     {
@@ -56,6 +58,7 @@ public:
     }
     void EtatModifie() override { ++Modifies; }
 
+    bool Interrompre = false;
     std::vector<std::array<uint32_t, 2>> Passes;
     std::vector<std::array<uint32_t, 5>> Etats;
     int32_t Modifies = 0;
@@ -231,6 +234,20 @@ TEST_F(ResolutionEssai, LesChargesComptentSemainesParDureeDesCoursEnEchec)
     ReinitialiserRaisonsEchecDomaine(DomainePlein);
     EXPECT_EQ(Lire(a).RaisonEchec, TypeRaisonEchec::Indetermine);
     EXPECT_EQ(Lire(a).NumeroRessourceEchec, 0u);
+}
+
+// The interruption button of the progress window is an event: it is seen because the
+// resolution lets pending events be processed before each course.
+TEST_F(ResolutionEssai, UneInterruptionEnAttenteDansLaFileDEvenementsArreteLaResolution)
+{
+    Construire(true);
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] { Progression->Interrompre = true; });
+    EXPECT_FALSE(LancerResolutionEchecs(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 2));
+    EXPECT_TRUE(Progression->Interrompre);
+    EXPECT_EQ(Lire(A).Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(Lire(B).Place, P0);
+    EXPECT_EQ(Lire(C).Place, P1);
+    EXPECT_EQ(Transactions->GetTransactionCourante(), nullptr);
 }
 
 // ---- place-and-arrange and the rearrangement
