@@ -6,26 +6,52 @@
 //   PlacementBaseFacile: the easy bases of the generator (weeks about a fifth full), where the
 //       greedy pass places every course: the speed of the evaluation and placement alone.
 //   PlacementBaseSerree: tight bases (see TIGHT below: resources nearly full, unavailabilities
-//       on places the generator left free), where the greedy pass leaves courses in failure
-//       and the best-place search, its trials, rollbacks and evictions do the rest. A
-//       complete timetable exists (the base as generated).
+//       on places the generator left free), where the greedy pass leaves about a tenth of the
+//       courses in failure and the best-place search, its trials, rollbacks and evictions
+//       take over. A complete timetable exists (the base as generated).
 //   PlacementBaseSerreeMoitie: one course in two of the tight timetable as generated taken off
 //       and placed again (the others stay): blockers evicted by a trial can go back where the
-//       generator had them, so the search succeeds where the first run cannot.
-//   PlacementBaseSerreeToutesPasses: the tight run with no limit on the passes of the resolution
-//       (each pass allows one level of eviction more).
-//   PlacementBaseSerreeBudget: the same (two passes), with a short wall-time budget on the resolution; the
-//       budget raises the interruption flag through the progress interface, and the run must
-//       stop within one trial.
+//       generator had them, so the search succeeds where the run from scratch cannot.
+//   PlacementBaseSerreeToutesPasses: the tight run with no limit on the passes of the
+//       resolution (each pass allows one level of eviction more).
+//   PlacementBaseSerreeBudget: the tight run (two passes) with a wall-time budget of 25 ms on
+//       the resolution; the budget raises the interruption flag through the progress
+//       interface, and the run must stop within one trial.
 //
-// Counters: the share of courses placed after the greedy pass and at the end, courses placed a
-// second (placed at the end over the whole time), evaluations, trials and rollbacks per placed
-// course, the time of the resolution alone, the courses left in failure with a reason; for the
-// budget, whether the flag rose, the time from the end of the budget to the resolution's return
-// and (at most) the trials begun after the end of the budget. The time is the whole run.
+// Counters, over the courses the run places: the share placed after the greedy pass
+// (part_glouton) and at the end (part_placee), courses placed a second (placed at the end over
+// the whole time), evaluations, trials and rollbacks per placed course, the time of the
+// resolution alone, the courses left in failure with a reason (irremediables); for the budget,
+// whether the flag rose, the time from the end of the budget to the resolution's return
+// (arret_ms) and, at most, the trials begun after the end of the budget. The time is the whole
+// run (greedy pass and resolution; the base is made outside it).
 //
-// Measured: see the figures at the end of this comment (figures move with the load of the
-// machine; run it on a Release build).
+// Measured (Release, medians of 3 runs, wall time; 8 cores shared with other builds, load
+// average about 3; the figures move with the load):
+//                        courses  greedy  final   courses/s  eval.  trials  rollb.  resol.  total
+//   Facile                  200    100 %   100 %    4,100     1.0    0       0       0 ms    49 ms
+//                         1,600    100 %   100 %    3,650     1.0    0       0       0 ms   440 ms
+//   Serree                  200   90.0 %  91.0 %    2,130     5.4    1.41    2.97    56 ms    86 ms
+//                           400   90.8 %  90.8 %    2,590     3.7    0.84    1.87    75 ms   141 ms
+//                           800   91.5 %  91.6 %    2,990     3.2    0.70    1.56   119 ms   246 ms
+//                         1,600   89.8 %  89.9 %    3,580     3.1    0.64    1.47   194 ms   403 ms
+//   SerreeMoitie            100   95.0 %  96.0 %    5,900     1.6    0.21    0.42     3 ms    17 ms
+//     (courses placed       200   97.0 %  99.5 %    6,440     1.3    0.10    0.12     3 ms    31 ms
+//      again, of a base     400   98.0 %  99.3 %    6,400     1.2    0.08    0.12     5 ms    63 ms
+//      twice that size)     800   97.3 %  98.8 %    5,870     1.2    0.08    0.11    14 ms   135 ms
+//   SerreeToutesPasses      200   90.0 %  91.0 %    2,660     5.7    1.50    3.23    45 ms    69 ms
+//                         1,600   89.8 %  89.9 %    3,480     3.3    0.69    1.63   216 ms   413 ms
+//   SerreeBudget (25 ms)    800: the flag rose, the resolution returned 0.05 ms after the end
+//                                of the budget, no trial begun after it;
+//                         1,600: 0.05 ms after, at most one trial begun after it.
+// Per placed course: evaluations, trials, rollbacks. From scratch the resolution places about
+// 1 % of the greedy pass's failures on the tight bases, and further passes add nothing (every
+// course left ends with a reason): in a tight base an evicted blocker finds no free place (at the
+// last level a course only takes a free place; deeper, a place may have 2 blockers at most, and
+// places of a nearly full base have more). When half the courses stay where the generator put
+// them, the resolution places a half to five sixths of the failures. The search is not slow:
+// the resolution of 1,600 courses takes about 0.2 s; a profile shows no single hot spot (the
+// evaluation's occupation, cousinages and symptom categorisation, a few per cent each).
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "business/testing/GenerateurBaseEssai.h"
