@@ -47,8 +47,10 @@
 // Per placed course: evaluations, trials, rollbacks. From scratch the resolution places few of
 // the greedy pass's failures on the tight bases (2 of 20 at 200 courses, 1 of 163 at 1,600),
 // and further passes add nothing (every course left ends with a reason): an evicted blocker
-// finds no free place (at the last level a course only takes a free place; below it a place
-// may have 2 blockers at most, and the places of a nearly full base have more). When half the
+// finds no place to try (at the last level a course only takes a free place; below it a place
+// may have 2 blockers at most, and the places of a nearly full base have more); the solver's
+// trace of the 1,600-course run shows 911 of the 913 searches of evicted blockers ending with
+// no place to try. When half the
 // courses stay where the generator put them, the resolution places a fifth to five sixths of
 // the failures (1 of 5, 5 of 6, 5 of 8, 12 of 22). The search is not slow:
 // the resolution of 1,600 courses takes about 0.2 s; a profile shows no single hot spot (the
