@@ -9,6 +9,33 @@
 //
 //   test::TBaseEssaiGeneree g({.Graine = 7, .NombreRelationsVisees = 10000});
 //   g.Cours.size();   // the courses made, every one placed
+//
+// With its options at their defaults the generator makes the easy bases above (one teacher,
+// class and room per 20 courses: weeks about a fifth full, where a greedy placement places
+// every course). The options make tight bases, where a greedy placement leaves courses in
+// failure, while the base as generated stays a complete timetable:
+//   - RemplissageVise (percent, 0: off): the share of each teacher's, class's and room's week
+//     the courses should fill; the numbers of resources follow from it (fewer resources for the
+//     same courses). A tight base draws each course's place first, then for each of its roles
+//     a resource of the kind drawn that is free there, and keeps drawing until it has the number
+//     of courses asked (at most four draws a course: a draw that finds nothing free is dropped
+//     and counted in CoursAbandonnes). It also models what the placement checks: the two parts
+//     of a class may run at once (the easy base keeps them apart), and a course on a group
+//     holds a relation to each member of the group as well, as the application stores it.
+//     Every course made is placed where all it occupies is free, so the timetable holds.
+//   - PlacesParJour (0: the test base's 20): a shorter day, hence a smaller week for the same
+//     courses, with fewer ways to place each of them.
+//   - PourcentDeuxPlaces (50 by default): the share of two-place courses; longer courses find
+//     fewer free runs.
+//   - PourcentIndisponible (percent, 0: none): once every course is made, each place where a
+//     teacher or a single room is free every week becomes unavailable for it with that chance
+//     (runs of places of one day stored as one range, on every week; listed in
+//     Indisponibilites). Only places free every week are taken, so the timetable as generated
+//     breaks none of them.
+//
+//   // About a tenth of the courses left in failure by a greedy placement:
+//   test::TBaseEssaiGeneree g({.Graine = 11, .NombreRelationsVisees = 2800, .RemplissageVise = 95,
+//                              .PlacesParJour = 6, .PourcentDeuxPlaces = 70, .PourcentIndisponible = 50});
 
 #include "business/testing/BaseEssaiRelations.h"
 
@@ -20,9 +47,23 @@ namespace orv::test {
 struct TypeTaillesBaseGeneree
 {
     uint32_t Graine = 1;
-    // About how many course relations to make (three or four per course); the numbers of
+    // About how many course relations to make (three or four per course, more for a course on
+    // a group of a tight base): the base has 2/7 of that many courses, and the numbers of
     // resources follow from it.
     uint32_t NombreRelationsVisees = 1000;
+    // Tight bases (see above); 0, 0, 50, 0 give the easy base.
+    uint32_t RemplissageVise = 0;
+    uint32_t PlacesParJour = 0;
+    uint32_t PourcentDeuxPlaces = 50;
+    uint32_t PourcentIndisponible = 0;
+};
+
+// An unavailability the generator made: the resource, its first and last place (every week).
+struct TypeIndisponibiliteGeneree
+{
+    uint32_t Ressource = 0;
+    uint32_t PlaceDebut = 0;
+    uint32_t PlaceFin = 0;
 };
 
 class TBaseEssaiGeneree : public TBaseEssaiVide
@@ -37,6 +78,7 @@ public:
     uint32_t NombreRelations = 0;
     // Courses the generator could not place and did not make.
     uint32_t CoursAbandonnes = 0;
+    std::vector<TypeIndisponibiliteGeneree> Indisponibilites;
 };
 
 // The one generated base of a benchmark run, of that many course relations (seed 1): made again
