@@ -40,6 +40,12 @@ if(ORV_SANITIZE)
   if(ORV_SANITIZE MATCHES "undefined")
     # An undefined behaviour stops the test that caused it instead of printing and going on.
     add_compile_options(-fno-sanitize-recover=undefined)
+    # The test sources themselves are compiled without UndefinedBehaviorSanitizer: its checks
+    # in the long test bodies (every assertion's temporaries) made a test object three times
+    # dearer to compile than AddressSanitizer alone, two thirds of the cold build. The libraries
+    # under test, test-support libraries included, keep both sanitizers, and the executables
+    # link both runtimes.
+    set(ORV_SANITIZE_TESTS -fno-sanitize=undefined)
   endif()
 endif()
 
@@ -214,7 +220,7 @@ function(orv_library target)
     if(ARG_GUI)
       target_link_libraries(${target}_tests PRIVATE Qt6::Widgets)
     endif()
-    target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS})
+    target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS} ${ORV_SANITIZE_TESTS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
     add_test(NAME ${target} COMMAND ${target}_tests --gtest_shuffle)
     set(_env ${ORV_TEST_ENV})
