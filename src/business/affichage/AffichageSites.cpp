@@ -18,15 +18,6 @@
 
 namespace orv {
 
-namespace {
-
-QRect RectSites(int AGauche, int AHaut, int ADroite, int ABas)
-{
-    return QRect(AGauche, AHaut, std::max(0, ADroite - AGauche), std::max(0, ABas - AHaut));
-}
-
-} // namespace
-
 TypeNomEtCouleur NomEtCouleurSite(uint32_t ANumeroSite)
 {
     TypeNomEtCouleur r;
@@ -85,7 +76,7 @@ TypeDispositionSites DispositionSitesAvecCarreCouleur(const QFontMetrics& AMetri
     if (AOptions.AvecChevrons && ANomsEtCouleurs.Nombre() > 0 && aucunVide) {
         const int l = AMetriques.horizontalAdvance(QStringLiteral("<< "));
         d.ChevronsOuvrants = true;
-        d.RectChevronsOuvrants = RectSites(gauche, haut, std::min(gauche + l, droite), bas);
+        d.RectChevronsOuvrants = RectBords(gauche, haut, std::min(gauche + l, droite), bas);
         gauche += l;
     }
 
@@ -94,7 +85,7 @@ TypeDispositionSites DispositionSitesAvecCarreCouleur(const QFontMetrics& AMetri
     const QString separateur = QStringLiteral(", ");
     for (int i = 0; i < ANomsEtCouleurs.Nombre(); ++i) {
         const TypeNomEtCouleur& item = ANomsEtCouleurs.GetElement(i);
-        TypeDispositionSites::Element e;
+        TypeElementBande e;
         if (i > 0) {
             const int debut = fin + 1, l = AMetriques.horizontalAdvance(separateur);
             if (debut + l >= droite - 1) {
@@ -102,7 +93,7 @@ TypeDispositionSites DispositionSitesAvecCarreCouleur(const QFontMetrics& AMetri
                 break;
             }
             e.AvecSeparateur = true;
-            e.Separateur = RectSites(debut, haut, debut + l, bas);
+            e.Separateur = RectBords(debut, haut, debut + l, bas);
             x = debut + l;
         }
         if (!item.Nom.isEmpty())
@@ -117,15 +108,15 @@ TypeDispositionSites DispositionSitesAvecCarreCouleur(const QFontMetrics& AMetri
         const int finItem = grille ? limite : std::min(texte + largeur, limite);
         e.Drapeaux = largeur > finItem - texte ? 0 : ADrapeaux;
         const bool enHaut = grille || AMetriques.height() >= ACellule.height() - 2;
-        e.RectTexte = RectSites(texte, enHaut ? haut : haut + 2, finItem, bas);
+        e.RectTexte = RectBords(texte, enHaut ? haut : haut + 2, finItem, bas);
         e.Couleur = item.Couleur;
         if (marque) {
             e.AvecMarque = true;
             if (grille) {
                 const int centre = largeur >= finItem - texte ? texte + 3 : texte + largeur / 2;
-                e.Marque = RectSites(centre - 3, haut + 1, std::min(centre + 4, limite), bas - 1);
+                e.Marque = RectBords(centre - 3, haut + 1, std::min(centre + 4, limite), bas - 1);
             } else {
-                e.Marque = RectSites(texte - 10, haut + 3, std::min(texte - 2, limite), std::min(bas - 3, haut + 3 + 13));
+                e.Marque = RectBords(texte - 10, haut + 3, std::min(texte - 2, limite), std::min(bas - 3, haut + 3 + 13));
             }
         }
         d.Elements.push_back(e);
@@ -135,7 +126,7 @@ TypeDispositionSites DispositionSitesAvecCarreCouleur(const QFontMetrics& AMetri
         const int l = AMetriques.horizontalAdvance(QStringLiteral(">> "));
         if (fin < droite && fin + l <= droite) {
             d.ChevronsFermants = true;
-            d.RectChevronsFermants = RectSites(fin, haut, droite, bas);
+            d.RectChevronsFermants = RectBords(fin, haut, droite, bas);
         }
     }
     return d;
@@ -161,13 +152,8 @@ void AfficherSitesAvecCarreCouleur(QPainter& APeintre, const QRect& ACellule, in
     const int hautTexte = Qt::AlignLeft | Qt::AlignTop;
     if (d.ChevronsOuvrants)
         APeintre.drawText(d.RectChevronsOuvrants, hautTexte, QStringLiteral("<< "));
-    for (const TypeDispositionSites::Element& e : d.Elements) {
-        if (e.AvecSeparateur)
-            APeintre.drawText(e.Separateur, hautTexte, QStringLiteral(", "));
-        if (e.AvecMarque)
-            DessinerMarqueCouleur(APeintre, e.Marque, e.Couleur);
-        if (!e.RectTexte.isEmpty())
-            APeintre.drawText(e.RectTexte, e.Drapeaux, e.Texte);
+    for (const TypeElementBande& e : d.Elements) {
+        DessinerElementBande(APeintre, e);
         APeintre.setBrush(pinceau);
         APeintre.setPen(plume);
     }

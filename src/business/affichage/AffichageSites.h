@@ -13,6 +13,7 @@
 // painter's brush and pen are put back. Reads the open base and its sites object; used from the
 // user-interface thread only.
 
+#include "business/affichage/ElementBande.h"
 #include "timetable/visu/NomEtCouleur.h"
 #include "timetable/visu/ParametresAffichage.h"
 #include "values/temps/Domaine.h"
@@ -43,18 +44,7 @@ struct TypeDispositionSites
 {
     bool ChevronsOuvrants = false;
     QRect RectChevronsOuvrants;
-    struct Element
-    {
-        bool AvecSeparateur = false;
-        QRect Separateur;
-        QString Texte;
-        QRect RectTexte;
-        int Drapeaux = 0;
-        bool AvecMarque = false;
-        QRect Marque;
-        TColor Couleur = 0;
-    };
-    std::vector<Element> Elements;
+    std::vector<TypeElementBande> Elements;
     bool ChevronsFermants = false;
     QRect RectChevronsFermants;
 };

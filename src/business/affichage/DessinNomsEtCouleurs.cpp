@@ -11,12 +11,6 @@ namespace orv {
 
 namespace {
 
-// A rectangle by its edges, right and bottom excluded, empty when they cross.
-QRect RectBords(int AGauche, int AHaut, int ADroite, int ABas)
-{
-    return QRect(AGauche, AHaut, std::max(0, ADroite - AGauche), std::max(0, ABas - AHaut));
-}
-
 int BordDroit(const QRect& ARect)
 {
     return ARect.x() + ARect.width();
@@ -28,6 +22,21 @@ int BordBas(const QRect& ARect)
 }
 
 } // namespace
+
+QRect RectBords(int AGauche, int AHaut, int ADroite, int ABas)
+{
+    return QRect(AGauche, AHaut, std::max(0, ADroite - AGauche), std::max(0, ABas - AHaut));
+}
+
+void DessinerElementBande(QPainter& APeintre, const TypeElementBande& AElement)
+{
+    if (AElement.AvecSeparateur)
+        APeintre.drawText(AElement.Separateur, Qt::AlignLeft | Qt::AlignTop, QStringLiteral(", "));
+    if (AElement.AvecMarque)
+        DessinerMarqueCouleur(APeintre, AElement.Marque, AElement.Couleur);
+    if (!AElement.RectTexte.isEmpty())
+        APeintre.drawText(AElement.RectTexte, AElement.Drapeaux, AElement.Texte);
+}
 
 void DessinerMarqueCouleur(QPainter& APeintre, const QRect& AMarque, TColor ACouleur)
 {
@@ -106,14 +115,8 @@ void DessinerNomsEtCouleurs(QPainter& APeintre, const QRect& ACellule, const Typ
     const std::vector<TypeElementBande> elements =
         DispositionNomsEtCouleurs(APeintre.fontMetrics(), ACellule, AOptions, ADrapeaux, AGenreAffichage,
                                   ANomsEtCouleurs, APeintre.font().italic());
-    for (const TypeElementBande& e : elements) {
-        if (e.AvecSeparateur)
-            APeintre.drawText(e.Separateur, Qt::AlignLeft | Qt::AlignTop, QStringLiteral(", "));
-        if (e.AvecMarque)
-            DessinerMarqueCouleur(APeintre, e.Marque, e.Couleur);
-        if (!e.RectTexte.isEmpty())
-            APeintre.drawText(e.RectTexte, e.Drapeaux, e.Texte);
-    }
+    for (const TypeElementBande& e : elements)
+        DessinerElementBande(APeintre, e);
     APeintre.setBrush(pinceau);
 }
 

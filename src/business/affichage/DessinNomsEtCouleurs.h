@@ -11,6 +11,7 @@
 // from 10 to 3 pixels left of the text; in lists a square from 11 to 3 pixels left of it, at
 // most 13 high. Each is outlined in the contrasting colour (CouleurTexteSurFond).
 
+#include "business/affichage/ElementBande.h"
 #include "business/affichage/LibellesAffichage.h"
 
 #include <QRect>
@@ -23,20 +24,6 @@ class QFontMetrics;
 class QPainter;
 
 namespace orv {
-
-// One item of a band as it is drawn: its separator (from the second item on), its text in its
-// rectangle with its flags, its mark.
-struct TypeElementBande
-{
-    bool AvecSeparateur = false;
-    QRect Separateur;
-    QString Texte;
-    QRect RectTexte;
-    int Drapeaux = 0;
-    bool AvecMarque = false;
-    QRect Marque;
-    TColor Couleur = 0;
-};
 
 // The items that fit in the cell, in order. AItalique: the font slants (5 more pixels per item).
 std::vector<TypeElementBande> DispositionNomsEtCouleurs(const QFontMetrics& AMetriques, const QRect& ACellule,
