@@ -133,22 +133,41 @@ void TIndexOccupation::OublierRessourcesDuCours(uint32_t ACours)
     }
 }
 
-void TIndexOccupation::SurCours(TPublisher*, const QStringList& AEvenement, void*)
+namespace {
+
+// What a change of the courses table or of their relations leaves stale in the index.
+enum class TypeChangementIndexe : uint8_t { Aucun, Tout, Article };
+
+TypeChangementIndexe ChangementIndexe(const QStringList& AEvenement, uint32_t& AArticle)
 {
-    uint32_t article = 0;
-    switch (TPublisherStd::OpEtArticle(AEvenement, article)) {
+    AArticle = 0;
+    switch (TPublisherStd::OpEtArticle(AEvenement, AArticle)) {
     case TypeOperation::cNotifGenerique:
-        // A rollback restored the table.
-        if (article == 0)
-            FParRessource.clear();
-        break;
+        // A rollback restored the whole table.
+        return AArticle == 0 ? TypeChangementIndexe::Tout : TypeChangementIndexe::Aucun;
     case TypeOperation::cNotifAvantModification:
     case TypeOperation::cNotifApresModification:
     case TypeOperation::cNotifAvantSuppression:
     case TypeOperation::cNotifApresCreation:
+        return TypeChangementIndexe::Article;
+    default:
+        return TypeChangementIndexe::Aucun;
+    }
+}
+
+} // namespace
+
+void TIndexOccupation::SurCours(TPublisher*, const QStringList& AEvenement, void*)
+{
+    uint32_t article = 0;
+    switch (ChangementIndexe(AEvenement, article)) {
+    case TypeChangementIndexe::Tout:
+        FParRessource.clear();
+        break;
+    case TypeChangementIndexe::Article:
         OublierRessourcesDuCours(article);
         break;
-    default:
+    case TypeChangementIndexe::Aucun:
         break;
     }
 }
@@ -156,21 +175,17 @@ void TIndexOccupation::SurCours(TPublisher*, const QStringList& AEvenement, void
 void TIndexOccupation::SurRelation(TPublisher*, const QStringList& AEvenement, void*)
 {
     uint32_t article = 0;
-    switch (TPublisherStd::OpEtArticle(AEvenement, article)) {
-    case TypeOperation::cNotifGenerique:
-        if (article == 0)
-            FParRessource.clear();
+    switch (ChangementIndexe(AEvenement, article)) {
+    case TypeChangementIndexe::Tout:
+        FParRessource.clear();
         break;
-    case TypeOperation::cNotifAvantModification:
-    case TypeOperation::cNotifApresModification:
-    case TypeOperation::cNotifAvantSuppression:
-    case TypeOperation::cNotifApresCreation: {
+    case TypeChangementIndexe::Article: {
         TArticle<TypeRelationCours>* relation = nullptr;
         if (FBase->XiRelationCours()->TryGetArticle(article, relation) && relation)
             Oublier(relation->Contenu.NumeroRessource);
         break;
     }
-    default:
+    case TypeChangementIndexe::Aucun:
         break;
     }
 }
