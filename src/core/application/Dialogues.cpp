@@ -31,7 +31,7 @@ public:
                        TOzMMsgDlgButtons ABoutons) override
     {
         qCInfo(LogDialogues).noquote() << ATitre << AMessage;
-        return Defaut(ABoutons);
+        return ReponseSansEcran(ABoutons);
     }
     int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t,
                                 TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons) override
@@ -43,24 +43,23 @@ public:
     {
         return std::make_unique<TFichePatienceSansEcran>(ACaption);
     }
-
-private:
-    static int32_t Defaut(TOzMMsgDlgButtons ABoutons)
-    {
-        if (ABoutons & MDBOK)
-            return mrOk;
-        if (ABoutons & MDBCancel)
-            return mrCancel;
-        if (ABoutons & MDBNo)
-            return mrNo;
-        return mrOk;
-    }
 };
 
 TDialoguesSansEcran GSansEcran;
 IDialoguesApplication* GDialogues = nullptr;
 
 } // namespace
+
+int32_t ReponseSansEcran(TOzMMsgDlgButtons ABoutons)
+{
+    if (ABoutons & MDBOK)
+        return mrOk;
+    if (ABoutons & MDBCancel)
+        return mrCancel;
+    if (ABoutons & MDBNo)
+        return mrNo;
+    return mrOk;
+}
 
 IDialoguesApplication& DonnerDialoguesApplication()
 {

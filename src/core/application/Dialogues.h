@@ -44,6 +44,9 @@ inline constexpr int32_t mrCancel = 2;
 inline constexpr int32_t mrYes = 6;
 inline constexpr int32_t mrNo = 7;
 
+// The answer of a box nobody can see: OK when offered, else Cancel, else No, else OK.
+int32_t ReponseSansEcran(TOzMMsgDlgButtons ABoutons);
+
 // The waiting box with its trace panel.
 class IFichePatience
 {

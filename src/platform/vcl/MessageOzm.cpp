@@ -23,17 +23,6 @@ bool EcranDisponibleOzm()
     return plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal");
 }
 
-int32_t ReponseSansEcranOzm(TOzMMsgDlgButtons ABoutons)
-{
-    if (ABoutons & MDBOK)
-        return mrOk;
-    if (ABoutons & MDBCancel)
-        return mrCancel;
-    if (ABoutons & MDBNo)
-        return mrNo;
-    return mrOk;
-}
-
 // The box shown on screen: the message (when any), the panel, then the buttons.
 int32_t AfficherBoiteAvecPanneau(const TypeDemandeOzmMessage& ADemande)
 {
@@ -80,7 +69,7 @@ int32_t ProcOzmMessageParDefaut(const TypeDemandeOzmMessage& ADemande)
 {
     if (EcranDisponibleOzm())
         return AfficherBoiteAvecPanneau(ADemande);
-    return ReponseSansEcranOzm(ADemande.Boutons);
+    return ReponseSansEcran(ADemande.Boutons);
 }
 
 TProcOzmMessage& ProcOzmMessageCourante()
