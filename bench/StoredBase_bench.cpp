@@ -38,7 +38,7 @@
 // logins already given would grow with the square of the homonyms; the reading must stay near
 // n log n (the in-memory indexes): 10^3, 10^4 and 10^5 students.
 
-#include "business/grille/MarquageModifications.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "storage/baseov/BaseOVNetEssai.h"

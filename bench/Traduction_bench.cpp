@@ -1,9 +1,9 @@
 // Txt_ is called thousands of times per screen: a hit takes one lock round-trip and allocates
 // nothing. Compared with a bare QHash lookup of the same keys, the reference of what a lookup
 // costs at the least.
-#include "core/traduction/ChangementDeLangue.h"
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/LangueFichier.h"
+#include "runtime/traduction/ChangementDeLangue.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/LangueFichier.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // without failure and give the same text. A crash, a sanitizer report, a stack exhausted by a
 // deep document or a refusal of our own document is a fault.
 
-#include "core/options/OptionsWrapper.h"
+#include "runtime/options/OptionsWrapper.h"
 #include "core/proprietes/DocumentXML.h"
 #include "core/proprietes/SauvegardeurXML.h"
 

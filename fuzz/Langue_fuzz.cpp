@@ -7,10 +7,10 @@
 // the module of a few locales: every module named must lie in the program's folder. A crash, a
 // sanitizer report, an exception out of a lookup or a module named outside the folder is a fault.
 
-#include "core/traduction/ChangementDeLangue.h"
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/LangueFichier.h"
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ChangementDeLangue.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/LangueFichier.h"
+#include "runtime/traduction/ResourceString.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
 

@@ -2,8 +2,8 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "core/application/Dialogues.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/ressources/Ressource.h"

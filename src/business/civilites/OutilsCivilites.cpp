@@ -2,8 +2,8 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
-#include "core/application/Dialogues.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/ServiceCivilite.h"
 #include "timetable/base/BaseXiOV.h"

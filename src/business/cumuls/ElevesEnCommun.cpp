@@ -2,9 +2,9 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/LiensPartie.h"
-#include "core/application/Dialogues.h"
+#include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"

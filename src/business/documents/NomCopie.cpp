@@ -1,6 +1,6 @@
 #include "business/documents/NomCopie.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 
 #include "business/effectifs/Messages.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
-#include "core/application/Dialogues.h"
+#include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the computed head-counts (resource strings 62950-62959).
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 
 namespace orv {
 

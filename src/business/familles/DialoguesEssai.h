@@ -2,7 +2,7 @@
 // Test helper of the rules that ask the user: message boxes and waiting boxes installed for the
 // life of the object, noting what they showed and answering questions as told.
 
-#include "core/application/Dialogues.h"
+#include "runtime/application/Dialogues.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the family rules that are the program's own resource strings.
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #include "business/occupation/OccupationRessource.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"

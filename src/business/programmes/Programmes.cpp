@@ -6,7 +6,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/programmes/ServicesProgrammes.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/Enveloppes.h"
 #include "domain/cursus/Programme.h"
 #include "domain/ressources/Ressource.h"

@@ -7,7 +7,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
 #include "business/relations/RelationRessources.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"

@@ -5,7 +5,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/services/FamillesEnveloppes.h"
-#include "core/application/ApplicationOV.h"
+#include "runtime/application/ApplicationOV.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "domain/parametres/ParametresConfiguration.h"

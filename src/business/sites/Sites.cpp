@@ -1,6 +1,6 @@
 #include "business/sites/Sites.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
 #include "domain/cours/Cours.h"

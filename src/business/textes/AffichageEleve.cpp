@@ -2,7 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Lieu.h"
 #include "platform/rtl/DateTime.h"

@@ -2,7 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/ModaliteAdmission.h"

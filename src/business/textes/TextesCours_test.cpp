@@ -1,4 +1,4 @@
-#include "business/grille/MarquageModifications.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/textes/TextesCours.h"
 #include "domain/cours/Cours.h"

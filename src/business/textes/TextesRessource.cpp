@@ -5,7 +5,7 @@
 #include "business/relations/RelationRessourceMatiere.h"
 #include "business/relations/RelationRessources.h"
 #include "business/textes/Civilites.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"

@@ -1,6 +1,6 @@
 #include "data/acces/EnveloppesPersonnes.h"
 
-#include "core/application/Dialogues.h"
+#include "runtime/application/Dialogues.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/Messages.h"
 #include "data/acces/ServiceOV_Personnes.h"

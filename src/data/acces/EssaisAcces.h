@@ -3,7 +3,7 @@
 // carry the class names the wrappers look for, a service list, and services that record every
 // call ("Operation(arguments)") and answer as the test says.
 
-#include "core/application/OutilsTest.h"
+#include "runtime/application/OutilsTest.h"
 #include "core/serialisation/Erreur.h"
 #include "data/acces/BaseOuverte.h"
 #include "data/acces/ServiceOV_Cursus.h"

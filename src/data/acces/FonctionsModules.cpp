@@ -1,7 +1,7 @@
 #include "data/acces/FonctionsModules.h"
 
-#include "core/application/Dialogues.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/InterfacesClient.h"
 #include "data/acces/ServiceOV_Cursus.h"

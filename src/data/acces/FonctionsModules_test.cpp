@@ -1,9 +1,9 @@
 #include "data/acces/FonctionsModules.h"
 
-#include "core/traduction/ChangementDeLangue.h"
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/LangueFichier.h"
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ChangementDeLangue.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/LangueFichier.h"
+#include "runtime/traduction/ModulesProcessus.h"
 #include "data/acces/EssaisAcces.h"
 #include "data/acces/InterfacesClient.h"
 

@@ -7,7 +7,7 @@
 
 namespace orv {
 
-void InitialiserModule_core_application();
+void InitialiserModule_runtime_application();
 
 void InitialiserModule_data_acces()
 {
@@ -15,7 +15,7 @@ void InitialiserModule_data_acces()
     if (initialise)
         return;
     initialise = true;
-    InitialiserModule_core_application();
+    InitialiserModule_runtime_application();
     InitialiserModule_data_basexi();
     InitialiserModule_data_reseau();
 }

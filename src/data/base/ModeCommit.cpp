@@ -1,6 +1,6 @@
 #include "data/base/ModeCommit.h"
 
-#include "core/application/ApplicationCommuneSarvex.h"
+#include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application's commit mode (IModeCommit, core/application): whether the changes of a
+// The application's commit mode (IModeCommit, runtime/application): whether the changes of a
 // transaction are committed without modification commands. The application's own mode,
 // TModeCommitApplication, always answers false; the application registers it at start-up under
 // IModeCommit when nothing else is registered (the data library installs its maker in

@@ -2,7 +2,7 @@
 
 #include "data/base/Module.h"
 
-#include "core/application/ApplicationCommuneSarvex.h"
+#include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/NetException.h"
 #include "data/base/CommandeModificationArticle.h"
@@ -16,7 +16,7 @@
 
 namespace orv {
 
-void InitialiserModule_core_application();
+void InitialiserModule_runtime_application();
 
 void InitialiserModule_data_base()
 {
@@ -25,7 +25,7 @@ void InitialiserModule_data_base()
         return;
     initialise = true;
 
-    InitialiserModule_core_application();
+    InitialiserModule_runtime_application();
     InitialiserModule_data_basexi();
     InitialiserModule_data_reseau();
     InitialiserModule_data_fichier();

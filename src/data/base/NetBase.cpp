@@ -1,7 +1,7 @@
 #include "data/base/NetBase.h"
 
-#include "core/application/JournauxEvenements.h"
-#include "core/application/ProceduresAttente.h"
+#include "runtime/application/JournauxEvenements.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/InformationApplication.h"
 #include "core/serialisation/DictionnaireConvertisseurs.h"

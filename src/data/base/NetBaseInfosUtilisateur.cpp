@@ -1,6 +1,6 @@
 // The users' settings files kept beside a base (TNetBase).
 
-#include "core/application/ProceduresAttente.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/fichier/FichierReseau.h"

@@ -1,7 +1,7 @@
 // Opening, locking, loading and creating a base (TNetBase).
 
-#include "core/application/JournauxEvenements.h"
-#include "core/application/ProceduresAttente.h"
+#include "runtime/application/JournauxEvenements.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "data/base/Messages.h"

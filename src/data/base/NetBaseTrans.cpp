@@ -1,6 +1,6 @@
 #include "data/base/NetBaseTrans.h"
 
-#include "core/application/JournauxEvenements.h"
+#include "runtime/application/JournauxEvenements.h"
 #include "core/fichiers/DisqueInfos.h"
 #include "core/serialisation/NetException.h"
 #include "data/base/CommandeModificationParametreBase.h"

@@ -1,6 +1,6 @@
 #include "data/base/BaseEssaiNet.h"
 
-#include "core/application/ApplicationCommuneSarvex.h"
+#include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/FSComplet.h"

@@ -1,8 +1,8 @@
 #include "data/cycle/CompactageNetBase.h"
 
-#include "core/application/CmdLine.h"
-#include "core/application/JournauxEvenements.h"
-#include "core/application/ProceduresAttente.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/JournauxEvenements.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "core/serialisation/Stream.h"

@@ -2,8 +2,8 @@
 // process), loading, creation, conversion of an older layout, saving, save-as, copies,
 // companion and users' settings files, archives, deletion and compaction.
 
-#include "core/application/CmdLine.h"
-#include "core/application/ProceduresAttente.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "core/serialisation/Erreur.h"
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"

@@ -2,11 +2,11 @@
 
 #include "data/selection/Module.h"
 
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ModulesProcessus.h"
 
 namespace orv {
 
-void InitialiserModule_core_application();
+void InitialiserModule_runtime_application();
 
 void InitialiserModule_data_selection()
 {
@@ -14,7 +14,7 @@ void InitialiserModule_data_selection()
     if (initialise)
         return;
     initialise = true;
-    InitialiserModule_core_application();
+    InitialiserModule_runtime_application();
     TModulesProcessus::DeclarerResourceStrings({&SrvFicheSelection_RS_Annuler, &SrvFicheSelection_RS_Valider});
 }
 

@@ -1,8 +1,8 @@
 #include "data/selection/SrvFicheSelection.h"
 
-#include "core/application/ApplicationSarvex.h"
-#include "core/application/Dialogues.h"
-#include "core/traduction/ResourceString.h"
+#include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/ResourceString.h"
 #include "data/selection/ListeSelection.h"
 #include "data/selection/Messages.h"
 #include "data/selection/Module.h"

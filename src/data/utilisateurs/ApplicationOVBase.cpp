@@ -1,6 +1,6 @@
 #include "data/utilisateurs/ApplicationOVBase.h"
 
-#include "core/application/ChangementApplication.h"
+#include "runtime/application/ChangementApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "data/basexi/ListeNetBases.h"

@@ -12,7 +12,7 @@
 // The graphical client's application (TApplicationClientGraphique) derives from it and answers
 // the targets of the news.
 
-#include "core/application/ApplicationOV.h"
+#include "runtime/application/ApplicationOV.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "values/numerique/LoginCrypte.h"
 

@@ -1,8 +1,8 @@
 #include "data/utilisateurs/ApplicationOVBase.h"
 
-#include "core/application/ChaineDemarrage.h"
-#include "core/application/ChangementApplication.h"
-#include "core/application/OutilsTest.h"
+#include "runtime/application/ChaineDemarrage.h"
+#include "runtime/application/ChangementApplication.h"
+#include "runtime/application/OutilsTest.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "data/basexi/ListeNetBases.h"

@@ -1,6 +1,6 @@
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 
-#include "core/application/Dialogues.h"
+#include "runtime/application/Dialogues.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"

@@ -1,7 +1,7 @@
 // The users file (opened read-only when another process writes it, created when missing, never
 // overwritten by a failed import), the connected user, and the graphical client's application.
 
-#include "core/application/Dialogues.h"
+#include "runtime/application/Dialogues.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/Stream.h"

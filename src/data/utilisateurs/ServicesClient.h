@@ -2,7 +2,7 @@
 // What the graphical client's application needs of the screens, which register their
 // implementations in the extension registry (each accessor answers nothing while none is
 // registered); the program's message boxes and waiting box are the application layer's
-// (core/application/Dialogues.h):
+// (runtime/application/Dialogues.h):
 //
 //   - IFabriqueMoteursAffichage: the three display engines of the main window, the settings and
 //     the preferences, and the process-wide contextual menu;

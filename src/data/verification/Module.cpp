@@ -2,13 +2,13 @@
 
 #include "data/verification/Module.h"
 
-#include "core/application/ApplicationSarvex.h"
+#include "runtime/application/ApplicationSarvex.h"
 #include "data/basexi/Module.h"
 #include "data/verification/ServiceVerifiables.h"
 
 namespace orv {
 
-void InitialiserModule_core_application();
+void InitialiserModule_runtime_application();
 
 void InitialiserModule_data_verification()
 {
@@ -16,7 +16,7 @@ void InitialiserModule_data_verification()
     if (initialise)
         return;
     initialise = true;
-    InitialiserModule_core_application();
+    InitialiserModule_runtime_application();
     InitialiserModule_data_basexi();
     TApplicationDBSarvex::DefinirProcVerification([](bool AValeur) { TSingletonVerifiables::SetServiceActif(AValeur); });
 }

@@ -1,6 +1,6 @@
 #include "data/verification/ServiceVerifiables.h"
 
-#include "core/application/ApplicationSarvex.h"
+#include "runtime/application/ApplicationSarvex.h"
 #include "core/objet/ListeObjets.h"
 #include "data/verification/EntreeUtilisateur.h"
 #include "data/verification/Messages.h"

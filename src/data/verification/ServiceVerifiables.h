@@ -9,7 +9,7 @@
 //   TSingletonVerifiables::SetServiceActif(false);       // the application switches it off
 //   TSingletonVerifiables::Enlever(verificateurBase);
 
-#include "core/application/ServicesApplication.h"
+#include "runtime/application/ServicesApplication.h"
 #include "core/objet/StockageDonnees.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "data/verification/ServiceVerifiables.h"
 
-#include "core/application/ApplicationSarvex.h"
+#include "runtime/application/ApplicationSarvex.h"
 #include "data/verification/EssaisVerification.h"
 #include "data/verification/Verifiable.h"
 

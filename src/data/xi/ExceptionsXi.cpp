@@ -1,6 +1,6 @@
 #include "data/xi/ExceptionsXi.h"
 
-#include "core/application/OptionsLibrairies.h"
+#include "runtime/application/OptionsLibrairies.h"
 #include "data/xi/Messages.h"
 #include "data/xi/XiClientServeur.h"
 

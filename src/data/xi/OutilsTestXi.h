@@ -1,7 +1,7 @@
 #pragma once
 // Records and helpers shared by the tests of the in-memory tables.
 
-#include "core/application/OptionsLibrairies.h"
+#include "runtime/application/OptionsLibrairies.h"
 #include "values/types/DescripteurType.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "data/xi/XiCourant.h"
 
-#include "core/application/OptionsLibrairies.h"
+#include "runtime/application/OptionsLibrairies.h"
 #include "data/xi/IndexXi.h"
 
 #include <cstring>

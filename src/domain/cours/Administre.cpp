@@ -1,6 +1,6 @@
 #include "domain/cours/Administre.h"
 
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ModulesProcessus.h"
 #include "values/types/DescripteurType.h"
 
 namespace orv {

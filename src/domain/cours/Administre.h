@@ -4,7 +4,7 @@
 // that order is the record's declared comparer, so a field of this type can be an index key.
 
 #include "core/serialisation/BaseComparer.h"
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "domain/enums/EnsembleEnum.h"
 
 #include <QString>

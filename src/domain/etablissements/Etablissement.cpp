@@ -1,6 +1,6 @@
 #include "domain/etablissements/Etablissement.h"
 
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ModulesProcessus.h"
 #include "domain/etablissements/GenreEtablissement.h"
 #include "values/types/DescripteurType.h"
 

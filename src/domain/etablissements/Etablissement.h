@@ -4,7 +4,7 @@
 // included), kind and the settings of the exports. The table keeps the number of the main
 // establishment, which cannot be deleted once known.
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "data/xi/XiClientServeurType.h"
 #include "values/numerique/Type_OrigineConstruction.h"
 

@@ -1,7 +1,7 @@
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 
 #include "core/outils/Chaines.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/fichierexterne/Messages.h"
 
 #include <QFileInfo>

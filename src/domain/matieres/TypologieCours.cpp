@@ -1,6 +1,6 @@
 #include "domain/matieres/TypologieCours.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Locale.h"
 #include "values/types/DescripteurType.h"

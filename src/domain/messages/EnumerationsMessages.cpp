@@ -2,7 +2,7 @@
 
 #include "core/outils/Chaines.h"
 #include "core/serialisation/TypeInfo.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/messages/Messages.h"
 #include "platform/rtl/Exception.h"
 

@@ -1,6 +1,6 @@
 #include "domain/temps/JourOV.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "platform/rtl/Locale.h"
 
 #include <array>

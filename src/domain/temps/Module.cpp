@@ -9,7 +9,7 @@
 
 namespace orv {
 
-void InitialiserModule_core_traduction();
+void InitialiserModule_runtime_traduction();
 
 void InitialiserModule_domain_temps()
 {
@@ -19,7 +19,7 @@ void InitialiserModule_domain_temps()
     initialise = true;
 
     InitialiserModule_domain_parametres();
-    InitialiserModule_core_traduction();
+    InitialiserModule_runtime_traduction();
 
     EnregistrerClasse<TParametresTemps>();
     EnregistrerClasse<EExceptionParametresTemps>();

@@ -1,7 +1,7 @@
 #include "domain/temps/SemaineEtPlace.h"
 
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/ModulesProcessus.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/Messages.h"
 #include "platform/rtl/Exception.h"

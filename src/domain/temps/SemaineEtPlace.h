@@ -12,7 +12,7 @@
 //
 // Positions are ordered by week, then by place; the context is never compared.
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "domain/temps/JourOV.h"
 #include "values/temps/Domaine.h"
 

@@ -6,11 +6,11 @@
 //   t.Charger({{"SupConstLundi", "lundi"}});   // Txt_(u"SupConstLundi") == "lundi"
 
 #include "core/outils/EntitesSgml.h"
-#include "core/traduction/ChangementDeLangue.h"
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/HooksTraduction.h"
-#include "core/traduction/LangueFichier.h"
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ChangementDeLangue.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/HooksTraduction.h"
+#include "runtime/traduction/LangueFichier.h"
+#include "runtime/traduction/ModulesProcessus.h"
 
 #include <QDir>
 #include <QFile>

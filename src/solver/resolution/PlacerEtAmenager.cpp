@@ -5,7 +5,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"

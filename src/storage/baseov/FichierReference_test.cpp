@@ -10,7 +10,7 @@
 //   ORV_REECRIRE_REFERENCES=1 ctest --test-dir build -R orv_storage_baseov
 // then look at the difference and commit it.
 
-#include "business/grille/MarquageModifications.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
 #include "storage/baseov/BaseOVCompleteEssai.h"
 #include "storage/baseov/BaseOVNetEssai.h"

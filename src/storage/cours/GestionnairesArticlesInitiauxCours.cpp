@@ -1,6 +1,6 @@
 #include "storage/cours/GestionnairesArticlesInitiauxCours.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/ServicesOV.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"

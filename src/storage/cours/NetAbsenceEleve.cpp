@@ -1,6 +1,6 @@
 #include "storage/cours/NetAbsenceEleve.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"

@@ -1,7 +1,7 @@
 #include "storage/cours/NetCours.h"
 
-#include "business/grille/ConversionGrille.h"
-#include "business/grille/MarquageModifications.h"
+#include "timetable/grille/ConversionGrille.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "data/basexi/BaseXi.h"
 #include "data/utilisateurs/OperationUtilisateur.h"
 #include "domain/matieres/Matiere.h"

@@ -1,5 +1,5 @@
-#include "business/grille/ConversionGrille.h"
-#include "business/grille/MarquageModifications.h"
+#include "timetable/grille/ConversionGrille.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/cours/BaseNetCoursEssai.h"

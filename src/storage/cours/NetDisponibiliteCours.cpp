@@ -1,6 +1,6 @@
 #include "storage/cours/NetDisponibiliteCours.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/cours/Cours.h"

@@ -1,6 +1,6 @@
 #include "storage/cursus/NetMatiere.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "domain/referentiel/CopieUtilisateur.h"

@@ -1,4 +1,4 @@
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/cursus/BaseCursusEssai.h"

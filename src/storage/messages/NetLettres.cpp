@@ -2,7 +2,7 @@
 
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/NetException.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/NetBaseMonoFichier.h"

@@ -1,7 +1,7 @@
 #include "storage/messages/internal/OutilsMessages.h"
 
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/ModulesProcessus.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"

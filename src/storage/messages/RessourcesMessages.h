@@ -1,7 +1,7 @@
 #pragma once
 // The translatable texts of the stored message tables (identifiers 62900-62949).
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 // The parameter section inside a whole single-file base: written by the base file's formatter
 // with its data items after it, and read back through the same formatter.
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/monofichier/BaseFichierEssai.h"
 #include "storage/parametres/BaseParametresEssai.h"
 

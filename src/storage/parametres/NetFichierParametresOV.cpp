@@ -1,6 +1,6 @@
 #include "storage/parametres/NetFichierParametresOV.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "data/base/NetParametresBase.h"
 #include "data/base/OutilsErreurs.h"

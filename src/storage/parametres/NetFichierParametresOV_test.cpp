@@ -1,6 +1,6 @@
 #include "storage/parametres/NetFichierParametresOV.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "storage/parametres/BaseParametresEssai.h"
 
 #include <QColor>

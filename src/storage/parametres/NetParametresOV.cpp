@@ -1,6 +1,6 @@
 #include "storage/parametres/NetParametresOV.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"

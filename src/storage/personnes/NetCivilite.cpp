@@ -1,6 +1,6 @@
 #include "storage/personnes/NetCivilite.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "data/basexi/BaseXi.h"
 #include "data/base/OutilsErreurs.h"

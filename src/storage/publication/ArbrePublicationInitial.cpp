@@ -3,9 +3,9 @@
 
 #include "storage/publication/GestionnaireArticlesInitiauxPublicationSurInternet.h"
 
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/ModulesProcessus.h"
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ResourceString.h"
 #include "storage/publication/RessourcesPublication.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 #pragma once
 // The translatable texts of the default publication settings (identifiers 62800-62849).
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 
 namespace orv {
 

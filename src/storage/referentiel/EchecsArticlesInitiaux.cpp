@@ -1,6 +1,6 @@
 #include "storage/referentiel/EchecsArticlesInitiaux.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "data/base/OutilsErreurs.h"
 #include "platform/rtl/Format.h"
 #include "storage/referentiel/Messages.h"

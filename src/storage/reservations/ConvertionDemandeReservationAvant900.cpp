@@ -1,8 +1,8 @@
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 
 #include "core/serialisation/DictionnaireConvertisseurs.h"
-#include "core/traduction/ModulesProcessus.h"
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ModulesProcessus.h"
+#include "runtime/traduction/ResourceString.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"

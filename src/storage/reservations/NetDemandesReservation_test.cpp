@@ -2,7 +2,7 @@
 #include "storage/reservations/NetDemandeReservation.h"
 #include "storage/reservations/NetRelationsDemandeReservation.h"
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "core/serialisation/DictionnaireConvertisseurs.h"
 #include "core/serialisation/Resultat.h"
 #include "data/acces/ServicesOV.h"

@@ -1,7 +1,7 @@
 #include "storage/ressources/NetDisponibiliteRessource.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/ressources/GenreDisponibilite.h"

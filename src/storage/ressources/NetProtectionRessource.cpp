@@ -1,7 +1,7 @@
 #include "storage/ressources/NetProtectionRessource.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"

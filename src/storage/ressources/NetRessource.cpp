@@ -17,7 +17,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Partition.h"
 #include "domain/temps/ParametresTemps.h"
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "platform/rtl/Format.h"
 #include "storage/personnes/ConstructionStructure.h"
 #include "storage/ressources/Messages.h"

@@ -1,4 +1,4 @@
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Site.h"

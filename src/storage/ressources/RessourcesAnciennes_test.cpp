@@ -1,6 +1,6 @@
 // Resources of bases older than 8.0.99 and what their reading leaves to convert.
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/referentiel/Calendrier.h"

@@ -1,6 +1,6 @@
 // The stored relations, protections, availabilities and quotas of the resources.
 
-#include "business/grille/ConversionGrille.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"

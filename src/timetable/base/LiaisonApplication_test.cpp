@@ -1,5 +1,5 @@
-#include "core/application/ChaineDemarrage.h"
-#include "core/application/OutilsTest.h"
+#include "runtime/application/ChaineDemarrage.h"
+#include "runtime/application/OutilsTest.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ApplicationOVBase.h"
 #include "timetable/base/BaseOVEssai.h"

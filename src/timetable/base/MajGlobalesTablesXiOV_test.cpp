@@ -1,7 +1,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
-#include "business/grille/ConversionGrille.h"
-#include "business/grille/MarquageModifications.h"
+#include "timetable/grille/ConversionGrille.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
 #include "data/basexi/ListeNetBases.h"

@@ -2,8 +2,8 @@
 
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/NetException.h"
-#include "core/traduction/Dictionnaire.h"
-#include "core/traduction/ModulesProcessus.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/ModulesProcessus.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/IntText.h"

@@ -12,7 +12,7 @@
 // A grid of more than 144 places a day, or outside 1 to 60 places an hour, is refused before any
 // label is written (EExceptionParametresTemps): the labels hold 145 slots per position.
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/parametres/ParametresBaseOV.h"
 #include "domain/temps/SemaineEtPlace.h"

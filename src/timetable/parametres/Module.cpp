@@ -14,7 +14,7 @@
 
 namespace orv {
 
-void InitialiserModule_core_options();
+void InitialiserModule_runtime_options();
 
 void InitialiserModule_timetable_parametres()
 {
@@ -25,7 +25,7 @@ void InitialiserModule_timetable_parametres()
 
     InitialiserModule_domain_temps();
     InitialiserModule_data_basexi();
-    InitialiserModule_core_options();
+    InitialiserModule_runtime_options();
 
     EnregistrerClasse<TParametresLibelleHeure>();
     EnregistrerClasse<TParametresDemiPension>();

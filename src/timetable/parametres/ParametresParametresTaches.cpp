@@ -1,8 +1,8 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 
-#include "core/application/Horloge.h"
-#include "core/options/OptionsWrapperDebug.h"
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/application/Horloge.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "timetable/parametres/Messages.h"

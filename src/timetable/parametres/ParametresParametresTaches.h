@@ -9,7 +9,7 @@
 // of teachers); the automatic-save setters store without any command. Dates of a new base come
 // from the block's clock (the current time unless a test gives its own).
 
-#include "core/application/SauvegardeAutomatique.h"
+#include "runtime/application/SauvegardeAutomatique.h"
 #include "data/sql/StructureTable.h"
 #include "domain/parametres/ParametresBaseOV.h"
 

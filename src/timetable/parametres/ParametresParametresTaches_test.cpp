@@ -1,6 +1,6 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 
-#include "core/options/OptionsWrapperDebug.h"
+#include "runtime/options/OptionsWrapperDebug.h"
 #include "domain/parametres/TestParametres.h"
 #include "domain/temps/TestTraductions.h"
 

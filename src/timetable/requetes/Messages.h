@@ -2,7 +2,7 @@
 // The texts of the timetable queries that are the program's own resource strings (translated
 // through the program module; identifiers 62600 to 62699).
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #include "timetable/requetes/RequetesCoursProtectionDemande.h"
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/ProtectionCours.h"
 #include "timetable/requetes/Messages.h"

@@ -1,6 +1,6 @@
 #include "timetable/requetes/RequetesMessageCP.h"
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"

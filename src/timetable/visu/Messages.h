@@ -2,7 +2,7 @@
 // The texts of the display queries that are the program's own resource strings (translated
 // through the program module; identifiers 62700 to 62799).
 
-#include "core/traduction/ResourceString.h"
+#include "runtime/traduction/ResourceString.h"
 
 #include <QString>
 

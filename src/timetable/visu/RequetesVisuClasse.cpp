@@ -1,6 +1,6 @@
 #include "timetable/visu/RequetesVisuClasse.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"

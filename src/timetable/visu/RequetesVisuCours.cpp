@@ -1,6 +1,6 @@
 #include "timetable/visu/RequetesVisuCours.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/JourOV.h"

@@ -1,6 +1,6 @@
 #include "timetable/visu/RequetesVisuDemandeReservation.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"

@@ -1,6 +1,6 @@
 #include "timetable/visu/RequetesVisuMessage.h"
 
-#include "core/traduction/Dictionnaire.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"

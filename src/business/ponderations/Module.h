@@ -1,9 +1,0 @@
-#pragma once
-
-namespace orv {
-
-// Start-up of the weighting rules: the libraries below them, and the reset of their user
-// setting and dialog with the base's globals. Idempotent.
-void InitialiserModule_business_ponderations();
-
-} // namespace orv

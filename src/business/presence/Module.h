@@ -1,9 +1,0 @@
-#pragma once
-
-namespace orv {
-
-// Start-up of the presence column: the libraries below it, and the reset of its controls, table
-// and display values with the base's globals. Idempotent.
-void InitialiserModule_business_presence();
-
-} // namespace orv

@@ -1,0 +1,311 @@
+#include "controls/socle/CacheImages.h"
+#include "controls/socle/CanevasEssai.h"
+#include "controls/socle/Canevas.h"
+#include "controls/socle/Couleurs.h"
+#include "controls/socle/DessinTexte.h"
+#include "controls/socle/FichePanelOZMMessage.h"
+#include "controls/socle/ListeGrille.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/SXSkinObjetDomaine.h"
+
+#include "runtime/application/OutilsTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+namespace orv {
+namespace {
+
+TEST(CouleursControles, TexteSurFondSelonTeinteEtLuminance)
+{
+    const struct
+    {
+        int32_t Fond;
+        int32_t Texte;
+    } cas[] = {
+        {0x00000000, CouleurBlanche}, // black: luminance 0
+        {0x00FFFFFF, CouleurNoire},   // white
+        {0x00800000, CouleurBlanche}, // navy: blue hue, luminance 60
+        {0x00FF0000, CouleurBlanche}, // blue: hue 160, luminance 120
+        {0x0000FFFF, CouleurNoire},   // yellow: hue 40, luminance 120
+        {0x000000FF, CouleurNoire},   // red: hue 0, luminance 120
+        {0x00808080, CouleurBlanche}, // grey: no hue (160), luminance 120
+        {0x00C0C0C0, CouleurNoire},   // silver: luminance 181
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CouleurTexteSurFond(c.Fond), c.Texte) << std::hex << c.Fond;
+    EXPECT_EQ(CouleurDeQColor(QColorDeCouleur(0x00123456)), 0x00123456);
+    EXPECT_EQ(QColorDeCouleur(0x000000FF), QColor(Qt::red));
+}
+
+TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    test::TCanevasEnregistre canevas(peintre);
+    canevas.CouleurPinceau = 0x0000FF00;
+    const QRect cellule(10, 20, 80, 24);
+    DessinerTexteCelluleAvecMarges(canevas, cellule, 3, DT_RIGHT, QStringLiteral("1,5"), 2);
+    ASSERT_EQ(canevas.Remplissages.size(), 1u);
+    EXPECT_EQ(canevas.Remplissages[0].Rect, cellule);
+    ASSERT_EQ(canevas.Textes.size(), 1u);
+    EXPECT_EQ(canevas.Textes[0].Rect, QRect(13, 22, 74, 22));
+    DessinerTexteCelluleAvecMarges(canevas, cellule, 0, DT_LEFT, QStringLiteral("x"), -1);
+    EXPECT_EQ(canevas.Textes[1].Rect, QRect(10, 19, 80, 25));
+
+    canevas.CouleurPolice = 0x00112233;
+    DessinerTexteCentreMultiligne(canevas, cellule, QStringLiteral("titre"), false);
+    EXPECT_EQ(canevas.Textes[2].Couleur, 0x00808080);
+    EXPECT_EQ(canevas.Textes[2].Flags & DT_CENTER, DT_CENTER);
+    EXPECT_EQ(canevas.CouleurPolice, 0x00112233);
+}
+
+TEST(CacheImagesControles, UnNomSansRessourceDonneUneImageVide)
+{
+    EXPECT_TRUE(DonnerImageDepuisCache(QStringLiteral("AucuneImageDeCeNom")).isNull());
+    EXPECT_EQ(&DonnerImageDepuisCache(QStringLiteral("AucuneImageDeCeNom")),
+              &DonnerImageDepuisCache(QStringLiteral("AucuneImageDeCeNom")));
+}
+
+TEST(PanelOZMMessage, BoitesSousLeTexteAvecLeursTagsEtHauteurBornee)
+{
+    TFichePanelOZMMessage panneau;
+    TListeCheckBox boites;
+    int clics = 0;
+    QObject* dernier = nullptr;
+    boites[0] = {QStringLiteral("Premier"), [&](QObject* s) { ++clics, dernier = s; }, false};
+    boites[1] = {QStringLiteral("Second"), [&](QObject* s) { ++clics, dernier = s; }, true};
+    panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("Titre"), QStringLiteral("Un texte"), 418, 118, 418, false,
+                                            false, 2, boites);
+    EXPECT_EQ(panneau.width(), 418);
+    EXPECT_GE(panneau.height(), 118);
+    EXPECT_LE(panneau.height(), 418);
+    ASSERT_EQ(panneau.NombreBoites(), 2);
+    EXPECT_TRUE(panneau.LibelleTitre()->font().bold());
+    EXPECT_GE(panneau.Boite(1)->y(), panneau.LibelleTexte()->geometry().bottom());
+    EXPECT_GT(panneau.Boite(2)->y(), panneau.Boite(1)->geometry().bottom());
+    EXPECT_EQ(TFichePanelOZMMessage::TagDe(panneau.Boite(2)), 2);
+    EXPECT_FALSE(panneau.Boite(1)->isChecked());
+    EXPECT_TRUE(panneau.Boite(2)->isChecked());
+    EXPECT_EQ(panneau.Boite(3), nullptr);
+    panneau.Boite(1)->click();
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(dernier, panneau.Boite(1));
+
+    // A long text is cut at the maximum height.
+    panneau.CreerPanelOZMMessageAvecCheckBox(QString(), QString(200, QLatin1Char('m')).replace(QLatin1Char('m'), QStringLiteral("mot ")),
+                                            418, 118, 200, false, false, 10, boites);
+    EXPECT_EQ(panneau.height(), 200);
+    EXPECT_EQ(panneau.NombreBoites(), 10);
+}
+
+TEST(PanelOZMMessage, BoutonsRadioExclusifsEtComboApresSonTexte)
+{
+    TFichePanelOZMMessage panneau;
+    TListeCheckBox boites;
+    boites[0] = {QStringLiteral("Un"), nullptr, true};
+    boites[1] = {QStringLiteral("Deux"), nullptr, false};
+    int choix = -1;
+    panneau.CreerPanelOZMMessageAvecCheckBoxEtComboBox(
+        QStringLiteral("T"), QStringLiteral("M"), 418, 118, 418, false, true, true, 2, boites,
+        {QStringLiteral("Aucun"), QStringLiteral("Modèle")}, 1, QStringLiteral("Modèle :"),
+        [&](QObject* s) { choix = static_cast<QComboBox*>(s)->currentIndex(); });
+    ASSERT_TRUE(panneau.BoitesSontRadio());
+    panneau.Boite(2)->click();
+    EXPECT_FALSE(panneau.Boite(1)->isChecked());
+    EXPECT_TRUE(panneau.Boite(2)->isChecked());
+    ASSERT_NE(panneau.ComboBox(), nullptr);
+    EXPECT_EQ(panneau.ComboBox()->currentIndex(), 1);
+    EXPECT_GT(panneau.ComboBox()->x(), panneau.LibelleAvantCombo()->geometry().right());
+    EXPECT_GT(panneau.ComboBox()->y(), panneau.Boite(2)->geometry().bottom());
+    emit panneau.ComboBox()->activated(0);
+    EXPECT_EQ(choix, 1); // the handler reads the combo: the index did not change
+    panneau.ComboBox()->setCurrentIndex(0);
+    emit panneau.ComboBox()->activated(0);
+    EXPECT_EQ(choix, 0);
+
+    // Without boxes asked, none is made.
+    panneau.CreerPanelOZMMessageAvecCheckBoxEtComboBox(QStringLiteral("T"), QStringLiteral("M"), 418, 118, 418, false,
+                                                      true, false, 2, boites, {QStringLiteral("Aucun")}, 0, QString(),
+                                                      nullptr);
+    EXPECT_EQ(panneau.NombreBoites(), 0);
+}
+
+TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
+{
+    TFichePanelOZMMessage panneau;
+    TListeCheckBoxAvecComboDate boites;
+    const TDateTime debut = TDateTime::DepuisQDate(QDate(2026, 9, 1));
+    const TDateTime fin = TDateTime::DepuisQDate(QDate(2027, 7, 31));
+    std::vector<TDateTime> vues;
+    boites[0].Texte = QStringLiteral("Au");
+    boites[0].AvecComboDate = true;
+    boites[0].Date = TDateTime::DepuisQDate(QDate(2026, 10, 5));
+    boites[0].MinDate = debut;
+    boites[0].MaxDate = fin;
+    boites[0].EventComboDate = [&](QObject* s) {
+        vues.push_back(TFichePanelOZMMessage::DateDuChamp(static_cast<QDateEdit*>(s)));
+    };
+    boites[1].Texte = QStringLiteral("Jamais");
+    panneau.CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(QStringLiteral("T"), QStringLiteral("M"), 418, 118,
+                                                              418, false, true, 2, boites);
+    QDateEdit* champ = panneau.ChampDate(1);
+    ASSERT_NE(champ, nullptr);
+    EXPECT_EQ(panneau.ChampDate(2), nullptr);
+    EXPECT_EQ(champ->minimumDate(), QDate(2026, 9, 1));
+    EXPECT_EQ(champ->maximumDate(), QDate(2027, 7, 31));
+    EXPECT_GT(champ->x(), panneau.Boite(1)->geometry().right());
+    EXPECT_EQ(champ->y(), panneau.Boite(1)->y());
+
+    panneau.DefinirDateDuChamp(1, TDateTime::DepuisQDate(QDate(2026, 11, 2)));
+    panneau.DefinirDateDuChamp(1, TDateTime(0));
+    ASSERT_EQ(vues.size(), 2u);
+    EXPECT_EQ(vues[0].VersQDate(), QDate(2026, 11, 2));
+    EXPECT_EQ(vues[1].Valeur(), 0.0);
+    champ->setDate(QDate(2026, 12, 7));
+    EXPECT_EQ(TFichePanelOZMMessage::DateDuChamp(champ).VersQDate(), QDate(2026, 12, 7));
+}
+
+class MessageOzmEssai : public ::testing::Test
+{
+protected:
+    void TearDown() override { DefinirProcOzmMessage(nullptr); }
+    test::TFauxDialogues FDialogues;
+};
+
+TEST_F(MessageOzmEssai, SansConfirmationRienNEstMontre)
+{
+    int appels = 0;
+    DefinirProcOzmMessage([&](const TypeDemandeOzmMessage&) { return ++appels, mrNo; });
+    QWidget panneau;
+    EXPECT_EQ(OzmMessage(false, QStringLiteral("m"), QStringLiteral("t"), TOzMMsgDlgType::MDTConfirmation,
+                         MDBYes | MDBNo, &panneau),
+              mrYes);
+    EXPECT_EQ(OzmMessage(false, QStringLiteral("m"), QString(), TOzMMsgDlgType::MDTInformation, MDBOK), mrOk);
+    EXPECT_EQ(appels, 0);
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+}
+
+TEST_F(MessageOzmEssai, UnPanneauPasseParLaProcedureSinonLaBoiteDeLApplication)
+{
+    TypeDemandeOzmMessage vue;
+    DefinirProcOzmMessage([&](const TypeDemandeOzmMessage& d) { return vue = d, mrNo; });
+    QWidget panneau;
+    EXPECT_EQ(OzmMessage(true, QString(), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo, &panneau, false,
+                         true),
+              mrNo);
+    EXPECT_EQ(vue.Conteneur, &panneau);
+    EXPECT_EQ(vue.Boutons, MDBYes | MDBNo);
+    EXPECT_FALSE(vue.LargeurAuto);
+
+    EXPECT_EQ(OzmMessage(true, QStringLiteral("Sûr ?"), QStringLiteral("Titre"), TOzMMsgDlgType::MDTConfirmation,
+                         MDBYes | MDBNo),
+              mrOk);
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Sûr ?"));
+
+    // Without a procedure and without a screen, the default button answers.
+    DefinirProcOzmMessage(nullptr);
+    EXPECT_EQ(OzmMessage(true, QString(), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo, &panneau),
+              mrNo);
+}
+
+TEST(ObjetDomaineControle, LignesDepuisLeBasEtEditeursGardesAMemeNombre)
+{
+    TSXSkinObjetDomaine panneau;
+    panneau.resize(600, 80);
+    panneau.SetAvecTraitSeparation(true);
+    panneau.SetNombreDomaines(3);
+    ASSERT_EQ(panneau.NombreDomaines(), 3);
+    EXPECT_FALSE(panneau.TraitSeparationVisible(1));
+    EXPECT_TRUE(panneau.TraitSeparationVisible(2));
+    EXPECT_TRUE(panneau.TraitSeparationVisible(3));
+    for (int i = 1; i < 3; ++i)
+        EXPECT_GT(panneau.DonnerDomaine(i)->y(), panneau.DonnerDomaine(i + 1)->y()) << i;
+    EXPECT_EQ(panneau.DonnerDomaine(1)->geometry().bottom(), 79);
+    // Each row's line lies directly under it.
+    EXPECT_EQ(panneau.TraitSeparation(2)->y(), panneau.DonnerDomaine(2)->geometry().bottom() + 1);
+    EXPECT_EQ(panneau.DonnerDomaine(0), nullptr);
+    EXPECT_EQ(panneau.DonnerDomaine(4), nullptr);
+
+    TEditeurDomaine* premier = panneau.DonnerDomaine(1);
+    panneau.SetNombreDomaines(3);
+    EXPECT_EQ(panneau.DonnerDomaine(1), premier);
+    const int misesEnPage = panneau.NombreMisesEnPage();
+    panneau.SetHauteurTraitSeparation(2, 1);
+    panneau.SetTraitSeparationVisible(2, true);
+    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage);
+    panneau.SetTraitSeparationVisible(2, false);
+    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage + 1);
+    panneau.SetNombreDomaines(0);
+    EXPECT_EQ(panneau.NombreDomaines(), 3);
+
+    panneau.SetLibelleDomaines({QStringLiteral("A"), QStringLiteral("B")});
+    EXPECT_EQ(panneau.DonnerDomaine(2)->Libelle, QStringLiteral("B"));
+    EXPECT_TRUE(panneau.DonnerDomaine(3)->Libelle.isEmpty());
+    panneau.SetPremierJour(QStringLiteral("31/08/2026"));
+    panneau.SetNombreDomaines(4);
+    EXPECT_EQ(panneau.DonnerDomaine(4)->PremierJour, QStringLiteral("31/08/2026"));
+    EXPECT_NE(panneau.DonnerDomaine(1), nullptr);
+}
+
+TEST(EditeurDomaineControle, CellulesDesSemainesApresLeLibelle)
+{
+    TEditeurDomaine editeur;
+    editeur.resize(18 + 52 * 10, 20);
+    EXPECT_EQ(editeur.RectSemaine(1), QRect(0, 0, 10, 20));
+    EXPECT_EQ(editeur.RectSemaine(52).right(), 52 * 10 - 1);
+    EXPECT_TRUE(editeur.RectSemaine(0).isNull());
+    EXPECT_TRUE(editeur.RectSemaine(53).isNull());
+    editeur.Libelle = QStringLiteral("Cours");
+    EXPECT_GT(editeur.RectSemaine(1).left(), QFontMetrics(editeur.FontLibelle).horizontalAdvance(editeur.Libelle));
+
+    EXPECT_TRUE(editeur.TexteCellule(3).isEmpty());
+    editeur.Options = Ocd_Nombres;
+    EXPECT_EQ(editeur.TexteCellule(3), QStringLiteral("3"));
+    editeur.FSurAccederInfoFantome = [](TEditeurDomaine&, uint32_t s, QString& t) { t = QString::number(s * 2); };
+    EXPECT_TRUE(editeur.TexteBulle(4).isEmpty());
+    editeur.CellHint = true;
+    EXPECT_EQ(editeur.TexteBulle(4), QStringLiteral("8"));
+    editeur.BoutonEditionDomaine().AffecterGlyphDepuisRessourcePng(QStringLiteral("AucuneImageDeCeNom"));
+    EXPECT_EQ(editeur.BoutonEditionDomaine().NomGlyph(), QStringLiteral("AucuneImageDeCeNom"));
+    QImage image(editeur.size(), QImage::Format_RGB32);
+    editeur.render(&image);
+}
+
+TEST(ListeGrilleControle, RectanglesDesCellulesEtEtats)
+{
+    TListeGrille grille;
+    grille.SetNombreColonnes(3);
+    grille.SetNombreLignes(4);
+    grille.SetLargeurColonne(1, 100);
+    grille.SetHauteurLigne(0, 30);
+    EXPECT_EQ(grille.CellRect(1, 1), QRect(64, 30, 100, 24));
+    EXPECT_EQ(grille.BoxRect(1, 0, 1, 2), QRect(64, 0, 100, 78));
+    EXPECT_TRUE(grille.CellRect(3, 0).isNull());
+    grille.FixedRows = 1;
+    grille.RangLigneCourante = 2;
+    std::vector<std::pair<int, TEtatsCellule>> etats;
+    grille.SetPeintreCellule([&](TCanevas&, TypeInfosCellule& c) {
+        if (c.Col == 0)
+            etats.emplace_back(c.Row, c.State);
+    });
+    QImage image(300, 200, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    TCanevas canevas(peintre);
+    grille.DessinerCellules(canevas);
+    ASSERT_EQ(etats.size(), 4u);
+    EXPECT_EQ(etats[0].second, gdFixed);
+    EXPECT_EQ(etats[1].second, 0);
+    EXPECT_EQ(etats[2].second, gdSelected);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,17 @@
+#include "presentation/affichage/Couleurs.h"
+
+#include "controls/socle/Couleurs.h"
+
+namespace orv {
+
+QColor EnQColor(TColor ACouleur)
+{
+    return QColorDeCouleur(ColorToRGB(ACouleur));
+}
+
+TColor ContrasteDeCouleur(TColor ACouleur)
+{
+    return CouleurTexteSurFond(ColorToRGB(ACouleur));
+}
+
+} // namespace orv

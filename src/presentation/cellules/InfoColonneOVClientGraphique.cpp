@@ -1,0 +1,226 @@
+#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "presentation/cellules/ParametresListes.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "domain/matieres/Famille.h"
+#include "platform/rtl/FloatText.h"
+#include "controls/socle/CacheImages.h"
+#include "controls/socle/Canevas.h"
+#include "controls/socle/DessinTexte.h"
+#include "controls/socle/ListeGrille.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+
+namespace orv {
+
+namespace {
+
+const QString ImageTrombone = QStringLiteral("Trombone");
+const QString ImagePubliable = QStringLiteral("Publiable");
+const QString ImageSexeVenus = QStringLiteral("SexeVenus");
+const QString ImageSexeMars = QStringLiteral("SexeMars");
+constexpr int EcartTromboneTitre = 5;
+constexpr int RetraitDernierFils = 7;
+constexpr int RetraitFils = 10;
+constexpr int32_t CouleurNoireCellule = 0x00000000;
+
+bool CelluleSelectionnee(const TypeInfosCellule& ACellule)
+{
+    return ACellule.State & gdSelected;
+}
+
+QString NomFamilleCouranteDuGenre(TypeGenreFamilles AGenre)
+{
+    const uint32_t rang = RangFamilleCourante(AGenre);
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (rang != 0 && base && base->XiFamille()) {
+        const uint32_t numero = base->XiFamille()->NumeroFamilleDuRangDansLeGenre(rang, AGenre);
+        TypeFamille famille;
+        if (numero != 0 && base->XiFamille()->TryGet(numero, famille))
+            return famille.Nom;
+    }
+    return Txt_(u"SupConstFamille1");
+}
+
+} // namespace
+
+int32_t CouleurBandeParente(uint32_t AFlagsAffichage)
+{
+    if (AFlagsAffichage & (1u << 2))
+        return CouleurBandeFlag2;
+    if (AFlagsAffichage & (1u << 1))
+        return CouleurBandeFlag1;
+    return CouleurBandeParDefaut;
+}
+
+int32_t TInfoColonneOVClientGraphique::CouleurCellule() const
+{
+    return 0x00FFFFFF;
+}
+
+void TInfoColonneOVClientGraphique::DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCellule& ACellule,
+                                                         const QString& ANom)
+{
+    const QImage& image = DonnerImageDepuisCache(ANom);
+    const QRect& r = ACellule.Rect;
+    ACanevas.DessinerImage(r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2,
+                           image);
+}
+
+void TInfoColonneOVClientGraphique::DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                              const QString& ATitre)
+{
+    if (ACellule.Row > 1)
+        return;
+    DessinerTexteCentreMultiligne(ACanevas, ACellule.Rect, ATitre);
+    const QImage& image = DonnerImageDepuisCache(ImageTrombone);
+    const QRect& r = ACellule.Rect;
+    const int largeurTexte = ACanevas.Metriques().horizontalAdvance(ATitre);
+    ACanevas.DessinerImage(r.left() + (r.width() - largeurTexte) / 2 - image.width() - EcartTromboneTitre,
+                           r.top() + (r.height() - image.height()) / 2, image);
+}
+
+void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                             bool APubliable)
+{
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    if (APubliable)
+        DessinerImageCentree(ACanevas, ACellule, ImagePubliable);
+}
+
+void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                        bool ANonEditable, bool AFeminin)
+{
+    if (!CelluleSelectionnee(ACellule) && ANonEditable && FGrille)
+        ACanevas.CouleurPinceau = FGrille->GetCouleurNonEditable();
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    DessinerImageCentree(ACanevas, ACellule, AFeminin ? ImageSexeVenus : ImageSexeMars);
+}
+
+void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                               uint32_t AValeur, uint32_t AFlags)
+{
+    if (AValeur > 0)
+        DessinerTexteCelluleAvecMarges(ACanevas, ACellule.Rect, 3, AFlags,
+                                       FloatToStr(static_cast<long double>(AValeur) / 100, FormatNombresUtilisateur()),
+                                       2);
+    else
+        DessinerTexteCelluleAvecMarges(ACanevas, ACellule.Rect, 3, DT_RIGHT, QStringLiteral("-"), 2);
+}
+
+void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                         const QWidget& AEntete, QWidget& ASelectionFamille,
+                                                         TypeGenreFamilles AGenre)
+{
+    if (ACellule.Row != 0)
+        return;
+    ACanevas.Police.setBold(true);
+    QRect titre = ACellule.Rect;
+    if (FGrille) {
+        int derniere = FGrille->FixedRows - 1;
+        if (FGrille->Options & OptionGrilleLigneFiltre)
+            --derniere;
+        if (derniere >= 0)
+            titre = FGrille->BoxRect(ACellule.Col, 0, ACellule.Col, derniere);
+    }
+    ACellule.Rect = titre;
+    ASelectionFamille.move(titre.left() + 1, AEntete.y() + titre.top() + 15);
+    ASelectionFamille.setVisible(titre.width() >= ASelectionFamille.width());
+    QRect texte = titre;
+    texte.setLeft(ASelectionFamille.x() + ASelectionFamille.width());
+    DessinerTexteCelluleAvecMarges(ACanevas, texte, 3, DT_CENTER, NomFamilleCouranteDuGenre(AGenre), 2);
+}
+
+void TInfoColonneOVClientGraphique::DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                                      const QWidget& AEntete,
+                                                                      QWidget& ASelectionFamille)
+{
+    DessinerTitreFamille(ACanevas, ACellule, AEntete, ASelectionFamille, GenreFamillesDeLaListeCourante());
+}
+
+void TInfoColonneOVClientGraphique::DessinerCelluleParenteCours(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                                const QString& ATexte,
+                                                                TypeParenteCours AParenteSuivante,
+                                                                TypeEtatCours AEtat, uint32_t AFlagsAffichage,
+                                                                bool ATexteFlag, bool ACouleurPropre,
+                                                                TypeParenteCours AParente)
+{
+    if (!CelluleSelectionnee(ACellule))
+        ACanevas.CouleurPolice = CouleurEtatCours(AEtat);
+    QRect r = ACellule.Rect;
+    if (AParente != TypeParenteCours::CoursSimple) {
+        const int32_t pinceau = ACanevas.CouleurPinceau;
+        ACanevas.CouleurPinceau = CouleurBandeParente(AFlagsAffichage);
+        QRect bande = r;
+        if (AParente == TypeParenteCours::CoursFils && AParenteSuivante != TypeParenteCours::CoursFils)
+            bande.setBottom(bande.bottom() - RetraitDernierFils);
+        ACanevas.RemplirRectangle(bande);
+        ACanevas.CouleurPinceau = pinceau;
+    }
+    switch (AParente) {
+    case TypeParenteCours::CoursFils:
+        if (!ACouleurPropre)
+            ACanevas.CouleurPolice = CouleurTexteSecondaire;
+        r.setRight(r.right() - 4);
+        if (!ATexteFlag)
+            DessinerTexteCelluleAvecMarges(ACanevas, r, 0, DT_RIGHT, ATexte, 2);
+        break;
+    case TypeParenteCours::CoursPere:
+        ACanevas.Police.setItalic(true);
+        r.adjust(4, 3, -4, -3);
+        if (ATexteFlag)
+            DessinerTexteCelluleAvecMarges(ACanevas, r, 0, DT_RIGHT, ATexte, -1);
+        break;
+    case TypeParenteCours::CoursSimple:
+        DessinerTexteCelluleAvecMarges(ACanevas, r, 3, DT_RIGHT, ATexte, 2);
+        break;
+    }
+}
+
+void TInfoColonneOVClientGraphique::DessinerCelluleCours(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+                                                         bool ARemplir, int32_t ACouleurBoite, bool ABoite, bool AGris,
+                                                         bool ATexteFlag, TypeEtatCours AEtat,
+                                                         TypeParenteCours AParente, bool ACouleurPropre,
+                                                         uint32_t AFlags, const QString& ATexte)
+{
+    if (!CelluleSelectionnee(ACellule)) {
+        ACanevas.CouleurPolice = CouleurEtatCours(AEtat);
+        if (ARemplir)
+            ACanevas.CouleurPinceau = CouleurCellule();
+    }
+    QRect r = ACellule.Rect;
+    QString texte = ATexte;
+    if (AParente == TypeParenteCours::CoursPere) {
+        ACanevas.Police.setItalic(true);
+        if (!ATexteFlag)
+            texte.clear();
+    } else if (AParente == TypeParenteCours::CoursFils) {
+        ACanevas.RemplirRectangle(r);
+        if (!ACouleurPropre)
+            ACanevas.CouleurPolice = CouleurTexteSecondaire;
+        if (AFlags == DT_LEFT)
+            r.setLeft(r.left() + RetraitFils);
+        if (ATexteFlag)
+            texte.clear();
+    }
+    if (AGris)
+        ACanevas.CouleurPolice = CouleurTexteSecondaire;
+    if (ABoite) {
+        ACanevas.CouleurPolice = CouleurNoireCellule;
+        ACanevas.RemplirRectangle(r);
+        const int32_t pinceau = ACanevas.CouleurPinceau;
+        ACanevas.CouleurPinceau = ACouleurBoite;
+        DessinerTexteCelluleAvecMarges(ACanevas, r.adjusted(5, 2, -5, -2), 0, AFlags, texte, 0);
+        ACanevas.CouleurPinceau = pinceau;
+    } else {
+        DessinerTexteCelluleAvecMarges(ACanevas, r, 3, AFlags, texte, 2);
+    }
+    ACellule.Rect = r;
+}
+
+} // namespace orv

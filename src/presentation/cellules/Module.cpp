@@ -1,0 +1,22 @@
+// Start-up of the list cells: explicit, in dependency order, once.
+
+#include "presentation/cellules/Module.h"
+
+#include "business/calendriers/Module.h"
+#include "presentation/cellules/ParametresListes.h"
+#include "timetable/base/GlobalesEssai.h"
+
+namespace orv {
+
+void InitialiserModule_presentation_cellules()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_business_calendriers();
+    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserParametresListes);
+}
+
+} // namespace orv

@@ -1,0 +1,353 @@
+#include "presentation/confirmations/EcrConfi.h"
+
+#include "presentation/confirmations/Messages.h"
+#include "presentation/confirmations/internal/Confirmation.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "runtime/application/OutilsTest.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/TestReferentiel.h"
+#include "domain/temps/ParametresTemps.h"
+#include "controls/socle/MessageOzm.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/GlobalesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+// What the box was asked, and the user's actions on the panel before the answer.
+class ConfirmationsEssai : public ::testing::Test
+{
+protected:
+    ConfirmationsEssai()
+    {
+        DefinirProcOzmMessage([this](const TypeDemandeOzmMessage& d) {
+            ++FAffichages;
+            FDemande = d;
+            auto* panneau = static_cast<TConfirmation*>(d.Conteneur);
+            FNombreBoites = panneau->NombreBoites();
+            FRadio = panneau->BoitesSontRadio();
+            if (FAction)
+                FAction(*panneau);
+            return FReponse;
+        });
+    }
+    ~ConfirmationsEssai() override { DefinirProcOzmMessage(nullptr); }
+
+    test::TGlobalesBaseOVEssai FGlobales;
+    test::TFauxDialogues FDialogues;
+    std::function<void(TConfirmation&)> FAction;
+    int32_t FReponse = mrYes;
+    int FAffichages = 0;
+    TypeDemandeOzmMessage FDemande;
+    int FNombreBoites = -1;
+    bool FRadio = false;
+};
+
+TEST_F(ConfirmationsEssai, SansCaseLeReglageDecideSiLaQuestionEstPosee)
+{
+    DefinirConfirmerMessages(false);
+    EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),
+              mrYes);
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+    // Forced: the question is asked all the same, to the application's box.
+    EXPECT_EQ(DemanderConfirmationForceeAvecCase(QStringLiteral("Supprimer ?"), QString(), false), mrOk);
+    ASSERT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Supprimer ?"));
+    EXPECT_EQ(FDialogues.Messages[0].Type, TOzMMsgDlgType::MDTConfirmation);
+    DefinirConfirmerMessages(true);
+    DemanderConfirmationAvecCase(QStringLiteral("Encore ?"), QString(), false, QStringLiteral("T"));
+    EXPECT_EQ(FDialogues.Messages.size(), 2);
+    EXPECT_EQ(FAffichages, 0);
+}
+
+TEST_F(ConfirmationsEssai, UneCaseDansLePanneauEtSonEtatRenduSelonLaReponse)
+{
+    const struct
+    {
+        bool Forcer;
+        bool EtatAvant;
+        bool Cocher; // the user ticks the box (else leaves it)
+        int32_t Reponse;
+        bool EtatDepart;
+        bool EtatApres;
+    } cas[] = {
+        {true, true, false, mrYes, true, true},
+        {true, false, true, mrYes, false, true},
+        {true, false, true, mrNo, false, false},  // no: the caller's value stays
+        {false, true, false, mrYes, false, true},  // not forced: starts unticked, never written
+        {false, false, true, mrYes, false, false},
+    };
+    for (const auto& c : cas) {
+        FReponse = c.Reponse;
+        bool departVu = !c.EtatDepart;
+        FAction = [&](TConfirmation& p) {
+            departVu = p.Boite(1)->isChecked();
+            if (c.Cocher)
+                p.Boite(1)->click();
+        };
+        bool etat = c.EtatAvant;
+        EXPECT_EQ(AfficherConfirmationAvecCase(QStringLiteral("Message"), QStringLiteral("Case"), true, c.Forcer, etat,
+                                               QStringLiteral("Titre"), false),
+                  c.Reponse);
+        EXPECT_EQ(departVu, c.EtatDepart) << c.Forcer << c.EtatAvant;
+        EXPECT_EQ(etat, c.EtatApres) << c.Forcer << c.EtatAvant << c.Reponse;
+        EXPECT_EQ(EtatsBoitesConfirmation()[1], c.EtatDepart != c.Cocher);
+    }
+    EXPECT_EQ(FNombreBoites, 1);
+    EXPECT_FALSE(FRadio);
+    // The message and title are in the panel, the box has none.
+    EXPECT_TRUE(FDemande.Message.isEmpty());
+    EXPECT_TRUE(FDemande.Titre.isEmpty());
+    EXPECT_EQ(FDemande.Boutons, MDBYes | MDBNo);
+    EXPECT_FALSE(FDemande.LargeurAuto);
+}
+
+TEST_F(ConfirmationsEssai, LaDemandeAvecCaseLaisseLEtatDansLaPremiereEntree)
+{
+    FAction = [](TConfirmation& p) { p.Boite(1)->click(); };
+    EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("M"), QStringLiteral("Ne plus demander"), true,
+                                           QStringLiteral("T")),
+              mrYes);
+    EXPECT_TRUE(EtatsBoitesConfirmation()[1]);
+    EXPECT_EQ(FAffichages, 1);
+}
+
+TEST_F(ConfirmationsEssai, InformationAvecCaseRepondOK)
+{
+    FReponse = mrOk;
+    FAction = [](TConfirmation& p) { p.Boite(1)->click(); };
+    bool etat = false;
+    EXPECT_EQ(AfficherInformationAvecCase(QStringLiteral("M"), QStringLiteral("C"), true, true, etat, QString()), mrOk);
+    EXPECT_TRUE(etat);
+    EXPECT_EQ(FDemande.Type, TOzMMsgDlgType::MDTInformation);
+    EXPECT_EQ(FDemande.Boutons, MDBOK);
+}
+
+TEST_F(ConfirmationsEssai, DeuxChoixEnBoutonsRadioOuEnCases)
+{
+    for (bool radio : {true, false}) {
+        FAction = [](TConfirmation& p) { p.Boite(2)->click(); };
+        bool un = true, deux = false;
+        EXPECT_EQ(AfficherConfirmationAvecChoix(QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"),
+                                                true, true, radio, un, deux, QString(), false),
+                  mrYes);
+        EXPECT_EQ(FRadio, radio);
+        EXPECT_EQ(FNombreBoites, 2);
+        EXPECT_EQ(un, !radio) << radio; // a radio button unticks the other one
+        EXPECT_TRUE(deux);
+    }
+    // Answered no: both values stay.
+    FReponse = mrNo;
+    bool un = true, deux = false;
+    AfficherConfirmationAvecChoix(QStringLiteral("M"), QStringLiteral("Un"), QStringLiteral("Deux"), true, true, true,
+                                  un, deux, QString(), false);
+    EXPECT_TRUE(un);
+    EXPECT_FALSE(deux);
+}
+
+TEST(PanneauConfirmation, LesGestionnairesTiennentLesEtats)
+{
+    test::TGlobalesBaseOVEssai globales;
+    TConfirmation panneau;
+    TListeCheckBox boites;
+    for (size_t i = 0; i < 3; ++i)
+        boites[i] = {QStringLiteral("R%1").arg(i + 1), panneau.EvenementRadioButton(), i == 0};
+    EtatsBoitesConfirmation().fill(true);
+    panneau.CreerPanelOZMMessageAvecCheckBox(QString(), QString(), 418, 118, 418, false, true, 3, boites);
+    panneau.Boite(3)->click();
+    TEtatsBoitesConfirmation attendu{};
+    attendu[3] = true;
+    EXPECT_EQ(EtatsBoitesConfirmation(), attendu);
+}
+
+class ModelesCoursEssai : public ConfirmationsEssai
+{
+protected:
+    ModelesCoursEssai()
+    {
+        TBaseXiOV& b = *FBase.Base;
+        TypeCopieUtilisateur copie;
+        b.XiCopieUtilisateur()->InitialiserArticle(copie);
+        copie.NoOriginal = 1;
+        copie.Nom = QStringLiteral("Moi");
+        b.XiCopieUtilisateur()->CreerCS(copie);
+        FBase.Connecte->Numero = 1;
+        FAmphi = Modele(QStringLiteral("Amphi"));
+        FTD = Modele(QStringLiteral("TD"));
+    }
+    uint32_t Modele(const QString& ANom)
+    {
+        TypeModeleCours m;
+        FBase.Base->XiModeleCours()->InitialiserArticle(m);
+        m.Nom = ANom;
+        return FBase.Base->XiModeleCours()->CreerCS(m);
+    }
+    uint32_t Ident(uint32_t AModele) { return FBase.Base->XiModeleCours()->Get(AModele).Ident; }
+
+    test::TBaseEssaiRelations FBase;
+    uint32_t FAmphi = 0, FTD = 0;
+    QStringList FNomsVus;
+    int FPositionVue = -1;
+};
+
+TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
+{
+    QString texteAvantCombo;
+    FAction = [&](TConfirmation& p) {
+        for (int i = 0; i < p.ComboBox()->count(); ++i)
+            FNomsVus << p.ComboBox()->itemText(i);
+        FPositionVue = p.ComboBox()->currentIndex();
+        texteAvantCombo = p.LibelleAvantCombo()->text();
+        p.ComboBox()->setCurrentIndex(2);
+        emit p.ComboBox()->activated(2);
+    };
+    uint32_t modele = 99;
+    bool second = true;
+    EXPECT_EQ(DemanderConfirmationAvecModeleCours(QStringLiteral("Créer ?"), modele, second, QString(),
+                                                  QStringLiteral("Sans"), QStringLiteral("T")),
+              mrYes);
+    EXPECT_EQ(FNomsVus, (QStringList{Txt_(u"SupConstAucun1"), QStringLiteral("Amphi"), QStringLiteral("TD")}));
+    EXPECT_EQ(FPositionVue, 0);
+    EXPECT_EQ(FNombreBoites, 0); // one of the two choice texts is empty
+    EXPECT_EQ(modele, FTD);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(IdentModeleCoursCourant(), Ident(FTD));
+    EXPECT_EQ(texteAvantCombo, LoadResString(RS_EcrConfiEnUtilisantModeleCours));
+
+    // The next box starts on the current template; "none" keeps the caller's number.
+    FAction = [this](TConfirmation& p) {
+        FPositionVue = p.ComboBox()->currentIndex();
+        p.ComboBox()->setCurrentIndex(0);
+        emit p.ComboBox()->activated(0);
+    };
+    modele = 99;
+    DemanderConfirmationAvecModeleCours(QStringLiteral("Créer ?"), modele, second, QString(), QString(), QString());
+    EXPECT_EQ(FPositionVue, 2);
+    EXPECT_EQ(modele, 99u);
+    EXPECT_EQ(IdentModeleCoursCourant(), Ident(FTD));
+}
+
+TEST_F(ModelesCoursEssai, UnModeleCacheParLeFiltreLaisseAucun)
+{
+    DefinirIdentModeleCoursCourant(Ident(FTD));
+    DefinirFiltreModelesCours([this](uint32_t m) { return m != FTD; });
+    FAction = [this](TConfirmation& p) {
+        FPositionVue = p.ComboBox()->currentIndex();
+        for (int i = 0; i < p.ComboBox()->count(); ++i)
+            FNomsVus << p.ComboBox()->itemText(i);
+    };
+    uint32_t modele = 0;
+    bool second = false;
+    DemanderConfirmationAvecModeleCours(QStringLiteral("M"), modele, second, QString(), QString(), QString());
+    EXPECT_EQ(FPositionVue, 0);
+    EXPECT_EQ(FNomsVus.size(), 2);
+}
+
+TEST_F(ModelesCoursEssai, DeuxChoixSuiventLeReglageEtLeChangent)
+{
+    const struct
+    {
+        bool Reglage;
+        int Clic; // 0: none
+        int32_t Reponse;
+        bool SecondAttendu;
+        bool ReglageApres;
+    } cas[] = {
+        {true, 0, mrYes, false, true},
+        {true, 2, mrYes, true, false},
+        {false, 1, mrYes, false, true},
+        {false, 1, mrNo, true, false}, // no: nothing written
+    };
+    for (const auto& c : cas) {
+        DefinirChoixCreationCoursAvecResidus(c.Reglage);
+        FReponse = c.Reponse;
+        bool departUn = false;
+        FAction = [&](TConfirmation& p) {
+            departUn = p.Boite(1)->isChecked();
+            if (c.Clic)
+                p.Boite(c.Clic)->click();
+        };
+        uint32_t modele = 0;
+        bool second = true;
+        DemanderConfirmationAvecModeleCours(QStringLiteral("M"), modele, second, QStringLiteral("Avec"),
+                                            QStringLiteral("Sans"), QString());
+        EXPECT_TRUE(FRadio);
+        EXPECT_EQ(FNombreBoites, 2);
+        EXPECT_EQ(departUn, c.Reglage);
+        EXPECT_EQ(second, c.SecondAttendu) << c.Reglage << c.Clic;
+        EXPECT_EQ(ChoixCreationCoursAvecResidus(), c.ReglageApres) << c.Reglage << c.Clic;
+        EXPECT_EQ(modele, 0u);
+    }
+}
+
+TEST_F(ConfirmationsEssai, SortiePromotionAvecUneDateOuDefinitive)
+{
+    test::TBaseEssaiRelations base;
+    const TDateTime avant = TDateTime::DepuisQDate(QDate(2026, 10, 5));
+    const TDateTime choisie = TDateTime::DepuisQDate(QDate(2027, 1, 11));
+    const struct
+    {
+        bool SortirAvant;
+        std::function<void(TConfirmation&)> Action;
+        int32_t Reponse;
+        bool SortirApres;
+        TDateTime DateApres;
+    } cas[] = {
+        {true, [&](TConfirmation& p) { p.DefinirDateDuChamp(1, choisie); }, mrYes, true, choisie},
+        // A date cleared to 0 does not replace the chosen date.
+        {true, [&](TConfirmation& p) { p.DefinirDateDuChamp(1, choisie), p.DefinirDateDuChamp(1, TDateTime(0)); },
+         mrYes, true, choisie},
+        {true, [](TConfirmation& p) { p.Boite(2)->click(); }, mrYes, false, avant},
+        {false, [](TConfirmation& p) { p.Boite(1)->click(); }, mrYes, true, avant},
+        {true, [&](TConfirmation& p) { p.DefinirDateDuChamp(1, choisie), p.Boite(2)->click(); }, mrNo, true, avant},
+    };
+    for (const auto& c : cas) {
+        FAction = c.Action;
+        FReponse = c.Reponse;
+        TDateTime date = avant;
+        bool sortir = c.SortirAvant;
+        EXPECT_EQ(ConfirmerSortiePromotion(date, sortir, QStringLiteral("Promotion")), c.Reponse);
+        EXPECT_EQ(sortir, c.SortirApres);
+        EXPECT_EQ(date.Valeur(), c.DateApres.Valeur());
+    }
+    EXPECT_EQ(FNombreBoites, 2);
+    EXPECT_TRUE(FRadio);
+}
+
+TEST_F(ConfirmationsEssai, LeChampDateEstBorneParLAnnee)
+{
+    test::TBaseEssaiRelations base;
+    QDate min, max, depart;
+    QString texte;
+    bool sansDateSecond = false;
+    FAction = [&](TConfirmation& p) {
+        min = p.ChampDate(1)->minimumDate();
+        max = p.ChampDate(1)->maximumDate();
+        depart = p.ChampDate(1)->date();
+        texte = p.LibelleTexte()->text();
+        sansDateSecond = p.ChampDate(2) == nullptr;
+    };
+    TDateTime date = TDateTime::DepuisQDate(QDate(2026, 11, 16));
+    bool sortir = false;
+    ConfirmerSortiePromotion(date, sortir, QString());
+    EXPECT_EQ(min, QDate(2026, 8, 31));
+    EXPECT_EQ(max, base.Base->ParametresTemps()->DerniereDateCorrecte().VersQDate());
+    EXPECT_EQ(depart, QDate(2026, 11, 16));
+    EXPECT_EQ(texte, LoadResString(RS_ConfirmezVousQue));
+    EXPECT_TRUE(sansDateSecond);
+    EXPECT_FALSE(EtatsBoitesConfirmation()[1]);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,22 @@
+// Start-up of the week panel: explicit, in dependency order, once.
+
+#include "presentation/panneaux/Module.h"
+
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "business/parcours/Module.h"
+#include "timetable/base/GlobalesEssai.h"
+
+namespace orv {
+
+void InitialiserModule_presentation_panneaux()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_business_parcours();
+    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserObjetDomaine);
+}
+
+} // namespace orv

@@ -1,0 +1,262 @@
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+
+#include "business/feries/JoursFeries.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "data/basexi/ListeNetBases.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "controls/socle/EditeurDomaine.h"
+#include "controls/socle/SXSkinObjetDomaine.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+namespace orv {
+
+const QString ImageDomaineRessource = QStringLiteral("BtnPeriodeRessource");
+const QString ImageDomaineCours = QStringLiteral("BtnPeriodeCours");
+const QString ImageDomainePotentiel = QStringLiteral("BtnPeriodePotentiel");
+const QString ImageDomainePeriodeActive = QStringLiteral("BtnPeriodePeriodeActive");
+
+namespace {
+
+constexpr QStringView CleLibellePeriodeActive = u"EcranSupFiltreTravail";
+constexpr QStringView CleLibellePotentiel = u"SupConstPotentiel1";
+constexpr QStringView CleLibelleCours = u"SupConstPériode_cours3";
+constexpr QStringView CleLibelleRessource = u"SupConstRessource...4";
+
+constexpr TRangDomaine RangDomaineSansPotentiel{0, 1, -1, 2, 3};
+
+struct TEtatObjetDomaine
+{
+    TRangDomaine Rangs = RangDomaineSansPotentiel;
+    TSXSkinObjetDomaine* Panneau = nullptr;
+    std::function<void()> SurPreRedimensionnement;
+};
+
+TEtatObjetDomaine& EtatObjetDomaine()
+{
+    static TEtatObjetDomaine etat;
+    return etat;
+}
+
+TEditeurDomaine* EditeurDeLEntree(TSXSkinObjetDomaine& APanneau, int32_t AEntree)
+{
+    return APanneau.DonnerDomaine(EtatObjetDomaine().Rangs[size_t(AEntree)]);
+}
+
+QFont FonteSansStyle(const QFont& AModele, int APoints)
+{
+    QFont f = AModele;
+    f.setPointSize(APoints);
+    AppliquerStylesFonte(f, 0);
+    return f;
+}
+
+} // namespace
+
+const TRangDomaine& RangDomaine()
+{
+    return EtatObjetDomaine().Rangs;
+}
+
+TSXSkinObjetDomaine* ObjetDomainePrincipal()
+{
+    return EtatObjetDomaine().Panneau;
+}
+
+void DefinirObjetDomainePrincipal(TSXSkinObjetDomaine* APanneau)
+{
+    EtatObjetDomaine().Panneau = APanneau;
+}
+
+void DefinirSurPreRedimensionnementObjetDomaine(std::function<void()> AProcedure)
+{
+    EtatObjetDomaine().SurPreRedimensionnement = std::move(AProcedure);
+}
+
+void ReinitialiserObjetDomaine()
+{
+    EtatObjetDomaine() = TEtatObjetDomaine();
+}
+
+void ParametrerEditeurDomaine(TEditeurDomaine& AEditeur, bool AAvecFeries)
+{
+    AEditeur.Alignment = TAlignementControle::taLeftJustify;
+    AEditeur.FontInfosMois = FonteSansStyle(AEditeur.FontInfosMois, 8);
+    AEditeur.FontLibelle = FonteSansStyle(AEditeur.FontLibelle, 8);
+    AEditeur.FontNombres = FonteSansStyle(AEditeur.FontNombres, 7);
+    AEditeur.FontValeur = FonteSansStyle(AEditeur.FontValeur, 8);
+    AEditeur.FontInfosPeriodes = FonteSansStyle(AEditeur.FontInfosPeriodes, 8);
+    AEditeur.ModeEdition = TypeModeEditionCustomDomaine::meDomainePlusAlt;
+    if (AAvecFeries) {
+        AEditeur.CouleurPoliceFerie = CouleurPoliceFerieDomaine;
+        AEditeur.TraitementCouleurPoliceFerie = TTraitementCouleur::Tc_Correspondante;
+        AEditeur.StylePoliceFerie = fsBold | fsStrikeOut;
+        AEditeur.DomaineFerie = SemainesFerieesDuDomaine(DomainePlein);
+    }
+    AEditeur.update();
+}
+
+void ParametrerObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait)
+{
+    APanneau.SetNombreDomaines(ANombre);
+    APanneau.SetAvecTraitSeparation(true);
+    for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
+        APanneau.SetHauteurTraitSeparation(i, AHauteurTrait);
+    APanneau.FontInfosMois = FonteSansStyle(APanneau.FontInfosMois, 8);
+    APanneau.FontNombres = FonteSansStyle(APanneau.FontNombres, 8);
+    APanneau.DomaineBevelInner = TBevelCut::bvNone;
+    APanneau.DomaineBevelOuter = TBevelCut::bvNone;
+    APanneau.InfosMois = true;
+    if (!APanneau.SurClickBoutonCalendrier2)
+        APanneau.BoutonCalendrier2Enabled = false;
+}
+
+void ParametrerObjetDomaineEtEditeurs(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait,
+                                      bool AAvecFeries)
+{
+    ParametrerObjetDomaine(ANombre, APanneau, AHauteurTrait);
+    for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
+        ParametrerEditeurDomaine(*APanneau.DonnerDomaine(i), AAvecFeries);
+}
+
+void AppliquerCouleursDomaine(TEditeurDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
+                              const QString& ANomImage)
+{
+    AEditeur.CouleurSelection = ACouleur;
+    AEditeur.CouleurMoisSelection = ACouleur;
+    ParametrerEditeurDomaine(AEditeur, AAvecFeries);
+    if (!ANomImage.isEmpty())
+        AEditeur.BoutonEditionDomaine().AffecterGlyphDepuisRessourcePng(ANomImage);
+}
+
+void AppliquerCouleursObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait, int32_t ACouleur,
+                                   bool AAvecFeries, const QString& ANomImage)
+{
+    ParametrerObjetDomaine(ANombre, APanneau, AHauteurTrait);
+    for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
+        AppliquerCouleursDomaine(*APanneau.DonnerDomaine(i), ACouleur, AAvecFeries, ANomImage);
+}
+
+void ParametrerLigneDomaine(TSXSkinObjetDomaine& APanneau, int ARang, bool AAvecTrait, int32_t ACouleur,
+                            bool AAvecFeries, const QString& ANomImage)
+{
+    TEditeurDomaine* editeur = APanneau.DonnerDomaine(ARang);
+    if (!editeur)
+        return;
+    AppliquerCouleursDomaine(*editeur, ACouleur, AAvecFeries, ANomImage);
+    APanneau.SetTraitSeparationVisible(ARang, AAvecTrait);
+}
+
+namespace TSingletonObjetDomaine {
+
+void InitialiserRangDomaine(bool AvecCoursMobile)
+{
+    TRangDomaine& rangs = EtatObjetDomaine().Rangs;
+    int32_t compteur = 0;
+    for (size_t i = 0; i < rangs.size(); ++i) {
+        if (i == size_t(RD_Potentiel) && !AvecCoursMobile) {
+            rangs[i] = -1;
+            continue;
+        }
+        rangs[i] = compteur++;
+    }
+}
+
+void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool AvecEditionValeur,
+                             int32_t ACouleurSelection, bool APlacementJourFerie)
+{
+    (void)APlacementJourFerie;
+    TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+    if (!panneau)
+        return;
+    const bool visible = !panneau->isHidden();
+    panneau->setVisible(false);
+
+    // The resource row of the previous layout is the last one.
+    TypeDomaine domaine, grise, masque;
+    QString libelle;
+    TypeOptionCustomDomaine options = 0;
+    TEditeurDomaine::TEvenementCellule surValeur;
+    if (TEditeurDomaine* ancien = panneau->DonnerDomaine(panneau->NombreDomaines())) {
+        domaine = ancien->Domaine;
+        grise = ancien->DomaineGrise;
+        masque = ancien->MaskDomaine;
+        libelle = ancien->Libelle;
+        options = ancien->Options;
+        surValeur = ancien->SurAccederValeurCellule;
+    }
+    if (libelle.isEmpty())
+        libelle = Txt_(CleLibelleRessource);
+
+    ParametrerObjetDomaineEtEditeurs(AvecPotentiel ? 4 : 3, *panneau, 1, false);
+    panneau->resize(panneau->width(),
+                    AvecPotentiel ? HauteurObjetDomaineAvecPotentiel : HauteurObjetDomaineSansPotentiel);
+    if (const std::function<void()>& surPre = EtatObjetDomaine().SurPreRedimensionnement)
+        surPre();
+
+    QStringList libelles{Txt_(CleLibellePeriodeActive)};
+    if (AvecPotentiel)
+        libelles << Txt_(CleLibellePotentiel);
+    libelles << Txt_(CleLibelleCours) << libelle;
+    panneau->SetLibelleDomaines(libelles);
+
+    const TRangDomaine& rangs = EtatObjetDomaine().Rangs;
+    ParametrerLigneDomaine(*panneau, rangs[RD_Ressource], true, CouleurDomaineRessource, false,
+                           ImageDomaineRessource);
+    ParametrerLigneDomaine(*panneau, rangs[RD_Cours], !AvecPotentiel, CouleurDomaineCours, false, ImageDomaineCours);
+    if (AvecPotentiel)
+        ParametrerLigneDomaine(*panneau, rangs[RD_Potentiel], true, CouleurDomainePotentiel, false,
+                               ImageDomainePotentiel);
+    ParametrerLigneDomaine(*panneau, rangs[RD_PeriodeActive], false, ACouleurSelection, false,
+                           ImageDomainePeriodeActive);
+
+    for (int32_t entree : {RD_Ressource, RD_Cours, RD_Potentiel, RD_PeriodeActive}) {
+        if (entree == RD_Potentiel && !AvecPotentiel)
+            continue;
+        if (TEditeurDomaine* e = EditeurDeLEntree(*panneau, entree))
+            e->setEnabled(false);
+    }
+
+    if (TEditeurDomaine* periode = EditeurDeLEntree(*panneau, RD_PeriodeActive)) {
+        periode->Options |= Ocd_Nombres;
+        periode->Domaine = DomainePlein;
+        periode->CouleurPoliceFerie = CouleurPoliceFeriePeriodeActive;
+    }
+    if (TEditeurDomaine* cours = EditeurDeLEntree(*panneau, RD_Cours)) {
+        cours->EditionDomaine = AvecEditionDomaine;
+        cours->EditionValeur = AvecEditionValeur;
+        cours->ValeurMaximale = -1;
+    }
+    if (TEditeurDomaine* ressource = EditeurDeLEntree(*panneau, RD_Ressource)) {
+        ressource->Domaine = domaine;
+        ressource->DomaineGrise = grise;
+        ressource->MaskDomaine = masque;
+        ressource->Options = options;
+        ressource->SurAccederValeurCellule = surValeur;
+    }
+
+    if (EstNetBaseChargee(0)) {
+        if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps())
+            panneau->SetPremierJour(DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
+    }
+    panneau->SetSur1Chiffre(false);
+    panneau->setVisible(visible);
+}
+
+void ReinialiserLibellesTitres()
+{
+    TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+    if (!panneau)
+        return;
+    QStringList libelles{Txt_(CleLibellePeriodeActive)};
+    if (panneau->LibelleDomaines().size() == 4)
+        libelles << Txt_(CleLibellePotentiel);
+    libelles << Txt_(CleLibelleCours) << Txt_(CleLibelleRessource);
+    panneau->SetLibelleDomaines(libelles);
+}
+
+} // namespace TSingletonObjetDomaine
+
+} // namespace orv

@@ -1,0 +1,393 @@
+#include "presentation/presence/DomaineDePresence.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "business/feries/JoursFeries.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/Parcours.h"
+#include "presentation/presence/AffichageCourant.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/FormatSettings.h"
+#include "controls/socle/EditeurDomaine.h"
+#include "controls/socle/Skin.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "values/temps/CustomTime.h"
+
+#include <QObject>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t CouleurFondCellulePresence = 16777215;
+constexpr int32_t CouleurNonSelectionCellulePresence = 8421504;
+
+struct TDetenteurDomainesDePresence
+{
+    bool FAReconstruire = true;
+    std::unique_ptr<TXiAffichageDomaineDePresence> Table;
+};
+
+struct TEtatDomainesDePresence
+{
+    std::unique_ptr<TDetenteurDomainesDePresence> Detenteur;
+    std::array<std::unique_ptr<TEditeurDomaine>, NombreObjetsDomaineDePresence> Objets;
+    bool Reconstruction = false;
+};
+
+TEtatDomainesDePresence& EtatPresence()
+{
+    static TEtatDomainesDePresence etat;
+    return etat;
+}
+
+QString PremierJourDeLAnnee()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base || !base->ParametresTemps())
+        return QString();
+    return DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais());
+}
+
+bool PreparationPossible()
+{
+    return !EtatPresence().Reconstruction && EtatPresence().Detenteur;
+}
+
+// The course's minutes per week, added on the weeks W of the resource's row.
+void AjouterPresence(TXiAffichageDomaineDePresence& ATable, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+                     const TypeDomaine& ASemaines, int32_t AMinutes)
+{
+    const bool existait = ATable.NumeroArticle(AGenre, ANumeroRessource) != 0;
+    TypeAffichageDomaineDePresence& ligne = ATable.Ajouter(AGenre, ANumeroRessource);
+    if (!existait)
+        ligne.VolumeHoraire.Initialiser(0, DomainePlein);
+    ligne.DomaineDePresence = TypeDomaine(ligne.DomaineDePresence.Masquee() | ASemaines.Masquee());
+    ligne.VolumeHoraire.Ajouter(AMinutes, ASemaines);
+}
+
+// The class a TD group or option belongs to through the resource relations: the first relation
+// whose second resource is the part and whose first resource is a class.
+uint32_t ClasseDeLaPartie(TBaseXiOV& ABase, uint32_t APartie)
+{
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
+    for (uint32_t n : relations->NumerosArticlesDeRessource2Numero(APartie)) {
+        TypeRelationRessources r;
+        if (relations->TryGet(n, r) && r.GenreRessource1 == TypeGenreRessource::Classe)
+            return r.NumeroRessource1;
+    }
+    return 0;
+}
+
+void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence& ATable)
+{
+    const bool classes = GenreListeRessourcesCourante() == GenreListeClasses;
+    const bool professeurs = GenreListeRessourcesCourante() == GenreListeProfesseurs;
+    const TParametresTemps* temps = ABase.ParametresTemps();
+    const uint32_t placesParHeure = temps && temps->PlacesParHeureValides() ? temps->PlacesParHeure() : 0;
+    if (placesParHeure == 0)
+        return;
+    TXiCours* cours = ABase.XiCours();
+    TXiRelationCours* relations = ABase.XiRelationCours();
+    TGardeCurseur garde({cours->_Courant(), relations->_Courant(), ABase.XiRessource()->_Courant()});
+    for (uint32_t numero : cours->NumerosArticles()) {
+        TypeCours c;
+        if (!cours->TryGet(numero, c) || c.ParenteCours == TypeParenteCours::CoursPere ||
+            (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
+            continue;
+        if (!cours->_Courant()->Acceder(numero))
+            continue;
+        const int32_t minutes = int32_t(c.Duree * 60 / placesParHeure);
+        ParcourirRessourcesDuCoursCourant(
+            [&](void*) {
+                TypeRelationCours r;
+                if (!relations->TryGet(relations->_Courant()->Numero(), r))
+                    return false;
+                const TypeDomaine semaines = c.DomaineCours & r.DomaineRelation;
+                if (semaines.EstVide())
+                    return false;
+                if ((professeurs && r.Genre == TypeGenreRessource::Professeur) ||
+                    (classes && r.Genre == TypeGenreRessource::Classe)) {
+                    AjouterPresence(ATable, r.Genre, r.NumeroRessource, semaines, minutes);
+                } else if (classes && (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)) {
+                    if (const uint32_t classe = ClasseDeLaPartie(ABase, r.NumeroRessource)) {
+                        AjouterPresence(ATable, r.Genre, r.NumeroRessource, semaines, minutes);
+                        AjouterPresence(ATable, TypeGenreRessource::Classe, classe, DomaineVide, 0);
+                    }
+                }
+                return false;
+            },
+            nullptr, false, DomainePlein, true);
+    }
+}
+
+TypeAffichageDomaineDePresence* LigneDeRessource(uint32_t ANumeroRessource)
+{
+    TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
+    const uint32_t n = NumeroArticleDomaineDePresence(ANumeroRessource);
+    return table && n ? table->Article(n) : nullptr;
+}
+
+} // namespace
+
+// ---- table
+
+uint32_t TXiAffichageDomaineDePresence::NumeroArticle(TypeGenreRessource AGenre, uint32_t ANumeroRessource) const
+{
+    const auto it = FIndexParGenreEtNumero.find({uint8_t(AGenre), ANumeroRessource});
+    return it == FIndexParGenreEtNumero.end() ? 0 : it->second;
+}
+
+TypeAffichageDomaineDePresence& TXiAffichageDomaineDePresence::Ajouter(TypeGenreRessource AGenre,
+                                                                      uint32_t ANumeroRessource)
+{
+    if (const uint32_t n = NumeroArticle(AGenre, ANumeroRessource))
+        return FArticles[n - 1];
+    FArticles.emplace_back();
+    FArticles.back().GenreDeRessource = AGenre;
+    FArticles.back().NumeroDeRessource = ANumeroRessource;
+    FIndexParGenreEtNumero[{uint8_t(AGenre), ANumeroRessource}] = uint32_t(FArticles.size());
+    return FArticles.back();
+}
+
+TypeAffichageDomaineDePresence* TXiAffichageDomaineDePresence::Article(uint32_t ANumeroArticle)
+{
+    if (ANumeroArticle == 0 || ANumeroArticle > FArticles.size())
+        return nullptr;
+    return &FArticles[ANumeroArticle - 1];
+}
+
+// ---- controls and holder
+
+void CreerObjetsDomaineDePresence()
+{
+    TEtatDomainesDePresence& etat = EtatPresence();
+    if (!etat.Detenteur)
+        etat.Detenteur = std::make_unique<TDetenteurDomainesDePresence>();
+    for (std::unique_ptr<TEditeurDomaine>& objet : etat.Objets) {
+        if (objet)
+            continue;
+        objet = std::make_unique<TEditeurDomaine>();
+        objet->hide();
+        // A list destroyed with a control still on it deletes the control: the slot lets it go.
+        std::unique_ptr<TEditeurDomaine>* emplacement = &objet;
+        QObject::connect(objet.get(), &QObject::destroyed, [emplacement] { (void)emplacement->release(); });
+    }
+}
+
+void DetruireObjetsDomaineDePresence()
+{
+    DernierObjetDomaineDePresence();
+    TEtatDomainesDePresence& etat = EtatPresence();
+    for (std::unique_ptr<TEditeurDomaine>& objet : etat.Objets) {
+        if (!objet)
+            continue;
+        QObject::disconnect(objet.get(), &QObject::destroyed, nullptr, nullptr);
+        objet.reset();
+    }
+    etat.Detenteur.reset();
+}
+
+bool DernierObjetDomaineDePresence()
+{
+    bool resultat = false;
+    for (std::unique_ptr<TEditeurDomaine>& objet : EtatPresence().Objets) {
+        resultat = objet != nullptr;
+        if (objet)
+            objet->setParent(nullptr);
+    }
+    return resultat;
+}
+
+TEditeurDomaine* ObjetDomaineDePresence(int ASlot)
+{
+    if (ASlot < 0 || ASlot >= NombreObjetsDomaineDePresence)
+        return nullptr;
+    return EtatPresence().Objets[size_t(ASlot)].get();
+}
+
+// ---- table
+
+TXiAffichageDomaineDePresence* TableDomainesDePresence()
+{
+    const std::unique_ptr<TDetenteurDomainesDePresence>& d = EtatPresence().Detenteur;
+    return d ? d->Table.get() : nullptr;
+}
+
+void RecreerDomainesDePresence()
+{
+    if (TDetenteurDomainesDePresence* d = EtatPresence().Detenteur.get())
+        d->Table = std::make_unique<TXiAffichageDomaineDePresence>();
+}
+
+void LibererDomainesDePresence()
+{
+    if (TDetenteurDomainesDePresence* d = EtatPresence().Detenteur.get())
+        d->Table.reset();
+}
+
+void ReconstruireDomainesDePresence()
+{
+    TDetenteurDomainesDePresence* d = EtatPresence().Detenteur.get();
+    if (!d)
+        return;
+    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+        Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage"), QString(), false, false, false);
+    patience->Afficher();
+    EtatPresence().Reconstruction = true;
+    struct TFinReconstruction
+    {
+        IFichePatience& Patience;
+        ~TFinReconstruction()
+        {
+            EtatPresence().Reconstruction = false;
+            Patience.Masquer();
+        }
+    } fin{*patience};
+    d->FAReconstruire = false;
+    RecreerDomainesDePresence();
+    if (GenreListePrimaireCourante() == GL_Eleve)
+        return;
+    if (TBaseXiOV* base = DonnerBaseXiOVCourante())
+        CalculerDomainesDePresence(*base, *d->Table);
+}
+
+bool ReconstructionDomainesDePresenceEnCours()
+{
+    return EtatPresence().Reconstruction;
+}
+
+uint32_t NumeroArticleDomaineDePresence(uint32_t ANumeroRessource)
+{
+    TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeRessource r;
+    if (!table || !base || !base->XiRessource()->TryGet(ANumeroRessource, r))
+        return 0;
+    return table->NumeroArticle(r.Genre, ANumeroRessource);
+}
+
+void DomaineDePresenceRessource(uint32_t ANumeroRessource, TypeDomaine& ADomaine)
+{
+    const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ANumeroRessource);
+    ADomaine = ligne ? ligne->DomaineDePresence : DomaineVide;
+}
+
+bool AccederDomaineDePresenceRessourceCourante()
+{
+    TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!table || !base)
+        return false;
+    const uint32_t n = NumeroArticleDomaineDePresence(base->XiRessource()->_Courant()->Numero());
+    if (n == 0)
+        return false;
+    table->FNumeroCourant = n;
+    return true;
+}
+
+int32_t MinutesSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource)
+{
+    const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ANumeroRessource);
+    if (!ligne || ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee)
+        return 0;
+    return ligne->VolumeHoraire.Valeur(ASemaine);
+}
+
+void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte)
+{
+    TCustomTime::TempsEnChaine(int64_t(MinutesSemaineDomaineDePresence(ASemaine, ANumeroRessource)) * 60,
+                               QStringLiteral(" "), false, false, ATexte);
+}
+
+void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
+                                   const TypeDomaine& AIndisponibiliteTotale, QString& ATexte)
+{
+    ATexte = TexteSemaineAvecDates(ASemaine);
+    // A week without presence is told by its minutes: its text depends on the hour character.
+    if (MinutesSemaineDomaineDePresence(ASemaine, ANumeroRessource) != 0) {
+        QString volume;
+        TexteVolumeSemaine(ASemaine, ANumeroRessource, volume);
+        ATexte += QStringLiteral(" - ") + volume + QLatin1Char(' ') + Txt_(u"SupConstDePresence");
+    }
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    if (ASemaine >= 1 && ASemaine <= 55 && !(AIndisponibiliteTotale & semaine).EstVide())
+        ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementIndispo");
+    if (!semaine.EstVide() && !(SemainesFerieesDuDomaine(DomainePlein) & semaine).EstVide())
+        ATexte += QStringLiteral(" - ") + Txt_(u"SupConstTotalementFerie");
+}
+
+// ---- cells
+
+void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe)
+{
+    if (!PreparationPossible())
+        return;
+    TEditeurDomaine* entete = ObjetDomaineDePresence(0);
+    if (!entete)
+        return;
+    entete->setParent(&AListe);
+    entete->CellHint = true;
+    entete->MaskDomaine = DomaineVide;
+    entete->setGeometry(ARect.adjusted(0, 3, 0, 0));
+    entete->Biseau = TBevelCut::bvNone;
+    entete->CouleurParent = true;
+    entete->InfosMois = true;
+    entete->FontLibelle.setBold(false);
+    entete->PremierJour = PremierJourDeLAnnee();
+    entete->show();
+}
+
+void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomaineDePresence,
+                                      const TypeDomaine& AIndisponibiliteTotale,
+                                      const TSurAccederInfoFantome& ASurInfoFantome, QWidget& AListe, int ARang,
+                                      const QRect& ARect)
+{
+    if (!PreparationPossible() || ARang < 1 || ARang >= NombreObjetsDomaineDePresence)
+        return;
+    TEditeurDomaine* cellule = ObjetDomaineDePresence(ARang);
+    if (!cellule)
+        return;
+    cellule->setParent(&AListe);
+    cellule->CellHint = true;
+    cellule->FontLibelle.setBold(true);
+    cellule->FontLibelle.setPointSize(8);
+    cellule->Valeur = AValeur;
+    cellule->FSurAccederInfoFantome = ASurInfoFantome;
+    cellule->setGeometry(ARect);
+    cellule->MaskDomaine = DomaineVide;
+    cellule->Domaine = ADomaineDePresence;
+    cellule->DomaineFond = DomainePlein;
+    cellule->CouleurSelection = CouleurClaireSkinCourant();
+    cellule->CouleurFond = CouleurFondCellulePresence;
+    cellule->CouleurNonSelection = CouleurNonSelectionCellulePresence;
+    cellule->CouleurParent = true;
+    cellule->Biseau = TBevelCut::bvNone;
+    cellule->FGriserSiInerte = false;
+    cellule->SeparateursMois = true;
+    cellule->PremierJour = PremierJourDeLAnnee();
+    cellule->FontLibelle.setBold(false);
+    cellule->DomaineFerie = SemainesFerieesDuDomaine(DomainePlein);
+    cellule->DomaineCroixDures = AIndisponibiliteTotale;
+    cellule->show();
+}
+
+void ReinitialiserDomainesDePresence()
+{
+    DetruireObjetsDomaineDePresence();
+    EtatPresence().Reconstruction = false;
+}
+
+} // namespace orv

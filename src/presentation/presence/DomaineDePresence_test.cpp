@@ -1,0 +1,231 @@
+#include "presentation/presence/DomaineDePresence.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "presentation/presence/AffichageCourant.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "runtime/application/OutilsTest.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "controls/socle/EditeurDomaine.h"
+#include "controls/socle/Skin.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/temps/CustomTime.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QWidget>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreRessource;
+
+// The hand-built base with the presence holder and controls; a teacher Leroy with two courses
+// of one hour in week 10, a course to place in week 11 and a parent course in week 12; a class
+// 5A whose TD group 5A G1 has a course of one hour in weeks 3 and 4.
+class DomaineDePresenceEssai : public ::testing::Test
+{
+protected:
+    DomaineDePresenceEssai()
+    {
+        CreerObjetsDomaineDePresence();
+        const uint32_t heure = F.Base->ParametresTemps()->PlacesParHeure();
+        Leroy = F.Ressource(G::Professeur, QStringLiteral("Leroy"));
+        const TypeDomaine s10 = test::TBaseEssaiVide::SemainesDe({10});
+        for (uint32_t place : {0u, 40u})
+            F.RelationCours(F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, heure, s10), Leroy, s10);
+        const TypeDomaine s11 = test::TBaseEssaiVide::SemainesDe({11});
+        F.RelationCours(F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, heure, s11), Leroy, s11);
+        const TypeDomaine s12 = test::TBaseEssaiVide::SemainesDe({12});
+        F.RelationCours(F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 60, heure, s12), Leroy, s12);
+
+        Classe5A = F.Ressource(G::Classe, QStringLiteral("5A"));
+        TD5A = F.Ressource(G::TD, QStringLiteral("5A G1"));
+        F.Relier(Classe5A, TD5A);
+        const TypeDomaine s34 = test::TBaseEssaiVide::Semaines(3, 4);
+        // The relation holds weeks 3 to 20: only the course's weeks count.
+        F.RelationCours(F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Impose, 80, heure, s34), TD5A,
+                        test::TBaseEssaiVide::Semaines(3, 20));
+    }
+
+    ~DomaineDePresenceEssai() override { DefinirCouleurClaireSkinCourant(CouleurClaireSkinParDefaut); }
+
+    test::TBaseEssaiRelations F;
+    test::TFauxDialogues FDialogues;
+    uint32_t Leroy = 0, Classe5A = 0, TD5A = 0;
+};
+
+TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
+{
+    DefinirGenreListeRessourcesCourante(GenreListeProfesseurs);
+    ReconstruireDomainesDePresence();
+    EXPECT_FALSE(ReconstructionDomainesDePresenceEnCours());
+    EXPECT_TRUE(FDialogues.Traces.contains(Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage")));
+    EXPECT_TRUE(FDialogues.Traces.contains(QStringLiteral("<masquer>")));
+
+    ASSERT_NE(NumeroArticleDomaineDePresence(Leroy), 0u);
+    TypeDomaine presence;
+    DomaineDePresenceRessource(Leroy, presence);
+    EXPECT_EQ(presence, test::TBaseEssaiVide::SemainesDe({10})); // not the course to place, not the parent
+    const struct
+    {
+        uint32_t Semaine;
+        int32_t Minutes;
+    } cas[] = {{9, 0}, {10, 120}, {11, 0}, {12, 0}};
+    for (const auto& c : cas)
+        EXPECT_EQ(MinutesSemaineDomaineDePresence(c.Semaine, Leroy), c.Minutes) << c.Semaine;
+
+    QString volume;
+    TexteVolumeSemaine(10, Leroy, volume);
+    QString deuxHeures;
+    TCustomTime::TempsEnChaine(7200, QStringLiteral(" "), false, false, deuxHeures);
+    EXPECT_EQ(volume, deuxHeures);
+
+    // While teachers are listed, classes and parts get no row.
+    EXPECT_EQ(NumeroArticleDomaineDePresence(TD5A), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(Classe5A), 0u);
+    EXPECT_NE(NumeroArticleDomaineDePresence(F.Durand), 0u);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(99999), 0u);
+
+    ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(Leroy));
+    EXPECT_TRUE(AccederDomaineDePresenceRessourceCourante());
+    EXPECT_EQ(TableDomainesDePresence()->FNumeroCourant, NumeroArticleDomaineDePresence(Leroy));
+    ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(TD5A));
+    EXPECT_FALSE(AccederDomaineDePresenceRessourceCourante());
+}
+
+TEST_F(DomaineDePresenceEssai, UnGroupeDeTDDonneUneLigneVideASaClasse)
+{
+    DefinirGenreListeRessourcesCourante(GenreListeClasses);
+    ReconstruireDomainesDePresence();
+    TypeDomaine presence;
+    DomaineDePresenceRessource(TD5A, presence);
+    EXPECT_EQ(presence, test::TBaseEssaiVide::Semaines(3, 4));
+    EXPECT_EQ(MinutesSemaineDomaineDePresence(3, TD5A), 60);
+    EXPECT_EQ(MinutesSemaineDomaineDePresence(5, TD5A), 0);
+    ASSERT_NE(NumeroArticleDomaineDePresence(Classe5A), 0u);
+    DomaineDePresenceRessource(Classe5A, presence);
+    EXPECT_TRUE(presence.EstVide());
+    EXPECT_EQ(NumeroArticleDomaineDePresence(Leroy), 0u);
+    // A class with its own courses: 6A's Monday maths.
+    DomaineDePresenceRessource(F.Classe6A, presence);
+    EXPECT_FALSE(presence.EstVide());
+}
+
+TEST_F(DomaineDePresenceEssai, LaListeDesElevesLaisseLaTableVide)
+{
+    DefinirGenreListePrimaireCourante(GL_Eleve);
+    ReconstruireDomainesDePresence();
+    ASSERT_NE(TableDomainesDePresence(), nullptr);
+    EXPECT_EQ(TableDomainesDePresence()->NombreArticles(), 0u);
+    LibererDomainesDePresence();
+    EXPECT_EQ(TableDomainesDePresence(), nullptr);
+    EXPECT_EQ(NumeroArticleDomaineDePresence(Leroy), 0u);
+}
+
+TEST_F(DomaineDePresenceEssai, LaBulleDUneSemaine)
+{
+    ReconstruireDomainesDePresence();
+    QString volume;
+    TexteVolumeSemaine(10, Leroy, volume);
+    const QString presence = QStringLiteral(" - ") + volume + QLatin1Char(' ') + Txt_(u"SupConstDePresence");
+    const QString indispo = QStringLiteral(" - ") + Txt_(u"SupConstTotalementIndispo");
+    const QString ferie = QStringLiteral(" - ") + Txt_(u"SupConstTotalementFerie");
+    const struct
+    {
+        uint32_t Semaine;
+        QString Suite;
+    } cas[] = {
+        {10, presence},
+        {11, QString()},       // no presence: nothing told
+        {12, indispo},         // totally unavailable
+        {8, ferie},            // the autumn holiday
+    };
+    for (const auto& c : cas) {
+        QString texte;
+        TexteSemaineDomaineDePresence(c.Semaine, Leroy, test::TBaseEssaiVide::SemainesDe({12}), texte);
+        EXPECT_EQ(texte, TexteSemaineAvecDates(c.Semaine) + c.Suite) << c.Semaine;
+    }
+}
+
+TEST_F(DomaineDePresenceEssai, CellulesEtEntetePreparees)
+{
+    DefinirCouleurClaireSkinCourant(0x00ABCDEF);
+    QWidget liste;
+    liste.resize(600, 400);
+    const TypeDomaine presence = test::TBaseEssaiVide::Semaines(1, 5);
+    const TypeDomaine indispo = test::TBaseEssaiVide::SemainesDe({20});
+    int bulles = 0;
+    PreparerCelluleDomaineDePresence(
+        3, presence, indispo, [&](TEditeurDomaine&, uint32_t, QString&) { ++bulles; }, liste, 100,
+        QRect(10, 30, 300, 20));
+    TEditeurDomaine* cellule = ObjetDomaineDePresence(100);
+    ASSERT_NE(cellule, nullptr);
+    EXPECT_EQ(cellule->parentWidget(), &liste);
+    EXPECT_EQ(cellule->geometry(), QRect(10, 30, 300, 20));
+    EXPECT_EQ(cellule->Domaine, presence);
+    EXPECT_EQ(cellule->DomaineFond, DomainePlein);
+    EXPECT_EQ(cellule->DomaineCroixDures, indispo);
+    EXPECT_EQ(cellule->DomaineFerie, test::TBaseEssaiVide::SemainesDe({8}));
+    EXPECT_EQ(cellule->CouleurSelection, 0x00ABCDEF);
+    EXPECT_EQ(cellule->CouleurFond, 0x00FFFFFF);
+    EXPECT_EQ(cellule->CouleurNonSelection, 0x00808080);
+    EXPECT_FALSE(cellule->FontLibelle.bold());
+    EXPECT_FALSE(cellule->FGriserSiInerte);
+    EXPECT_FALSE(cellule->isHidden());
+    EXPECT_EQ(cellule->PremierJour, QStringLiteral("31/08/2026"));
+    cellule->TexteBulle(4);
+    EXPECT_EQ(bulles, 1);
+
+    // Rows above 100 are ignored.
+    PreparerCelluleDomaineDePresence(0, presence, indispo, nullptr, liste, 101, QRect(0, 0, 10, 10));
+    PreparerCelluleDomaineDePresence(0, presence, indispo, nullptr, liste, 0, QRect(0, 0, 10, 10));
+    EXPECT_EQ(ObjetDomaineDePresence(0)->parentWidget(), nullptr);
+
+    PreparerEnteteDomaineDePresence(QRect(10, 0, 300, 30), liste);
+    TEditeurDomaine* entete = ObjetDomaineDePresence(0);
+    EXPECT_EQ(entete->parentWidget(), &liste);
+    EXPECT_EQ(entete->geometry(), QRect(10, 3, 300, 27));
+    EXPECT_TRUE(entete->InfosMois);
+    EXPECT_TRUE(entete->CellHint);
+
+    EXPECT_TRUE(DernierObjetDomaineDePresence());
+    EXPECT_EQ(cellule->parentWidget(), nullptr);
+    EXPECT_EQ(entete->parentWidget(), nullptr);
+}
+
+TEST_F(DomaineDePresenceEssai, UneListeDetruiteAvecSesCellules)
+{
+    {
+        QWidget liste;
+        PreparerCelluleDomaineDePresence(0, DomaineVide, DomaineVide, nullptr, liste, 1, QRect(0, 0, 100, 20));
+        EXPECT_NE(ObjetDomaineDePresence(1), nullptr);
+    }
+    // The list took its control with it; the slot is empty and the others stay.
+    EXPECT_EQ(ObjetDomaineDePresence(1), nullptr);
+    EXPECT_NE(ObjetDomaineDePresence(2), nullptr);
+    DetruireObjetsDomaineDePresence();
+    EXPECT_EQ(ObjetDomaineDePresence(2), nullptr);
+    EXPECT_FALSE(DernierObjetDomaineDePresence());
+}
+
+TEST(DomaineDePresenceSansDetenteur, LesDemandesSontIgnorees)
+{
+    test::TBaseEssaiRelations f;
+    QWidget liste;
+    RecreerDomainesDePresence();
+    ReconstruireDomainesDePresence();
+    EXPECT_EQ(TableDomainesDePresence(), nullptr);
+    PreparerCelluleDomaineDePresence(0, DomaineVide, DomaineVide, nullptr, liste, 1, QRect(0, 0, 10, 10));
+    PreparerEnteteDomaineDePresence(QRect(0, 0, 10, 10), liste);
+    EXPECT_TRUE(liste.children().isEmpty());
+    EXPECT_EQ(NumeroArticleDomaineDePresence(f.Durand), 0u);
+    QString texte;
+    TexteVolumeSemaine(1, f.Durand, texte);
+    EXPECT_EQ(texte, QStringLiteral(" 0h00"));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,24 @@
+// Start-up of the presence column: explicit, in dependency order, once.
+
+#include "presentation/presence/Module.h"
+
+#include "business/calendriers/Module.h"
+#include "presentation/presence/AffichageCourant.h"
+#include "presentation/presence/DomaineDePresence.h"
+#include "timetable/base/GlobalesEssai.h"
+
+namespace orv {
+
+void InitialiserModule_presentation_presence()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_business_calendriers();
+    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserDomainesDePresence);
+    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserAffichageCourant);
+}
+
+} // namespace orv

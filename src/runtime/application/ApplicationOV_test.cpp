@@ -1,0 +1,189 @@
+#include "runtime/application/ApplicationOV.h"
+
+#include "runtime/application/ChaineDemarrage.h"
+#include "runtime/application/JournauxEvenements.h"
+#include "runtime/application/OutilsTest.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class TInformationEssai : public TObjetInterfacable, public virtual IInformationApplicationOV
+{
+public:
+    TInformationEssai() = default;
+    ORV_INTERFACES(TObjetInterfacable, IInformationApplication, IInformationApplicationOV)
+    TypeApplicationSarvex GetTypeApplication() override { return TypeApplicationSarvex::TA_Riredivod; }
+    TypeVersion GetVersion() override { return TypeVersion{}; }
+    QString GetNomProduit() override { return "Orvanel"; }
+    QString GetNomApplication() override { return "Orvanel"; }
+    QString GetNomOzmMessage() override { return {}; }
+    QString NumeroVersionEnChaine(const TypeVersion&, int32_t, const QString&) override { return {}; }
+    QString GetIDNomProduit() override { return {}; }
+    QString GetIDNomComposant() override { return {}; }
+    QString GetNomLogicielMajFtp() override { return {}; }
+    QString GetMillesime() override { return {}; }
+    QString GetLangueMaj() override { return {}; }
+    TypeProduitSarvex GetTypeProduitSarvex() override { return TypeProduitSarvex::PSX_OV; }
+    TypeApplicationReseau GetGenreApplicationReseau() override { return TypeApplicationReseau::AR_Riredivod; }
+    QString StrVersionOV(const TypeVersion&, int32_t, TypeApplicationReseau, bool, bool) override { return {}; }
+    QString StrVersionOV(int32_t, bool, TypeApplicationReseau, bool) override { return {}; }
+    QString StrTitreApplicationOV() override { return {}; }
+};
+
+class TApplicationOVEssai : public TApplicationOV
+{
+public:
+    IPtr<IInformationApplicationOV> CreerInformationApplicationOV() override
+    {
+        return IPtr<IInformationApplicationOV>(CreerPartage<TInformationEssai>());
+    }
+};
+
+class TControlesEssai : public IControlesProduit
+{
+public:
+    TControlesEssai() { DefinirControlesProduit(this); }
+    ~TControlesEssai() override { DefinirControlesProduit(nullptr); }
+    QStringList Appels;
+    QStringList Images;
+    QStringList Lettres;
+    std::unique_ptr<IProgression> CreerBoitePatience() override
+    {
+        struct TBoite : IProgression
+        {
+            QStringList& A;
+            explicit TBoite(QStringList& a) : A(a) {}
+            void Afficher() override { A << "afficher"; }
+            void Masquer() override { A << "masquer"; }
+            void SetMaximum(int32_t m) override { A << QStringLiteral("max%1").arg(m); }
+            void SetPosition(int32_t p) override { A << QStringLiteral("pos%1").arg(p); }
+        };
+        return std::make_unique<TBoite>(Boite);
+    }
+    QStringList Boite;
+    void CreerGestionnaireBulles() override { Appels << "bulles"; }
+    void InitialiserBullesAide() override { Appels << "bullesAide"; }
+    void LibererGestionnaireBulles() override { Appels << "libererBulles"; }
+    void EnregistrerExtensions() override { Appels << "extensions"; }
+    void RetirerExtensions() override { Appels << "retirerExtensions"; }
+    void DeclarerImagePNG(const QString& ANom) override { Images << ANom; }
+    void AjouterImageLettre(const TypeImageLettre& AImage, const QString&) override { Lettres << AImage.Image; }
+    void ReconstruireImages() override { Appels << "reconstruire"; }
+};
+
+class ApplicationOV : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FChaine = TChaineDemarrage::Courante();
+        TChaineDemarrage::Remplacer({});
+    }
+    void TearDown() override
+    {
+        TChaineDemarrage::Remplacer(FChaine);
+        TApplicationOV::DefinirSeparateurAdresse({});
+        ReinitialiserProceduresAttente();
+    }
+    TChaineDemarrage::TProcedure FChaine;
+    test::TFauxDialogues FDialogues;
+};
+
+TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces)
+{
+    TControlesEssai controles;
+    std::unique_ptr<TApplicationOVEssai> app(Creer<TApplicationOVEssai>());
+    app->Initialize();
+    IPtr<IInformationApplication> info = DonnerInformationApplication();
+    IPtr<IInformationApplicationOV> infoOV = DonnerInformationApplicationOV();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(infoOV);
+    EXPECT_EQ(static_cast<IInterface*>(info.get()), static_cast<IInterface*>(infoOV.get()));
+    EXPECT_TRUE(DonnerExtension<IJournauxEvenements>());
+
+    app->LancerApplication();
+    EXPECT_EQ(controles.Images.size(), 35);
+    EXPECT_EQ(controles.Lettres.size(), 22);
+    EXPECT_EQ(controles.Appels, (QStringList{"bulles", "extensions", "bullesAide"}));
+
+    app->Finalize();
+    EXPECT_FALSE(DonnerInformationApplication());
+    EXPECT_FALSE(DonnerInformationApplicationOV());
+    EXPECT_FALSE(DonnerExtension<IJournauxEvenements>());
+    EXPECT_EQ(controles.Appels.mid(3), (QStringList{"libererBulles", "retirerExtensions"}));
+
+    // The product's waiting procedures show the box around the work, even when it fails, and
+    // count the steps down, showing the count left at multiples of ten.
+    QList<int32_t> etapes;
+    ExecuterAvecAttenteCompteur(21, [&](int32_t restant) {
+        EXPECT_NE(ProgressionCourante(), nullptr);
+        etapes << restant;
+    });
+    EXPECT_EQ(etapes.size(), 21);
+    EXPECT_EQ(etapes.first(), 21);
+    EXPECT_EQ(etapes.last(), 1);
+    EXPECT_EQ(controles.Boite, (QStringList{"afficher", "max21", "pos20", "pos10", "masquer"}));
+    controles.Boite.clear();
+    EXPECT_THROW(ExecuterAvecAttente([] { throw EAbort(); }), EAbort);
+    EXPECT_EQ(controles.Boite, (QStringList{"afficher", "masquer"}));
+    EXPECT_EQ(ProgressionCourante(), nullptr);
+}
+
+TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLancee)
+{
+    struct TBoiteEnEchec : IProgression
+    {
+        void Afficher() override { throw EAbort(); }
+        void Masquer() override {}
+        void SetMaximum(int32_t) override {}
+        void SetPosition(int32_t) override {}
+    };
+    struct TRetablir
+    {
+        ~TRetablir() { ReinitialiserProceduresAttente(); }
+    } retablir;
+    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(std::make_unique<TBoiteEnEchec>()); });
+    bool execute = false;
+    EXPECT_THROW(ExecuterAvecAttente([&] { execute = true; }), EAbort);
+    EXPECT_FALSE(execute);
+    // The freed box is not left behind for the next caller.
+    EXPECT_EQ(ProgressionCourante(), nullptr);
+}
+
+TEST_F(ApplicationOV, AnalyseAdresseRemplitCeQueLeSeparateurDonne)
+{
+    std::unique_ptr<TApplicationOV> app(Creer<TApplicationOV>());
+    QString groupe = "g", onglet = "o", affichage = "a";
+    app->AnalyseAdresse("x", groupe, onglet, affichage);
+    EXPECT_TRUE(groupe.isEmpty() && onglet.isEmpty() && affichage.isEmpty());
+
+    TApplicationOV::DefinirSeparateurAdresse([](const QString& a) { return std::optional<QStringList>(a.split('/')); });
+    onglet = "o";
+    app->AnalyseAdresse("G1", groupe, onglet, affichage);
+    EXPECT_EQ(groupe, "G1");
+    EXPECT_TRUE(onglet.isEmpty());
+    EXPECT_TRUE(affichage.isEmpty());
+    app->AnalyseAdresse("G1/O2/A3", groupe, onglet, affichage);
+    EXPECT_EQ(QStringList({groupe, onglet, affichage}), (QStringList{"G1", "O2", "A3"}));
+}
+
+TEST(FonctionnaliteOV, ValeursALaCreationEtCodesPays)
+{
+    const TFonctionnaliteOV f;
+    EXPECT_FALSE(f.FGestionDemandeReservation);
+    EXPECT_TRUE(f.FObligationSuiviPublicationHTML);
+    EXPECT_EQ(f.FVersionPays, TypePaysDistribution::FRANCE);
+    const char* codes[] = {"fr", "it", "be", "ch", "ne", "al", "an", "ar", ""};
+    for (uint8_t i = 0; i < 9; ++i)
+        EXPECT_EQ(CodePays(i), QString::fromLatin1(codes[i]));
+    DefinirVersionPaysCourante(0x83); // the high bit is not part of the version
+    EXPECT_EQ(VersionPaysCourante(), 3);
+    DefinirVersionPaysCourante(0);
+}
+
+} // namespace
+} // namespace orv

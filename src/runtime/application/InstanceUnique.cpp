@@ -1,0 +1,129 @@
+#include "runtime/application/InstanceUnique.h"
+
+#include "platform/system/FichiersPrives.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+struct TSlot
+{
+    std::unique_ptr<QLockFile> Verrou;
+    std::unique_ptr<QLocalServer> Serveur;
+};
+
+QString GRepertoire;
+std::map<QString, TSlot> GSlots;
+
+// Names come from the program and its settings: only plain characters reach the file system.
+QString NomSur(const QString& ANom)
+{
+    QString n = ANom;
+    n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    return QStringLiteral("Sarvex-") + n;
+}
+
+void MettreFenetreEnAvant()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QWidget* fenetre = QApplication::activeWindow();
+    if (!fenetre)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                fenetre = w;
+                break;
+            }
+    if (!fenetre)
+        return;
+    if (fenetre->isMinimized())
+        fenetre->showNormal();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+// The folder of the slots: the one set, else the user's own runtime folder. Never the shared
+// temporary folder, where another user could plant a lock that stops every start.
+QString RepertoireInstances()
+{
+    if (!GRepertoire.isEmpty())
+        return GRepertoire;
+    return DossierExecutionUtilisateur();
+}
+
+} // namespace
+
+void DefinirRepertoireInstances(const QString& ARepertoire)
+{
+    GRepertoire = ARepertoire;
+}
+
+void LibererInstancesUniques()
+{
+    GSlots.clear();
+}
+
+bool TesterInstanceUnique(const QString& ANom, const QString&)
+{
+    QString nom = ANom;
+    if (nom.isEmpty())
+        nom = QFileInfo(QCoreApplication::applicationName()).fileName();
+    const QString nomSur = NomSur(nom);
+    if (GSlots.count(nomSur))
+        return true; // this process already holds it: another start of the same slot is refused
+    const QString repertoire = RepertoireInstances();
+    if (repertoire.isEmpty() || !CreerDossierPrive(repertoire))
+        return false; // nowhere to hold a slot: the start is not refused for that
+    // The local server is a socket file of the same folder, not a name in the temporary one.
+    const QString socket = QDir(repertoire).filePath(nomSur + QStringLiteral(".socket"));
+    auto verrou = std::make_unique<QLockFile>(QDir(repertoire).filePath(nomSur + QStringLiteral(".lock")));
+    verrou->setStaleLockTime(0);
+    if (!verrou->tryLock(0)) {
+        if (verrou->error() == QLockFile::PermissionError)
+            return true;
+        // Another instance: ask it to come forward.
+        QLocalSocket client;
+        client.connectToServer(socket);
+        if (client.waitForConnected(200)) {
+            client.write("AVANT\n");
+            client.waitForBytesWritten(200);
+            client.disconnectFromServer();
+        }
+        return true;
+    }
+    TSlot slot;
+    slot.Verrou = std::move(verrou);
+    if (QCoreApplication::instance()) {
+        slot.Serveur = std::make_unique<QLocalServer>();
+        slot.Serveur->setSocketOptions(QLocalServer::UserAccessOption);
+        // The slot's lock is ours: a socket left by a process that ended is ours to remove.
+        QLocalServer::removeServer(socket);
+        if (slot.Serveur->listen(socket)) {
+            QLocalServer* serveur = slot.Serveur.get();
+            QObject::connect(serveur, &QLocalServer::newConnection, serveur, [serveur] {
+                while (QLocalSocket* s = serveur->nextPendingConnection()) {
+                    QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+                    MettreFenetreEnAvant();
+                }
+            });
+        }
+    }
+    GSlots.emplace(nomSur, std::move(slot));
+    return false;
+}
+
+} // namespace orv

@@ -1,0 +1,108 @@
+#include "runtime/application/ProceduresAttente.h"
+
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+IProgression* GProgression = nullptr;
+
+TProceduresAttente ProceduresLibrairie()
+{
+    TProceduresAttente p;
+    p.Attente = [](const TTravailAttente& t) { t(); };
+    p.AttenteCompteur = [](int32_t n, const TTravailEtape& t) {
+        for (int32_t restant = n; restant > 0; --restant)
+            t(restant);
+    };
+    p.AttenteProgression = [](const TTravailProgression& t) { t(GProgression); };
+    return p;
+}
+
+TProceduresAttente GProcedures = ProceduresLibrairie();
+
+// Shows the box for the duration of a work and makes it the current progression.
+class TBoiteVisible
+{
+public:
+    explicit TBoiteVisible(std::unique_ptr<IProgression> ABoite)
+        : FBoite(std::move(ABoite)), FPrecedente(GProgression)
+    {
+        if (FBoite)
+            FBoite->Afficher();
+        // Current only once shown: a box that fails to show is freed with the error and must
+        // not stay behind as the current progression.
+        GProgression = FBoite.get();
+    }
+    ~TBoiteVisible()
+    {
+        GProgression = FPrecedente;
+        if (FBoite)
+            FBoite->Masquer();
+    }
+    TBoiteVisible(const TBoiteVisible&) = delete;
+    TBoiteVisible& operator=(const TBoiteVisible&) = delete;
+    IProgression* Boite() const { return FBoite.get(); }
+
+private:
+    std::unique_ptr<IProgression> FBoite;
+    IProgression* FPrecedente;
+};
+
+} // namespace
+
+TProceduresAttente& ProceduresAttente()
+{
+    return GProcedures;
+}
+
+void ReinitialiserProceduresAttente()
+{
+    GProcedures = ProceduresLibrairie();
+}
+
+void ExecuterAvecAttente(const TTravailAttente& ATravail)
+{
+    GProcedures.Attente(ATravail);
+}
+
+void ExecuterAvecAttenteCompteur(int32_t ANombreEtapes, const TTravailEtape& ATravail)
+{
+    GProcedures.AttenteCompteur(ANombreEtapes, ATravail);
+}
+
+void ExecuterAvecProgression(const TTravailProgression& ATravail)
+{
+    GProcedures.AttenteProgression(ATravail);
+}
+
+IProgression* ProgressionCourante()
+{
+    return GProgression;
+}
+
+void InstallerProceduresAttenteProduit(std::function<std::unique_ptr<IProgression>()> ACreerBoite)
+{
+    auto creer = std::make_shared<std::function<std::unique_ptr<IProgression>()>>(std::move(ACreerBoite));
+    GProcedures.Attente = [creer](const TTravailAttente& t) {
+        TBoiteVisible boite((*creer)());
+        t();
+    };
+    GProcedures.AttenteCompteur = [creer](int32_t n, const TTravailEtape& t) {
+        TBoiteVisible boite((*creer)());
+        if (boite.Boite())
+            boite.Boite()->SetMaximum(n);
+        for (int32_t restant = n; restant > 0; --restant) {
+            if (boite.Boite() && restant % 10 == 0)
+                boite.Boite()->SetPosition(restant);
+            t(restant);
+        }
+    };
+    GProcedures.AttenteProgression = [creer](const TTravailProgression& t) {
+        TBoiteVisible boite((*creer)());
+        t(boite.Boite());
+    };
+}
+
+} // namespace orv
