@@ -1,7 +1,7 @@
 #include "business/programmes/Programmes.h"
 
 #include "business/documents/DocumentJoint.h"
-#include "business/documents/NomCopie.h"
+#include "domain/referentiel/NomCopie.h"
 #include "business/documents/ServicesDocuments.h"
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"

@@ -1,6 +1,6 @@
 #include "business/textes/TextesRessource.h"
 
-#include "business/documents/NomCopie.h"
+#include "domain/referentiel/NomCopie.h"
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/RelationRessourceMatiere.h"
 #include "business/relations/RelationRessources.h"

@@ -1,5 +1,5 @@
 #include "storage/referentiel/BaseReferentielEssai.h"
-#include "business/documents/NomCopie.h"
+#include "domain/referentiel/NomCopie.h"
 
 #include <gtest/gtest.h>
 

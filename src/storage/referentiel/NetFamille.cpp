@@ -13,7 +13,7 @@
 #include "storage/referentiel/ConfigurationBase.h"
 #include "storage/referentiel/EchecsArticlesInitiaux.h"
 #include "storage/referentiel/Messages.h"
-#include "business/documents/NomCopie.h"
+#include "domain/referentiel/NomCopie.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "storage/referentiel/StructuresReferentiel.h"
 #include "values/types/DescripteurType.h"

@@ -1,4 +1,4 @@
-#include "business/documents/NomCopie.h"
+#include "domain/referentiel/NomCopie.h"
 
 #include "runtime/traduction/Dictionnaire.h"
 
