@@ -78,7 +78,20 @@ TProcOzmMessage& ProcOzmMessageCourante()
     return proc;
 }
 
+TProcBoiteSansPanneau& ProcBoiteSansPanneauCourante()
+{
+    static TProcBoiteSansPanneau proc;
+    return proc;
+}
+
 } // namespace
+
+TProcBoiteSansPanneau DefinirProcBoiteSansPanneau(TProcBoiteSansPanneau AProc)
+{
+    TProcBoiteSansPanneau ancienne = std::move(ProcBoiteSansPanneauCourante());
+    ProcBoiteSansPanneauCourante() = std::move(AProc);
+    return ancienne;
+}
 
 TProcOzmMessage DefinirProcOzmMessage(TProcOzmMessage AProc)
 {
@@ -99,8 +112,10 @@ int32_t OzmMessage(bool AConfirme, const QString& AMessage, const QString& ATitr
 {
     if (!AConfirme)
         return ReponseParDefautOzmMessage(ABoutons);
-    if (!AConteneur)
-        return DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, AType, ABoutons);
+    if (!AConteneur) {
+        const TProcBoiteSansPanneau& boite = ProcBoiteSansPanneauCourante();
+        return boite ? boite(AMessage, ATitre, AType, ABoutons) : ReponseSansEcran(ABoutons);
+    }
     const TypeDemandeOzmMessage demande{AMessage, ATitre, AType, ABoutons, AConteneur, ALargeurAuto, ATraiter};
     const TProcOzmMessage& proc = ProcOzmMessageCourante();
     return proc ? proc(demande) : ProcOzmMessageParDefaut(demande);

@@ -1,11 +1,12 @@
 #pragma once
 // The program's message box with an optional panel shown inside it (check boxes, choices, a
-// combo, dates). Without a panel the box is the application's (DonnerDialoguesApplication);
-// with one it is shown by a replaceable procedure: by default a modal dialog holding the panel
+// combo, dates). Without a panel the box is the application's, which the application layer
+// installs at start-up (DefinirProcBoiteSansPanneau; until then the default answer of a box
+// nobody sees); with one it is shown by a replaceable procedure: by default a modal dialog holding the panel
 // and the buttons when a screen is there, otherwise the default answer. Tests install their own
 // procedure, which may act on the panel's controls before answering.
 
-#include "runtime/application/Dialogues.h"
+#include "controls/socle/TypesBoiteMessage.h"
 
 #include <QString>
 
@@ -29,6 +30,13 @@ struct TypeDemandeOzmMessage
 };
 
 using TProcOzmMessage = std::function<int32_t(const TypeDemandeOzmMessage& ADemande)>;
+
+using TProcBoiteSansPanneau = std::function<int32_t(const QString& AMessage, const QString& ATitre,
+                                                    TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons)>;
+
+// Installs the box shown without a panel (an empty one puts the default answer back); answers
+// the previous one.
+TProcBoiteSansPanneau DefinirProcBoiteSansPanneau(TProcBoiteSansPanneau AProc);
 
 // Replaces the procedure that shows a box with a panel (an empty one puts the default back);
 // answers the previous one.

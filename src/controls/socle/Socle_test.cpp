@@ -21,6 +21,9 @@
 #include <QPainter>
 
 namespace orv {
+
+void InitialiserModule_runtime_application();
+
 namespace {
 
 TEST(CouleursControles, TexteSurFondSelonTeinteEtLuminance)
@@ -176,6 +179,8 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
 class MessageOzmEssai : public ::testing::Test
 {
 protected:
+    // The application layer installs its box as the box without a panel.
+    void SetUp() override { InitialiserModule_runtime_application(); }
     void TearDown() override { DefinirProcOzmMessage(nullptr); }
     test::TFauxDialogues FDialogues;
 };
@@ -210,6 +215,13 @@ TEST_F(MessageOzmEssai, UnPanneauPasseParLaProcedureSinonLaBoiteDeLApplication)
               mrOk);
     ASSERT_EQ(FDialogues.Messages.size(), 1);
     EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Sûr ?"));
+
+    // Until the application layer installs its box, a box without a panel answers as nobody sees it.
+    const TProcBoiteSansPanneau boiteApplication = DefinirProcBoiteSansPanneau(nullptr);
+    EXPECT_EQ(OzmMessage(true, QStringLiteral("Sûr ?"), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo),
+              mrNo);
+    EXPECT_EQ(FDialogues.Messages.size(), 1);
+    DefinirProcBoiteSansPanneau(boiteApplication);
 
     // Without a procedure and without a screen, the default button answers.
     DefinirProcOzmMessage(nullptr);

@@ -50,17 +50,6 @@ IDialoguesApplication* GDialogues = nullptr;
 
 } // namespace
 
-int32_t ReponseSansEcran(TOzMMsgDlgButtons ABoutons)
-{
-    if (ABoutons & MDBOK)
-        return mrOk;
-    if (ABoutons & MDBCancel)
-        return mrCancel;
-    if (ABoutons & MDBNo)
-        return mrNo;
-    return mrOk;
-}
-
 IDialoguesApplication& DonnerDialoguesApplication()
 {
     return GDialogues ? *GDialogues : GSansEcran;

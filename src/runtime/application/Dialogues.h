@@ -4,6 +4,7 @@
 // DefinirDialoguesApplication; until then (and in tests) a headless implementation writes the
 // messages to the program's log and answers the default button.
 
+#include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
 
 #include <QString>
@@ -12,40 +13,6 @@
 #include <memory>
 
 namespace orv {
-
-enum class TOzMMsgDlgType : uint8_t
-{
-    MDTAlerte,
-    MDTConfirmation,
-    MDTConseil,
-    MDTInformation,
-    MDTAide,
-    MDTInterne,
-};
-
-// Buttons of a message box, as bits of a set.
-enum TOzMMsgDlgBtn : uint16_t
-{
-    MDBYes = 1u << 0,
-    MDBNo = 1u << 1,
-    MDBCancel = 1u << 2,
-    MDBOK = 1u << 3,
-    MDBRetry = 1u << 4,
-    MDBHelp = 1u << 5,
-    MDBYesToAll = 1u << 6,
-    MDBNoToAll = 1u << 7,
-};
-using TOzMMsgDlgButtons = uint16_t;
-
-// Modal results.
-inline constexpr int32_t mrNone = 0;
-inline constexpr int32_t mrOk = 1;
-inline constexpr int32_t mrCancel = 2;
-inline constexpr int32_t mrYes = 6;
-inline constexpr int32_t mrNo = 7;
-
-// The answer of a box nobody can see: OK when offered, else Cancel, else No, else OK.
-int32_t ReponseSansEcran(TOzMMsgDlgButtons ABoutons);
 
 // The waiting box with its trace panel.
 class IFichePatience
