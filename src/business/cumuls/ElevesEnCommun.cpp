@@ -1,7 +1,7 @@
 #include "business/cumuls/ElevesEnCommun.h"
 
 #include "business/parcours/BaseCourante.h"
-#include "business/relations/LiensPartie.h"
+#include "business/relations/LiensPartieRegles.h"
 #include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "runtime/traduction/Dictionnaire.h"

@@ -5,7 +5,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "business/services/EnveloppesRessources.h"
 #include "domain/cours/Cours.h"

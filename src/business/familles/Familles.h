@@ -9,7 +9,7 @@
 // except those that say they position a table. The wrappers never raise: a failure of the
 // service gives false. Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 
 #include <QString>

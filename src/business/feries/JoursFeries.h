@@ -9,7 +9,7 @@
 // 1 (Monday) to 7. Week sets are walked by their set bits. Used from the user-interface thread
 // only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/temps/JourOV.h"
 #include "values/temps/Domaine.h"

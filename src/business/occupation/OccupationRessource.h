@@ -14,7 +14,7 @@
 // Used from the user-interface thread only.
 
 #include "business/occupation/Occupation.h"
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/ressources/GenreDisponibilite.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "values/numerique/BitSet.h"

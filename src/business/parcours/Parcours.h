@@ -24,7 +24,7 @@
 //
 // Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"
 

@@ -1,6 +1,6 @@
 #include "business/programmes/Programmes.h"
 
-#include "business/documents/DocumentJoint.h"
+#include "business/documents/DocumentJointRegles.h"
 #include "domain/referentiel/NomCopie.h"
 #include "business/documents/ServicesDocuments.h"
 #include "business/parcours/BaseCourante.h"

@@ -15,7 +15,7 @@
 // takes its service from the open base at each call and answers false instead of raising. Used
 // from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 
 #include <QString>
 

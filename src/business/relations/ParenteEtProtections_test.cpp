@@ -1,7 +1,7 @@
 #include "business/relations/InterfacesUtilisateur.h"
 #include "business/relations/Module.h"
 #include "business/relations/Protections.h"
-#include "business/relations/RelationParenteCours.h"
+#include "business/relations/RelationParenteCoursRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"

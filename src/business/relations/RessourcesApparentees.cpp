@@ -3,7 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"

@@ -7,7 +7,7 @@
 // Lives with the business rules because the resource rules call it.
 // Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"

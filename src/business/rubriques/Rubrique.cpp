@@ -1,7 +1,7 @@
 #include "business/rubriques/Rubrique.h"
 
 #include "business/occupation/Occupation.h"
-#include "business/rubriques/EditeurDomaine.h"
+#include "business/rubriques/EditeurDomaineRubriques.h"
 #include "platform/rtl/Locale.h"
 
 #include <algorithm>

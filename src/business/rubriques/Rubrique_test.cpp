@@ -1,4 +1,4 @@
-#include "business/rubriques/EditeurDomaine.h"
+#include "business/rubriques/EditeurDomaineRubriques.h"
 #include "business/rubriques/Rubrique.h"
 
 #include "business/parcours/OperationsDomaine.h"

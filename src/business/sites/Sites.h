@@ -4,7 +4,7 @@
 // the base of rank 0 (none when no base is open), and reads the durations on that base's grid.
 //
 // InitialiserModule_business_sites installs it as the factory of the base layer's sites object
-// (DonnerSites, timetable/base/Sites.h).
+// (DonnerSites, timetable/base/AccesSites.h).
 //
 // Beyond the travel times it answers the catalogue of sites (in name order), the texts and
 // choice lists of travel durations, and the site parameters of the base; every change goes
@@ -20,7 +20,7 @@
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/referentiel/Site.h"
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 #include "timetable/parametres/ParametresSite.h"
 
 #include <QString>

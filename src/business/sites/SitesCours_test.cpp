@@ -1,4 +1,4 @@
-#include "business/sites/Site.h"
+#include "business/sites/SiteRegles.h"
 #include "business/sites/Sites.h"
 #include "business/sites/UsedSites.h"
 

@@ -10,7 +10,7 @@
 //   QString nom;
 //   NomCivilite(numero, nom);
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "values/numerique/ChaineCourte.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/textes/AffichageEleve.h"
 #include "business/textes/Civilites.h"

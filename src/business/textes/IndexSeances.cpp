@@ -3,7 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RelationCoursRessource.h"
-#include "business/textes/RequetesCours.h"
+#include "business/textes/RequetesCoursTextes.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"

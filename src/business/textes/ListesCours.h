@@ -12,7 +12,7 @@
 // order). Reads the open base and changes nothing; every cursor moved is put back unless said.
 // User-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 #include "values/conteneurs/TypeTableauIndices.h"
 #include "values/temps/Domaine.h"

@@ -1,5 +1,5 @@
 #include "business/testing/BaseEssaiRelations.h"
-#include "business/textes/RequetesCours.h"
+#include "business/textes/RequetesCoursTextes.h"
 #include "business/textes/SeancesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/Programme.h"

@@ -2,8 +2,8 @@
 
 #include "domain/referentiel/NomCopie.h"
 #include "business/parcours/BaseCourante.h"
-#include "business/relations/RelationRessourceMatiere.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourceMatiereRegles.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "business/textes/Civilites.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/matieres/Matiere.h"

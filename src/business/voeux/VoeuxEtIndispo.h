@@ -19,7 +19,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/ressources/GenreDisponibilite.h"
-#include "timetable/requetes/VoeuxEtIndispo.h"
+#include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 

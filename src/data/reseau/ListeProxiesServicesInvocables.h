@@ -16,7 +16,7 @@
 
 #include "core/objet/ClasseFinalisable.h"
 #include "data/reseau/ProxyServiceInvocable.h"
-#include "data/reseau/TransactionBase.h"
+#include "data/reseau/TransactionBaseReseau.h"
 
 #include <QHash>
 #include <QList>

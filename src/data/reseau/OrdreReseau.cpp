@@ -2,7 +2,7 @@
 
 #include "core/serialisation/Stream.h"
 #include "data/reseau/Interlocuteur.h"
-#include "data/reseau/TransactionBase.h"
+#include "data/reseau/TransactionBaseReseau.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "data/reseau/Interlocuteur.h"
 #include "data/reseau/TestsReseau.h"
-#include "data/reseau/TransactionBase.h"
+#include "data/reseau/TransactionBaseReseau.h"
 
 #include <gtest/gtest.h>
 

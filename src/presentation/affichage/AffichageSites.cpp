@@ -1,6 +1,6 @@
 #include "presentation/affichage/AffichageSites.h"
 
-#include "presentation/affichage/Couleurs.h"
+#include "presentation/affichage/CouleursAffichage.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"

@@ -1,6 +1,6 @@
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 
-#include "presentation/affichage/Couleurs.h"
+#include "presentation/affichage/CouleursAffichage.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "presentation/affichage/Couleurs.h"
+#include "presentation/affichage/CouleursAffichage.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 
 #include <QFont>

@@ -8,7 +8,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/GlobalesEssai.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 
 #include <gtest/gtest.h>
 

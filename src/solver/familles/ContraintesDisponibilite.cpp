@@ -2,7 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/ressources/DisponibiliteRessource.h"

@@ -3,7 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/Protections.h"
-#include "business/relations/RelationParenteCours.h"
+#include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/diagnostic/Diagnostics.h"

@@ -4,7 +4,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/Compactage.h"
-#include "business/relations/RelationParenteCours.h"
+#include "business/relations/RelationParenteCoursRegles.h"
 #include "business/services/EnveloppesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"

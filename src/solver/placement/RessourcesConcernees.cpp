@@ -2,7 +2,7 @@
 
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/cours/Cours.h"

@@ -5,7 +5,7 @@
 #include "storage/cours/BaseNetCoursEssai.h"
 #include "storage/cours/Messages.h"
 #include "storage/utilisateurs/Messages.h"
-#include "storage/cours/OctetsEssai.h"
+#include "storage/cours/OctetsCoursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "storage/base/StructuresNet.h"
 #include "storage/cursus/BaseCursusEssai.h"
-#include "storage/personnes/OctetsEssai.h"
+#include "storage/personnes/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

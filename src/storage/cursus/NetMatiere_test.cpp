@@ -2,7 +2,7 @@
 #include "data/base/NetBase.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/cursus/BaseCursusEssai.h"
-#include "storage/personnes/OctetsEssai.h"
+#include "storage/personnes/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "storage/personnes/BasePersonnesEssai.h"
-#include "storage/personnes/OctetsEssai.h"
+#include "storage/personnes/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

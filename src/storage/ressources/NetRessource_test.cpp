@@ -6,7 +6,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "storage/base/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/personnes/OctetsEssai.h"
+#include "storage/personnes/OctetsPersonnesEssai.h"
 #include "storage/ressources/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 

@@ -6,7 +6,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Partition.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/personnes/OctetsEssai.h"
+#include "storage/personnes/OctetsPersonnesEssai.h"
 #include "storage/ressources/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 

@@ -6,7 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 
 #include <algorithm>
 #include <vector>

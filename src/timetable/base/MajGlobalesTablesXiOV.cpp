@@ -2,7 +2,7 @@
 
 #include "data/acces/BaseOuverte.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 
 namespace orv {
 

@@ -10,7 +10,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/GlobalesEssai.h"
 #include "timetable/base/Module.h"
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 #include "timetable/tables/TrajetSite.h"
 
 #include <gtest/gtest.h>

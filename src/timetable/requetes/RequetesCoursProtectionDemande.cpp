@@ -4,7 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/ProtectionCours.h"
 #include "timetable/requetes/Messages.h"
-#include "timetable/requetes/VoeuxEtIndispo.h"
+#include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "values/temps/Domaine.h"
 

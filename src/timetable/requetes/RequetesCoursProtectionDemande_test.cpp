@@ -4,7 +4,7 @@
 #include "domain/cours/Module.h"
 #include "domain/cours/ProtectionCours.h"
 #include "timetable/requetes/TestRequetes.h"
-#include "timetable/requetes/VoeuxEtIndispo.h"
+#include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 
 #include <gtest/gtest.h>
 

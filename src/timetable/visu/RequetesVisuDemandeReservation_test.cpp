@@ -6,7 +6,7 @@
 #include "domain/temps/TestTraductions.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresSite.h"
-#include "timetable/requetes/TestDemandesReservation.h"
+#include "timetable/requetes/TestRequetesDemandesReservation.h"
 #include "timetable/visu/RequetesVisuClasse.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"

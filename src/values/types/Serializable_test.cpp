@@ -1,5 +1,5 @@
 #include "values/types/Serializable.h"
-#include "values/types/TestOutils.h"
+#include "values/types/TestOutilsTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "business/relations/RelationRessourceMatiere.h"
+#include "business/relations/RelationRessourceMatiereRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
-#include "business/relations/RelationRessourceEleve.h"
+#include "business/relations/RelationRessourceEleveRegles.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"

@@ -1,4 +1,4 @@
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 
 #include <utility>
 

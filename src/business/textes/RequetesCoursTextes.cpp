@@ -1,9 +1,9 @@
-#include "business/textes/RequetesCours.h"
+#include "business/textes/RequetesCoursTextes.h"
 
 #include "business/parcours/BaseCourante.h"
-#include "business/relations/RelationRessourceMatiere.h"
+#include "business/relations/RelationRessourceMatiereRegles.h"
 #include "business/ressources/Groupe.h"
-#include "business/sites/Site.h"
+#include "business/sites/SiteRegles.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"

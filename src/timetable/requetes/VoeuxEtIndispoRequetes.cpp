@@ -1,4 +1,4 @@
-#include "timetable/requetes/VoeuxEtIndispo.h"
+#include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "business/documents/DocumentJoint.h"
+#include "business/documents/DocumentJointRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "domain/documents/DocumentJoint.h"

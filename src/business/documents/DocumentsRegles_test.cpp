@@ -1,4 +1,4 @@
-#include "business/documents/DocumentJoint.h"
+#include "business/documents/DocumentJointRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/documents/DocumentJoint.h"
 #include "domain/fichierexterne/FichierExterne.h"

@@ -10,7 +10,7 @@
 // The partition table keeps its articles by class and name, so the options partition comes first
 // among a class's. User-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -3,7 +3,7 @@
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/BaseNetCoursEssai.h"
 #include "storage/cours/Messages.h"
-#include "storage/cours/OctetsEssai.h"
+#include "storage/cours/OctetsCoursEssai.h"
 
 #include <gtest/gtest.h>
 

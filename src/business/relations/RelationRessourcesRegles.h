@@ -9,7 +9,7 @@
 // sets ascending without repeats where said). A holder of class operations, never
 // instantiated. Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 #include "business/ressources/Groupe.h"
-#include "business/ressources/Ressource.h"
+#include "business/ressources/RessourceRegles.h"
 
 #include "business/relations/Module.h"
 #include "business/testing/BaseEssaiRelations.h"

@@ -1,5 +1,5 @@
 #include "business/relations/Module.h"
-#include "business/relations/RelationRessourceEleve.h"
+#include "business/relations/RelationRessourceEleveRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"

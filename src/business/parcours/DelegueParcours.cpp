@@ -1,4 +1,4 @@
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 
 namespace orv {
 

@@ -11,7 +11,7 @@
 // first record, by the walks over classes, parts and students. Used from the user-interface
 // thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 
 #include <cstdint>

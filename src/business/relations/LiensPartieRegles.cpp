@@ -1,4 +1,4 @@
-#include "business/relations/LiensPartie.h"
+#include "business/relations/LiensPartieRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"

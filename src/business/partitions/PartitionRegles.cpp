@@ -1,9 +1,9 @@
-#include "business/partitions/Partition.h"
+#include "business/partitions/PartitionRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "business/relations/RelationRessources.h"
-#include "business/ressources/Ressource.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "business/ressources/RessourceRegles.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"

@@ -7,7 +7,7 @@
 //
 // A holder of class operations, never instantiated. Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>

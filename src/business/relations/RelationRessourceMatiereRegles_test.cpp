@@ -1,5 +1,5 @@
 #include "business/relations/Module.h"
-#include "business/relations/RelationRessourceMatiere.h"
+#include "business/relations/RelationRessourceMatiereRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"

@@ -1,10 +1,10 @@
-#include "business/ressources/Ressource.h"
+#include "business/ressources/RessourceRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/parcours/Parcours.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "business/ressources/Groupe.h"
 #include "domain/cours/Cours.h"

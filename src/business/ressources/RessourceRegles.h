@@ -9,7 +9,7 @@
 // (BaseOVCourante raises when none is open); every cursor an operation moves for its own needs is
 // put back unless it says otherwise. Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"
 

@@ -1,4 +1,4 @@
-#include "business/relations/RelationParenteCours.h"
+#include "business/relations/RelationParenteCoursRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"

@@ -1,8 +1,8 @@
-#include "business/relations/RelationRessourceEleve.h"
+#include "business/relations/RelationRessourceEleveRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"

@@ -1,4 +1,4 @@
-#include "business/partitions/Partition.h"
+#include "business/partitions/PartitionRegles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"

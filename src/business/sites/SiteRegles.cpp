@@ -1,4 +1,4 @@
-#include "business/sites/Site.h"
+#include "business/sites/SiteRegles.h"
 
 #include "business/parcours/GardeCurseur.h"
 #include "business/sites/Sites.h"

@@ -8,7 +8,7 @@
 // records before the first call, put the cursors on each record and stop when the callback
 // answers true, returning its last answer. Used from the user-interface thread only.
 
-#include "business/parcours/Delegue.h"
+#include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "business/relations/MemoCours.h"
+#include "business/relations/MemoCoursRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"

@@ -1,8 +1,8 @@
-#include "business/relations/RelationRessources.h"
+#include "business/relations/RelationRessourcesRegles.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "business/relations/LiensPartie.h"
+#include "business/relations/LiensPartieRegles.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
