@@ -66,7 +66,7 @@
 #include "timetable/base/GlobalesEssai.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/base/Module.h"
-#include "timetable/base/Sites.h"
+#include "timetable/base/AccesSites.h"
 
 #include <benchmark/benchmark.h>
 

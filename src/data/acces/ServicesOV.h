@@ -12,7 +12,7 @@
 // object that does not implement the interface EInvalidCast.
 //
 // The interfaces below are those the client side reaches by accessor only; the services whose
-// operations the client-side wrappers call are declared beside their wrappers. The subsystems
+// operations the client-side wrappers call are declared beside their wrappers. The layers
 // that implement them complete each interface with its further operations, in slot order.
 //
 // Threads: the lists, the services and their accessors are used on the user-interface thread.

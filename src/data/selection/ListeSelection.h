@@ -9,7 +9,7 @@
 //   l->SetSurTexteCellule([](int32_t col, int32_t ligne) { return noms[ligne]; });
 //   l->InitialiserNombreLignes(noms.size(), 1);
 //
-// The control of the legacy controls replaces the small Qt list of this library by installing
+// The list controls replace the small Qt list of this library by installing
 // its own factory (DefinirFabriqueListeSelection). A list is a child widget of its parent and
 // belongs to whoever holds it: freed first, it leaves its parent.
 

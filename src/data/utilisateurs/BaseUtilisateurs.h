@@ -1,6 +1,6 @@
 #pragma once
 // What the users base management and the connected user need of the users base (its tables,
-// in-memory base, database object and formatter belong to the users subsystem, which derives its
+// in-memory base, database object and formatter belong to the users layer, which derives its
 // classes from these and registers them):
 //
 //   - TBaseXiUtilisateurs: the in-memory users base; merging another one into it, and the
@@ -106,7 +106,7 @@ public:
     ORV_NET_DATABASE_FORMATTER(TNetFormatterBaseUtilisateurs, 341, TypeProduitSarvex::PSX_BASEUTILISATEUR)
 };
 
-// The current server profile, registered by the users subsystem in the extension registry.
+// The current server profile, registered by the users layer in the extension registry.
 struct IProfilServeurCourant : virtual IInterface
 {
     ORV_INTERFACE("{6B7B0F0E-3C38-4D0B-9E0F-52A1C6D0E3A7}")

@@ -1,7 +1,7 @@
 #pragma once
 // The user operations of the courses' stamps. Bases older than 7.0 stamped a course with an
 // order code of their own; reading them converts the code into a user-operation number through
-// the table of old codes, which the users subsystem installs. Without a table, or for a code
+// the table of old codes, which the users layer installs. Without a table, or for a code
 // the table does not know, the code is kept as it is (and the reader reports it once).
 //
 //   TOperationUtilisateur::DefinirTableCodesAnciens({{12, 5}, {13, 14}});

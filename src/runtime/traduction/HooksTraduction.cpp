@@ -24,7 +24,7 @@ thread_local bool GRechercheEnCours = false;
 
 void InstallerHooksTraduction()
 {
-    // UNatureExecutable is 1: the routing is in the program itself.
+    // Nothing to install: the program calls the routing routines itself.
 }
 
 QString NomFichierDRCDesHooks()

@@ -2,8 +2,7 @@
 // Routing of the run-time loading of texts through the translation layer: the loading of
 // resource strings, numbered strings and resource modules goes through the replacement
 // routines declared here, which look texts up in the translation dictionary first. The program
-// calls them directly, so the executable is always of the "processed" nature
-// (UNatureExecutable 1) and nothing is patched at run time.
+// calls them directly, so nothing is patched at run time.
 //
 // Form resources are not routed: the screens are built in code, not read from resources.
 
@@ -17,10 +16,6 @@
 #include <initializer_list>
 
 namespace orv {
-
-// 1: the routing is built into the program; the step run at the dictionary's creation does
-// nothing more.
-inline constexpr uint8_t UNatureExecutable = 1;
 
 // The step run when the dictionary is created. Keeps the name of a resource-string map file
 // given for development (see DefinirFichierDRCDeveloppement), for the dictionary to read.
