@@ -1,11 +1,11 @@
 // The course wrappers, one line each: the family, the operation, the arguments and the options
-// the wrapper fixes (placeholders of FamillesEnveloppes.h).
+// the wrapper fixes (placeholders of ModelesEnveloppes.h).
 
 #include "business/services/EnveloppesCours.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/Compactage.h"
-#include "business/services/FamillesEnveloppes.h"
+#include "business/services/ModelesEnveloppes.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/base/BaseXiOV.h"

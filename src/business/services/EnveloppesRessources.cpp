@@ -1,10 +1,10 @@
 // The resource wrappers, one line each: the family, the operation, the arguments and the options
-// the wrapper fixes (placeholders of FamillesEnveloppes.h).
+// the wrapper fixes (placeholders of ModelesEnveloppes.h).
 
 #include "business/services/EnveloppesRessources.h"
 
 #include "business/parcours/BaseCourante.h"
-#include "business/services/FamillesEnveloppes.h"
+#include "business/services/ModelesEnveloppes.h"
 #include "runtime/application/ApplicationOV.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"

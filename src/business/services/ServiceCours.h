@@ -12,7 +12,7 @@
 //   IPtr<IServiceCours> s = DonnerServiceCours(base->ListeProxies());
 
 #include "business/services/MobiliteCours.h"
-#include "data/acces/ServiceOV_Ressource.h"
+#include "data/acces/ServiceRessource.h"
 #include "domain/cours/Administre.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/GenreDisponibilite.h"

@@ -5,7 +5,7 @@
 //
 //   IPtr<IServiceModeleCours> s = DonnerServiceModeleCours(base->ListeProxies());
 
-#include "data/acces/ServiceOV_Ressource.h"
+#include "data/acces/ServiceRessource.h"
 #include "domain/cours/Administre.h"
 #include "domain/enums/Enumerations.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 // The services particular to each kind of resource, in their slot order. Each derives from
-// IServiceRessource (data/acces/ServiceOV_Ressource.h) and offers its 63 operations first; a
+// IServiceRessource (data/acces/ServiceRessource.h) and offers its 63 operations first; a
 // service list registers each under its own GUID, and the accessors take them by it at every
 // call ("Service non recensé {GUID}" when absent, EInvalidCast when the object registered does
 // not offer the interface).
 //
 //   IPtr<IServiceSalle> s = DonnerServiceSalle(base->ListeProxies());
 
-#include "data/acces/ServiceOV_Ressource.h"
+#include "data/acces/ServiceRessource.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
 

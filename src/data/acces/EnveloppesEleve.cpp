@@ -1,7 +1,7 @@
 #include "data/acces/EnveloppesEleve.h"
 
 #include "data/acces/Enveloppes.h"
-#include "data/acces/ServiceOV_Eleve.h"
+#include "data/acces/ServicesEleves.h"
 
 namespace orv {
 

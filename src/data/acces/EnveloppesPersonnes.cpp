@@ -3,7 +3,7 @@
 #include "runtime/application/Dialogues.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/Messages.h"
-#include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServicesPersonnes.h"
 
 namespace orv {
 

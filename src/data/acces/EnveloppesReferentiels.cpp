@@ -1,8 +1,8 @@
 #include "data/acces/EnveloppesReferentiels.h"
 
 #include "data/acces/Enveloppes.h"
-#include "data/acces/ServiceOV_Cursus.h"
-#include "data/acces/ServiceOV_Referentiels.h"
+#include "data/acces/ServicesCursus.h"
+#include "data/acces/ServicesReferentiels.h"
 
 namespace orv {
 

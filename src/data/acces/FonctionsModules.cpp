@@ -4,7 +4,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/InterfacesClient.h"
-#include "data/acces/ServiceOV_Cursus.h"
+#include "data/acces/ServicesCursus.h"
 
 namespace orv {
 

@@ -15,7 +15,7 @@
 //   };
 
 #include "core/objet/ObjetInterfacable.h"
-#include "data/acces/ServiceOV_Ressource.h"
+#include "data/acces/ServiceRessource.h"
 #include "platform/rtl/Exception.h"
 #include "values/temps/Domaine.h"
 

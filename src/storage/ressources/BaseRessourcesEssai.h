@@ -6,7 +6,7 @@
 //   TBaseRessourcesEssai b(TypeVersion::FaireVersion(9, 0, 0, 0));
 //   IPtr<IErreur> e = b.LireArticles("RESSOURCE", octets, 2);
 
-#include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServicesPersonnes.h"
 #include "data/acces/ServiceRessourceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/BaseFichierEssai.h"

@@ -1,7 +1,7 @@
 #include "storage/ressources/NetRessource.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
-#include "data/acces/ServiceOV_Personnes.h"
+#include "data/acces/ServicesPersonnes.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"

@@ -1,4 +1,4 @@
-#include "business/civilites/OutilsCivilites.h"
+#include "business/civilites/EnveloppesCivilites.h"
 
 #include "business/familles/DialoguesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -93,7 +93,7 @@ public:
     int LongueurMax = 0;
 };
 
-class OutilsCivilites : public ::testing::Test
+class EnveloppesCivilites : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -153,7 +153,7 @@ protected:
     uint32_t Vide = 0, M = 0, Mme = 0, Pr = 0;
 };
 
-TEST_F(OutilsCivilites, EnveloppesDuService)
+TEST_F(EnveloppesCivilites, EnveloppesDuService)
 {
     ASSERT_TRUE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Dr"))));
     EXPECT_EQ(NomCourant(), "Dr") << "the table is on the new civility";
@@ -184,7 +184,7 @@ TEST_F(OutilsCivilites, EnveloppesDuService)
     EXPECT_FALSE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Sr")))) << "no service list: false";
 }
 
-TEST_F(OutilsCivilites, SuppressionConfirmee)
+TEST_F(EnveloppesCivilites, SuppressionConfirmee)
 {
     Utiliser(Mme);
     struct Cas
@@ -228,7 +228,7 @@ TEST_F(OutilsCivilites, SuppressionConfirmee)
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "an empty set asks nothing";
 }
 
-TEST_F(OutilsCivilites, EditionEnPlace)
+TEST_F(EnveloppesCivilites, EditionEnPlace)
 {
     struct Cas
     {
@@ -301,7 +301,7 @@ TEST_F(OutilsCivilites, EditionEnPlace)
     }
 }
 
-TEST_F(OutilsCivilites, TexteInitialDeLEdition)
+TEST_F(EnveloppesCivilites, TexteInitialDeLEdition)
 {
     TListeCivilitesEssai liste;
     liste.Abandon = true;

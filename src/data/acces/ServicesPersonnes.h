@@ -1,11 +1,11 @@
 #pragma once
 // The service of the parents of students, as far as the client side calls it; the resource
-// service, which also links resources with subjects, is in ServiceOV_Ressource.h. The records of
+// service, which also links resources with subjects, is in ServiceRessource.h. The records of
 // the domain tables (TypeResponsable) are declared with their tables; the service passes them by
 // reference.
 
-#include "data/acces/ServiceOV_Eleve.h"
-#include "data/acces/ServiceOV_Ressource.h"
+#include "data/acces/ServicesEleves.h"
+#include "data/acces/ServiceRessource.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // countries, professions, provinces), as far as the client side calls them. Every creation gives
 // the new article's number; a deletion that the table refuses raises.
 
-#include "data/acces/ServiceOV_Eleve.h"
+#include "data/acces/ServicesEleves.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 // of the resource's kind (TypeGenreRessource: Professeur 0, Groupe 1, Classe 2, TD 3, Option 4,
 // Salle 5); a personal subject of 0 means none. The resource record is defined with its table.
 
-#include "data/acces/ServiceOV_Eleve.h"
+#include "data/acces/ServicesEleves.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The services of cursus, modules and their subject entries, as far as the client side calls
 // them.
 
-#include "data/acces/ServiceOV_Eleve.h"
+#include "data/acces/ServicesEleves.h"
 
 #include <cstdint>
 

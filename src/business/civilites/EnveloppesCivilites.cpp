@@ -1,4 +1,4 @@
-#include "business/civilites/OutilsCivilites.h"
+#include "business/civilites/EnveloppesCivilites.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
