@@ -151,7 +151,7 @@ TEST_F(GlobalesBaseOV, LaRemiseAZeroDesEssaisRendLEtatDeDepart)
     TSingletonDictionnaireExtensions::AjouterExtension(ISites::IID, IPtr<IInterface>(avant.get()));
     DefinirRangBaseCourante(1);
 
-    ReinitialiserGlobalesBaseOV();
+    RemettreAZeroEtatProcessus();
 
     EXPECT_EQ(DonnerBaseXiOVCourante(), nullptr);
     EXPECT_EQ(BaseXiOV(), nullptr);

@@ -1,4 +1,4 @@
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
@@ -15,7 +15,7 @@ namespace orv {
 
 namespace {
 
-std::vector<void (*)()>& ReinitialisationsAjoutees()
+std::vector<void (*)()>& RemisesAZeroAjoutees()
 {
     static std::vector<void (*)()> r;
     return r;
@@ -23,14 +23,14 @@ std::vector<void (*)()>& ReinitialisationsAjoutees()
 
 } // namespace
 
-void AjouterReinitialisationGlobalesBaseOV(void (*AReinitialiser)())
+void AjouterRemiseAZeroEtatProcessus(void (*ARemettreAZero)())
 {
-    std::vector<void (*)()>& r = ReinitialisationsAjoutees();
-    if (AReinitialiser && std::find(r.begin(), r.end(), AReinitialiser) == r.end())
-        r.push_back(AReinitialiser);
+    std::vector<void (*)()>& r = RemisesAZeroAjoutees();
+    if (ARemettreAZero && std::find(r.begin(), r.end(), ARemettreAZero) == r.end())
+        r.push_back(ARemettreAZero);
 }
 
-void ReinitialiserGlobalesBaseOV()
+void RemettreAZeroEtatProcessus()
 {
     // The globals manager goes before the bases, so that freeing them writes no variable.
     TListeNetBases& liste = DonnerListeNetBases();
@@ -44,8 +44,8 @@ void ReinitialiserGlobalesBaseOV()
     ReinitialiserMarquageModifications();
     TSingletonDictionnaireExtensions::ViderExtensions();
     DefinirFabriqueInfosDynamiques({});
-    for (void (*reinitialiser)() : ReinitialisationsAjoutees())
-        reinitialiser();
+    for (void (*remettreAZero)() : RemisesAZeroAjoutees())
+        remettreAZero();
 }
 
 } // namespace orv
