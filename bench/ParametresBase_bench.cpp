@@ -4,7 +4,7 @@
 // and 20 us to read at 20 places, 32 and 40 us at 144, 30 and 65 us with the logo); the labels
 // and the logo's bitmap are what grows.
 
-#include "storage/parametres/BaseParametresEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 #include "storage/parametres/Module.h"
 
 #include <benchmark/benchmark.h>

@@ -58,7 +58,7 @@
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "business/testing/GenerateurBaseEssai.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/contexte/ContexteMaster.h"

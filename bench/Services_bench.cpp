@@ -12,7 +12,7 @@
 
 #include "business/services/EnveloppesCours.h"
 #include "business/services/Module.h"
-#include "business/services/ServicesEssai.h"
+#include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "timetable/base/BaseXiOV.h"
 

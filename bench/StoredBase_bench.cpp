@@ -41,10 +41,10 @@
 #include "timetable/grille/MarquageModifications.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
-#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "storage/baseov/Module.h"
-#include "storage/personnes/BasePersonnesEssai.h"
-#include "storage/publication/BasePublicationEssai.h"
+#include "storage/testing/BasePersonnesEssai.h"
+#include "storage/testing/BasePublicationEssai.h"
 
 #include <benchmark/benchmark.h>
 

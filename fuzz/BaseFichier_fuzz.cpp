@@ -4,7 +4,7 @@
 // failure the reader reports is one of the program's exceptions; anything else (a crash, a
 // sanitizer report, an allocation out of proportion to the input) is a fault.
 
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 #include "data/monofichier/Module.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // allocation out of proportion to the input) is a fault. The seeds are sections written in each
 // version branch, and damaged ones.
 
-#include "storage/parametres/BaseParametresEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 #include "storage/parametres/Module.h"
 
 #include <cstddef>

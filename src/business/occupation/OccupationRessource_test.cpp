@@ -2,7 +2,7 @@
 
 #include "business/relations/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"

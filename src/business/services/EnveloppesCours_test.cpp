@@ -1,14 +1,14 @@
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/Module.h"
-#include "business/services/ServicesEssai.h"
+#include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

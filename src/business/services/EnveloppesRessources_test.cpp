@@ -1,13 +1,13 @@
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Module.h"
-#include "business/services/ServicesEssai.h"
+#include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
 #include "runtime/traduction/ModulesProcessus.h"
-#include "data/acces/EssaisAcces.h"
+#include "data/testing/AccesEssai.h"
 #include "data/acces/InterfacesClient.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

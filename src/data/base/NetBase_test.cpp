@@ -1,4 +1,4 @@
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/DictionnaireExtensions.h"

@@ -1,6 +1,6 @@
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/basexi/ListeNetBases.h"
 
 #include <gtest/gtest.h>

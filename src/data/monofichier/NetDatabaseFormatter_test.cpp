@@ -1,4 +1,4 @@
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include "data/monofichier/Messages.h"
 

@@ -1,7 +1,7 @@
 #include "data/reseau/CommandeModification.h"
 
 #include "core/serialisation/ContexteSerialisation.h"
-#include "data/reseau/TestsReseau.h"
+#include "data/testing/ReseauEssai.h"
 
 #include <gtest/gtest.h>
 

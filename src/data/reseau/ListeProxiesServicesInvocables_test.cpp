@@ -2,7 +2,7 @@
 
 #include "data/reseau/Messages.h"
 #include "data/reseau/ModesSerialisation.h"
-#include "data/reseau/TestsReseau.h"
+#include "data/testing/ReseauEssai.h"
 
 #include <QSet>
 

@@ -5,13 +5,13 @@
 #include "data/services/ServicesBase.h"
 
 #include "core/serialisation/Erreur.h"
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/base/ResultatsBase.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/xi/ExceptionsXi.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

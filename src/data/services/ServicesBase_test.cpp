@@ -6,13 +6,13 @@
 #include "core/serialisation/FSComplet.h"
 #include "core/serialisation/Stream.h"
 #include "data/base/ResultatsBase.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/services/Codage.h"
 #include "data/services/JournalTaches.h"
 #include "data/xi/ExceptionsXi.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "data/verification/ServiceVerifiables.h"
 
 #include "runtime/application/ApplicationSarvex.h"
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 #include "data/verification/Verifiable.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

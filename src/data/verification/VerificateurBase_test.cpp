@@ -1,9 +1,9 @@
 #include "data/verification/VerificateurBase.h"
 
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 #include "platform/rtl/Exception.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

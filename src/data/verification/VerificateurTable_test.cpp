@@ -1,10 +1,10 @@
 #include "data/verification/VerificateurTable.h"
 
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 #include "data/xi/Referencement.h"
 #include "platform/rtl/Exception.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

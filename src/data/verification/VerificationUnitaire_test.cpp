@@ -1,8 +1,8 @@
 #include "data/verification/VerificationUnitaire.h"
 
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

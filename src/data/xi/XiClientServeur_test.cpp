@@ -1,6 +1,6 @@
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
-#include "data/xi/TablesEssaiXi.h"
+#include "data/testing/TablesXiEssai.h"
 
 #include <gtest/gtest.h>
 

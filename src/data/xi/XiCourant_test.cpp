@@ -1,4 +1,4 @@
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 
 #include <gtest/gtest.h>

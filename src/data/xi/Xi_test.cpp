@@ -1,5 +1,5 @@
 #include "data/xi/DbgXi.h"
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 #include "values/types/DebugStream.h"
 

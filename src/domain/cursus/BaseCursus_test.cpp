@@ -3,7 +3,7 @@
 // module tables by the base, references declared by the base, changes undone by a base
 // transaction.
 
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -12,7 +12,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 
 #include "data/base/ResultatsBase.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "values/types/DescripteurType.h"
-#include "domain/fichierexterne/FichiersExternesEssai.h"
+#include "domain/testing/FichiersExternesEssai.h"
 #include "domain/fichierexterne/Module.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <QDir>
 #include <QTemporaryDir>

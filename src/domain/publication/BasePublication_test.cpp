@@ -1,7 +1,7 @@
 // The settings tree held by an in-memory base: the parent reference declared when the base
 // completes its referencing, changes undone by a base transaction.
 
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "domain/publication/PublicationSurInternet.h"

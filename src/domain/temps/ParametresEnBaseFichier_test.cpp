@@ -4,7 +4,7 @@
 // and a journalled command that carries a refused grid failing the reading of the base.
 
 #include "core/serialisation/Erreur.h"
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 #include "data/monofichier/Module.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"

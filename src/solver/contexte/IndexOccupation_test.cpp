@@ -2,7 +2,7 @@
 
 #include "business/parcours/OperationsDomaine.h"
 #include "business/testing/GenerateurBaseEssai.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"

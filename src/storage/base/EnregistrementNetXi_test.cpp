@@ -1,4 +1,4 @@
-#include "storage/base/BaseNetOVEssai.h"
+#include "storage/testing/BaseNetOVEssai.h"
 
 #include <gtest/gtest.h>
 

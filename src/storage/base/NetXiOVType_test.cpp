@@ -1,5 +1,5 @@
-#include "storage/base/BaseNetOVEssai.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/BaseNetOVEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/base/BaseNetOVEssai.h"
+#include "storage/testing/BaseNetOVEssai.h"
 #include "storage/base/TraductionIdent.h"
 
 #include <gtest/gtest.h>

@@ -10,11 +10,11 @@
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/cursus/PersonnalisationCursus.h"
 #include "domain/cursus/RessourceCursus.h"
-#include "storage/base/ArticlesNetEssai.h"
-#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/testing/ArticlesNetEssai.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "storage/referentiel/ApportMatiere.h"
 #include "storage/ressources/NetRessource.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 
 #include <gtest/gtest.h>
 

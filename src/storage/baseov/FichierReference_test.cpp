@@ -12,10 +12,10 @@
 
 #include "timetable/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
-#include "storage/baseov/BaseOVCompleteEssai.h"
-#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/testing/BaseOVCompleteEssai.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "storage/cours/NetCours.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "storage/baseov/NetBaseOV.h"
 
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 #include "data/base/OutilsErreurs.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "storage/cours/NetCours.h"
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
 #include "storage/personnes/NetCivilite.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 #include "timetable/tables/Situation.h"
 
 #include <gtest/gtest.h>

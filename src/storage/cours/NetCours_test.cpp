@@ -1,11 +1,11 @@
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
-#include "storage/base/DispositionsEssai.h"
-#include "storage/cours/BaseNetCoursEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BaseNetCoursEssai.h"
 #include "storage/cours/Messages.h"
 #include "storage/utilisateurs/Messages.h"
-#include "storage/cours/OctetsCoursEssai.h"
+#include "storage/testing/OctetsCoursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/cours/BaseCoursOVEssai.h"
+#include "storage/testing/BaseCoursOVEssai.h"
 #include "storage/cours/GestionnairesArticlesInitiauxCours.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "storage/base/StructuresNet.h"
-#include "storage/cursus/BaseCursusEssai.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
+#include "storage/testing/BaseCursusEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "storage/cursus/BaseCursusEssai.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
+#include "storage/testing/BaseCursusEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
-#include "storage/base/DispositionsEssai.h"
-#include "storage/cursus/BaseCursusEssai.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BaseCursusEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

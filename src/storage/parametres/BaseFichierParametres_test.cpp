@@ -2,8 +2,8 @@
 // with its data items after it, and read back through the same formatter.
 
 #include "timetable/grille/ConversionGrille.h"
-#include "data/monofichier/BaseFichierEssai.h"
-#include "storage/parametres/BaseParametresEssai.h"
+#include "data/testing/BaseFichierEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 
 #include <gtest/gtest.h>
 

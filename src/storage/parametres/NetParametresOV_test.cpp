@@ -1,7 +1,7 @@
 #include "storage/parametres/NetParametresOV.h"
 
 #include "timetable/grille/ConversionGrille.h"
-#include "storage/parametres/BaseParametresEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #include "core/outils/CryptageBuffer.h"
-#include "storage/base/DispositionsEssai.h"
-#include "storage/personnes/BasePersonnesEssai.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BasePersonnesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "storage/base/StructuresNet.h"
-#include "storage/personnes/BasePersonnesEssai.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
+#include "storage/testing/BasePersonnesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

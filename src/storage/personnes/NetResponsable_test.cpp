@@ -1,5 +1,5 @@
-#include "storage/personnes/BasePersonnesEssai.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
+#include "storage/testing/BasePersonnesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
 
 #include <gtest/gtest.h>
 

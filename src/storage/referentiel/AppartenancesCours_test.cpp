@@ -2,7 +2,7 @@
 // that the course carries the change; memberships of other kinds leave the courses alone.
 
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

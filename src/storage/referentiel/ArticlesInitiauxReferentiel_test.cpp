@@ -1,5 +1,5 @@
-#include "storage/base/DispositionsEssai.h"
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 #include "domain/referentiel/NomCopie.h"
 
 #include <gtest/gtest.h>

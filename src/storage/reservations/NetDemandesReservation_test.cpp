@@ -14,8 +14,8 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/base/DispositionsEssai.h"
-#include "storage/publication/BasePublicationEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BasePublicationEssai.h"
 
 #include <gtest/gtest.h>
 

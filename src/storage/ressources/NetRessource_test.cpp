@@ -4,10 +4,10 @@
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
-#include "storage/ressources/BaseRessourcesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
-#include "storage/ressources/BaseRessourcesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/outils/CryptageBuffer.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/utilisateurs/BaseCopiesEssai.h"
+#include "storage/testing/BaseCopiesEssai.h"
 #include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 
 #include <gtest/gtest.h>
