@@ -29,7 +29,7 @@
 
 namespace orv::essaicycle {
 
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 inline const QString SuffixeSallesAncien = QStringLiteral(".sal");
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::tests_reseau;
+using namespace orv::test;
 
 namespace {
 

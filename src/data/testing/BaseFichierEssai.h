@@ -22,9 +22,9 @@
 
 #include <memory>
 
-namespace orv::essaifichier {
+namespace orv::test {
 
-using namespace orv::essainet;
+using namespace orv::test;
 
 class TFormatterEssai2120 : public TNetDatabaseFormatter
 {
@@ -166,4 +166,4 @@ inline QString CheminDonneesEssai(const QString& ANom)
     return qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/testdata/") + ANom;
 }
 
-} // namespace orv::essaifichier
+} // namespace orv::test

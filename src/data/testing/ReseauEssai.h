@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the tests of this library: byte images, a recording order and parties.
+// Test helpers of the network layer: byte images, a recording order and parties.
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace orv::tests_reseau {
+namespace orv::test {
 
 inline QByteArray Octets(std::initializer_list<int> AOctets)
 {
@@ -116,4 +116,4 @@ public:
     QList<int32_t> FTailles;
 };
 
-} // namespace orv::tests_reseau
+} // namespace orv::test

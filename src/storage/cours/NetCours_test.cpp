@@ -12,7 +12,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaicoursnet;
+using namespace orv::test;
 
 namespace {
 
@@ -66,7 +66,7 @@ TypeNetCours CoursNetDe(TBaseNetCoursEssai& b, uint32_t AIdent)
 
 TEST_F(NetCoursEssai, DispositionsAuxTaillesEnoncees)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
     // The offsets of the current course layout, as stored.
     struct Cas
     {

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaicursus;
+using namespace orv::test;
 
 namespace {
 

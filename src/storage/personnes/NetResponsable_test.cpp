@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaipersonnes;
+using namespace orv::test;
 
 namespace {
 

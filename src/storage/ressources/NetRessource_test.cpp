@@ -13,8 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 
@@ -106,7 +105,7 @@ protected:
 
 TEST_F(NetRessource, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 
     // Each layout is known by its record's name, which the messages about it show.
     for (const TypeDispositionNet& d : DispositionsEnregistrees())

@@ -15,8 +15,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 

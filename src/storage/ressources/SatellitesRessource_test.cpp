@@ -14,8 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace orv::essaicoursnet {
+namespace orv::test {
 
 struct Octets
 {
@@ -77,4 +77,4 @@ inline QString TexteErreur(const IPtr<IErreur>& AErreur)
     return t;
 }
 
-} // namespace orv::essaicoursnet
+} // namespace orv::test

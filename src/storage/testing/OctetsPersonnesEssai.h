@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace orv::essaioctets {
+namespace orv::test {
 
 inline QByteArray U32(uint32_t AValeur)
 {
@@ -51,4 +51,4 @@ inline QString TexteErreur(IErreur* AErreur)
     return AErreur ? MessageErreurComplet(AErreur, QStringLiteral(" / ")) : QString();
 }
 
-} // namespace orv::essaioctets
+} // namespace orv::test

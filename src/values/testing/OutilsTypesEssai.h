@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the tests of this folder: a binary formatter over a memory stream and the
+// Test helpers: a binary formatter over a memory stream and the
 // bytes it wrote.
 
 #include "core/serialisation/BinaryFormatter.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Readable failure messages for Qt texts in the tests of this folder.
+// Test helper: readable failure messages for Qt texts. GoogleTest looks for PrintTo in the
+// namespace of the printed type, so this one stays in the global namespace, beside QString's.
 
 #include <QString>
 
