@@ -38,7 +38,7 @@
 #include "business/voeux/Module.h"
 #include "business/voeux/VoeuxEtIndispo.h"
 #include "domain/eleves/Module.h"
-#include "domain/eleves/TestEleves.h"
+#include "domain/testing/ElevesEssai.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Module.h"
 #include "domain/ressources/Ressource.h"
@@ -46,7 +46,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
-#include "timetable/visu/TestVisu.h"
+#include "timetable/testing/VisuEssai.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // Expected shapes: writing and reading grow linearly with the base (x10 articles, about x10
 // time); a commit costs one append and one flush whatever the size of the base.
 
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 #include "data/monofichier/Module.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // and 20 us to read at 20 places, 32 and 40 us at 144, 30 and 65 us with the logo); the labels
 // and the logo's bitmap are what grows.
 
-#include "storage/parametres/BaseParametresEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 #include "storage/parametres/Module.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@
 namespace {
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 // range(0): places a day (hours: places / 2); range(1): 1 with the default logo, 0 without.
 void Preparer(TBaseParametresEssai& ABase, const benchmark::State& AEtat)

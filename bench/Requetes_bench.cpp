@@ -25,7 +25,7 @@
 
 #include "domain/eleves/Module.h"
 #include "domain/ressources/Module.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,9 +18,9 @@
 
 #include "domain/cours/Module.h"
 #include "domain/cours/RelationCours.h"
-#include "domain/cours/TestCours.h"
+#include "domain/testing/CoursEssai.h"
 #include "domain/eleves/Module.h"
-#include "domain/eleves/TestEleves.h"
+#include "domain/testing/ElevesEssai.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // failure the reader reports is one of the program's exceptions; anything else (a crash, a
 // sanitizer report, an allocation out of proportion to the input) is a fault.
 
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 #include "data/monofichier/Module.h"
 
 #include <cstddef>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
     const QByteArray image(reinterpret_cast<const char*>(AData), static_cast<qsizetype>(ATaille));
-    essaifichier::TBaseFichierEssai base;
+    test::TBaseFichierEssai base;
     try {
         (void)base.LireImage(image);
     } catch (const Exception&) {

@@ -1,7 +1,7 @@
 #include "business/calendriers/Calendriers.h"
 
 #include "business/calendriers/Module.h"
-#include "business/familles/DialoguesEssai.h"
+#include "business/testing/DialoguesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -10,7 +10,7 @@
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

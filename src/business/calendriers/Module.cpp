@@ -4,7 +4,7 @@
 
 #include "business/calendriers/Calendriers.h"
 #include "business/parcours/Module.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void InitialiserModule_business_calendriers()
     initialise = true;
 
     InitialiserModule_business_parcours();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserCalendriers);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserCalendriers);
 }
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #include "business/civilites/EnveloppesCivilites.h"
 
-#include "business/familles/DialoguesEssai.h"
+#include "business/testing/DialoguesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/serialisation/Erreur.h"
 #include "data/basexi/BaseXi.h"
@@ -9,7 +9,7 @@
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/ServiceCivilite.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/TypeTableauIndices.h"
 

@@ -8,7 +8,7 @@
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/parcours/Module.h"
 #include "business/ressources/Module.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -33,7 +33,7 @@ void InitialiserModule_business_cumuls()
 
     InitialiserModule_business_parcours();
     InitialiserModule_business_ressources();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserEtatCumuls);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserEtatCumuls);
 }
 
 } // namespace orv

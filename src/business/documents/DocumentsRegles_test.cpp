@@ -3,7 +3,7 @@
 #include "domain/documents/DocumentJoint.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

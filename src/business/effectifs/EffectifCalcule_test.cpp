@@ -3,7 +3,7 @@
 #include "business/effectifs/Module.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/eleves/Eleve.h"

@@ -4,7 +4,7 @@
 
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/relations/Module.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void InitialiserModule_business_effectifs()
     initialise = true;
 
     InitialiserModule_business_relations();
-    AjouterReinitialisationGlobalesBaseOV(&TCacheEffectifCalcule::Reinitialiser);
+    AjouterRemiseAZeroEtatProcessus(&TCacheEffectifCalcule::Reinitialiser);
 }
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #include "business/familles/Familles.h"
 
-#include "business/familles/DialoguesEssai.h"
+#include "business/testing/DialoguesEssai.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/TypeVersion.h"
@@ -11,7 +11,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/Exception.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"

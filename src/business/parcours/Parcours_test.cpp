@@ -8,7 +8,7 @@
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "values/conteneurs/TypeTableauIndices.h"

@@ -11,7 +11,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/Exception.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationDocumentJoint.h"

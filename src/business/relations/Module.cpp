@@ -4,7 +4,7 @@
 
 #include "business/parcours/Module.h"
 #include "business/relations/Compactage.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void InitialiserModule_business_relations()
     initialise = true;
 
     InitialiserModule_business_parcours();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserVerrouillageCompactage);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserVerrouillageCompactage);
 }
 
 } // namespace orv

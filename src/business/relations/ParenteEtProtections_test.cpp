@@ -10,10 +10,10 @@
 #include "domain/cours/ProtectionRessource.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/requetes/TestDroitsUtilisateurs.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -365,7 +365,7 @@ TEST(CompactageRelations, LeVerrouNeDescendJamaisSousZero)
     DeverrouillerCompactage();
     EXPECT_TRUE(CompactageVerrouille());
     // The reset fixture of the timetable base puts the lock back at 0.
-    ReinitialiserGlobalesBaseOV();
+    RemettreAZeroEtatProcessus();
     EXPECT_FALSE(CompactageVerrouille());
     VerrouillerCompactage();
 }

@@ -1,14 +1,14 @@
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/Module.h"
-#include "business/services/ServicesEssai.h"
+#include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace orv {
 namespace {
 
-using essaiservices::TypeLevee;
+using test::TypeLevee;
 using Numeros = TTableauNumeros;
 
 const TypeDomaine KSemaines12 = test::TBaseEssaiVide::Semaines(1, 2);
@@ -36,8 +36,8 @@ protected:
     void RetirerServiceCours() { FServices.Liste.DefinirProxy(IServiceCours::IID, nullptr); }
 
     test::TBaseEssaiVide FBase;
-    essaiservices::TServicesEssai FServices;
-    essaiservices::TServiceCoursEssai& FCours = *FServices.Cours;
+    test::TServicesEssai FServices;
+    test::TServiceCoursEssai& FCours = *FServices.Cours;
 };
 
 // ---- one course

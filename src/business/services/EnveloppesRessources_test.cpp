@@ -1,13 +1,13 @@
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Module.h"
-#include "business/services/ServicesEssai.h"
+#include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 namespace orv {
 namespace {
 
-using essaiservices::TComportementServiceEssai;
-using essaiservices::TypeLevee;
+using test::TComportementServiceEssai;
+using test::TypeLevee;
 using Numeros = TTableauNumeros;
 
 const TypeDomaine KSemaine3 = test::TBaseEssaiVide::Semaines(3, 3);
@@ -60,7 +60,7 @@ protected:
     void ViderJournaux() { PourTous([](TComportementServiceEssai& s) { s.Journal.clear(); }); }
 
     test::TBaseEssaiVide FBase;
-    essaiservices::TServicesEssai FServices;
+    test::TServicesEssai FServices;
 };
 
 // ---- call (and call with rights flag): the service of the operation's interface
@@ -439,7 +439,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
 TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)
 {
     InitialiserModule_business_services();
-    essaiservices::TServicesEssai s;
+    test::TServicesEssai s;
     EXPECT_THROW((void)DonnerServiceSalle(&s.Liste), Exception);
     try {
         (void)DonnerServiceClasse(&s.Liste);

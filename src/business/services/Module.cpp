@@ -6,7 +6,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/ResultatsServices.h"
 #include "data/base/Module.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -20,7 +20,7 @@ void InitialiserModule_business_services()
     InitialiserModule_data_base();
     InitialiserModule_business_relations();
     InitialiserUnite_ResultatsServices();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserEnveloppesRessources);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserEnveloppesRessources);
 }
 
 } // namespace orv

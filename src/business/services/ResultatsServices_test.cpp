@@ -4,7 +4,7 @@
 #include "core/serialisation/FSComplet.h"
 #include "core/serialisation/Stream.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 
 #include "core/objet/IPtr.h"
 #include "domain/enums/Enumerations.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include "domain/referentiel/Pays.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/DateTime.h"
 #include "timetable/base/BaseXiOV.h"
 

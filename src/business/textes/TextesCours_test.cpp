@@ -4,7 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/MemoCours.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 

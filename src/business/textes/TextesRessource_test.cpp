@@ -5,7 +5,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "controls/socle/CacheImages.h"
-#include "controls/socle/CanevasEssai.h"
+#include "controls/testing/CanevasEssai.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
@@ -8,7 +8,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/SXSkinObjetDomaine.h"
 
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 
 #include <gtest/gtest.h>
 

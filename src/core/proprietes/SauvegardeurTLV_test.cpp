@@ -1,6 +1,6 @@
 #include "core/proprietes/SauvegardeurTLV.h"
 
-#include "core/proprietes/ArbresTest.h"
+#include "core/testing/ArbresEssai.h"
 
 #include <QBuffer>
 #include <QFile>

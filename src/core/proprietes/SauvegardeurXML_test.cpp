@@ -1,6 +1,6 @@
 #include "core/proprietes/SauvegardeurXML.h"
 
-#include "core/proprietes/ArbresTest.h"
+#include "core/testing/ArbresEssai.h"
 #include "core/proprietes/DocumentXML.h"
 
 #include "core/outils/LimitesLecture.h"

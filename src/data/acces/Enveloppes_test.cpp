@@ -1,10 +1,10 @@
 #include "data/acces/EnveloppesEleve.h"
 #include "data/acces/EnveloppesPersonnes.h"
 #include "data/acces/EnveloppesReferentiels.h"
-#include "data/acces/EssaisAcces.h"
+#include "data/testing/AccesEssai.h"
 #include "data/acces/ServicesOV.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiacces;
+using namespace test;
 
 class Accesseurs : public AccesEssai
 {

@@ -4,10 +4,10 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
 #include "runtime/traduction/ModulesProcessus.h"
-#include "data/acces/EssaisAcces.h"
+#include "data/testing/AccesEssai.h"
 #include "data/acces/InterfacesClient.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiacces;
+using namespace test;
 
 // The keys of the module functions, each translated as itself between brackets.
 const char* const KClesModules[] = {

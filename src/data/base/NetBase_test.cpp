@@ -1,4 +1,4 @@
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essainet;
+using namespace orv::test;
 
 namespace {
 

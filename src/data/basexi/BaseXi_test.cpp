@@ -1,13 +1,13 @@
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // What a subscriber received: the rest of the topic below its node, and the argument.

@@ -1,4 +1,4 @@
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/basexi/ListeNetBases.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 
 // A database object that only answers what the list asks.
 class NetBaseEssai : public INetBase

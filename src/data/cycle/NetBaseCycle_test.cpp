@@ -8,7 +8,7 @@
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@
 
 namespace orv::essaicycle {
 
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 inline const QString SuffixeSallesAncien = QStringLiteral(".sal");
 

@@ -1,4 +1,4 @@
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include "data/base/CommandeModificationArticle.h"
 #include "data/base/Messages.h"
@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include "data/monofichier/Messages.h"
 
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "data/reseau/CommandeModification.h"
 
 #include "core/serialisation/ContexteSerialisation.h"
-#include "data/reseau/TestsReseau.h"
+#include "data/testing/ReseauEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace orv;
-using namespace orv::tests_reseau;
+using namespace orv::test;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/reseau/Messages.h"
 #include "data/reseau/ModesSerialisation.h"
-#include "data/reseau/TestsReseau.h"
+#include "data/testing/ReseauEssai.h"
 
 #include <QSet>
 
@@ -11,7 +11,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::tests_reseau;
+using namespace orv::test;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/reseau/NotifiantReseau.h"
 
 #include "core/trace/TraceSimple.h"
-#include "data/reseau/TestsReseau.h"
+#include "data/testing/ReseauEssai.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,7 +12,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::tests_reseau;
+using namespace orv::test;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/reseau/OrdreReseau.h"
 
 #include "data/reseau/Interlocuteur.h"
-#include "data/reseau/TestsReseau.h"
+#include "data/testing/ReseauEssai.h"
 #include "data/reseau/TransactionBaseReseau.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::tests_reseau;
+using namespace orv::test;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/selection/SrvFicheSelection.h"
 
 #include "runtime/application/ApplicationSarvex.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "data/selection/ListeSelection.h"
 
 #include <gtest/gtest.h>

@@ -5,20 +5,20 @@
 #include "data/services/ServicesBase.h"
 
 #include "core/serialisation/Erreur.h"
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/base/ResultatsBase.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/xi/ExceptionsXi.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using namespace essainet;
+using namespace test;
 
 // Subjects whose first article is the default one: the table refuses to change or delete it.
 class TXiMatiereDefautFichier : public TXiMatiereEssai

@@ -5,7 +5,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/Stream.h"
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 #include "data/monofichier/NetXiMonoFichier.h"
 #include "data/utilisateurs/ApplicationClientGraphique.h"
 #include "data/utilisateurs/BaseUtilisateurs.h"
@@ -34,7 +34,7 @@ inline void PrintTo(const QString& ATexte, std::ostream* AFlux)
 }
 
 using namespace orv;
-using namespace orv::essainet;
+using namespace orv::test;
 
 namespace {
 

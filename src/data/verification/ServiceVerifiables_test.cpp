@@ -1,10 +1,10 @@
 #include "data/verification/ServiceVerifiables.h"
 
 #include "runtime/application/ApplicationSarvex.h"
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 #include "data/verification/Verifiable.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 // A verifiable whose check the test decides, counting its checks.
 class TVerifiableEssai : public TCustomVerifiable

@@ -1,16 +1,16 @@
 #include "data/verification/VerificateurBase.h"
 
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 #include "platform/rtl/Exception.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 // The verifier of the test base: the subjects and the courses, each with one rule per article
 // that the test decides; the calls are recorded per table.

@@ -1,15 +1,15 @@
 #include "data/verification/VerificationUnitaire.h"
 
-#include "data/verification/EssaisVerification.h"
+#include "data/testing/VerificationEssai.h"
 
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 TEST(OptionsVerification, TexteDesEnsemblesDOptions)
 {

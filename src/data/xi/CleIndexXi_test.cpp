@@ -3,7 +3,7 @@
 // rollbacks alike. The checks of xi.verifindexes also compare each entry's bytes with the key
 // of its article's current content.
 
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 #include "platform/rtl/Locale.h"
 
@@ -15,7 +15,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using NumerosCles = std::vector<uint32_t>;
 
 // A record with a field of each kind an index may sort on.

@@ -1,4 +1,4 @@
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 #include "platform/rtl/CasCollation.h"
 
@@ -7,7 +7,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 QStringList NomsDansLOrdre(TXiT<TypePersonne>& t, TIndexXi* AIndex)

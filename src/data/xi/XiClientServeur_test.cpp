@@ -1,13 +1,13 @@
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
-#include "data/xi/TablesEssaiXi.h"
+#include "data/testing/TablesXiEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // Subjects, rooms, teachers and courses, each table numbering its idents through a

@@ -1,5 +1,5 @@
 #include "data/xi/DbgXi.h"
-#include "data/xi/OutilsTestXi.h"
+#include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 #include "values/types/DebugStream.h"
 
@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // Numbering: freed numbers below the highest live one are holes, reused smallest first; the

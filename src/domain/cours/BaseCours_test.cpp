@@ -3,7 +3,7 @@
 // their tables by the base, references declared by the base, changes undone by a base
 // transaction.
 
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
@@ -32,7 +32,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/GestionnaireArticlesInitiauxRessource.h"
 #include "domain/ressources/LiensPartie.h"
@@ -139,7 +139,7 @@ protected:
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FBase = TBaseXi::CreerBase<TBaseCoursEssai>(0, FConnecte.get());
-        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         for (int32_t i = 0; i < FBase->NombreParametresBase(); ++i)
             FBase->ParametresBase(i)->Initialiser();
@@ -160,7 +160,7 @@ protected:
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
     std::unique_ptr<TBaseCoursEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/cours/NotifieurDebutFinOperationCours.h"
-#include "domain/cours/TestCours.h"
+#include "domain/testing/CoursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "domain/cours/ProtectionRessource.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cours/TestCours.h"
+#include "domain/testing/CoursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "domain/cours/ModeleCours.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cours/TestCours.h"
+#include "domain/testing/CoursEssai.h"
 
 #include <gtest/gtest.h>
 

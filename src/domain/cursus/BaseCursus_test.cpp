@@ -3,7 +3,7 @@
 // module tables by the base, references declared by the base, changes undone by a base
 // transaction.
 
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -12,7 +12,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ protected:
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FBase = TBaseXi::CreerBase<TBaseCursusEssai>(0, FConnecte.get());
-        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         for (int32_t i = 0; i < FBase->NombreParametresBase(); ++i)
             FBase->ParametresBase(i)->Initialiser();
@@ -102,7 +102,7 @@ protected:
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
     std::unique_ptr<TBaseCursusEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "domain/cursus/Cursus.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 
 #include <gtest/gtest.h>
 

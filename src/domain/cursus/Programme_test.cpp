@@ -4,7 +4,7 @@
 #include "domain/cursus/Programme.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 
 #include <gtest/gtest.h>
 

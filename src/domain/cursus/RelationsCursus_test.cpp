@@ -2,7 +2,7 @@
 // following a cursus and their chosen contributions, courses serving a cursus.
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "domain/documents/Module.h"
 #include "domain/fichierexterne/FichierExterne.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

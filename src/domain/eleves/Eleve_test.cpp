@@ -3,7 +3,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/eleves/Module.h"
-#include "domain/eleves/TestEleves.h"
+#include "domain/testing/ElevesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
 #include "domain/etablissements/Module.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

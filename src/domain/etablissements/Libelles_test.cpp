@@ -5,7 +5,7 @@
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "domain/etablissements/Module.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

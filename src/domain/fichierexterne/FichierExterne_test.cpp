@@ -2,9 +2,9 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
-#include "domain/fichierexterne/FichiersExternesEssai.h"
+#include "domain/testing/FichiersExternesEssai.h"
 #include "domain/fichierexterne/Module.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 
 #include "core/serialisation/FSComplet.h"
 #include "domain/fichierexterne/Module.h"
-#include "values/types/TestOutilsTypes.h"
+#include "values/testing/OutilsTypesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 
 #include "data/base/ResultatsBase.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "values/types/DescripteurType.h"
-#include "domain/fichierexterne/FichiersExternesEssai.h"
+#include "domain/testing/FichiersExternesEssai.h"
 #include "domain/fichierexterne/Module.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -84,7 +84,7 @@ protected:
     {
         InitialiserModule_domain_fichierexterne();
         FBase = TBaseXi::CreerBase<TBaseFichiersExternesEssai>(0u);
-        FTrans = IPtr<essaixi::TBaseTransEssai>(CreerPartage<essaixi::TBaseTransEssai>(FBase.get()));
+        FTrans = IPtr<test::TBaseTransEssai>(CreerPartage<test::TBaseTransEssai>(FBase.get()));
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         FDossier.Configurer(*FBase->Fichiers, FBase.get());
         FListe = std::make_unique<TListeProxiesServicesInvocables>();
@@ -120,7 +120,7 @@ protected:
     TDossierBaseEssai FDossier;
     TControleBaseEssai FControle;
     std::unique_ptr<TBaseFichiersExternesEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
     std::unique_ptr<TListeProxiesServicesInvocables> FListe;
     IPtr<IServiceFichierExterne> FService;
 };

@@ -1,7 +1,7 @@
 #include "domain/matieres/Famille.h"
 
 #include "domain/parametres/ParametresConfiguration.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

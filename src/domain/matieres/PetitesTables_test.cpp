@@ -6,7 +6,7 @@
 #include "domain/matieres/RegroupementCours.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "domain/matieres/TypologieCours.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
 
 #include <gtest/gtest.h>

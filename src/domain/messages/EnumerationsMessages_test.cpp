@@ -1,7 +1,7 @@
 #include "domain/messages/EnumerationsMessages.h"
 
 #include "core/serialisation/TypeInfo.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/messages/SMSType.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "domain/messages/SMSType.h"
 #include "values/types/DescripteurType.h"
 #include "domain/messages/Module.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "core/fichiers/CheminsFichiers.h"
 #include "core/serialisation/NetException.h"
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The settings tree held by an in-memory base: the parent reference declared when the base
 // completes its referencing, changes undone by a base transaction.
 
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "domain/publication/PublicationSurInternet.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         FBase = TBaseXi::CreerBase<TBasePublicationEssai>(0);
-        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
     }
     void TearDown() override { TSetupBaseXi::SetBaseTrans(FBase.get(), nullptr); }
@@ -47,7 +47,7 @@ protected:
     }
 
     std::unique_ptr<TBasePublicationEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
 };
 
 } // namespace

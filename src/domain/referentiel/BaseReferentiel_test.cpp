@@ -2,7 +2,7 @@
 // will hold them: references declared by the base, changes undone by a base transaction, block
 // changes published through the base's publisher.
 
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
@@ -18,7 +18,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ protected:
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FBase = TBaseXi::CreerBase<TBaseReferentielEssai>(0, FConnecte.get());
-        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         for (int32_t i = 0; i < FBase->NombreParametresBase(); ++i)
             FBase->ParametresBase(i)->Initialiser();
@@ -92,7 +92,7 @@ protected:
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
     std::unique_ptr<TBaseReferentielEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
 };
 
 class TAbonnePremiereDate

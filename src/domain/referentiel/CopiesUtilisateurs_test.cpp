@@ -1,7 +1,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "domain/referentiel/Province.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

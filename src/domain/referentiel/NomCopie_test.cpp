@@ -1,5 +1,5 @@
 #include "domain/referentiel/NomCopie.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
 

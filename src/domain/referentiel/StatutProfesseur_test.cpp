@@ -1,7 +1,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

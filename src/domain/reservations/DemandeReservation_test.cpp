@@ -5,7 +5,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/cours/RelationCours.h"
-#include "domain/cours/TestCours.h"
+#include "domain/testing/CoursEssai.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/Module.h"

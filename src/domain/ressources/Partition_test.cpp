@@ -4,7 +4,7 @@
 #include "domain/ressources/Partition.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "domain/temps/JoursOuvres.h"
 
-#include "domain/temps/TestTraductions.h"
-#include "values/temps/TestOutils.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

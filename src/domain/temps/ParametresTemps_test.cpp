@@ -1,8 +1,8 @@
 #include "domain/temps/ParametresTemps.h"
 
-#include "domain/parametres/TestParametres.h"
-#include "domain/temps/TestTraductions.h"
-#include "values/temps/TestOutils.h"
+#include "domain/testing/ParametresEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/system/MagasinReglages.h"
 
-#include "platform/system/CaptureMessagesTest.h"
+#include "platform/testing/CaptureMessagesEssai.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <QDir>

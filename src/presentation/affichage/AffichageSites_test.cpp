@@ -5,7 +5,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QFont>

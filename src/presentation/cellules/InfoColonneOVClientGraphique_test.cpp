@@ -6,10 +6,10 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/matieres/Famille.h"
 #include "controls/socle/CacheImages.h"
-#include "controls/socle/CanevasEssai.h"
+#include "controls/testing/CanevasEssai.h"
 #include "controls/socle/ListeGrille.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "business/calendriers/Module.h"
 #include "presentation/cellules/ParametresListes.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void InitialiserModule_presentation_cellules()
     initialise = true;
 
     InitialiserModule_business_calendriers();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserParametresListes);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserParametresListes);
 }
 
 } // namespace orv

@@ -3,15 +3,15 @@
 #include "presentation/confirmations/Messages.h"
 #include "presentation/confirmations/internal/Confirmation.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "controls/socle/MessageOzm.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 
 #include <gtest/gtest.h>
 

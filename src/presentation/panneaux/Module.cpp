@@ -4,7 +4,7 @@
 
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "business/parcours/Module.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void InitialiserModule_presentation_panneaux()
     initialise = true;
 
     InitialiserModule_business_parcours();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserObjetDomaine);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserObjetDomaine);
 }
 
 } // namespace orv

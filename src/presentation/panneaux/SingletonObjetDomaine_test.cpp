@@ -5,7 +5,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/EditeurDomaine.h"
 #include "controls/socle/SXSkinObjetDomaine.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "business/cumuls/Module.h"
 #include "presentation/ponderations/Ponderations.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void InitialiserModule_presentation_ponderations()
     initialise = true;
 
     InitialiserModule_business_cumuls();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserPonderations);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserPonderations);
 }
 
 } // namespace orv

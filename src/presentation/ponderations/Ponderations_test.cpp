@@ -1,6 +1,6 @@
 #include "presentation/ponderations/Ponderations.h"
 
-#include "business/familles/DialoguesEssai.h"
+#include "business/testing/DialoguesEssai.h"
 #include "presentation/ponderations/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/acces/ServicesOV.h"
@@ -11,7 +11,7 @@
 #include "domain/cours/ModeleCours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

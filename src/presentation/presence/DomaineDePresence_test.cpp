@@ -3,7 +3,7 @@
 #include "business/calendriers/Calendriers.h"
 #include "presentation/presence/AffichageCourant.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"

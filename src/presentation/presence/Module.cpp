@@ -5,7 +5,7 @@
 #include "business/calendriers/Module.h"
 #include "presentation/presence/AffichageCourant.h"
 #include "presentation/presence/DomaineDePresence.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -17,8 +17,8 @@ void InitialiserModule_presentation_presence()
     initialise = true;
 
     InitialiserModule_business_calendriers();
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserDomainesDePresence);
-    AjouterReinitialisationGlobalesBaseOV(&ReinitialiserAffichageCourant);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserDomainesDePresence);
+    AjouterRemiseAZeroEtatProcessus(&ReinitialiserAffichageCourant);
 }
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/JournauxEvenements.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "platform/rtl/Exception.h"
 

@@ -3,7 +3,7 @@
 #include "runtime/application/ApplicationQt.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/OptionsLibrairies.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Hachage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/system/FichiersPrives.h"

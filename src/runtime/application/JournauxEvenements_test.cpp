@@ -1,6 +1,6 @@
 #include "runtime/application/JournauxEvenements.h"
 
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <gtest/gtest.h>

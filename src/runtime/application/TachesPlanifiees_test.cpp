@@ -1,6 +1,6 @@
 #include "runtime/application/TachesPlanifiees.h"
 
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "platform/rtl/Exception.h"
 

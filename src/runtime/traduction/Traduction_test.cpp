@@ -7,7 +7,7 @@
 #include "runtime/traduction/TxtFormat.h"
 #include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
-#include "platform/system/CaptureMessagesTest.h"
+#include "platform/testing/CaptureMessagesEssai.h"
 
 #include <gtest/gtest.h>
 

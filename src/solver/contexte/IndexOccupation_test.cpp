@@ -2,7 +2,7 @@
 
 #include "business/parcours/OperationsDomaine.h"
 #include "business/testing/GenerateurBaseEssai.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
@@ -56,7 +56,7 @@ protected:
     IndexOccupationEssai()
     {
         if (!G.Base->BaseTrans())
-            TSetupBaseXi::SetBaseTrans(G.Base, IPtr<IBaseTrans>(CreerPartage<essaixi::TBaseTransEssai>(G.Base)));
+            TSetupBaseXi::SetBaseTrans(G.Base, IPtr<IBaseTrans>(CreerPartage<test::TBaseTransEssai>(G.Base)));
         // The in-memory tables have no stored tables to publish their changes: the changes
         // below are published by hand, before and after, as the stored tables do.
         TIndexOccupation::De(*G.Base).SetChangementsPubliesSansStockage(true);

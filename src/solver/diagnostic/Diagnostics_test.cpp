@@ -1,7 +1,7 @@
 #include "solver/diagnostic/Diagnostics.h"
 
 #include "business/domaines/TableauDomaine.h"
-#include "solver/diagnostic/EssaiDiagnostics.h"
+#include "solver/testing/DiagnosticsEssai.h"
 
 #include <gtest/gtest.h>
 

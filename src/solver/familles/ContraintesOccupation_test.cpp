@@ -3,7 +3,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "solver/testing/BaseSolveurEssai.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "business/relations/Compactage.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/familles/ContraintesOccupation.h"
-#include "solver/placement/EvaluationCoursEssai.h"
+#include "solver/testing/EvaluationCoursEssai.h"
 #include "solver/testing/BaseSolveurEssai.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "solver/resolution/RecherchePlace.h"
 
 #include "business/parcours/BaseCourante.h"
-#include "data/basexi/BaseEssaiXi.h"
+#include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/familles/ContraintesDisponibilite.h"
 #include "solver/familles/ContraintesOccupation.h"
 #include "solver/placement/EnvironnementSolveur.h"
-#include "solver/placement/EvaluationCoursEssai.h"
+#include "solver/testing/EvaluationCoursEssai.h"
 #include "solver/placement/PlacementCours.h"
 #include "solver/placement/TracesSolveur.h"
 #include "solver/testing/BaseSolveurEssai.h"
@@ -51,7 +51,7 @@ public:
         QLoggingCategory::setFilterRules(QStringLiteral("orvanel.solveur.debug=false"));
         ActiverTracesSolveur(true);
         DefinirPuitsTracesSolveur([this](const QString& ALigne) { Traces.append(ALigne); });
-        Transactions = CreerPartage<essaixi::TBaseTransEssai>(Base);
+        Transactions = CreerPartage<test::TBaseTransEssai>(Base);
         TSetupBaseXi::SetBaseTrans(Base, IPtr<IBaseTrans>(Transactions.get()));
     }
     ~TBaseResolutionEssai()
@@ -115,7 +115,7 @@ public:
         return n;
     }
 
-    IPtr<essaixi::TBaseTransEssai> Transactions;
+    IPtr<test::TBaseTransEssai> Transactions;
     QStringList Traces;
     TEvaluationCoursEssai Evaluation{{&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()},
                                      {&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()}};

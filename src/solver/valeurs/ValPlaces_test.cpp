@@ -2,7 +2,7 @@
 
 #include "business/evaluation/EvalRess.h"
 #include "core/outils/MethodesMathematique.h"
-#include "solver/diagnostic/EssaiDiagnostics.h"
+#include "solver/testing/DiagnosticsEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "storage/base/BaseNetOVEssai.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/BaseNetOVEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiov;
+using namespace orv::test;
 
 namespace {
 
@@ -215,7 +215,7 @@ TEST(NetXiOVType, UneDispositionAvecTextesNeSeLitPasBrute)
 TEST(NetXiOVType, LesDispositionsEnregistreesOntLeurTailleEnoncee)
 {
     EnregistrerDispositionsEssai();
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
     const std::vector<TypeChampDisposition> champs = ChampsDisposition(DispositionNet<TypeNetMatiereEssaiAvant8_0_0>());
     ASSERT_EQ(champs.size(), 3u);
     EXPECT_EQ(champs[1].Genre, TypeGenreChampNet::gcChaineCourte);

@@ -1,10 +1,10 @@
-#include "storage/base/BaseNetOVEssai.h"
+#include "storage/testing/BaseNetOVEssai.h"
 #include "storage/base/TraductionIdent.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiov;
+using namespace orv::test;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "storage/baseov/NetBaseOV.h"
 
-#include "data/base/BaseEssaiNet.h"
+#include "data/testing/BaseNetEssai.h"
 #include "data/base/OutilsErreurs.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/baseov/BaseOVNetEssai.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "storage/cours/NetCours.h"
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
 #include "storage/personnes/NetCivilite.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 #include "timetable/tables/Situation.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include <QSet>
 
 using namespace orv;
-using namespace orv::essaibaseov;
+using namespace orv::test;
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(NetBaseOVEssai, LesBasesDe7_0_99A8_0_0SontRefusees)
 
 TEST_F(NetBaseOVEssai, SeuleUneBaseDEmploiDuTempsSAttache)
 {
-    std::unique_ptr<essainet::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<essainet::TBaseXiEssaiNet>(0u);
+    std::unique_ptr<test::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<test::TBaseXiEssaiNet>(0u);
     EXPECT_THROW((void)Creer<TNetBaseOVEssai>(0u, autre.get(), 0u, nullptr, nullptr, nullptr), EInvalidCast);
 }
 

@@ -1,18 +1,18 @@
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
-#include "storage/base/DispositionsEssai.h"
-#include "storage/cours/BaseNetCoursEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BaseNetCoursEssai.h"
 #include "storage/cours/Messages.h"
 #include "storage/utilisateurs/Messages.h"
-#include "storage/cours/OctetsCoursEssai.h"
+#include "storage/testing/OctetsCoursEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaicoursnet;
+using namespace orv::test;
 
 namespace {
 
@@ -66,7 +66,7 @@ TypeNetCours CoursNetDe(TBaseNetCoursEssai& b, uint32_t AIdent)
 
 TEST_F(NetCoursEssai, DispositionsAuxTaillesEnoncees)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
     // The offsets of the current course layout, as stored.
     struct Cas
     {

@@ -1,14 +1,14 @@
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/cours/BaseNetCoursEssai.h"
+#include "storage/testing/BaseNetCoursEssai.h"
 #include "storage/cours/Messages.h"
-#include "storage/cours/OctetsCoursEssai.h"
+#include "storage/testing/OctetsCoursEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaicoursnet;
+using namespace orv::test;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/cours/BaseCoursOVEssai.h"
+#include "storage/testing/BaseCoursOVEssai.h"
 #include "storage/cours/GestionnairesArticlesInitiauxCours.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaicours;
+using namespace orv::test;
 
 namespace {
 
@@ -65,7 +65,7 @@ QString TexteErreurCours(const IPtr<IErreur>& AErreur)
 
 TEST(StockageCours, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // A new base gets the default weighting and the twelve examples, the type "Aucun" and the four

@@ -7,9 +7,9 @@
 #include "core/serialisation/Resultat.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/ressources/Ressource.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/publication/BasePublicationEssai.h"
+#include "storage/testing/BasePublicationEssai.h"
 #include "storage/publication/NetFichierExterne.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 
 using namespace orv;
-using namespace orv::essaipublication;
+using namespace orv::test;
 
 namespace {
 
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(NetMessages, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 TEST_F(NetMessages, LaDispositionSuitLaVersion)

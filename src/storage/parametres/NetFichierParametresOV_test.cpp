@@ -1,7 +1,7 @@
 #include "storage/parametres/NetFichierParametresOV.h"
 
 #include "timetable/grille/ConversionGrille.h"
-#include "storage/parametres/BaseParametresEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 
 #include <QColor>
 
@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "storage/parametres/NetParametresOV.h"
 
 #include "timetable/grille/ConversionGrille.h"
-#include "storage/parametres/BaseParametresEssai.h"
+#include "storage/testing/BaseParametresEssai.h"
 
 #include <QColor>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "storage/publication/BasePublicationEssai.h"
+#include "storage/testing/BasePublicationEssai.h"
 #include "storage/publication/GestionnaireArticlesInitiauxPublicationSurInternet.h"
 #include "storage/publication/NetDocumentJoint.h"
 #include "storage/publication/NetFichierExterne.h"
@@ -7,7 +7,7 @@
 
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/ressources/Ressource.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
 #include "core/serialisation/Resultat.h"
 #include "domain/etablissements/Etablissement.h"
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaipublication;
+using namespace orv::test;
 
 namespace {
 
@@ -70,7 +70,7 @@ std::vector<TypeEnregistrementNetXi> TablesDocuments()
 
 TEST(NetPublication, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // The layout chosen by version, for each table of this library.

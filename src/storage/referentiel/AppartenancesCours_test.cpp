@@ -2,12 +2,12 @@
 // that the course carries the change; memberships of other kinds leave the courses alone.
 
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaireferentiel;
+using namespace orv::test;
 
 namespace {
 

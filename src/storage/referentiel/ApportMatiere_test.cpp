@@ -1,9 +1,9 @@
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaireferentiel;
+using namespace orv::test;
 
 namespace {
 

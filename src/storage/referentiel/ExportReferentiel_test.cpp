@@ -3,12 +3,12 @@
 // is declared NOT NULL; enumerations and sets are exported by their value names; texts quoted.
 
 #include "storage/base/StructuresNet.h"
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaireferentiel;
+using namespace orv::test;
 
 namespace {
 

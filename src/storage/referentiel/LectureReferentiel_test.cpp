@@ -1,10 +1,10 @@
-#include "storage/referentiel/BaseReferentielEssai.h"
+#include "storage/testing/BaseReferentielEssai.h"
 #include "domain/referentiel/NomCopie.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaireferentiel;
+using namespace orv::test;
 
 namespace {
 

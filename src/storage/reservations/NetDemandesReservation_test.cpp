@@ -14,15 +14,15 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/base/DispositionsEssai.h"
-#include "storage/publication/BasePublicationEssai.h"
+#include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/BasePublicationEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace orv;
-using namespace orv::essaipublication;
+using namespace orv::test;
 
 namespace {
 
@@ -158,7 +158,7 @@ constexpr uint32_t Validee = 2;
 
 TEST_F(NetDemandesReservation, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // The layout of the requests by version, the tables that appear with 8.0.99 and 9.0, and the

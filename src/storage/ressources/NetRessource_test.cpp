@@ -4,17 +4,16 @@
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/base/DispositionsEssai.h"
+#include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
-#include "storage/ressources/BaseRessourcesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 
@@ -106,7 +105,7 @@ protected:
 
 TEST_F(NetRessource, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 
     // Each layout is known by its record's name, which the messages about it show.
     for (const TypeDispositionNet& d : DispositionsEnregistrees())

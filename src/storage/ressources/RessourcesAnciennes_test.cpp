@@ -6,8 +6,8 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Partition.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/personnes/OctetsPersonnesEssai.h"
-#include "storage/ressources/BaseRessourcesEssai.h"
+#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 

@@ -57,7 +57,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"

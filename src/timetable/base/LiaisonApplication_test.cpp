@@ -1,10 +1,10 @@
 #include "runtime/application/ChaineDemarrage.h"
-#include "runtime/application/OutilsTest.h"
+#include "runtime/testing/ApplicationEssai.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ApplicationOVBase.h"
-#include "timetable/base/BaseOVEssai.h"
+#include "timetable/testing/BaseOVEssai.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/base/Module.h"
 

@@ -6,9 +6,9 @@
 #include "data/acces/BaseOuverte.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/referentiel/Site.h"
-#include "timetable/base/BaseOVEssai.h"
+#include "timetable/testing/BaseOVEssai.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/GlobalesEssai.h"
+#include "timetable/testing/GlobalesEssai.h"
 #include "timetable/base/Module.h"
 #include "timetable/base/AccesSites.h"
 #include "timetable/tables/TrajetSite.h"
@@ -151,7 +151,7 @@ TEST_F(GlobalesBaseOV, LaRemiseAZeroDesEssaisRendLEtatDeDepart)
     TSingletonDictionnaireExtensions::AjouterExtension(ISites::IID, IPtr<IInterface>(avant.get()));
     DefinirRangBaseCourante(1);
 
-    ReinitialiserGlobalesBaseOV();
+    RemettreAZeroEtatProcessus();
 
     EXPECT_EQ(DonnerBaseXiOVCourante(), nullptr);
     EXPECT_EQ(BaseXiOV(), nullptr);

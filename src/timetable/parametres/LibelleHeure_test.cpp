@@ -1,9 +1,9 @@
 #include "timetable/parametres/LibelleHeure.h"
 
 #include "core/serialisation/NetException.h"
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 #include "domain/temps/ParametresTemps.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "timetable/parametres/ParametresDemiPension.h"
 
 #include "core/serialisation/NetException.h"
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/parametres/LibelleHeure.h"
 

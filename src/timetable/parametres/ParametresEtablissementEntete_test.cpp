@@ -1,7 +1,7 @@
 #include "timetable/parametres/ParametresEtablissementEntete.h"
 
 #include "core/serialisation/FluxSerialisable.h"
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 #include "values/types/ParametreObject.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "timetable/parametres/ParametresModificationTraduction.h"
 
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 
 #include "runtime/options/OptionsWrapperDebug.h"
-#include "domain/parametres/TestParametres.h"
-#include "domain/temps/TestTraductions.h"
+#include "domain/testing/ParametresEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
 

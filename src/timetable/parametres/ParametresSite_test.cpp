@@ -1,6 +1,6 @@
 #include "timetable/parametres/ParametresSite.h"
 
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 #include "domain/temps/ParametresTemps.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every setter of the timetable's parameter blocks, given the value the block holds, sends no
 // command and opens no transaction copy.
 
-#include "domain/parametres/TestParametres.h"
+#include "domain/testing/ParametresEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresDemiPension.h"

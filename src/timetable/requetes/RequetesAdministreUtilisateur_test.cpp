@@ -2,8 +2,8 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/cours/Administre.h"
-#include "domain/cours/TestCours.h"
-#include "timetable/requetes/TestDroitsUtilisateurs.h"
+#include "domain/testing/CoursEssai.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 

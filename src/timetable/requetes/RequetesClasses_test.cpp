@@ -2,7 +2,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "timetable/requetes/RequetesProfesseurs.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

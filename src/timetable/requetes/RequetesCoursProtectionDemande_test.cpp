@@ -3,7 +3,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/cours/Module.h"
 #include "domain/cours/ProtectionCours.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 #include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 
 #include <gtest/gtest.h>

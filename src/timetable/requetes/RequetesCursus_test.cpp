@@ -1,7 +1,7 @@
 #include "timetable/requetes/RequetesCursus.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 
 #include <gtest/gtest.h>
 

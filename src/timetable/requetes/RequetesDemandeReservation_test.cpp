@@ -1,7 +1,7 @@
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "timetable/requetes/TestRequetesDemandesReservation.h"
+#include "timetable/testing/RequetesDemandesReservationEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "timetable/requetes/RequetesElevesCours.h"
 
 #include "domain/eleves/Module.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "domain/messages/LettreType.h"
 #include "domain/messages/Module.h"
 #include "domain/messages/SMSType.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

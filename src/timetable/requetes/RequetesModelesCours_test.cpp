@@ -3,8 +3,8 @@
 #include "domain/cours/ModeleCours.h"
 #include "domain/cours/Module.h"
 #include "domain/cours/ProtectionModeleCours.h"
-#include "domain/cours/TestCours.h"
-#include "timetable/requetes/TestDroitsUtilisateurs.h"
+#include "domain/testing/CoursEssai.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "timetable/requetes/RequetesRessourcesCours.h"
 
 #include "timetable/requetes/RequetesDisponibilite.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "timetable/requetes/RequetesRessources.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "timetable/requetes/RequetesSalles.h"
 
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/eleves/Module.h"
-#include "domain/temps/TestTraductions.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "timetable/requetes/RequetesLieu.h"
 #include "timetable/requetes/RequetesPays.h"
 #include "timetable/requetes/RequetesProvince.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 
 #include <gtest/gtest.h>
 

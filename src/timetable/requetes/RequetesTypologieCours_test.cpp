@@ -2,7 +2,7 @@
 
 #include "domain/cours/ModeleCours.h"
 #include "domain/cours/Module.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/Module.h"
 

@@ -1,7 +1,7 @@
 #include "timetable/tables/RelationDemandeReservationSousFamille.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "timetable/tables/TestDemandesReservation.h"
+#include "timetable/testing/DemandesReservationEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "timetable/tables/RelationDocumentJoint.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 #include "domain/documents/DocumentJoint.h"
 #include "domain/fichierexterne/FichierExterne.h"
 

@@ -1,7 +1,7 @@
 #include "timetable/tables/RelationFamille.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cursus/TestCursus.h"
+#include "domain/testing/CursusEssai.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Famille.h"
 #include "domain/referentiel/ModaliteAdmission.h"

@@ -1,7 +1,7 @@
 #include "timetable/tables/RelationParenteCours.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cours/TestCours.h"
+#include "domain/testing/CoursEssai.h"
 
 #include <gtest/gtest.h>
 

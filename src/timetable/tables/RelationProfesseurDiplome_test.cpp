@@ -1,7 +1,7 @@
 #include "timetable/tables/RelationProfesseurDiplome.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/eleves/Module.h"
-#include "domain/eleves/TestEleves.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/ElevesEssai.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/ressources/Partition.h"
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 
 #include <gtest/gtest.h>
 

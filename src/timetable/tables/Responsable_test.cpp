@@ -1,7 +1,7 @@
 #include "timetable/tables/Responsable.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "timetable/tables/TestResponsables.h"
+#include "timetable/testing/ResponsablesEssai.h"
 
 #include <gtest/gtest.h>
 

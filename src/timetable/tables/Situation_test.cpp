@@ -1,7 +1,7 @@
 #include "timetable/tables/Situation.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

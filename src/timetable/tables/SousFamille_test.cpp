@@ -3,7 +3,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 
 #include <gtest/gtest.h>
 

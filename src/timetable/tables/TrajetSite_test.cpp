@@ -2,7 +2,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/referentiel/Site.h"
-#include "domain/referentiel/TestReferentiel.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "timetable/tables/DureeTrajetSite.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "data/xi/ExceptionsXi.h"
 #include "domain/eleves/Module.h"
 #include "domain/matieres/Matiere.h"
-#include "domain/temps/TestTraductions.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "timetable/testing/RequetesEssai.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "timetable/visu/RequetesVisuCours.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/cours/TestCours.h"
-#include "domain/parametres/TestParametres.h"
-#include "domain/temps/TestTraductions.h"
+#include "domain/testing/CoursEssai.h"
+#include "domain/testing/ParametresEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/DateTime.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/RequetesParametresTemps.h"

@@ -1,17 +1,17 @@
 #include "timetable/visu/RequetesVisuEleve.h"
 
 #include "data/xi/ExceptionsXi.h"
-#include "domain/eleves/TestEleves.h"
+#include "domain/testing/ElevesEssai.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/eleves/Module.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/visu/RequetesVisuClasse.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuRessources.h"
-#include "timetable/visu/TestVisu.h"
+#include "timetable/testing/VisuEssai.h"
 
 #include <gtest/gtest.h>
 

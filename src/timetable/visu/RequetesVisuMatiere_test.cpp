@@ -4,7 +4,7 @@
 
 #include "domain/matieres/TypologieCours.h"
 #include "domain/temps/ParametresTemps.h"
-#include "timetable/visu/TestVisu.h"
+#include "timetable/testing/VisuEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "timetable/visu/RequetesVisuProfesseur.h"
 
-#include "timetable/visu/TestVisu.h"
+#include "timetable/testing/VisuEssai.h"
 
 #include <gtest/gtest.h>
 

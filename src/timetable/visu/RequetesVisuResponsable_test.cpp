@@ -1,9 +1,9 @@
 #include "timetable/visu/RequetesVisuMessage.h"
 #include "timetable/visu/RequetesVisuResponsable.h"
 
-#include "domain/ressources/TestRessources.h"
+#include "domain/testing/RessourcesEssai.h"
 #include "timetable/tables/RelationRessourceEleve.h"
-#include "timetable/tables/TestResponsables.h"
+#include "timetable/testing/ResponsablesEssai.h"
 
 #include <gtest/gtest.h>
 

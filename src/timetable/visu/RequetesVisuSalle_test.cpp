@@ -3,7 +3,7 @@
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "timetable/parametres/ParametresSite.h"
-#include "timetable/requetes/TestRequetes.h"
+#include "timetable/testing/RequetesEssai.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 
 #include <gtest/gtest.h>

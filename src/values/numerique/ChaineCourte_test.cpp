@@ -3,7 +3,7 @@
 #include "core/serialisation/BaseComparer.h"
 #include "core/serialisation/BaseStringRepr.h"
 #include "platform/rtl/Exception.h"
-#include "values/numerique/TestRegistres.h"
+#include "values/testing/RegistresEssai.h"
 #include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "values/temps/CustomTime.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 #include "values/temps/Utilitaire_Duree.h"
 
 #include "platform/rtl/Exception.h"

@@ -1,4 +1,4 @@
-#include "values/temps/DomaineTestOutils.h"
+#include "values/testing/DomaineEssai.h"
 #include "values/temps/MethodesDomaine.h"
 
 #include <gtest/gtest.h>

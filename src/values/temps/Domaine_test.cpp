@@ -2,9 +2,9 @@
 
 #include "core/serialisation/BaseComparer.h"
 #include "core/serialisation/BaseStringRepr.h"
-#include "values/numerique/TestRegistres.h"
+#include "values/testing/RegistresEssai.h"
 #include "values/temps/DomaineCompagnons.h"
-#include "values/temps/DomaineTestOutils.h"
+#include "values/testing/DomaineEssai.h"
 #include "values/temps/MethodesDomaine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "values/temps/Duree.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include "core/serialisation/BaseComparer.h"
-#include "values/numerique/TestRegistres.h"
+#include "values/testing/RegistresEssai.h"
 
 #include <gtest/gtest.h>
 

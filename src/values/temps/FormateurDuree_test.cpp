@@ -1,5 +1,5 @@
 #include "values/temps/FormateurDuree.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/BinaryFormatter.h"

@@ -1,5 +1,5 @@
 #include "values/temps/MethodesCalendrier.h"
-#include "values/temps/TestOutils.h"
+#include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 

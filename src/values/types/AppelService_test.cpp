@@ -1,6 +1,6 @@
 #include "values/types/AppelService.h"
 #include "values/types/SerialisateurParametre.h"
-#include "values/types/TestOutilsTypes.h"
+#include "values/testing/OutilsTypesEssai.h"
 
 #include "core/serialisation/FormateurTexte.h"
 

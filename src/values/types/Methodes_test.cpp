@@ -1,5 +1,5 @@
 #include "values/types/Methodes.h"
-#include "values/types/TestOutilsTypes.h"
+#include "values/testing/OutilsTypesEssai.h"
 #include "platform/rtl/CasCollation.h"
 
 #include <gtest/gtest.h>

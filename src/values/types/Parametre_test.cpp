@@ -1,5 +1,5 @@
 #include "values/types/Parametres.h"
-#include "values/types/TestOutilsTypes.h"
+#include "values/testing/OutilsTypesEssai.h"
 
 #include "core/serialisation/FSComplet.h"
 #include "core/serialisation/FSElements.h"

@@ -1,5 +1,5 @@
 #include "values/types/Serializable.h"
-#include "values/types/TestOutilsTypes.h"
+#include "values/testing/OutilsTypesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,85 @@
+#pragma once
+// Test helper: the students and absences tables standing alone with the tables they refer to,
+// idents numbered and references declared, a connected user the test sets and a clock the test
+// sets.
+
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/messages/LettreType.h"
+#include "domain/messages/SMSType.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Province.h"
+#include "domain/testing/ReferentielEssai.h"
+
+#include <memory>
+
+namespace orv::test {
+
+class TTablesElevesEssai
+{
+public:
+    TTablesElevesEssai()
+        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), Configuration(Creer<TParametresConfiguration>()),
+          Copies(std::make_unique<TXiCopieUtilisateur>(Connecte.get())), Lieux(std::make_unique<TXiLieu>(&Pays)),
+          LettresTypes(std::make_unique<TXiLettreType>(nullptr)),
+          Eleves(std::make_unique<TXiEleve>(Connecte.get(), Configuration.get(), &Civilites, Copies.get(),
+                                            Lieux.get(), &Modalites, &Pays, &Provinces)),
+          Absences(std::make_unique<TXiAbsenceEleve>(Eleves.get(), LettresTypes.get(), &SMSTypes))
+    {
+        Configuration->Initialiser();
+        // The templates' own references (their documents) are not the subject here.
+        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+                 Copies.get(), &Civilites, Lieux.get(), &Modalites, &Pays, &Provinces, LettresTypes.get(), &SMSTypes})
+            NumeroterIdents(*t);
+        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Eleves.get(), Absences.get()}) {
+            NumeroterIdents(*t);
+            t->InitialiserReferencement();
+        }
+    }
+
+    // A student with the defaults of a new one, created through the checked operation.
+    uint32_t Eleve(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance = TDateTime(),
+                   const QString& AIdentifiantConnexion = QString())
+    {
+        TypeEleve e;
+        Eleves->InitialiserArticle(e);
+        e.Nom = ANom;
+        e.Prenom = APrenom;
+        e.InfoNaissance.Date = ADateNaissance;
+        e.IdentifiantConnexion = AIdentifiantConnexion;
+        return Eleves->CreerCS(e);
+    }
+
+    // An absence of the student from (week, place) to (week, place).
+    uint32_t Absence(uint32_t AEleve, uint32_t ASemaineDebut, uint32_t APlaceDebut, uint32_t ASemaineFin,
+                     uint32_t APlaceFin)
+    {
+        TypeAbsenceEleve a;
+        a.NumeroEleve = AEleve;
+        a.SemaineDebut = ASemaineDebut;
+        a.PlaceDebut = APlaceDebut;
+        a.SemaineFin = ASemaineFin;
+        a.PlaceFin = APlaceFin;
+        return Absences->CreerCS(a);
+    }
+
+    IPtr<TUtilisateurConnecteFactice> Connecte;
+    std::unique_ptr<TParametresConfiguration> Configuration;
+    std::unique_ptr<TXiCopieUtilisateur> Copies;
+    TXiCivilite Civilites;
+    TXiPays Pays;
+    std::unique_ptr<TXiLieu> Lieux;
+    TXiModaliteAdmission Modalites;
+    TXiProvince Provinces;
+    std::unique_ptr<TXiLettreType> LettresTypes;
+    TXiSMSType SMSTypes;
+    std::unique_ptr<TXiEleve> Eleves;
+    std::unique_ptr<TXiAbsenceEleve> Absences;
+};
+
+} // namespace orv::test

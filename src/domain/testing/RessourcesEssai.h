@@ -1,0 +1,68 @@
+#pragma once
+// Test helper: the resources table standing alone with the tables and parameter blocks it
+// refers to, idents numbered and references declared, and a connected user the test sets.
+
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Province.h"
+#include "domain/referentiel/Site.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "domain/testing/ReferentielEssai.h"
+#include "domain/ressources/Ressource.h"
+
+#include <memory>
+
+namespace orv::test {
+
+class TTablesRessourcesEssai
+{
+public:
+    TTablesRessourcesEssai()
+        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), Configuration(Creer<TParametresConfiguration>()),
+          ParametresStatuts(Creer<TParametresStatutProfesseur>()),
+          Copies(std::make_unique<TXiCopieUtilisateur>(Connecte.get())),
+          Calendriers(std::make_unique<TXiCalendrier>(Copies.get())), Lieux(std::make_unique<TXiLieu>(&Pays)),
+          Ressources(std::make_unique<TXiRessource>(Connecte.get(), Configuration.get(), ParametresStatuts.get(),
+                                                    Calendriers.get(), &Civilites, Copies.get(), Lieux.get(), &Pays,
+                                                    &Provinces, &Sites, &Statuts))
+    {
+        Configuration->Initialiser();
+        ParametresStatuts->Initialiser();
+        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+                 Copies.get(), Calendriers.get(), &Civilites, Lieux.get(), &Pays, &Provinces, &Sites, &Statuts,
+                 Ressources.get()}) {
+            NumeroterIdents(*t);
+            t->InitialiserReferencement();
+        }
+    }
+
+    // A resource of the kind with its defaults, named, created through the checked operation.
+    uint32_t Ressource(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom = QString())
+    {
+        TypeRessource r;
+        Ressources->InitialiserRessource(r, AGenre);
+        r.Nom = ANom;
+        r.Prenom = APrenom;
+        return Ressources->CreerCS(r);
+    }
+
+    IPtr<TUtilisateurConnecteFactice> Connecte;
+    std::unique_ptr<TParametresConfiguration> Configuration;
+    std::unique_ptr<TParametresStatutProfesseur> ParametresStatuts;
+    std::unique_ptr<TXiCopieUtilisateur> Copies;
+    std::unique_ptr<TXiCalendrier> Calendriers;
+    TXiCivilite Civilites;
+    TXiPays Pays;
+    std::unique_ptr<TXiLieu> Lieux;
+    TXiProvince Provinces;
+    TXiSite Sites;
+    TXiStatutProfesseur Statuts;
+    std::unique_ptr<TXiRessource> Ressources;
+};
+
+} // namespace orv::test
