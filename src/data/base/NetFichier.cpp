@@ -7,15 +7,21 @@
 #include "data/base/ContexteSerialisationNetBase.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
+#include "data/base/NetFormatterJournal.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Comportements.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Guid.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 
 namespace orv {
@@ -47,6 +53,11 @@ TStream* FluxDe(TFichierReseau* AFichier)
 }
 
 } // namespace
+
+TSystemeFichiers* TNetFichier::SystemeFichiers() const
+{
+    return FNetBase ? FNetBase->SystemeFichiers() : TSystemeFichiers::Reel();
+}
 
 TNetFichier::TNetFichier(TNetBase* ANetBase, TypeClasseFormatterFichier AFormatterClass, const QString& ASuffixe)
     : FSuffixe(ASuffixe),
@@ -174,7 +185,8 @@ bool TNetFichier::SupprimerFichier()
 IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
 {
     FFichier.reset();
-    auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false);
+    auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
+                                                    SystemeFichiers());
     // The file is created empty: an existing one is replaced at once.
     fichier->TerminerRemplacement();
     FFichier = std::move(fichier);
@@ -190,7 +202,7 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
         return base::NouvelleErreur(Format(base::MsgFichierInexistant, {FNomFichier}));
     try {
         FFichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
-                                                    AAttendreOuverture);
+                                                    AAttendreOuverture, SystemeFichiers());
         FModeOuverture = AModeOuverture;
     } catch (...) {
         IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgImpossibleOuvrirFichier, {FNomFichier}));
@@ -243,7 +255,8 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection)
         mode = TypeModeOuvertureFichier::GOF_LectureEcriture;
     FFichier.reset();
     try {
-        FFichier = std::make_unique<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false);
+        FFichier = std::make_unique<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false,
+                                                    SystemeFichiers());
         FModeOuverture = mode;
     } catch (...) {
         IPtr<IErreur> e = base::NouvelleErreur(base::MsgReouvertureImpossible);
@@ -344,6 +357,9 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
                        IProgression* AProgression)
 {
     AErreur = nullptr;
+    FDebutQueueIllisible = -1;
+    FCopieQueue.clear();
+    FTroncatureEnAttente = false;
     if (!EstALire()) {
         AErreur = base::NouvelleErreur(
             Format(base::MsgFichierPasALire, {FNomFichier, FNetBase->GetVersion().EnChaine(false, 4, QString())}));
@@ -365,6 +381,72 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     }
     image.SetPosition(0);
     LireImage(image, AListeDonneesLues, AErreur, AProgression);
+    if (FDebutQueueIllisible < 0)
+        return;
+    IPtr<IErreur> avertissement =
+        AFormatter ? base::NouvelleErreur(Format(base::MsgQueueIllisibleFlux, {FNomFichier, QString::number(FDebutQueueIllisible)}))
+                   : TraiterQueueIllisible(image);
+    base::Collecter(avertissement.get(), AErreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+}
+
+IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
+{
+    const QString debut = QString::number(FDebutQueueIllisible);
+    // The copy of the end: a new file beside the base, never wider than the base itself.
+    TSystemeFichiers* fs = SystemeFichiers();
+    struct stat infos = {};
+    const unsigned mode = ::stat(QFile::encodeName(FNomFichier).constData(), &infos) == 0 ? (infos.st_mode & 0666) : 0600;
+    const QString racine = FNomFichier + QStringLiteral(".queue-")
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const int64_t taille = AImage.GetSize() - FDebutQueueIllisible;
+    QByteArray queue(taille, Qt::Uninitialized);
+    AImage.SetPosition(FDebutQueueIllisible);
+    if (AImage.Read(queue.data(), taille) == taille) {
+        for (int i = 1; i < 100 && FCopieQueue.isEmpty(); ++i) {
+            const QString nom = i == 1 ? racine : racine + QLatin1Char('-') + QString::number(i);
+            const int fd = fs->Ouvrir(nom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                break;
+            }
+            const bool ecrite = fs->EcrireTout(fd, queue.constData(), taille) && fs->Vider(fd);
+            fs->Fermer(fd);
+            if (!ecrite) {
+                fs->Supprimer(nom);
+                break;
+            }
+            (void)fs->ViderDossier(QFileInfo(nom).absolutePath());
+            FCopieQueue = nom;
+        }
+    }
+    // Nothing is appended after bytes no reader passes: the file is cut back once the end is
+    // kept, now when it is open for writing, else before the first append.
+    FTroncatureEnAttente = true;
+    const bool ecriture = FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcriture
+                          || FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+    if (ecriture && !FCopieQueue.isEmpty())
+        (void)TronquerQueueIllisible();
+    if (FCopieQueue.isEmpty())
+        return base::NouvelleErreur(Format(base::MsgQueueIllisibleSansCopie, {FNomFichier, debut}));
+    return base::NouvelleErreur(Format(base::MsgQueueIllisible, {FNomFichier, debut, FCopieQueue}));
+}
+
+bool TNetFichier::TronquerQueueIllisible()
+{
+    TStream* flux = FluxDe(FFichier.get());
+    if (!flux || FDebutQueueIllisible < 0)
+        return false;
+    try {
+        if (flux->GetSize() > FDebutQueueIllisible)
+            flux->SetSize(FDebutQueueIllisible);
+    } catch (...) {
+        return false;
+    }
+    if (!FFichier->Vider())
+        return false;
+    FTroncatureEnAttente = false;
+    return true;
 }
 
 void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
@@ -497,25 +579,49 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
     AErreur = nullptr;
     const QString contexte = Format(base::MsgErreurLectureCommandes, {FNomFichier});
     bool premiere = true;
+    // A later version does not convert a file that still carries commands.
+    const auto verifierVersion = [&] {
+        if (!premiere)
+            return;
+        premiere = false;
+        const TypeVersion version = FNetBase->GetVersion();
+        if (version.EstInferieureA(FNetBase->GetVersionEcriture(), 3))
+            base::LeverAvecErreur<EExceptionLectureCommandesSurConversion>(
+                Format(base::MsgCommandesSurConversion, {version.EnChaine(false, 3, QString())}));
+    };
+    const auto executer = [&](IInterface* ALue) {
+        IPtr<IResultat> resultat;
+        if (auto* commande = dynamic_cast<TCommandeModification*>(ALue))
+            commande->Executer(TComportementLocal::Classe(), 0, resultat);
+        if (resultat && resultat->GetEstUneErreur())
+            base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+    };
     try {
-        while (FNetFormatterLecture->EstSectionCommandes()) {
-            if (premiere) {
-                premiere = false;
-                // A later version does not convert a file that still carries commands.
-                const TypeVersion version = FNetBase->GetVersion();
-                if (version.EstInferieureA(FNetBase->GetVersionEcriture(), 3))
-                    base::LeverAvecErreur<EExceptionLectureCommandesSurConversion>(
-                        Format(base::MsgCommandesSurConversion, {version.EnChaine(false, 3, QString())}));
+        if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
+            // Commit by commit: every record of a commit is read whole before any is replayed.
+            std::vector<IPtr<IInterface>> commandes;
+            int64_t queue = -1;
+            for (;;) {
+                const TypeLectureCommit lu = journal->LireCommit(commandes, queue);
+                if (lu == TypeLectureCommit::Fin)
+                    break;
+                if (lu == TypeLectureCommit::QueueIllisible) {
+                    FDebutQueueIllisible = queue;
+                    break;
+                }
+                verifierVersion();
+                for (const IPtr<IInterface>& c : commandes)
+                    executer(c.get());
             }
-            IPtr<IInterface> lue;
-            IPtr<IErreur> e;
-            FNetFormatterLecture->LireCommande(lue, e);
-            base::Collecter(e.get(), AErreur, contexte);
-            IPtr<IResultat> resultat;
-            if (auto* commande = dynamic_cast<TCommandeModification*>(lue.get()))
-                commande->Executer(TComportementLocal::Classe(), 0, resultat);
-            if (resultat && resultat->GetEstUneErreur())
-                base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+        } else {
+            while (FNetFormatterLecture->EstSectionCommandes()) {
+                verifierVersion();
+                IPtr<IInterface> lue;
+                IPtr<IErreur> e;
+                FNetFormatterLecture->LireCommande(lue, e);
+                base::Collecter(e.get(), AErreur, contexte);
+                executer(lue.get());
+            }
         }
     } catch (const EExceptionLectureCommandesSurConversion&) {
         throw;
@@ -639,7 +745,7 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
         nouveau = std::make_unique<TFichierReseau>(temporaire, FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
                                                                    ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                                                    : FModeOuverture,
-                                                   FFormatterClass, true, false, false);
+                                                   FFormatterClass, true, false, false, SystemeFichiers());
         (void)QFile::setPermissions(temporaire, QFile::permissions(cible));
         if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille)
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
@@ -660,8 +766,10 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
             base::LeverAvecResultat<EExceptionEcritureFichierPhysique>(e.get());
         }
     }
-    // The base is the new file from now on; the former one is let go (with its sharing).
+    // The base is the new file from now on; the former one is let go (with its sharing). It
+    // holds no journal: an unreadable end of the former one is gone with it.
     AFichier = std::move(nouveau);
+    FTroncatureEnAttente = false;
 }
 
 void TNetFichier::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
@@ -710,9 +818,26 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
         } else {
             FNetFormatterEcriture = classe->Creer(this);
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
-            for (TCommandeModification* c : ACommandes) {
-                IPtr<IErreur> e;
-                FNetFormatterEcriture->EcrireCommande(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)), e);
+            if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterEcriture.get())) {
+                // The records of the commit as one whole: a reader takes all of them or none.
+                std::vector<IInterface*> commandes;
+                for (TCommandeModification* c : ACommandes)
+                    commandes.push_back(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)));
+                journal->EcrireCommit(commandes);
+            } else {
+                for (TCommandeModification* c : ACommandes) {
+                    IPtr<IErreur> e;
+                    FNetFormatterEcriture->EcrireCommande(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)), e);
+                }
+            }
+            // Never after bytes that no reader passes: the unreadable end read at the opening
+            // goes first (it was kept beside the file).
+            if (FTroncatureEnAttente) {
+                std::swap(FFichier, garde);
+                const bool coupee = !FCopieQueue.isEmpty() && TronquerQueueIllisible();
+                std::swap(FFichier, garde);
+                if (!coupee)
+                    base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgQueueNonGardee, {FNomFichier}));
             }
             // One append; a failed one is cut back, so that the file never keeps part of a record.
             TStream* fichier = FluxDe(garde.get());

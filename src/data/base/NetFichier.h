@@ -20,11 +20,19 @@
 //
 // During Lire, Ecrire and EcrireCommandes the shared file is replaced by one over a memory
 // stream; the real one comes back at the end whatever happens.
+//
+// The journal is read commit by commit when the formatter offers it (INetFormatterJournal): a
+// commit cut short is dropped whole. When its end cannot be read (a write cut short by a crash,
+// stray bytes), the base opens with everything before it, and Lire answers a warning naming the
+// offset; those bytes are copied beside the file ("<file>.queue-<date>") and the file is cut back
+// to its last whole record, at once when it is open for writing, otherwise before the first
+// append; nothing is appended after bytes no reader would pass.
 
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/NetFormatter.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/fichier/FichierReseau.h"
+#include "data/fichier/SystemeFichiers.h"
 
 #include <QStringList>
 
@@ -143,6 +151,12 @@ public:
     TNetFormatter* NetFormatterLecture() const { return FNetFormatterLecture.get(); }
     TNetFormatter* NetFormatterEcriture() const { return FNetFormatterEcriture.get(); }
     virtual bool EstFichierParametres() const { return false; }
+    // After a reading whose journal ended with unreadable bytes: where they start (-1: none),
+    // and the copy kept of them (empty when none could be made).
+    int64_t DebutQueueIllisible() const { return FDebutQueueIllisible; }
+    const QString& CopieQueueIllisible() const { return FCopieQueue; }
+    // The file system the file goes through (its base's).
+    TSystemeFichiers* SystemeFichiers() const;
 
     // INetEnvoiPartiel: the data items of the file follow.
     void ActiverEnvoiPartiel() override;
@@ -171,6 +185,11 @@ private:
     // Replaces the content of AFichier by the image: on disk a new file beside it, flushed, then
     // renamed over it (AFichier becomes that file); over a stream, in place.
     void RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier);
+    // Copies the unreadable end of the journal beside the file and answers the warning; cuts the
+    // file back when it is open for writing.
+    IPtr<IErreur> TraiterQueueIllisible(TStream& AImage);
+    // Cuts the open file back to its last whole record; false when that cannot be done.
+    bool TronquerQueueIllisible();
 
     bool FEnvoiPartiel = false;
     QString FSuffixe;
@@ -186,6 +205,10 @@ private:
     IPtr<IContexteSerialisation> FContexteSerialisation;
     std::unique_ptr<TFichierReseau> FFichier;
     TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
+    int64_t FDebutQueueIllisible = -1;
+    QString FCopieQueue;
+    // The file still holds the unreadable end: it is cut back before anything is appended.
+    bool FTroncatureEnAttente = false;
 };
 
 class TNetFichierParametres : public TNetFichier, public virtual INetFichierParametres

@@ -382,7 +382,7 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     EXPECT_EQ(fichier->GetFichier()->Formatter()->GetStream(), &flux); // the file object is back
     flux.FBudget = 1 << 20;
     fichier->EcrireCommandes({commande.get()}, e);
-    EXPECT_TRUE(flux.Donnees().startsWith(QByteArray("contenu\x03\x00\x00\x00" "CMD", 14)));
+    EXPECT_TRUE(flux.Donnees().startsWith(QByteArray("contenu\x04\x00\x00\x00" "CMDS", 15)));
     fichier->SetFichier(std::move(reel)).reset();
 }
 
