@@ -9,6 +9,7 @@
 #include "data/base/NetBase.h"
 #include "data/base/NetFormatterJournal.h"
 #include "data/base/OutilsErreurs.h"
+#include "data/fichier/EcritureEntiere.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Comportements.h"
 #include "platform/rtl/Format.h"
@@ -45,6 +46,16 @@ QString ExtensionDe(const QString& ANom)
     const qsizetype separateur = ANom.lastIndexOf(QLatin1Char('/'));
     const qsizetype point = ANom.lastIndexOf(QLatin1Char('.'));
     return point > separateur ? ANom.mid(point) : QString();
+}
+
+// The permission bits a copy of the file may have at most: the file's own (a new base: the
+// user's umask alone decides).
+unsigned ModeMaximalDe(const QString& ANom)
+{
+    struct stat infos = {};
+    if (ANom.isEmpty() || ::stat(QFile::encodeName(ANom).constData(), &infos) != 0)
+        return 0666;
+    return unsigned(infos.st_mode) & 0666;
 }
 
 TStream* FluxDe(TFichierReseau* AFichier)
@@ -269,43 +280,47 @@ IPtr<IErreur> TNetFichier::CopierFichier(const QString& ANomCopie, bool ACopieOS
 {
     const QString cible = AForcerSuffixe ? NomAvecSuffixe(ANomCopie, FSuffixe) : ANomCopie;
     const IPtr<IErreur> echec = base::NouvelleErreur(Format(base::MsgImpossibleCopierFichier, {FNomFichier, cible}));
+    // Written beside the target and renamed over it once whole: a previous copy stays as it was
+    // until then.
     try {
         if (ACopieOS && LeFichierExiste()) {
-            if (QFileInfo::exists(cible) && !QFile::remove(cible))
-                return echec;
-            return QFile::copy(FNomFichier, cible) ? IPtr<IErreur>() : echec;
+            TFichierReseau source(FNomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, FFormatterClass, false, false,
+                                  false, SystemeFichiers());
+            TStream* flux = FluxDe(&source);
+            flux->SetPosition(0);
+            EcrireFichierEntier(cible, *flux, flux->GetSize(), ModeMaximalDe(FNomFichier), SystemeFichiers());
+            return {};
         }
         if (!ACopieOS && FFichier) {
             TStream* source = FluxDe(FFichier.get());
             const int64_t position = source->GetPosition();
             source->SetPosition(0);
-            TFichierReseau copie(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FFormatterClass, true, true, false);
-            TStream* destination = FluxDe(&copie);
-            const int64_t taille = source->GetSize();
-            const bool complet = destination->CopyFrom(*source, taille) == taille;
+            try {
+                EcrireFichierEntier(cible, *source, source->GetSize(), ModeMaximalDe(FNomFichier), SystemeFichiers());
+            } catch (...) {
+                source->SetPosition(position);
+                throw;
+            }
             source->SetPosition(position);
-            if (!complet)
-                return echec;
-            copie.TerminerRemplacement();
             return {};
         }
     } catch (...) {
+        echec->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
         return echec;
     }
     return echec;
 }
 
+unsigned TNetFichier::ModeMaximalCopie() const
+{
+    return ModeMaximalDe(FNomFichier);
+}
+
 IPtr<IErreur> TNetFichier::CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe)
 {
     const QString cible = AForcerSuffixe ? NomAvecSuffixe(ANomCopie, FSuffixe) : ANomCopie;
-    if (!QFileInfo::exists(cible))
-        return {};
-    try {
-        TFichierReseau essai(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FFormatterClass, false, true, false);
-        essai.TerminerRemplacement();
-    } catch (...) {
+    if (!FichierEntierPossible(cible, SystemeFichiers()))
         return base::NouvelleErreur(Format(base::MsgImpossibleCopierFichier, {FNomFichier, cible}));
-    }
     return {};
 }
 
@@ -640,11 +655,18 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
 // ---------------------------------------------------------------------------------------------
 // Writing
 
+bool TNetFichier::EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression,
+                              IPtr<IErreur>& AErreur)
+{
+    const TypeCopie copie{ACible, AModeMaximal};
+    return EcrireUneFois(nullptr, &copie, AProgression, AErreur);
+}
+
 bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
                          bool ATentativeCorrection)
 {
     try {
-        return EcrireUneFois(AFormatter, AProgression, AErreur);
+        return EcrireUneFois(AFormatter, nullptr, AProgression, AErreur);
     } catch (const EExceptionEcritureFichierPhysique& ex) {
         if (!ATentativeCorrection) {
             AErreur = base::NouvelleErreur(ex.Message());
@@ -655,10 +677,11 @@ bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgressio
     return Ecrire(AFormatter, AProgression, AErreur, false);
 }
 
-bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur)
+bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
+                                IPtr<IErreur>& AErreur)
 {
     AErreur = nullptr;
-    if (!AFormatter && !FFichier)
+    if (!AFormatter && !ACopie && !FFichier)
         VerifierValiditeFichierOuvert(true);
     TMemoryStream image;
     std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
@@ -691,6 +714,16 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* APro
             if (AFormatter) {
                 image.SetPosition(0);
                 AFormatter->WriteStream(&image);
+            } else if (ACopie) {
+                image.SetPosition(0);
+                try {
+                    EcrireFichierEntier(ACopie->Nom, image, image.GetSize(), ACopie->ModeMaximal, SystemeFichiers());
+                } catch (const EExceptionNet&) {
+                    throw;
+                } catch (...) {
+                    base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(
+                        base::MessageDeException(std::current_exception()));
+                }
             } else {
                 RemplacerFichierPhysique(image, garde);
             }

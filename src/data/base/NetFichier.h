@@ -92,8 +92,10 @@ public:
     bool LeFichierExiste() const;
     // True when no such file is left.
     bool SupprimerFichier();
+    // A copy of the whole file (ACopieOS: of the file on disk, else of the open stream), written
+    // beside the target and renamed over it once complete, never wider than this file.
     [[nodiscard]] IPtr<IErreur> CopierFichier(const QString& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
-    // Whether the copy could be written (an existing target is emptied); no error for none.
+    // Whether the copy could be written; the target is not touched. No error for yes.
     [[nodiscard]] IPtr<IErreur> CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe);
     // Writes the whole file into AFormatter as one stream (opened read-only for that when closed).
     void SerialiserFichier(IBinaryFormatter* AFormatter);
@@ -138,6 +140,12 @@ public:
     // was written (false when there is no writing class).
     bool Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
                 bool ATentativeCorrection);
+    // Writes the whole file as a copy under another name: written beside it, flushed, renamed
+    // over it (a previous copy stays whole until then), created no wider than AModeMaximal.
+    // True when written; failures as Ecrire's (without retry).
+    bool EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // The permission bits of the file (0666 when it is not on disk): a copy is never wider.
+    unsigned ModeMaximalCopie() const;
     // Appends the commands, one "CMD" record each, in one write; FNecessiteFlush is set in every
     // case.
     virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
@@ -180,8 +188,14 @@ private:
     void SurDestructionDonnee(TCustomNetDonnee* ANetDonnee) { EnleverNetDonnee(ANetDonnee); }
     // The reading of an image already in memory (steps after the image is built).
     void LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur, IProgression* AProgression);
-    // One writing attempt.
-    bool EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // One writing attempt: into AFormatter, as a copy, or over the open file.
+    struct TypeCopie
+    {
+        QString Nom;
+        unsigned ModeMaximal;
+    };
+    bool EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
+                       IPtr<IErreur>& AErreur);
     // Replaces the content of AFichier by the image: on disk a new file beside it, flushed, then
     // renamed over it (AFichier becomes that file); over a stream, in place.
     void RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier);

@@ -618,8 +618,9 @@ TEST_F(MonoFichier, FichierPhysiqueNomsEtCopies)
     ASSERT_FALSE(f->CopierFichier(FDir.filePath(QStringLiteral("copie2.bak")), true, false));
     EXPECT_EQ(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))), LireFichierEssai(Chemin()));
     EXPECT_TRUE(f->CopierFichier(FDir.filePath(QStringLiteral("absent/copie.orv")), false, false));
+    // The probe leaves the target as it is.
     EXPECT_FALSE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("copie2.bak")), false));
-    EXPECT_TRUE(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))).isEmpty());
+    EXPECT_EQ(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))), LireFichierEssai(Chemin()));
     // The file written into a formatter as one stream.
     TBinaryFormatter cible(TEncodage::UTF8(), true);
     f->SerialiserFichier(&cible);
