@@ -196,8 +196,11 @@ bool TNetFichier::SupprimerFichier()
 IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
 {
     FFichier.reset();
+    // A file replaced keeps its mode; a new one follows the umask, or is private.
+    const bool prive = FNetBase && FNetBase->FichiersPrives();
+    const unsigned mode = prive ? 0600u : ModeMaximalDe(FNomFichier);
     auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
-                                                    SystemeFichiers());
+                                                    SystemeFichiers(), mode);
     // The file is created empty: an existing one is replaced at once.
     fichier->TerminerRemplacement();
     FFichier = std::move(fichier);
@@ -775,13 +778,18 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
                                + QLatin1Char('.') + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
     std::unique_ptr<TFichierReseau> nouveau;
     try {
+        // Created private, then given the base's own mode once written: nobody may open the
+        // temporary of a private base meanwhile. The base of secrets stays 0600.
         nouveau = std::make_unique<TFichierReseau>(temporaire, FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
                                                                    ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                                                    : FModeOuverture,
-                                                   FFormatterClass, true, false, false, SystemeFichiers());
-        (void)QFile::setPermissions(temporaire, QFile::permissions(cible));
+                                                   FFormatterClass, true, false, false, SystemeFichiers(), 0600);
         if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille)
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
+        struct stat infos = {};
+        const bool prive = FNetBase && FNetBase->FichiersPrives();
+        if (!prive && ::stat(QFile::encodeName(cible).constData(), &infos) == 0)
+            (void)::chmod(QFile::encodeName(temporaire).constData(), infos.st_mode & 0666);
         if (!nouveau->Vider())
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
         nouveau->RenommerSur(cible);

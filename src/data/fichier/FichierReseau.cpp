@@ -54,12 +54,12 @@ bool ExisteSurDisque(const QString& ANom)
 }
 
 // Creates an empty file under the name; false when it cannot (it may exist already).
-bool CreerFichierVide(TSystemeFichiers* AFichiers, const QString& ANom, bool AExclusif)
+bool CreerFichierVide(TSystemeFichiers* AFichiers, const QString& ANom, bool AExclusif, unsigned AMode = 0666)
 {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
     if (AExclusif)
         flags |= O_EXCL;
-    const int fd = AFichiers->Ouvrir(ANom, flags, 0666);
+    const int fd = AFichiers->Ouvrir(ANom, flags, AMode);
     if (fd < 0)
         return false;
     AFichiers->Fermer(fd);
@@ -124,11 +124,12 @@ TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TypeClasseFo
 
 TFichierReseau::TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                                TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant,
-                               bool AEcraserFichier, bool AAttendreOuverture, TSystemeFichiers* AFichiers)
+                               bool AEcraserFichier, bool AAttendreOuverture, TSystemeFichiers* AFichiers,
+                               unsigned AModeCreation)
     : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
       FFichiers(TSystemeFichiers::OuReel(AFichiers)), FNomFichier(QFileInfo(AFileName).absoluteFilePath())
 {
-    Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
+    Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture, AModeCreation);
 }
 
 TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName,
@@ -174,11 +175,11 @@ void TFichierReseau::OuvrirFlux(TypeModeOuvertureFichier AMode)
 }
 
 void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier,
-                            bool AAttendreOuverture)
+                            bool AAttendreOuverture, unsigned AModeCreation)
 {
     const QString& nom = FNomFichier;
     if (!ExisteSurDisque(nom)) {
-        if (!ACreerSiInexistant || !CreerFichierVide(FFichiers, nom, false))
+        if (!ACreerSiInexistant || !CreerFichierVide(FFichiers, nom, false, AModeCreation))
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
     } else if (AEcraserFichier) {
         // The original stays ours from now on: nobody else has it open, and nobody may open it
@@ -195,7 +196,7 @@ void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexist
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
         }
         FNomTemporaire = temporaire;
-        if (!CreerFichierVide(FFichiers, nom, true)) {
+        if (!CreerFichierVide(FFichiers, nom, true, AModeCreation)) {
             // Someone else's file took the name meanwhile: it stays, the original comes back
             // only if the name is free again.
             FFichiers->Renommer(FNomTemporaire, nom, false);

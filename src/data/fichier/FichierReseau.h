@@ -100,10 +100,11 @@ public:
     // "Impossible de créer le fichier <full path>" for a missing file without creation and for a
     // replaced file that cannot be moved aside; EFOpenError for a file that cannot be opened
     // (in use elsewhere, access refused). Nothing is left changed by a failure.
-    // Every call to the file system goes to AFichiers (the real one when none).
+    // Every call to the file system goes to AFichiers (the real one when none). A file created
+    // here gets AModeCreation less the user's umask (0600: private whatever the umask).
     TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                    TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant, bool AEcraserFichier,
-                   bool AAttendreOuverture, TSystemeFichiers* AFichiers = nullptr);
+                   bool AAttendreOuverture, TSystemeFichiers* AFichiers = nullptr, unsigned AModeCreation = 0666);
     // A copy: opens or creates AFileName as above (with the source's formatter class when none
     // is given), then copies the whole content of the source's stream when it is not empty; the
     // file then holds exactly that content (an existing file's longer tail does not survive). A
@@ -153,7 +154,8 @@ public:
     static void DefinirAttenteOuverture(const TypeAttenteOuverture& AAttente);
 
 private:
-    void Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture);
+    void Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture,
+                unsigned AModeCreation = 0666);
     void OuvrirFlux(TypeModeOuvertureFichier AMode);
     void AnnulerRemplacement();
 
