@@ -40,6 +40,9 @@ inline const QString MsgQueueIllisibleSansCopie =
 inline const QString MsgQueueIllisibleFlux =
     QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
                    "à partir de l'octet %s. La base est ouverte avec tout ce qui précède.");
+// A leftover of a killed writing removed at the opening (%s: the file removed).
+inline const QString MsgRestesSupprimes = QStringLiteral("Reste d'un enregistrement interrompu supprimé");
+inline const QString MsgDetailResteSupprime = QStringLiteral("%s (écrit avant l'ouverture de %s)");
 // Appending after an unreadable end that could not be set aside.
 inline const QString MsgQueueNonGardee =
     QStringLiteral("%s : la fin illisible du journal n'a pas pu être gardée, rien n'y est ajouté");

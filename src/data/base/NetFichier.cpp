@@ -9,7 +9,10 @@
 #include "data/base/NetBase.h"
 #include "data/base/NetFormatterJournal.h"
 #include "data/base/OutilsErreurs.h"
+#include "core/application/JournauxEvenements.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "data/fichier/EcritureEntiere.h"
+#include "data/fichier/RestesFichier.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Comportements.h"
 #include "platform/rtl/Format.h"
@@ -399,6 +402,8 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     }
     image.SetPosition(0);
     LireImage(image, AListeDonneesLues, AErreur, AProgression);
+    if (!AFormatter)
+        SupprimerRestes();
     if (FDebutQueueIllisible < 0)
         return;
     IPtr<IErreur> avertissement =
@@ -448,6 +453,42 @@ IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
     if (FCopieQueue.isEmpty())
         return base::NouvelleErreur(Format(base::MsgQueueIllisibleSansCopie, {FNomFichier, debut}));
     return base::NouvelleErreur(Format(base::MsgQueueIllisible, {FNomFichier, debut, FCopieQueue}));
+}
+
+void TNetFichier::SupprimerRestes()
+{
+    if (FModeOuverture != TypeModeOuvertureFichier::GOF_LectureEcriture
+        && FModeOuverture != TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)
+        return;
+    TStream* flux = FluxDe(FFichier.get());
+    if (!flux)
+        return;
+    TSystemeFichiers* fs = SystemeFichiers();
+    const TypeRestesFichier restes = RestesFichier(FNomFichier, fs);
+    QStringList supprimes;
+    for (const QString& t : restes.Temporaires)
+        if (fs->Supprimer(t))
+            supprimes.append(t);
+    if (!restes.Originaux.isEmpty()) {
+        // An original is this file's when its headers are the same bytes (signature, version,
+        // data items, identifier): one of another base in the same folder stays.
+        const int32_t taille = GetTailleEntete();
+        QByteArray entete(taille, Qt::Uninitialized);
+        const int64_t position = flux->GetPosition();
+        flux->SetPosition(0);
+        const bool lu = taille > 0 && flux->Read(entete.data(), taille) == taille;
+        flux->SetPosition(position);
+        for (const QString& o : restes.Originaux) {
+            QFile candidat(o);
+            if (lu && candidat.open(QIODevice::ReadOnly) && candidat.read(taille) == entete && fs->Supprimer(o))
+                supprimes.append(o);
+        }
+    }
+    IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>();
+    for (const QString& s : supprimes)
+        if (journaux)
+            journaux->TracerEvenement(base::MsgSourceJournal, base::MsgPrioriteAnomalie, base::MsgRestesSupprimes,
+                                      Format(base::MsgDetailResteSupprime, {s, FNomFichier}), 1);
 }
 
 bool TNetFichier::TronquerQueueIllisible()
