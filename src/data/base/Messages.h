@@ -28,6 +28,24 @@ inline const QString MsgFichierOuvertInvalide = QStringLiteral("Fichier ouvert i
 inline const QString MsgReouvertureImpossible = QStringLiteral("RéOuverture fichier impossible");
 inline const QString MsgCopieIncomplete = QStringLiteral("Écriture incomplète du fichier %s");
 inline const QString MsgLectureIncomplete = QStringLiteral("Lecture incomplète du fichier %s");
+// The unreadable end of a base's journal (%s: the file, the offset, the copy of the end).
+inline const QString MsgQueueIllisible =
+    QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
+                   "à partir de l'octet %s. La base est ouverte avec tout ce qui précède ; la fin du fichier est "
+                   "gardée dans %s.");
+inline const QString MsgQueueIllisibleSansCopie =
+    QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
+                   "à partir de l'octet %s. La base est ouverte avec tout ce qui précède ; la fin du fichier n'a pas "
+                   "pu être gardée à côté de la base, elle le reste dans le fichier jusqu'au prochain enregistrement.");
+inline const QString MsgQueueIllisibleFlux =
+    QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
+                   "à partir de l'octet %s. La base est ouverte avec tout ce qui précède.");
+// A leftover of a killed writing removed at the opening (%s: the file removed).
+inline const QString MsgRestesSupprimes = QStringLiteral("Reste d'un enregistrement interrompu supprimé");
+inline const QString MsgDetailResteSupprime = QStringLiteral("%s (écrit avant l'ouverture de %s)");
+// Appending after an unreadable end that could not be set aside.
+inline const QString MsgQueueNonGardee =
+    QStringLiteral("%s : la fin illisible du journal n'a pas pu être gardée, rien n'y est ajouté");
 inline const QString MsgFlushImpossible = QStringLiteral("Impossible d'écrire sur le disque le fichier %s");
 inline const QString MsgRemplacementImpossible =
     QStringLiteral("Impossible de remplacer le fichier %s par sa nouvelle version : l'ancien contenu est conservé");

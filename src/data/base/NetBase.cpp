@@ -8,6 +8,7 @@
 #include "data/base/Messages.h"
 #include "data/base/NetXi.h"
 #include "data/base/OutilsErreurs.h"
+#include "data/fichier/SystemeFichiers.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/NotifiantReseau.h"
@@ -504,6 +505,11 @@ void TNetBase::AvancerProgression(IProgression* AProgression)
 
 // ---------------------------------------------------------------------------------------------
 // Server processing, reading and writing the whole base
+
+TSystemeFichiers* TNetBase::SystemeFichiers() const
+{
+    return TSystemeFichiers::OuReel(FSystemeFichiers);
+}
 
 bool TNetBase::EnSimulation()
 {

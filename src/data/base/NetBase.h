@@ -47,6 +47,7 @@ class TListeProxiesServicesInvocables;
 class TNetBase;
 class TNetNotifiantReseau;
 class TNetXi;
+class TSystemeFichiers;
 class TXiClientServeur_;
 
 enum class TypeEtatBase : uint8_t
@@ -429,6 +430,15 @@ public:
     TypeClasseFormatterFichier FormatterClass() const { return FFormatterClass; }
     TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
     void SetModeOuvertureFichier(TypeModeOuvertureFichier AMode) { FModeOuvertureFichier = AMode; }
+    // The file system the base's files go through: the real one unless a test hands in one that
+    // fails on demand (data/fichier/SystemeFichiersEssai.h); none gives the real one back.
+    TSystemeFichiers* SystemeFichiers() const;
+    void DefinirSystemeFichiers(TSystemeFichiers* AFichiers) { FSystemeFichiers = AFichiers; }
+    // A base whose files hold secrets (the users file): its files and their temporaries are
+    // created 0600 whatever the umask, and a file found wider is narrowed at its next write.
+    // Other bases follow the user's umask like any document.
+    bool FichiersPrives() const { return FFichiersPrives; }
+    void DefinirFichiersPrives(bool APrives) { FFichiersPrives = APrives; }
     IPersonnalisationNetBase* PersonnalisationNetBase() const { return FPersonnalisationNetBase.get(); }
     void SetGestionSqueletteNetBase(const IPtr<IGestionSqueletteNetBase>& A) { FGestionSqueletteNetBase = A; }
     TNetBase* NetBaseMere() const { return FNetBaseMere; }
@@ -471,6 +481,8 @@ private:
     IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
     uint32_t FRangBase;
     TypeModeOuvertureFichier FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
+    TSystemeFichiers* FSystemeFichiers = nullptr;
+    bool FFichiersPrives = false;
     std::unique_ptr<TListeProxiesServicesInvocables> FProxiesServicesLocaux;
     std::unique_ptr<TListeProxiesServicesInvocables> FProxiesServicesDistants;
     TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;

@@ -1,9 +1,12 @@
 // Saving, save-as, copies, archives and deletion of a base and of its companion files (TNetBase).
 
 #include "core/serialisation/CompresseurZip.h"
+#include "core/serialisation/Stream.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"
+#include "data/fichier/EcritureEntiere.h"
+#include "data/fichier/SystemeFichiers.h"
 #include "platform/rtl/Format.h"
 
 #include <QDir>
@@ -11,9 +14,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace orv {
 
 namespace {
+
+// The permission bits of a file (a copy is never wider); 0600 when it cannot be read.
+unsigned ModePermissions(const QString& ANom)
+{
+    struct stat infos = {};
+    return ::stat(QFile::encodeName(ANom).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0666 : 0600;
+}
 
 // The extension of a file name with its dot (from the last dot), empty without one.
 QString ExtensionCompagnon(const QString& ANomFichier)
@@ -234,38 +246,30 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
     try {
         std::unique_ptr<TNetBase> copie = CreateCopie();
         copie->SetNomBase(nom, false);
-        const auto abandonner = [&] {
-            copie->FermerFichiers();
-            (void)copie->SupprimerFichiers();
-        };
-        if (ASupprimerFichiersResiduels && !copie->SupprimerBase()) {
-            abandonner();
-            return base::NouvelleErreur(base::MsgSuppressionResiduelsImpossible);
-        }
-        for (int32_t i = 0; i < copie->GetNbNetFichiers(); ++i) {
+        copie->DefinirSystemeFichiers(FSystemeFichiers);
+        // Each file is written beside its target and renamed over it once whole: a previous copy
+        // (the automatic save's) stays whole until the new one is complete, and is never
+        // emptied or removed first. A copy is never wider than the base's file.
+        IPtr<IErreur> cumul;
+        for (int32_t i = 0; i < copie->GetNbNetFichiers() && !cumul; ++i) {
+            TNetFichier* fichier = copie->GetNetFichier(i);
+            const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0666;
             IPtr<IErreur> e;
             try {
-                e = copie->GetNetFichier(i)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture);
-            } catch (...) {
-                e = base::NouvelleErreur(base::MessageDeException(std::current_exception()));
+                fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr, e);
+            } catch (const EExceptionNet& ex) {
+                e = base::ErreurDeException(ex);
+                if (!e)
+                    e = base::NouvelleErreur(ex.Message());
             }
-            if (e) {
-                abandonner();
-                return e;
-            }
-        }
-        IPtr<IErreur> cumul;
-        for (int32_t i = 0; i < copie->GetNbNetFichiers(); ++i) {
-            IPtr<IErreur> e;
-            copie->GetNetFichier(i)->Ecrire(nullptr, nullptr, e, true);
             base::Collecter(e.get(), cumul, Format(base::MsgErreurEcritureBase, {nom}));
         }
-        // A copy that could not be written whole leaves nothing behind.
-        if (cumul) {
-            abandonner();
+        if (cumul)
             return cumul;
-        }
-        copie->FermerFichiers();
+        // The users' settings left under that name by a former base are not this base's.
+        if (ASupprimerFichiersResiduels)
+            for (const QFileInfo& f : QDir(DossierUtilisateurs(nom)).entryInfoList(QDir::Files | QDir::Hidden))
+                QFile::remove(f.absoluteFilePath());
     } catch (...) {
         return base::NouvelleErreur(base::MessageDeException(std::current_exception()));
     }
@@ -292,10 +296,17 @@ IPtr<IErreur> TNetBase::CopierBase(const QString& ANouveauNom, const QStringList
             for (const QString& c : ChercherFichiersBase(FNomBase, AExtensions, &propres, ADossierUtilisateurs, AExclusion)) {
                 const QString cible = NomCompagnonPour(c, FNomBase, ANouveauNom);
                 QDir().mkpath(QFileInfo(cible).absolutePath());
-                if (QFileInfo::exists(cible))
-                    QFile::remove(cible);
-                if (!QFile::copy(c, cible))
+                // Beside the target, then over it: a previous copy is never emptied first.
+                QFile source(c);
+                if (!source.open(QIODevice::ReadOnly))
                     return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible}));
+                try {
+                    TMemoryStream contenu;
+                    contenu.SetDonnees(source.readAll());
+                    EcrireFichierEntier(cible, contenu, contenu.GetSize(), ModePermissions(c), SystemeFichiers());
+                } catch (...) {
+                    return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible}));
+                }
             }
         }
     } catch (...) {

@@ -7,15 +7,25 @@
 #include "data/base/ContexteSerialisationNetBase.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
+#include "data/base/NetFormatterJournal.h"
 #include "data/base/OutilsErreurs.h"
+#include "runtime/application/JournauxEvenements.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/fichier/EcritureEntiere.h"
+#include "data/fichier/RestesFichier.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Comportements.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Guid.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 
 namespace orv {
@@ -41,12 +51,27 @@ QString ExtensionDe(const QString& ANom)
     return point > separateur ? ANom.mid(point) : QString();
 }
 
+// The permission bits a copy of the file may have at most: the file's own (a new base: the
+// user's umask alone decides).
+unsigned ModeMaximalDe(const QString& ANom)
+{
+    struct stat infos = {};
+    if (ANom.isEmpty() || ::stat(QFile::encodeName(ANom).constData(), &infos) != 0)
+        return 0666;
+    return unsigned(infos.st_mode) & 0666;
+}
+
 TStream* FluxDe(TFichierReseau* AFichier)
 {
     return AFichier && AFichier->Formatter() ? AFichier->Formatter()->GetStream() : nullptr;
 }
 
 } // namespace
+
+TSystemeFichiers* TNetFichier::SystemeFichiers() const
+{
+    return FNetBase ? FNetBase->SystemeFichiers() : TSystemeFichiers::Reel();
+}
 
 TNetFichier::TNetFichier(TNetBase* ANetBase, TypeClasseFormatterFichier AFormatterClass, const QString& ASuffixe)
     : FSuffixe(ASuffixe),
@@ -174,7 +199,11 @@ bool TNetFichier::SupprimerFichier()
 IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
 {
     FFichier.reset();
-    auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false);
+    // A file replaced keeps its mode; a new one follows the umask, or is private.
+    const bool prive = FNetBase && FNetBase->FichiersPrives();
+    const unsigned mode = prive ? 0600u : ModeMaximalDe(FNomFichier);
+    auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
+                                                    SystemeFichiers(), mode);
     // The file is created empty: an existing one is replaced at once.
     fichier->TerminerRemplacement();
     FFichier = std::move(fichier);
@@ -190,7 +219,7 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
         return base::NouvelleErreur(Format(base::MsgFichierInexistant, {FNomFichier}));
     try {
         FFichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
-                                                    AAttendreOuverture);
+                                                    AAttendreOuverture, SystemeFichiers());
         FModeOuverture = AModeOuverture;
     } catch (...) {
         IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgImpossibleOuvrirFichier, {FNomFichier}));
@@ -243,7 +272,8 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection)
         mode = TypeModeOuvertureFichier::GOF_LectureEcriture;
     FFichier.reset();
     try {
-        FFichier = std::make_unique<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false);
+        FFichier = std::make_unique<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false,
+                                                    SystemeFichiers());
         FModeOuverture = mode;
     } catch (...) {
         IPtr<IErreur> e = base::NouvelleErreur(base::MsgReouvertureImpossible);
@@ -256,43 +286,47 @@ IPtr<IErreur> TNetFichier::CopierFichier(const QString& ANomCopie, bool ACopieOS
 {
     const QString cible = AForcerSuffixe ? NomAvecSuffixe(ANomCopie, FSuffixe) : ANomCopie;
     const IPtr<IErreur> echec = base::NouvelleErreur(Format(base::MsgImpossibleCopierFichier, {FNomFichier, cible}));
+    // Written beside the target and renamed over it once whole: a previous copy stays as it was
+    // until then.
     try {
         if (ACopieOS && LeFichierExiste()) {
-            if (QFileInfo::exists(cible) && !QFile::remove(cible))
-                return echec;
-            return QFile::copy(FNomFichier, cible) ? IPtr<IErreur>() : echec;
+            TFichierReseau source(FNomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, FFormatterClass, false, false,
+                                  false, SystemeFichiers());
+            TStream* flux = FluxDe(&source);
+            flux->SetPosition(0);
+            EcrireFichierEntier(cible, *flux, flux->GetSize(), ModeMaximalDe(FNomFichier), SystemeFichiers());
+            return {};
         }
         if (!ACopieOS && FFichier) {
             TStream* source = FluxDe(FFichier.get());
             const int64_t position = source->GetPosition();
             source->SetPosition(0);
-            TFichierReseau copie(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FFormatterClass, true, true, false);
-            TStream* destination = FluxDe(&copie);
-            const int64_t taille = source->GetSize();
-            const bool complet = destination->CopyFrom(*source, taille) == taille;
+            try {
+                EcrireFichierEntier(cible, *source, source->GetSize(), ModeMaximalDe(FNomFichier), SystemeFichiers());
+            } catch (...) {
+                source->SetPosition(position);
+                throw;
+            }
             source->SetPosition(position);
-            if (!complet)
-                return echec;
-            copie.TerminerRemplacement();
             return {};
         }
     } catch (...) {
+        echec->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
         return echec;
     }
     return echec;
 }
 
+unsigned TNetFichier::ModeMaximalCopie() const
+{
+    return ModeMaximalDe(FNomFichier);
+}
+
 IPtr<IErreur> TNetFichier::CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe)
 {
     const QString cible = AForcerSuffixe ? NomAvecSuffixe(ANomCopie, FSuffixe) : ANomCopie;
-    if (!QFileInfo::exists(cible))
-        return {};
-    try {
-        TFichierReseau essai(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FFormatterClass, false, true, false);
-        essai.TerminerRemplacement();
-    } catch (...) {
+    if (!FichierEntierPossible(cible, SystemeFichiers()))
         return base::NouvelleErreur(Format(base::MsgImpossibleCopierFichier, {FNomFichier, cible}));
-    }
     return {};
 }
 
@@ -344,6 +378,9 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
                        IProgression* AProgression)
 {
     AErreur = nullptr;
+    FDebutQueueIllisible = -1;
+    FCopieQueue.clear();
+    FTroncatureEnAttente = false;
     if (!EstALire()) {
         AErreur = base::NouvelleErreur(
             Format(base::MsgFichierPasALire, {FNomFichier, FNetBase->GetVersion().EnChaine(false, 4, QString())}));
@@ -365,6 +402,110 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     }
     image.SetPosition(0);
     LireImage(image, AListeDonneesLues, AErreur, AProgression);
+    if (!AFormatter)
+        SupprimerRestes();
+    if (FDebutQueueIllisible < 0)
+        return;
+    IPtr<IErreur> avertissement =
+        AFormatter ? base::NouvelleErreur(Format(base::MsgQueueIllisibleFlux, {FNomFichier, QString::number(FDebutQueueIllisible)}))
+                   : TraiterQueueIllisible(image);
+    base::Collecter(avertissement.get(), AErreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+}
+
+IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
+{
+    const QString debut = QString::number(FDebutQueueIllisible);
+    // The copy of the end: a new file beside the base, never wider than the base itself.
+    TSystemeFichiers* fs = SystemeFichiers();
+    struct stat infos = {};
+    const unsigned mode = ::stat(QFile::encodeName(FNomFichier).constData(), &infos) == 0 ? (infos.st_mode & 0666) : 0600;
+    const QString racine = FNomFichier + QStringLiteral(".queue-")
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const int64_t taille = AImage.GetSize() - FDebutQueueIllisible;
+    QByteArray queue(taille, Qt::Uninitialized);
+    AImage.SetPosition(FDebutQueueIllisible);
+    if (AImage.Read(queue.data(), taille) == taille) {
+        for (int i = 1; i < 100 && FCopieQueue.isEmpty(); ++i) {
+            const QString nom = i == 1 ? racine : racine + QLatin1Char('-') + QString::number(i);
+            const int fd = fs->Ouvrir(nom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                break;
+            }
+            const bool ecrite = fs->EcrireTout(fd, queue.constData(), taille) && fs->Vider(fd);
+            fs->Fermer(fd);
+            if (!ecrite) {
+                fs->Supprimer(nom);
+                break;
+            }
+            (void)fs->ViderDossier(QFileInfo(nom).absolutePath());
+            FCopieQueue = nom;
+        }
+    }
+    // Nothing is appended after bytes no reader passes: the file is cut back once the end is
+    // kept, now when it is open for writing, else before the first append.
+    FTroncatureEnAttente = true;
+    const bool ecriture = FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcriture
+                          || FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+    if (ecriture && !FCopieQueue.isEmpty())
+        (void)TronquerQueueIllisible();
+    if (FCopieQueue.isEmpty())
+        return base::NouvelleErreur(Format(base::MsgQueueIllisibleSansCopie, {FNomFichier, debut}));
+    return base::NouvelleErreur(Format(base::MsgQueueIllisible, {FNomFichier, debut, FCopieQueue}));
+}
+
+void TNetFichier::SupprimerRestes()
+{
+    if (FModeOuverture != TypeModeOuvertureFichier::GOF_LectureEcriture
+        && FModeOuverture != TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)
+        return;
+    TStream* flux = FluxDe(FFichier.get());
+    if (!flux)
+        return;
+    TSystemeFichiers* fs = SystemeFichiers();
+    const TypeRestesFichier restes = RestesFichier(FNomFichier, fs);
+    QStringList supprimes;
+    for (const QString& t : restes.Temporaires)
+        if (fs->Supprimer(t))
+            supprimes.append(t);
+    if (!restes.Originaux.isEmpty()) {
+        // An original is this file's when its headers are the same bytes (signature, version,
+        // data items, identifier): one of another base in the same folder stays.
+        const int32_t taille = GetTailleEntete();
+        QByteArray entete(taille, Qt::Uninitialized);
+        const int64_t position = flux->GetPosition();
+        flux->SetPosition(0);
+        const bool lu = taille > 0 && flux->Read(entete.data(), taille) == taille;
+        flux->SetPosition(position);
+        for (const QString& o : restes.Originaux) {
+            QFile candidat(o);
+            if (lu && candidat.open(QIODevice::ReadOnly) && candidat.read(taille) == entete && fs->Supprimer(o))
+                supprimes.append(o);
+        }
+    }
+    IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>();
+    for (const QString& s : supprimes)
+        if (journaux)
+            journaux->TracerEvenement(base::MsgSourceJournal, base::MsgPrioriteAnomalie, base::MsgRestesSupprimes,
+                                      Format(base::MsgDetailResteSupprime, {s, FNomFichier}), 1);
+}
+
+bool TNetFichier::TronquerQueueIllisible()
+{
+    TStream* flux = FluxDe(FFichier.get());
+    if (!flux || FDebutQueueIllisible < 0)
+        return false;
+    try {
+        if (flux->GetSize() > FDebutQueueIllisible)
+            flux->SetSize(FDebutQueueIllisible);
+    } catch (...) {
+        return false;
+    }
+    if (!FFichier->Vider())
+        return false;
+    FTroncatureEnAttente = false;
+    return true;
 }
 
 void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
@@ -497,25 +638,49 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
     AErreur = nullptr;
     const QString contexte = Format(base::MsgErreurLectureCommandes, {FNomFichier});
     bool premiere = true;
+    // A later version does not convert a file that still carries commands.
+    const auto verifierVersion = [&] {
+        if (!premiere)
+            return;
+        premiere = false;
+        const TypeVersion version = FNetBase->GetVersion();
+        if (version.EstInferieureA(FNetBase->GetVersionEcriture(), 3))
+            base::LeverAvecErreur<EExceptionLectureCommandesSurConversion>(
+                Format(base::MsgCommandesSurConversion, {version.EnChaine(false, 3, QString())}));
+    };
+    const auto executer = [&](IInterface* ALue) {
+        IPtr<IResultat> resultat;
+        if (auto* commande = dynamic_cast<TCommandeModification*>(ALue))
+            commande->Executer(TComportementLocal::Classe(), 0, resultat);
+        if (resultat && resultat->GetEstUneErreur())
+            base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+    };
     try {
-        while (FNetFormatterLecture->EstSectionCommandes()) {
-            if (premiere) {
-                premiere = false;
-                // A later version does not convert a file that still carries commands.
-                const TypeVersion version = FNetBase->GetVersion();
-                if (version.EstInferieureA(FNetBase->GetVersionEcriture(), 3))
-                    base::LeverAvecErreur<EExceptionLectureCommandesSurConversion>(
-                        Format(base::MsgCommandesSurConversion, {version.EnChaine(false, 3, QString())}));
+        if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
+            // Commit by commit: every record of a commit is read whole before any is replayed.
+            std::vector<IPtr<IInterface>> commandes;
+            int64_t queue = -1;
+            for (;;) {
+                const TypeLectureCommit lu = journal->LireCommit(commandes, queue);
+                if (lu == TypeLectureCommit::Fin)
+                    break;
+                if (lu == TypeLectureCommit::QueueIllisible) {
+                    FDebutQueueIllisible = queue;
+                    break;
+                }
+                verifierVersion();
+                for (const IPtr<IInterface>& c : commandes)
+                    executer(c.get());
             }
-            IPtr<IInterface> lue;
-            IPtr<IErreur> e;
-            FNetFormatterLecture->LireCommande(lue, e);
-            base::Collecter(e.get(), AErreur, contexte);
-            IPtr<IResultat> resultat;
-            if (auto* commande = dynamic_cast<TCommandeModification*>(lue.get()))
-                commande->Executer(TComportementLocal::Classe(), 0, resultat);
-            if (resultat && resultat->GetEstUneErreur())
-                base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+        } else {
+            while (FNetFormatterLecture->EstSectionCommandes()) {
+                verifierVersion();
+                IPtr<IInterface> lue;
+                IPtr<IErreur> e;
+                FNetFormatterLecture->LireCommande(lue, e);
+                base::Collecter(e.get(), AErreur, contexte);
+                executer(lue.get());
+            }
         }
     } catch (const EExceptionLectureCommandesSurConversion&) {
         throw;
@@ -534,11 +699,18 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
 // ---------------------------------------------------------------------------------------------
 // Writing
 
+bool TNetFichier::EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression,
+                              IPtr<IErreur>& AErreur)
+{
+    const TypeCopie copie{ACible, AModeMaximal};
+    return EcrireUneFois(nullptr, &copie, AProgression, AErreur);
+}
+
 bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
                          bool ATentativeCorrection)
 {
     try {
-        return EcrireUneFois(AFormatter, AProgression, AErreur);
+        return EcrireUneFois(AFormatter, nullptr, AProgression, AErreur);
     } catch (const EExceptionEcritureFichierPhysique& ex) {
         if (!ATentativeCorrection) {
             AErreur = base::NouvelleErreur(ex.Message());
@@ -549,10 +721,11 @@ bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgressio
     return Ecrire(AFormatter, AProgression, AErreur, false);
 }
 
-bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur)
+bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
+                                IPtr<IErreur>& AErreur)
 {
     AErreur = nullptr;
-    if (!AFormatter && !FFichier)
+    if (!AFormatter && !ACopie && !FFichier)
         VerifierValiditeFichierOuvert(true);
     TMemoryStream image;
     std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
@@ -585,6 +758,16 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* APro
             if (AFormatter) {
                 image.SetPosition(0);
                 AFormatter->WriteStream(&image);
+            } else if (ACopie) {
+                image.SetPosition(0);
+                try {
+                    EcrireFichierEntier(ACopie->Nom, image, image.GetSize(), ACopie->ModeMaximal, SystemeFichiers());
+                } catch (const EExceptionNet&) {
+                    throw;
+                } catch (...) {
+                    base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(
+                        base::MessageDeException(std::current_exception()));
+                }
             } else {
                 RemplacerFichierPhysique(image, garde);
             }
@@ -636,13 +819,18 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
                                + QLatin1Char('.') + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
     std::unique_ptr<TFichierReseau> nouveau;
     try {
+        // Created private, then given the base's own mode once written: nobody may open the
+        // temporary of a private base meanwhile. The base of secrets stays 0600.
         nouveau = std::make_unique<TFichierReseau>(temporaire, FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
                                                                    ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                                                    : FModeOuverture,
-                                                   FFormatterClass, true, false, false);
-        (void)QFile::setPermissions(temporaire, QFile::permissions(cible));
+                                                   FFormatterClass, true, false, false, SystemeFichiers(), 0600);
         if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille)
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
+        struct stat infos = {};
+        const bool prive = FNetBase && FNetBase->FichiersPrives();
+        if (!prive && ::stat(QFile::encodeName(cible).constData(), &infos) == 0)
+            (void)::chmod(QFile::encodeName(temporaire).constData(), infos.st_mode & 0666);
         if (!nouveau->Vider())
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
         nouveau->RenommerSur(cible);
@@ -660,8 +848,10 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
             base::LeverAvecResultat<EExceptionEcritureFichierPhysique>(e.get());
         }
     }
-    // The base is the new file from now on; the former one is let go (with its sharing).
+    // The base is the new file from now on; the former one is let go (with its sharing). It
+    // holds no journal: an unreadable end of the former one is gone with it.
     AFichier = std::move(nouveau);
+    FTroncatureEnAttente = false;
 }
 
 void TNetFichier::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
@@ -710,9 +900,26 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
         } else {
             FNetFormatterEcriture = classe->Creer(this);
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
-            for (TCommandeModification* c : ACommandes) {
-                IPtr<IErreur> e;
-                FNetFormatterEcriture->EcrireCommande(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)), e);
+            if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterEcriture.get())) {
+                // The records of the commit as one whole: a reader takes all of them or none.
+                std::vector<IInterface*> commandes;
+                for (TCommandeModification* c : ACommandes)
+                    commandes.push_back(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)));
+                journal->EcrireCommit(commandes);
+            } else {
+                for (TCommandeModification* c : ACommandes) {
+                    IPtr<IErreur> e;
+                    FNetFormatterEcriture->EcrireCommande(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)), e);
+                }
+            }
+            // Never after bytes that no reader passes: the unreadable end read at the opening
+            // goes first (it was kept beside the file).
+            if (FTroncatureEnAttente) {
+                std::swap(FFichier, garde);
+                const bool coupee = !FCopieQueue.isEmpty() && TronquerQueueIllisible();
+                std::swap(FFichier, garde);
+                if (!coupee)
+                    base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgQueueNonGardee, {FNomFichier}));
             }
             // One append; a failed one is cut back, so that the file never keeps part of a record.
             TStream* fichier = FluxDe(garde.get());

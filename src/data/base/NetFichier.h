@@ -20,11 +20,19 @@
 //
 // During Lire, Ecrire and EcrireCommandes the shared file is replaced by one over a memory
 // stream; the real one comes back at the end whatever happens.
+//
+// The journal is read commit by commit when the formatter offers it (INetFormatterJournal): a
+// commit cut short is dropped whole. When its end cannot be read (a write cut short by a crash,
+// stray bytes), the base opens with everything before it, and Lire answers a warning naming the
+// offset; those bytes are copied beside the file ("<file>.queue-<date>") and the file is cut back
+// to its last whole record, at once when it is open for writing, otherwise before the first
+// append; nothing is appended after bytes no reader would pass.
 
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/NetFormatter.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/fichier/FichierReseau.h"
+#include "data/fichier/SystemeFichiers.h"
 
 #include <QStringList>
 
@@ -84,8 +92,10 @@ public:
     bool LeFichierExiste() const;
     // True when no such file is left.
     bool SupprimerFichier();
+    // A copy of the whole file (ACopieOS: of the file on disk, else of the open stream), written
+    // beside the target and renamed over it once complete, never wider than this file.
     [[nodiscard]] IPtr<IErreur> CopierFichier(const QString& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
-    // Whether the copy could be written (an existing target is emptied); no error for none.
+    // Whether the copy could be written; the target is not touched. No error for yes.
     [[nodiscard]] IPtr<IErreur> CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe);
     // Writes the whole file into AFormatter as one stream (opened read-only for that when closed).
     void SerialiserFichier(IBinaryFormatter* AFormatter);
@@ -130,6 +140,12 @@ public:
     // was written (false when there is no writing class).
     bool Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
                 bool ATentativeCorrection);
+    // Writes the whole file as a copy under another name: written beside it, flushed, renamed
+    // over it (a previous copy stays whole until then), created no wider than AModeMaximal.
+    // True when written; failures as Ecrire's (without retry).
+    bool EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // The permission bits of the file (0666 when it is not on disk): a copy is never wider.
+    unsigned ModeMaximalCopie() const;
     // Appends the commands, one "CMD" record each, in one write; FNecessiteFlush is set in every
     // case.
     virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
@@ -143,6 +159,12 @@ public:
     TNetFormatter* NetFormatterLecture() const { return FNetFormatterLecture.get(); }
     TNetFormatter* NetFormatterEcriture() const { return FNetFormatterEcriture.get(); }
     virtual bool EstFichierParametres() const { return false; }
+    // After a reading whose journal ended with unreadable bytes: where they start (-1: none),
+    // and the copy kept of them (empty when none could be made).
+    int64_t DebutQueueIllisible() const { return FDebutQueueIllisible; }
+    const QString& CopieQueueIllisible() const { return FCopieQueue; }
+    // The file system the file goes through (its base's).
+    TSystemeFichiers* SystemeFichiers() const;
 
     // INetEnvoiPartiel: the data items of the file follow.
     void ActiverEnvoiPartiel() override;
@@ -166,11 +188,26 @@ private:
     void SurDestructionDonnee(TCustomNetDonnee* ANetDonnee) { EnleverNetDonnee(ANetDonnee); }
     // The reading of an image already in memory (steps after the image is built).
     void LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur, IProgression* AProgression);
-    // One writing attempt.
-    bool EcrireUneFois(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // One writing attempt: into AFormatter, as a copy, or over the open file.
+    struct TypeCopie
+    {
+        QString Nom;
+        unsigned ModeMaximal;
+    };
+    bool EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
+                       IPtr<IErreur>& AErreur);
     // Replaces the content of AFichier by the image: on disk a new file beside it, flushed, then
     // renamed over it (AFichier becomes that file); over a stream, in place.
     void RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier);
+    // Copies the unreadable end of the journal beside the file and answers the warning; cuts the
+    // file back when it is open for writing.
+    IPtr<IErreur> TraiterQueueIllisible(TStream& AImage);
+    // Removes the leftovers of a killed writing of this file (hidden temporaries, originals moved
+    // aside whose headers are this file's), each journalled once; only when the file is open for
+    // writing, so that no other writer of it is at work.
+    void SupprimerRestes();
+    // Cuts the open file back to its last whole record; false when that cannot be done.
+    bool TronquerQueueIllisible();
 
     bool FEnvoiPartiel = false;
     QString FSuffixe;
@@ -186,6 +223,10 @@ private:
     IPtr<IContexteSerialisation> FContexteSerialisation;
     std::unique_ptr<TFichierReseau> FFichier;
     TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
+    int64_t FDebutQueueIllisible = -1;
+    QString FCopieQueue;
+    // The file still holds the unreadable end: it is cut back before anything is appended.
+    bool FTroncatureEnAttente = false;
 };
 
 class TNetFichierParametres : public TNetFichier, public virtual INetFichierParametres

@@ -3,6 +3,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "data/fichier/internal/FluxFichierPartage.h"
 #include "data/fichier/Messages.h"
+#include "data/fichier/SystemeFichiers.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"
 
@@ -53,38 +54,16 @@ bool ExisteSurDisque(const QString& ANom)
 }
 
 // Creates an empty file under the name; false when it cannot (it may exist already).
-bool CreerFichierVide(const QString& ANom, bool AExclusif)
+bool CreerFichierVide(TSystemeFichiers* AFichiers, const QString& ANom, bool AExclusif, unsigned AMode = 0666)
 {
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
     if (AExclusif)
         flags |= O_EXCL;
-    const int fd = ::open(QFile::encodeName(ANom).constData(), flags, 0666);
+    const int fd = AFichiers->Ouvrir(ANom, flags, AMode);
     if (fd < 0)
         return false;
-    ::close(fd);
+    AFichiers->Fermer(fd);
     return true;
-}
-
-bool Renommer(const QString& ASource, const QString& ACible)
-{
-    return ::rename(QFile::encodeName(ASource).constData(), QFile::encodeName(ACible).constData()) == 0;
-}
-
-// Renames only when nothing stands under the target name (nothing is ever overwritten).
-bool RenommerSansEcraser(const QString& ASource, const QString& ACible)
-{
-    return ::renameat2(AT_FDCWD, QFile::encodeName(ASource).constData(), AT_FDCWD,
-                       QFile::encodeName(ACible).constData(), RENAME_NOREPLACE)
-           == 0;
-}
-
-// Removes a file, or the directory that stands under its name.
-bool Supprimer(const QString& ANom)
-{
-    const QByteArray chemin = QFile::encodeName(ANom);
-    if (::unlink(chemin.constData()) == 0)
-        return true;
-    return errno == EISDIR ? ::rmdir(chemin.constData()) == 0 : false;
 }
 
 // Runs AEssai until it succeeds, or once when not waiting; when waiting, again every pause
@@ -138,27 +117,29 @@ void TFichierReseau::DefinirAttenteOuverture(const TypeAttenteOuverture& AAttent
 }
 
 TFichierReseau::TFichierReseau(TStream* AStream, bool AOwnedStream, TypeClasseFormatterFichier AFormatterClass)
-    : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter())
+    : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()), FFichiers(TSystemeFichiers::Reel())
 {
     FDelegueFormatter = FClasseFormatter->Creer(AStream, AOwnedStream, static_cast<IInterface*>(this));
 }
 
 TFichierReseau::TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                                TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant,
-                               bool AEcraserFichier, bool AAttendreOuverture)
+                               bool AEcraserFichier, bool AAttendreOuverture, TSystemeFichiers* AFichiers,
+                               unsigned AModeCreation)
     : FClasseFormatter(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
-      FNomFichier(QFileInfo(AFileName).absoluteFilePath())
+      FFichiers(TSystemeFichiers::OuReel(AFichiers)), FNomFichier(QFileInfo(AFileName).absoluteFilePath())
 {
-    Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
+    Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture, AModeCreation);
 }
 
 TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName,
                                TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant, bool AEcraserFichier,
-                               bool AAttendreOuverture, TypeClasseFormatterFichier AFormatterClass)
+                               bool AAttendreOuverture, TypeClasseFormatterFichier AFormatterClass,
+                               TSystemeFichiers* AFichiers)
     : FClasseFormatter(AFormatterClass                   ? AFormatterClass
                        : AFichierReseau && AFichierReseau->FClasseFormatter ? AFichierReseau->FClasseFormatter
                                                                             : ClasseBinaryFormatter()),
-      FNomFichier(QFileInfo(AFileName).absoluteFilePath())
+      FFichiers(TSystemeFichiers::OuReel(AFichiers)), FNomFichier(QFileInfo(AFileName).absoluteFilePath())
 {
     Ouvrir(AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
     try {
@@ -188,36 +169,37 @@ TFichierReseau::~TFichierReseau()
 void TFichierReseau::OuvrirFlux(TypeModeOuvertureFichier AMode)
 {
     const TypeAccesEtRefus ar = AccesEtRefusDe(ModeFluxDe(AMode));
-    auto flux = std::make_unique<TFluxFichierPartage>(FNomFichier, ar.Acces, ar.Refus);
+    auto flux = std::make_unique<TFluxFichierPartage>(FNomFichier, ar.Acces, ar.Refus, FFichiers);
     FDelegueFormatter = FClasseFormatter->Creer(flux.get(), true, static_cast<IInterface*>(this));
     flux.release(); // the formatter owns it now
 }
 
 void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier,
-                            bool AAttendreOuverture)
+                            bool AAttendreOuverture, unsigned AModeCreation)
 {
     const QString& nom = FNomFichier;
     if (!ExisteSurDisque(nom)) {
-        if (!ACreerSiInexistant || !CreerFichierVide(nom, false))
+        if (!ACreerSiInexistant || !CreerFichierVide(FFichiers, nom, false, AModeCreation))
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
     } else if (AEcraserFichier) {
         // The original stays ours from now on: nobody else has it open, and nobody may open it
         // until the replacement is finished or undone.
         EssayerAvecAttente(AAttendreOuverture, [&] {
-            FOriginal = std::make_unique<TFluxFichierPartage>(nom, TypeAccesPartage::Lecture, TypeRefusPartage::Tout);
+            FOriginal = std::make_unique<TFluxFichierPartage>(nom, TypeAccesPartage::Lecture, TypeRefusPartage::Tout,
+                                                              FFichiers);
         });
         const QFileInfo info(nom);
         const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
         const QString temporaire = info.absolutePath() + QLatin1Char('/') + TGUID::Nouveau().ToString() + extension;
-        if (!Renommer(nom, temporaire)) {
+        if (!FFichiers->Renommer(nom, temporaire, true)) {
             FOriginal.reset();
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
         }
         FNomTemporaire = temporaire;
-        if (!CreerFichierVide(nom, true)) {
+        if (!CreerFichierVide(FFichiers, nom, true, AModeCreation)) {
             // Someone else's file took the name meanwhile: it stays, the original comes back
             // only if the name is free again.
-            RenommerSansEcraser(FNomTemporaire, nom);
+            FFichiers->Renommer(FNomTemporaire, nom, false);
             FNomTemporaire.clear();
             FOriginal.reset();
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
@@ -236,9 +218,9 @@ void TFichierReseau::AnnulerRemplacement()
     if (FNomTemporaire.isEmpty())
         return;
     FDelegueFormatter.reset();
-    Supprimer(FNomFichier);
+    FFichiers->Supprimer(FNomFichier);
     // Should another file stand under the name, the original stays under its temporary name.
-    RenommerSansEcraser(FNomTemporaire, FNomFichier);
+    FFichiers->Renommer(FNomTemporaire, FNomFichier, false);
     FNomTemporaire.clear();
     FOriginal.reset();
 }
@@ -253,7 +235,7 @@ void TFichierReseau::TerminerRemplacement()
         throw EWriteError(fichier::MsgEcritureImpossible().arg(FNomFichier));
     }
     FOriginal.reset();
-    if (!Supprimer(FNomTemporaire)) {
+    if (!FFichiers->Supprimer(FNomTemporaire)) {
         AnnulerRemplacement();
         throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(FNomFichier));
     }
@@ -264,17 +246,12 @@ void TFichierReseau::RenommerSur(const QString& ACible)
 {
     const QString cible = QFileInfo(ACible).absoluteFilePath();
     auto* flux = FDelegueFormatter ? dynamic_cast<TFluxFichierPartage*>(FDelegueFormatter->GetStream()) : nullptr;
-    if (!flux || RemplacementEnCours() || FNomFichier.isEmpty() || !Renommer(FNomFichier, cible))
+    if (!flux || RemplacementEnCours() || FNomFichier.isEmpty() || !FFichiers->Renommer(FNomFichier, cible, true))
         throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(cible));
     FNomFichier = cible;
     flux->DefinirNomFichier(cible);
     // The rename itself reaches the disk with its folder.
-    const int dossier = ::open(QFile::encodeName(QFileInfo(cible).absolutePath()).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
-    }
+    (void)FFichiers->ViderDossier(QFileInfo(cible).absolutePath());
 }
 
 bool TFichierReseau::TrouverInterface(const TGUID& AIID, IInterface** AObjet)

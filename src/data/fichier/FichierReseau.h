@@ -35,6 +35,7 @@ namespace orv {
 
 class TStream;
 class TFluxFichierPartage;
+class TSystemeFichiers;
 
 enum class TypeModeOuvertureFichier : uint8_t {
     GOF_Aucun,
@@ -99,16 +100,18 @@ public:
     // "Impossible de créer le fichier <full path>" for a missing file without creation and for a
     // replaced file that cannot be moved aside; EFOpenError for a file that cannot be opened
     // (in use elsewhere, access refused). Nothing is left changed by a failure.
+    // Every call to the file system goes to AFichiers (the real one when none). A file created
+    // here gets AModeCreation less the user's umask (0600: private whatever the umask).
     TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                    TypeClasseFormatterFichier AFormatterClass, bool ACreerSiInexistant, bool AEcraserFichier,
-                   bool AAttendreOuverture);
+                   bool AAttendreOuverture, TSystemeFichiers* AFichiers = nullptr, unsigned AModeCreation = 0666);
     // A copy: opens or creates AFileName as above (with the source's formatter class when none
     // is given), then copies the whole content of the source's stream when it is not empty; the
     // file then holds exactly that content (an existing file's longer tail does not survive). A
     // replaced file is finished at once (the copy is its complete content).
     TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                    bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture,
-                   TypeClasseFormatterFichier AFormatterClass = nullptr);
+                   TypeClasseFormatterFichier AFormatterClass = nullptr, TSystemeFichiers* AFichiers = nullptr);
     // Closes the file; an unfinished replacement is undone (the original comes back).
     ~TFichierReseau() override;
 
@@ -144,17 +147,20 @@ public:
     TypeClasseFormatterFichier ClasseFormatter() const { return FClasseFormatter; }
     // The full path of a file opened by name (empty over a given stream).
     const QString& NomFichier() const { return FNomFichier; }
+    TSystemeFichiers* SystemeFichiers() const { return FFichiers; }
 
     // The pace and bound of the retries of a waiting opening (process-wide).
     static TypeAttenteOuverture AttenteOuverture();
     static void DefinirAttenteOuverture(const TypeAttenteOuverture& AAttente);
 
 private:
-    void Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture);
+    void Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture,
+                unsigned AModeCreation = 0666);
     void OuvrirFlux(TypeModeOuvertureFichier AMode);
     void AnnulerRemplacement();
 
     TypeClasseFormatterFichier FClasseFormatter = nullptr;
+    TSystemeFichiers* FFichiers;
     std::unique_ptr<TCustomFormatter> FDelegueFormatter;
     QString FNomFichier;
     // During a replacement: the moved-aside original and the opening that keeps it ours.

@@ -2,6 +2,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "data/fichier/SystemeFichiersEssai.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -261,6 +262,57 @@ TEST_F(FichierReseau, RemplacementInacheveRemetLOriginal)
     EXPECT_THROW(TFichierReseau(Chemin(fichiers.at(0)), TypeModeOuvertureFichier::GOF_LectureSeule, nullptr, false,
                                 false, false),
                  EFOpenError);
+}
+
+// Every step of a replacement through a file system that fails there: the original comes back
+// whole, and nothing is left beside it.
+TEST_F(FichierReseau, RemplacementEchoueAChaqueEtapeGardeLOriginal)
+{
+    const struct
+    {
+        const char* Etape;
+        TypeAppelFichier Appel;
+        int Rang;
+    } cas[] = {
+        {"mise de côté", TypeAppelFichier::Renommage, 1},
+        {"création du nouveau", TypeAppelFichier::Ouverture, 2},
+        {"ouverture partagée", TypeAppelFichier::Verrouillage, 2},
+        {"écriture", TypeAppelFichier::Ecriture, 1},
+        {"vidage", TypeAppelFichier::Vidage, 1},
+        {"suppression de l'original", TypeAppelFichier::Suppression, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Etape);
+        Ecrire("base.orv", "ancien contenu");
+        TSystemeFichiersEssai fs;
+        fs.EchouerAppel(c.Appel, c.Rang);
+        try {
+            TFichierReseau f(Chemin("base.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, true,
+                             false, &fs);
+            if (f.Formatter()->GetStream()->Write("nouveau", 7) == 7)
+                f.TerminerRemplacement();
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(Lire("base.orv"), QByteArray("ancien contenu"));
+        EXPECT_EQ(Contenu(), QStringList{"base.orv"});
+        EXPECT_GE(fs.Appels(c.Appel), c.Rang); // the step was reached
+    }
+}
+
+// A short write reaches the file as it is (the caller sees the count); a flush through the seam
+// is the file's.
+TEST_F(FichierReseau, EcritureCourteParLaCouture)
+{
+    TSystemeFichiersEssai fs;
+    TFichierReseau f(Chemin("court.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, true, false, false,
+                     &fs);
+    fs.EcritureCourte(1, 3);
+    EXPECT_EQ(f.Formatter()->GetStream()->Write("abcdef", 6), 6); // the stream writes the rest itself
+    fs.MourirApresOctets(2);
+    EXPECT_EQ(f.Formatter()->GetStream()->Write("ghijk", 5), 2);
+    EXPECT_TRUE(fs.Morte());
+    EXPECT_FALSE(f.Vider());
+    EXPECT_EQ(Lire("court.orv"), QByteArray("abcdefgh"));
 }
 
 // A file written completely under a temporary name takes the place of another, open and shared

@@ -382,7 +382,7 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     EXPECT_EQ(fichier->GetFichier()->Formatter()->GetStream(), &flux); // the file object is back
     flux.FBudget = 1 << 20;
     fichier->EcrireCommandes({commande.get()}, e);
-    EXPECT_TRUE(flux.Donnees().startsWith(QByteArray("contenu\x03\x00\x00\x00" "CMD", 14)));
+    EXPECT_TRUE(flux.Donnees().startsWith(QByteArray("contenu\x04\x00\x00\x00" "CMDS", 15)));
     fichier->SetFichier(std::move(reel)).reset();
 }
 
@@ -618,8 +618,9 @@ TEST_F(MonoFichier, FichierPhysiqueNomsEtCopies)
     ASSERT_FALSE(f->CopierFichier(FDir.filePath(QStringLiteral("copie2.bak")), true, false));
     EXPECT_EQ(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))), LireFichierEssai(Chemin()));
     EXPECT_TRUE(f->CopierFichier(FDir.filePath(QStringLiteral("absent/copie.orv")), false, false));
+    // The probe leaves the target as it is.
     EXPECT_FALSE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("copie2.bak")), false));
-    EXPECT_TRUE(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))).isEmpty());
+    EXPECT_EQ(LireFichierEssai(FDir.filePath(QStringLiteral("copie2.bak"))), LireFichierEssai(Chemin()));
     // The file written into a formatter as one stream.
     TBinaryFormatter cible(TEncodage::UTF8(), true);
     f->SerialiserFichier(&cible);

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <zlib.h>
+
 namespace orv {
 
 namespace {
@@ -20,6 +22,16 @@ namespace {
 const QString KTagParametres = QStringLiteral("PARAM");
 const QString KTagDonnee = QStringLiteral("DATA");
 const QString KTagCommande = QStringLiteral("CMD");
+// The frame of one commit's records.
+const QString KTagCommit = QStringLiteral("CMDS");
+// The longest tag of a record: anything longer is not a tag.
+constexpr int32_t KTailleMaxTag = 16;
+
+uint32_t Crc32(const QByteArray& AOctets)
+{
+    return uint32_t(::crc32_z(::crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(AOctets.constData()),
+                              size_t(AOctets.size())));
+}
 
 // Switches a formatter's exceptions off for a scope.
 class TSansExceptionsFormatter
@@ -295,6 +307,101 @@ void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* AConstructeur, 
     }
 }
 
+bool TNetDatabaseFormatter::LireEnteteEnregistrement(QString& ATag, int32_t& ATaille)
+{
+    TStream* flux = GetStream();
+    const int64_t debut = flux->GetPosition();
+    const auto refuser = [&] {
+        flux->SetPosition(debut);
+        return false;
+    };
+    int32_t longueur = 0;
+    if (flux->TailleRestante() < 4 || flux->Read(&longueur, 4) != 4 || longueur < 1 || longueur > KTailleMaxTag
+        || flux->TailleRestante() < longueur + 4)
+        return refuser();
+    QByteArray octets(longueur, Qt::Uninitialized);
+    if (flux->Read(octets.data(), longueur) != longueur)
+        return refuser();
+    ATag = GetEncodage().Decoder(octets);
+    if (flux->Read(&ATaille, 4) != 4 || ATaille < 0 || ATaille > flux->TailleRestante())
+        return refuser();
+    return true;
+}
+
+IPtr<IInterface> TNetDatabaseFormatter::LireCommandeEntiere(int64_t ADebut, int32_t ATaille)
+{
+    TStream* flux = GetStream();
+    const int64_t fin = flux->GetPosition() + ATaille;
+    IPtr<IInterface> commande;
+    try {
+        commande = DeserialiserInterface(FormatCommandes());
+    } catch (...) {
+        IPtr<IErreur> e = base::NouvelleErreur(
+            Format(monofichier::MsgEnregistrementIllisible, {NomFichier(), QString::number(ADebut)}));
+        e->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
+        base::LeverAvecResultat<EExceptionLectureStream>(e.get());
+    }
+    if (flux->GetPosition() != fin)
+        base::LeverAvecErreur<EExceptionLectureStream>(
+            Format(monofichier::MsgEnregistrementIllisible, {NomFichier(), QString::number(ADebut)}));
+    return commande;
+}
+
+TypeLectureCommit TNetDatabaseFormatter::LireCommit(std::vector<IPtr<IInterface>>& ACommandes, int64_t& APositionQueue)
+{
+    ACommandes.clear();
+    APositionQueue = -1;
+    TStream* flux = GetStream();
+    const int64_t debut = flux->GetPosition();
+    if (flux->TailleRestante() <= 0)
+        return TypeLectureCommit::Fin;
+    QString tag;
+    int32_t taille = 0;
+    if (!LireEnteteEnregistrement(tag, taille) || (tag != KTagCommande && tag != KTagCommit)) {
+        flux->SetPosition(debut);
+        APositionQueue = debut;
+        return TypeLectureCommit::QueueIllisible;
+    }
+    if (tag == KTagCommande) {
+        // A bare record of a file written before frames: a commit of its own.
+        ACommandes.push_back(LireCommandeEntiere(debut, taille));
+        return TypeLectureCommit::Commit;
+    }
+    const int64_t fin = flux->GetPosition() + taille;
+    uint32_t attendu = 0;
+    QByteArray corps;
+    bool entier = taille >= 4 && flux->Read(&attendu, 4) == 4;
+    if (entier) {
+        corps.resize(taille - 4);
+        entier = flux->Read(corps.data(), corps.size()) == corps.size() && Crc32(corps) == attendu;
+    }
+    if (!entier) {
+        // The last frame of the file: a commit whose write did not complete. Anywhere else the
+        // file itself is damaged.
+        if (fin == flux->GetSize()) {
+            flux->SetPosition(debut);
+            APositionQueue = debut;
+            return TypeLectureCommit::QueueIllisible;
+        }
+        IPtr<IErreur> e = base::NouvelleErreur(
+            Format(monofichier::MsgEnregistrementIllisible, {NomFichier(), QString::number(debut)}));
+        e->Add(base::NouvelleErreur(monofichier::MsgSommeControleCommit).get());
+        base::LeverAvecResultat<EExceptionLectureStream>(e.get());
+    }
+    flux->SetPosition(fin - corps.size());
+    while (flux->GetPosition() < fin) {
+        const int64_t debutCommande = flux->GetPosition();
+        QString tagCommande;
+        int32_t tailleCommande = 0;
+        if (!LireEnteteEnregistrement(tagCommande, tailleCommande) || tagCommande != KTagCommande
+            || flux->GetPosition() + tailleCommande > fin)
+            base::LeverAvecErreur<EExceptionLectureStream>(
+                Format(monofichier::MsgEnregistrementIllisible, {NomFichier(), QString::number(debutCommande)}));
+        ACommandes.push_back(LireCommandeEntiere(debutCommande, tailleCommande));
+    }
+    return TypeLectureCommit::Commit;
+}
+
 int32_t TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypeProduitSarvex& AProduit)
 {
     AProduit = Produit();
@@ -393,6 +500,34 @@ void TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande, IPtr<IErreur>&
     }
 }
 
+void TNetDatabaseFormatter::EcrireCommit(const std::vector<IInterface*>& ACommandes)
+{
+    TStream* flux = GetStream();
+    try {
+        flux->Seek(0, TSeekOrigin::soEnd);
+        WriteString(KTagCommit);
+        EcrireAvecTaille([&] {
+            const int64_t positionSomme = flux->GetPosition();
+            WriteCardinal(0);
+            const int64_t debutCorps = flux->GetPosition();
+            for (IInterface* c : ACommandes) {
+                WriteString(KTagCommande);
+                EcrireAvecTaille([&] { SerialiserInterface(c, FormatCommandes()); });
+            }
+            const int64_t fin = flux->GetPosition();
+            QByteArray corps(fin - debutCorps, Qt::Uninitialized);
+            flux->SetPosition(debutCorps);
+            if (flux->Read(corps.data(), corps.size()) != corps.size())
+                throw EExceptionEcritureCommande();
+            flux->SetPosition(positionSomme);
+            WriteCardinal(Crc32(corps));
+            flux->SetPosition(fin);
+        });
+    } catch (...) {
+        throw EExceptionEcritureCommande();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Skeleton
 
@@ -413,12 +548,15 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::CreerSquelette(IDec
             IPtr<IInterface> donnee;
             LireDonnee(&constructeur, donnee, e);
         }
+        // The journal up to its last whole record (frames and bare records alike); an
+        // unreadable tail stays out of the skeleton.
         for (;;) {
             constructeur.FPositionSignature = flux->GetPosition();
-            if (!CommandeSuivante())
+            QString tag;
+            int32_t taille = 0;
+            if (!LireEnteteEnregistrement(tag, taille) || (tag != KTagCommande && tag != KTagCommit))
                 break;
-            IPtr<IInterface> commande;
-            LireCommande(&constructeur, commande);
+            constructeur.GererCommande(this, taille);
         }
     } catch (...) {
         flux->SetPosition(position);

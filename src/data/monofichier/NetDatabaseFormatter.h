@@ -4,7 +4,9 @@
 //   file header (276 bytes) and base header (44 bytes; 4 in layout 1.0), see EntetesMonoFichier.h
 //   "PARAM"  i32 size   the parameter blocks (written by the base's parameters file)
 //   "DATA"   name  class name  i32 size   the data item's body; one section per data item
-//   "CMD"    i32 size   one modification command in the commands' mode; zero or more, appended
+//   "CMDS"   i32 size   u32 CRC-32 of what follows   the "CMD" records of one commit; one per commit
+//   "CMD"    i32 size   one modification command in the commands' mode (inside a "CMDS" frame;
+//                       files written before frames hold them bare, one after another)
 //
 // Strings are a signed 32-bit byte count then the bytes in the formatter's encoding. A section
 // size counts the bytes after it up to the section's end; it is written by back-patching and
@@ -21,8 +23,15 @@
 //   TNetFormatterClass c = TClasseNetFormatterDe<TFormatterLycee>::Classe();
 //
 // Command classes are written under their aliases ("MA", "MP") and read back from them.
+//
+// The journal is read commit by commit (INetFormatterJournal): a frame is checked whole (length
+// within the file, checksum) and every record in it deserialised before any command is given, so
+// that a commit cut short is dropped whole. The bytes from the first record that is not whole
+// (a write cut short, stray bytes) are the unreadable tail, which the caller keeps aside; a record
+// that is whole but does not parse refuses the file, naming the record's offset.
 
 #include "core/serialisation/NetFormatter.h"
+#include "data/base/NetFormatterJournal.h"
 #include "data/monofichier/EntetesMonoFichier.h"
 #include "data/monofichier/SqueletteNetFichier.h"
 
@@ -52,12 +61,14 @@ struct INetFormatterMonoFichier : virtual IInterface
                                  TypeGenresElementSquelette AMasque, const QStringList& ANomsExclus) = 0;
 };
 
-class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatterMonoFichier
+class TNetDatabaseFormatter : public TNetFormatter,
+                              public virtual INetFormatterMonoFichier,
+                              public virtual INetFormatterJournal
 {
 public:
     TNetDatabaseFormatter(INetFichier* ANetFichier, TEncodage AEncodageFichier);
     TNetDatabaseFormatter(TDepuisStream ATag, IFormatter* AFormatter);
-    ORV_INTERFACES(TNetFormatter, INetFormatterMonoFichier)
+    ORV_INTERFACES(TNetFormatter, INetFormatterMonoFichier, INetFormatterJournal)
     QString NomClasse() const override { return QStringLiteral("TNetDatabaseFormatter"); }
 
     // Class level: the file header and the base header.
@@ -93,6 +104,10 @@ public:
     void EcrireSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible, TypeGenresElementSquelette AMasque,
                          const QStringList& ANomsExclus) override;
 
+    // INetFormatterJournal
+    void EcrireCommit(const std::vector<IInterface*>& ACommandes) override;
+    TypeLectureCommit LireCommit(std::vector<IPtr<IInterface>>& ACommandes, int64_t& APositionQueue) override;
+
     // A "DATA" (or "CMD") tag follows; otherwise the position is kept. At the end of the data
     // sections the count read must be the count of the base header.
     bool DonneeSuivante();
@@ -108,6 +123,12 @@ private:
     QString NomFichier() const;
     // Reads a tag with exceptions off; the position is kept when it is not ATag.
     bool TagSuivant(const QString& ATag);
+    // Reads a record's tag and size when both are whole and the size stays within the stream;
+    // otherwise false with the position kept.
+    bool LireEnteteEnregistrement(QString& ATag, int32_t& ATaille);
+    // Reads the command of a "CMD" record whose tag was read at ADebut, to its end; raises
+    // EExceptionLectureStream naming ADebut when it does not parse.
+    IPtr<IInterface> LireCommandeEntiere(int64_t ADebut, int32_t ATaille);
     // Reads a section size and checks it against the bytes left.
     int32_t LireTailleSection(const QString& AMessage);
     // Raises EExceptionLectureStream with AMessage unless the position is AFin.

@@ -55,9 +55,13 @@ void TGestionBaseUtilisateurs::CreerObjets()
     FInstanciateur->Instancier(0, FBaseXi, FNetBase);
     FBaseXiUTI = dynamic_cast<TBaseXiUtilisateurs*>(FBaseXi.get());
     FNetBaseUTI = dynamic_cast<TNetBaseUtilisateurs*>(FNetBase.get());
-    if (FNetBaseUTI)
+    if (FNetBaseUTI) {
         FNetBaseUTI->SetGestionnaireResultatVerrouillageFichiers(
             IPtr<IGestionResultatVerrouillageFichier>(CreerPartage<TGestionnaireResultatVerrouillageFichierUTI>()));
+        // The users file holds the accounts and their passwords (under a cipher without a key
+        // that the format imposes): it and its temporaries are the user's alone.
+        FNetBaseUTI->DefinirFichiersPrives(true);
+    }
 }
 
 void TGestionBaseUtilisateurs::LibererObjets()

@@ -15,6 +15,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <ostream>
 
 inline void PrintTo(const QString& ATexte, std::ostream* AFlux)
@@ -373,6 +375,28 @@ TEST_F(BaseUtilisateurs, FichierCreeQuandIlManque)
 
 // A users file that another instance writes is opened read-only; saving it then writes nothing
 // and says so. Without the read-only fallback the opening fails with a message.
+// The users file holds the accounts: 0600 whatever the umask, when it is created, written again,
+// and when an older one was wider.
+TEST_F(BaseUtilisateurs, FichierDesUtilisateursPriveSousUmask022)
+{
+    const auto mode = [this] {
+        struct stat infos = {};
+        return ::stat(QFile::encodeName(Chemin()).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0777 : 0u;
+    };
+    const mode_t ancien = ::umask(022);
+    CreerFichier();
+    EXPECT_EQ(mode(), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0644), 0);
+    IPtr<TGestionBaseUtilisateurs> g = Gestion();
+    g->CreerObjets();
+    ASSERT_TRUE(g->OuvrirOuCreerFichier(true));
+    EXPECT_EQ(mode(), 0600u);
+    // No temporary is left, and none was ever wider (they are created 0600).
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{utilisateurs::NomFichierUtilisateurs});
+    ::umask(ancien);
+}
+
 TEST_F(BaseUtilisateurs, FichierEcritAilleursOuvertEnLectureSeule)
 {
     CreerFichier();

@@ -30,27 +30,25 @@ EFOpenError ErreurOuverture(const QString& ANom, int AErrno)
 
 } // namespace
 
-TFluxFichierPartage::TFluxFichierPartage(const QString& ANomFichier, TypeAccesPartage AAcces, TypeRefusPartage ARefus)
-    : FNomFichier(ANomFichier)
+TFluxFichierPartage::TFluxFichierPartage(const QString& ANomFichier, TypeAccesPartage AAcces, TypeRefusPartage ARefus,
+                                         TSystemeFichiers* AFichiers)
+    : FNomFichier(ANomFichier), FFichiers(TSystemeFichiers::OuReel(AFichiers))
 {
     const int flags = (AAcces == TypeAccesPartage::LectureEcriture ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    const QByteArray chemin = QFile::encodeName(ANomFichier);
-    do {
-        FHandle = ::open(chemin.constData(), flags);
-    } while (FHandle < 0 && errno == EINTR);
+    FHandle = FFichiers->Ouvrir(ANomFichier, flags, 0);
     if (FHandle < 0)
         throw ErreurOuverture(ANomFichier, errno);
     struct stat infos = {};
     if (::fstat(FHandle, &infos) != 0 || S_ISDIR(infos.st_mode)) {
         const int erreur = S_ISDIR(infos.st_mode) ? EISDIR : errno;
-        ::close(FHandle);
+        FFichiers->Fermer(FHandle);
         FHandle = -1;
         throw ErreurOuverture(ANomFichier, erreur);
     }
     int erreur = 0;
-    const TypeResultatVerrou r = TVerrouPartage::Poser(FHandle, AAcces, ARefus, &erreur);
+    const TypeResultatVerrou r = FFichiers->Verrouiller(FHandle, AAcces, ARefus, &erreur);
     if (r != TypeResultatVerrou::Pose) {
-        ::close(FHandle);
+        FFichiers->Fermer(FHandle);
         FHandle = -1;
         if (r == TypeResultatVerrou::Conflit)
             throw EFOpenError(fichier::MsgFichierUtilise().arg(ANomFichier));
@@ -61,7 +59,7 @@ TFluxFichierPartage::TFluxFichierPartage(const QString& ANomFichier, TypeAccesPa
 TFluxFichierPartage::~TFluxFichierPartage()
 {
     if (FHandle >= 0)
-        ::close(FHandle);
+        FFichiers->Fermer(FHandle);
 }
 
 int64_t TFluxFichierPartage::Read(void* ABuffer, int64_t ACount)
@@ -84,9 +82,7 @@ int64_t TFluxFichierPartage::Write(const void* ABuffer, int64_t ACount)
     int64_t ecrits = 0;
     const auto* octets = static_cast<const char*>(ABuffer);
     while (ecrits < ACount) {
-        const ssize_t r = ::write(FHandle, octets + ecrits, size_t(ACount - ecrits));
-        if (r < 0 && errno == EINTR)
-            continue;
+        const int64_t r = FFichiers->Ecrire(FHandle, octets + ecrits, ACount - ecrits);
         if (r <= 0)
             break;
         ecrits += r;
@@ -120,7 +116,7 @@ void TFluxFichierPartage::SetSize(int64_t ANouvelleTaille)
     if (ANouvelleTaille < 0)
         ANouvelleTaille = 0;
     const int64_t position = GetPosition();
-    if (::ftruncate(FHandle, off_t(ANouvelleTaille)) != 0)
+    if (!FFichiers->Tronquer(FHandle, ANouvelleTaille))
         throw EWriteError(fichier::MsgEcritureImpossible().arg(FNomFichier));
     if (position > ANouvelleTaille)
         ::lseek(FHandle, off_t(ANouvelleTaille), SEEK_SET);
@@ -134,11 +130,7 @@ int64_t TFluxFichierPartage::GetPosition() const
 
 bool TFluxFichierPartage::Vider()
 {
-    int r;
-    do {
-        r = ::fsync(FHandle);
-    } while (r != 0 && errno == EINTR);
-    return r == 0;
+    return FFichiers->Vider(FHandle);
 }
 
 } // namespace orv

@@ -9,6 +9,7 @@
 //   flux.Vider();          // on disk before anything relies on it
 
 #include "core/serialisation/Stream.h"
+#include "data/fichier/SystemeFichiers.h"
 #include "platform/system/VerrouPartage.h"
 
 #include <QString>
@@ -20,7 +21,9 @@ class TFluxFichierPartage : public TStream
 public:
     ORV_META_CLASSE(TFluxFichierPartage, TStream)
     // Raises EFOpenError when the file cannot be opened or another opener's sharing forbids it.
-    TFluxFichierPartage(const QString& ANomFichier, TypeAccesPartage AAcces, TypeRefusPartage ARefus);
+    // Every call goes to AFichiers (the real file system when none).
+    TFluxFichierPartage(const QString& ANomFichier, TypeAccesPartage AAcces, TypeRefusPartage ARefus,
+                        TSystemeFichiers* AFichiers = nullptr);
     ~TFluxFichierPartage() override;
 
     int64_t Read(void* ABuffer, int64_t ACount) override;
@@ -37,9 +40,11 @@ public:
     // The name the file goes by after it was renamed.
     void DefinirNomFichier(const QString& ANomFichier) { FNomFichier = ANomFichier; }
     int Handle() const { return FHandle; }
+    TSystemeFichiers* SystemeFichiers() const { return FFichiers; }
 
 private:
     QString FNomFichier;
+    TSystemeFichiers* FFichiers;
     int FHandle = -1;
 };
 

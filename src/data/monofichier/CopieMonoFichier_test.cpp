@@ -1,0 +1,185 @@
+// Copies of a single-file base (save a copy as, the automatic save's "<base>_SAUV.orv", the copy
+// of its files): written beside the target and renamed over it once whole, so that a crash at
+// any step leaves the previous copy whole; never wider than the base.
+
+#include "data/monofichier/BaseFichierEssai.h"
+
+#include "data/fichier/FichierReseau.h"
+#include "data/fichier/SystemeFichiersEssai.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace orv;
+using namespace orv::essaifichier;
+
+namespace {
+
+// The permission bits of a file.
+unsigned Mode(const QString& ANom)
+{
+    struct stat infos = {};
+    return ::stat(QFile::encodeName(ANom).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0777 : 0;
+}
+
+// The process's umask for the scope of a test.
+class TUmask
+{
+public:
+    explicit TUmask(mode_t AMasque) : FAncien(::umask(AMasque)) {}
+    ~TUmask() { ::umask(FAncien); }
+    TUmask(const TUmask&) = delete;
+    TUmask& operator=(const TUmask&) = delete;
+
+private:
+    mode_t FAncien;
+};
+
+class CopieMonoFichier : public ::testing::Test
+{
+protected:
+    void SetUp() override { TNetParametresEssaiB::EchecEcriture = false; }
+
+    QString Chemin() const { return FDir.filePath(QStringLiteral("lycee.orv")); }
+    QString Copie() const { return FDir.filePath(QStringLiteral("lycee_SAUV.orv")); }
+    void CreerBase(TBaseFichierEssai& ABase, TSystemeFichiers* AFichiers) const
+    {
+        ABase.Net->DefinirSystemeFichiers(AFichiers);
+        ABase.Initialiser();
+        ABase.CreerMatiere(QStringLiteral("Français"), 120);
+        ASSERT_FALSE(ABase.CreerDansFichier(Chemin()));
+    }
+    // The subjects of the copy, read as a base; empty when it does not open.
+    QStringList MatieresDeLaCopie() const
+    {
+        TBaseFichierEssai copie;
+        try {
+            if (copie.Ouvrir(Copie(), TypeModeOuvertureFichier::GOF_LectureSeule))
+                return {};
+        } catch (...) {
+            return {};
+        }
+        return copie.Matieres();
+    }
+
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+// The three ways of copying, each killed at every step of its write: the previous copy is whole
+// and opens; the next copy, once the process lives again, is the new content.
+TEST_F(CopieMonoFichier, CopieInterrompueAChaqueEtapeGardeLaPrecedente)
+{
+    enum class Voie { CopieSous, CopieParLeSysteme, CopieDuFichierOuvert };
+    const struct
+    {
+        const char* Etape;
+        TypeAppelFichier Appel;
+    } etapes[] = {
+        {"création", TypeAppelFichier::Ouverture},
+        {"écriture", TypeAppelFichier::Ecriture},
+        {"vidage", TypeAppelFichier::Vidage},
+        {"renommage", TypeAppelFichier::Renommage},
+    };
+    for (Voie voie : {Voie::CopieSous, Voie::CopieParLeSysteme, Voie::CopieDuFichierOuvert}) {
+        for (const auto& etape : etapes) {
+            SCOPED_TRACE(testing::Message() << int(voie) << " " << etape.Etape);
+            for (const QString& f : QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(FDir.filePath(f));
+            TSystemeFichiersEssai fs;
+            TBaseFichierEssai b;
+            CreerBase(b, &fs);
+            const auto copier = [&]() -> bool {
+                try {
+                    switch (voie) {
+                    case Voie::CopieSous: {
+                        // The writing of each file of a copy made with "save a copy as".
+                        IPtr<IErreur> e;
+                        return b.Net->GetNetFichier(0)->EcrireCopie(Copie(), 0666, nullptr, e) && !e;
+                    }
+                    case Voie::CopieParLeSysteme: return !b.Net->GetNetFichier(0)->CopierFichier(Copie(), true, false);
+                    case Voie::CopieDuFichierOuvert:
+                        return !b.Net->GetNetFichier(0)->CopierFichier(Copie(), false, false);
+                    }
+                } catch (...) {
+                }
+                return false;
+            };
+            ASSERT_TRUE(copier());
+            ASSERT_EQ(MatieresDeLaCopie(), QStringList{"1:Français:120"});
+            b.CreerMatiere(QStringLiteral("Maths"), 90);
+            const QByteArray precedente = LireFichierEssai(Copie());
+
+            fs.MourirAuAppel(etape.Appel, 1);
+            EXPECT_FALSE(copier());
+            EXPECT_TRUE(fs.Morte());
+            EXPECT_EQ(LireFichierEssai(Copie()), precedente);
+            EXPECT_EQ(MatieresDeLaCopie(), QStringList{"1:Français:120"});
+
+            fs.Ressusciter();
+            ASSERT_TRUE(copier());
+            EXPECT_EQ(MatieresDeLaCopie(), (QStringList{"1:Français:120", "2:Maths:90"}));
+        }
+    }
+}
+
+// The probe of a copy says whether it could be written without touching the target: its bytes
+// stay, and a target another opener holds is refused.
+TEST_F(CopieMonoFichier, SondeSansToucherLaCible)
+{
+    TBaseFichierEssai b;
+    CreerBase(b, nullptr);
+    TNetFichier* f = b.Net->GetNetFichier(0);
+    {
+        QFile ancienne(Copie());
+        ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
+        ancienne.write("copie précédente");
+    }
+    EXPECT_FALSE(f->CopierFichierPossible(Copie(), false));
+    EXPECT_EQ(LireFichierEssai(Copie()), QByteArray("copie précédente"));
+    {
+        TFichierReseau tenue(Copie(), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, false, false);
+        EXPECT_TRUE(f->CopierFichierPossible(Copie(), false));
+    }
+    EXPECT_TRUE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("absent/copie.orv")), false));
+    ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("dossier.orv")));
+    EXPECT_TRUE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("dossier.orv")), false));
+    EXPECT_FALSE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("nouvelle.orv")), false));
+    EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("nouvelle.orv"))));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"lycee.orv", "lycee_SAUV.orv"}));
+}
+
+// Under umask 022: a new base follows the umask like any document; a copy of a private base
+// stays private, whatever way it is made; a copy is never wider than its base.
+TEST_F(CopieMonoFichier, ModesDesCopiesSousUmask022)
+{
+    TUmask masque(022);
+    TBaseFichierEssai b;
+    CreerBase(b, nullptr);
+    EXPECT_EQ(Mode(Chemin()), 0644u);
+    TNetFichier* f = b.Net->GetNetFichier(0);
+    IPtr<IErreur> e;
+    ASSERT_TRUE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr, e));
+    EXPECT_EQ(Mode(Copie()), 0644u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0600), 0);
+    b.CreerMatiere(QStringLiteral("Maths"), 90);
+    ASSERT_TRUE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr, e));
+    EXPECT_EQ(Mode(Copie()), 0600u); // the former copy's wider mode does not stay
+    const QString parLeSysteme = FDir.filePath(QStringLiteral("systeme.orv"));
+    ASSERT_FALSE(b.Net->GetNetFichier(0)->CopierFichier(parLeSysteme, true, false));
+    EXPECT_EQ(Mode(parLeSysteme), 0600u);
+    ASSERT_FALSE(b.Net->CopierBase(FDir.filePath(QStringLiteral("copiebase.orv"))));
+    EXPECT_EQ(Mode(FDir.filePath(QStringLiteral("copiebase.orv"))), 0600u);
+    // The whole save keeps the base's own mode.
+    ASSERT_FALSE(b.Net->EcrireBase(nullptr));
+    EXPECT_EQ(Mode(Chemin()), 0600u);
+}

@@ -1,0 +1,125 @@
+// The leftovers of a save killed before it ended (hidden temporaries, originals moved aside) are
+// removed at the next opening for writing, each journalled once; what is not this base's stays.
+
+#include "data/monofichier/BaseFichierEssai.h"
+
+#include "runtime/application/JournauxEvenements.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/fichier/SystemeFichiersEssai.h"
+#include "platform/rtl/Guid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+using namespace orv::essaifichier;
+
+namespace {
+
+// The event journals as the tests see them: the details of what was traced.
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+    void Initialiser() override {}
+    void TracerEvenement(const QString&, const QString&, const QString& AInfos, const QString& ADetail,
+                         uint32_t) override
+    {
+        Traces.append(AInfos + QStringLiteral(" : ") + ADetail);
+    }
+    void AjouterCategorie(const QString&, const QString&, const QString&, bool, uint32_t, uint32_t) override {}
+    void ModifierNiveauActivation(const QString&, uint32_t) override {}
+    void ModifierActivation(TypeGenreJournalEvenement, bool) override {}
+    IPtr<IJournalEvenements> GetJournal(TypeGenreJournalEvenement) override { return {}; }
+    QString GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
+    QIODevice* GetStream(TypeGenreJournalEvenement) override { return nullptr; }
+    void Afficher(TypeGenreJournalEvenement) override {}
+
+    QStringList Traces;
+};
+
+class RestesMonoFichier : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TNetParametresEssaiB::EchecEcriture = false;
+        FJournaux = CreerPartage<TJournauxEssai>();
+        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                           IPtr<IInterface>(static_cast<IJournauxEvenements*>(FJournaux.get())));
+    }
+    void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+
+    QString Chemin(const QString& ANom = QStringLiteral("lycee.orv")) const { return FDir.filePath(ANom); }
+    // A file with that content, last changed a day ago (before this process started).
+    void Ancien(const QString& ANom, const QByteArray& AContenu) const
+    {
+        QFile f(Chemin(ANom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(AContenu);
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    QStringList Fichiers() const { return QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir FDir;
+    IPtr<TJournauxEssai> FJournaux;
+};
+
+} // namespace
+
+TEST_F(RestesMonoFichier, RestesDUnEnregistrementTueSupprimesALOuverture)
+{
+    QByteArray contenu;
+    {
+        TBaseFichierEssai b;
+        b.Initialiser();
+        b.CreerMatiere(QStringLiteral("Français"), 120);
+        ASSERT_FALSE(b.CreerDansFichier(Chemin()));
+        contenu = LireFichierEssai(Chemin());
+    }
+    // A save killed after its temporary was written, a replacement killed with the original
+    // aside; beside them another base's temporary and original, and a temporary of this base
+    // being written by another process now.
+    const QString tmp = QStringLiteral(".lycee.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
+    const QString original = TGUID::Nouveau().ToString() + QStringLiteral(".orv");
+    const QString tmpEtranger = QStringLiteral(".autre.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
+    const QString originalEtranger = TGUID::Nouveau().ToString() + QStringLiteral(".orv");
+    const QString tmpRecent = QStringLiteral(".lycee.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
+    Ancien(tmp, contenu.left(100));
+    Ancien(original, contenu);
+    Ancien(tmpEtranger, "autre");
+    QByteArray autreBase = contenu;
+    autreBase[300] = char(autreBase[300] ^ 1); // another identifier
+    Ancien(originalEtranger, autreBase);
+    {
+        QFile f(Chemin(tmpRecent));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    // A reader leaves them all: another process may be writing.
+    {
+        TBaseFichierEssai lecteur;
+        ASSERT_FALSE(lecteur.Ouvrir(Chemin(), TypeModeOuvertureFichier::GOF_LectureSeule));
+        EXPECT_EQ(Fichiers().size(), 6);
+    }
+    TBaseFichierEssai b;
+    ASSERT_FALSE(b.Ouvrir(Chemin()));
+    EXPECT_EQ(b.Matieres(), QStringList{"1:Français:120"});
+    QStringList attendus{QStringLiteral("lycee.orv"), tmpEtranger, originalEtranger, tmpRecent};
+    attendus.sort();
+    EXPECT_EQ(Fichiers(), attendus);
+    ASSERT_EQ(FJournaux->Traces.size(), 2) << FJournaux->Traces.join('\n').toStdString();
+    EXPECT_TRUE(FJournaux->Traces.join('\n').contains(tmp));
+    EXPECT_TRUE(FJournaux->Traces.join('\n').contains(original));
+
+    // Once gone, they are not journalled again.
+    TBaseFichierEssai encore;
+    b.Net->GetNetFichier(0)->FermerFichier();
+    ASSERT_FALSE(encore.Ouvrir(Chemin()));
+    EXPECT_EQ(FJournaux->Traces.size(), 2);
+}
