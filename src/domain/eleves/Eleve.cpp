@@ -11,23 +11,6 @@
 
 namespace orv {
 
-const TTypeInfo* TypeTelephoneEleve::TypeInfo()
-{
-    static const TTypeInfo ti =
-        ORV_RECORD(TypeTelephoneEleve, 12, ORV_CHAMP(TypeTelephoneEleve, Fixe, TypeInfoString()),
-                   ORV_CHAMP(TypeTelephoneEleve, Portable, TypeTelephonePortable::TypeInfo()));
-    return &ti;
-}
-
-const TTypeInfo* TypeInfoNaissance::TypeInfo()
-{
-    static const TTypeInfo ti = ORV_RECORD(
-        TypeInfoNaissance, 17, ORV_CHAMP(TypeInfoNaissance, Date, TypeInfoTDateTime()),
-        ORV_CHAMP(TypeInfoNaissance, NumeroLieu, TypeInfoCardinal()),
-        ORV_CHAMP(TypeInfoNaissance, Nationalite, TypeInfoCardinal()), ORV_CHAMP(TypeInfoNaissance, Sexe, TypeInfoBoolean()));
-    return &ti;
-}
-
 const TTypeInfo* TypeInfoAnnee::TypeInfo()
 {
     static const TTypeInfo ti =
@@ -46,7 +29,7 @@ const TTypeInfo* TypeEleve::TypeInfo()
         ORV_CHAMP(TypeEleve, NumeroCivilite, TypeInfoCardinal()), ORV_CHAMP(TypeEleve, Nom, TypeInfoString()),
         ORV_CHAMP(TypeEleve, NomJF, TypeInfoString()), ORV_CHAMP(TypeEleve, Prenom, TypeInfoString()),
         ORV_CHAMP(TypeEleve, Adresse, TypeAdresse::TypeInfo()),
-        ORV_CHAMP(TypeEleve, Telephone, TypeTelephoneEleve::TypeInfo()),
+        ORV_CHAMP(TypeEleve, Telephone, TypeTelephone::TypeInfo()),
         ORV_CHAMP(TypeEleve, NumeroNational, TypeInfoString()),
         ORV_CHAMP(TypeEleve, InfoNaissance, TypeInfoNaissance::TypeInfo()),
         ORV_CHAMP(TypeEleve, InfoAnnee, TypeInfoAnnee::TypeInfo()), ORV_CHAMP(TypeEleve, Email, TypeInfoString()),

@@ -26,25 +26,6 @@ class TXiModaliteAdmission;
 class TXiPays;
 class TXiProvince;
 
-struct TypeTelephoneEleve
-{
-    QString Fixe;
-    TypeTelephonePortable Portable;
-
-    static const TTypeInfo* TypeInfo();
-};
-
-// Date of 0 or less: the birth date is unknown. Sexe true for female.
-struct TypeInfoNaissance
-{
-    TDateTime Date;
-    uint32_t NumeroLieu = 0;
-    uint32_t Nationalite = 0;
-    bool Sexe = false;
-
-    static const TTypeInfo* TypeInfo();
-};
-
 struct TypeInfoAnnee
 {
     bool Redoublant = false;
@@ -65,7 +46,7 @@ struct TypeEleve
     QString NomJF;
     QString Prenom;
     TypeAdresse Adresse;
-    TypeTelephoneEleve Telephone;
+    TypeTelephone Telephone;
     QString NumeroNational;
     TypeInfoNaissance InfoNaissance;
     TypeInfoAnnee InfoAnnee;

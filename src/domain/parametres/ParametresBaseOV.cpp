@@ -14,6 +14,36 @@ int32_t TParametresBaseOV::NombreEnregistrements()
     return 1;
 }
 
+IPtr<ICustomParametre> TParametresBaseOV::ParametreValeur(bool AValeur)
+{
+    return MakeBoolean(AValeur, QString());
+}
+
+IPtr<ICustomParametre> TParametresBaseOV::ParametreValeur(int32_t AValeur)
+{
+    return MakeInteger(AValeur, QString());
+}
+
+IPtr<ICustomParametre> TParametresBaseOV::ParametreValeur(uint32_t AValeur)
+{
+    return MakeCardinal(AValeur, QString());
+}
+
+IPtr<ICustomParametre> TParametresBaseOV::ParametreValeur(const QString& AValeur)
+{
+    return MakeChaine(AValeur, QString());
+}
+
+IPtr<ICustomParametre> TParametresBaseOV::ParametreValeur(TDateTime AValeur)
+{
+    return MakeDateTime(AValeur, QString());
+}
+
+IPtr<ICustomParametre> TParametresBaseOV::ParametreValeur(const TypeDomaine& AValeur)
+{
+    return MakeDomaine(AValeur, QString());
+}
+
 void TParametresBaseOV::PublierApresModification(const QString& AClef, void* AValeur)
 {
     if (TPublisherParametresBase* p = Publisher())

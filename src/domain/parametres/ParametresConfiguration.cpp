@@ -109,94 +109,66 @@ void TParametresConfiguration::GetValeursStructure(TDictionnaireStructureChamp& 
     champ("BASECONSULTABLE")->SetValeur(FBaseConsultable);
 }
 
-void TParametresConfiguration::SetBooleen(bool& AChamp, bool AValeur, int32_t AIdentifiantMethode)
-{
-    if (AChamp == AValeur)
-        return;
-    CheckInitTransaction();
-    AChamp = AValeur;
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, {MakeBoolean(AValeur, QString())}, false);
-}
-
-void TParametresConfiguration::SetChaine(QString& AChamp, const QString& AValeur, int32_t AIdentifiantMethode)
-{
-    if (AChamp == AValeur)
-        return;
-    CheckInitTransaction();
-    AChamp = AValeur;
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, {MakeChaine(AValeur, QString())}, false);
-}
-
 void TParametresConfiguration::SetLienSelonAutresClasses(bool AValeur)
 {
-    SetBooleen(FLienSelonAutresClasses, AValeur, cModifLienSelonAutresClasses);
+    ModifierChamp(FLienSelonAutresClasses, AValeur, cModifLienSelonAutresClasses);
 }
 
 void TParametresConfiguration::SetModulesEtCursusActives(bool AValeur)
 {
-    SetBooleen(FModulesEtCursusActives, AValeur, cModifModulesEtCursusActives);
+    ModifierChamp(FModulesEtCursusActives, AValeur, cModifModulesEtCursusActives);
 }
 
 void TParametresConfiguration::SetSuiviModificationPageHTML(bool AValeur)
 {
-    SetBooleen(FSuiviModificationPageHTML, AValeur, cModifSuiviModificationPageHTML);
+    ModifierChamp(FSuiviModificationPageHTML, AValeur, cModifSuiviModificationPageHTML);
 }
 
 void TParametresConfiguration::SetCFAActive(bool AValeur)
 {
-    CheckInitTransaction();
-    FActivationCFA = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifCFAActive, {MakeBoolean(AValeur, QString())}, false);
+    Modifier(
+        cModifCFAActive, [&] { FActivationCFA = AValeur; },
+        [&] { return QList<IPtr<ICustomParametre>>{ParametreValeur(AValeur)}; });
     PublierApresModification(CleActivationCFA(), &FActivationCFA);
 }
 
 void TParametresConfiguration::SetNomEtablissementZIR(const QString& AValeur)
 {
-    SetChaine(FNomEtablissementZIR, AValeur, cModifNomEtablissementZIR);
+    ModifierChamp(FNomEtablissementZIR, AValeur, cModifNomEtablissementZIR);
 }
 
 void TParametresConfiguration::SetFichierRacineHTML(const QString& AValeur)
 {
-    SetChaine(FNomFichierCompletHTML->FNomComplet, AValeur, cModifFichierRacineHTML);
+    ModifierChamp(FNomFichierCompletHTML->FNomComplet, AValeur, cModifFichierRacineHTML);
 }
 
 void TParametresConfiguration::SetGestionParEleves(bool AValeur)
 {
-    if (FGestionParEleves == AValeur)
-        return;
-    SetBooleen(FGestionParEleves, AValeur, cModifGestionParEleves);
-    PublierApresModification(CleGestionParEleves(), &FGestionParEleves);
+    if (ModifierChamp(FGestionParEleves, AValeur, cModifGestionParEleves))
+        PublierApresModification(CleGestionParEleves(), &FGestionParEleves);
 }
 
 void TParametresConfiguration::SetGestionEffectif(bool AValeur)
 {
-    SetBooleen(FGestionEffectifSaisi, AValeur, cModifGestionEffectif);
+    ModifierChamp(FGestionEffectifSaisi, AValeur, cModifGestionEffectif);
     PublierApresModification(CleGestionEffectif(), &FGestionEffectifSaisi);
 }
 
 void TParametresConfiguration::SetConserverTrace(bool AValeur)
 {
-    SetBooleen(FConserverTrace, AValeur, cModifConserverTrace);
+    ModifierChamp(FConserverTrace, AValeur, cModifConserverTrace);
 }
 
 void TParametresConfiguration::SetJoursConservationJournaux(uint32_t AValeur)
 {
-    if (FJoursConservationJournaux == AValeur)
-        return;
-    CheckInitTransaction();
-    FJoursConservationJournaux = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifJoursConservationJournaux, {MakeCardinal(AValeur, QString())}, false);
+    ModifierChamp(FJoursConservationJournaux, AValeur, cModifJoursConservationJournaux);
 }
 
 void TParametresConfiguration::SetIndicatifSMSDefaut(const QString& AValeur)
 {
     // Stored without its "+": comparing the raw text would make "+33" a change every time.
     const QString indicatif = AValeur.startsWith(QLatin1Char('+')) ? AValeur.mid(1) : AValeur;
-    SetChaine(FIndicatifSMSDefaut, indicatif, cModifIndicatifSMSDefaut);
+    ModifierChamp(FIndicatifSMSDefaut, indicatif, cModifIndicatifSMSDefaut);
 }
 
 } // namespace orv

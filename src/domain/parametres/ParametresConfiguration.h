@@ -77,10 +77,6 @@ public:
     bool FGestionEffectifSaisi = false;
     QString FIndicatifSMSDefaut = QStringLiteral("33");
     bool FBaseConsultable = false;
-
-private:
-    void SetBooleen(bool& AChamp, bool AValeur, int32_t AIdentifiantMethode);
-    void SetChaine(QString& AChamp, const QString& AValeur, int32_t AIdentifiantMethode);
 };
 
 } // namespace orv

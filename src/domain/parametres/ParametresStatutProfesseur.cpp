@@ -68,14 +68,4 @@ void TParametresStatutProfesseur::GetValeursStructure(TDictionnaireStructureCham
         AChamps.GetChamp(QLatin1String(ColonnesStatutEns[i]))->SetValeur(valeurs[i]);
 }
 
-void TParametresStatutProfesseur::SetEntier(int32_t& AChamp, int32_t AValeur, int32_t AIdentifiantMethode)
-{
-    if (AChamp == AValeur)
-        return;
-    CheckInitTransaction();
-    AChamp = AValeur;
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, {MakeInteger(AValeur, QString())}, false);
-}
-
 } // namespace orv

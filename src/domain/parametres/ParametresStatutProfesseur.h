@@ -32,13 +32,13 @@ public:
     bool GetInfosStructure(TAssociationStringObject& AStructuresTable, TStructureTable* AInfos) override;
     void GetValeursStructure(TDictionnaireStructureChamp& AChamps, int32_t ANumeroEnregistrement) override;
 
-    void SetNbMoisParDefaut(int32_t AValeur) { SetEntier(FNbMoisParDefaut, AValeur, cModifNbMoisParDefaut); }
-    void SetT3MinParDefaut(int32_t AValeur) { SetEntier(FT3Min, AValeur, cModifT3MinParDefaut); }
-    void SetCycleT1(int32_t AValeur) { SetEntier(FCycleT1, AValeur, cModifCycleT1); }
-    void SetSeuilHSS(int32_t AValeur) { SetEntier(FSeuilHSS, AValeur, cModifSeuilHSS); }
-    void SetMaxHSS(int32_t AValeur) { SetEntier(FMaxHSS, AValeur, cModifMaxHSS); }
-    void SetSeuilHSA(int32_t AValeur) { SetEntier(FSeuilHSA, AValeur, cModifSeuilHSA); }
-    void SetMaxHSA(int32_t AValeur) { SetEntier(FMaxHSA, AValeur, cModifMaxHSA); }
+    void SetNbMoisParDefaut(int32_t AValeur) { ModifierChamp(FNbMoisParDefaut, AValeur, cModifNbMoisParDefaut); }
+    void SetT3MinParDefaut(int32_t AValeur) { ModifierChamp(FT3Min, AValeur, cModifT3MinParDefaut); }
+    void SetCycleT1(int32_t AValeur) { ModifierChamp(FCycleT1, AValeur, cModifCycleT1); }
+    void SetSeuilHSS(int32_t AValeur) { ModifierChamp(FSeuilHSS, AValeur, cModifSeuilHSS); }
+    void SetMaxHSS(int32_t AValeur) { ModifierChamp(FMaxHSS, AValeur, cModifMaxHSS); }
+    void SetSeuilHSA(int32_t AValeur) { ModifierChamp(FSeuilHSA, AValeur, cModifSeuilHSA); }
+    void SetMaxHSA(int32_t AValeur) { ModifierChamp(FMaxHSA, AValeur, cModifMaxHSA); }
 
     int32_t NbMoisParDefaut() const { return FNbMoisParDefaut; }
     int32_t T3MinParDefaut() const { return FT3Min; }
@@ -59,9 +59,6 @@ public:
     int32_t FMaxHSA = 13000;
     bool FAncienApportEnAnnuel = true;
     int32_t FAncienApportParDefautProfesseur = 0;
-
-private:
-    void SetEntier(int32_t& AChamp, int32_t AValeur, int32_t AIdentifiantMethode);
 };
 
 } // namespace orv

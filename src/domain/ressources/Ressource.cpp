@@ -26,32 +26,6 @@ bool EstGenreRessourceValide(TypeGenreRessource AGenre)
 }
 } // namespace
 
-const TTypeInfo* TypeAdresse::TypeInfo()
-{
-    static const TTypeInfo ti = ORV_RECORD(
-        TypeAdresse, 32, ORV_CHAMP(TypeAdresse, Adresse1, TypeInfoString()),
-        ORV_CHAMP(TypeAdresse, Adresse2, TypeInfoString()), ORV_CHAMP(TypeAdresse, Adresse3, TypeInfoString()),
-        ORV_CHAMP(TypeAdresse, Adresse4, TypeInfoString()), ORV_CHAMP(TypeAdresse, CodePostal, TypeInfoString()),
-        ORV_CHAMP(TypeAdresse, Ville, TypeInfoCardinal()), ORV_CHAMP(TypeAdresse, NumeroPays, TypeInfoCardinal()),
-        ORV_CHAMP(TypeAdresse, NumeroProvince, TypeInfoCardinal()));
-    return &ti;
-}
-
-const TTypeInfo* TypeTelephoneProfesseur::TypeInfo()
-{
-    static const TTypeInfo ti =
-        ORV_RECORD(TypeTelephoneProfesseur, 12, ORV_CHAMP(TypeTelephoneProfesseur, Fixe, TypeInfoString()),
-                   ORV_CHAMP(TypeTelephoneProfesseur, Portable, TypeTelephonePortable::TypeInfo()));
-    return &ti;
-}
-
-const TTypeInfo* TypeInfoNaissanceProfesseur::TypeInfo()
-{
-    static const TTypeInfo ti =
-        ORV_RECORD(TypeInfoNaissanceProfesseur, 8, ORV_CHAMP(TypeInfoNaissanceProfesseur, Date, TypeInfoTDateTime()));
-    return &ti;
-}
-
 const TTypeInfo* TypeRessource::TypeInfo()
 {
     static const TTypeInfo ti = ORV_RECORD(
@@ -86,7 +60,7 @@ const TTypeInfo* TypeRessource::TypeInfo()
         ORV_CHAMP(TypeRessource, MotDePasse, TypeInfoString()), ORV_CHAMP(TypeRessource, Prenom, TypeInfoString()),
         ORV_CHAMP(TypeRessource, Email, TypeInfoString()), ORV_CHAMP(TypeRessource, NomJF, TypeInfoString()),
         ORV_CHAMP(TypeRessource, Adresse, TypeAdresse::TypeInfo()),
-        ORV_CHAMP(TypeRessource, Telephone, TypeTelephoneProfesseur::TypeInfo()),
+        ORV_CHAMP(TypeRessource, Telephone, TypeTelephone::TypeInfo()),
         ORV_CHAMP(TypeRessource, InfoNaissance, TypeInfoNaissanceProfesseur::TypeInfo()),
         ORV_CHAMP(TypeRessource, JoursParAnMaximum, TypeInfoInteger()),
         ORV_CHAMP(TypeRessource, JoursParSemaineMaximum, TypeInfoInteger()),

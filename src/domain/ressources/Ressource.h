@@ -10,8 +10,8 @@
 #include "data/xi/XiClientServeurType.h"
 #include "domain/enums/Enumerations.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "domain/ressources/SousEnregistrementsPersonne.h"
 #include "platform/rtl/DateTime.h"
-#include "values/numerique/Type_TelephonePortable.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -31,37 +31,6 @@ class TXiPays;
 class TXiProvince;
 class TXiSite;
 class TXiStatutProfesseur;
-
-// The postal address of resources, students and parents. Ville is a place of the places
-// table, NumeroPays a country, NumeroProvince a province; 0 for none.
-struct TypeAdresse
-{
-    QString Adresse1;
-    QString Adresse2;
-    QString Adresse3;
-    QString Adresse4;
-    QString CodePostal;
-    uint32_t Ville = 0;
-    uint32_t NumeroPays = 0;
-    uint32_t NumeroProvince = 0;
-
-    static const TTypeInfo* TypeInfo();
-};
-
-struct TypeTelephoneProfesseur
-{
-    QString Fixe;
-    TypeTelephonePortable Portable;
-
-    static const TTypeInfo* TypeInfo();
-};
-
-struct TypeInfoNaissanceProfesseur
-{
-    TDateTime Date;
-
-    static const TTypeInfo* TypeInfo();
-};
 
 struct TypeRessource
 {
@@ -101,7 +70,7 @@ struct TypeRessource
     QString Email;
     QString NomJF;
     TypeAdresse Adresse;
-    TypeTelephoneProfesseur Telephone;
+    TypeTelephone Telephone;
     TypeInfoNaissanceProfesseur InfoNaissance;
     int32_t JoursParAnMaximum = 0;
     int32_t JoursParSemaineMaximum = 0;

@@ -144,65 +144,35 @@ TDateTime TParametresTemps::NowEntrePremiereEtDerniereDate() const
 
 void TParametresTemps::SetPremiereDate(TDateTime AValeur)
 {
-    if (FPremiereDate.Valeur() == AValeur.Valeur())
-        return;
-    CheckInitTransaction();
-    FPremiereDate = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifPremiereDate, {MakeDateTime(AValeur, QString())}, false);
-    PublierApresModification(ClePremiereDate(), &FPremiereDate);
+    if (ModifierChamp(FPremiereDate, AValeur, cModifPremiereDate))
+        PublierApresModification(ClePremiereDate(), &FPremiereDate);
 }
 
 void TParametresTemps::SetDomaineVerrouillage(const TypeDomaine& AValeur)
 {
-    if (TypeDomaine::Egal(FDomaineVerrouillage, AValeur))
-        return;
-    CheckInitTransaction();
-    FDomaineVerrouillage = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifDomaineVerrouillage, {MakeDomaine(AValeur, QString())}, false);
+    ModifierChamp(FDomaineVerrouillage, AValeur, cModifDomaineVerrouillage);
 }
 
 void TParametresTemps::SetClotureAutomatique(bool AValeur)
 {
-    if (FClotureAutomatique == AValeur)
-        return;
-    CheckInitTransaction();
-    FClotureAutomatique = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifClotureAutomatique, {MakeBoolean(AValeur, QString())}, false);
+    ModifierChamp(FClotureAutomatique, AValeur, cModifClotureAutomatique);
 }
 
 void TParametresTemps::SetDateMajSMS(TDateTime AValeur)
 {
-    if (FDateMajSMS.Valeur() == AValeur.Valeur())
-        return;
-    CheckInitTransaction();
-    FDateMajSMS = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifDateMajSMS, {MakeDateTime(AValeur, QString())}, false);
+    ModifierChamp(FDateMajSMS, AValeur, cModifDateMajSMS);
 }
 
 void TParametresTemps::SetPlacesParJour(uint32_t AValeur)
 {
     VerifierPlacesParJour(AValeur);
-    if (FPlacesParJour == AValeur)
-        return;
-    CheckInitTransaction();
-    FPlacesParJour = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifPlacesParJour, {MakeCardinal(AValeur, QString())}, false);
+    ModifierChamp(FPlacesParJour, AValeur, cModifPlacesParJour);
 }
 
 void TParametresTemps::SetHeuresParJour(uint32_t AValeur)
 {
     VerifierHeuresParJour(AValeur);
-    if (FHeuresParJour == AValeur)
-        return;
-    CheckInitTransaction();
-    FHeuresParJour = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifHeuresParJour, {MakeCardinal(AValeur, QString())}, false);
+    ModifierChamp(FHeuresParJour, AValeur, cModifHeuresParJour);
 }
 
 } // namespace orv

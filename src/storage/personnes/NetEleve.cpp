@@ -17,14 +17,6 @@ namespace orv {
 // ---------------------------------------------------------------------------------------------
 // Layouts
 
-const TTypeInfo* TypeNetTelephoneEleve::TypeInfo()
-{
-    static const TTypeInfo ti =
-        ORV_RECORD(TypeNetTelephoneEleve, 12, ORV_CHAMP(TypeNetTelephoneEleve, Fixe, TypeInfoString()),
-                   ORV_CHAMP(TypeNetTelephoneEleve, Portable, TypeTelephonePortable::TypeInfo()));
-    return &ti;
-}
-
 const TTypeInfo* TypeNetInfoNaissance::TypeInfo()
 {
     static const TTypeInfo ti =
@@ -55,7 +47,7 @@ const TTypeInfo* TypeNetMotDePasseCrypte::TypeInfo()
         ORV_CHAMP(R, IdentCivilite, TypeInfoCardinal()), ORV_CHAMP(R, Nom, TypeInfoString()),                     \
         ORV_CHAMP(R, NomJF, TypeInfoString()), ORV_CHAMP(R, Prenom, TypeInfoString())
 #define ORV_CHAMPS_ELEVE_MILIEU(R)                                                                                  \
-    ORV_CHAMP(R, Telephone, TypeNetTelephoneEleve::TypeInfo()), ORV_CHAMP(R, NumeroNational, TypeInfoString()),    \
+    ORV_CHAMP(R, Telephone, TypeNetTelephone::TypeInfo()), ORV_CHAMP(R, NumeroNational, TypeInfoString()),    \
         ORV_CHAMP(R, InfoNaissance, TypeNetInfoNaissance::TypeInfo()),                                            \
         ORV_CHAMP(R, InfoAnnee, TypeNetInfoAnnee::TypeInfo()), ORV_CHAMP(R, Email, TypeInfoString()),             \
         ORV_CHAMP(R, EstPublie, TypeInfoBoolean())
@@ -133,11 +125,6 @@ const TTypeInfo* TypeNetEleveAvant7_0_0::TypeInfo()
 // ---------------------------------------------------------------------------------------------
 // Shared steps
 
-QString IndicatifEleveLu(const QString& AIndicatif)
-{
-    return AIndicatif.startsWith(QLatin1Char('+')) ? AIndicatif.mid(1) : AIndicatif;
-}
-
 namespace {
 
 TXiCivilite* TableCivilites(TBaseXi* ABaseXi)
@@ -165,9 +152,7 @@ void LireEleveChampParChamp(TBaseXi* ABaseXi, const TXiClientServeur_* AXiLue, c
     AXi.NumeroNational = ANet.NumeroNational;
     AXi.NumeroCivilite = IdentNetEnNumero(TableCivilites(ABaseXi), ANet.IdentCivilite, true, AXiLue, AErreur, true,
                                           CiviliteVide(ABaseXi));
-    AXi.Telephone.Fixe = ANet.Telephone.Fixe;
-    AXi.Telephone.Portable.Indicatif = IndicatifEleveLu(ANet.Telephone.Portable.Indicatif);
-    AXi.Telephone.Portable.Numero = ANet.Telephone.Portable.Numero;
+    NetTelephoneToTelephone(ANet.Telephone, AXi.Telephone);
     AXi.InfoNaissance.Date = TDateTime(ANet.InfoNaissance.Date);
     AXi.InfoNaissance.Sexe = ANet.InfoNaissance.Sexe;
     AXi.InfoAnnee.Redoublant = ANet.InfoAnnee.Redoublant;
@@ -279,15 +264,8 @@ bool TNetEleve::GetInfosStructure(TAssociationStringObject& AStructures, TStruct
     s.Chaine(QStringLiteral("NOM"), 30, true);
     s.Chaine(QStringLiteral("NOMJF"), 30);
     s.Chaine(QStringLiteral("PRENOM"), 25);
-    for (const char* c : {"ADRESSE1", "ADRESSE2", "ADRESSE3", "ADRESSE4"})
-        s.Chaine(QString::fromLatin1(c), 60);
-    s.Chaine(QStringLiteral("CODEPOSTAL"), 5);
-    TStructureChamp* lieu = s.Reference(QStringLiteral("IDENTLIEU"), false);
-    TStructureChamp* pays = s.Reference(QStringLiteral("IDENTPAYS"), false);
-    TStructureChamp* province = s.Reference(QStringLiteral("IDENTPROVINCE"), false);
-    s.Chaine(QStringLiteral("TELEPHONEFIXE"), 20);
-    s.Chaine(QStringLiteral("TELEPHONEPORTABLEINDICATIF"), 20);
-    s.Chaine(QStringLiteral("TELEPHONEPORTABLENUMERO"), 20);
+    const TypeColonnesAdresse adresse = DeclarerColonnesAdresse(s);
+    DeclarerColonnesTelephone(s);
     s.Chaine(QStringLiteral("NUMERONATIONAL"), 16);
     s.Date(QStringLiteral("NAISSANCEDATE"));
     TStructureChamp* lieuNaissance = s.Reference(QStringLiteral("NAISSANCEIDENTLIEU"), false);
@@ -302,9 +280,7 @@ bool TNetEleve::GetInfosStructure(TAssociationStringObject& AStructures, TStruct
     s.Booleen(QStringLiteral("DESTENVOIINFO"));
     TStructureChamp* proprietaire = s.Reference(QStringLiteral("IDENTPROPRIETAIRE"), false);
     s.CleEtrangere(QStringLiteral("FK_ETUDIANTCIVILITE"), civilite, QStringLiteral("TXiCivilite"));
-    s.CleEtrangere(QStringLiteral("FK_ETUDIANTLIEU"), lieu, QStringLiteral("TXiLieu"));
-    s.CleEtrangere(QStringLiteral("FK_ETUDIANTPAYS"), pays, QStringLiteral("TXiPays"));
-    s.CleEtrangere(QStringLiteral("FK_ETUDIANTPROVINCE"), province, QStringLiteral("TXiProvince"));
+    DeclarerClesAdresse(s, QStringLiteral("ETUDIANT"), adresse);
     s.CleEtrangere(QStringLiteral("FK_ETUDIANTNAISSANCELIEU"), lieuNaissance, QStringLiteral("TXiLieu"));
     s.CleEtrangere(QStringLiteral("FK_ETUDIANTNAISSANCEPAYS"), paysNaissance, QStringLiteral("TXiPays"));
     s.CleEtrangere(QStringLiteral("FK_ETUDIANTMODALITEADMISSION"), modalite, QStringLiteral("TXiModaliteAdmission"));
@@ -324,17 +300,8 @@ void TNetEleve::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, con
     champ("NOM")->SetValeur(ANet.Nom);
     champ("NOMJF")->SetValeur(ANet.NomJF);
     champ("PRENOM")->SetValeur(ANet.Prenom);
-    champ("ADRESSE1")->SetValeur(ANet.Adresse.Adresse1);
-    champ("ADRESSE2")->SetValeur(ANet.Adresse.Adresse2);
-    champ("ADRESSE3")->SetValeur(ANet.Adresse.Adresse3);
-    champ("ADRESSE4")->SetValeur(ANet.Adresse.Adresse4);
-    champ("CODEPOSTAL")->SetValeur(ANet.Adresse.CodePostal);
-    champ("IDENTLIEU")->SetValeur(ANet.Adresse.IdentLieu);
-    champ("IDENTPAYS")->SetValeur(ANet.Adresse.IdentPays);
-    champ("IDENTPROVINCE")->SetValeur(ANet.Adresse.IdentProvince);
-    champ("TELEPHONEFIXE")->SetValeur(ANet.Telephone.Fixe);
-    champ("TELEPHONEPORTABLEINDICATIF")->SetValeur(ANet.Telephone.Portable.Indicatif);
-    champ("TELEPHONEPORTABLENUMERO")->SetValeur(ANet.Telephone.Portable.Numero);
+    ValeursColonnesAdresse(AChamps, ANet.Adresse);
+    ValeursColonnesTelephone(AChamps, ANet.Telephone.Fixe, ANet.Telephone.Portable);
     champ("NUMERONATIONAL")->SetValeur(ANet.NumeroNational);
     champ("NAISSANCEDATE")->SetValeur(ANet.InfoNaissance.Date);
     champ("NAISSANCEIDENTLIEU")->SetValeur(ANet.InfoNaissance.IdentLieu);
@@ -383,8 +350,7 @@ void TNetEleve::SerialiserArticle(const TypeEleve& AXi, TypeNetEleve& ANet, IPtr
     ANet.MotDePasse = AXi.MotDePasse;
     ANet.AvecReceptionSMS = AXi.AvecReceptionSMS;
     ANet.DestinataireEnvoiInfo = AXi.DestinataireEnvoiInfo;
-    ANet.Telephone.Fixe = AXi.Telephone.Fixe;
-    ANet.Telephone.Portable = AXi.Telephone.Portable;
+    TelephoneToNetTelephone(AXi.Telephone, ANet.Telephone);
     ANet.IdentCivilite = NumeroEnIdent(TableCivilites(BaseXi()), AXi.NumeroCivilite, true, AErreur);
     ANet.IdentProprietaire =
         NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, AErreur);
@@ -423,7 +389,7 @@ void TNetEleveAvant8_0_0::DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet
     AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite =
         IdentEnNumero(TableCivilites(BaseXi()), ANet.IdentCivilite, false, AErreur, true, CiviliteVide(BaseXi()));
-    AXi.Telephone.Portable.Indicatif = IndicatifEleveLu(ANet.Indicatif.TexteStocke());
+    AXi.Telephone.Portable.Indicatif = IndicatifSansPlus(ANet.Indicatif.TexteStocke());
     AXi.Telephone.Portable.Numero = ANet.Numero.TexteStocke();
     AXi.AvecReceptionSMS = ANet.AvecReceptionSMS;
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);
@@ -435,7 +401,7 @@ void TNetEleveAvant7_0_5::DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet
     LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
     AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite = CiviliteVide(BaseXi());
-    AXi.Telephone.Portable.Indicatif = IndicatifEleveLu(ANet.Indicatif.TexteStocke());
+    AXi.Telephone.Portable.Indicatif = IndicatifSansPlus(ANet.Indicatif.TexteStocke());
     AXi.Telephone.Portable.Numero = ANet.Numero.TexteStocke();
     AXi.AvecReceptionSMS = ANet.AvecReceptionSMS;
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);

@@ -22,8 +22,8 @@
 
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
-#include "storage/personnes/AdresseNetHelper.h"
 #include "storage/base/ResumeLecture.h"
+#include "storage/personnes/SousEnregistrementsPersonneNet.h"
 #include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "domain/eleves/Eleve.h"
 #include "values/numerique/ChaineCourte.h"
@@ -33,14 +33,6 @@
 #include <algorithm>
 
 namespace orv {
-
-struct TypeNetTelephoneEleve
-{
-    QString Fixe;
-    TypeTelephonePortable Portable;
-
-    static const TTypeInfo* TypeInfo();
-};
 
 struct TypeNetInfoNaissance
 {
@@ -80,7 +72,7 @@ struct TypeNetEleve
     QString NomJF;
     QString Prenom;
     TypeNetAdresse Adresse;
-    TypeNetTelephoneEleve Telephone;
+    TypeNetTelephone Telephone;
     QString NumeroNational;
     TypeNetInfoNaissance InfoNaissance;
     TypeNetInfoAnnee InfoAnnee;
@@ -104,7 +96,7 @@ struct TypeNetEleveAvant_8_0_99
     QString NomJF;
     QString Prenom;
     TypeNetAdresse Adresse;
-    TypeNetTelephoneEleve Telephone;
+    TypeNetTelephone Telephone;
     QString NumeroNational;
     TypeNetInfoNaissance InfoNaissance;
     TypeNetInfoAnnee InfoAnnee;
@@ -128,7 +120,7 @@ struct TypeNetEleveAvant_8_0_5
     QString NomJF;
     QString Prenom;
     TypeNetAdresseAvant_8_0_5 Adresse;
-    TypeNetTelephoneEleve Telephone;
+    TypeNetTelephone Telephone;
     QString NumeroNational;
     TypeNetInfoNaissance InfoNaissance;
     TypeNetInfoAnnee InfoAnnee;
@@ -392,9 +384,6 @@ public:
     void DeserialiserArticle(const TypeNetEleveAvant_8_0_99& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
                              TypeNetCommande ACommande) override;
 };
-
-// The mobile country code of a student as read: without its leading "+".
-QString IndicatifEleveLu(const QString& AIndicatif);
 
 TypeEnregistrementNetXi EnregistrementEleve();
 

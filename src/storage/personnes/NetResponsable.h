@@ -6,8 +6,8 @@
 
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
-#include "storage/personnes/AdresseNetHelper.h"
 #include "storage/base/ResumeLecture.h"
+#include "storage/personnes/SousEnregistrementsPersonneNet.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/Responsable.h"
 

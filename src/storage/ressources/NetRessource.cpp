@@ -34,14 +34,6 @@ namespace orv {
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-const TTypeInfo* TypeNetTelephoneProfesseur::TypeInfo()
-{
-    static const TTypeInfo ti =
-        ORV_RECORD(TypeNetTelephoneProfesseur, 12, ORV_CHAMP(TypeNetTelephoneProfesseur, Fixe, TypeInfoString()),
-                   ORV_CHAMP(TypeNetTelephoneProfesseur, Portable, TypeTelephonePortable::TypeInfo()));
-    return &ti;
-}
-
 const TTypeInfo* TypeNetInfoNaissanceProfesseur::TypeInfo()
 {
     static const TTypeInfo ti =
@@ -69,7 +61,7 @@ const TTypeInfo* TypeNetRessource::TypeInfo()
         ORV_CHAMP(R, IdentStatut, TypeInfoCardinal()), ORV_CHAMP(R, MotDePasse, TypeInfoString()),
         ORV_CHAMP(R, Prenom, TypeInfoString()), ORV_CHAMP(R, Email, TypeInfoString()),
         ORV_CHAMP(R, NomJF, TypeInfoString()), ORV_CHAMP(R, Adresse, TypeNetAdresse::TypeInfo()),
-        ORV_CHAMP(R, Telephone, TypeNetTelephoneProfesseur::TypeInfo()),
+        ORV_CHAMP(R, Telephone, TypeNetTelephone::TypeInfo()),
         ORV_CHAMP(R, InfoNaissance, TypeNetInfoNaissanceProfesseur::TypeInfo()),
         ORV_CHAMP(R, IdentCalendrier, TypeInfoCardinal()), ORV_CHAMP(R, LiensSelonEleves, TypeInfoBoolean()),
         ORV_CHAMP(R, NombreSalles, TypeInfoCardinal()), ORV_CHAMP(R, Protection, TypeInfoCardinal()),
@@ -141,11 +133,6 @@ uint32_t StatutParDefaut(TBaseXi* ABaseXi)
     return t ? t->NumeroPourLeCoefficient(CoefficientStatutParDefaut) : 0;
 }
 
-QString IndicatifLu(const QString& AIndicatif)
-{
-    return AIndicatif.startsWith(QLatin1Char('+')) ? AIndicatif.mid(1) : AIndicatif;
-}
-
 bool EnConversionGrille(TNetXi& ATable)
 {
     return ATable.NetBaseXi() && ATable.NetBaseXi()->EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire);
@@ -178,9 +165,7 @@ void LireRessourceChampParChamp(TNetXi& ATable, const TypeNet& ANet, TypeRessour
         AXi.MotDePasse = ANet.MotDePasse;
         AXi.Email = ANet.Email;
         AXi.NomJF = ANet.NomJF;
-        AXi.Telephone.Fixe = ANet.Telephone.Fixe;
-        AXi.Telephone.Portable.Indicatif = IndicatifLu(ANet.Telephone.Portable.Indicatif);
-        AXi.Telephone.Portable.Numero = ANet.Telephone.Portable.Numero;
+        NetTelephoneToTelephone(ANet.Telephone, AXi.Telephone);
         AXi.InfoNaissance.Date = TDateTime(ANet.InfoNaissance.Date);
     }
     AXi.Code = ANet.Code;
@@ -265,15 +250,8 @@ bool TNetRessource::GetInfosStructure(TAssociationStringObject& AStructures, TSt
     s.Chaine(QStringLiteral("PRENOM"), 30);
     s.Chaine(QStringLiteral("EMAIL"), 60);
     s.Chaine(QStringLiteral("NOMJF"), 30);
-    for (const char* c : {"ADRESSE1", "ADRESSE2", "ADRESSE3", "ADRESSE4"})
-        s.Chaine(QString::fromLatin1(c), 60);
-    s.Chaine(QStringLiteral("CODEPOSTAL"), 5);
-    TStructureChamp* lieu = s.Reference(QStringLiteral("IDENTLIEU"), false);
-    TStructureChamp* pays = s.Reference(QStringLiteral("IDENTPAYS"), false);
-    TStructureChamp* province = s.Reference(QStringLiteral("IDENTPROVINCE"), false);
-    s.Chaine(QStringLiteral("TELEPHONEFIXE"), 20);
-    s.Chaine(QStringLiteral("TELEPHONEPORTABLEINDICATIF"), 20);
-    s.Chaine(QStringLiteral("TELEPHONEPORTABLENUMERO"), 20);
+    const TypeColonnesAdresse adresse = DeclarerColonnesAdresse(s);
+    DeclarerColonnesTelephone(s);
     s.Date(QStringLiteral("INFONAISSANCEDATE"));
     TStructureChamp* calendrier = s.Reference(QStringLiteral("IDENTCALENDRIER"), false);
     s.Booleen(QStringLiteral("LIENSSELONELEVES"));
@@ -289,9 +267,7 @@ bool TNetRessource::GetInfosStructure(TAssociationStringObject& AStructures, TSt
     s.Booleen(QStringLiteral("ACCESSIBLEALARESERVATION"));
     s.CleEtrangere(QStringLiteral("FK_RESSOURCECIVILITE"), civilite, QStringLiteral("TXiCivilite"));
     s.CleEtrangere(QStringLiteral("FK_RESSOURCESTATUT"), statut, QStringLiteral("TXiStatutProfesseur"));
-    s.CleEtrangere(QStringLiteral("FK_RESSOURCELIEU"), lieu, QStringLiteral("TXiLieu"));
-    s.CleEtrangere(QStringLiteral("FK_RESSOURCEPAYS"), pays, QStringLiteral("TXiPays"));
-    s.CleEtrangere(QStringLiteral("FK_RESSOURCEPROVINCE"), province, QStringLiteral("TXiProvince"));
+    DeclarerClesAdresse(s, QStringLiteral("RESSOURCE"), adresse);
     s.CleEtrangere(QStringLiteral("FK_RESSOURCECALENDRIER"), calendrier, QStringLiteral("TXiCalendrier"));
     s.CleEtrangere(QStringLiteral("FK_RESSOURCESITE"), site, QStringLiteral("TXiSite"));
     s.CleEtrangere(QStringLiteral("FK_RESSOURCEPROPRIETAIRE"), proprietaire, QStringLiteral("TXiCopieUtilisateur"));
@@ -334,17 +310,8 @@ void TNetRessource::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     champ("PRENOM")->SetValeur(ANet.Prenom);
     champ("EMAIL")->SetValeur(ANet.Email);
     champ("NOMJF")->SetValeur(ANet.NomJF);
-    champ("ADRESSE1")->SetValeur(ANet.Adresse.Adresse1);
-    champ("ADRESSE2")->SetValeur(ANet.Adresse.Adresse2);
-    champ("ADRESSE3")->SetValeur(ANet.Adresse.Adresse3);
-    champ("ADRESSE4")->SetValeur(ANet.Adresse.Adresse4);
-    champ("CODEPOSTAL")->SetValeur(ANet.Adresse.CodePostal);
-    champ("IDENTLIEU")->SetValeur(ANet.Adresse.IdentLieu);
-    champ("IDENTPAYS")->SetValeur(ANet.Adresse.IdentPays);
-    champ("IDENTPROVINCE")->SetValeur(ANet.Adresse.IdentProvince);
-    champ("TELEPHONEFIXE")->SetValeur(ANet.Telephone.Fixe);
-    champ("TELEPHONEPORTABLEINDICATIF")->SetValeur(ANet.Telephone.Portable.Indicatif);
-    champ("TELEPHONEPORTABLENUMERO")->SetValeur(ANet.Telephone.Portable.Numero);
+    ValeursColonnesAdresse(AChamps, ANet.Adresse);
+    ValeursColonnesTelephone(AChamps, ANet.Telephone.Fixe, ANet.Telephone.Portable);
     champ("INFONAISSANCEDATE")->SetValeur(ANet.InfoNaissance.Date);
     champ("IDENTCALENDRIER")->SetValeur(ANet.IdentCalendrier);
     champ("LIENSSELONELEVES")->SetValeur(ANet.LiensSelonEleves);
@@ -426,8 +393,7 @@ void TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource
         ANet.NomJF = AXi.NomJF;
         ANet.InfoNaissance.Date = AXi.InfoNaissance.Date.Valeur();
         TAdresseNetHelper::AdresseToNetAdresse(b, TableXi(), AXi.Adresse, ANet.Adresse, AErreur);
-        ANet.Telephone.Fixe = AXi.Telephone.Fixe;
-        ANet.Telephone.Portable = AXi.Telephone.Portable;
+        TelephoneToNetTelephone(AXi.Telephone, ANet.Telephone);
         ANet.JoursParAnMaximum = AXi.JoursParAnMaximum;
         ANet.JoursParSemaineMaximum = AXi.JoursParSemaineMaximum;
         ANet.DemiJoursParSemaineMaximum = AXi.DemiJoursParSemaineMaximum;
@@ -478,7 +444,7 @@ const TTypeInfo* TypeNetRessourceAvant8_0_0::TypeInfo()
         ORV_CHAMP(R, MotDePasse, TypeInfoString()), ORV_CHAMP(R, Prenom, TypeInfoString()),                       \
         ORV_CHAMP(R, Email, TypeInfoString()), ORV_CHAMP(R, NomJF, TypeInfoString()),                             \
         ORV_CHAMP(R, Adresse, TypeAdresse::TypeInfo()),                                                           \
-        ORV_CHAMP(R, Telephone, TypeNetTelephoneProfesseur::TypeInfo()),                                          \
+        ORV_CHAMP(R, Telephone, TypeNetTelephone::TypeInfo()),                                          \
         ORV_CHAMP(R, InfoNaissance, TypeNetInfoNaissanceProfesseur::TypeInfo()),                                  \
         ORV_CHAMP(R, IdentCalendrier, TypeInfoCardinal()), ORV_CHAMP(R, LiensSelonEleves, TypeInfoBoolean()),     \
         ORV_CHAMP(R, NombreSalles, TypeInfoCardinal()), ORV_CHAMP(R, Protection, TypeInfoCardinal()),             \
@@ -595,7 +561,7 @@ void LireRessourceBrute7(TNetXiOV& ATable, const TLecteurBrut& L, const TypePosi
         AXi.Adresse.Ville = IdentNetEnNumero(b->DonnerTable<TXiLieu>(), L.Cardinal(521), false, lue, AErreur, true, 0);
         AXi.Telephone.Fixe = L.Chaine<20>(P.Telephone);
         if (P.IndicatifEtNumero) {
-            AXi.Telephone.Portable.Indicatif = IndicatifLu(L.Chaine<20>(P.Telephone + 21));
+            AXi.Telephone.Portable.Indicatif = IndicatifSansPlus(L.Chaine<20>(P.Telephone + 21));
             AXi.Telephone.Portable.Numero = L.Chaine<20>(P.Telephone + 42);
         } else {
             AXi.Telephone.Portable.Indicatif = QStringLiteral("+33");

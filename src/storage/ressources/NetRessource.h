@@ -12,7 +12,7 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
-#include "storage/personnes/AdresseNetHelper.h"
+#include "storage/personnes/SousEnregistrementsPersonneNet.h"
 #include "domain/ressources/Ressource.h"
 #include "values/temps/Domaine.h"
 
@@ -23,14 +23,6 @@ namespace orv {
 
 class TNetBase;
 class TParametresTemps;
-
-struct TypeNetTelephoneProfesseur
-{
-    QString Fixe;
-    TypeTelephonePortable Portable;
-
-    static const TTypeInfo* TypeInfo();
-};
 
 struct TypeNetInfoNaissanceProfesseur
 {
@@ -72,7 +64,7 @@ struct TypeNetRessource
     QString Email;
     QString NomJF;
     TypeNetAdresse Adresse;
-    TypeNetTelephoneProfesseur Telephone;
+    TypeNetTelephone Telephone;
     TypeNetInfoNaissanceProfesseur InfoNaissance;
     uint32_t IdentCalendrier = 0;
     bool LiensSelonEleves = false;
@@ -197,7 +189,7 @@ struct TypeNetRessourceAvant_8_0_99
     QString Email;
     QString NomJF;
     TypeNetAdresse Adresse;
-    TypeNetTelephoneProfesseur Telephone;
+    TypeNetTelephone Telephone;
     TypeNetInfoNaissanceProfesseur InfoNaissance;
     uint32_t IdentCalendrier = 0;
     bool LiensSelonEleves = false;
@@ -248,7 +240,7 @@ struct TypeNetRessourceAvant_8_0_5
     QString Email;
     QString NomJF;
     TypeNetAdresseAvant_8_0_5 Adresse;
-    TypeNetTelephoneProfesseur Telephone;
+    TypeNetTelephone Telephone;
     TypeNetInfoNaissanceProfesseur InfoNaissance;
     uint32_t IdentCalendrier = 0;
     bool LiensSelonEleves = false;

@@ -55,6 +55,14 @@ int IndicePosition(TypePositionPlage APosition)
     return APosition == TypePositionPlage::H_Fin ? 1 : 0;
 }
 
+// The parameters of a command on one place: its position, its place and the new value.
+QList<IPtr<ICustomParametre>> ParametresPlace(TypePositionPlage APosition, uint32_t APlace,
+                                              const IPtr<ICustomParametre>& AValeur)
+{
+    return {TParametresBase::MakeCardinal(uint32_t(IndicePosition(APosition)), QStringLiteral("POS")),
+            TParametresBase::MakeCardinal(APlace, QStringLiteral("PLA")), AValeur};
+}
+
 } // namespace
 
 QString SeparateurHeureTraduit()
@@ -217,45 +225,24 @@ bool TParametresLibelleHeure::GetVisibleImpression(TypePositionPlage APosition, 
 
 void TParametresLibelleHeure::SetLibelleHeure(TypePositionPlage APosition, uint32_t APlace, const QString& AValeur)
 {
-    TypeInfosHeure& info = Info(APosition, APlace);
     const TypeChaineCourte6 nouveau(AValeur);
-    if (info.StrHeure == nouveau)
-        return;
-    CheckInitTransaction();
-    info.StrHeure = nouveau;
-    if (!GestionLocale())
-        NetModifier(cModifLibelle,
-                    {MakeCardinal(uint32_t(IndicePosition(APosition)), QStringLiteral("POS")),
-                     MakeCardinal(APlace, QStringLiteral("PLA")), MakeChaine(nouveau.TexteStocke(), QStringLiteral("H"))},
-                    false);
+    ModifierChamp(Info(APosition, APlace).StrHeure, nouveau, cModifLibelle, [&] {
+        return ParametresPlace(APosition, APlace, MakeChaine(nouveau.TexteStocke(), QStringLiteral("H")));
+    });
 }
 
 void TParametresLibelleHeure::SetVisibleEcran(TypePositionPlage APosition, uint32_t APlace, bool AValeur)
 {
-    TypeInfosHeure& info = Info(APosition, APlace);
-    if (info.VisibleEcran == AValeur)
-        return;
-    CheckInitTransaction();
-    info.VisibleEcran = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifVisibleEcran,
-                    {MakeCardinal(uint32_t(IndicePosition(APosition)), QStringLiteral("POS")),
-                     MakeCardinal(APlace, QStringLiteral("PLA")), MakeBoolean(AValeur, QStringLiteral("VE"))},
-                    false);
+    ModifierChamp(Info(APosition, APlace).VisibleEcran, AValeur, cModifVisibleEcran, [&] {
+        return ParametresPlace(APosition, APlace, MakeBoolean(AValeur, QStringLiteral("VE")));
+    });
 }
 
 void TParametresLibelleHeure::SetVisibleImpression(TypePositionPlage APosition, uint32_t APlace, bool AValeur)
 {
-    TypeInfosHeure& info = Info(APosition, APlace);
-    if (info.VisibleImpression == AValeur)
-        return;
-    CheckInitTransaction();
-    info.VisibleImpression = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifVisibleImpression,
-                    {MakeCardinal(uint32_t(IndicePosition(APosition)), QStringLiteral("POS")),
-                     MakeCardinal(APlace, QStringLiteral("PLA")), MakeBoolean(AValeur, QStringLiteral("VI"))},
-                    false);
+    ModifierChamp(Info(APosition, APlace).VisibleImpression, AValeur, cModifVisibleImpression, [&] {
+        return ParametresPlace(APosition, APlace, MakeBoolean(AValeur, QStringLiteral("VI")));
+    });
 }
 
 void TParametresLibelleHeure::RemplirLibelleHeures(uint32_t APlaceDebut, const QString& AStrHoraire)

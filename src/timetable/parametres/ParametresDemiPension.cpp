@@ -105,95 +105,62 @@ uint8_t TParametresDemiPension::GetPausePlace(int32_t APause) const
     return FPausePlace[IndicePause(APause)];
 }
 
-void TParametresDemiPension::SetCardinal(uint32_t& AChamp, uint32_t AValeur, int32_t AIdentifiantMethode)
-{
-    if (AChamp == AValeur)
-        return;
-    CheckInitTransaction();
-    AChamp = AValeur;
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, {MakeCardinal(AValeur, QString())}, false);
-}
-
-void TParametresDemiPension::SetBooleen(bool& AChamp, bool AValeur, int32_t AIdentifiantMethode)
-{
-    if (AChamp == AValeur)
-        return;
-    CheckInitTransaction();
-    AChamp = AValeur;
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, {MakeBoolean(AValeur, QString())}, false);
-}
-
 void TParametresDemiPension::SetActivation(bool AValeur)
 {
-    SetBooleen(FActivation, AValeur, cModifActivation);
+    ModifierChamp(FActivation, AValeur, cModifActivation);
 }
 void TParametresDemiPension::SetDebut(uint32_t AValeur)
 {
-    SetCardinal(FDebut, AValeur, cModifDebut);
+    ModifierChamp(FDebut, AValeur, cModifDebut);
 }
 void TParametresDemiPension::SetFin(uint32_t AValeur)
 {
-    SetCardinal(FFin, AValeur, cModifFin);
+    ModifierChamp(FFin, AValeur, cModifFin);
 }
 void TParametresDemiPension::SetDureeService(uint32_t AValeur)
 {
-    SetCardinal(FDuree, AValeur, cModifDureeService);
+    ModifierChamp(FDuree, AValeur, cModifDureeService);
 }
 void TParametresDemiPension::SetRegroupementAutourDP(bool AValeur)
 {
-    SetBooleen(FRegroupementAutourDP, AValeur, cModifRegroupementAutourDP);
+    ModifierChamp(FRegroupementAutourDP, AValeur, cModifRegroupementAutourDP);
 }
 void TParametresDemiPension::SetEspacementMinimumClasse(uint32_t AValeur)
 {
-    SetCardinal(FEspacementMinimumClasse, AValeur, cModifEspacementMinimumClasse);
+    ModifierChamp(FEspacementMinimumClasse, AValeur, cModifEspacementMinimumClasse);
 }
 void TParametresDemiPension::SetEspacementMinimumProfesseur(uint32_t AValeur)
 {
-    SetCardinal(FEspacementMinimumProfesseur, AValeur, cModifEspacementMinimumProfesseur);
+    ModifierChamp(FEspacementMinimumProfesseur, AValeur, cModifEspacementMinimumProfesseur);
 }
 void TParametresDemiPension::SetPlaceDemiJournee(uint32_t AValeur)
 {
-    SetCardinal(FPlaceDemiJournee, AValeur, cModifPlaceDemiJournee);
+    ModifierChamp(FPlaceDemiJournee, AValeur, cModifPlaceDemiJournee);
 }
 
 void TParametresDemiPension::SetGenresRessources(TypeGenresRessourcesEx AValeur)
 {
-    if (FGenresRessources == AValeur)
-        return;
-    CheckInitTransaction();
-    FGenresRessources = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifGenresRessources,
-                    {MakeCardinal(TMethodesGenresRessources::GenresRessourcesExEnCardinal(AValeur), QString())}, false);
+    ModifierChamp(FGenresRessources, AValeur, cModifGenresRessources, [&] {
+        return QList<IPtr<ICustomParametre>>{
+            MakeCardinal(TMethodesGenresRessources::GenresRessourcesExEnCardinal(AValeur), QString())};
+    });
 }
 
 void TParametresDemiPension::SetPauseActive(int32_t APause, bool AValeur)
 {
-    bool& champ = FPauseActive[IndicePause(APause)];
-    if (champ == AValeur)
-        return;
-    CheckInitTransaction();
-    champ = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifPauseActive,
-                    {MakeCardinal(uint32_t(APause), QStringLiteral("APause")), MakeBoolean(AValeur, QStringLiteral("AActive"))},
-                    false);
+    ModifierChamp(FPauseActive[IndicePause(APause)], AValeur, cModifPauseActive, [&] {
+        return QList<IPtr<ICustomParametre>>{MakeCardinal(uint32_t(APause), QStringLiteral("APause")),
+                                             MakeBoolean(AValeur, QStringLiteral("AActive"))};
+    });
 }
 
 void TParametresDemiPension::SetPausePlace(int32_t APause, uint32_t AValeur)
 {
-    uint8_t& champ = FPausePlace[IndicePause(APause)];
     const uint8_t octet = uint8_t(AValeur);
-    if (champ == octet)
-        return;
-    CheckInitTransaction();
-    champ = octet;
-    if (!GestionLocale())
-        NetModifier(cModifPausePlace,
-                    {MakeCardinal(uint32_t(APause), QStringLiteral("APause")), MakeCardinal(octet, QStringLiteral("APlace"))},
-                    false);
+    ModifierChamp(FPausePlace[IndicePause(APause)], octet, cModifPausePlace, [&] {
+        return QList<IPtr<ICustomParametre>>{MakeCardinal(uint32_t(APause), QStringLiteral("APause")),
+                                             MakeCardinal(octet, QStringLiteral("APlace"))};
+    });
 }
 
 void TParametresDemiPension::TraiterCommandeModification(int32_t AIdentifiantMethode,

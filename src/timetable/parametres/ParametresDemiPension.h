@@ -102,8 +102,6 @@ public:
     uint8_t FPausePlace[NombrePauses] = {};
 
 private:
-    void SetCardinal(uint32_t& AChamp, uint32_t AValeur, int32_t AIdentifiantMethode);
-    void SetBooleen(bool& AChamp, bool AValeur, int32_t AIdentifiantMethode);
     static int32_t IndicePause(int32_t APause);
 
     TParametresTemps* FParametresTemps;

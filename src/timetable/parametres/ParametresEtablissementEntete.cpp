@@ -85,21 +85,24 @@ void TParametresEtablissementEntete::LogoDepuisBMP(const QByteArray& AOctets)
 
 void TParametresEtablissementEntete::SetBitmapLogo(const QImage& AImage)
 {
-    // Backed up first, as every other change: a rollback gives the former logo back.
-    CheckInitTransaction();
-    if (AImage.isNull())
-        ChargerLogoParDefaut();
-    else
-        FBitmapLogo = AImage;
-    if (GestionLocale())
-        return;
-    std::unique_ptr<TFluxSerialisable> flux = Creer<TFluxSerialisable>();
-    const QByteArray octets = LogoEnBMP();
-    flux->Write(octets.constData(), octets.size());
-    IPtr<TParametreObject> valeur = CreerPartage<TParametreObject>();
-    valeur->SetValeur(flux.release());
-    valeur->SetLibererValeur(true);
-    NetModifier(cModifBitmapLogo, {IPtr<ICustomParametre>(valeur.get())}, false);
+    // Every call is a change, backed up as the others: a rollback gives the former logo back.
+    const auto stocker = [&] {
+        if (AImage.isNull())
+            ChargerLogoParDefaut();
+        else
+            FBitmapLogo = AImage;
+    };
+    // The command carries the stored picture as BMP bytes.
+    const auto parametres = [&] {
+        std::unique_ptr<TFluxSerialisable> flux = Creer<TFluxSerialisable>();
+        const QByteArray octets = LogoEnBMP();
+        flux->Write(octets.constData(), octets.size());
+        IPtr<TParametreObject> valeur = CreerPartage<TParametreObject>();
+        valeur->SetValeur(flux.release());
+        valeur->SetLibererValeur(true);
+        return QList<IPtr<ICustomParametre>>{IPtr<ICustomParametre>(valeur.get())};
+    };
+    Modifier(cModifBitmapLogo, stocker, parametres);
 }
 
 int32_t TParametresEtablissementEntete::IndiceLigne(int32_t ALigne)
@@ -117,96 +120,70 @@ int32_t TParametresEtablissementEntete::IndicePolice(int32_t APolice)
     return APolice - 1;
 }
 
-template <class T, class F>
-void TParametresEtablissementEntete::Changer(T& AChamp, const T& AValeur, int32_t AIdentifiantMethode, F AFabrique)
-{
-    if (AChamp == AValeur)
-        return;
-    CheckInitTransaction();
-    AChamp = AValeur;
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, {AFabrique(AValeur)}, false);
-}
-
 namespace {
-IPtr<ICustomParametre> BooleenEntete(bool AValeur)
+// Heights and styles are words sent as integers.
+QList<IPtr<ICustomParametre>> MotEntete(uint16_t AValeur)
 {
-    return TParametresBase::MakeBoolean(AValeur, QString());
-}
-IPtr<ICustomParametre> CardinalEntete(uint32_t AValeur)
-{
-    return TParametresBase::MakeCardinal(AValeur, QString());
-}
-IPtr<ICustomParametre> ChaineEntete(const QString& AValeur)
-{
-    return TParametresBase::MakeChaine(AValeur, QString());
-}
-IPtr<ICustomParametre> MotEntete(uint16_t AValeur)
-{
-    return TParametresBase::MakeInteger(int32_t(AValeur), QString());
-}
-IPtr<ICustomParametre> EntierEntete(int32_t AValeur)
-{
-    return TParametresBase::MakeInteger(AValeur, QString());
+    return {TParametresBase::MakeInteger(int32_t(AValeur), QString())};
 }
 } // namespace
 
 void TParametresEtablissementEntete::SetAfficherLeLogo(bool AValeur)
 {
-    Changer(FAfficherLeLogo, AValeur, cModifAfficherLeLogo, BooleenEntete);
+    ModifierChamp(FAfficherLeLogo, AValeur, cModifAfficherLeLogo);
 }
 void TParametresEtablissementEntete::SetTailleVerticale(uint32_t AValeur)
 {
-    Changer(FTailleVerticale, AValeur, cModifTailleVerticale, CardinalEntete);
+    ModifierChamp(FTailleVerticale, AValeur, cModifTailleVerticale);
 }
 void TParametresEtablissementEntete::SetTailleHorizontale(uint32_t AValeur)
 {
-    Changer(FTailleHorizontale, AValeur, cModifTailleHorizontale, CardinalEntete);
+    ModifierChamp(FTailleHorizontale, AValeur, cModifTailleHorizontale);
 }
 void TParametresEtablissementEntete::SetAfficherLeTexte(bool AValeur)
 {
-    Changer(FAfficherLeTexte, AValeur, cModifAfficherLeTexte, BooleenEntete);
+    ModifierChamp(FAfficherLeTexte, AValeur, cModifAfficherLeTexte);
 }
 void TParametresEtablissementEntete::SetProportions(bool AValeur)
 {
-    Changer(FProportions, AValeur, cModifProportions, BooleenEntete);
+    ModifierChamp(FProportions, AValeur, cModifProportions);
 }
 void TParametresEtablissementEntete::SetAffichageADroite(bool AValeur)
 {
-    Changer(FAffichageADroite, AValeur, cModifAffichageADroite, BooleenEntete);
+    ModifierChamp(FAffichageADroite, AValeur, cModifAffichageADroite);
 }
 void TParametresEtablissementEntete::SetAffichageCadre(bool AValeur)
 {
-    Changer(FAffichageCadre, AValeur, cModifAffichageCadre, BooleenEntete);
+    ModifierChamp(FAffichageCadre, AValeur, cModifAffichageCadre);
 }
 void TParametresEtablissementEntete::SetAlignementTexte(TypeAlignementTexte AValeur)
 {
-    Changer(FAlignementTexte, AValeur, cModifAlignementTexte,
-            [](TypeAlignementTexte a) { return CardinalEntete(uint32_t(a)); });
+    ModifierChamp(FAlignementTexte, AValeur, cModifAlignementTexte,
+                  [&] { return QList<IPtr<ICustomParametre>>{MakeCardinal(uint32_t(AValeur), QString())}; });
 }
 void TParametresEtablissementEntete::SetTexte(int32_t ALigne, const QString& AValeur)
 {
-    Changer(FTexte[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 3), ChaineEntete);
+    ModifierChamp(FTexte[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 3));
 }
 void TParametresEtablissementEntete::SetAutorisationTexte(int32_t ALigne, bool AValeur)
 {
-    Changer(FAutorisationTexte[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 4), BooleenEntete);
+    ModifierChamp(FAutorisationTexte[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 4));
 }
 void TParametresEtablissementEntete::SetPolice(int32_t APolice, const QString& AValeur)
 {
-    Changer(FPolice[IndicePolice(APolice)], AValeur, NumeroModifLigne(APolice, 5), ChaineEntete);
+    ModifierChamp(FPolice[IndicePolice(APolice)], AValeur, NumeroModifLigne(APolice, 5));
 }
 void TParametresEtablissementEntete::SetHeight(int32_t ALigne, uint16_t AValeur)
 {
-    Changer(FHeight[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 6), MotEntete);
+    ModifierChamp(FHeight[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 6), [&] { return MotEntete(AValeur); });
 }
 void TParametresEtablissementEntete::SetStyle(int32_t ALigne, uint16_t AValeur)
 {
-    Changer(FStyle[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 7), MotEntete);
+    ModifierChamp(FStyle[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 7), [&] { return MotEntete(AValeur); });
 }
 void TParametresEtablissementEntete::SetCouleur(int32_t ALigne, int32_t AValeur)
 {
-    Changer(FCouleur[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 8), EntierEntete);
+    ModifierChamp(FCouleur[IndiceLigne(ALigne)], AValeur, NumeroModifLigne(ALigne, 8));
 }
 
 QString TParametresEtablissementEntete::GetTexte(int32_t ALigne) const

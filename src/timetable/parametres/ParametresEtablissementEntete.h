@@ -134,8 +134,6 @@ public:
     int32_t FCouleur[NombreLignesEntete] = {};
 
 private:
-    template <class T, class F>
-    void Changer(T& AChamp, const T& AValeur, int32_t AIdentifiantMethode, F AFabrique);
     static int32_t IndiceLigne(int32_t ALigne);
     static int32_t IndicePolice(int32_t APolice);
 };

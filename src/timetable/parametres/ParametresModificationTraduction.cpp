@@ -19,13 +19,8 @@ void TParametresModificationTraduction::Initialiser()
 
 void TParametresModificationTraduction::SetAvecRemplacement(bool AValeur)
 {
-    if (FAvecRemplacement == AValeur)
-        return;
-    CheckInitTransaction();
-    FAvecRemplacement = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifAvecRemplacement, {MakeBoolean(AValeur, QString())}, false);
-    PublierApresModification(CleAvecRemplacement(), &FAvecRemplacement);
+    if (ModifierChamp(FAvecRemplacement, AValeur, cModifAvecRemplacement))
+        PublierApresModification(CleAvecRemplacement(), &FAvecRemplacement);
 }
 
 QString TParametresModificationTraduction::GetTraduction(const QString& AClef) const
@@ -34,27 +29,24 @@ QString TParametresModificationTraduction::GetTraduction(const QString& AClef) c
     return it == FTraductions->end() ? QString() : it->second;
 }
 
-void TParametresModificationTraduction::EnvoyerTraduction(const QString& AClef, const QString& ATraduction)
+QList<IPtr<ICustomParametre>> TParametresModificationTraduction::ParametresTraduction(const QString& AClef,
+                                                                                   const QString& ATraduction)
 {
-    if (!GestionLocale())
-        NetModifier(cModifTraduction,
-                    {MakeChaine(AClef, QStringLiteral("AClef")), MakeChaine(ATraduction, QStringLiteral("ATraduction"))},
-                    false);
+    return {MakeChaine(AClef, QStringLiteral("AClef")), MakeChaine(ATraduction, QStringLiteral("ATraduction"))};
 }
 
 void TParametresModificationTraduction::SetTraduction(const QString& AClef, const QString& ATraduction)
 {
     const auto it = FTraductions->find(AClef);
     if (!ATraduction.isEmpty()) {
-        if (it == FTraductions->end() || AnsiCompareStr(it->second, ATraduction) != 0) {
-            CheckInitTransaction();
-            (*FTraductions)[AClef] = ATraduction;
-            EnvoyerTraduction(AClef, ATraduction);
-        }
+        if (it == FTraductions->end() || AnsiCompareStr(it->second, ATraduction) != 0)
+            Modifier(
+                cModifTraduction, [&] { (*FTraductions)[AClef] = ATraduction; },
+                [&] { return ParametresTraduction(AClef, ATraduction); });
     } else if (it != FTraductions->end()) {
-        CheckInitTransaction();
-        FTraductions->erase(AClef);
-        EnvoyerTraduction(AClef, QString());
+        Modifier(
+            cModifTraduction, [&] { FTraductions->erase(AClef); },
+            [&] { return ParametresTraduction(AClef, QString()); });
     }
     PublierApresModification(CleTraduction(), FTraductions.get());
 }

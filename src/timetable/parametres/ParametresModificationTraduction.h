@@ -55,7 +55,8 @@ public:
     std::unique_ptr<TypeTraductions> FTraductions;
 
 private:
-    void EnvoyerTraduction(const QString& AClef, const QString& ATraduction);
+    // The command's parameters: the key and its text (empty for a removal).
+    static QList<IPtr<ICustomParametre>> ParametresTraduction(const QString& AClef, const QString& ATraduction);
 };
 
 } // namespace orv

@@ -340,104 +340,75 @@ const TParametresExportAutoICAL& TParametresParametresTaches::GetExportAutoICAL(
     return FExportAutoICAL[ASlot];
 }
 
-void TParametresParametresTaches::Envoyer(int32_t AIdentifiantMethode, const QList<IPtr<ICustomParametre>>& AValeurs)
-{
-    if (!GestionLocale())
-        NetModifier(AIdentifiantMethode, AValeurs, true);
-}
-
-namespace {
-// Compares, and when a field differs backs the block up, stores the record and sends the
-// changed values.
-template <class R, class FPreparer, class FEnvoyer>
-void ChangerEnregistrementTaches(R& AChamp, const R& AValeur, int32_t ASlot, FPreparer APreparer, FEnvoyer AEnvoyer)
+// Compares field by field: when one differs, the record is backed up, stored, and the changed
+// fields are sent, written to the base file at once (scheduled tasks read it from there).
+template <class R>
+void TParametresParametresTaches::ChangerTache(R& AChamp, const R& AValeur, int32_t ASlot, int32_t AIdentifiantMethode)
 {
     R nouveau = AValeur;
     TDifferencesTaches differences(ASlot);
     Parcourir(differences, AChamp, nouveau);
     if (differences.Valeurs.isEmpty())
         return;
-    APreparer();
-    AChamp = nouveau;
-    AEnvoyer(differences.Valeurs);
+    Modifier(AIdentifiantMethode, [&] { AChamp = nouveau; }, [&] { return differences.Valeurs; }, true);
 }
-} // namespace
-
-#define ORV_CHANGER_TACHE(Champ, Valeur, Slot, Methode)                                                 \
-    ChangerEnregistrementTaches(                                                                        \
-        Champ, Valeur, Slot, [this] { CheckInitTransaction(); },                                        \
-        [this](const QList<IPtr<ICustomParametre>>& AValeurs) { Envoyer(Methode, AValeurs); })
 
 void TParametresParametresTaches::SetExportationAutoLumerel(const TParametresExportAutoLumerel& AValeur)
 {
-    ORV_CHANGER_TACHE(FExportationAutoLumerel, AValeur, -1, cModifExportationAutoLumerel);
+    ChangerTache(FExportationAutoLumerel, AValeur, -1, cModifExportationAutoLumerel);
 }
 
 void TParametresParametresTaches::SetSauvegardeServeur(const TypeParametresSauvegarde& AValeur)
 {
-    ORV_CHANGER_TACHE(FSauvegardeServeur, AValeur, -1, cModifSauvegardeServeur);
+    ChangerTache(FSauvegardeServeur, AValeur, -1, cModifSauvegardeServeur);
 }
 
 void TParametresParametresTaches::SetArchivageServeur(const TypeParametresArchivage& AValeur)
 {
-    ORV_CHANGER_TACHE(FArchivageServeur, AValeur, -1, cModifArchivageServeur);
+    ChangerTache(FArchivageServeur, AValeur, -1, cModifArchivageServeur);
 }
 
 void TParametresParametresTaches::SetExportAutoSQL(const TParametresExportAutoSQL& AValeur)
 {
-    ORV_CHANGER_TACHE(FExportAutoSQL, AValeur, -1, cModifExportAutoSQL);
+    ChangerTache(FExportAutoSQL, AValeur, -1, cModifExportAutoSQL);
 }
 
 void TParametresParametresTaches::SetExportAutoASCII(int32_t ASlot, const TParametresExportAutoASCII& AValeur)
 {
     VerifierSlotTache(ASlot, NombreExportsAscii);
-    ORV_CHANGER_TACHE(FExportAutoASCII[ASlot], AValeur, ASlot, cModifExportAutoASCII);
+    ChangerTache(FExportAutoASCII[ASlot], AValeur, ASlot, cModifExportAutoASCII);
 }
 
 void TParametresParametresTaches::SetImportAutoASCII(int32_t ASlot, const TParametresImportAutoASCII& AValeur)
 {
     VerifierSlotTache(ASlot, NombreImportsAscii);
-    ORV_CHANGER_TACHE(FImportAutoASCII[ASlot], AValeur, ASlot, cModifImportAutoASCII);
+    ChangerTache(FImportAutoASCII[ASlot], AValeur, ASlot, cModifImportAutoASCII);
 }
 
 void TParametresParametresTaches::SetExportAutoICAL(int32_t ASlot, const TParametresExportAutoICAL& AValeur)
 {
     VerifierSlotTache(ASlot, NombreExportsICAL);
-    ORV_CHANGER_TACHE(FExportAutoICAL[ASlot], AValeur, ASlot, cModifExportAutoICAL);
+    ChangerTache(FExportAutoICAL[ASlot], AValeur, ASlot, cModifExportAutoICAL);
 }
-
-#undef ORV_CHANGER_TACHE
 
 void TParametresParametresTaches::SetSauvegardeAutomatiqueActive(bool AValeur)
 {
-    if (FSauvegardeAutomatique.Active == AValeur)
-        return;
-    CheckInitTransaction();
-    FSauvegardeAutomatique.Active = AValeur;
+    ModifierChamp(FSauvegardeAutomatique.Active, AValeur, cSansCommande);
 }
 
 void TParametresParametresTaches::SetSauvegardeAutomatiqueRepertoire(const QString& AValeur)
 {
-    if (FSauvegardeAutomatique.Repertoire == AValeur)
-        return;
-    CheckInitTransaction();
-    FSauvegardeAutomatique.Repertoire = AValeur;
+    ModifierChamp(FSauvegardeAutomatique.Repertoire, AValeur, cSansCommande);
 }
 
 void TParametresParametresTaches::SetSauvegardeAutomatiqueFrequence(uint32_t AValeur)
 {
-    if (FSauvegardeAutomatique.Frequence == AValeur)
-        return;
-    CheckInitTransaction();
-    FSauvegardeAutomatique.Frequence = AValeur;
+    ModifierChamp(FSauvegardeAutomatique.Frequence, AValeur, cSansCommande);
 }
 
 void TParametresParametresTaches::SetSauvegardeAutomatiqueDateProchaine(TDateTime AValeur)
 {
-    if (FSauvegardeAutomatique.DateProchaine.Valeur() == AValeur.Valeur())
-        return;
-    CheckInitTransaction();
-    FSauvegardeAutomatique.DateProchaine = AValeur;
+    ModifierChamp(FSauvegardeAutomatique.DateProchaine, AValeur, cSansCommande);
 }
 
 void TParametresParametresTaches::TraiterCommandeModification(int32_t AIdentifiantMethode,

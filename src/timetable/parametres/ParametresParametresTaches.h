@@ -199,7 +199,9 @@ public:
 
 private:
     TDateTime Maintenant() const;
-    void Envoyer(int32_t AIdentifiantMethode, const QList<IPtr<ICustomParametre>>& AValeurs);
+    // Changes one task record and sends its changed fields (defined where the fields are walked).
+    template <class R>
+    void ChangerTache(R& AChamp, const R& AValeur, int32_t ASlot, int32_t AIdentifiantMethode);
 
     TypeHorloge FHorloge;
 };

@@ -33,50 +33,32 @@ void TParametresSite::Initialiser()
 
 void TParametresSite::SetGenreActivation(TypeGenreActivation AValeur)
 {
-    if (FActivation == AValeur)
-        return;
-    CheckInitTransaction();
-    FActivation = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifGenreActivation, {MakeCardinal(uint32_t(AValeur), QString())}, false);
+    ModifierChamp(FActivation, AValeur, cModifGenreActivation,
+                  [&] { return QList<IPtr<ICustomParametre>>{MakeCardinal(uint32_t(AValeur), QString())}; });
 }
 
 void TParametresSite::SetPauseActivation(int32_t APause, bool AValeur)
 {
-    bool& champ = FPauseActivation[APause - 1];
-    if (champ == AValeur)
-        return;
-    CheckInitTransaction();
-    champ = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifPauseActivation,
-                    {MakeCardinal(uint32_t(APause), QStringLiteral("PAU")), MakeBoolean(AValeur, QStringLiteral("ACT"))},
-                    false);
+    ModifierChamp(FPauseActivation[APause - 1], AValeur, cModifPauseActivation, [&] {
+        return QList<IPtr<ICustomParametre>>{MakeCardinal(uint32_t(APause), QStringLiteral("PAU")),
+                                             MakeBoolean(AValeur, QStringLiteral("ACT"))};
+    });
 }
 
 void TParametresSite::SetPausePosition(int32_t APause, uint32_t AValeur)
 {
-    uint32_t& champ = FPausePosition[APause - 1];
-    if (champ == AValeur)
-        return;
-    CheckInitTransaction();
-    champ = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifPausePosition,
-                    {MakeCardinal(uint32_t(APause), QStringLiteral("PAU")), MakeCardinal(AValeur, QStringLiteral("POS"))},
-                    false);
+    ModifierChamp(FPausePosition[APause - 1], AValeur, cModifPausePosition, [&] {
+        return QList<IPtr<ICustomParametre>>{MakeCardinal(uint32_t(APause), QStringLiteral("PAU")),
+                                             MakeCardinal(AValeur, QStringLiteral("POS"))};
+    });
 }
 
 void TParametresSite::SetMaxChangements(uint32_t AGenre, uint32_t AValeur)
 {
-    uint32_t& champ = AGenre == 0 ? FMaxChangementProf : FMaxChangementEleves;
-    if (champ == AValeur)
-        return;
-    CheckInitTransaction();
-    champ = AValeur;
-    if (!GestionLocale())
-        NetModifier(cModifMaxChangements,
-                    {MakeCardinal(AGenre, QStringLiteral("GRES")), MakeCardinal(AValeur, QStringLiteral("MAX"))}, false);
+    ModifierChamp(AGenre == 0 ? FMaxChangementProf : FMaxChangementEleves, AValeur, cModifMaxChangements, [&] {
+        return QList<IPtr<ICustomParametre>>{MakeCardinal(AGenre, QStringLiteral("GRES")),
+                                             MakeCardinal(AValeur, QStringLiteral("MAX"))};
+    });
 }
 
 void TParametresSite::TraiterCommandeModification(int32_t AIdentifiantMethode,

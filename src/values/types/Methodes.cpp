@@ -68,10 +68,19 @@ QString TCustomMethodes::TracerDonnee(const QString& ALibelle, const QString& AV
     return r;
 }
 
-// --- simple types ----------------------------------------------------------------------------
+// --- the class over a traits record ----------------------------------------------------------
 
 template <class Traits>
-bool TMethodesSimples<Traits>::EstValeurNulle(const T& AValeur)
+void TMethodesType<Traits>::Vider(T& AValeur, bool ALiberer)
+{
+    if constexpr (requires { Traits::Vider(AValeur, ALiberer); })
+        Traits::Vider(AValeur, ALiberer);
+    else
+        TMethodes<T>::Vider(AValeur, ALiberer);
+}
+
+template <class Traits>
+bool TMethodesType<Traits>::EstValeurNulle(const T& AValeur)
 {
     if constexpr (requires { Traits::EstValeurNulle(AValeur); })
         return Traits::EstValeurNulle(AValeur);
@@ -80,39 +89,57 @@ bool TMethodesSimples<Traits>::EstValeurNulle(const T& AValeur)
 }
 
 template <class Traits>
-int32_t TMethodesSimples<Traits>::Comparer(const T& A, const T& B, int32_t AMode, TObject*)
+int32_t TMethodesType<Traits>::Comparer(const T& A, const T& B, int32_t AMode, TObject*)
 {
-    if constexpr (requires { Traits::Ordre(A, B); })
+    if constexpr (requires { Traits::Comparer(A, B, AMode); })
+        return Traits::Comparer(A, B, AMode);
+    else if constexpr (requires { Traits::Ordre(A, B); })
         return TCustomMethodes::AppliquerMode(Traits::Ordre(A, B), AMode);
     else
         return TCustomMethodes::AppliquerMode(Trois(A, B), AMode);
 }
 
 template <class Traits>
-QString TMethodesSimples<Traits>::Tracer(const T& AValeur, bool, TCustomTraceur* ATraceur)
+QString TMethodesType<Traits>::Tracer(const T& AValeur, bool AComplet, TCustomTraceur* ATraceur)
 {
-    return TCustomMethodes::TracerDonnee(NomMetaInfoFixe(Traits::Guid()), Traits::Texte(AValeur), ATraceur);
+    if constexpr (requires { Traits::Tracer(AValeur, AComplet, ATraceur); })
+        return Traits::Tracer(AValeur, AComplet, ATraceur);
+    else if constexpr (requires { Traits::Libelle(); })
+        return TCustomMethodes::TracerDonnee(Traits::Libelle(), Traits::Texte(AValeur), ATraceur);
+    else
+        return TCustomMethodes::TracerDonnee(NomMetaInfoFixe(Traits::Guid()), Traits::Texte(AValeur), ATraceur);
 }
 
 template <class Traits>
-void TMethodesSimples<Traits>::Serialiser(const T& AValeur, IFormatter* F, TypeClasseFormatSerialisation)
+void TMethodesType<Traits>::Serialiser(const T& AValeur, IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
-    Traits::Ecrire(F, AValeur);
+    if constexpr (requires { Traits::Ecrire(F, AValeur, AFormat); })
+        Traits::Ecrire(F, AValeur, AFormat);
+    else
+        Traits::Ecrire(F, AValeur);
 }
 
 template <class Traits>
-typename TMethodesSimples<Traits>::T TMethodesSimples<Traits>::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
+typename TMethodesType<Traits>::T TMethodesType<Traits>::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat)
 {
     T v = TMethodes<T>::ValeurVide();
-    Traits::Lire(F, v);
+    if constexpr (requires { Traits::Lire(F, v, AFormat); })
+        Traits::Lire(F, v, AFormat);
+    else
+        Traits::Lire(F, v);
     return v;
 }
 
 template <class Traits>
-IPtr<IMetaInfo> TMethodesSimples<Traits>::DeclarerMetaInfo()
+IPtr<IMetaInfo> TMethodesType<Traits>::DeclarerMetaInfo()
 {
-    return DeclarerMetaInfoFixe(Traits::Guid());
+    if constexpr (requires { Traits::DeclarerMetaInfo(); })
+        return Traits::DeclarerMetaInfo();
+    else
+        return DeclarerMetaInfoFixe(Traits::Guid());
 }
+
+// --- simple types ----------------------------------------------------------------------------
 
 const TGUID& TraitsBooleen::Guid() { return GuidMetaInfoBoolean; }
 QString TraitsBooleen::Texte(bool AValeur) { return AValeur ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
@@ -163,138 +190,109 @@ int32_t TraitsString::Ordre(const QString& A, const QString& B) { return TBaseCo
 void TraitsString::Ecrire(IFormatter* F, const QString& AValeur) { F->WriteString(AValeur); }
 void TraitsString::Lire(IFormatter* F, QString& AValeur) { F->ReadString(AValeur); }
 
-template class TMethodesSimples<TraitsBooleen>;
-template class TMethodesSimples<TraitsCardinal>;
-template class TMethodesSimples<TraitsInteger>;
-template class TMethodesSimples<TraitsInt64>;
-template class TMethodesSimples<TraitsSingle>;
-template class TMethodesSimples<TraitsReal>;
-template class TMethodesSimples<TraitsDateTime>;
-template class TMethodesSimples<TraitsString>;
+// --- references and compound values ----------------------------------------------------------
 
-// Class
-int32_t TMethodesClass::Comparer(TClasse A, TClasse B, int32_t AMode, TObject*)
+const TGUID& TraitsClass::Guid() { return GuidMetaInfoTClass; }
+int32_t TraitsClass::Ordre(TClasse A, TClasse B)
 {
-    return AppliquerMode(TBaseComparer::ComparerTextesLocale(A ? A->Nom() : QString(), B ? B->Nom() : QString(), false),
-                         AMode);
+    return TBaseComparer::ComparerTextesLocale(A ? A->Nom() : QString(), B ? B->Nom() : QString(), false);
 }
-QString TMethodesClass::Tracer(TClasse AValeur, bool, TCustomTraceur* ATraceur)
-{
-    return TracerDonnee(QStringLiteral("TClass"), AValeur ? AValeur->Nom() : QStringLiteral("nil"), ATraceur);
-}
-void TMethodesClass::Serialiser(TClasse AValeur, IFormatter* F, TypeClasseFormatSerialisation) { F->WriteTClass(AValeur); }
-TClasse TMethodesClass::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
-{
-    TClasse v = nullptr;
-    F->ReadTClass(v);
-    return v;
-}
-IPtr<IMetaInfo> TMethodesClass::DeclarerMetaInfo()
-{
-    return DeclarerMetaInfoFixe(GuidMetaInfoTClass);
-}
+QString TraitsClass::Texte(TClasse AValeur) { return AValeur ? AValeur->Nom() : QStringLiteral("nil"); }
+void TraitsClass::Ecrire(IFormatter* F, TClasse AValeur) { F->WriteTClass(AValeur); }
+void TraitsClass::Lire(IFormatter* F, TClasse& AValeur) { F->ReadTClass(AValeur); }
 
-// Interface
-int32_t TMethodesInterface::Comparer(const IPtr<IInterface>& A, const IPtr<IInterface>& B, int32_t AMode, TObject*)
+const TGUID& TraitsInterface::Guid() { return GuidMetaInfoIInterface; }
+int32_t TraitsInterface::Ordre(const IPtr<IInterface>& A, const IPtr<IInterface>& B)
 {
-    return AppliquerMode(Trois(reinterpret_cast<quintptr>(A.get()), reinterpret_cast<quintptr>(B.get())), AMode);
+    return Trois(reinterpret_cast<quintptr>(A.get()), reinterpret_cast<quintptr>(B.get()));
 }
-QString TMethodesInterface::Tracer(const IPtr<IInterface>& AValeur, bool AComplet, TCustomTraceur* ATraceur)
+QString TraitsInterface::Tracer(const IPtr<IInterface>& AValeur, bool AComplet, TCustomTraceur* ATraceur)
 {
     return TracerReference(QStringLiteral("IINTERFACE"), AValeur.get(), nullptr, AValeur.get(),
                            QStringLiteral("Interface non traçable"), AComplet, ATraceur);
 }
-void TMethodesInterface::Serialiser(const IPtr<IInterface>& AValeur, IFormatter* F, TypeClasseFormatSerialisation AFormat)
+void TraitsInterface::Ecrire(IFormatter* F, const IPtr<IInterface>& AValeur, TypeClasseFormatSerialisation AFormat)
 {
     F->SerialiserInterface(AValeur.get(), AFormat);
 }
-IPtr<IInterface> TMethodesInterface::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat)
+void TraitsInterface::Lire(IFormatter* F, IPtr<IInterface>& AValeur, TypeClasseFormatSerialisation AFormat)
 {
-    return F->DeserialiserInterface(AFormat);
-}
-IPtr<IMetaInfo> TMethodesInterface::DeclarerMetaInfo()
-{
-    return DeclarerMetaInfoFixe(GuidMetaInfoIInterface);
+    AValeur = F->DeserialiserInterface(AFormat);
 }
 
-// Object
-void TMethodesObject::Vider(TObject*& AValeur, bool ALiberer)
+IPtr<IMetaInfo> TraitsObject::DeclarerMetaInfo()
+{
+    return IPtr<IMetaInfo>(TSingletonMetaInfo::GetMetaInfoClasse(MetaClasseDe<TObject>()));
+}
+void TraitsObject::Vider(TObject*& AValeur, bool ALiberer)
 {
     TObject* o = std::exchange(AValeur, nullptr);
     if (ALiberer)
         delete o;
 }
-int32_t TMethodesObject::Comparer(TObject* A, TObject* B, int32_t AMode, TObject*)
+int32_t TraitsObject::Comparer(TObject* A, TObject* B, int32_t AMode)
 {
     return TCustomComparable::ComparerInstances(A, B, AMode);
 }
-QString TMethodesObject::Tracer(TObject* AValeur, bool AComplet, TCustomTraceur* ATraceur)
+QString TraitsObject::Tracer(TObject* AValeur, bool AComplet, TCustomTraceur* ATraceur)
 {
     return TracerReference(QStringLiteral("TOBJECT"), AValeur, AValeur, nullptr,
                            QStringLiteral("Objet non traçable"), AComplet, ATraceur);
 }
-void TMethodesObject::Serialiser(TObject* AValeur, IFormatter* F, TypeClasseFormatSerialisation AFormat)
+void TraitsObject::Ecrire(IFormatter* F, TObject* AValeur, TypeClasseFormatSerialisation AFormat)
 {
     F->SerialiserObjet(AValeur, AFormat);
 }
-TObject* TMethodesObject::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat)
+void TraitsObject::Lire(IFormatter* F, TObject*& AValeur, TypeClasseFormatSerialisation AFormat)
 {
     // The slot that receives it owns it as its LibererValeur / LibererElements flag says.
-    return F->DeserialiserObjet(AFormat).release();
-}
-IPtr<IMetaInfo> TMethodesObject::DeclarerMetaInfo()
-{
-    return IPtr<IMetaInfo>(TSingletonMetaInfo::GetMetaInfoClasse(MetaClasseDe<TObject>()));
+    AValeur = F->DeserialiserObjet(AFormat).release();
 }
 
-// Duree
-bool TMethodesDuree::EstValeurNulle(const TypeDuree& AValeur) { return std::isnan(AValeur.FValeur); }
-int32_t TMethodesDuree::Comparer(const TypeDuree& A, const TypeDuree& B, int32_t, TObject*)
+const TGUID& TraitsDuree::Guid() { return GuidMetaInfoTypeDuree; }
+bool TraitsDuree::EstValeurNulle(const TypeDuree& AValeur) { return std::isnan(AValeur.FValeur); }
+int32_t TraitsDuree::Comparer(const TypeDuree& A, const TypeDuree& B, int32_t)
 {
-    return AppliquerMode(TComparerDuree::ComparerDurees(A, B), 0);
+    return TCustomMethodes::AppliquerMode(TComparerDuree::ComparerDurees(A, B), 0);
 }
-QString TMethodesDuree::Tracer(const TypeDuree& AValeur, bool, TCustomTraceur* ATraceur)
+QString TraitsDuree::Texte(const TypeDuree& AValeur)
 {
     static const TFormateurDureePourDebogage formateur;
-    return TracerDonnee(QStringLiteral("TypeDuree"), formateur.DureeEnChaine(AValeur), ATraceur);
+    return formateur.DureeEnChaine(AValeur);
 }
-void TMethodesDuree::Serialiser(const TypeDuree& AValeur, IFormatter* F, TypeClasseFormatSerialisation)
-{
-    F->WriteDouble(AValeur.FValeur);
-}
-TypeDuree TMethodesDuree::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
+void TraitsDuree::Ecrire(IFormatter* F, const TypeDuree& AValeur) { F->WriteDouble(AValeur.FValeur); }
+void TraitsDuree::Lire(IFormatter* F, TypeDuree& AValeur)
 {
     double v = 0;
     F->ReadDouble(v);
-    return TypeDuree(v);
-}
-IPtr<IMetaInfo> TMethodesDuree::DeclarerMetaInfo()
-{
-    return DeclarerMetaInfoFixe(GuidMetaInfoTypeDuree);
+    AValeur = TypeDuree(v);
 }
 
-// Week sets
-int32_t TMethodesTypeDomaine::Comparer(const TypeDomaine& A, const TypeDomaine& B, int32_t AMode, TObject*)
+const TGUID& TraitsDomaine::Guid() { return GuidMetaInfoTypeDomaine; }
+int32_t TraitsDomaine::Comparer(const TypeDomaine& A, const TypeDomaine& B, int32_t AMode)
 {
     return -TMethodesInt64::Comparer(int64_t(A.FValeur), int64_t(B.FValeur), AMode);
 }
-QString TMethodesTypeDomaine::Tracer(const TypeDomaine& AValeur, bool, TCustomTraceur* ATraceur)
-{
-    return TracerDonnee(QStringLiteral("TypeDomaine"), AValeur.EnChaine(), ATraceur);
-}
-void TMethodesTypeDomaine::Serialiser(const TypeDomaine& AValeur, IFormatter* F, TypeClasseFormatSerialisation)
-{
-    F->WriteInt64(int64_t(AValeur.FValeur));
-}
-TypeDomaine TMethodesTypeDomaine::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
+void TraitsDomaine::Ecrire(IFormatter* F, const TypeDomaine& AValeur) { F->WriteInt64(int64_t(AValeur.FValeur)); }
+void TraitsDomaine::Lire(IFormatter* F, TypeDomaine& AValeur)
 {
     int64_t v = 0;
     F->ReadInt64(v);
-    return TypeDomaine(uint64_t(v));
+    AValeur = TypeDomaine(uint64_t(v));
 }
-IPtr<IMetaInfo> TMethodesTypeDomaine::DeclarerMetaInfo()
-{
-    return DeclarerMetaInfoFixe(GuidMetaInfoTypeDomaine);
-}
+
+template class TMethodesType<TraitsBooleen>;
+template class TMethodesType<TraitsCardinal>;
+template class TMethodesType<TraitsInteger>;
+template class TMethodesType<TraitsInt64>;
+template class TMethodesType<TraitsSingle>;
+template class TMethodesType<TraitsReal>;
+template class TMethodesType<TraitsDateTime>;
+template class TMethodesType<TraitsString>;
+template class TMethodesType<TraitsClass>;
+template class TMethodesType<TraitsInterface>;
+template class TMethodesType<TraitsObject>;
+template class TMethodesType<TraitsDuree>;
+template class TMethodesType<TraitsDomaine>;
 
 } // namespace orv

@@ -1,7 +1,7 @@
 #pragma once
 // The type-methods classes of the thirteen value types carried by typed parameters and typed
-// arrays (see CustomMethodes.h for what every member does): eight simple types over one
-// template, and the five whose values are references or compound values.
+// arrays (see CustomMethodes.h for what every member does): one class written over a traits
+// record per value type.
 
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"
@@ -10,16 +10,26 @@
 
 namespace orv {
 
-// The eight simple value types share one class written over a traits record. A record gives
-// the value type, the GUID of the type's fixed registry entry (whose name also labels the
-// type's trace, MetaInfoTypes.h), and how a value is traced, written and read; it may give its
-// own Ordre (three-way comparison, else < is used) and EstValeurNulle (else never null).
+// A traits record gives the value type and, for what it does not give, the class falls back on
+// the common case:
+//   Guid()                        the type's fixed registry entry, whose name also labels the
+//                                 type's trace (MetaInfoTypes.h); DeclarerMetaInfo() instead
+//                                 when the type has no fixed entry
+//   Texte(v)                      the traced value; Libelle() the label when it is not the
+//                                 entry's name; Tracer(v, complet, traceur) a trace of its own
+//   Ecrire(F, v), Lire(F, v)      the value written and read; with a third argument they also
+//                                 receive the serialisation format
+//   Ordre(A, B)                   three-way comparison, the mode applied after (else < is used);
+//                                 Comparer(A, B, mode) when the mode is applied otherwise
+//   EstValeurNulle(v)             else never null
+//   Vider(v, liberer)             else emptied to zero (TMethodes<T>)
 template <class Traits>
-class TMethodesSimples : public TMethodes<typename Traits::TypeValeur>
+class TMethodesType : public TMethodes<typename Traits::TypeValeur>
 {
 public:
     using T = typename Traits::TypeValeur;
 
+    static void Vider(T& AValeur, bool ALiberer);
     static bool EstValeurNulle(const T& AValeur);
     static int32_t Comparer(const T& A, const T& B, int32_t AMode, TObject* AParam = nullptr);
     static QString Tracer(const T& AValeur, bool AComplet, TCustomTraceur* ATraceur);
@@ -110,93 +120,103 @@ struct TraitsString
     static void Lire(IFormatter* F, QString& AValeur);
 };
 
-// Instantiated once, in Methodes.cpp.
-extern template class TMethodesSimples<TraitsBooleen>;
-extern template class TMethodesSimples<TraitsCardinal>;
-extern template class TMethodesSimples<TraitsInteger>;
-extern template class TMethodesSimples<TraitsInt64>;
-extern template class TMethodesSimples<TraitsSingle>;
-extern template class TMethodesSimples<TraitsReal>;
-extern template class TMethodesSimples<TraitsDateTime>;
-extern template class TMethodesSimples<TraitsString>;
-
-using TMethodesBooleen = TMethodesSimples<TraitsBooleen>;
-using TMethodesCardinal = TMethodesSimples<TraitsCardinal>;
-using TMethodesInteger = TMethodesSimples<TraitsInteger>;
-using TMethodesInt64 = TMethodesSimples<TraitsInt64>;
-using TMethodesSingle = TMethodesSimples<TraitsSingle>;
-using TMethodesReal = TMethodesSimples<TraitsReal>;
-using TMethodesDateTime = TMethodesSimples<TraitsDateTime>;
-using TMethodesString = TMethodesSimples<TraitsString>;
-
-class TMethodesClass : public TMethodes<TClasse>
+// Class references: null when missing; ordered by class name (a missing class first), traced
+// under "TClass" by name or "nil".
+struct TraitsClass
 {
-public:
+    using TypeValeur = TClasse;
+    static const TGUID& Guid();
     static bool EstValeurNulle(TClasse AValeur) { return AValeur == nullptr; }
-    // By class name; a missing class sorts first (callers pass two classes).
-    static int32_t Comparer(TClasse A, TClasse B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(TClasse AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(TClasse AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static TClasse Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static int32_t Ordre(TClasse A, TClasse B);
+    static QString Libelle() { return QStringLiteral("TClass"); }
+    static QString Texte(TClasse AValeur);
+    static void Ecrire(IFormatter* F, TClasse AValeur);
+    static void Lire(IFormatter* F, TClasse& AValeur);
 };
 
-class TMethodesInterface : public TMethodes<IPtr<IInterface>>
+// Interfaces: null when empty; ordered by address; traced as references.
+struct TraitsInterface
 {
-public:
-    static void Vider(IPtr<IInterface>& AValeur, bool) { AValeur.reset(); }
+    using TypeValeur = IPtr<IInterface>;
+    static const TGUID& Guid();
     static bool EstValeurNulle(const IPtr<IInterface>& AValeur) { return !AValeur; }
-    static int32_t Comparer(const IPtr<IInterface>& A, const IPtr<IInterface>& B, int32_t AMode,
-                            TObject* AParam = nullptr);
+    static int32_t Ordre(const IPtr<IInterface>& A, const IPtr<IInterface>& B);
     static QString Tracer(const IPtr<IInterface>& AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(const IPtr<IInterface>& AValeur, IFormatter* AFormatter,
-                           TypeClasseFormatSerialisation AFormat);
-    static IPtr<IInterface> Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static void Ecrire(IFormatter* F, const IPtr<IInterface>& AValeur, TypeClasseFormatSerialisation AFormat);
+    static void Lire(IFormatter* F, IPtr<IInterface>& AValeur, TypeClasseFormatSerialisation AFormat);
 };
 
-class TMethodesObject : public TMethodes<TObject*>
+// Objects: null when nil; compared as comparable instances (which apply the mode); traced as
+// references; registered as the class TObject.
+struct TraitsObject
 {
-public:
+    using TypeValeur = TObject*;
+    static IPtr<IMetaInfo> DeclarerMetaInfo();
     // With ALiberer the object is freed first (its owner's release: delete).
     static void Vider(TObject*& AValeur, bool ALiberer);
     static bool EstValeurNulle(TObject* AValeur) { return AValeur == nullptr; }
-    static int32_t Comparer(TObject* A, TObject* B, int32_t AMode, TObject* AParam = nullptr);
+    static int32_t Comparer(TObject* A, TObject* B, int32_t AMode);
     static QString Tracer(TObject* AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(TObject* AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+    static void Ecrire(IFormatter* F, TObject* AValeur, TypeClasseFormatSerialisation AFormat);
     // The object read, for a value slot: its owner is the one the slot's LibererValeur or
     // LibererElements flag names.
-    static TObject* Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static void Lire(IFormatter* F, TObject*& AValeur, TypeClasseFormatSerialisation AFormat);
 };
 
-class TMethodesDuree : public TMethodes<TypeDuree>
+// Durations: null when NaN; the comparison of durations, which ignores the mode; travel as a
+// double.
+struct TraitsDuree
 {
-public:
-    static void Vider(TypeDuree& AValeur, bool) { AValeur = TypeDuree(0.0); }
+    using TypeValeur = TypeDuree;
+    static const TGUID& Guid();
     static bool EstValeurNulle(const TypeDuree& AValeur);
-    // The comparison of durations; AMode is not used.
-    static int32_t Comparer(const TypeDuree& A, const TypeDuree& B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(const TypeDuree& AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(const TypeDuree& AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static TypeDuree Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static int32_t Comparer(const TypeDuree& A, const TypeDuree& B, int32_t AMode);
+    static QString Texte(const TypeDuree& AValeur);
+    static void Ecrire(IFormatter* F, const TypeDuree& AValeur);
+    static void Lire(IFormatter* F, TypeDuree& AValeur);
 };
 
-// Week sets.
-class TMethodesTypeDomaine : public TMethodes<TypeDomaine>
+// Week sets: null when no week 1..52 is present; the raw 64-bit images compared as Int64 with the
+// mode, then reversed (with a mode other than 1 the set with the greater image comes first);
+// travel as an Int64.
+struct TraitsDomaine
 {
-public:
-    static void Vider(TypeDomaine& AValeur, bool) { AValeur = DomaineVide; }
-    // No week 1..52 present.
+    using TypeValeur = TypeDomaine;
+    static const TGUID& Guid();
     static bool EstValeurNulle(const TypeDomaine& AValeur) { return AValeur.EstVide(); }
-    // The raw 64-bit images compared as Int64 with AMode, then reversed: with a mode other than 1
-    // the set with the greater image comes first.
-    static int32_t Comparer(const TypeDomaine& A, const TypeDomaine& B, int32_t AMode, TObject* AParam = nullptr);
-    static QString Tracer(const TypeDomaine& AValeur, bool AComplet, TCustomTraceur* ATraceur);
-    static void Serialiser(const TypeDomaine& AValeur, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static TypeDomaine Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
-    static IPtr<IMetaInfo> DeclarerMetaInfo();
+    static int32_t Comparer(const TypeDomaine& A, const TypeDomaine& B, int32_t AMode);
+    static QString Texte(const TypeDomaine& AValeur) { return AValeur.EnChaine(); }
+    static void Ecrire(IFormatter* F, const TypeDomaine& AValeur);
+    static void Lire(IFormatter* F, TypeDomaine& AValeur);
 };
+
+// Instantiated once, in Methodes.cpp.
+extern template class TMethodesType<TraitsBooleen>;
+extern template class TMethodesType<TraitsCardinal>;
+extern template class TMethodesType<TraitsInteger>;
+extern template class TMethodesType<TraitsInt64>;
+extern template class TMethodesType<TraitsSingle>;
+extern template class TMethodesType<TraitsReal>;
+extern template class TMethodesType<TraitsDateTime>;
+extern template class TMethodesType<TraitsString>;
+extern template class TMethodesType<TraitsClass>;
+extern template class TMethodesType<TraitsInterface>;
+extern template class TMethodesType<TraitsObject>;
+extern template class TMethodesType<TraitsDuree>;
+extern template class TMethodesType<TraitsDomaine>;
+
+using TMethodesBooleen = TMethodesType<TraitsBooleen>;
+using TMethodesCardinal = TMethodesType<TraitsCardinal>;
+using TMethodesInteger = TMethodesType<TraitsInteger>;
+using TMethodesInt64 = TMethodesType<TraitsInt64>;
+using TMethodesSingle = TMethodesType<TraitsSingle>;
+using TMethodesReal = TMethodesType<TraitsReal>;
+using TMethodesDateTime = TMethodesType<TraitsDateTime>;
+using TMethodesString = TMethodesType<TraitsString>;
+using TMethodesClass = TMethodesType<TraitsClass>;
+using TMethodesInterface = TMethodesType<TraitsInterface>;
+using TMethodesObject = TMethodesType<TraitsObject>;
+using TMethodesDuree = TMethodesType<TraitsDuree>;
+using TMethodesTypeDomaine = TMethodesType<TraitsDomaine>;
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #pragma once
 // TParametresBase: a block of named settings stored in a base. A setter of a descendant follows
-// one protocol:
+// one protocol (the domain's blocks have it written once, TParametresBaseOV::ModifierChamp):
 //
 //   void TParametresTemps::SetDuree(int32_t AValeur)
 //   {
