@@ -1,5 +1,6 @@
 #include "data/basexi/BaseEssaiXi.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "data/xi/OutilsTestXi.h"
 
 #include <gtest/gtest.h>
