@@ -5,8 +5,8 @@
 //
 // A calendar divides the school year into five periods (P1 … P5); classes, TD parts and options
 // name one each. The look-ups put the calendar cursor back unless they say they position it;
-// the wrappers never raise (a failure of the service gives false). Used from the user-interface
-// thread only.
+// the wrappers never raise (a failure of the service gives false).
+// Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"

@@ -4,7 +4,8 @@
 // civilities and their in-use test are in business/textes/Civilites.h.
 //
 // The wrappers take the service from the open base's service list at each call and never raise:
-// a failure gives false. Used from the user-interface thread only.
+// a failure gives false.
+// Threads: the user-interface thread only.
 //
 //   if (CreerCivilite(TypeChaineCourte<5>(u"Dr"_s))) ...   // the civility table is on it
 

@@ -10,7 +10,8 @@
 // weeks, weighted by its two weightings.
 //
 // Process-wide state (the table and the list of cumulated families), reset with the base's
-// globals; used from the user-interface thread only.
+// globals.
+// Threads: the user-interface thread only.
 
 #include "business/cumuls/ValeurMensuelle.h"
 #include "domain/ressources/ValeurHebdomadaire.h"

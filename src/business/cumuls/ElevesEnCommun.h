@@ -6,7 +6,8 @@
 // he stays in the first part, the second, or both.
 //
 // The tables exist while a detection or its dialog runs (process-wide; none otherwise). Each
-// keeps a current row, as the dialog's cursors. Used from the user-interface thread only.
+// keeps a current row, as the dialog's cursors.
+// Threads: the user-interface thread only.
 
 #include <QString>
 

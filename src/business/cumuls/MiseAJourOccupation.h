@@ -9,8 +9,8 @@
 // all marked resources at once. The set of marked resources is sorted and holds each resource
 // once.
 //
-// Process-wide state (the update record and its set), reset with the base's globals; used from
-// the user-interface thread only.
+// Process-wide state (the update record and its set), reset with the base's globals.
+// Threads: the user-interface thread only.
 
 #include "values/conteneurs/TypeTableauIndices.h"
 #include "values/temps/Domaine.h"

@@ -4,7 +4,7 @@
 // of every occupancy figure. The users layer keeps them with the user's preferences and copies
 // them here when a user connects or changes them; until then they hold a new user's values.
 //
-// Process-wide, reset with the base's globals; used from the user-interface thread only.
+// Threads: process-wide, the user-interface thread only; reset with the base's globals.
 
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"

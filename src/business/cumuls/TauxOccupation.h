@@ -7,7 +7,8 @@
 //
 // Times of the grid are counted in places; values are exchanged in minutes (a place lasts
 // 60 / PlacesParHeure minutes). The counts read the user's settings (ParametresOccupation) and
-// are not re-entrant. Used from the user-interface thread only.
+// are not re-entrant.
+// Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
 

@@ -4,7 +4,7 @@
 // the monthly follow-up of teaching services. TFixedArrayOfValeurMensuelleOV fills one from a
 // course's weeks and day of the grid.
 //
-// A plain value: copied with its owner, used from one thread at a time.
+// Threads: a plain value, copied with its owner, used from one thread at a time.
 
 #include "domain/temps/JourOV.h"
 #include "platform/rtl/DateTime.h"

@@ -5,7 +5,8 @@
 //
 //   if (TDocumentJoint::IlYAUnDocumentJointDeProfesseurEtNom(prof, nom)) refuser();
 //
-// A holder of class operations. Used from the user-interface thread only.
+// A holder of class operations.
+// Threads: the user-interface thread only.
 
 #include <QString>
 

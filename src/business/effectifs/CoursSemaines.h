@@ -6,7 +6,7 @@
 //
 // Operations of TCours (a holder of class operations reopened by each library that adds some):
 // those on a course given by number position the course cursor on it for the time of the call.
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
 

@@ -15,7 +15,7 @@
 // A group's head-count is the sum of its components' (the group rule); a group reaching itself
 // through other groups counts each component once.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "data/xi/XiType.h"
 #include "platform/rtl/DateTime.h"

@@ -14,7 +14,8 @@
 //   int32_t v = e.ValeurDeLaPlace(place, semaine, ponderations, duree);  // -32767..32767
 //
 // An occupation running past the last place of the week (after a change of grid or an import)
-// is cut at the end of the week. Used from the user-interface thread only.
+// is cut at the end of the week.
+// Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "domain/enums/Enumerations.h"

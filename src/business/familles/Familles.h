@@ -7,7 +7,8 @@
 // Families of a kind are those whose Genres hold the kind; they are visited in name order
 // unless said otherwise. The operations that move a cursor for their own needs put it back,
 // except those that say they position a table. The wrappers never raise: a failure of the
-// service gives false. Used from the user-interface thread only.
+// service gives false.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

@@ -7,8 +7,8 @@
 //   s->AjouterUnArticleALaRubrique(rubrique, article);
 //   EnsembleCardinal articles = s->GetArticlesSelectionnesDeRubrique(rubrique);
 //
-// A rubric is present only once something was added under it; reading never adds one. Counted;
-// used from the user-interface thread only.
+// A rubric is present only once something was added under it; reading never adds one.
+// Threads: counted, and used from the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -6,8 +6,8 @@
 // a day of the week is one, and how many working days holidays take.
 //
 // Weeks: week w starts on the grid's first date + 7 × (w − 1); days of the week are numbered
-// 1 (Monday) to 7. Week sets are walked by their set bits. Used from the user-interface thread
-// only.
+// 1 (Monday) to 7. Week sets are walked by their set bits.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/matieres/JourFerie.h"

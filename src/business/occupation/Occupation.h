@@ -17,7 +17,7 @@
 // 1 to 52 the weeks. The process keeps one current yearly grid (GrilleAnnuelleCourante), empty
 // at start, filled by RemplirGrilleAnnuelleRessourceCourante and read right after.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"

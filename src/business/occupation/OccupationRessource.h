@@ -11,7 +11,7 @@
 // of grid or an import are clipped). The current resource is the resource table's current
 // article; cursors moved for the computation are put back.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/occupation/Occupation.h"
 #include "business/parcours/DelegueParcours.h"

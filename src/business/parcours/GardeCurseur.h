@@ -7,8 +7,8 @@
 //   TGardeCurseur garde{base->XiRessource()->_Courant(), base->XiRelationCours()->_Courant()};
 //   base->XiRessource()->_Courant()->Acceder(n);   // moved for the time of the scope
 //
-// Cursors are restored in the reverse order of their saving. Used from the user-interface
-// thread only.
+// Cursors are restored in the reverse order of their saving.
+// Threads: the user-interface thread only.
 
 #include <cstdint>
 #include <initializer_list>

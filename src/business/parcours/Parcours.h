@@ -22,7 +22,7 @@
 // resource take such a run as one relation whose weeks are the run's union (unless told not to
 // group); the walks over the resources of a course visit the run once, on its last relation.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

@@ -8,7 +8,8 @@
 //   TPartition::CouleursPartitionsDeClasse(classe);
 //
 // The partition table keeps its articles by class and name, so the options partition comes first
-// among a class's. User-interface thread only.
+// among a class's.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "core/objet/DictionnaireExtensions.h"

@@ -12,8 +12,8 @@
 //   NumerosSeancesContenu(n);   // "1, 2", "3", "4 - 6"
 //
 // Queries read the open base and put back the cursors they move unless said otherwise. A wrapper
-// takes its service from the open base at each call and answers false instead of raising. Used
-// from the user-interface thread only.
+// takes its service from the open base at each call and answers false instead of raising.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 

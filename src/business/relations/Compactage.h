@@ -2,7 +2,8 @@
 // The compacting lock: a process-wide counter (not stored in the base) that suspends the
 // compacting of courses while it is held. Callers take it before an operation during which
 // courses must not be compacted and give it back after; giving it back more often than it was
-// taken leaves it at 0. Touched on the user-interface thread only: a plain counter.
+// taken leaves it at 0.
+// Threads: the user-interface thread only (a plain counter).
 
 #include <cstdint>
 

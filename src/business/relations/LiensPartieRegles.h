@@ -5,7 +5,8 @@
 // group of a room, the resource itself otherwise). Lists of numbers are vectors, emptied first
 // where the caller gives them.
 //
-// A holder of class operations, never instantiated. Used from the user-interface thread only.
+// A holder of class operations, never instantiated.
+// Threads: the user-interface thread only.
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,8 @@
 //   3  one line chosen by its 0-based number (the whole text when there is no such line);
 //   any other value: the text as stored.
 // Operations on the current course or grouping read the cursor; those given a number put the
-// cursors they move back. Used from the user-interface thread only.
+// cursors they move back.
+// Threads: the user-interface thread only.
 
 #include <QString>
 

@@ -6,7 +6,8 @@
 // only a user can be an owner.
 //
 // The current course or resource is the one under its cursor; forms given a number put the
-// cursor back. Used from the user-interface thread only.
+// cursor back.
+// Threads: the user-interface thread only.
 
 #include "domain/cours/Administre.h"
 #include "values/temps/Domaine.h"

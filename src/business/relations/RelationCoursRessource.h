@@ -6,7 +6,8 @@
 // its related resources), the weekly use of a room, counts of a course's resources, and the
 // comparison of two courses before they are merged or synchronised.
 //
-// Cursors moved are put back unless said. Used from the user-interface thread only.
+// Cursors moved are put back unless said.
+// Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
 

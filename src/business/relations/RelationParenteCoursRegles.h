@@ -5,7 +5,8 @@
 // unless an operation says otherwise. Changes are written straight into the in-memory course
 // table (the potential weeks of a mobile course's children through the client-server change).
 //
-// A holder of class operations, never instantiated. Used from the user-interface thread only.
+// A holder of class operations, never instantiated.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "values/temps/Domaine.h"

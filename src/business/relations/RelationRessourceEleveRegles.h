@@ -8,8 +8,8 @@
 // moves are put back unless it says otherwise. The walks gather their records before the first
 // call, put the cursors on each record and stop when the callback answers true, returning its
 // last answer. A class, part or student met through several periods is visited once, on its
-// first record, by the walks over classes, parts and students. Used from the user-interface
-// thread only.
+// first record, by the walks over classes, parts and students.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

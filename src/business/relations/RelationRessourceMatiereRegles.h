@@ -6,7 +6,8 @@
 //
 // Cursors an operation moves are put back unless it says otherwise. The walks gather their
 // records before the first call, put the cursors on each record and stop when the callback
-// answers true, returning its last answer. Used from the user-interface thread only.
+// answers true, returning its last answer.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

@@ -7,7 +7,8 @@
 //
 // Cursors an operation moves are put back unless it says otherwise. Lists are vectors (sorted
 // sets ascending without repeats where said). A holder of class operations, never
-// instantiated. Used from the user-interface thread only.
+// instantiated.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

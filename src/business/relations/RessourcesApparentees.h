@@ -5,7 +5,7 @@
 // walk a resource and its related resources, each once.
 //
 // Lives with the business rules because the resource rules call it.
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 

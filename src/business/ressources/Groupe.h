@@ -1,7 +1,8 @@
 #pragma once
 // Groups: a group (genre Groupe) gathers classes, TD parts and options through resource
 // relations from the group to each member. TGroupe is a holder of class operations (a
-// namespace). Used from the user-interface thread only.
+// namespace).
+// Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
 

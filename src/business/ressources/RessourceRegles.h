@@ -7,7 +7,8 @@
 // TRessource is a holder of class operations (a namespace reopened by the libraries that add
 // operations); the other routines belong to the same layer. They read the open base of rank 0
 // (BaseOVCourante raises when none is open); every cursor an operation moves for its own needs is
-// put back unless it says otherwise. Used from the user-interface thread only.
+// put back unless it says otherwise.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

@@ -5,7 +5,8 @@
 //
 // TSalle is a holder of class operations (a namespace); the room-group routines read the
 // current articles of the resource and course tables. Cursors moved for a computation are put
-// back. Used from the user-interface thread only.
+// back.
+// Threads: the user-interface thread only.
 
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"

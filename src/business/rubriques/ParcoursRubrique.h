@@ -6,7 +6,7 @@
 // resource walk is visited once, the resource cursor stands on each resource during its call and
 // is put back, a callback answering true stops the walk, and a callback may start another walk.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include <cstdint>
 #include <functional>

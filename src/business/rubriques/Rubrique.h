@@ -3,7 +3,7 @@
 // resource that takes part in several of the courses shown becomes one rubric whose weeks and
 // counts are merged (TListeRubriques). The course-sheet model fills and reads them.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
 #include "values/numerique/BitSet.h"

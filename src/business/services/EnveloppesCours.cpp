@@ -144,7 +144,7 @@ void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATablea
         TContexteAppel c{&cours, &ATableauCoursDest};
         c.Services = ABase.ListeProxies();
         if (!c.Services)
-            throw EInvalidOperation(acces::MsgAucuneBaseOuverte());
+            enveloppes::LeverAucuneBaseOuverte();
         (void)Appeler(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
     } catch (...) {
         ATableauCoursDest = cours;

@@ -11,7 +11,7 @@
 // An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
 // a result wrapper answers true. A partial success (some courses refused) is no failure of the
 // wrapper: the array family reports it in its count, the result family in its answer.
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
 

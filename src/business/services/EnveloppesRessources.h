@@ -13,7 +13,8 @@
 //   counts        the three counts of an availability change, all 0 after a failure
 //
 // A current-resource form takes no resource number: it uses the current article of the resource
-// table. Used from the user-interface thread only.
+// table.
+// Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
 #include "business/services/ServicesRessources.h"

@@ -14,7 +14,7 @@
 // Travel durations: n > 0 minutes, 0 none, -1 / -2 / -N not before the next day, the day after
 // next, N days; the three reserved values not before the next week, fortnight, month.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/sql/Couleur.h"

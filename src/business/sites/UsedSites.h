@@ -8,7 +8,8 @@
 //   uint32_t site; TypeDomaine d; bool coherent;
 //   bool unSeul = u.GetNumeroSite(site, d, coherent);
 //
-// Sites are kept in ascending number. Used from the user-interface thread only.
+// Sites are kept in ascending number.
+// Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
 

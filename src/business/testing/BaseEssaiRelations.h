@@ -20,7 +20,8 @@
 //   TBaseXiOV& b = *f.Base;
 //   ListerCoursDeRessourceSurDomaine(f.Durand, false, false, false, 0, false, DomainePlein);
 //
-// Tests may add articles through the helpers below. Used from one thread.
+// Tests may add articles through the helpers below.
+// Threads: one thread, the test's.
 
 #include "core/objet/IPtr.h"
 #include "domain/enums/Enumerations.h"

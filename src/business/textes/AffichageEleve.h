@@ -5,7 +5,8 @@
 //
 // Each text exists on the current student (the student cursor's article) and for a student
 // given by number; a number that is not a student gives the empty text, and the cursor stays
-// where it stood. Used from the user-interface thread only.
+// where it stood.
+// Threads: the user-interface thread only.
 //
 //   QString t;
 //   NomPrenomEleve(numero, t);   // "Durand Léa", or "Durand" without a first name

@@ -4,8 +4,8 @@
 // use (so that its deletion can be refused) and the walk of the teachers of a civility.
 //
 // Each text exists on the current article of its table and for an article given by number; a
-// number that is not in its table gives the empty text. Cursors moved are put back. Used from
-// the user-interface thread only.
+// number that is not in its table gives the empty text. Cursors moved are put back.
+// Threads: the user-interface thread only.
 //
 //   QString nom;
 //   NomCivilite(numero, nom);

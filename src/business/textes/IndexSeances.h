@@ -10,7 +10,8 @@
 //   uint32_t n = index.GetDatesEtNbrSeances(cours, semaine, debut, fin, numero);
 //
 // It answers as TCours::GetDatesEtNbrSeances does on the base as it stood when it was built;
-// build it again after a change. Reads the open base; user-interface thread only.
+// build it again after a change. Reads the open base.
+// Threads: the user-interface thread only.
 
 #include "business/textes/SeancesCours.h"
 

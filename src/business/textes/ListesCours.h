@@ -10,7 +10,7 @@
 //
 // Lists of courses are TypeTableauIndices (ascending sets, unless an operation says it keeps an
 // order). Reads the open base and changes nothing; every cursor moved is put back unless said.
-// User-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"

@@ -9,7 +9,8 @@
 //   TColor c = TCours::GetCouleur(cours, ACP_Matiere, semaines);
 //
 // A course given by number must be a live course: the plain read of the table raises otherwise.
-// Reads the open base and changes nothing; user-interface thread only.
+// Reads the open base and changes nothing.
+// Threads: the user-interface thread only.
 
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"

@@ -11,7 +11,8 @@
 //
 // A list of lessons is two parallel lists: the courses and the weeks. The three service lists
 // gather weeks 1 to 52 only; the lessons of one course go up to week 55. Reads the open base and
-// changes nothing; user-interface thread only.
+// changes nothing.
+// Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"

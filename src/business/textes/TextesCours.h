@@ -10,7 +10,8 @@
 // given by number put the course cursor back. What the users layer gives (the user's sort
 // fields of rooms, the wording of a user operation) comes through ITextesCoursUtilisateur,
 // registered in the process registry of extensions; without it rooms keep the query's order
-// and operations have no wording. User-interface thread only.
+// and operations have no wording.
+// Threads: the user-interface thread only.
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/IPtr.h"

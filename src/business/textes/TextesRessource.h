@@ -3,7 +3,8 @@
 // identifiers, names, phones, codes and head-counts, on the current resource of the resource
 // table or for a resource given by number (the cursor stays where it stood; an unknown number
 // gives the empty text). "Trimmed" means without leading and trailing characters of code 32 or
-// below. User-interface thread only.
+// below.
+// Threads: the user-interface thread only.
 //
 //   QString t = TelephonePortableComplet(prof, true, true);   // "(+33) 612345678 - <SMS text>"
 

@@ -7,7 +7,7 @@
 //   TParametreVoeuxEtIndispo p;                       // GRDisponibilite, not modified
 //   p.SetGenreAffectationDispo(TypeGenreDisponibilite::GRVoeu);   // FSontModifies
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/IPtr.h"

@@ -13,9 +13,9 @@
 // members' weeks before that test. A course's records cover every week, and a table of courses
 // always reports the whole year as its weeks.
 //
-// Holds references to tables and queries of the open base, which it does not own. Used from the
-// user-interface thread only. Installed behind IVoeuxEtIndispo (timetable/requetes) by the
-// module initialiser.
+// Holds references to tables and queries of the open base, which it does not own. Installed
+// behind IVoeuxEtIndispo (timetable/requetes) by the module initialiser.
+// Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/ressources/GenreDisponibilite.h"

@@ -1,9 +1,16 @@
 #include "data/acces/Enveloppes.h"
 
+#include "data/acces/Messages.h"
 #include "data/xi/XiClientServeur.h"
+#include "platform/rtl/Exception.h"
 #include "values/conteneurs/EnsembleString.h"
 
 namespace orv::enveloppes {
+
+void LeverAucuneBaseOuverte()
+{
+    throw EInvalidOperation(acces::MsgAucuneBaseOuverte());
+}
 
 bool RendreCourant(const QString& ANomTable, uint32_t ANumero)
 {

@@ -15,7 +15,6 @@
 
 #include "core/serialisation/Resultat.h"
 #include "data/acces/BaseOuverte.h"
-#include "data/acces/Messages.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -32,13 +31,17 @@ namespace orv::enveloppes {
 // The option the wrappers give to operations on arrays.
 inline constexpr TypeOptionOperationTableau KOptionTableau = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
+// Raises EInvalidOperation: no base is open. Out of line, so that its text stays in the
+// library's source.
+[[noreturn]] void LeverAucuneBaseOuverte();
+
 // The service I of the open base; raises when no base is open.
 template <class I>
 IPtr<I> ServiceOuvert()
 {
     TBaseXi* base = BaseXiOV();
     if (!base)
-        throw EInvalidOperation(acces::MsgAucuneBaseOuverte());
+        LeverAucuneBaseOuverte();
     return DonnerServiceOV<I>(base->ListeProxies());
 }
 

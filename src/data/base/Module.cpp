@@ -13,6 +13,7 @@
 #include "data/fichier/Module.h"
 #include "data/reseau/Module.h"
 #include "data/sql/Module.h"
+#include "values/types/ParametresBase.h"
 
 namespace orv {
 

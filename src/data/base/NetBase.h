@@ -18,6 +18,11 @@
 // A base whose journal of commands could not be written (an append or its flush failed) stays
 // open with its changes in memory: it appends nothing more, reports itself modified, and the next
 // whole save (EcrireBase) writes everything and clears that state.
+//
+// Threads: the database object belongs to the thread of its in-memory base (the user-interface
+// thread for the open bases) and takes no lock; its states, its files, its data items and its
+// service lists are plain members. Its files are shared with other processes through the
+// file locks of their opening modes, never with other threads of this one.
 
 #include "core/objet/MulticastEvent.h"
 #include "core/objet/TypeProduitSarvex.h"
@@ -26,6 +31,7 @@
 #include "core/serialisation/NetFormatter.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/base/CycleNetBase.h"
+#include "data/base/DeclarationsNetBase.h"
 #include "data/base/NetFichier.h"
 #include "data/reseau/SessionDeTravail.h"
 
@@ -187,9 +193,7 @@ public:
     // Declares a stored table of class AClasseNetXi over the in-memory table of class
     // AClasseTableXi; none when the base's version is older than the table's (the table then
     // only numbers idents) or no stored class is given.
-    using TFabriqueNetXi = std::unique_ptr<TNetXi> (*)(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
-                                                       uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
-                                                       TXiClientServeur_* AXi, TBaseXi* ABaseXi);
+    using TFabriqueNetXi = orv::TFabriqueNetXi;
     TNetXi* AjouterNetXi(TFabriqueNetXi AClasseNetXi, TClasse AClasseTableXi, const QString& ANomNetXi,
                          const QString& ASuffixe, uint32_t ANoVersion, uint32_t ANoSousVersion, uint32_t ANoRelease,
                          uint32_t ANoSousRelease);

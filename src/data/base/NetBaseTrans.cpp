@@ -9,6 +9,7 @@
 #include "data/base/NetParametresBase.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "data/reseau/NotifiantReseau.h"
 #include "platform/rtl/Format.h"
 

@@ -8,6 +8,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "platform/rtl/Format.h"
 
 namespace orv {

@@ -4,6 +4,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
+#include "data/basexi/PublisherBaseXi.h"
 
 namespace orv {
 

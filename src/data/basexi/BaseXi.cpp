@@ -1,6 +1,7 @@
 #include "data/basexi/BaseXi.h"
 
 #include "data/basexi/Messages.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "platform/rtl/Exception.h"
 #include "values/types/ParametresBase.h"
 

@@ -15,11 +15,15 @@
 //       void InstancierTables() override { FMatieres = AjouterTable(std::make_unique<TXiMatiere>()); }
 //   };
 //   std::unique_ptr<TBaseEssai> b = TBaseXi::CreerBase<TBaseEssai>(0);
+//
+// Threads: a base and everything it owns (tables, blocks, queries, publisher, transactions)
+// belong to the thread that made it (the user-interface thread for the open bases); nothing is
+// locked, and lookups change it too (TableDeriveeDe caches what it found). The tables follow
+// the same rule (Xi.h).
 
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/Erreur.h"
 #include "data/basexi/GestionnaireArticlesInitiaux.h"
-#include "data/basexi/PublisherBaseXi.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
 #include "data/xi/XiClientServeur.h"
@@ -35,6 +39,8 @@ namespace orv {
 
 class TListeProxiesServicesInvocables;
 class TParametresBase;
+// The base's publisher (data/basexi/PublisherBaseXi.h), for those who subscribe or publish.
+class TPublisherBaseXi;
 
 // Base classes of the query objects of a base; the base owns them.
 class TRequetesXi : public TObjetInterfacable

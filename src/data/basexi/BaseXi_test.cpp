@@ -1,6 +1,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
 #include "data/testing/OutilsXiEssai.h"
+#include "data/basexi/PublisherBaseXi.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,11 @@
 //   INetBase* n = DonnerNetBase(0);      // created by the default instantiator if needed
 //   TBaseXi* b = DonnerBaseXiCourante(); // the base of the current rank
 //   LibererNetBase(0);
+//
+// Threads: the list, its bases and its publisher belong to the user-interface thread, which
+// opens and frees bases; nothing is locked. Only the rank of the current base
+// (DefinirRangBaseCourante, RangBaseCourante) may be read and set from any thread (an atomic
+// value); the base it names still belongs to the user-interface thread.
 
 #include "core/objet/ClasseFinalisable.h"
 #include "core/trace/Publisher.h"

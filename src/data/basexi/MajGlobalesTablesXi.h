@@ -13,6 +13,9 @@
 //
 // MettreAJourGlobales(rank, base) gives every variable its table of that base (none when the
 // base is none); a rank beyond an array is left alone.
+//
+// Threads: the variables are plain pointers, set and read on the user-interface thread, which
+// opens and frees the bases.
 
 #include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"

@@ -11,6 +11,9 @@
 // A rollback publishes, once per table it restored, the table-level notice ("XICS", class name)
 // with the generic operation, no article and no argument: its subscribers reload what they
 // derive from that table.
+//
+// Threads: the publisher belongs to the thread of its base, as its subscribers do; it
+// publishes on the thread that changes the table and takes no lock.
 
 #include "core/trace/PublisherStd.h"
 #include "values/types/ParametresBase.h"

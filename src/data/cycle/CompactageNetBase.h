@@ -10,8 +10,8 @@
 // order, then the file that the command-line option "DllVedeVudu" names, which must be a file
 // of that folder too (any other is refused and journalled). Without a library that handles the
 // file's version, Compacter raises EExceptionAbandonLecture with the cause CommandeSurConversion;
-// on Linux no conversion library exists, so that is the normal outcome. Used from the thread
-// that opens the base (the user-interface thread).
+// on Linux no conversion library exists, so that is the normal outcome.
+// Threads: the thread that opens the base (the user-interface thread).
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/base/CycleNetBase.h"

@@ -11,7 +11,7 @@
 //
 // An archive not finished (Terminer not called, or failed) leaves no file. Names relative to
 // the base directory never climb above it: an entry outside it is named by its file name.
-// One archive is written by one thread at a time.
+// Threads: one archive is written by one thread at a time.
 
 #include "core/serialisation/CompresseurZip.h"
 #include "platform/rtl/Statut.h"

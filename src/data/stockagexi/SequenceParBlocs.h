@@ -11,8 +11,8 @@
 // values filled in random order costs a bisection per insertion instead of moving half the
 // array each time. Reading a position descends the tree (and remembers the last run touched,
 // so walks in order are cheap); a search in a sorted sequence bisects the runs, then the run
-// found (PremiereNonAvant, LowerBound). Reads update that remembered run: a sequence, like the
-// table that holds it, belongs to one thread at a time, reads included.
+// found (PremiereNonAvant, LowerBound), and reads update that remembered run.
+// Threads: like its table, a sequence belongs to one thread at a time, reads included.
 
 #include <algorithm>
 #include <cstdint>

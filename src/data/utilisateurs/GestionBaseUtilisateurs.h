@@ -10,8 +10,8 @@
 //   if (!g->OuvrirOuCreerFichier(true)) ...   // the message was shown
 //
 // A file that another instance writes is opened read-only when the users base allows it; such a
-// base is never written (EnregistrerSiModifiable answers that it was not saved). Used from the
-// user-interface thread only.
+// base is never written (EnregistrerSiModifiable answers that it was not saved).
+// Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/base/CycleNetBase.h"

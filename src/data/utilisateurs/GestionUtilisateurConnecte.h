@@ -8,7 +8,7 @@
 //   uint8_t cause = 0; uint32_t numero = 0;
 //   if (!u->VerifierUtilisateurPourConnexion(login, motDePasse, cause, numero)) ...   // 3, 4
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"

@@ -8,7 +8,7 @@
 //   DefinirFabriqueInfosDynamiques({[] { return IPtr<IGestionInfosDynamiques>(...); },
 //                                   [] { return TInfosDynamiques::LireStatut(); }});
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
 #include "core/objet/IPtr.h"

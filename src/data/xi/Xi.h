@@ -15,6 +15,12 @@
 //
 // The typed tables over a record type (XiType.h) are what code normally uses; this class is
 // their untyped base.
+//
+// Threads: a table belongs to the thread of its base (the user-interface thread for the open
+// bases) and takes no lock. Even its const reads are not to be shared between threads: the
+// field catalogue is built at its first request, and the sets of holes and index keys remember
+// the last block they reached. Only the result of the last cursor access (ResultatDernierAcces)
+// is kept per thread.
 
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/xi/AllocateursXi.h"

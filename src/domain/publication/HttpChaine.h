@@ -12,7 +12,7 @@
 // Readers of single values never raise: a text they cannot read gives 0, false, left alignment,
 // the empty set, the zero date, or for a colour the default colour (the unreadable text is
 // logged under "orv.publication", so that one damaged setting does not stop the publishing).
-// Class functions only, usable from any thread.
+// Threads: class functions only, usable from any thread.
 
 #include "data/sql/Couleur.h"
 #include "domain/publication/TypesHttp.h"

@@ -3,6 +3,7 @@
 // changes published through the base's publisher.
 
 #include "data/testing/BaseXiEssai.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "data/xi/ExceptionsXi.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"

@@ -10,8 +10,8 @@
 //                                 true, true, false, sites);
 //
 // The layouts are computed from the font metrics first (Disposition…), then painted; the
-// painter's brush and pen are put back. Reads the open base and its sites object; used from the
-// user-interface thread only.
+// painter's brush and pen are put back. Reads the open base and its sites object.
+// Threads: the user-interface thread only.
 
 #include "presentation/affichage/ElementBande.h"
 #include "timetable/visu/NomEtCouleur.h"

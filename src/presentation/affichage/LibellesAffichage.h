@@ -18,7 +18,8 @@
 //   rooms        all   Code LibelleLong Nom Site                        one of the same four
 //   cursus, modules  list  Code Nom                                     Code or Nom
 //
-// The functions work on the record they are given; used from the user-interface thread only.
+// The functions work on the record they are given.
+// Threads: the user-interface thread only.
 
 #include "data/sql/Couleur.h"
 #include "timetable/visu/NomEtCouleur.h"

@@ -11,7 +11,8 @@
 // DemanderConfirmationAvecCase reads entry 1).
 //
 // The connected user's settings these boxes read and write are process-wide values here until
-// the users layer keeps them; they are reset with the base's globals. User-interface thread only.
+// the users layer keeps them; they are reset with the base's globals.
+// Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
 

@@ -10,7 +10,7 @@
 // container out again, then calls InitialiserObjetDomaine once (no potential, week editing on,
 // value editing off, white selection). Screens call InitialiserRangDomaine then
 // InitialiserObjetDomaine with the same flag, so that the rows of the table exist in the panel.
-// Process-wide state, user-interface thread only; reset with the base's globals.
+// Threads: process-wide state, the user-interface thread only; reset with the base's globals.
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // display format and the in-place edit of a weighting's value from the weighting list.
 //
 // A weighting's Valeur is the worth of one hour of course in tenths of a second: 36000 is a
-// coefficient of 1. The wrappers never raise (a failure of the service gives false). Used from
-// the user-interface thread only.
+// coefficient of 1. The wrappers never raise (a failure of the service gives false).
+// Threads: the user-interface thread only.
 
 #include <QString>
 

@@ -11,7 +11,8 @@
 //
 // Process-wide state (a holder with its table, the 101 controls, a rebuilding flag), reset with
 // the base's globals; requests made before the holder exists, or for rows above 100, are
-// ignored. User-interface thread only.
+// ignored.
+// Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"

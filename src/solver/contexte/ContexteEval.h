@@ -12,7 +12,7 @@
 //   TContexteEvalCours c(std::move(master), cours, duree);
 //   c.CreerCousinages();     // once the families have asked for their dependencies
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "solver/contexte/AllocateurObjets.h"
 #include "solver/contexte/ContexteMaster.h"

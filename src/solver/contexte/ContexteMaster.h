@@ -10,7 +10,8 @@
 //   TypeNumerosEtDomaines p = m->GetPlacements(coursCopie, DomainePlein, np);   // none, np full
 //
 // Places of the week are numbered day × places per day + place of the day; the number of places
-// of the week marks a course that is not placed. Used from the user-interface thread only.
+// of the week marks a course that is not placed.
+// Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "solver/grille/Grille.h"

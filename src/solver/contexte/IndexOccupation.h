@@ -15,7 +15,7 @@
 //   if (const TOccupationRessource* o = index.Ressource(prof))
 //       for (const TypeRelationIndexee& r : o->Relations()) ...
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "values/temps/Domaine.h"

@@ -12,7 +12,7 @@
 // - urgency: the first fourteen complete families, course spacing and breaks (no place value,
 //   TD superposition, yearly presence or days-worked family).
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "solver/evaluation/Evaluation.h"

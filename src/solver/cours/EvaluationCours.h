@@ -18,7 +18,7 @@
 // stands when the evaluation is made: never from whatever another evaluation set. Each place's
 // estimate row is computed once per evaluation.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "solver/evaluation/Evaluation.h"
 #include "solver/grille/TablesParPlace.h"

@@ -12,8 +12,8 @@
 //   EvaluerMeilleurePlace(cours, semaines, &valeurs, false, 0, ponderations, r);
 //   if (PlacementAcceptable(r, semaines, false)) ... r.MeilleurePlace, r.MeilleurDomaine
 //
-// The courses are read in the open base (BaseOVCourante). Used from the user-interface thread
-// only.
+// The courses are read in the open base (BaseOVCourante).
+// Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "solver/valeurs/DiagnosticPlace.h"

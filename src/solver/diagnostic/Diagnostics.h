@@ -17,7 +17,7 @@
 // number counts as 0). A resource's diagnosis is allocated at its first diagnosis; adding
 // never allocates afterwards.
 //
-// Used from the user-interface thread only; two readers must not interleave on one object.
+// Threads: the user-interface thread only; two readers must not interleave on one object.
 
 #include "solver/diagnostic/Diagnostic.h"
 

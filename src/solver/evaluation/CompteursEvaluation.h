@@ -7,7 +7,7 @@
 //   ... evaluate ...
 //   const TCompteursEvaluation& c = CompteursEvaluation();   // c.Evaluations, c.PlacesDiagnostiquees
 //
-// Process-wide, touched from the user-interface thread only; tests that read them reset them
+// Threads: process-wide, the user-interface thread only; tests that read them reset them
 // first.
 
 #include <cstdint>

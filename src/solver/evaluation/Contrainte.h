@@ -12,7 +12,7 @@
 //   class TMaContrainte : public TContrainteCousins { ... ContribuerCousinageFixe(...) override; };
 //   class TMaFamille : public TMetaContrainte { TypeListeContraintes GenererContraintes(...) const override; };
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "solver/contexte/ContexteEval.h"
 #include "solver/valeurs/DiagnosticPlace.h"

@@ -15,7 +15,8 @@
 //   TypeDomaine semaines = e->MeilleurDomaine(coord, DomainePlein, false, impossibles);
 //
 // The caller owns the evaluation, which owns its context, which owns its master context unless
-// detached. Used from the user-interface thread only.
+// detached.
+// Threads: the user-interface thread only.
 
 #include "solver/evaluation/Contrainte.h"
 

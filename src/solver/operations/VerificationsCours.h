@@ -14,7 +14,7 @@
 // user's right to modify courses (the users layer) and the place evaluation of a course (the
 // course evaluation driver). Without the right's registration no change is allowed (16); without
 // the evaluation a placed course cannot grow (its reachable duration is its duration).
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/IPtr.h"

@@ -10,7 +10,8 @@
 //   if (AnalyserEchecCours(cours)) ... // RaisonEchec and NumeroRessourceEchec are set
 //
 // A course with no potential week among the processing weeks is not analysable: the answer is
-// false and the search decides. Used from the user-interface thread only.
+// false and the search decides.
+// Threads: the user-interface thread only.
 
 #include <cstdint>
 

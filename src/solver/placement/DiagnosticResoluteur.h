@@ -11,7 +11,7 @@
 //   evaluation.GetDiagnosticPlace(coord, d, false);
 //   if (!d.PlacePossible() && d.PlaceResoluble()) genants = d.GetGenantsAResoudre();
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "solver/valeurs/DiagnosticPlace.h"
 

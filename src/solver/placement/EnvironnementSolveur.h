@@ -13,7 +13,7 @@
 //   DonnerEnvironnementSolveur().DomaineTraitement();
 //   DefinirEnvironnementSolveur(nullptr);              // back to the default object
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "domain/enums/Enumerations.h"

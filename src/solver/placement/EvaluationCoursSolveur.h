@@ -9,7 +9,7 @@
 //   DefinirEvaluationCoursSolveur(&monEvaluation);
 //   TypeNumerosEtDomaines g = DonnerGenantsDirects(cours, semaines, place);
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"

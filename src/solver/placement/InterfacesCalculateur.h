@@ -4,7 +4,8 @@
 // window (IProgressionOptimiseur), the solver window of the resolution of failures
 // (IProgressionSolutionneur, loads in weeks × places) and the automatic placement
 // (IProgressionCalculCours). The windows implement them; the solver holds them as counted
-// references for the time of one operation. Used from the user-interface thread only.
+// references for the time of one operation.
+// Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
 

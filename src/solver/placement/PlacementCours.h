@@ -13,7 +13,8 @@
 // PoserCours answers the course given when nothing could be written (blockers that may not be
 // taken off, weeks outside the course's potential weeks): a caller that must know whether the
 // course was placed asks CoursPoseSurSemaines. The course table is changed directly, inside the
-// caller's transaction. Used from the user-interface thread only.
+// caller's transaction.
+// Threads: the user-interface thread only.
 
 #include "domain/enums/EnsembleEnum.h"
 #include "domain/enums/Enumerations.h"

@@ -13,7 +13,7 @@
 //   TypeRessourceConcernee g = TableRessourcesConcernees()->Premier();
 //                                              // LibererTableRessourcesConcernees, also on a throw
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "data/xi/XiType.h"
 #include "values/temps/Domaine.h"

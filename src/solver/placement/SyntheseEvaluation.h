@@ -13,7 +13,7 @@
 //   DonnerSyntheseEvaluation().LancerSyntheseAvecTri(evaluation, diagnostic, s, 0, false, semaines);
 //   for (const TypeSynthesePlace& p : s[0]) ...   // free places
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "solver/diagnostic/Symptomes.h"
 #include "solver/grille/Grille.h"

@@ -7,7 +7,7 @@
 //   ActiverTracesSolveur(true);
 //   TracerResolution(2, QStringLiteral("pose %1").arg(12));   // " 2.   .   pose 12"
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include <QString>
 

@@ -13,7 +13,7 @@
 //   uint32_t cours = 12;
 //   if (PlacerEtAmenagerCours(fenetre, cours, place, semaines)) ... // cours: the course to show
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "solver/placement/InterfacesCalculateur.h"

@@ -17,7 +17,8 @@
 //
 // A placement answers the course placed even when it refused the place: every trial checks
 // that the course (or the part of it placed) is placed at that place on the weeks asked, and
-// fails otherwise. Used from the user-interface thread only.
+// fails otherwise.
+// Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "solver/diagnostic/Symptomes.h"

@@ -10,8 +10,8 @@
 //   bool tout = ResoudreCoursEnEchec(fenetre, semaines, 0, 0, modifies);   // every failed course
 //
 // Each course's load is taken once, as it leaves the work list (it no longer reads as a failure
-// once placed), and no total goes below 0, so a full success answers true. Used from the
-// user-interface thread only.
+// once placed), and no total goes below 0, so a full success answers true.
+// Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "solver/placement/InterfacesCalculateur.h"

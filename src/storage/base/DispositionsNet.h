@@ -11,7 +11,8 @@
 //   const TypeDispositionNet& d = DispositionNet<TypeNetPonderation>();
 //   ChampsDisposition(d);   // Ident at 0, 4 bytes; Valeur at 4, 4 bytes
 //
-// Registration happens during start-up; afterwards the registry is only read. One thread.
+// Registration happens during start-up; afterwards the registry is only read.
+// Threads: one thread, the one that starts the program and opens the bases.
 
 #include "core/serialisation/TypeInfo.h"
 #include "values/types/SerialisateurParametre.h"

@@ -13,7 +13,9 @@
 // A table without a stored class in the base's version (a later table, or one whose stored
 // class does not exist) gets no stored table: its in-memory table only numbers idents.
 
-#include "data/base/NetBase.h"
+#include "core/objet/MetaClasse.h"
+#include "core/objet/TypeVersion.h"
+#include "data/base/DeclarationsNetBase.h"
 
 #include <QString>
 
@@ -29,7 +31,7 @@ struct TypeBorneDisposition
     uint32_t NoVersion = 0;
     uint32_t NoSousVersion = 0;
     uint32_t NoRelease = 0;
-    TNetBase::TFabriqueNetXi Fabrique = nullptr;
+    TFabriqueNetXi Fabrique = nullptr;
 };
 
 struct TypeEnregistrementNetXi
@@ -40,7 +42,7 @@ struct TypeEnregistrementNetXi
     TClasse ClasseXi = nullptr;
     uint32_t Depuis[4] = {0, 0, 0, 0};
     std::vector<TypeBorneDisposition> Anciennes;
-    TNetBase::TFabriqueNetXi Courante = nullptr;
+    TFabriqueNetXi Courante = nullptr;
     // Registers the table's initial-articles manager with the in-memory base; none when null.
     void (*EnregistrerGestionnaire)(TBaseXi* ABaseXi) = nullptr;
     // Run once the table is registered, with its stored table (null when the version has none):
@@ -55,7 +57,7 @@ struct TypeEnregistrementNetXi
 
 // The stored class for that version: the first older layout whose bound the version is below,
 // else the current one (null: no stored table in that version).
-TNetBase::TFabriqueNetXi ChoisirDisposition(const TypeEnregistrementNetXi& AEnregistrement, const TypeVersion& AVersion);
+TFabriqueNetXi ChoisirDisposition(const TypeEnregistrementNetXi& AEnregistrement, const TypeVersion& AVersion);
 
 // The suffix of the file the table lives in: its own extension in bases before 7.0.0.0, the
 // base file's otherwise and always for the tables of the base file.

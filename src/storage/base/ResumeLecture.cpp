@@ -3,8 +3,13 @@
 #include "data/base/OutilsErreurs.h"
 #include "platform/rtl/Format.h"
 #include "storage/base/ErreurAbandonLectureArticle.h"
+#include "storage/base/Messages.h"
 
 namespace orv {
+
+TResumeLecture::TResumeLecture() : TResumeLecture(stockagebase::MsgArticlesAbandonnes, stockagebase::MsgResumeLecture)
+{
+}
 
 void TResumeLecture::Abandonner(IPtr<IErreur>& AErreur)
 {

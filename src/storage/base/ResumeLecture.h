@@ -15,7 +15,6 @@
 
 #include "core/objet/IPtr.h"
 #include "core/serialisation/Erreur.h"
-#include "storage/base/Messages.h"
 
 #include <QString>
 
@@ -26,8 +25,9 @@ namespace orv {
 class TResumeLecture
 {
 public:
-    explicit TResumeLecture(const QString& AMsgAbandons = stockagebase::MsgArticlesAbandonnes,
-                            const QString& AContexte = stockagebase::MsgResumeLecture)
+    // With the stored tables' own texts (storage/base/Messages.h).
+    TResumeLecture();
+    TResumeLecture(const QString& AMsgAbandons, const QString& AContexte)
         : FMsgAbandons(AMsgAbandons), FContexte(AContexte)
     {
     }

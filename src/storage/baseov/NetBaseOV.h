@@ -17,7 +17,7 @@
 //   auto net = Creer<TNetBaseOV>(0u, base.get(), 0u, nullptr, nullptr, nullptr);
 //   net->SetVersion(version, false);   // registers the tables of that version
 //
-// Used from the thread that opened the base.
+// Threads: the thread that opened the base.
 
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "data/sql/TranslateurCle.h"

@@ -12,6 +12,11 @@
 
 namespace orv {
 
+TResumeLecture ResumeAbandonsCours()
+{
+    return TResumeLecture(stockagecours::MsgArticlesAbandonnes, QString());
+}
+
 const TTypeInfo* TypeNetRelationCours::TypeInfo()
 {
     using T = TypeNetRelationCours;

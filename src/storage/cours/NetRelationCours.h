@@ -15,7 +15,6 @@
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/ResumeLecture.h"
-#include "storage/cours/Messages.h"
 #include "storage/cours/TablesNet.h"
 #include "timetable/tables/RelationParenteCours.h"
 
@@ -64,6 +63,10 @@ static_assert(sizeof(TypeNetRelationCoursAvant7_0_0) == 16);
 static_assert(sizeof(TypeNetRelationParenteCours) == 12);
 static_assert(sizeof(TypeNetRelationParenteCoursAvant7_0_0) == 8);
 
+// The summary of the course tables' dropped articles: its line names the time grid as well and
+// is added to the reading's result as it is.
+TResumeLecture ResumeAbandonsCours();
+
 // The part shared by the layouts of a table whose articles are dropped when a required reference
 // is missing: the count of the dropped articles and its summary once the table is read.
 template <class TBase>
@@ -86,8 +89,7 @@ protected:
         return TableDeBase<T>(this->BaseXi());
     }
 
-    // The line names the time grid as well; it is added to the reading's result as it is.
-    TResumeLecture FAbandons{stockagecours::MsgArticlesAbandonnes, QString()};
+    TResumeLecture FAbandons = ResumeAbandonsCours();
 };
 
 class TNetRelationCours : public TNetAvecAbandons<TNetXiOVType<TypeRelationCours, TypeNetRelationCours>>

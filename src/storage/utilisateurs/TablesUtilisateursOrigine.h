@@ -2,7 +2,7 @@
 // What the stored copies of users and user groups need of the users base: the groups and the
 // users by ident and number, and their names. The users layer declares the open users base
 // here (DefinirTablesUtilisateursOrigine); while none is declared the copies have no source.
-// Process-wide, one thread; tests reset it.
+// Threads: process-wide, one thread (the one that opens the bases); tests reset it.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -11,7 +11,7 @@
 //   IPtr<ISites> s = DonnerSites();          // made at the first call, then the same one
 //   TypeDureeTrajetSite d = s->GetDureeTrajetEntreSites(1, 2);
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
 #include "core/objet/IPtr.h"

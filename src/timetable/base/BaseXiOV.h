@@ -12,7 +12,7 @@
 // The connected-user manager is held counted. A base of rank 0 is the open base of the
 // interface: the globals manager (MajGlobalesTablesXiOV.h) makes it the current one.
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "data/basexi/BaseXi.h"

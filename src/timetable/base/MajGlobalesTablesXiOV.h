@@ -9,7 +9,7 @@
 //
 //   DonnerListeNetBases().DefinirMajGlobalesTablesXi(CreerPartage<TMajGlobalesTablesXiOV>());
 //
-// Used from the user-interface thread only.
+// Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "data/basexi/MajGlobalesTablesXi.h"

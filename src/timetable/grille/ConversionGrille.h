@@ -9,7 +9,7 @@
 //   ... the base is read in the state ebEnConversionGrilleHoraire ...
 //   c.Reinitialiser();                                                  // once converted
 //
-// One thread (the one that reads the base) uses it; tests reset it in their fixtures.
+// Threads: one thread, the one that reads the base; tests reset it in their fixtures.
 
 #include "domain/temps/JoursOuvres.h"
 

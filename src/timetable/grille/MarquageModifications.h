@@ -8,7 +8,7 @@
 //   ... changes ...
 //   AutoriserMarquageModifications(true);    // one level lifted
 //
-// One thread (the one that owns the base); tests reset it in their fixtures.
+// Threads: one thread, the one that owns the base; tests reset it in their fixtures.
 
 #include <cstdint>
 

@@ -12,7 +12,8 @@
 //
 // Without it nobody administers any profile, every copy's original is taken to exist, nobody
 // has a group, and an administered party is the same as a user copy when it names that copy as
-// a user. One thread (the user-interface thread).
+// a user.
+// Threads: the user-interface thread only.
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/IPtr.h"

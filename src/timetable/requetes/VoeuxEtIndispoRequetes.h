@@ -8,7 +8,7 @@
 //   IPtr<IVoeuxEtIndispo> v = CreerVoeuxEtIndispo(temps, requetesCours, requetesRessources, dc, dr);
 //   if (v) v->RemplirVoeuxIndispoCours({cours}, 0, DomainePlein);
 //
-// Process-wide, one thread (the user-interface thread); tests reset the factory.
+// Threads: process-wide, the user-interface thread only; tests reset the factory.
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"

@@ -19,7 +19,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/RechercheOrdonnee.h"
-#include "values/conteneurs/Messages.h"
+#include "values/conteneurs/ErreursConteneurs.h"
 #include "values/conteneurs/Ordre.h"
 
 #include <algorithm>
@@ -385,7 +385,7 @@ public:
         if (&ASource == this)
             return;
         if (FLibererValeurs && ASource.FNbAssocsIndexees > 0)
-            throw EInvalidOperation(MessagesConteneurs::CopieAssociationProprietaire());
+            conteneurs::LeverCopieAssociationProprietaire();
         Vider();
         FAssocs = ASource.FAssocs;
         FTrous = ASource.FTrous;
@@ -406,7 +406,7 @@ public:
         if (&ASource == this)
             return true;
         if (FLibererValeurs && ASource.FLibererValeurs && ASource.FNbAssocsIndexees > 0)
-            throw EInvalidOperation(MessagesConteneurs::CopieAssociationProprietaire());
+            conteneurs::LeverCopieAssociationProprietaire();
         return !ASource.ParcourirParCles(
             [this](const K& c, const V& v, TObject*) {
                 bool trouve;

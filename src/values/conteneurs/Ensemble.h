@@ -8,7 +8,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/RechercheOrdonnee.h"
-#include "values/conteneurs/Messages.h"
+#include "values/conteneurs/ErreursConteneurs.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
 
@@ -160,7 +160,7 @@ public:
     {
         const int32_t i = NormaliserIndice(AIndice, false);
         if (i < 0 || i >= FCount)
-            throw ERangeError(MessagesConteneurs::VerificationEtendue());
+            conteneurs::LeverVerificationEtendue();
         return FItems[i];
     }
     const T& operator[](int32_t AIndice) const { return GetElement(AIndice); }

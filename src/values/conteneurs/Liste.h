@@ -8,7 +8,7 @@
 // behind it grows geometrically.
 
 #include "platform/rtl/Exception.h"
-#include "values/conteneurs/Messages.h"
+#include "values/conteneurs/ErreursConteneurs.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
 
@@ -282,7 +282,7 @@ public:
         // The end itself is a valid place; anything beyond either end would write outside.
         const int32_t i = NormaliserIndice(AIndice, false);
         if (i < 0 || i > FCount)
-            throw ERangeError(MessagesConteneurs::VerificationEtendue());
+            conteneurs::LeverVerificationEtendue();
         Agrandir();
         OuvrirPlage(i, 1);
         FItems[i] = valeur;
@@ -514,7 +514,7 @@ private:
     {
         const int32_t i = NormaliserIndice(AIndice, false);
         if (i < 0 || i >= FCount)
-            throw ERangeError(MessagesConteneurs::VerificationEtendue());
+            conteneurs::LeverVerificationEtendue();
         return i;
     }
 

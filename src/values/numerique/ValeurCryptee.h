@@ -8,7 +8,6 @@
 #include "core/outils/Hexa.h"
 #include "platform/rtl/Exception.h"
 #include "values/numerique/ChaineCourte.h"
-#include "values/numerique/Messages.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

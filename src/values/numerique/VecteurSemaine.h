@@ -8,11 +8,6 @@
 // be built back from one, through a specialisation of TraitsSemainesDomaine. The plain 64-bit
 // mask is usable as it is.
 
-#include "platform/rtl/Exception.h"
-#include "values/numerique/Messages.h"
-
-#include <QString>
-
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -39,10 +34,14 @@ inline constexpr int NombreSemaines = 52;
 // Weeks 1..52: bits 1 to 52.
 inline constexpr uint64_t MasqueSemaines = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
+// Raises ERangeError for a week outside 1..52; out of line, so that the message and the
+// exception types stay in the library's source (the check itself is inlined in every access).
+[[noreturn]] void LeverSemaineHorsAnnee(int32_t ASemaine);
+
 inline void VerifierSemaine(int32_t ASemaine)
 {
     if (ASemaine < 1 || ASemaine > NombreSemaines)
-        throw ERangeError(QString::fromUtf16(MessagesNumerique::RS_SemaineHorsAnnee).arg(ASemaine));
+        LeverSemaineHorsAnnee(ASemaine);
 }
 
 template <class D>

@@ -1,5 +1,7 @@
 #include "values/numerique/VecteurSemaine.h"
 
+#include "platform/rtl/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>

@@ -3,6 +3,7 @@
 #include "core/serialisation/BaseComparer.h"
 #include "core/serialisation/BaseSerializer.h"
 #include "core/serialisation/BaseStringRepr.h"
+#include "values/types/DebugStream.h"
 #include "values/types/DescripteurType.h"
 #include "values/types/ValeurTypee.h"
 

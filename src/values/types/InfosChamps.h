@@ -12,7 +12,6 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/AttributsType.h"
 #include "core/serialisation/TypeInfo.h"
-#include "values/types/DebugStream.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +21,9 @@
 #include <vector>
 
 namespace orv {
+
+// The debugging lists the catalogue writes into (values/types/DebugStream.h).
+class TDebugStream;
 
 enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
 

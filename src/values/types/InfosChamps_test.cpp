@@ -1,4 +1,5 @@
 #include "values/types/ComparateurChamps.h"
+#include "values/types/DebugStream.h"
 #include "values/types/DescripteurType.h"
 #include "values/types/InfosChamps.h"
 
