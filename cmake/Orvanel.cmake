@@ -1,9 +1,9 @@
 # Helpers shared by every library of the tree.
 #
 # orv_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...] [GUI])
-#   Builds one static library from the *.cpp of the calling folder and of its internal/
-#   sub-folder (tests excluded), links it
-#   to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
+#   Builds one library from the *.cpp of the calling folder and of its internal/ sub-folder
+#   (tests excluded; shared with ORV_SHARED_LIBS, the test builds' default, static otherwise),
+#   links it to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
 #   GoogleTest and registers it with CTest; TEST_DEPS are linked to the tests alone (what the
 #   tests include beyond what the library reaches). GUI gives the tests a QApplication (offscreen,
 #   one 1280x1024 screen described by cmake/ecran_essai.json) instead of a QCoreApplication.
@@ -183,7 +183,11 @@ function(orv_library target)
   endforeach()
   if(_srcs)
     orv_unity(_unity_srcs unity ${_srcs})
-    add_library(${target} STATIC ${_unity_srcs} ${_headers})
+    if(ORV_SHARED_LIBS)
+      add_library(${target} SHARED ${_unity_srcs} ${_headers})
+    else()
+      add_library(${target} STATIC ${_unity_srcs} ${_headers})
+    endif()
     set(_vis PUBLIC)
   else()
     add_library(${target} INTERFACE)
