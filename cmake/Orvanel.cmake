@@ -1,16 +1,17 @@
 # Helpers shared by every library of the tree.
 #
 # orv_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...] [GUI])
-#   Builds one static library from the *.cpp of the calling folder and of its internal/
-#   sub-folder (tests excluded), links it
-#   to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
+#   Builds one library from the *.cpp of the calling folder and of its internal/ sub-folder
+#   (tests excluded; shared with ORV_SHARED_LIBS, the test builds' default, static otherwise),
+#   links it to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
 #   GoogleTest and registers it with CTest; TEST_DEPS are linked to the tests alone (what the
 #   tests include beyond what the library reaches). GUI gives the tests a QApplication (offscreen,
 #   one 1280x1024 screen described by cmake/ecran_essai.json) instead of a QCoreApplication.
 #
 #   When the folder holds Module.cpp, it must define orv::InitialiserModule_<name>() (the target
-#   name without "orv_", e.g. InitialiserModule_core_objet), called by
-#   the test main before any test: module initialisers are explicit, never static-init order.
+#   name without "orv_", e.g. InitialiserModule_core_objet), called by the shared test main
+#   (cmake/test_main.cpp, through the executable's one generated line) before any test: module
+#   initialisers are explicit, never static-init order.
 
 # No -Wnon-virtual-dtor: interfaces are never deleted through (their object's owner or last
 # reference frees it), and the warning would fire for every interface of the system.
@@ -68,6 +69,20 @@ set(ORV_TEST_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+
+# The entry point of every test executable, compiled twice in all: with a QCoreApplication and,
+# for the GUI tests, with a QApplication (cmake/test_main.cpp). Each executable adds only its
+# generated module-initialiser hook. A static library: the linker takes main() from it.
+if(ORV_TESTS)
+  foreach(_variante IN ITEMS "" "_gui")
+    add_library(orv_test_main${_variante} STATIC "${PROJECT_SOURCE_DIR}/cmake/test_main.cpp")
+    target_link_libraries(orv_test_main${_variante} PUBLIC GTest::gtest Qt6::Core)
+    target_compile_options(orv_test_main${_variante} PRIVATE ${ORV_WARNINGS} ${ORV_SANITIZE_TESTS})
+  endforeach()
+  target_compile_definitions(orv_test_main PRIVATE ORV_TEST_GUI=0)
+  target_compile_definitions(orv_test_main_gui PRIVATE ORV_TEST_GUI=1)
+  target_link_libraries(orv_test_main_gui PUBLIC Qt6::Widgets)
+endif()
 
 # orv_unity(<out-var> <folder> <sources>...)
 #   Groups the sources into batches of ORV_UNITY_BATCH files, each compiled as one file that
@@ -168,7 +183,11 @@ function(orv_library target)
   endforeach()
   if(_srcs)
     orv_unity(_unity_srcs unity ${_srcs})
-    add_library(${target} STATIC ${_unity_srcs} ${_headers})
+    if(ORV_SHARED_LIBS)
+      add_library(${target} SHARED ${_unity_srcs} ${_headers})
+    else()
+      add_library(${target} STATIC ${_unity_srcs} ${_headers})
+    endif()
     set(_vis PUBLIC)
   else()
     add_library(${target} INTERFACE)
@@ -187,14 +206,14 @@ function(orv_library target)
   endif()
 
   if(ORV_TESTS AND _tests)
-    set(ORV_INIT_FN "${_init}")
-    if(ARG_GUI)
-      set(ORV_GUI 1)
+    # The one line that differs between test executables: the hook the shared test main calls
+    # once Qt has started (cmake/test_main.cpp). It includes nothing.
+    if(_init)
+      set(_hook "namespace orv { void ${_init}(); namespace test { void InitialiserModulesExecutable() { ${_init}(); } } }\n")
     else()
-      set(ORV_GUI 0)
+      set(_hook "namespace orv::test { void InitialiserModulesExecutable() {} }\n")
     endif()
-    configure_file("${PROJECT_SOURCE_DIR}/cmake/test_main.cpp.in"
-                   "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp" @ONLY)
+    file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_init.cpp" CONTENT "${_hook}" @ONLY)
     # Registration completeness: every class of the library's headers that can be made by name
     # is known by name once the module initialiser ran.
     orv_metaclasses(_mc_includes _mc_classes ${_headers})
@@ -215,10 +234,12 @@ function(orv_library target)
       set(_completude "")
     endif()
     orv_unity(_unity_tests unity_tests ${_tests})
-    add_executable(${target}_tests ${_unity_tests} ${_completude} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_main.cpp")
+    add_executable(${target}_tests ${_unity_tests} ${_completude} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_init.cpp")
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock Qt6::Core)
     if(ARG_GUI)
-      target_link_libraries(${target}_tests PRIVATE Qt6::Widgets)
+      target_link_libraries(${target}_tests PRIVATE orv_test_main_gui Qt6::Widgets)
+    else()
+      target_link_libraries(${target}_tests PRIVATE orv_test_main)
     endif()
     target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS} ${ORV_SANITIZE_TESTS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.

@@ -41,6 +41,16 @@ void TObjetInterfacable::BeforeDestruction()
     FDetruireSiNonReference.store(false, std::memory_order_relaxed);
 }
 
+void* TObjetInterfacable::operator new(std::size_t n)
+{
+    return ::operator new(n);
+}
+
+void TObjetInterfacable::operator delete(void* p)
+{
+    ::operator delete(p);
+}
+
 ORV_SANS_CONTROLE_VPTR
 void TObjetInterfacable::operator delete(TObjetInterfacable* p, std::destroying_delete_t)
 {

@@ -116,9 +116,12 @@ public:
     // here: the destructor runs, and the memory is kept while references remain.
     void operator delete(TObjetInterfacable* p, std::destroying_delete_t);
     // Allocation pairs with the deallocations above; the plain form frees the memory of an
-    // object whose constructor raised.
-    static void* operator new(std::size_t n) { return ::operator new(n); }
-    void operator delete(void* p) { ::operator delete(p); }
+    // object whose constructor raised. All three are defined out of line, side by side: an
+    // inline operator new would let the optimiser see a bare ::operator new meet the destroying
+    // delete in the deleting destructor of every derived class, which GCC reports as a mismatch
+    // (-Wmismatched-new-delete, at -O2); as calls to the class's own pair they visibly match.
+    static void* operator new(std::size_t n);
+    void operator delete(void* p);
 
     // How many destroyed objects still wait for their last reference (for diagnostics/tests).
     static int NombreObjetsRetenus();
@@ -145,13 +148,6 @@ private:
 
 // Creates an object owned by the caller and completes its construction (AfterConstruction of an
 // interfaced object). An AfterConstruction that raises frees the object before the error goes on.
-// GCC cannot pair the class's operator new with its destroying operator delete and warns
-// (-Wmismatched-new-delete) once the two meet in one optimised function; they do pair. The
-// factories below are where they meet.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 template <class T, class... A>
 [[nodiscard]] std::unique_ptr<T> Creer(A&&... args)
 {
@@ -196,9 +192,6 @@ template <class T, class... A>
 {
     return Partager(Creer<T>(std::forward<A>(args)...));
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 // An interfaced object to which extension objects can be attached under interface identifiers;
 // the extensions then count on this object and answer through it.

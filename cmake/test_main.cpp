@@ -1,11 +1,15 @@
-// Test entry point generated for one library: gives the run folders of its own, starts Qt, runs
-// the library's module initialisers (explicit, in dependency order), then GoogleTest.
+// The entry point of every test executable, built once as orv_test_main (QCoreApplication) and
+// once as orv_test_main_gui (QApplication, ORV_TEST_GUI): gives the run folders of its own,
+// starts Qt, runs the executable's module initialisers (explicit, in dependency order), then
+// GoogleTest. What differs between executables is one generated line (cmake/Orvanel.cmake):
+// the definition of orv::test::InitialiserModulesExecutable, which calls the library's
+// InitialiserModule_<name> when it has one.
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#if @ORV_GUI@
+#if ORV_TEST_GUI
 #include <QApplication>
 using OrvTestApp = QApplication;
 #else
@@ -13,10 +17,10 @@ using OrvTestApp = QApplication;
 using OrvTestApp = QCoreApplication;
 #endif
 
-#cmakedefine ORV_INIT_FN @ORV_INIT_FN@
-#ifdef ORV_INIT_FN
-namespace orv { void ORV_INIT_FN(); }
-#endif
+namespace orv::test {
+// Defined by the executable's generated source.
+void InitialiserModulesExecutable();
+}
 
 int main(int argc, char** argv)
 {
@@ -36,8 +40,6 @@ int main(int argc, char** argv)
         qputenv(d.Variable, QFile::encodeName(chemin));
     }
     OrvTestApp app(argc, argv);
-#ifdef ORV_INIT_FN
-    orv::ORV_INIT_FN();
-#endif
+    orv::test::InitialiserModulesExecutable();
     return RUN_ALL_TESTS();
 }
