@@ -2,7 +2,7 @@
 // of its files): written beside the target and renamed over it once whole, so that a crash at
 // any step leaves the previous copy whole; never wider than the base.
 
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include "data/fichier/FichierReseau.h"
 #include "data/fichier/SystemeFichiersEssai.h"

@@ -3,7 +3,7 @@
 // middle. Crashes are made through the file-system seam: from the cut on, nothing reaches the
 // disk any more, as when the process is killed.
 
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include "data/fichier/SystemeFichiersEssai.h"
 

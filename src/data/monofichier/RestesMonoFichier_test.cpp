@@ -1,7 +1,7 @@
 // The leftovers of a save killed before it ended (hidden temporaries, originals moved aside) are
 // removed at the next opening for writing, each journalled once; what is not this base's stays.
 
-#include "data/monofichier/BaseFichierEssai.h"
+#include "data/testing/BaseFichierEssai.h"
 
 #include "runtime/application/JournauxEvenements.h"
 #include "core/objet/DictionnaireExtensions.h"
