@@ -133,7 +133,7 @@ struct TAppelEssai
         return std::move(*this);
     }
     // "Operation(argument,argument…)".
-    QString TexteArgument() const { return Operation + QLatin1Char('(') + Arguments.join(QLatin1Char(',')) + QLatin1Char(')'); }
+    QString Texte() const { return Operation + QLatin1Char('(') + Arguments.join(QLatin1Char(',')) + QLatin1Char(')'); }
 };
 
 template <class... A>
