@@ -39,9 +39,9 @@ struct TypeProfession
     QString Libelle;
 };
 
-namespace test {
+namespace essaiacces {
 
-using TTableEssai = TXiClientServeur<test::TypeSalle>;
+using TTableEssai = TXiClientServeur<essaixi::TypeSalle>;
 
 class TXiEleve : public TTableEssai
 {
@@ -84,8 +84,20 @@ protected:
     }
 };
 
-// The texts of the arguments in the journal are those of the resource service's
-// (ServiceRessourceEssai.h: TexteArgument).
+inline QString TexteArgument(const QString& A) { return QLatin1Char('"') + A + QLatin1Char('"'); }
+inline QString TexteArgument(uint32_t A) { return QString::number(A); }
+inline QString TexteArgument(int32_t A) { return QStringLiteral("i") + QString::number(A); }
+inline QString TexteArgument(uint8_t A) { return QStringLiteral("g") + QString::number(A); }
+inline QString TexteArgument(bool A) { return A ? QStringLiteral("vrai") : QStringLiteral("faux"); }
+inline QString TexteArgument(TDateTime A) { return QStringLiteral("d") + QString::number(A.Valeur()); }
+inline QString TexteArgument(TypeOptionOperationTableau A) { return QStringLiteral("o") + QString::number(int(A)); }
+inline QString TexteArgument(const std::vector<uint32_t>& A)
+{
+    QStringList l;
+    for (uint32_t n : A)
+        l << QString::number(n);
+    return QLatin1Char('[') + l.join(QLatin1Char(',')) + QLatin1Char(']');
+}
 
 // What every test service shares: the journal of calls and the answers.
 class TServiceEssai : public TObjetInterfacable
@@ -302,7 +314,7 @@ protected:
     }
     uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
     {
-        test::TypeSalle s{0, ANom};
+        essaixi::TypeSalle s{0, ANom};
         return ATable->CreerCS(s);
     }
 
@@ -311,5 +323,5 @@ protected:
     test::TFauxDialogues FDialogues;
 };
 
-} // namespace test
+} // namespace essaiacces
 } // namespace orv

@@ -22,9 +22,9 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaifichier {
 
-using namespace orv::test;
+using namespace orv::essainet;
 
 class TFormatterEssai2120 : public TNetDatabaseFormatter
 {
@@ -166,4 +166,4 @@ inline QString CheminDonneesEssai(const QString& ANom)
     return qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/testdata/") + ANom;
 }
 
-} // namespace orv::test
+} // namespace orv::essaifichier
