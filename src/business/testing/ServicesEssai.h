@@ -2,7 +2,7 @@
 // Fake course, resource and course-template services for the tests and benches of the layers
 // that call them, until the services themselves exist: each is registered under the real GUID
 // of its interface, records every call it receives ("ModifierNom(5,\"Dupont\")", see
-// data/acces/ServiceRessourceEssai.h for the forms of the arguments) and answers as the test
+// data/testing/ServiceRessourceEssai.h for the forms of the arguments) and answers as the test
 // says — it may raise, refuse (for lack of rights or otherwise), refuse some articles of an
 // operation on an array, or answer a given result.
 //

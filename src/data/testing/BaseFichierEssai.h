@@ -1,5 +1,5 @@
 #pragma once
-// The test base of the single-file base tests: the base of data/base/BaseEssaiNet.h kept in one
+// The test base of the single-file base tests: the base of data/testing/BaseNetEssai.h kept in one
 // file, written by the formatter of signature 2120 (application code 4, UTF-8), and helpers to
 // make it, write it, read it and look at its file.
 //

@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers of the stored timetable tables' engine: the small base of the single-file base
-// tests (subjects and rooms, data/base/BaseEssaiNet.h) whose tables are stored through the
+// tests (subjects and rooms, data/testing/BaseNetEssai.h) whose tables are stored through the
 // engine:
 //
 //   "MATIERE" (".MAT", from 1.0.0.0): raw TypeNetMatiereEssaiAvant8_0_0 (22 bytes packed: ident,
