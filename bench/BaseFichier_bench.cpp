@@ -22,7 +22,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaifichier;
 
 namespace {
 

@@ -16,8 +16,8 @@
 namespace orv {
 namespace {
 
-using test::TComportementServiceEssai;
-using test::TypeLevee;
+using essaiservices::TComportementServiceEssai;
+using essaiservices::TypeLevee;
 using Numeros = TTableauNumeros;
 
 const TypeDomaine KSemaine3 = test::TBaseEssaiVide::Semaines(3, 3);
@@ -60,7 +60,7 @@ protected:
     void ViderJournaux() { PourTous([](TComportementServiceEssai& s) { s.Journal.clear(); }); }
 
     test::TBaseEssaiVide FBase;
-    test::TServicesEssai FServices;
+    essaiservices::TServicesEssai FServices;
 };
 
 // ---- call (and call with rights flag): the service of the operation's interface
@@ -439,7 +439,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
 TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)
 {
     InitialiserModule_business_services();
-    test::TServicesEssai s;
+    essaiservices::TServicesEssai s;
     EXPECT_THROW((void)DonnerServiceSalle(&s.Liste), Exception);
     try {
         (void)DonnerServiceClasse(&s.Liste);

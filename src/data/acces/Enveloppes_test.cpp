@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using namespace test;
+using namespace essaiacces;
 
 class Accesseurs : public AccesEssai
 {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essainet;
 
 namespace {
 

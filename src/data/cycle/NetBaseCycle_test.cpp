@@ -29,7 +29,7 @@
 
 namespace orv::essaicycle {
 
-using namespace orv::test;
+using namespace orv::essaifichier;
 
 inline const QString SuffixeSallesAncien = QStringLiteral(".sal");
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaifichier;
 
 namespace {
 

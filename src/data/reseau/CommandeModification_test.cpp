@@ -8,7 +8,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::tests_reseau;
 
 namespace {
 

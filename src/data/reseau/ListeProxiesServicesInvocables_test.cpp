@@ -11,7 +11,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::tests_reseau;
 
 namespace {
 

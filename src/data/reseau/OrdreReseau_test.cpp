@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::tests_reseau;
 
 namespace {
 

@@ -18,7 +18,7 @@
 namespace orv {
 namespace {
 
-using namespace test;
+using namespace essainet;
 
 // Subjects whose first article is the default one: the table refuses to change or delete it.
 class TXiMatiereDefautFichier : public TXiMatiereEssai

@@ -39,9 +39,9 @@ struct TypeProfession
     QString Libelle;
 };
 
-namespace test {
+namespace essaiacces {
 
-using TTableEssai = TXiClientServeur<test::TypeSalle>;
+using TTableEssai = TXiClientServeur<essaixi::TypeSalle>;
 
 class TXiEleve : public TTableEssai
 {
@@ -314,7 +314,7 @@ protected:
     }
     uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
     {
-        test::TypeSalle s{0, ANom};
+        essaixi::TypeSalle s{0, ANom};
         return ATable->CreerCS(s);
     }
 
@@ -323,5 +323,5 @@ protected:
     test::TFauxDialogues FDialogues;
 };
 
-} // namespace test
+} // namespace essaiacces
 } // namespace orv

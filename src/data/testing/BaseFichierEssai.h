@@ -1,5 +1,5 @@
 #pragma once
-// The test base of the single-file base tests: the base of data/base/BaseEssaiNet.h kept in one
+// The test base of the single-file base tests: the base of data/testing/BaseNetEssai.h kept in one
 // file, written by the formatter of signature 2120 (application code 4, UTF-8), and helpers to
 // make it, write it, read it and look at its file.
 //
@@ -22,9 +22,9 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaifichier {
 
-using namespace orv::test;
+using namespace orv::essainet;
 
 class TFormatterEssai2120 : public TNetDatabaseFormatter
 {
@@ -166,4 +166,4 @@ inline QString CheminDonneesEssai(const QString& ANom)
     return qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/testdata/") + ANom;
 }
 
-} // namespace orv::test
+} // namespace orv::essaifichier

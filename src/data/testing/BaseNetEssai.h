@@ -22,7 +22,7 @@
 
 #include <QStringList>
 
-namespace orv::test {
+namespace orv::essainet {
 
 struct TypeMatiereEssai
 {
@@ -364,4 +364,4 @@ public:
     TypeVersion FVersionEcriture = VersionEcritureEssai();
 };
 
-} // namespace orv::test
+} // namespace orv::essainet

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace orv::test {
+namespace orv::essaixi {
 
 // A record with managed fields (a text), an ident and a link.
 struct TypePersonne
@@ -61,4 +61,4 @@ private:
     TypeOptionsLibrairies FSauvees;
 };
 
-} // namespace orv::test
+} // namespace orv::essaixi

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace orv::test {
+namespace orv::tests_reseau {
 
 inline QByteArray Octets(std::initializer_list<int> AOctets)
 {
@@ -116,4 +116,4 @@ public:
     QList<int32_t> FTailles;
 };
 
-} // namespace orv::test
+} // namespace orv::tests_reseau

@@ -7,7 +7,7 @@
 #include "data/xi/XiClientServeurType.h"
 #include "values/types/DescripteurType.h"
 
-namespace orv::test {
+namespace orv::essaixi {
 
 struct TypeMatiere
 {
@@ -110,4 +110,4 @@ public:
     TXiSalle* Salles = nullptr;
 };
 
-} // namespace orv::test
+} // namespace orv::essaixi

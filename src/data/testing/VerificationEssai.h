@@ -12,11 +12,11 @@
 #include <functional>
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaiverif {
 
-using test::TBaseEssai;
-using test::TypeCours;
-using test::TypeMatiere;
+using essaixi::TBaseEssai;
+using essaixi::TypeCours;
+using essaixi::TypeMatiere;
 
 // A test base: subjects 1 and 2 (sound), courses 1..ANombreCours on subject 1.
 inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
@@ -27,7 +27,7 @@ inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
         base->Matieres->CreerCS(m);
     }
     for (uint32_t i = 0; i < ANombreCours; ++i) {
-        TypeCours c = test::Cours(1);
+        TypeCours c = essaixi::Cours(1);
         base->LesCours->CreerCS(c);
     }
     return base;
@@ -123,4 +123,4 @@ public:
     TEntreeUtilisateurEffacee& operator=(const TEntreeUtilisateurEffacee&) = delete;
 };
 
-} // namespace orv::test
+} // namespace orv::essaiverif

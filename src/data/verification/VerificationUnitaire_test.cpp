@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-using namespace test;
+using namespace essaiverif;
 
 TEST(OptionsVerification, TexteDesEnsemblesDOptions)
 {

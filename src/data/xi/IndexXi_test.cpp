@@ -7,7 +7,7 @@
 namespace orv {
 namespace {
 
-using namespace test;
+using namespace essaixi;
 using Numeros = std::vector<uint32_t>;
 
 QStringList NomsDansLOrdre(TXiT<TypePersonne>& t, TIndexXi* AIndex)

@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using namespace test;
+using namespace essaixi;
 using Numeros = std::vector<uint32_t>;
 
 // Numbering: freed numbers below the highest live one are holes, reused smallest first; the

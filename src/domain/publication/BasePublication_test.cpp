@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         FBase = TBaseXi::CreerBase<TBasePublicationEssai>(0);
-        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
     }
     void TearDown() override { TSetupBaseXi::SetBaseTrans(FBase.get(), nullptr); }
@@ -47,7 +47,7 @@ protected:
     }
 
     std::unique_ptr<TBasePublicationEssai> FBase;
-    IPtr<test::TBaseTransEssai> FTrans;
+    IPtr<essaixi::TBaseTransEssai> FTrans;
 };
 
 } // namespace

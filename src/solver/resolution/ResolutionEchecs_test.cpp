@@ -34,14 +34,14 @@ namespace {
 
 using Essai = test::TBaseFamillesEssai;
 
-class TBaseTransComptee : public test::TBaseTransEssai
+class TBaseTransComptee : public essaixi::TBaseTransEssai
 {
 public:
-    using test::TBaseTransEssai::TBaseTransEssai;
+    using essaixi::TBaseTransEssai::TBaseTransEssai;
     IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override
     {
         ++Creees;
-        return test::TBaseTransEssai::CreerTransaction(APourSimulation);
+        return essaixi::TBaseTransEssai::CreerTransaction(APourSimulation);
     }
     int32_t Creees = 0;
 };
@@ -334,7 +334,7 @@ TypeResultatBout ResoudreBaseGeneree(uint32_t AGraine)
     test::TBaseEssaiGeneree g({.Graine = AGraine, .NombreRelationsVisees = 160});
     TBaseXiOV& base = *g.Base;
     ReinitialiserDrapeauxPlacement();
-    auto transactions = CreerPartage<test::TBaseTransEssai>(&base);
+    auto transactions = CreerPartage<essaixi::TBaseTransEssai>(&base);
     TSetupBaseXi::SetBaseTrans(&base, IPtr<IBaseTrans>(transactions.get()));
     test::TEvaluationCoursEssai evaluation{{&TMetaContrainteSuperposition::Classe()},
                                            {&TMetaContrainteSuperposition::Classe()}};

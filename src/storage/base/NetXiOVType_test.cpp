@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaiov;
 
 namespace {
 
@@ -215,7 +215,7 @@ TEST(NetXiOVType, UneDispositionAvecTextesNeSeLitPasBrute)
 TEST(NetXiOVType, LesDispositionsEnregistreesOntLeurTailleEnoncee)
 {
     EnregistrerDispositionsEssai();
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
     const std::vector<TypeChampDisposition> champs = ChampsDisposition(DispositionNet<TypeNetMatiereEssaiAvant8_0_0>());
     ASSERT_EQ(champs.size(), 3u);
     EXPECT_EQ(champs[1].Genre, TypeGenreChampNet::gcChaineCourte);

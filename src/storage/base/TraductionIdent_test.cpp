@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaiov;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaicoursnet;
 
 namespace {
 
@@ -66,7 +66,7 @@ TypeNetCours CoursNetDe(TBaseNetCoursEssai& b, uint32_t AIdent)
 
 TEST_F(NetCoursEssai, DispositionsAuxTaillesEnoncees)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
     // The offsets of the current course layout, as stored.
     struct Cas
     {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaicours;
 
 namespace {
 
@@ -65,7 +65,7 @@ QString TexteErreurCours(const IPtr<IErreur>& AErreur)
 
 TEST(StockageCours, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 }
 
 // A new base gets the default weighting and the twelve examples, the type "Aucun" and the four

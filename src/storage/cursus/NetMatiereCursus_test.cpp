@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essaicursus;
 
 namespace {
 

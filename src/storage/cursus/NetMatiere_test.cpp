@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essaicursus;
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
 
 TEST(NetMatiere, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 }
 
 // From 2 places an hour to 4 (40 places a day over 10 hours, 6 days): the limits double,

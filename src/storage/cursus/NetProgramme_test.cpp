@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essaicursus;
 
 // A 7.0 programme with subject S and resource R, and its relation to R, become a programme of R
 // and a relation (programme, S, R) in group 1; the reading opens the conversion map around the

@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaipublication;
 
 namespace {
 
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(NetMessages, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 }
 
 TEST_F(NetMessages, LaDispositionSuitLaVersion)

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaiparametres;
 
 namespace {
 
@@ -40,9 +40,9 @@ public:
                                             &TNetFichierParametresOV::Fabrique))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetVersion(Net->GetVersionEcriture(), false);
-        Net->SetIdentifiantBase(test::IdentifiantEssai);
+        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
         Net->SetNomBase(QStringLiteral("/Bases/Lycee.orv"), true);
         InitialiserParametresBase(BaseXi->Blocs, false);
     }

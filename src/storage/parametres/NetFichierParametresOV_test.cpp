@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaiparametres;
 
 namespace {
 

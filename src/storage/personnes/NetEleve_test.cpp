@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essaipersonnes;
 
 namespace {
 
@@ -68,7 +69,7 @@ uint32_t CreerCivilite(TBasePersonnesEssai& ABase, const QString& ANom)
 
 TEST(NetEleve, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 }
 
 // The mobile country code: "+33" given to bases before 7.0.2, the leading "+" dropped from the

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaipublication;
 
 namespace {
 
@@ -70,7 +70,7 @@ std::vector<TypeEnregistrementNetXi> TablesDocuments()
 
 TEST(NetPublication, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 }
 
 // The layout chosen by version, for each table of this library.

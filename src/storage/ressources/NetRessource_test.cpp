@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essairessources;
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(NetRessource, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 
     // Each layout is known by its record's name, which the messages about it show.
     for (const TypeDispositionNet& d : DispositionsEnregistrees())

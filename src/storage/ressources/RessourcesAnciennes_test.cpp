@@ -15,7 +15,8 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essairessources;
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaioctets;
+using namespace orv::essairessources;
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaicours {
 
 class TBaseXiCoursEssai : public TBaseXi
 {
@@ -79,7 +79,7 @@ class TNetBaseCoursEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -94,11 +94,11 @@ public:
     explicit TBaseCoursOVEssai(const TypeVersion& AVersion)
         : BaseXi(TBaseXi::CreerBase<TBaseXiCoursEssai>(0u)),
           Net(Creer<TNetBaseCoursEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                        &test::TNetFichierParametresEssai::Fabrique)),
+                                        &essaifichier::TNetFichierParametresEssai::Fabrique)),
           Services(CreerPartage<TServicesCoursEssai>(BaseXi.get()))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         DeclarerService(IServiceTypologieCours::IID, static_cast<IServiceTypologieCours*>(Services.get()));
@@ -159,4 +159,4 @@ private:
     }
 };
 
-} // namespace orv::test
+} // namespace orv::essaicours

@@ -74,7 +74,7 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaicoursnet {
 
 using namespace orv::test;
 
@@ -253,10 +253,10 @@ public:
     ORV_META_CLASSE(TNetEleveEssai, TNetXiOVType)
     using TNetReferenceEssai::TNetReferenceEssai;
 };
-class TNetMatiereCoursEssai : public TNetReferenceEssai<TypeMatiere, TAdaptateurMatiere>
+class TNetMatiereEssai : public TNetReferenceEssai<TypeMatiere, TAdaptateurMatiere>
 {
 public:
-    ORV_META_CLASSE(TNetMatiereCoursEssai, TNetXiOVType)
+    ORV_META_CLASSE(TNetMatiereEssai, TNetXiOVType)
     using TNetReferenceEssai::TNetReferenceEssai;
 };
 class TNetSiteEssai : public TNetReferenceEssai<TypeSite, TAdaptateurSite>
@@ -287,7 +287,7 @@ inline std::vector<TypeEnregistrementNetXi> EnregistrementsEssai()
             EnregistrementPonderation(),
             EnregistrementEssai<TNetEleveEssai, TXiEleve>("ELEVE"),
             EnregistrementTypologieCours(),
-            EnregistrementEssai<TNetMatiereCoursEssai, TXiMatiere>("MATIERE"),
+            EnregistrementEssai<TNetMatiereEssai, TXiMatiere>("MATIERE"),
             EnregistrementEssai<TNetSiteEssai, TXiSite>("SITE"),
             EnregistrementEssai<TNetRessourceEssai, TXiRessource>("RESSOURCE"),
             EnregistrementRegroupementCours(),
@@ -360,12 +360,12 @@ public:
         : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiCoursNetEssai>(Connecte.get())),
           Net(Creer<TNetBaseCoursNetEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                        &test::TNetFichierParametresEssai::Fabrique)),
+                                        &essainet::TNetFichierParametresEssai::Fabrique)),
           Services(CreerPartage<TServicesCoursNetEssai>(BaseXi.get()))
     {
         EnregistrerDispositionsEssai();
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         auto declarer = [this](const TGUID& AIID, IInterface* AService) {
             IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
@@ -420,7 +420,7 @@ public:
     // The image of the whole base file.
     QByteArray Image()
     {
-        Net->SetIdentifiantBase(test::IdentifiantEssai);
+        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
         IPtr<IErreur> e;
@@ -485,4 +485,4 @@ public:
     IPtr<IErreur> Erreurs;
 };
 
-} // namespace orv::test
+} // namespace orv::essaicoursnet

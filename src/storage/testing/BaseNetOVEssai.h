@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers of the stored timetable tables' engine: the small base of the single-file base
-// tests (subjects and rooms, data/base/BaseEssaiNet.h) whose tables are stored through the
+// tests (subjects and rooms, data/testing/BaseNetEssai.h) whose tables are stored through the
 // engine:
 //
 //   "MATIERE" (".MAT", from 1.0.0.0): raw TypeNetMatiereEssaiAvant8_0_0 (22 bytes packed: ident,
@@ -24,9 +24,9 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaiov {
 
-using namespace orv::test;
+using namespace orv::essaifichier;
 
 struct TypeNetMatiereEssai
 {
@@ -237,12 +237,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent)
     {
-        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        return test::EcrireTableNet(NetXi(ANom));
+        return essainet::EcrireTableNet(NetXi(ANom));
     }
     // The image of the whole base file (parameters, then every stored table of the base file).
     QByteArray Image()
@@ -288,4 +288,4 @@ public:
     std::unique_ptr<TNetBaseOVEssai> Net;
 };
 
-} // namespace orv::test
+} // namespace orv::essaiov

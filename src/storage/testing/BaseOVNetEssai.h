@@ -6,10 +6,10 @@
 // through the tables), and the image of its base file written and read back. The reading opens the
 // programmes' conversion map around it, as the opening of a base does.
 //
-//   test::TBaseOVNetEssai b;
+//   essaibaseov::TBaseOVNetEssai b;
 //   b.Nouvelle();                               // current version, initial articles made
 //   const QByteArray image = b.Image();
-//   test::TBaseOVNetEssai relue;
+//   essaibaseov::TBaseOVNetEssai relue;
 //   IPtr<IErreur> e = relue.LireImage(image);   // the reading's warnings
 //
 // The test that uses it resets the process-wide state of the timetable base
@@ -90,7 +90,7 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaibaseov {
 
 // The stored base of the tests: written in the current version of this program, under its name.
 class TNetBaseOVEssai : public TNetBaseOV
@@ -430,7 +430,7 @@ public:
           Ressources(CreerPartage<TServiceRessourceBaseEssai>(BaseXi.get()))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         DeclarerService(IServiceCivilite::IID, static_cast<IServiceCivilite*>(Civilites.get()));
         DeclarerService(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Services.get()));
@@ -781,7 +781,7 @@ public:
     // warnings.
     QByteArray Image()
     {
-        Net->SetIdentifiantBase(test::IdentifiantEssai);
+        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
         IPtr<IErreur> e;
@@ -835,4 +835,4 @@ private:
     }
 };
 
-} // namespace orv::test
+} // namespace orv::essaibaseov

@@ -29,7 +29,7 @@
 #include <memory>
 #include <vector>
 
-namespace orv::test {
+namespace orv::essaipublication {
 
 inline TypeVersion V(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
 {
@@ -127,12 +127,12 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
           Net(Creer<TNetBasePublicationEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                              &test::TNetFichierParametresEssai::Fabrique))
+                                              &essaifichier::TNetFichierParametresEssai::Fabrique))
     {
         for (int32_t i = 0; i < BaseXi->NombreTables(); ++i)
             test::NumeroterIdents(*BaseXi->Table(i));
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->Enregistrements = std::move(AEnregistrements);
         Net->VersionEcriture = AVersionEcriture;
@@ -155,9 +155,9 @@ public:
 
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre, uint32_t ACompteur)
     {
-        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteur);
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteur);
     }
-    QByteArray EcrireTable(const QString& ANom) { return test::EcrireTableNet(NetXi(ANom)); }
+    QByteArray EcrireTable(const QString& ANom) { return essainet::EcrireTableNet(NetXi(ANom)); }
     // Reads a table written by EcrireTable (its 8-byte header, then its articles).
     IPtr<IErreur> RelireTable(const QString& ANom, const QByteArray& AOctets)
     {
@@ -234,4 +234,4 @@ public:
     QByteArray Octets;
 };
 
-} // namespace orv::test
+} // namespace orv::essaipublication

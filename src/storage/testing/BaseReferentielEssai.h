@@ -78,7 +78,7 @@
 #include <cstring>
 #include <memory>
 
-namespace orv::test {
+namespace orv::essaireferentiel {
 
 inline TypeVersion V(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
 {
@@ -281,7 +281,7 @@ class TNetBaseReferentielEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -438,14 +438,14 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiReferentielEssai>(0u, Connecte.get())),
           Net(Creer<TNetBaseReferentielEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                              &test::TNetFichierParametresEssai::Fabrique)),
+                                              &essainet::TNetFichierParametresEssai::Fabrique)),
           Services(CreerPartage<TServicesReferentielEssai>(BaseXi.get())),
           Positions(CreerPartage<TGestionnaireCleEtrangereALaPosition>())
     {
         for (int32_t i = 0; i < BaseXi->NombreParametresBase(); ++i)
             BaseXi->ParametresBase(i)->Initialiser();
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         Declarer(IServiceStatutProfesseur::IID, static_cast<IServiceStatutProfesseur*>(Services.get()));
@@ -477,9 +477,9 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
-    QByteArray EcrireTable(const QString& ANom) { return test::EcrireTableNet(NetXi(ANom)); }
+    QByteArray EcrireTable(const QString& ANom) { return essainet::EcrireTableNet(NetXi(ANom)); }
     // Reads a table written by EcrireTable (its 8-byte header, then its articles).
     IPtr<IErreur> RelireTable(const QString& ANom, const QByteArray& AOctets)
     {
@@ -539,4 +539,4 @@ private:
     }
 };
 
-} // namespace orv::test
+} // namespace orv::essaireferentiel

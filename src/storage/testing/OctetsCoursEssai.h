@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace orv::test {
+namespace orv::essaicoursnet {
 
 struct Octets
 {
@@ -77,4 +77,4 @@ inline QString TexteErreur(const IPtr<IErreur>& AErreur)
     return t;
 }
 
-} // namespace orv::test
+} // namespace orv::essaicoursnet

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace orv::test {
+namespace orv::essaioctets {
 
 inline QByteArray U32(uint32_t AValeur)
 {
@@ -51,4 +51,4 @@ inline QString TexteErreur(IErreur* AErreur)
     return AErreur ? MessageErreurComplet(AErreur, QStringLiteral(" / ")) : QString();
 }
 
-} // namespace orv::test
+} // namespace orv::essaioctets

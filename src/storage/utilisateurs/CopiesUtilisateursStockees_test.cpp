@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::test;
+using namespace orv::essaicopies;
 
 namespace {
 
@@ -49,7 +49,7 @@ TypeNetAdministreAnsi GroupeAncien(const QString& ANom)
 
 TEST_F(CopiesUtilisateurs, LesDispositionsOntLeurTailleEnoncee)
 {
-    test::VerifierTaillesDispositions();
+    essaidispositions::VerifierTaillesDispositions();
 }
 
 // Loaded from the file, a copy keeps its source only while the source bears the copy's name; a
