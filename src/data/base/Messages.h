@@ -40,6 +40,11 @@ inline const QString MsgQueueIllisibleSansCopie =
 inline const QString MsgQueueIllisibleFlux =
     QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
                    "à partir de l'octet %s. La base est ouverte avec tout ce qui précède.");
+// A parameter command of the journal for a block this base does not have (%s: the block, %d:
+// the setter).
+inline const QString MsgCommandeBlocInconnu =
+    QStringLiteral("Une modification du bloc de paramètres %s (méthode %d), inconnu de cette base, n'a pas été "
+                   "appliquée");
 // A leftover of a killed writing removed at the opening (%s: the file removed).
 inline const QString MsgRestesSupprimes = QStringLiteral("Reste d'un enregistrement interrompu supprimé");
 inline const QString MsgDetailResteSupprime = QStringLiteral("%s (écrit avant l'ouverture de %s)");
@@ -136,6 +141,8 @@ inline const QString MsgNombreParametresIncoherent =
 inline const QString MsgFichierNExistePas = QStringLiteral("Le fichier n'existe pas !");
 inline const QString MsgFichierUtiliseAilleurs = QStringLiteral("Le fichier est utilisé par un autre processus");
 inline const QString MsgFichierInvalide = QStringLiteral("Fichier invalide");
+inline const QString MsgFichierPasUneBase =
+    QStringLiteral("Ce n'est pas un fichier de base : un dossier, un tube, un périphérique ou un lien sans cible");
 inline const QString MsgLectureBaseUlterieure = QStringLiteral("Lecture de base ultérieure impossible");
 inline const QString MsgTitreConversion = QStringLiteral("Conversion de la base de %s en %s");
 inline const QString MsgTitreLecture = QStringLiteral("Lecture de la base %s");

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace orv {
 
 namespace {
@@ -147,14 +149,24 @@ void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetForm
     AProduit = TypeProduitSarvex::PSX_NONASSIGNE;
     AVersion = TypeVersion();
     int32_t statut = -1;
-    if (!QFileInfo(ANomFichier).isFile()) {
-        statut = -3;
+    // Why the file cannot be opened, said as the system said it (in use and by whom, access
+    // refused), rather than guessed.
+    QString causeRefus;
+    struct stat lien = {};
+    struct stat cible = {};
+    const QByteArray chemin = QFile::encodeName(ANomFichier);
+    if (ANomFichier.isEmpty() || ::lstat(chemin.constData(), &lien) != 0) {
+        statut = -3; // nothing there
+    } else if (::stat(chemin.constData(), &cible) != 0 || !S_ISREG(cible.st_mode)) {
+        statut = -4; // a folder, a pipe, a device, a link to nothing: never opened (a pipe would wait)
     } else {
         // A file that another process holds exclusively cannot even be read.
         try {
-            TFichierReseau essai(ANomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, nullptr, false, false, false);
-        } catch (...) {
+            TFichierReseau essai(ANomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, nullptr, false, false, false,
+                                 SystemeFichiers());
+        } catch (const Exception& ex) {
             statut = -2;
+            causeRefus = ex.Message();
         }
         if (statut != -2 && FListeNetFormatterClass)
             statut = FListeNetFormatterClass->LireInfosVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
@@ -162,11 +174,14 @@ void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetForm
     IPtr<IErreur> erreur;
     if (VerifierAnalyseFichier(statut, AClasse, erreur, AVersion) == 0) {
         switch (statut) {
+        case -4:
+            erreur = base::NouvelleErreur(base::MsgFichierPasUneBase);
+            break;
         case -3:
             erreur = base::NouvelleErreur(base::MsgFichierNExistePas);
             break;
         case -2:
-            erreur = base::NouvelleErreur(base::MsgFichierUtiliseAilleurs);
+            erreur = base::NouvelleErreur(causeRefus.isEmpty() ? base::MsgFichierUtiliseAilleurs : causeRefus);
             break;
         case -1:
         case 1:
@@ -304,6 +319,10 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const 
     std::exception_ptr echec;
     try {
         VerrouillerFichiers(AModes.empty() ? StrategiesOuvertureParDefaut() : AModes, 0, AGestionnaire);
+        // Every mode refused and the handler let it go: the refusal says why (in use by whom,
+        // access refused), not that the reading failed.
+        if (FNetFichierParametres && !FNetFichierParametres->EstOuvert() && FNetFichierParametres->ErreurOuverture())
+            base::LeverAvecResultat<EExceptionVerrouillageFichier>(FNetFichierParametres->ErreurOuverture());
         OuvrirBase();
         (void)PreparerChargement(0);
         if (AProgression) {

@@ -208,6 +208,7 @@ IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
     fichier->TerminerRemplacement();
     FFichier = std::move(fichier);
     FModeOuverture = AModeOuverture;
+    FErreurOuverture = nullptr;
     return {};
 }
 
@@ -215,15 +216,20 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
 {
     if (FFichier)
         return {};
-    if (!LeFichierExiste())
-        return base::NouvelleErreur(Format(base::MsgFichierInexistant, {FNomFichier}));
+    FErreurOuverture = nullptr;
+    if (!LeFichierExiste()) {
+        FErreurOuverture = base::NouvelleErreur(Format(base::MsgFichierInexistant, {FNomFichier}));
+        return FErreurOuverture;
+    }
     try {
         FFichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
                                                     AAttendreOuverture, SystemeFichiers());
         FModeOuverture = AModeOuverture;
     } catch (...) {
+        // The cause stays with the file: a reading that follows a refused opening says why.
         IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgImpossibleOuvrirFichier, {FNomFichier}));
         e->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
+        FErreurOuverture = e;
         return e;
     }
     return {};
@@ -386,8 +392,12 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
             Format(base::MsgFichierPasALire, {FNomFichier, FNetBase->GetVersion().EnChaine(false, 4, QString())}));
         return;
     }
-    if (!AFormatter && !FFichier)
-        base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    if (!AFormatter && !FFichier) {
+        IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgErreurLectureFichier, {FNomFichier}));
+        if (FErreurOuverture)
+            e->Add(FErreurOuverture.get());
+        base::LeverAvecResultat<EExceptionLectureFichier>(e.get());
+    }
     TMemoryStream image;
     if (AFormatter) {
         AFormatter->ReadStream(&image);

@@ -110,6 +110,8 @@ public:
     [[nodiscard]] IPtr<IErreur> OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture);
     void FermerFichier();
     bool EstOuvert() const { return FFichier != nullptr; }
+    // Why the last opening or creation failed (none after one that succeeded).
+    IErreur* ErreurOuverture() const { return FErreurOuverture.get(); }
     // The mode the file was last opened or created in (GOF_Aucun before).
     TypeModeOuvertureFichier ModeOuverture() const { return FModeOuverture; }
     // Flushes the system's buffers of the open file to the disk; EExceptionEcritureFichierPhysique
@@ -223,6 +225,7 @@ private:
     IPtr<IContexteSerialisation> FContexteSerialisation;
     std::unique_ptr<TFichierReseau> FFichier;
     TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
+    IPtr<IErreur> FErreurOuverture;
     int64_t FDebutQueueIllisible = -1;
     QString FCopieQueue;
     // The file still holds the unreadable end: it is cut back before anything is appended.

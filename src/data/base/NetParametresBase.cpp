@@ -166,6 +166,10 @@ void TNetDonneeParametresBase::TraiterCommandeModification(TCommandeModification
     TNetParametresBase* bloc = FDictionnaireNetParametresBase->GetParametre(commande->NomParametresBase());
     if (bloc && bloc->ParametresBase())
         bloc->ParametresBase()->TraiterCommandeModification(commande->IdentifiantMethode(), commande->Parametres());
+    else
+        // Not dropped in silence: the reading reports it (shown and journalled with its warnings).
+        AErreur = base::NouvelleErreur(Format(base::MsgCommandeBlocInconnu,
+                                              {commande->NomParametresBase(), commande->IdentifiantMethode()}));
 }
 
 TNetDonneeParametresBaseOV::TNetDonneeParametresBaseOV(TNetBase* ANetBase) : TNetDonneeParametresBase(ANetBase)

@@ -8,6 +8,7 @@
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
+#include "data/fichier/SystemeFichiersEssai.h"
 #include "data/testing/BaseFichierEssai.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <optional>
@@ -433,8 +437,75 @@ TEST_F(CycleBase, FichierTenuExclusivementParUnAutreProcessus)
     TProcessusTenantBase autre(Chemin(), TMode::GOF_LectureEcritureExclusive);
     ASSERT_TRUE(autre.AttendrePret());
     TBaseCycle b;
-    EXPECT_EQ(MessageLeve([&] { (void)b.Lire(Chemin()); }), QStringLiteral("Le fichier est utilisé par un autre processus"));
+    EXPECT_TRUE(MessageLeve([&] { (void)b.Lire(Chemin()); })
+                    .endsWith(QStringLiteral("Le fichier est ouvert en exclusivité par un autre processus.")));
     EXPECT_FALSE(b.Net->GetEstChargee());
+}
+
+// A refused opening says why: in use by another process (and how it holds the file), access
+// refused, not a base file, absent; never a read error.
+TEST_F(CycleBase, MessagesDesRefusDOuverture)
+{
+    {
+        TBaseCycle b;
+        b.Creer(Chemin());
+    }
+    ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("dossier.orv")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Chemin(QStringLiteral("tube.orv"))).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("absente.orv", QFile::encodeName(Chemin(QStringLiteral("lien.orv"))).constData()), 0);
+    const struct
+    {
+        const char* Cas;
+        const char* Fichier;
+        TMode Demande;
+        TMode TenuAilleurs; // GOF_Aucun: by nobody
+        bool RefusLecture;
+        bool RefusEcriture;
+        const char* Attendu;
+    } cas[] = {
+        {"tenu en lecture et écriture", "lycee.orv", TMode::GOF_LectureEcriture, TMode::GOF_LectureEcriture, false,
+         false, "ouvert en lecture et écriture par un autre processus"},
+        {"tenu en exclusivité", "lycee.orv", TMode::GOF_LectureSeule, TMode::GOF_LectureEcritureExclusive, false, false,
+         "ouvert en exclusivité par un autre processus"},
+        {"sans droit de lecture", "lycee.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, true, true, "Accès refusé"},
+        {"en lecture seule, demandé en écriture", "lycee.orv", TMode::GOF_LectureEcriture, TMode::GOF_Aucun, false,
+         true, "Accès refusé"},
+        {"un dossier", "dossier.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false,
+         "Ce n'est pas un fichier de base"},
+        {"un tube", "tube.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false,
+         "Ce n'est pas un fichier de base"},
+        {"un lien sans cible", "lien.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false,
+         "Ce n'est pas un fichier de base"},
+        {"absent", "absent.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false, "n'existe pas"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const QString fichier = Chemin(QString::fromLatin1(c.Fichier));
+        std::unique_ptr<TProcessusTenantBase> autre;
+        if (c.TenuAilleurs != TMode::GOF_Aucun) {
+            autre = std::make_unique<TProcessusTenantBase>(fichier, c.TenuAilleurs);
+            ASSERT_TRUE(autre->AttendrePret());
+        }
+        // Permissions do not stop root: the system's refusals come from the seam.
+        TSystemeFichiersEssai fs;
+        fs.RefuserAcces(c.RefusLecture, c.RefusEcriture);
+        TBaseCycle b;
+        b.Net->DefinirSystemeFichiers(&fs);
+        try {
+            (void)b.Lire(fichier, {c.Demande});
+            ADD_FAILURE() << "ouverte";
+        } catch (const EExceptionNet& ex) {
+            QString messages = ex.Message();
+            if (IPtr<IErreur> e = Supports<IErreur>(const_cast<EExceptionNet&>(ex).GetResultat().get()))
+                messages += QLatin1Char('\n') + MessageErreurComplet(e.get(), QStringLiteral("\n"));
+            EXPECT_TRUE(messages.contains(QString::fromUtf8(c.Attendu))) << messages.toStdString();
+            EXPECT_FALSE(messages.contains(QStringLiteral("Erreur de lecture"))) << messages.toStdString();
+            if (c.TenuAilleurs == TMode::GOF_Aucun) {
+                EXPECT_FALSE(messages.contains(QStringLiteral("autre processus"))) << messages.toStdString();
+            }
+        }
+        EXPECT_FALSE(b.Net->GetEstChargee());
+    }
 }
 
 // A base open read-write elsewhere: the read-write attempt fails, the handler is told that

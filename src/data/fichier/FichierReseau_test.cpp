@@ -368,7 +368,7 @@ TEST_F(FichierReseau, FichierTenuParUnAutreProcessus)
         TFichierReseau f(Chemin("base.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, true, false);
         FAIL() << "le remplacement d'un fichier ouvert ailleurs doit échouer";
     } catch (const EFOpenError& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("utilisé par un autre processus"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ouvert en lecture et écriture par un autre processus"))) << e.Message().toStdString();
     }
     EXPECT_EQ(Lire("base.orv"), QByteArray("original"));
     EXPECT_EQ(Contenu(), QStringList{"base.orv"});

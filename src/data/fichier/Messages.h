@@ -13,6 +13,27 @@ inline QString MsgFichierUtilise()
     return QStringLiteral("Impossible d'ouvrir le fichier %1. Le processus ne peut pas accéder au fichier car ce "
                           "fichier est utilisé par un autre processus.");
 }
+// The sharing conflict, naming what the other opener holds.
+inline QString MsgFichierUtiliseExclusif()
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier %1. Le fichier est ouvert en exclusivité par un autre "
+                          "processus.");
+}
+inline QString MsgFichierUtiliseEcriture()
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier %1. Le fichier est ouvert en lecture et écriture par un "
+                          "autre processus.");
+}
+inline QString MsgFichierUtiliseLecture()
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier %1. Le fichier est ouvert en lecture par un autre "
+                          "processus, qui en refuse l'écriture.");
+}
+inline QString MsgPasUnFichier()
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier %1. Ce n'est pas un fichier de base (dossier, tube, "
+                          "périphérique ou lien sans cible).");
+}
 inline QString MsgAccesRefuse() { return QStringLiteral("Impossible d'ouvrir le fichier %1. Accès refusé."); }
 inline QString MsgFichierIntrouvable()
 {

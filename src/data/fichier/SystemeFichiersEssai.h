@@ -22,6 +22,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <fcntl.h>
 
 namespace orv {
 
@@ -30,6 +31,14 @@ enum class TypeAppelFichier : uint8_t { Ouverture, Ecriture, Vidage, Troncature,
 class TSystemeFichiersEssai : public TSystemeFichiers
 {
 public:
+    // Every opening asking for reading (ALecture) or writing (AEcriture) is refused with EACCES,
+    // as a file without those permissions would be (the tests may run as root, whom permissions
+    // do not stop).
+    void RefuserAcces(bool ALecture, bool AEcriture)
+    {
+        FRefusLecture = ALecture;
+        FRefusEcriture = AEcriture;
+    }
     // The AIeme call (1: the next one) of that kind fails; the others pass.
     void EchouerAppel(TypeAppelFichier AAppel, int AIeme) { FEchec[Indice(AAppel)] = Appels(AAppel) + AIeme; }
     // The AIeme write from now writes only AOctets bytes (0: nothing, with ENOSPC).
@@ -58,6 +67,11 @@ public:
     {
         if (Refuser(TypeAppelFichier::Ouverture))
             return -1;
+        const int acces = AFlags & O_ACCMODE;
+        if ((FRefusLecture && acces != O_WRONLY) || (FRefusEcriture && acces != O_RDONLY)) {
+            errno = EACCES;
+            return -1;
+        }
         return TSystemeFichiers::Ouvrir(ANom, AFlags, AMode);
     }
     int64_t Ecrire(int AHandle, const void* ABuffer, int64_t ACount) override
@@ -130,6 +144,8 @@ private:
     int64_t FOctetsCourts = 0;
     int64_t FBudget = -1;
     bool FMorte = false;
+    bool FRefusLecture = false;
+    bool FRefusEcriture = false;
 };
 
 } // namespace orv

@@ -314,3 +314,25 @@ TEST_F(JournalMonoFichier, AncienJournalSansCadre)
         EXPECT_TRUE(messages.contains(QStringLiteral("l'octet %1 ").arg(premier))) << messages.toStdString();
     }
 }
+
+// A parameter command for a block the base does not have is not dropped in silence: the reading
+// reports it with its warnings (shown and journalled), and applies the other commands.
+TEST_F(JournalMonoFichier, CommandeDUnBlocInconnuSignalee)
+{
+    QByteArray octets = LireFichierEssai(CheminDonneesEssai(QStringLiteral("base_essai_commandes.orv")));
+    const QByteArray bloc("PARAMESSAIA");
+    const qsizetype position = octets.lastIndexOf(bloc);
+    ASSERT_GT(position, octets.indexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7)));
+    octets.replace(position, bloc.size(), QByteArray("PARAMESSAIZ"));
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    TBaseFichierEssai relue;
+    QString messages;
+    Ouvrir(relue, messages, TypeModeOuvertureFichier::GOF_LectureSeule);
+    EXPECT_TRUE(messages.contains(QStringLiteral("PARAMESSAIZ"))) << messages.toStdString();
+    EXPECT_EQ(relue.BaseXi->ParamA->Duree, 55);
+    EXPECT_EQ(relue.Matieres().size(), 3);
+}

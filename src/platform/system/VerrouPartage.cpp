@@ -81,6 +81,15 @@ TypeResultatVerrou TVerrouPartage::Poser(int AHandle, TypeAccesPartage AAcces, T
     return TypeResultatVerrou::Pose;
 }
 
+TypeOuvertureAutrui TVerrouPartage::DecrireAutrui(int AHandle)
+{
+    TypeOuvertureAutrui r;
+    r.Ecriture = OccupeParAutrui(AHandle, OctetAccesEcriture) > 0;
+    r.RefusEcriture = OccupeParAutrui(AHandle, OctetRefusEcriture) > 0;
+    r.RefusLecture = OccupeParAutrui(AHandle, OctetRefusLecture) > 0;
+    return r;
+}
+
 void TVerrouPartage::Lever(int AHandle)
 {
     const int erreur = errno;

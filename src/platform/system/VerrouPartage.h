@@ -26,6 +26,14 @@ enum class TypeAccesPartage : uint8_t { Lecture, LectureEcriture };
 enum class TypeRefusPartage : uint8_t { Aucun, Ecriture, Tout };
 enum class TypeResultatVerrou : uint8_t { Pose, Conflit, Erreur };
 
+// What the other openers of a file hold, as far as their locks tell.
+struct TypeOuvertureAutrui
+{
+    bool Ecriture = false;       // one of them writes
+    bool RefusEcriture = false;  // one of them refuses writing to the others
+    bool RefusLecture = false;   // one of them holds the file alone
+};
+
 class TVerrouPartage
 {
 public:
@@ -39,6 +47,8 @@ public:
     // Erreur: the system refused the locks (AErrno receives errno; nothing kept).
     static TypeResultatVerrou Poser(int AHandle, TypeAccesPartage AAcces, TypeRefusPartage ARefus,
                                     int* AErrno = nullptr);
+    // What the openers other than AHandle hold (after a conflict, to say why).
+    static TypeOuvertureAutrui DecrireAutrui(int AHandle);
     // Releases the reserved locks of AHandle (closing the handle does it as well).
     static void Lever(int AHandle);
 };

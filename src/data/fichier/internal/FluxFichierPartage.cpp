@@ -23,6 +23,10 @@ EFOpenError ErreurOuverture(const QString& ANom, int AErrno)
         return EFOpenError(fichier::MsgAccesRefuse().arg(ANom));
     case ENOENT:
         return EFOpenError(fichier::MsgFichierIntrouvable().arg(ANom));
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return EFOpenError(fichier::MsgPasUnFichier().arg(ANom));
     default:
         return EFOpenError(fichier::MsgOuvertureImpossible().arg(ANom).arg(AErrno));
     }
@@ -34,24 +38,36 @@ TFluxFichierPartage::TFluxFichierPartage(const QString& ANomFichier, TypeAccesPa
                                          TSystemeFichiers* AFichiers)
     : FNomFichier(ANomFichier), FFichiers(TSystemeFichiers::OuReel(AFichiers))
 {
-    const int flags = (AAcces == TypeAccesPartage::LectureEcriture ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    // Without waiting: a pipe or a device standing under the name is refused, not waited for.
+    const int flags = (AAcces == TypeAccesPartage::LectureEcriture ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     FHandle = FFichiers->Ouvrir(ANomFichier, flags, 0);
     if (FHandle < 0)
         throw ErreurOuverture(ANomFichier, errno);
     struct stat infos = {};
-    if (::fstat(FHandle, &infos) != 0 || S_ISDIR(infos.st_mode)) {
-        const int erreur = S_ISDIR(infos.st_mode) ? EISDIR : errno;
+    if (::fstat(FHandle, &infos) != 0 || !S_ISREG(infos.st_mode)) {
+        const int erreur = S_ISDIR(infos.st_mode) || !S_ISREG(infos.st_mode) ? EISDIR : errno;
         FFichiers->Fermer(FHandle);
         FHandle = -1;
         throw ErreurOuverture(ANomFichier, erreur);
     }
+    ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
     int erreur = 0;
     const TypeResultatVerrou r = FFichiers->Verrouiller(FHandle, AAcces, ARefus, &erreur);
     if (r != TypeResultatVerrou::Pose) {
+        // Said with what the other opener holds.
+        const TypeOuvertureAutrui autrui =
+            r == TypeResultatVerrou::Conflit ? TVerrouPartage::DecrireAutrui(FHandle) : TypeOuvertureAutrui();
         FFichiers->Fermer(FHandle);
         FHandle = -1;
-        if (r == TypeResultatVerrou::Conflit)
+        if (r == TypeResultatVerrou::Conflit) {
+            if (autrui.RefusLecture)
+                throw EFOpenError(fichier::MsgFichierUtiliseExclusif().arg(ANomFichier));
+            if (autrui.Ecriture)
+                throw EFOpenError(fichier::MsgFichierUtiliseEcriture().arg(ANomFichier));
+            if (autrui.RefusEcriture)
+                throw EFOpenError(fichier::MsgFichierUtiliseLecture().arg(ANomFichier));
             throw EFOpenError(fichier::MsgFichierUtilise().arg(ANomFichier));
+        }
         throw ErreurOuverture(ANomFichier, erreur);
     }
 }
