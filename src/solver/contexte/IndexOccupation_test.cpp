@@ -1,4 +1,5 @@
 #include "solver/contexte/IndexOccupation.h"
+#include "data/basexi/PublisherBaseXi.h"
 
 #include "business/parcours/OperationsDomaine.h"
 #include "business/testing/GenerateurBaseEssai.h"
