@@ -480,7 +480,7 @@ void TNetFichier::SupprimerRestes()
         if (fs->Supprimer(t))
             supprimes.append(t);
     if (!restes.Originaux.isEmpty()) {
-        // An original is this file's when its headers are the same bytes (signature, version,
+        // A moved-aside file is this file's when its headers are the same bytes (signature, version,
         // data items, identifier): one of another base in the same folder stays.
         const int32_t taille = GetTailleEntete();
         QByteArray entete(taille, Qt::Uninitialized);

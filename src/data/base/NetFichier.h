@@ -204,8 +204,8 @@ private:
     // Copies the unreadable end of the journal beside the file and answers the warning; cuts the
     // file back when it is open for writing.
     IPtr<IErreur> TraiterQueueIllisible(TStream& AImage);
-    // Removes the leftovers of a killed writing of this file (hidden temporaries, originals moved
-    // aside whose headers are this file's), each journalled once; only when the file is open for
+    // Removes the leftovers of a killed writing of this file (hidden temporaries, former files
+    // moved aside whose headers are this file's), each journalled once; only when the file is open for
     // writing, so that no other writer of it is at work.
     void SupprimerRestes();
     // Cuts the open file back to its last whole record; false when that cannot be done.

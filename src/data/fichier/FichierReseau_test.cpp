@@ -264,8 +264,8 @@ TEST_F(FichierReseau, RemplacementInacheveRemetLOriginal)
                  EFOpenError);
 }
 
-// Every step of a replacement through a file system that fails there: the original comes back
-// whole, and nothing is left beside it.
+// Every step of a replacement through a file system that fails there: the file being replaced
+// comes back whole under its name, and nothing is left beside it.
 TEST_F(FichierReseau, RemplacementEchoueAChaqueEtapeGardeLOriginal)
 {
     const struct

@@ -1,6 +1,6 @@
 #pragma once
 // The leftovers of a writing killed before it ended, beside a file of a base: the hidden
-// temporaries of a whole write (".<name>.<GUID>.tmp", see EcritureEntiere.h) and the originals a
+// temporaries of a whole write (".<name>.<GUID>.tmp", see EcritureEntiere.h) and the former files a
 // replacement moved aside ("<GUID><ext>", see FichierReseau.h). Only those last changed before
 // the current process started are listed: a writing of another process under way now is newer.
 //

@@ -1,4 +1,4 @@
-// The leftovers of a save killed before it ended (hidden temporaries, originals moved aside) are
+// The leftovers of a save killed before it ended (hidden temporaries, former files moved aside) are
 // removed at the next opening for writing, each journalled once; what is not this base's stays.
 
 #include "data/testing/BaseFichierEssai.h"
@@ -82,9 +82,9 @@ TEST_F(RestesMonoFichier, RestesDUnEnregistrementTueSupprimesALOuverture)
         ASSERT_FALSE(b.CreerDansFichier(Chemin()));
         contenu = LireFichierEssai(Chemin());
     }
-    // A save killed after its temporary was written, a replacement killed with the original
-    // aside; beside them another base's temporary and original, and a temporary of this base
-    // being written by another process now.
+    // A save killed after its temporary was written, a replacement killed with the former file
+    // moved aside; beside them another base's temporary and moved-aside file, and a temporary of
+    // this base being written by another process now.
     const QString tmp = QStringLiteral(".lycee.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
     const QString original = TGUID::Nouveau().ToString() + QStringLiteral(".orv");
     const QString tmpEtranger = QStringLiteral(".autre.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
