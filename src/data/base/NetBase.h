@@ -435,7 +435,7 @@ public:
     TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
     void SetModeOuvertureFichier(TypeModeOuvertureFichier AMode) { FModeOuvertureFichier = AMode; }
     // The file system the base's files go through: the real one unless a test hands in one that
-    // fails on demand (data/fichier/SystemeFichiersEssai.h); none gives the real one back.
+    // fails on demand (data/testing/SystemeFichiersEssai.h); none gives the real one back.
     TSystemeFichiers* SystemeFichiers() const;
     void DefinirSystemeFichiers(TSystemeFichiers* AFichiers) { FSystemeFichiers = AFichiers; }
     // A base whose files hold secrets (the users file): its files and their temporaries are

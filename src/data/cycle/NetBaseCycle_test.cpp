@@ -8,7 +8,7 @@
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
-#include "data/fichier/SystemeFichiersEssai.h"
+#include "data/testing/SystemeFichiersEssai.h"
 #include "data/testing/BaseFichierEssai.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
-#include "data/fichier/SystemeFichiersEssai.h"
+#include "data/testing/SystemeFichiersEssai.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // TSystemeFichiers: the calls the files of a base make to the file system (open, write, flush,
 // truncate, rename, remove, lock, list), gathered behind one object so that a test can put a
-// failing one in their place (SystemeFichiersEssai.h) and show what a base file looks like after
+// failing one in their place (data/testing/SystemeFichiersEssai.h) and show what a base file looks like after
 // a crash or a full disk at any step. The object itself is the real file system; it holds no
 // state, and Reel() is the one shared instance that every file uses unless it is handed another.
 //

@@ -5,7 +5,7 @@
 #include "data/testing/BaseFichierEssai.h"
 
 #include "data/fichier/FichierReseau.h"
-#include "data/fichier/SystemeFichiersEssai.h"
+#include "data/testing/SystemeFichiersEssai.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "runtime/application/JournauxEvenements.h"
 #include "core/objet/DictionnaireExtensions.h"
-#include "data/fichier/SystemeFichiersEssai.h"
+#include "data/testing/SystemeFichiersEssai.h"
 #include "platform/rtl/Guid.h"
 
 #include <QDir>
