@@ -52,10 +52,10 @@ protected:
         TSetupBaseXi::SetBaseTrans(base.get(), IPtr<IBaseTrans>(trans.get()));
         compteur = base->ObjetsTransactionnels().Enregistrer(std::make_unique<CompteurBase>());
         for (const char* l : {"Maths", "Physique"}) {
-            TypeMatiere m{0, QString::fromUtf8(l)};
+            TypeMatiereTableEssai m{0, QString::fromUtf8(l)};
             base->Matieres->CreerCS(m);
         }
-        TypeSalle s{0, QStringLiteral("A101")};
+        TypeSalleTableEssai s{0, QStringLiteral("A101")};
         base->Salles->CreerCS(s);
         base->Profs->CreerCS(s);
     }
@@ -67,7 +67,7 @@ protected:
         base.reset();
     }
 
-    uint32_t CreerCours(TypeCours c) { return base->LesCours->CreerCS(c); }
+    uint32_t CreerCours(TypeCoursTableEssai c) { return base->LesCours->CreerCS(c); }
 
     std::unique_ptr<TBaseEssai> base;
     IPtr<TBaseTransEssai> trans;
@@ -82,29 +82,29 @@ TEST_F(BaseXiEssai, ConstructionDansLOrdre)
     // References were declared once the genre association was filled: by genre, they have
     // their tables.
     EXPECT_EQ(base->LesCours->InfoParGenre(), base->InfoParGenre());
-    EXPECT_THROW(CreerCours(Cours(1, 0, 0, TypeGenreRessourceEssai::Professeur, 5)), EExceptionReferencementInvalide);
-    EXPECT_NE(CreerCours(Cours(1, 0, 0, TypeGenreRessourceEssai::Professeur, 1)), 0u);
+    EXPECT_THROW(CreerCours(CoursTableEssai(1, 0, 0, TypeGenreRessourceEssai::Professeur, 5)), EExceptionReferencementInvalide);
+    EXPECT_NE(CreerCours(CoursTableEssai(1, 0, 0, TypeGenreRessourceEssai::Professeur, 1)), 0u);
     EXPECT_TRUE(base->Profs->ArticleEstReference(1));
 }
 
 TEST_F(BaseXiEssai, TablesParClasse)
 {
-    EXPECT_EQ(base->DonnerTableDeClasse(&TXiSalle::MetaClasse()), base->Salles);
-    EXPECT_EQ(base->DonnerTable<TXiCours>(), base->LesCours);
+    EXPECT_EQ(base->DonnerTableDeClasse(&TXiSalleTableEssai::MetaClasse()), base->Salles);
+    EXPECT_EQ(base->DonnerTable<TXiCoursTableEssai>(), base->LesCours);
     // Two tables share an ancestor: the first in table order, again and again.
-    TClasse ancetre = &TXiClientServeur<TypeSalle>::MetaClasse();
+    TClasse ancetre = &TXiClientServeur<TypeSalleTableEssai>::MetaClasse();
     EXPECT_EQ(base->DonnerTableDeClasse(ancetre), nullptr);
     EXPECT_EQ(base->TableDeriveeDe(ancetre), base->Salles);
     EXPECT_EQ(base->TableDeriveeDe(ancetre), base->Salles);
     EXPECT_EQ(base->TableDeriveeDe(&TXiClientServeur_::MetaClasse()), base->Matieres);
-    EXPECT_EQ(base->TableDeriveeDe(&TXiProfesseur::MetaClasse()), base->Profs);
+    EXPECT_EQ(base->TableDeriveeDe(&TXiProfesseurTableEssai::MetaClasse()), base->Profs);
 }
 
 TEST_F(BaseXiEssai, UneTableAbsenteNEstPasRetenue)
 {
-    TClasse classe = &TXiClientServeur<TypeCompte>::MetaClasse();
+    TClasse classe = &TXiClientServeur<TypeCompteEssai>::MetaClasse();
     EXPECT_EQ(base->TableDeriveeDe(classe), nullptr);
-    auto* comptes = base->AjouterTable(std::make_unique<TXiClientServeur<TypeCompte>>());
+    auto* comptes = base->AjouterTable(std::make_unique<TXiClientServeur<TypeCompteEssai>>());
     EXPECT_EQ(base->TableDeriveeDe(classe), comptes);
 }
 
@@ -116,7 +116,7 @@ TEST_F(BaseXiEssai, PublicationDesChangementsDUneTable)
     EXPECT_TRUE(p->AbonnerXiCS(unArticle.Callback(), base->LesCours, TypeOperation::cNotifApresModification, 7));
     EXPECT_EQ(p->NombreAbonnements(base->LesCours), 2);
     EXPECT_EQ(TPublisherBaseXi::Evenement(base->LesCours, TypeOperation::cNotifApresModification, 7),
-              (QStringList{"XICS", "TXiCours", "ApresModification", "7"}));
+              (QStringList{"XICS", "TXiCoursTableEssai", "ApresModification", "7"}));
     EXPECT_EQ(TPublisherBaseXi::Evenement(nullptr, TypeOperation::cNotifGenerique, 0), (QStringList{"XICS"}));
 
     int argument = 0;
@@ -131,7 +131,7 @@ TEST_F(BaseXiEssai, PublicationDesChangementsDUneTable)
     // Someone following every table gets the subjects too.
     EXPECT_TRUE(p->AbonnerXiCS(toutes.Callback(), nullptr, TypeOperation::cNotifGenerique, 0));
     p->NotifierXiCS(base->Matieres, TypeOperation::cNotifApresCreation, 1, nullptr);
-    EXPECT_EQ(toutes.Recus, (QStringList{"TXiMatiere/ApresCreation/1"}));
+    EXPECT_EQ(toutes.Recus, (QStringList{"TXiMatiereTableEssai/ApresCreation/1"}));
 
     // Nothing at all in simulation.
     IPtr<ITransactionBase> simulation = base->CreerTransaction(true);
@@ -159,17 +159,17 @@ TEST_F(BaseXiEssai, UnAbonnementGeneriqueAUnArticleEstRefuse)
 
 TEST_F(BaseXiEssai, TransactionsImbriqueesSurToutesLesTables)
 {
-    const uint32_t c1 = CreerCours(Cours(1));
+    const uint32_t c1 = CreerCours(CoursTableEssai(1));
     compteur->Fixer(5);
     IPtr<ITransactionBase> a = base->CreerTransaction(false);
-    TypeMatiere m = base->Matieres->Get(2);
+    TypeMatiereTableEssai m = base->Matieres->Get(2);
     m.Libelle = QStringLiteral("Chimie");
     base->Matieres->ModifierCS(2, m);
     compteur->Fixer(6);
     IPtr<ITransactionBase> b = a->CreerSousTransaction();
     EXPECT_EQ(b->GetTransactionMere(), a);
     base->LesCours->DetruireCS(c1);
-    CreerCours(Cours(2));
+    CreerCours(CoursTableEssai(2));
     compteur->Fixer(7);
     b->Commit();
     EXPECT_EQ(base->LesCours->Get(1).NumeroMatiere, 2u);
@@ -189,7 +189,7 @@ TEST_F(BaseXiEssai, UnRollbackPublieLaRestaurationDesTablesChangees)
     base->Publisher()->AbonnerXiCS(matieres.Callback(), base->Matieres, TypeOperation::cNotifGenerique, 0);
 
     IPtr<ITransactionBase> t = base->CreerTransaction(false);
-    CreerCours(Cours(1));
+    CreerCours(CoursTableEssai(1));
     t->Rollback();
     // One reload notice for the courses (the table-level topic), none for the untouched subjects.
     EXPECT_EQ(cours.Recus, (QStringList{""}));
@@ -198,7 +198,7 @@ TEST_F(BaseXiEssai, UnRollbackPublieLaRestaurationDesTablesChangees)
 
     // A commit publishes nothing of the kind; a rollback with nothing changed neither.
     t = base->CreerTransaction(false);
-    CreerCours(Cours(1));
+    CreerCours(CoursTableEssai(1));
     t->Commit();
     t = base->CreerTransaction(false);
     t->Rollback();
@@ -207,7 +207,7 @@ TEST_F(BaseXiEssai, UnRollbackPublieLaRestaurationDesTablesChangees)
     // An inner rollback that undoes the level publishes; the outer one then has nothing to undo.
     IPtr<ITransactionBase> ext = base->CreerTransaction(false);
     IPtr<ITransactionBase> in = ext->CreerSousTransaction();
-    CreerCours(Cours(2));
+    CreerCours(CoursTableEssai(2));
     in->Rollback();
     EXPECT_EQ(cours.Recus.size(), 2);
     ext->Rollback();
@@ -215,7 +215,7 @@ TEST_F(BaseXiEssai, UnRollbackPublieLaRestaurationDesTablesChangees)
 
     // A simulation restores silently: its changes were never published either.
     IPtr<ITransactionBase> sim = base->CreerTransaction(true);
-    CreerCours(Cours(2));
+    CreerCours(CoursTableEssai(2));
     sim->Rollback();
     EXPECT_EQ(cours.Recus.size(), 2);
 }
@@ -238,10 +238,10 @@ TEST_F(BaseXiEssai, SansTransactionsDeLaBase)
 }
 
 // A table class the test base does not have.
-class TXiMatiere_Inexistante : public TXiMatiere
+class TXiMatiere_Inexistante : public TXiMatiereTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiMatiere_Inexistante, TXiMatiere)
+    ORV_TABLE_XI(TXiMatiere_Inexistante, TXiMatiereTableEssai)
 };
 
 // A manager recording its calls (and creating an empty subject when given the subjects),
@@ -249,7 +249,7 @@ public:
 class GestionnaireEssai : public TGestionnaireArticlesInitiaux
 {
 public:
-    GestionnaireEssai(TXiMatiere* AMatieres, QStringList* AJournal, bool AEchec)
+    GestionnaireEssai(TXiMatiereTableEssai* AMatieres, QStringList* AJournal, bool AEchec)
         : FMatieres(AMatieres), FJournal(AJournal), FEchec(AEchec)
     {
     }
@@ -257,7 +257,7 @@ public:
     {
         FJournal->append(QStringLiteral("vide %1").arg(ARecherche));
         if (!ARecherche && FMatieres) {
-            TypeMatiere vide{0, QString()};
+            TypeMatiereTableEssai vide{0, QString()};
             FMatieres->CreerCS(vide);
         }
     }
@@ -270,7 +270,7 @@ public:
     void GererArticlesExemples(uint32_t AAvant) override { FJournal->append(QStringLiteral("exemples %1").arg(AAvant)); }
 
 private:
-    TXiMatiere* FMatieres;
+    TXiMatiereTableEssai* FMatieres;
     QStringList* FJournal;
     bool FEchec;
 };
@@ -278,12 +278,12 @@ private:
 TEST_F(BaseXiEssai, ArticlesInitiauxEtEchecsRassembles)
 {
     QStringList journal, journalSalles;
-    base->AjouterGestionnaireArticlesInitiaux(&TXiMatiere::MetaClasse(),
+    base->AjouterGestionnaireArticlesInitiaux(&TXiMatiereTableEssai::MetaClasse(),
                                               IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<GestionnaireEssai>(base->Matieres, &journal, false)));
     // A manager for a class the base has no table of is skipped.
     base->AjouterGestionnaireArticlesInitiaux(&TXiMatiere_Inexistante::MetaClasse(),
                                               IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<GestionnaireEssai>(base->Matieres, &journal, true)));
-    base->AjouterGestionnaireArticlesInitiaux(&TXiSalle::MetaClasse(),
+    base->AjouterGestionnaireArticlesInitiaux(&TXiSalleTableEssai::MetaClasse(),
                                               IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<GestionnaireEssai>(nullptr, &journalSalles, true)));
 
     IPtr<IErreur> e = base->GererArticlesInitiaux(nullptr, true);
@@ -300,16 +300,16 @@ TEST_F(BaseXiEssai, ArticlesInitiauxEtEchecsRassembles)
     ASSERT_TRUE(e);
     EXPECT_EQ(journalSalles.last(), QStringLiteral("preexistants 0"));
     EXPECT_EQ(MessageErreurComplet(e.get(), QStringLiteral("\n")),
-              QStringLiteral("Des articles initiaux n'ont pas pu être créés ou retrouvés\nTable TXiSalle : disque plein"));
+              QStringLiteral("Des articles initiaux n'ont pas pu être créés ou retrouvés\nTable TXiSalleTableEssai : disque plein"));
 
     // One class only.
     journal.clear();
-    EXPECT_FALSE(base->GererArticlesInitiaux(&TXiMatiere::MetaClasse(), true));
+    EXPECT_FALSE(base->GererArticlesInitiaux(&TXiMatiereTableEssai::MetaClasse(), true));
     EXPECT_EQ(journal, (QStringList{"vide 1", "preexistants 1"}));
 }
 
 // Program variables of two base ranks.
-TXiCours* GCoursEssai[2] = {nullptr, nullptr};
+TXiCoursTableEssai* GCoursEssai[2] = {nullptr, nullptr};
 TBaseEssai* GBaseEssaiRang3 = nullptr;
 TBaseXi* GBasesEssai[4] = {nullptr, nullptr, nullptr, nullptr};
 
@@ -318,7 +318,7 @@ class MajGlobalesEssai : public TMajGlobalesTablesXi
 protected:
     void AjouterGlobalesAGerer() override
     {
-        AjouterObjetXi<TXiCours>(GCoursEssai);
+        AjouterObjetXi<TXiCoursTableEssai>(GCoursEssai);
         AjouterBaseXi(3, GBaseEssaiRang3);
         AjouterBaseXi<TBaseXi>(GBasesEssai);
     }

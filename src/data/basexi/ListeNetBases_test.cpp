@@ -60,12 +60,12 @@ public:
     QStringList Recus;
 };
 
-TXiCours* GCoursParRang[4] = {};
+TXiCoursTableEssai* GCoursParRang[4] = {};
 
 class MajCoursParRang : public TMajGlobalesTablesXi
 {
 protected:
-    void AjouterGlobalesAGerer() override { AjouterObjetXi<TXiCours>(GCoursParRang); }
+    void AjouterGlobalesAGerer() override { AjouterObjetXi<TXiCoursTableEssai>(GCoursParRang); }
 };
 
 class ListeNetBasesEssai : public ::testing::Test

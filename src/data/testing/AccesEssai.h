@@ -41,7 +41,7 @@ struct TypeProfession
 
 namespace essaiacces {
 
-using TTableEssai = TXiClientServeur<essaixi::TypeSalle>;
+using TTableEssai = TXiClientServeur<essaixi::TypeSalleTableEssai>;
 
 class TXiEleve : public TTableEssai
 {
@@ -314,7 +314,7 @@ protected:
     }
     uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
     {
-        essaixi::TypeSalle s{0, ANom};
+        essaixi::TypeSalleTableEssai s{0, ANom};
         return ATable->CreerCS(s);
     }
 

@@ -16,10 +16,10 @@ class TBaseEssai : public TBaseXi
 public:
     using TBaseXi::TBaseXi;
 
-    TXiMatiere* Matieres = nullptr;
-    TXiSalle* Salles = nullptr;
-    TXiProfesseur* Profs = nullptr;
-    TXiCours* LesCours = nullptr;
+    TXiMatiereTableEssai* Matieres = nullptr;
+    TXiSalleTableEssai* Salles = nullptr;
+    TXiProfesseurTableEssai* Profs = nullptr;
+    TXiCoursTableEssai* LesCours = nullptr;
     QStringList Etapes;
 
 protected:
@@ -27,10 +27,10 @@ protected:
     void InstancierTables() override
     {
         Etapes.append(QStringLiteral("tables"));
-        Matieres = AjouterTable(std::make_unique<TXiMatiere>());
-        Salles = AjouterTable(std::make_unique<TXiSalle>());
-        Profs = AjouterTable(std::make_unique<TXiProfesseur>());
-        LesCours = AjouterTable(std::make_unique<TXiCours>());
+        Matieres = AjouterTable(std::make_unique<TXiMatiereTableEssai>());
+        Salles = AjouterTable(std::make_unique<TXiSalleTableEssai>());
+        Profs = AjouterTable(std::make_unique<TXiProfesseurTableEssai>());
+        LesCours = AjouterTable(std::make_unique<TXiCoursTableEssai>());
         LesCours->Matieres = Matieres;
         LesCours->Salles = Salles;
         for (int32_t i = 0; i < NombreTables(); ++i)

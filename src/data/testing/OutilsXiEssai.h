@@ -11,7 +11,7 @@
 namespace orv::essaixi {
 
 // A record with managed fields (a text), an ident and a link.
-struct TypePersonne
+struct TypePersonneEssai
 {
     uint32_t ident;
     QString Nom;
@@ -20,42 +20,42 @@ struct TypePersonne
 
     static const TTypeInfo* TypeInfo()
     {
-        static const TTypeInfo ti = ORV_RECORD(TypePersonne, 16, ORV_CHAMP(TypePersonne, ident, TypeInfoCardinal()),
-                                               ORV_CHAMP(TypePersonne, Nom, TypeInfoString()),
-                                               ORV_CHAMP(TypePersonne, Age, TypeInfoInteger()),
-                                               ORV_CHAMP(TypePersonne, NumeroVille, TypeInfoCardinal()));
+        static const TTypeInfo ti = ORV_RECORD(TypePersonneEssai, 16, ORV_CHAMP(TypePersonneEssai, ident, TypeInfoCardinal()),
+                                               ORV_CHAMP(TypePersonneEssai, Nom, TypeInfoString()),
+                                               ORV_CHAMP(TypePersonneEssai, Age, TypeInfoInteger()),
+                                               ORV_CHAMP(TypePersonneEssai, NumeroVille, TypeInfoCardinal()));
         return &ti;
     }
 };
 
-inline TypePersonne Personne(const QString& ANom, int32_t AAge = 0, uint32_t AVille = 0)
+inline TypePersonneEssai Personne(const QString& ANom, int32_t AAge = 0, uint32_t AVille = 0)
 {
-    return TypePersonne{0, ANom, AAge, AVille};
+    return TypePersonneEssai{0, ANom, AAge, AVille};
 }
 
 // A plain record: numbers only.
-struct TypeCompte
+struct TypeCompteEssai
 {
     uint32_t Cle;
     int32_t Valeur;
 
     static const TTypeInfo* TypeInfo()
     {
-        static const TTypeInfo ti = ORV_RECORD(TypeCompte, 8, ORV_CHAMP(TypeCompte, Cle, TypeInfoCardinal()),
-                                               ORV_CHAMP(TypeCompte, Valeur, TypeInfoInteger()));
+        static const TTypeInfo ti = ORV_RECORD(TypeCompteEssai, 8, ORV_CHAMP(TypeCompteEssai, Cle, TypeInfoCardinal()),
+                                               ORV_CHAMP(TypeCompteEssai, Valeur, TypeInfoInteger()));
         return &ti;
     }
 };
 
 // Puts the library options back to their start values when it goes (tests that switch the
 // debug options on).
-class TRestaurationOptionsXi
+class TRestaurationOptionsXiEssai
 {
 public:
-    TRestaurationOptionsXi() : FSauvees(OptionsLibrairies()) {}
-    ~TRestaurationOptionsXi() { OptionsLibrairies() = FSauvees; }
-    TRestaurationOptionsXi(const TRestaurationOptionsXi&) = delete;
-    TRestaurationOptionsXi& operator=(const TRestaurationOptionsXi&) = delete;
+    TRestaurationOptionsXiEssai() : FSauvees(OptionsLibrairies()) {}
+    ~TRestaurationOptionsXiEssai() { OptionsLibrairies() = FSauvees; }
+    TRestaurationOptionsXiEssai(const TRestaurationOptionsXiEssai&) = delete;
+    TRestaurationOptionsXiEssai& operator=(const TRestaurationOptionsXiEssai&) = delete;
 
 private:
     TypeOptionsLibrairies FSauvees;

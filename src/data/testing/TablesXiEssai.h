@@ -9,49 +9,49 @@
 
 namespace orv::essaixi {
 
-struct TypeMatiere
+struct TypeMatiereTableEssai
 {
     uint32_t ident;
     QString Libelle;
 
     static const TTypeInfo* TypeInfo()
     {
-        static const TTypeInfo ti = ORV_RECORD(TypeMatiere, 8, ORV_CHAMP(TypeMatiere, ident, TypeInfoCardinal()),
-                                               ORV_CHAMP(TypeMatiere, Libelle, TypeInfoString()));
+        static const TTypeInfo ti = ORV_RECORD(TypeMatiereTableEssai, 8, ORV_CHAMP(TypeMatiereTableEssai, ident, TypeInfoCardinal()),
+                                               ORV_CHAMP(TypeMatiereTableEssai, Libelle, TypeInfoString()));
         return &ti;
     }
 };
 
-class TXiMatiere : public TXiClientServeur<TypeMatiere>
+class TXiMatiereTableEssai : public TXiClientServeur<TypeMatiereTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiMatiere, TXiClientServeur<TypeMatiere>)
-    TIndexComparaison<TypeMatiere>* IndexParLibelle = CreerIndex(true, {QStringLiteral("Libelle")});
+    ORV_TABLE_XI(TXiMatiereTableEssai, TXiClientServeur<TypeMatiereTableEssai>)
+    TIndexComparaison<TypeMatiereTableEssai>* IndexParLibelle = CreerIndex(true, {QStringLiteral("Libelle")});
 };
 
-struct TypeSalle
+struct TypeSalleTableEssai
 {
     uint32_t ident;
     QString Nom;
 
     static const TTypeInfo* TypeInfo()
     {
-        static const TTypeInfo ti = ORV_RECORD(TypeSalle, 8, ORV_CHAMP(TypeSalle, ident, TypeInfoCardinal()),
-                                               ORV_CHAMP(TypeSalle, Nom, TypeInfoString()));
+        static const TTypeInfo ti = ORV_RECORD(TypeSalleTableEssai, 8, ORV_CHAMP(TypeSalleTableEssai, ident, TypeInfoCardinal()),
+                                               ORV_CHAMP(TypeSalleTableEssai, Nom, TypeInfoString()));
         return &ti;
     }
 };
 
-class TXiSalle : public TXiClientServeur<TypeSalle>
+class TXiSalleTableEssai : public TXiClientServeur<TypeSalleTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiSalle, TXiClientServeur<TypeSalle>)
+    ORV_TABLE_XI(TXiSalleTableEssai, TXiClientServeur<TypeSalleTableEssai>)
 };
 
-class TXiProfesseur : public TXiClientServeur<TypeSalle>
+class TXiProfesseurTableEssai : public TXiClientServeur<TypeSalleTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiProfesseur, TXiClientServeur<TypeSalle>)
+    ORV_TABLE_XI(TXiProfesseurTableEssai, TXiClientServeur<TypeSalleTableEssai>)
 };
 
 enum class TypeGenreRessourceEssai : uint8_t { Salle, Professeur };
@@ -63,7 +63,7 @@ inline const TTypeInfo* TypeInfoGenreRessourceEssai()
     return &ti;
 }
 
-struct TypeCours
+struct TypeCoursTableEssai
 {
     uint32_t ident;
     uint32_t NumeroMatiere;
@@ -75,28 +75,28 @@ struct TypeCours
     static const TTypeInfo* TypeInfo()
     {
         static const TTypeInfo ti =
-            ORV_RECORD(TypeCours, 21, ORV_CHAMP(TypeCours, ident, TypeInfoCardinal()),
-                       ORV_CHAMP(TypeCours, NumeroMatiere, TypeInfoCardinal()),
-                       ORV_CHAMP(TypeCours, NumeroCoursParent, TypeInfoCardinal()),
-                       ORV_CHAMP(TypeCours, IdentSalle, TypeInfoCardinal()),
-                       ORV_CHAMP(TypeCours, Genre, TypeInfoGenreRessourceEssai()),
-                       ORV_CHAMP(TypeCours, NumeroRessource, TypeInfoCardinal()));
+            ORV_RECORD(TypeCoursTableEssai, 21, ORV_CHAMP(TypeCoursTableEssai, ident, TypeInfoCardinal()),
+                       ORV_CHAMP(TypeCoursTableEssai, NumeroMatiere, TypeInfoCardinal()),
+                       ORV_CHAMP(TypeCoursTableEssai, NumeroCoursParent, TypeInfoCardinal()),
+                       ORV_CHAMP(TypeCoursTableEssai, IdentSalle, TypeInfoCardinal()),
+                       ORV_CHAMP(TypeCoursTableEssai, Genre, TypeInfoGenreRessourceEssai()),
+                       ORV_CHAMP(TypeCoursTableEssai, NumeroRessource, TypeInfoCardinal()));
         return &ti;
     }
 };
 
-inline TypeCours Cours(uint32_t AMatiere, uint32_t AParent = 0, uint32_t AIdentSalle = 0,
+inline TypeCoursTableEssai CoursTableEssai(uint32_t AMatiere, uint32_t AParent = 0, uint32_t AIdentSalle = 0,
                        TypeGenreRessourceEssai AGenre = TypeGenreRessourceEssai::Salle, uint32_t ARessource = 0)
 {
-    return TypeCours{0, AMatiere, AParent, AIdentSalle, AGenre, ARessource};
+    return TypeCoursTableEssai{0, AMatiere, AParent, AIdentSalle, AGenre, ARessource};
 }
 
 // The tables it points to are found through the genre association and the given pointers, set
 // before the references are declared.
-class TXiCours : public TXiClientServeur<TypeCours>
+class TXiCoursTableEssai : public TXiClientServeur<TypeCoursTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiCours, TXiClientServeur<TypeCours>)
+    ORV_TABLE_XI(TXiCoursTableEssai, TXiClientServeur<TypeCoursTableEssai>)
 
     void InitialiserReferencement() override
     {
@@ -106,8 +106,8 @@ public:
         DeclarerReferenceDuGenre(QStringLiteral("NumeroRessource"), QStringLiteral("Genre"), true);
     }
 
-    TXiMatiere* Matieres = nullptr;
-    TXiSalle* Salles = nullptr;
+    TXiMatiereTableEssai* Matieres = nullptr;
+    TXiSalleTableEssai* Salles = nullptr;
 };
 
 } // namespace orv::essaixi

@@ -15,19 +15,19 @@
 namespace orv::essaiverif {
 
 using essaixi::TBaseEssai;
-using essaixi::TypeCours;
-using essaixi::TypeMatiere;
+using essaixi::TypeCoursTableEssai;
+using essaixi::TypeMatiereTableEssai;
 
 // A test base: subjects 1 and 2 (sound), courses 1..ANombreCours on subject 1.
 inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
 {
     auto base = TBaseXi::CreerBase<TBaseEssai>(0);
     for (const char* l : {"Maths", "Physique"}) {
-        TypeMatiere m{0, QString::fromUtf8(l)};
+        TypeMatiereTableEssai m{0, QString::fromUtf8(l)};
         base->Matieres->CreerCS(m);
     }
     for (uint32_t i = 0; i < ANombreCours; ++i) {
-        TypeCours c = essaixi::Cours(1);
+        TypeCoursTableEssai c = essaixi::CoursTableEssai(1);
         base->LesCours->CreerCS(c);
     }
     return base;
@@ -36,7 +36,7 @@ inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
 // Breaks the subject reference of course n (written without the checks).
 inline void CasserMatiere(TBaseEssai& ABase, uint32_t ANumero, uint32_t AMatiere = 99)
 {
-    TypeCours c = ABase.LesCours->Get(ANumero);
+    TypeCoursTableEssai c = ABase.LesCours->Get(ANumero);
     c.NumeroMatiere = AMatiere;
     ABase.LesCours->ModifierArticle_Untyped(ANumero, &c);
 }
@@ -44,7 +44,7 @@ inline void CasserMatiere(TBaseEssai& ABase, uint32_t ANumero, uint32_t AMatiere
 // Breaks the parent reference of course n.
 inline void CasserParent(TBaseEssai& ABase, uint32_t ANumero, uint32_t AParent = 77)
 {
-    TypeCours c = ABase.LesCours->Get(ANumero);
+    TypeCoursTableEssai c = ABase.LesCours->Get(ANumero);
     c.NumeroCoursParent = AParent;
     ABase.LesCours->ModifierArticle_Untyped(ANumero, &c);
 }

@@ -152,7 +152,7 @@ TEST_F(VerificateurBase, SeulsLesProblemesMetierDonnentLeurRapport)
     const IPtr<IErreur> e = v->Verifier(nullptr);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetStrMessage(), QStringLiteral("DETECTION PROBLEMES VERIFICATIONS METIERS (TVerificateurTable)"));
-    EXPECT_EQ(e->Fils().at(0)->GetStrMessage(), QStringLiteral("faux (Table TXiMatiere ArticleNumero 2)"));
+    EXPECT_EQ(e->Fils().at(0)->GetStrMessage(), QStringLiteral("faux (Table TXiMatiereTableEssai ArticleNumero 2)"));
     EXPECT_EQ(v->JournalCours.size(), 4);
 }
 

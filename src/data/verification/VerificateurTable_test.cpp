@@ -34,12 +34,12 @@ public:
         AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
             nullptr,
             [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
-                return s.XiObj()->Existe(n) && static_cast<essaixi::TXiCours*>(s.XiObj())->Get(n).NumeroCoursParent == n
+                return s.XiObj()->Existe(n) && static_cast<essaixi::TXiCoursTableEssai*>(s.XiObj())->Get(n).NumeroCoursParent == n
                            ? s.GenerationErreurStandard(QStringLiteral("Parent de lui-même"), n)
                            : IPtr<IErreur>();
             },
             [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle* o) {
-                TypeCours c = static_cast<essaixi::TXiCours*>(s.XiObj())->Get(n);
+                TypeCoursTableEssai c = static_cast<essaixi::TXiCoursTableEssai*>(s.XiObj())->Get(n);
                 c.NumeroCoursParent = 0;
                 return s.ModificationArticle(n, &c);
             }));
@@ -65,7 +65,7 @@ protected:
                 return r->ToString();
         return QString();
     }
-    static QString Entete() { return QStringLiteral("---------------------------\r\nTABLE TXiCours\r\n---------------------------\r\n"); }
+    static QString Entete() { return QStringLiteral("---------------------------\r\nTABLE TXiCoursTableEssai\r\n---------------------------\r\n"); }
 };
 
 TEST_F(VerificateurTable, LeRapportDesReferencesCasseesEtLesArticlesEnErreur)
@@ -81,7 +81,7 @@ TEST_F(VerificateurTable, LeRapportDesReferencesCasseesEtLesArticlesEnErreur)
     EXPECT_EQ(e->GetStrMessage(), Entete() + QStringLiteral("Article numéro 2 :  ") + TexteReference("NumeroMatiere")
                                       + QStringLiteral("\r\nArticle numéro 4 :  ") + TexteReference("NumeroMatiere")
                                       + QStringLiteral(", ") + TexteReference("NumeroCoursParent") + QStringLiteral("\r\n"));
-    EXPECT_EQ(enErreur.value(QStringLiteral("TXiCours")), (std::vector<uint32_t>{2, 4}));
+    EXPECT_EQ(enErreur.value(QStringLiteral("TXiCoursTableEssai")), (std::vector<uint32_t>{2, 4}));
     EXPECT_FALSE(o->GetStopperVerifications());
 
     // Sound tables, or no options: nothing.
@@ -103,7 +103,7 @@ TEST_F(VerificateurTable, ArretSurErreurFinitALaPremiereReferenceCassee)
     EXPECT_EQ(e->GetStrMessage(), Entete() + QStringLiteral("Article numéro 2 :  ") + TexteReference("NumeroMatiere")
                                       + QStringLiteral("\r\n"));
     EXPECT_TRUE(o->GetStopperVerifications());
-    EXPECT_EQ(enErreur.value(QStringLiteral("TXiCours")), std::vector<uint32_t>{2});
+    EXPECT_EQ(enErreur.value(QStringLiteral("TXiCoursTableEssai")), std::vector<uint32_t>{2});
 }
 
 TEST_F(VerificateurTable, UnArticleSupprimeParSaPremiereCorrectionNEstPasCorrigeDeNouveau)
@@ -179,7 +179,7 @@ TEST_F(VerificateurTable, ArretSurErreurDansLesReglesMetierFinitToutLeControle)
     const auto o = CreerOptionsVerification({TypeOptionVerification::OV_ArretSurErreur});
     const IPtr<IErreur> e = v->VerifierSpecifiques(o.get(), nullptr);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("faux (Table TXiCours ArticleNumero 2)"));
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("faux (Table TXiCoursTableEssai ArticleNumero 2)"));
     // Article 1 by both rules, article 2 by the first only; no table rule.
     EXPECT_EQ(FJournal, (QStringList{"T1", "T1", "T2"}));
     EXPECT_TRUE(o->GetStopperVerifications());
@@ -202,8 +202,8 @@ TEST_F(VerificateurTable, UneRegleDeTableEstCorrigeeEtRetestee)
         v->VerifierSpecifiques(CreerOptionsVerification({TypeOptionVerification::OV_AvecCorrection}).get(), nullptr);
     EXPECT_EQ(FJournal, (QStringList{"TT", "CT", "TT", "CT", "TT"}));
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("compte faux (Table TXiCours)\r\nrecompté 1\r\n"
-                                                 "compte faux (Table TXiCours)\r\nrecompté 2"));
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("compte faux (Table TXiCoursTableEssai)\r\nrecompté 1\r\n"
+                                                 "compte faux (Table TXiCoursTableEssai)\r\nrecompté 2"));
 }
 
 TEST_F(VerificateurTable, UneMarcheEnTacheDeFondCedeALUtilisateurEtReprend)
@@ -254,7 +254,7 @@ TEST_F(VerificateurTable, UneMarcheEnTacheDeFondCedeALUtilisateurEtReprend)
 TEST_F(VerificateurTable, CorrigerUnitaireCorrigeAvecLesDeclarationsDuVerificateur)
 {
     CasserParent(*FBase, 2);
-    TypeCours c = FBase->LesCours->Get(3);
+    TypeCoursTableEssai c = FBase->LesCours->Get(3);
     c.NumeroCoursParent = 3;
     FBase->LesCours->ModifierArticle_Untyped(3, &c);
 
@@ -268,7 +268,7 @@ TEST_F(VerificateurTable, CorrigerUnitaireCorrigeAvecLesDeclarationsDuVerificate
                                                + QStringLiteral(" - Modification article effectuée\r\n"));
     ASSERT_EQ(references->NombreFils(), 1);
     EXPECT_EQ(references->Fils().at(0)->GetStrMessage(),
-              QStringLiteral("Parent de lui-même (Table TXiCours ArticleNumero 3)\r\nModification article effectuée"));
+              QStringLiteral("Parent de lui-même (Table TXiCoursTableEssai ArticleNumero 3)\r\nModification article effectuée"));
     EXPECT_EQ(FBase->LesCours->Get(2).NumeroCoursParent, 0u);
     EXPECT_EQ(FBase->LesCours->Get(3).NumeroCoursParent, 0u);
 
@@ -291,7 +291,7 @@ TEST_F(VerificateurTable, CorrigerUnitaireAvecDesVerificationsDonneesNeDeclarePa
     // The broken parent is reported but not corrected (no corrector declared).
     EXPECT_EQ(references->GetStrMessage(),
               Entete() + QStringLiteral("Article numéro 2 :  ") + TexteReference("NumeroCoursParent") + QStringLiteral("\r\n"));
-    EXPECT_EQ(references->Fils().at(0)->GetStrMessage(), QStringLiteral("premier (Table TXiCours ArticleNumero 1)"));
+    EXPECT_EQ(references->Fils().at(0)->GetStrMessage(), QStringLiteral("premier (Table TXiCoursTableEssai ArticleNumero 1)"));
     EXPECT_EQ(FJournal, (QStringList{"T1", "C1", "T2", "T3", "T4"}));
 }
 

@@ -70,13 +70,13 @@ TEST_F(VerificationUnitaire, ErreurStandardNommeLaTableEtLArticle)
     TVerificationArticleEssai parArticle(nullptr, nullptr);
     Initialisee(parArticle);
     EXPECT_EQ(parArticle.GenerationErreurStandard(QStringLiteral("Durée nulle"), 5)->GetStrMessage(),
-              QStringLiteral("Durée nulle (Table TXiCours ArticleNumero 5)"));
+              QStringLiteral("Durée nulle (Table TXiCoursTableEssai ArticleNumero 5)"));
     EXPECT_FALSE(parArticle.GenerationErreurStandard(QStringLiteral("Durée nulle"), 0));
 
     TVerificationTableEssai parTable(nullptr, nullptr);
     Initialisee(parTable);
     EXPECT_EQ(parTable.GenerationErreurStandard(QStringLiteral("Aucun cours"), 0)->GetStrMessage(),
-              QStringLiteral("Aucun cours (Table TXiCours)"));
+              QStringLiteral("Aucun cours (Table TXiCoursTableEssai)"));
 }
 
 TEST_F(VerificationUnitaire, UneErreurEstChaineeAvecSesSousErreurs)
@@ -111,9 +111,9 @@ TEST_F(VerificationUnitaire, UnArticleEstRetesteApresChaqueCorrection)
     TVerificationArticles::VerifierLArticleNumero(&v, 2, o.get(), texte);
     EXPECT_EQ(FJournal, (QStringList{"T2", "C2", "T2", "C2", "T2", "C2", "T2"}));
     EXPECT_EQ(o->NumeroCorrection, 3);
-    EXPECT_EQ(texte, QStringLiteral("faux (Table TXiCours ArticleNumero 2)\r\ncorrection 1\r\n"
-                                    "faux (Table TXiCours ArticleNumero 2)\r\ncorrection 2\r\n"
-                                    "faux (Table TXiCours ArticleNumero 2)\r\ncorrection 3"));
+    EXPECT_EQ(texte, QStringLiteral("faux (Table TXiCoursTableEssai ArticleNumero 2)\r\ncorrection 1\r\n"
+                                    "faux (Table TXiCoursTableEssai ArticleNumero 2)\r\ncorrection 2\r\n"
+                                    "faux (Table TXiCoursTableEssai ArticleNumero 2)\r\ncorrection 3"));
 }
 
 TEST_F(VerificationUnitaire, LaBoucleParArticleSelonLesOptions)
@@ -143,7 +143,7 @@ TEST_F(VerificationUnitaire, LaBoucleParArticleSelonLesOptions)
         TVerificationArticles::VerifierLArticleNumero(&v, 1, o.get(), texte);
         EXPECT_EQ(FJournal, c.Appels) << c.Nom;
         EXPECT_EQ(o->GetStopperVerifications(), c.Arret) << c.Nom;
-        EXPECT_TRUE(texte.startsWith(QStringLiteral("faux (Table TXiCours ArticleNumero 1)"))) << c.Nom;
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("faux (Table TXiCoursTableEssai ArticleNumero 1)"))) << c.Nom;
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(VerificationUnitaire, SuppressionEtModificationRendentLeurIssueEnTexte)
     EXPECT_EQ(v.SuppressionArticle(2)->GetStrMessage(), QStringLiteral("Suppression article effectuée"));
 
     Initialisee(v);
-    TypeCours c = FBase->LesCours->Get(1);
+    TypeCoursTableEssai c = FBase->LesCours->Get(1);
     c.NumeroMatiere = 42;
     EXPECT_TRUE(v.ModificationArticle(1, &c)->GetStrMessage().startsWith(
         QStringLiteral("Modification article impossible (Erreur de référencement")));

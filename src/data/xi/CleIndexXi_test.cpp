@@ -86,7 +86,7 @@ class CleIndexXi : public testing::Test
 {
 protected:
     // Every check of the sorted lists on, as the library option asks; back to as it was after.
-    TRestaurationOptionsXi FOptions;
+    TRestaurationOptionsXiEssai FOptions;
     void SetUp() override { OptionsLibrairies().xi.verifindexes = true; }
 };
 
@@ -273,7 +273,7 @@ TEST_F(CleIndexXi, ArrivagesEnNombreFusionnesOuInseresSousTransaction)
 {
     // A non-unique index that gets a few hundred pending articles at once (merged in one pass)
     // and a handful (inserted one by one), inside a level that is then rolled back.
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parNom = t.CreerIndex(false, {QStringLiteral("Nom"), QStringLiteral("!Age")});
     std::mt19937 alea(3);
     auto nom = [&] { return QStringLiteral("Élève %1").arg(alea() % 50); };
@@ -288,7 +288,7 @@ TEST_F(CleIndexXi, ArrivagesEnNombreFusionnesOuInseresSousTransaction)
         ASSERT_TRUE(t.ModifierArticle(1, Personne(QStringLiteral("Élève 7"), 99)));
         NumerosCles attendu = t.NumerosArticles();
         std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
-            const TypePersonne x = t.Get(a), y = t.Get(b);
+            const TypePersonneEssai x = t.Get(a), y = t.Get(b);
             const int c = CompareTextFr(x.Nom, y.Nom);
             return c != 0 ? c < 0 : x.Age > y.Age;
         });

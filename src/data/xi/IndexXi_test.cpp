@@ -10,7 +10,7 @@ namespace {
 using namespace essaixi;
 using Numeros = std::vector<uint32_t>;
 
-QStringList NomsDansLOrdre(TXiT<TypePersonne>& t, TIndexXi* AIndex)
+QStringList NomsDansLOrdre(TXiT<TypePersonneEssai>& t, TIndexXi* AIndex)
 {
     QStringList l;
     for (uint32_t n : AIndex->NumerosArticles())
@@ -20,7 +20,7 @@ QStringList NomsDansLOrdre(TXiT<TypePersonne>& t, TIndexXi* AIndex)
 
 TEST(IndexXi, CleUniqueRefuseUnDoublonEtAccepteSaPropreCle)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
     ASSERT_EQ(t.CreerArticle(Personne(QStringLiteral("Durand"), 1)), 1u);
     ASSERT_EQ(t.CreerArticle(Personne(QStringLiteral("Martin"), 2)), 2u);
@@ -52,7 +52,7 @@ TEST(IndexXi, CleUniqueRefuseUnDoublonEtAccepteSaPropreCle)
 
 TEST(IndexXi, ClesEgalesNonUniquesParNumeroCroissant)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parAge = t.CreerIndex(false, {QStringLiteral("Age")});
     for (int i = 1; i <= 8; ++i)
         t.CreerArticle(Personne(QStringLiteral("p%1").arg(i), i * 10));
@@ -74,7 +74,7 @@ TEST(IndexXi, ClesEgalesNonUniquesParNumeroCroissant)
 
 TEST(IndexXi, RechercheEntreDeuxClesEtApresLaDerniere)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parNomAge = t.CreerIndex(true, {QStringLiteral("Nom"), QStringLiteral("Age")});
     for (const auto& [nom, age] : std::vector<std::pair<QString, int>>{{"b", 1}, {"b", 3}, {"d", 1}, {"f", 2}})
         t.CreerArticle(Personne(nom, age));
@@ -95,11 +95,11 @@ TEST(IndexXi, RechercheEntreDeuxClesEtApresLaDerniere)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Masque);
-        TypeIter<TypePersonne> it = parNomAge->InitSearch(Personne(QString::fromUtf8(c.Masque), c.Age), c.Niveau);
+        TypeIter<TypePersonneEssai> it = parNomAge->InitSearch(Personne(QString::fromUtf8(c.Masque), c.Age), c.Niveau);
         EXPECT_EQ(it.FSearch.FEtatRecherche, TypeEtatRecherche::Initial);
         EXPECT_EQ(it.FArticle, nullptr);
         QStringList vus;
-        TypePersonne p;
+        TypePersonneEssai p;
         while (it.LireSuivant(p)) {
             vus.append(QStringLiteral("%1/%2").arg(p.Nom).arg(p.Age));
             EXPECT_EQ(it.FArticle->Contenu.Nom, p.Nom);
@@ -115,9 +115,9 @@ TEST(IndexXi, RechercheEntreDeuxClesEtApresLaDerniere)
 
 TEST(IndexXi, ArticlesNonIndexesHorsDeLIndex)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     // Only the adults are indexed, uniquely by name.
-    auto* adultes = t.CreerIndexNonUniforme({QStringLiteral("Nom")}, [](const TypePersonne& p) {
+    auto* adultes = t.CreerIndexNonUniforme({QStringLiteral("Nom")}, [](const TypePersonneEssai& p) {
         return p.Age >= 18 ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonIndexe;
     });
     t.CreerArticle(Personne(QStringLiteral("Paul"), 40));
@@ -142,7 +142,7 @@ TEST(IndexXi, ArticlesNonIndexesHorsDeLIndex)
 
 TEST(IndexXi, OrdreDecroissantEtChampsImbriques)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* decroissant = t.CreerIndex(false, {QStringLiteral("!Nom")});
     for (const char* n : {"b", "a", "c"})
         t.CreerArticle(Personne(QString::fromUtf8(n)));
@@ -154,7 +154,7 @@ TEST(IndexXi, OrdreDecroissantEtChampsImbriques)
 
 TEST(IndexXi, UnIndexCreeSurUneTablePleineLaReprend)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     for (const char* n : {"c", "a", "b"})
         t.CreerArticle(Personne(QString::fromUtf8(n)));
     t.DetruireArticle(1);
@@ -164,7 +164,7 @@ TEST(IndexXi, UnIndexCreeSurUneTablePleineLaReprend)
 
 TEST(IndexXi, RollbackRemetLesListesEtLesArticlesEnAttente)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parAge = t.CreerIndex(false, {QStringLiteral("Age")});
     auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
     for (int i = 1; i <= 4; ++i)
@@ -188,7 +188,7 @@ TEST(IndexXi, RollbackRemetLesListesEtLesArticlesEnAttente)
 
 TEST(IndexXi, IterationQuandLArticleCourantAvance)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
     for (const char* n : {"a", "b", "c", "d"})
         t.CreerArticle(Personne(QString::fromUtf8(n)));
@@ -204,18 +204,18 @@ TEST(IndexXi, IterationQuandLArticleCourantAvance)
 
 TEST(IndexXi, VerificationDuTriSurDemande)
 {
-    TRestaurationOptionsXi options;
+    TRestaurationOptionsXiEssai options;
     OptionsLibrairies().xi.verifindexes = true;
     // A comparison that can be turned upside down behind the index's back.
     static bool inverse = false;
     inverse = false;
-    TXiT<TypeCompte> t;
-    auto* idx = t.CreerIndex(false, [](const TypeCompte& a, const TypeCompte& b, int32_t) {
+    TXiT<TypeCompteEssai> t;
+    auto* idx = t.CreerIndex(false, [](const TypeCompteEssai& a, const TypeCompteEssai& b, int32_t) {
         const int32_t c = a.Valeur < b.Valeur ? -1 : (a.Valeur > b.Valeur ? 1 : 0);
         return inverse ? -c : c;
     });
     for (int32_t v : {3, 1, 2})
-        t.CreerArticle(TypeCompte{0, v});
+        t.CreerArticle(TypeCompteEssai{0, v});
     EXPECT_NO_THROW(idx->NumerosArticles());
     inverse = true;
     try {
@@ -229,7 +229,7 @@ TEST(IndexXi, VerificationDuTriSurDemande)
 
 TEST(IndexXi, RechercheDIndexPourDesChamps)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* nonUnique = t.CreerIndex(false, {QStringLiteral("Age"), QStringLiteral("Nom")});
     auto* unique = t.CreerIndex(true, {QStringLiteral("Nom"), QStringLiteral("Age")});
     TInfosChamps* c = t.GetInfosChamps();
@@ -245,16 +245,16 @@ TEST(IndexXi, RechercheDIndexPourDesChamps)
 
 TEST(IndexXi, TriDeNumeros)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* parAge = t.CreerIndex(false, {QStringLiteral("Age")});
     for (int age : {30, 10, 30, 20})
         t.CreerArticle(Personne(QStringLiteral("x"), age));
     t.DetruireArticle(2);
     EXPECT_EQ(parAge->TrierNumeros({4, 3, 2, 1, 9}), (Numeros{4, 1, 3}));
-    auto parAgeDecroissant = [](const TypePersonne& a, const TypePersonne& b) { return b.Age - a.Age; };
+    auto parAgeDecroissant = [](const TypePersonneEssai& a, const TypePersonneEssai& b) { return b.Age - a.Age; };
     // Ties in increasing numbers; freed and unknown numbers dropped.
     EXPECT_EQ(t.TrierNumeros({4, 3, 2, 1, 9}, parAgeDecroissant), (Numeros{1, 3, 4}));
-    EXPECT_EQ(t.TrierNumeros({4, 3, 1}, parAgeDecroissant, [](uint32_t, const TypePersonne& p) { return p.Age < 30; }),
+    EXPECT_EQ(t.TrierNumeros({4, 3, 1}, parAgeDecroissant, [](uint32_t, const TypePersonneEssai& p) { return p.Age < 30; }),
               (Numeros{4}));
     EXPECT_TRUE(t.TrierNumeros({}, parAgeDecroissant).empty());
     EXPECT_TRUE(t.TrierNumeros({2, 7}, parAgeDecroissant).empty());
@@ -279,7 +279,7 @@ TEST(IndexXi, CollationDesClesChaines)
     };
     for (const Paire& p : paires) {
         SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QString::fromUtf8(p.A), QString::fromUtf8(p.B)).toStdString());
-        TXiT<TypePersonne> t;
+        TXiT<TypePersonneEssai> t;
         auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
         ASSERT_EQ(t.CreerArticle(Personne(QString::fromUtf8(p.A))), 1u);
         const uint32_t b = t.CreerArticle(Personne(QString::fromUtf8(p.B)));
@@ -298,7 +298,7 @@ TEST(IndexXi, TableDeCollationCommune)
     // Unique string keys order as every comparer of user texts does, case ignored.
     for (const essais::TCasCollation& c : essais::KCasCollation) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
-        TXiT<TypePersonne> t;
+        TXiT<TypePersonneEssai> t;
         auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
         ASSERT_EQ(t.CreerArticle(Personne(QString::fromUtf8(c.A))), 1u);
         const uint32_t b = t.CreerArticle(Personne(QString::fromUtf8(c.B)));

@@ -34,9 +34,9 @@ protected:
         return l;
     }
 
-    TXiT<TypePersonne> t;
-    TIndexComparaison<TypePersonne>* ParNom = nullptr;
-    TIndexComparaison<TypePersonne>* ParAge = nullptr;
+    TXiT<TypePersonneEssai> t;
+    TIndexComparaison<TypePersonneEssai>* ParNom = nullptr;
+    TIndexComparaison<TypePersonneEssai>* ParAge = nullptr;
 };
 
 TEST_F(TransactionsXi, UnDebutSansChangementNeCouteRien)
@@ -58,7 +58,7 @@ TEST_F(TransactionsXi, UnDebutSansChangementNeCouteRien)
 
 TEST_F(TransactionsXi, CopieALaPremiereModificationSeulement)
 {
-    TArticle<TypePersonne>* a5 = t.GetArticle(5);
+    TArticle<TypePersonneEssai>* a5 = t.GetArticle(5);
     const int32_t tagAvant = a5->FTag;
     t.InitTransaction();
     t.ModifierArticle(5, Personne(QStringLiteral("x"), 1));
@@ -110,7 +110,7 @@ TEST_F(TransactionsXi, RollbackInterieurLaisseLeDebutExterieurEnAttente)
 
 TEST_F(TransactionsXi, SuppressionAnnuleeRendLeMemeObjetSousLeMemeNumero)
 {
-    TArticle<TypePersonne>* a3 = t.GetArticle(3);
+    TArticle<TypePersonneEssai>* a3 = t.GetArticle(3);
     t.DetruireArticle(1);
     ASSERT_EQ(t.Trous(), (Numeros{1}));
     t.InitTransaction();
@@ -171,7 +171,7 @@ TEST_F(TransactionsXi, DetruireUneTableEnTransactionDefaitTout)
 {
     // The table is destroyed with two open levels: the sanitizer checks that every article,
     // backup and kept object is released exactly once.
-    auto u = std::make_unique<TXiT<TypePersonne>>();
+    auto u = std::make_unique<TXiT<TypePersonneEssai>>();
     u->CreerIndex(true, {QStringLiteral("Nom")});
     u->CreerArticle(Personne(QStringLiteral("a")));
     u->CreerArticle(Personne(QStringLiteral("b")));
@@ -187,11 +187,11 @@ TEST_F(TransactionsXi, DetruireUneTableEnTransactionDefaitTout)
 // numbers, holes and the order of both indexes must match after every step that reads.
 TEST(TransactionsXiAleatoires, SuiventUnModele)
 {
-    using Modele = std::map<uint32_t, TypePersonne>;
+    using Modele = std::map<uint32_t, TypePersonneEssai>;
     for (uint32_t graine : {3u, 17u, 29u}) {
         SCOPED_TRACE(graine);
         std::mt19937 alea(graine);
-        TXiT<TypePersonne> t;
+        TXiT<TypePersonneEssai> t;
         auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});
         auto* parAge = t.CreerIndex(false, {QStringLiteral("!Age")});
         Modele modele;
@@ -206,7 +206,7 @@ TEST(TransactionsXiAleatoires, SuiventUnModele)
         for (int etape = 0; etape < 1500; ++etape) {
             const uint32_t op = alea() % 100;
             if (op < 30) {
-                const TypePersonne p = Personne(nom(), int32_t(alea() % 5));
+                const TypePersonneEssai p = Personne(nom(), int32_t(alea() % 5));
                 uint32_t attendu = 1;
                 while (modele.count(attendu))
                     ++attendu;
@@ -221,7 +221,7 @@ TEST(TransactionsXiAleatoires, SuiventUnModele)
             } else if (op < 50 && !modele.empty()) {
                 auto it = modele.begin();
                 std::advance(it, alea() % modele.size());
-                const TypePersonne p = Personne(alea() % 2 ? nom() : it->second.Nom, int32_t(alea() % 5));
+                const TypePersonneEssai p = Personne(alea() % 2 ? nom() : it->second.Nom, int32_t(alea() % 5));
                 const bool ok = t.ModifierArticle(it->first, p);
                 ASSERT_EQ(ok, nomLibre(p.Nom, it->first));
                 if (ok)

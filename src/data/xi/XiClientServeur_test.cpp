@@ -26,23 +26,23 @@ protected:
         cours.Salles = &salles;
         cours.InitialiserReferencement();
         for (const char* l : {"Maths", "Physique"}) {
-            TypeMatiere m{0, QString::fromUtf8(l)};
+            TypeMatiereTableEssai m{0, QString::fromUtf8(l)};
             matieres.CreerCS(m);
         }
         for (const char* n : {"A101", "B202"}) {
-            TypeSalle s{0, QString::fromUtf8(n)};
+            TypeSalleTableEssai s{0, QString::fromUtf8(n)};
             salles.CreerCS(s);
             profs.CreerCS(s);
         }
     }
 
-    uint32_t CreerCours(TypeCours ACours) { return cours.CreerCS(ACours); }
+    uint32_t CreerCours(TypeCoursTableEssai ACours) { return cours.CreerCS(ACours); }
 
     TAssocParGenreValeurEtTable genres;
-    TXiMatiere matieres;
-    TXiSalle salles;
-    TXiProfesseur profs;
-    TXiCours cours;
+    TXiMatiereTableEssai matieres;
+    TXiSalleTableEssai salles;
+    TXiProfesseurTableEssai profs;
+    TXiCoursTableEssai cours;
 };
 
 TEST_F(ClientServeurXi, LesIdentsSontNumerotesParLaPersistance)
@@ -55,31 +55,31 @@ TEST_F(ClientServeurXi, LesIdentsSontNumerotesParLaPersistance)
     EXPECT_EQ(matieres.NumeroEnIdentEx(0), 0u);
     EXPECT_THROW(matieres.IdentEnNumeroEx(9), EExceptionArticleInexistant);
     EXPECT_THROW(matieres.NumeroEnIdentEx(9), EExceptionArticleInexistant);
-    EXPECT_EQ(matieres.NomDonnees(), QStringLiteral("TXiMatiere_tmp"));
+    EXPECT_EQ(matieres.NomDonnees(), QStringLiteral("TXiMatiereTableEssai_tmp"));
 
     // A refused creation gives its ident back.
-    TypeMatiere doublon{0, QStringLiteral("maths")};
+    TypeMatiereTableEssai doublon{0, QStringLiteral("maths")};
     try {
         matieres.CreerCS(doublon);
         FAIL();
     } catch (const EExceptionCreationImpossible& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erreur : création de l'article impossible\n\rTXiMatiere"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur : création de l'article impossible\n\rTXiMatiereTableEssai"));
     }
     EXPECT_EQ(matieres.CompteurIdent(), 2u);
 
     // Idents survive deletions; numbers are reused, idents are not.
     matieres.DetruireCS(1);
-    TypeMatiere chimie{0, QStringLiteral("Chimie")};
+    TypeMatiereTableEssai chimie{0, QStringLiteral("Chimie")};
     EXPECT_EQ(matieres.CreerCS(chimie), 1u);
     EXPECT_EQ(matieres.NumeroEnIdent(1), 3u);
     EXPECT_EQ(matieres.ListeArticlesParIdent(), (Numeros{2, 1}));
 
     // A rollback gives back the counter it had when the level opened (here by the first change).
     matieres.InitTransaction();
-    TypeMatiere physique = matieres.Get(2);
+    TypeMatiereTableEssai physique = matieres.Get(2);
     physique.Libelle = QStringLiteral("Physique-chimie");
     matieres.ModifierCS(2, physique);
-    TypeMatiere bio{0, QStringLiteral("Biologie")};
+    TypeMatiereTableEssai bio{0, QStringLiteral("Biologie")};
     matieres.CreerCS(bio);
     EXPECT_EQ(matieres.CompteurIdent(), 4u);
     matieres.Rollback();
@@ -90,18 +90,18 @@ TEST_F(ClientServeurXi, LesIdentsSontNumerotesParLaPersistance)
 TEST_F(ClientServeurXi, ReferenceObligatoireEtReferencementsNulsAutorises)
 {
     try {
-        CreerCours(Cours(0));
+        CreerCours(CoursTableEssai(0));
         FAIL();
     } catch (const EExceptionReferencementInvalide& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erreur de référencement : TXiCours : NumeroMatiere -> TXiMatiere"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Erreur de référencement : TXiCoursTableEssai : NumeroMatiere -> TXiMatiereTableEssai"));
         ASSERT_EQ(e.FReferencements.size(), 1);
         EXPECT_EQ(e.FReferencements.front()->Champ()->FNomChamp, QStringLiteral("NumeroMatiere"));
     }
     EXPECT_EQ(cours.NombreArticles(), 0u);
-    EXPECT_THROW(CreerCours(Cours(7)), EExceptionReferencementInvalide);
+    EXPECT_THROW(CreerCours(CoursTableEssai(7)), EExceptionReferencementInvalide);
 
     TSetupXiCS::AutoriserRerefencementsNuls(&cours, true);
-    const uint32_t n = CreerCours(Cours(0));
+    const uint32_t n = CreerCours(CoursTableEssai(0));
     EXPECT_EQ(n, 1u);
     try {
         TSetupXiCS::AutoriserRerefencementsNuls(&cours, false);
@@ -110,7 +110,7 @@ TEST_F(ClientServeurXi, ReferenceObligatoireEtReferencementsNulsAutorises)
         EXPECT_EQ(e.FReferencements.size(), 1);
     }
     EXPECT_TRUE(cours.AutoriserTousReferencementsNuls());
-    TypeCours c = cours.Get(n);
+    TypeCoursTableEssai c = cours.Get(n);
     c.NumeroMatiere = 2;
     cours.ModifierCS(n, c);
     TSetupXiCS::AutoriserRerefencementsNuls(&cours, false);
@@ -119,7 +119,7 @@ TEST_F(ClientServeurXi, ReferenceObligatoireEtReferencementsNulsAutorises)
 
 TEST_F(ClientServeurXi, SuppressionDUnArticleReference)
 {
-    const uint32_t c1 = CreerCours(Cours(1));
+    const uint32_t c1 = CreerCours(CoursTableEssai(1));
     // A subject used by a course cannot go; the other one can.
     EXPECT_THROW(matieres.DetruireCS(1), EExceptionReferencementArticleSurSuppression);
     EXPECT_TRUE(matieres.Existe(1));
@@ -130,11 +130,11 @@ TEST_F(ClientServeurXi, SuppressionDUnArticleReference)
     EXPECT_NO_THROW(matieres.DetruireCS(2));
 
     // A course pointing only to itself may go; one pointed to by another may not.
-    TypeCours soi = cours.Get(c1);
+    TypeCoursTableEssai soi = cours.Get(c1);
     soi.NumeroCoursParent = c1;
     cours.ModifierCS(c1, soi);
     EXPECT_FALSE(cours.ArticleEstReference(c1));
-    const uint32_t c2 = CreerCours(Cours(1, c1));
+    const uint32_t c2 = CreerCours(CoursTableEssai(1, c1));
     EXPECT_EQ(cours.NombreReferencantsPourArticle(c1), 1u);
     EXPECT_THROW(cours.DetruireCS(c1), EExceptionReferencementArticleSurSuppression);
     cours.DetruireCS(c2);
@@ -144,9 +144,9 @@ TEST_F(ClientServeurXi, SuppressionDUnArticleReference)
 
 TEST_F(ClientServeurXi, LeMessageDeSuppressionDetailleLesReferencantsEnDebug)
 {
-    TRestaurationOptionsXi options;
-    CreerCours(Cours(1));
-    CreerCours(Cours(1));
+    TRestaurationOptionsXiEssai options;
+    CreerCours(CoursTableEssai(1));
+    CreerCours(CoursTableEssai(1));
     OptionsLibrairies().debug = false;
     try {
         matieres.DetruireCS(1);
@@ -162,17 +162,17 @@ TEST_F(ClientServeurXi, LeMessageDeSuppressionDetailleLesReferencantsEnDebug)
         FAIL();
     } catch (const EExceptionReferencementArticleSurSuppression& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Tentative de suppression d'un article référencé : "
-                                              "TXiCours : NumeroMatiere -> TXiMatiere[1, 2]"));
+                                              "TXiCoursTableEssai : NumeroMatiere -> TXiMatiereTableEssai[1, 2]"));
         EXPECT_EQ(e.FReferencements.size(), 1);
     }
 }
 
 TEST_F(ClientServeurXi, ModifierNeReverifiePasUnLienInchange)
 {
-    const uint32_t c1 = CreerCours(Cours(2));
+    const uint32_t c1 = CreerCours(CoursTableEssai(2));
     // The subject disappears behind the checked operations' back.
     ASSERT_TRUE(matieres.DetruireArticle(2));
-    TypeCours c = cours.Get(c1);
+    TypeCoursTableEssai c = cours.Get(c1);
     c.NumeroRessource = 1;
     c.Genre = TypeGenreRessourceEssai::Professeur;
     EXPECT_NO_THROW(cours.ModifierCS(c1, c));
@@ -184,8 +184,8 @@ TEST_F(ClientServeurXi, ModifierNeReverifiePasUnLienInchange)
 
 TEST_F(ClientServeurXi, LIdentNeChangeJamais)
 {
-    const uint32_t c1 = CreerCours(Cours(1));
-    TypeCours c = cours.Get(c1);
+    const uint32_t c1 = CreerCours(CoursTableEssai(1));
+    TypeCoursTableEssai c = cours.Get(c1);
     c.ident += 1;
     try {
         cours.ModifierCS(c1, c);
@@ -197,7 +197,7 @@ TEST_F(ClientServeurXi, LIdentNeChangeJamais)
 
     // Without persistence an index refusal is a modification refused.
     matieres.SetPersistance(nullptr);
-    TypeMatiere m = matieres.Get(2);
+    TypeMatiereTableEssai m = matieres.Get(2);
     m.Libelle = QStringLiteral("MATHS");
     try {
         matieres.ModifierCS(2, m);
@@ -229,39 +229,39 @@ TEST_F(ClientServeurXi, DeclarationsSurDesChampsInconnus)
 TEST_F(ClientServeurXi, ValeursInterdites)
 {
     cours.InterdireReference(QStringLiteral("NumeroMatiere"), 2);
-    EXPECT_NO_THROW(CreerCours(Cours(1)));
-    EXPECT_THROW(CreerCours(Cours(2)), EExceptionReferencementInvalide);
+    EXPECT_NO_THROW(CreerCours(CoursTableEssai(1)));
+    EXPECT_THROW(CreerCours(CoursTableEssai(2)), EExceptionReferencementInvalide);
     cours.InterdireReferenceDuGenre(QStringLiteral("NumeroRessource"), 1, 2);
-    EXPECT_NO_THROW(CreerCours(Cours(1, 0, 0, TypeGenreRessourceEssai::Salle, 2)));
-    EXPECT_THROW(CreerCours(Cours(1, 0, 0, TypeGenreRessourceEssai::Professeur, 2)), EExceptionReferencementInvalide);
+    EXPECT_NO_THROW(CreerCours(CoursTableEssai(1, 0, 0, TypeGenreRessourceEssai::Salle, 2)));
+    EXPECT_THROW(CreerCours(CoursTableEssai(1, 0, 0, TypeGenreRessourceEssai::Professeur, 2)), EExceptionReferencementInvalide);
 }
 
 TEST_F(ClientServeurXi, ReferenceParIdent)
 {
     // Room 2 gets ident 2; after deleting room 1 and creating another, numbers and idents part.
     salles.DetruireCS(1);
-    TypeSalle s{0, QStringLiteral("C303")};
+    TypeSalleTableEssai s{0, QStringLiteral("C303")};
     ASSERT_EQ(salles.CreerCS(s), 1u);
     ASSERT_EQ(salles.NumeroEnIdent(1), 3u);
-    EXPECT_THROW(CreerCours(Cours(1, 0, 4)), EExceptionReferencementInvalide);
-    const uint32_t c1 = CreerCours(Cours(1, 0, 3));
+    EXPECT_THROW(CreerCours(CoursTableEssai(1, 0, 4)), EExceptionReferencementInvalide);
+    const uint32_t c1 = CreerCours(CoursTableEssai(1, 0, 3));
     EXPECT_EQ(salles.NumerosReferencantsPourArticle(1, &cours), (Numeros{c1}));
     EXPECT_FALSE(salles.ArticleEstReference(2));
     EXPECT_THROW(salles.DetruireCS(1), EExceptionReferencementArticleSurSuppression);
     const auto refs = cours.Referencements();
-    EXPECT_EQ(refs.at(2)->ToString(), QStringLiteral("TXiCours : (par_ident, null_ok) IdentSalle -> TXiSalle"));
+    EXPECT_EQ(refs.at(2)->ToString(), QStringLiteral("TXiCoursTableEssai : (par_ident, null_ok) IdentSalle -> TXiSalleTableEssai"));
 }
 
 TEST_F(ClientServeurXi, ReferenceParGenre)
 {
-    const uint32_t c1 = CreerCours(Cours(1, 0, 0, TypeGenreRessourceEssai::Professeur, 2));
+    const uint32_t c1 = CreerCours(CoursTableEssai(1, 0, 0, TypeGenreRessourceEssai::Professeur, 2));
     EXPECT_TRUE(profs.ArticleEstReference(2));
     EXPECT_FALSE(salles.ArticleEstReference(2));
     EXPECT_THROW(profs.DetruireCS(2), EExceptionReferencementArticleSurSuppression);
     EXPECT_NO_THROW(salles.DetruireCS(2));
-    EXPECT_THROW(CreerCours(Cours(1, 0, 0, TypeGenreRessourceEssai::Salle, 2)), EExceptionReferencementInvalide);
+    EXPECT_THROW(CreerCours(CoursTableEssai(1, 0, 0, TypeGenreRessourceEssai::Salle, 2)), EExceptionReferencementInvalide);
     EXPECT_EQ(cours.Referencements().at(3)->ToString(),
-              QStringLiteral("TXiCours : (null_ok) NumeroRessource -> Table du genre Genre"));
+              QStringLiteral("TXiCoursTableEssai : (null_ok) NumeroRessource -> Table du genre Genre"));
     TXiClientServeur_* cible = nullptr;
     EXPECT_TRUE(TSetupXiCS::TableReferenceeParChamp(&cours, cours.Referencements().at(3)->Champ(),
                                                     &cours.GetArticle(c1)->Contenu, cible));
@@ -273,7 +273,7 @@ TEST_F(ClientServeurXi, TableVideDeLaMemeClasse)
 {
     std::unique_ptr<TXiClientServeur_> copie = TSetupXiCS::CreerTableBackup(&matieres);
     ASSERT_NE(copie, nullptr);
-    EXPECT_EQ(copie->ClassType().Nom(), QStringLiteral("TXiMatiere"));
+    EXPECT_EQ(copie->ClassType().Nom(), QStringLiteral("TXiMatiereTableEssai"));
     EXPECT_EQ(copie->NombreArticles(), 0u);
     EXPECT_EQ(TSetupXiCS::TrouverIndexCleUniqueSansAutoReference(&matieres), matieres.IndexParLibelle);
     EXPECT_NE(matieres.IndexParIdent(), nullptr);
@@ -282,24 +282,24 @@ TEST_F(ClientServeurXi, TableVideDeLaMemeClasse)
     ASSERT_TRUE(xi);
     EXPECT_EQ(xi->GetPersistance(), matieres.GetPersistance());
     const ITableArticlesXi& articles = matieres;
-    EXPECT_EQ(articles.NomDonnees(), QStringLiteral("TXiMatiere_tmp"));
+    EXPECT_EQ(articles.NomDonnees(), QStringLiteral("TXiMatiereTableEssai_tmp"));
     EXPECT_EQ(articles.NumeroEnIdentEx(2), 2u);
 }
 
 TEST(ClientServeurXiDestruction, UneCibleDetruiteAvantLaTableQuiLaReference)
 {
-    auto m = std::make_unique<TXiMatiere>();
-    auto c = std::make_unique<TXiCours>();
+    auto m = std::make_unique<TXiMatiereTableEssai>();
+    auto c = std::make_unique<TXiCoursTableEssai>();
     c->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(c.get()));
     c->Matieres = m.get();
     c->InitialiserReferencement();
-    TypeMatiere maths{0, QStringLiteral("Maths")};
+    TypeMatiereTableEssai maths{0, QStringLiteral("Maths")};
     m->CreerCS(maths);
-    TypeCours k = Cours(1);
+    TypeCoursTableEssai k = CoursTableEssai(1);
     c->CreerCS(k);
     m.reset();
     // The reference no longer has a target: every value is acceptable.
-    TypeCours autre = Cours(9);
+    TypeCoursTableEssai autre = CoursTableEssai(9);
     EXPECT_NO_THROW(c->CreerCS(autre));
     c.reset();
 }

@@ -19,7 +19,7 @@ protected:
     {
         DefinirResultatDernierAcces(0);
         ParNom = t.CreerIndex(true, {QStringLiteral("Nom")});
-        Adultes = t.CreerIndexNonUniforme({QStringLiteral("Nom")}, [](const TypePersonne& p) {
+        Adultes = t.CreerIndexNonUniforme({QStringLiteral("Nom")}, [](const TypePersonneEssai& p) {
             return p.Age != 2 ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonIndexe;
         });
         for (int i = 0; i < 4; ++i)
@@ -28,15 +28,15 @@ protected:
     }
     void TearDown() override { DefinirResultatDernierAcces(0); }
 
-    TXiC<TypePersonne> t;
-    TIndexComparaison<TypePersonne>* ParNom = nullptr;
-    TIndexComparaison<TypePersonne>* Adultes = nullptr;
-    TGestionCourant<TypePersonne>* c = nullptr;
+    TXiC<TypePersonneEssai> t;
+    TIndexComparaison<TypePersonneEssai>* ParNom = nullptr;
+    TIndexComparaison<TypePersonneEssai>* Adultes = nullptr;
+    TGestionCourant<TypePersonneEssai>* c = nullptr;
 };
 
 TEST_F(CurseurXi, LaFenetreEstLaCopieDuCurseur)
 {
-    TXiC<TypePersonne> neuve;
+    TXiC<TypePersonneEssai> neuve;
     EXPECT_EQ(neuve._Courant()->Fenetre(), &neuve._Courant()->Contenu);
     EXPECT_EQ(neuve._Courant()->NombreSauvegardes(), 0);
     EXPECT_EQ(neuve._Courant()->Numero(), 0u);
@@ -165,7 +165,7 @@ TEST_F(CurseurXi, LaFenetreSuitLesModificationsEtLesRollbacks)
 
 TEST_F(CurseurXi, NonModifieSurDemande)
 {
-    TRestaurationOptionsXi options;
+    TRestaurationOptionsXiEssai options;
     c->Acceder(1);
     c->Contenu.Age = 99;
     OptionsLibrairies().xi.verifximodifie = false;

@@ -48,16 +48,16 @@ TEST(XiType, DescriptionDuContenu)
     simple.FProcFinalise(destination, true);
     EXPECT_EQ(destination[0], 0);
 
-    const TypeGestionContenuArticle& gere = TArticle<TypePersonne>::Gestion();
+    const TypeGestionContenuArticle& gere = TArticle<TypePersonneEssai>::Gestion();
     EXPECT_TRUE(gere.FIsManaged);
-    TypePersonne p = Personne(QStringLiteral("texte"), 3), q;
+    TypePersonneEssai p = Personne(QStringLiteral("texte"), 3), q;
     gere.FProcCopie(&p, &q);
     EXPECT_EQ(q.Nom, QStringLiteral("texte"));
     gere.FProcFinalise(&q, true);
     EXPECT_TRUE(q.Nom.isEmpty());
     EXPECT_EQ(q.Age, 0);
 
-    EXPECT_TRUE(TArticle<TypePersonne>::IsNil(nullptr));
+    EXPECT_TRUE(TArticle<TypePersonneEssai>::IsNil(nullptr));
 }
 
 class InstancesTypees : public ::testing::Test
@@ -70,20 +70,20 @@ protected:
             t.CreerArticle(Personne(nom, age));
     }
 
-    TXiC<TypePersonne> t;
-    TIndexComparaison<TypePersonne>* ParNom = nullptr;
+    TXiC<TypePersonneEssai> t;
+    TIndexComparaison<TypePersonneEssai>* ParNom = nullptr;
 };
 
 TEST_F(InstancesTypees, TrouverArticleSansCorrespondanceLaisseLeMasque)
 {
-    TypePersonne masque = Personne(QStringLiteral("c"), 42, 7);
+    TypePersonneEssai masque = Personne(QStringLiteral("c"), 42, 7);
     EXPECT_EQ(ParNom->TrouverArticle(masque), 0u);
     EXPECT_EQ(masque.Nom, QStringLiteral("c"));
     EXPECT_EQ(masque.Age, 42);
     EXPECT_EQ(masque.NumeroVille, 7u);
 
     // Several matches: the first in index order, copied into the record.
-    TypePersonne b = Personne(QStringLiteral("B"), 99);
+    TypePersonneEssai b = Personne(QStringLiteral("B"), 99);
     EXPECT_EQ(ParNom->TrouverArticle(b), 1u);
     EXPECT_EQ(b.Nom, QStringLiteral("b"));
     EXPECT_EQ(b.Age, 1);
@@ -91,19 +91,19 @@ TEST_F(InstancesTypees, TrouverArticleSansCorrespondanceLaisseLeMasque)
 
 TEST_F(InstancesTypees, RechercheSansResultat)
 {
-    const TypePersonne z = Personne(QStringLiteral("z"));
+    const TypePersonneEssai z = Personne(QStringLiteral("z"));
     EXPECT_TRUE(ParNom->TrouverNumeros(z).empty());
     EXPECT_TRUE(ParNom->TrouverArticles(z).empty());
     EXPECT_EQ(ParNom->NombreArticlesEgaux(z), 0u);
     EXPECT_EQ(ParNom->TrouverNumero(z), 0u);
-    const std::vector<TArticle<TypePersonne>*> bs = ParNom->TrouverArticles(Personne(QStringLiteral("b")));
+    const std::vector<TArticle<TypePersonneEssai>*> bs = ParNom->TrouverArticles(Personne(QStringLiteral("b")));
     ASSERT_EQ(bs.size(), 2u);
     EXPECT_EQ(bs[1]->Contenu.Age, 3);
 }
 
 TEST_F(InstancesTypees, ArticleDuRang)
 {
-    TypePersonne p = Personne(QStringLiteral("rempli"), 5);
+    TypePersonneEssai p = Personne(QStringLiteral("rempli"), 5);
     EXPECT_EQ(ParNom->ArticleDuRang(1, p), 2u);
     EXPECT_EQ(p.Nom, QStringLiteral("a"));
     for (uint32_t rang : {0u, 4u}) {
@@ -119,8 +119,8 @@ TEST_F(InstancesTypees, ArticleDuRang)
 
 TEST_F(InstancesTypees, LireSuivantJusquAuBout)
 {
-    TypeIter<TypePersonne> it = t.Articles();
-    TypePersonne p;
+    TypeIter<TypePersonneEssai> it = t.Articles();
+    TypePersonneEssai p;
     Numeros vus;
     while (it.LireSuivant(p)) {
         vus.push_back(it.FSearch.FNumero);
@@ -130,15 +130,15 @@ TEST_F(InstancesTypees, LireSuivantJusquAuBout)
     EXPECT_EQ(it.FArticle, nullptr);
     EXPECT_FALSE(it.LireSuivant(p));
 
-    TXiT<TypePersonne> vide;
-    TypeIter<TypePersonne> rien = vide.Articles();
+    TXiT<TypePersonneEssai> vide;
+    TypeIter<TypePersonneEssai> rien = vide.Articles();
     EXPECT_EQ(rien.FSearch.FNumero, 0u);
     EXPECT_FALSE(rien.Avancer());
 }
 
 TEST_F(InstancesTypees, ArticlesTypesEtCopies)
 {
-    TArticle<TypePersonne>* a = nullptr;
+    TArticle<TypePersonneEssai>* a = nullptr;
     EXPECT_TRUE(t.TryGetArticle(2, a));
     EXPECT_EQ(a->Contenu.Nom, QStringLiteral("a"));
     EXPECT_EQ(a->FNumero, 2u);
@@ -147,7 +147,7 @@ TEST_F(InstancesTypees, ArticlesTypesEtCopies)
     EXPECT_EQ(t.GetArticleEx(3)->Contenu.Age, 3);
 
     // The default initial state is the empty record.
-    TypePersonne p = Personne(QStringLiteral("x"), 1);
+    TypePersonneEssai p = Personne(QStringLiteral("x"), 1);
     t.InitialiserArticle_Untyped(&p);
     EXPECT_TRUE(p.Nom.isEmpty());
 }

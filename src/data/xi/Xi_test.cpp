@@ -40,7 +40,7 @@ TEST(Xi, NumerotationDesArticles)
     };
     for (const CasNumerotation& c : cas) {
         SCOPED_TRACE(c.Nom);
-        TXiT<TypePersonne> t;
+        TXiT<TypePersonneEssai> t;
         for (uint32_t i = 1; i <= c.Creations; ++i)
             ASSERT_EQ(t.CreerArticle(Personne(QString::number(i))), i);
         for (uint32_t n : c.Suppressions) {
@@ -56,7 +56,7 @@ TEST(Xi, NumerotationDesArticles)
 
 TEST(Xi, ExistenceEtLecture)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     for (int i = 1; i <= 4; ++i)
         t.CreerArticle(Personne(QStringLiteral("p%1").arg(i), i));
     t.DetruireArticle(2);
@@ -72,7 +72,7 @@ TEST(Xi, ExistenceEtLecture)
     EXPECT_EQ(t.EnleverNumerosInexistants({3, 4, 0, 1, 2}), (Numeros{3, 1}));
 
     // Reading a hole empties the caller's record, strings included.
-    TypePersonne p = Personne(QStringLiteral("à effacer"), 9, 9);
+    TypePersonneEssai p = Personne(QStringLiteral("à effacer"), 9, 9);
     EXPECT_FALSE(t.TryGet(2, p));
     EXPECT_TRUE(p.Nom.isEmpty());
     EXPECT_EQ(p.Age, 0);
@@ -99,14 +99,14 @@ TEST(Xi, ExistenceEtLecture)
         const uint32_t n = t.NumeroDArticleAleatoire();
         EXPECT_TRUE(n == 1 || n == 3) << n;
     }
-    TXiT<TypePersonne> vide;
+    TXiT<TypePersonneEssai> vide;
     EXPECT_EQ(vide.NumeroDArticleAleatoire(), 0u);
 }
 
 TEST(Xi, LeMessageArticleInexistantNommeLaTableEnDebug)
 {
-    TRestaurationOptionsXi options;
-    TXiT<TypeCompte> t;
+    TRestaurationOptionsXiEssai options;
+    TXiT<TypeCompteEssai> t;
     OptionsLibrairies().debug = false;
     EXPECT_EQ(EExceptionArticleInexistant(&t, 1).Message(), QStringLiteral("Article inexistant"));
     OptionsLibrairies().debug = true;
@@ -119,12 +119,12 @@ TEST(Xi, LeMessageArticleInexistantNommeLaTableEnDebug)
 TEST(Xi, RangsEtNumerosSuiventLesTrous)
 {
     std::mt19937 alea(11);
-    TXiT<TypeCompte> t;
+    TXiT<TypeCompteEssai> t;
     std::map<uint32_t, int32_t> modele;
     for (int etape = 0; etape < 3000; ++etape) {
         if (modele.empty() || alea() % 100 < 55) {
             const int32_t v = int32_t(alea() % 1000);
-            const uint32_t n = t.CreerArticle(TypeCompte{0, v});
+            const uint32_t n = t.CreerArticle(TypeCompteEssai{0, v});
             ASSERT_EQ(modele.count(n), 0u);
             modele[n] = v;
         } else {
@@ -191,7 +191,7 @@ public:
 
 TEST(Xi, ResultatsEtRefusDesHooks)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* espion = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)));
     EXPECT_EQ(t.CreerArticle(Personne(QStringLiteral("a"))), 1u);
     espion->RefuserCreation = true;
@@ -221,7 +221,7 @@ TEST(Xi, ResultatsEtRefusDesHooks)
 
 TEST(Xi, UnHookRetireEnCoursDeNotificationNEstPlusAppele)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     auto* premier = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)));
     auto* second = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)));
     premier->AEnlever = second;
@@ -234,7 +234,7 @@ TEST(Xi, UnHookRetireEnCoursDeNotificationNEstPlusAppele)
 
 TEST(Xi, AjouterOuRetirerUnHookPendantUnNiveauOuvertEstRefuse)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     t.CreerArticle(Personne(QStringLiteral("a")));
     THookXi* h = TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t));
 
@@ -257,9 +257,9 @@ TEST(Xi, AjouterOuRetirerUnHookPendantUnNiveauOuvertEstRefuse)
 
 TEST(Xi, IterateurDeNumeros)
 {
-    TXiT<TypeCompte> t;
+    TXiT<TypeCompteEssai> t;
     for (uint32_t i = 0; i < 6; ++i)
-        t.CreerArticle(TypeCompte{i, 0});
+        t.CreerArticle(TypeCompteEssai{i, 0});
     t.DetruireArticle(2);
     t.DetruireArticle(5);
     Numeros vus;
@@ -270,7 +270,7 @@ TEST(Xi, IterateurDeNumeros)
 
 TEST(Xi, DumpDeDebogage)
 {
-    TXiT<TypePersonne> t;
+    TXiT<TypePersonneEssai> t;
     t.CreerArticle(Personne(QStringLiteral("Anne"), 30, 2));
     const QByteArray d = TDbgXi::ContenusNumeros(&t, {1, 5});
     ASSERT_GE(d.size(), 8);
