@@ -175,7 +175,7 @@ TEST_F(NetBaseOVEssai, LesBasesDe7_0_99A8_0_0SontRefusees)
 TEST_F(NetBaseOVEssai, SeuleUneBaseDEmploiDuTempsSAttache)
 {
     std::unique_ptr<essainet::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<essainet::TBaseXiEssaiNet>(0u);
-    EXPECT_THROW((void)Creer<TNetBaseOVEssai>(0u, autre.get(), 0u, nullptr, nullptr, nullptr), EInvalidCast);
+    EXPECT_THROW((void)Creer<TNetBaseOVCouranteEssai>(0u, autre.get(), 0u, nullptr, nullptr, nullptr), EInvalidCast);
 }
 
 // The bytes of two images compared: where they first differ, with the bytes around.

@@ -253,10 +253,10 @@ public:
     ORV_META_CLASSE(TNetEleveEssai, TNetXiOVType)
     using TNetReferenceEssai::TNetReferenceEssai;
 };
-class TNetMatiereEssai : public TNetReferenceEssai<TypeMatiere, TAdaptateurMatiere>
+class TNetMatiereCoursEssai : public TNetReferenceEssai<TypeMatiere, TAdaptateurMatiere>
 {
 public:
-    ORV_META_CLASSE(TNetMatiereEssai, TNetXiOVType)
+    ORV_META_CLASSE(TNetMatiereCoursEssai, TNetXiOVType)
     using TNetReferenceEssai::TNetReferenceEssai;
 };
 class TNetSiteEssai : public TNetReferenceEssai<TypeSite, TAdaptateurSite>
@@ -287,7 +287,7 @@ inline std::vector<TypeEnregistrementNetXi> EnregistrementsEssai()
             EnregistrementPonderation(),
             EnregistrementEssai<TNetEleveEssai, TXiEleve>("ELEVE"),
             EnregistrementTypologieCours(),
-            EnregistrementEssai<TNetMatiereEssai, TXiMatiere>("MATIERE"),
+            EnregistrementEssai<TNetMatiereCoursEssai, TXiMatiere>("MATIERE"),
             EnregistrementEssai<TNetSiteEssai, TXiSite>("SITE"),
             EnregistrementEssai<TNetRessourceEssai, TXiRessource>("RESSOURCE"),
             EnregistrementRegroupementCours(),

@@ -93,7 +93,7 @@
 namespace orv::essaibaseov {
 
 // The stored base of the tests: written in the current version of this program, under its name.
-class TNetBaseOVEssai : public TNetBaseOV
+class TNetBaseOVCouranteEssai : public TNetBaseOV
 {
 public:
     using TNetBaseOV::TNetBaseOV;
@@ -421,7 +421,7 @@ public:
     TBaseOVNetEssai()
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
-          Net(Creer<TNetBaseOVEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr)),
+          Net(Creer<TNetBaseOVCouranteEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr)),
           Services(CreerPartage<TServicesInitiauxEssai>(BaseXi.get())),
           Civilites(CreerPartage<TServiceCiviliteInitialEssai>(BaseXi.get())),
           Referentiel(CreerPartage<TServicesReferentielInitiauxEssai>(BaseXi.get())),
@@ -815,7 +815,7 @@ public:
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
     std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TNetBaseOVEssai> Net;
+    std::unique_ptr<TNetBaseOVCouranteEssai> Net;
     IPtr<TServicesInitiauxEssai> Services;
     IPtr<TServiceCiviliteInitialEssai> Civilites;
     IPtr<TServicesReferentielInitiauxEssai> Referentiel;

@@ -51,10 +51,10 @@ public:
 
 // Creates the resources in the table (its blank article: an empty name), or raises for the
 // kinds listed in Refus; records the partitions it is asked to add; refuses any other operation.
-class TServiceRessourceEssai : public TServiceRessourceEssaiSur<TObjetInterfacable>
+class TServiceRessourcesStockeesEssai : public TServiceRessourceEssaiSur<TObjetInterfacable>
 {
 public:
-    explicit TServiceRessourceEssai(TXiRessource* ATable) : FTable(ATable) {}
+    explicit TServiceRessourcesStockeesEssai(TXiRessource* ATable) : FTable(ATable) {}
 
     void AjouterMatiere(uint32_t, uint32_t, uint8_t, uint32_t&, uint32_t) override {}
     IPtr<IResultat> AjouterMatiereAuTableau(const TTableauNumeros&, uint32_t, uint8_t, uint32_t,
@@ -112,7 +112,7 @@ public:
           BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0u, Connecte.get())),
           Net(Creer<TNetBaseRessourcesEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
                                              &essaifichier::TNetFichierParametresEssai::Fabrique)),
-          Service(CreerPartage<TServiceRessourceEssai>(BaseXi->XiRessource())),
+          Service(CreerPartage<TServiceRessourcesStockeesEssai>(BaseXi->XiRessource())),
           Positions(CreerPartage<TGestionnaireCleEtrangereALaPosition>())
     {
         Net->AffecterListeNetFormatterClass(
@@ -162,7 +162,7 @@ public:
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
     std::unique_ptr<TBaseXiOV> BaseXi;
     std::unique_ptr<TNetBaseRessourcesEssai> Net;
-    IPtr<TServiceRessourceEssai> Service;
+    IPtr<TServiceRessourcesStockeesEssai> Service;
     IPtr<TGestionnaireCleEtrangereALaPosition> Positions;
     TListeProxiesServicesInvocables Liste;
 };
