@@ -22,7 +22,7 @@
 #include <memory>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

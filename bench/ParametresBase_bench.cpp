@@ -14,7 +14,7 @@
 namespace {
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 // range(0): places a day (hours: places / 2); range(1): 1 with the default logo, 0 without.
 void Preparer(TBaseParametresEssai& ABase, const benchmark::State& AEtat)

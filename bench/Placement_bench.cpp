@@ -169,7 +169,7 @@ TypeMesurePlacementBench PlacerBaseBench(benchmark::State& AState, const test::T
     TypeMesurePlacementBench m;
     test::TBaseEssaiGeneree g(ATailles);
     TBaseXiOV& base = *g.Base;
-    auto transactions = CreerPartage<essaixi::TBaseTransEssai>(&base);
+    auto transactions = CreerPartage<test::TBaseTransEssai>(&base);
     TSetupBaseXi::SetBaseTrans(&base, IPtr<IBaseTrans>(transactions.get()));
     const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
     std::vector<uint32_t> aPlacer;

@@ -29,7 +29,7 @@ using namespace orv;
 void BM_TableauCours(benchmark::State& state)
 {
     test::TBaseEssaiVide base;
-    essaiservices::TServicesEssai services;
+    test::TServicesEssai services;
     services.EnregistrerTout();
     services.Attacher(base.Base);
     TTableauNumeros cours(size_t(state.range(0)));
@@ -46,7 +46,7 @@ void BM_TableauCours(benchmark::State& state)
 
 void BM_RechercheService(benchmark::State& state)
 {
-    essaiservices::TServicesEssai services;
+    test::TServicesEssai services;
     services.EnregistrerTout(); // 9 services
     const int64_t autres = state.range(0) - 9;
     for (int64_t i = 0; i < autres; ++i) {

@@ -60,7 +60,7 @@
 namespace {
 
 using namespace orv;
-using namespace orv::essaipersonnes;
+using namespace orv::test;
 
 QByteArray ElevesAnciens(int64_t ANombre)
 {
@@ -97,9 +97,9 @@ void BM_ElevesAnciens_Lire(benchmark::State& state)
 
 // The publication settings service of a base, declared in its service list: with it, the
 // initial articles of the base declare the default tree of settings.
-IPtr<essaipublication::TServicePublicationEssai> DeclarerServicePublication(essaibaseov::TBaseOVNetEssai& ABase)
+IPtr<test::TServicePublicationEssai> DeclarerServicePublication(test::TBaseOVNetEssai& ABase)
 {
-    auto service = CreerPartage<essaipublication::TServicePublicationEssai>(ABase.BaseXi->XiPublicationSurInternet());
+    auto service = CreerPartage<test::TServicePublicationEssai>(ABase.BaseXi->XiPublicationSurInternet());
     IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
     p->SetService(IServicePublicationSurInternet::IID);
     p->SetServiceImpl(static_cast<IServicePublicationSurInternet*>(service.get()));
@@ -109,10 +109,10 @@ IPtr<essaipublication::TServicePublicationEssai> DeclarerServicePublication(essa
 
 // A new timetable base holding ANombre courses with five relations each, and their resources;
 // with its default publication tree when AArbrePublication.
-std::unique_ptr<essaibaseov::TBaseOVNetEssai> BaseSynthetique(int64_t ANombre, bool AArbrePublication = false)
+std::unique_ptr<test::TBaseOVNetEssai> BaseSynthetique(int64_t ANombre, bool AArbrePublication = false)
 {
-    auto b = std::make_unique<essaibaseov::TBaseOVNetEssai>();
-    IPtr<essaipublication::TServicePublicationEssai> publication;
+    auto b = std::make_unique<test::TBaseOVNetEssai>();
+    IPtr<test::TServicePublicationEssai> publication;
     if (AArbrePublication)
         publication = DeclarerServicePublication(*b);
     if (b->Nouvelle())
@@ -170,7 +170,7 @@ std::unique_ptr<essaibaseov::TBaseOVNetEssai> BaseSynthetique(int64_t ANombre, b
 void BM_BaseStockee_Enregistrer(benchmark::State& state)
 {
     AutoriserMarquageModifications(false);
-    std::unique_ptr<essaibaseov::TBaseOVNetEssai> base = BaseSynthetique(state.range(0));
+    std::unique_ptr<test::TBaseOVNetEssai> base = BaseSynthetique(state.range(0));
     for (auto _ : state) {
         const QByteArray image = base->Image();
         benchmark::DoNotOptimize(image.constData());
@@ -187,7 +187,7 @@ void BM_BaseStockee_Ouvrir(benchmark::State& state)
     QByteArray image = BaseSynthetique(state.range(0))->Image();
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<essaibaseov::TBaseOVNetEssai>();
+        auto base = std::make_unique<test::TBaseOVNetEssai>();
         state.ResumeTiming();
         IPtr<IErreur> e = base->LireImage(image);
         benchmark::DoNotOptimize(e.get());
@@ -222,8 +222,8 @@ void BM_Ouverture_Publication(benchmark::State& state)
     const bool avecTransaction = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<essaibaseov::TBaseOVNetEssai>();
-        IPtr<essaipublication::TServicePublicationEssai> service = DeclarerServicePublication(*base);
+        auto base = std::make_unique<test::TBaseOVNetEssai>();
+        IPtr<test::TServicePublicationEssai> service = DeclarerServicePublication(*base);
         if (!avecTransaction)
             TSetupBaseXi::SetBaseTrans(base->BaseXi.get(), nullptr);
         state.ResumeTiming();
@@ -247,11 +247,11 @@ void BM_DeclarationPublication(benchmark::State& state)
     const bool avecTransaction = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<essaibaseov::TBaseOVNetEssai>();
+        auto base = std::make_unique<test::TBaseOVNetEssai>();
         // Its warnings are those of any opening of the image (see the opening's benchmark).
         IPtr<IErreur> lecture = base->LireImage(image);
         benchmark::DoNotOptimize(lecture.get());
-        IPtr<essaipublication::TServicePublicationEssai> service = DeclarerServicePublication(*base);
+        IPtr<test::TServicePublicationEssai> service = DeclarerServicePublication(*base);
         if (!avecTransaction)
             TSetupBaseXi::SetBaseTrans(base->BaseXi.get(), nullptr);
         state.ResumeTiming();

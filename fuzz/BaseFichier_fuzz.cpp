@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
     const QByteArray image(reinterpret_cast<const char*>(AData), static_cast<qsizetype>(ATaille));
-    essaifichier::TBaseFichierEssai base;
+    test::TBaseFichierEssai base;
     try {
         (void)base.LireImage(image);
     } catch (const Exception&) {

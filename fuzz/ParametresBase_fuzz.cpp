@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
     const QByteArray section(reinterpret_cast<const char*>(AData), static_cast<qsizetype>(ATaille));
-    essaiparametres::TBaseParametresEssai base;
+    test::TBaseParametresEssai base;
     try {
         (void)base.Lire(section);
     } catch (const Exception&) {

@@ -85,7 +85,7 @@ protected:
     static void SetUpTestSuite() { InitialiserModule_business_relations(); }
     void SetUp() override
     {
-        FTransactions = CreerPartage<essaixi::TBaseTransEssai>(F.Base);
+        FTransactions = CreerPartage<test::TBaseTransEssai>(F.Base);
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(FTransactions.get()));
     }
     void TearDown() override
@@ -96,7 +96,7 @@ protected:
 
     test::TBaseEssaiVide F;
     TBaseXiOV& B = *F.Base;
-    IPtr<essaixi::TBaseTransEssai> FTransactions;
+    IPtr<test::TBaseTransEssai> FTransactions;
     const uint32_t Places = B.ParametresTemps()->PlacesParSemaine();
 
     static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return test::TBaseEssaiVide::Semaines(ADebut, AFin); }

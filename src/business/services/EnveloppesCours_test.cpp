@@ -17,7 +17,7 @@
 namespace orv {
 namespace {
 
-using essaiservices::TypeLevee;
+using test::TypeLevee;
 using Numeros = TTableauNumeros;
 
 const TypeDomaine KSemaines12 = test::TBaseEssaiVide::Semaines(1, 2);
@@ -36,8 +36,8 @@ protected:
     void RetirerServiceCours() { FServices.Liste.DefinirProxy(IServiceCours::IID, nullptr); }
 
     test::TBaseEssaiVide FBase;
-    essaiservices::TServicesEssai FServices;
-    essaiservices::TServiceCoursEssai& FCours = *FServices.Cours;
+    test::TServicesEssai FServices;
+    test::TServiceCoursEssai& FCours = *FServices.Cours;
 };
 
 // ---- one course

@@ -16,8 +16,8 @@
 namespace orv {
 namespace {
 
-using essaiservices::TComportementServiceEssai;
-using essaiservices::TypeLevee;
+using test::TComportementServiceEssai;
+using test::TypeLevee;
 using Numeros = TTableauNumeros;
 
 const TypeDomaine KSemaine3 = test::TBaseEssaiVide::Semaines(3, 3);
@@ -60,7 +60,7 @@ protected:
     void ViderJournaux() { PourTous([](TComportementServiceEssai& s) { s.Journal.clear(); }); }
 
     test::TBaseEssaiVide FBase;
-    essaiservices::TServicesEssai FServices;
+    test::TServicesEssai FServices;
 };
 
 // ---- call (and call with rights flag): the service of the operation's interface
@@ -439,7 +439,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
 TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)
 {
     InitialiserModule_business_services();
-    essaiservices::TServicesEssai s;
+    test::TServicesEssai s;
     EXPECT_THROW((void)DonnerServiceSalle(&s.Liste), Exception);
     try {
         (void)DonnerServiceClasse(&s.Liste);

@@ -6,7 +6,7 @@
 // says — it may raise, refuse (for lack of rights or otherwise), refuse some articles of an
 // operation on an array, or answer a given result.
 //
-//   essaiservices::TServicesEssai s;          // the nine fakes over their own service list
+//   test::TServicesEssai s;          // the nine fakes over their own service list
 //   s.EnregistrerTout();
 //   s.Attacher(base);                         // the base's service list, until s goes
 //   s.Cours->Refuses = {12};                  // course 12 fails in operations on arrays
@@ -33,7 +33,7 @@
 #include <optional>
 #include <vector>
 
-namespace orv::essaiservices {
+namespace orv::test {
 
 // How every call of a fake fails.
 enum class TypeLevee : uint8_t {
@@ -74,7 +74,7 @@ public:
     }
 
 protected:
-    IPtr<IResultat> Repondre(const essaiservice::TAppelEssai& AAppel)
+    IPtr<IResultat> Repondre(const test::TAppelEssai& AAppel)
     {
         Journal << AAppel.Texte();
         if (Levee != TypeLevee::Aucune && (OperationLevee.isEmpty() || OperationLevee == AAppel.Operation))
@@ -128,7 +128,7 @@ public:
                const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable,
                TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ANumeroMatiere, ADuree, AListeRessource, AListeDomaine,
+        (void)Repondre(test::Appel("Creer", ANumeroMatiere, ADuree, AListeRessource, AListeDomaine,
                                            AEstVariable, ADomaineCours, ADomainePotentiel, ANombreSemaine, AEstMobile,
                                            AEstCumulable, AOptionOrdre)
                            .Sortie(ANumeroCree));
@@ -137,37 +137,37 @@ public:
                                      TTableauNumeros& ATableauCoursDupliques,
                                      TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("DupliquerTableau", ATableauCours, ADomaineDeReference, AOption)
+        return Repondre(test::Appel("DupliquerTableau", ATableauCours, ADomaineDeReference, AOption)
                             .Sortie(ATableauCoursDupliques));
     }
     void AffecterCursus(uint32_t ANumeroCours, uint32_t ANumeroCursus) override
     {
-        (void)Repondre(essaiservice::Appel("AffecterCursus", ANumeroCours, ANumeroCursus));
+        (void)Repondre(test::Appel("AffecterCursus", ANumeroCours, ANumeroCursus));
     }
     void AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumeroModeleCours, const TypeDomaine& ADomaine,
                               bool AAppliquerType, bool AAppliquerProprietesPlacement) override
     {
-        (void)Repondre(essaiservice::Appel("AppliquerModeleCours", ANumeroCours, ANumeroModeleCours, ADomaine,
+        (void)Repondre(test::Appel("AppliquerModeleCours", ANumeroCours, ANumeroModeleCours, ADomaine,
                                            AAppliquerType, AAppliquerProprietesPlacement));
     }
     void ModifierCursus(uint32_t ANumeroCours, const TTableauNumeros& ACursusAjoutes,
                         const TTableauNumeros& ACursusEnleves) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierCursus", ANumeroCours, ACursusAjoutes, ACursusEnleves));
+        (void)Repondre(test::Appel("ModifierCursus", ANumeroCours, ACursusAjoutes, ACursusEnleves));
     }
     IPtr<IResultat> ModifierCursusTableau(const TTableauNumeros& ATableauCours, const TTableauNumeros& ACursusAjoutes,
                                           const TTableauNumeros& ACursusEnleves,
                                           TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierCursusTableau", ATableauCours, ACursusAjoutes, ACursusEnleves, AOption));
+            test::Appel("ModifierCursusTableau", ATableauCours, ACursusAjoutes, ACursusEnleves, AOption));
     }
     IPtr<IResultat> ModifierPonderationTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
                                                const TypeDomaine& ADomaineTraitement,
                                                TTableauNumeros& ATableauCoursDest,
                                                TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierPonderationTableau", ATableauCours, ANumeroPonderation,
+        return Repondre(test::Appel("ModifierPonderationTableau", ATableauCours, ANumeroPonderation,
                                             ADomaineTraitement, AOption)
                             .Sortie(ATableauCoursDest));
     }
@@ -176,7 +176,7 @@ public:
                                                  TTableauNumeros& ATableauCoursDest,
                                                  TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierPonderationT2Tableau", ATableauCours, ANumeroPonderation,
+        return Repondre(test::Appel("ModifierPonderationT2Tableau", ATableauCours, ANumeroPonderation,
                                             ADomaineTraitement, AOption)
                             .Sortie(ATableauCoursDest));
     }
@@ -184,7 +184,7 @@ public:
                                              const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
                                              TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierTypologieTableau", ATableauCours, ANumeroTypologie,
+        return Repondre(test::Appel("ModifierTypologieTableau", ATableauCours, ANumeroTypologie,
                                             ADomaineTraitement, AOption)
                             .Sortie(ATableauCoursDest));
     }
@@ -193,47 +193,47 @@ public:
                                         TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierSiteTableau", ATableauCours, ANumeroSite, ADomaineTraitement, AOption)
+            test::Appel("ModifierSiteTableau", ATableauCours, ANumeroSite, ADomaineTraitement, AOption)
                 .Sortie(ATableauCoursDest));
     }
     void CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre,
                          uint32_t ANumeroAdministre) override
     {
-        (void)Repondre(essaiservice::Appel("CreerProtection", ANumeroCours, AGenreAdministre, ANumeroAdministre));
+        (void)Repondre(test::Appel("CreerProtection", ANumeroCours, AGenreAdministre, ANumeroAdministre));
     }
     void SupprimerProtection(uint32_t ANumeroProtectionCours) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerProtection", ANumeroProtectionCours));
+        (void)Repondre(test::Appel("SupprimerProtection", ANumeroProtectionCours));
     }
     void SupprimerLesProtections(uint32_t ANumeroCours) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerLesProtections", ANumeroCours));
+        (void)Repondre(test::Appel("SupprimerLesProtections", ANumeroCours));
     }
     void ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
                             uint32_t ANumeroCopieUtilisateur) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierProtection", ANumeroCours, AProtection, ANumeroCopieUtilisateur));
+        (void)Repondre(test::Appel("ModifierProtection", ANumeroCours, AProtection, ANumeroCopieUtilisateur));
     }
     void MAJRelationsCoursPourPere(uint32_t ANumeroCours) override
     {
-        (void)Repondre(essaiservice::Appel("MAJRelationsCoursPourPere", ANumeroCours));
+        (void)Repondre(test::Appel("MAJRelationsCoursPourPere", ANumeroCours));
     }
     IPtr<IResultat> ModifierMemoTableau(const TTableauNumeros& ATableauCours, const QString& AMemo,
                                         const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
                                         TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierMemoTableau", ATableauCours, AMemo, ADomaineTraitement, AOption)
+        return Repondre(test::Appel("ModifierMemoTableau", ATableauCours, AMemo, ADomaineTraitement, AOption)
                             .Sortie(ATableauCoursDest));
     }
     IPtr<IResultat> ModifierMatiereTableauPere(const TTableauNumeros& ATableauCours, uint32_t ANumeroMatiere,
                                                TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierMatiereTableauPere", ATableauCours, ANumeroMatiere, AOption));
+        return Repondre(test::Appel("ModifierMatiereTableauPere", ATableauCours, ANumeroMatiere, AOption));
     }
     void ModifierMatiere(uint32_t ANumeroCours, uint32_t ANumeroMatiere, const TypeDomaine& ADomaineTraitement,
                          uint32_t& ANumeroCoursDest) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierMatiere", ANumeroCours, ANumeroMatiere, ADomaineTraitement)
+        (void)Repondre(test::Appel("ModifierMatiere", ANumeroCours, ANumeroMatiere, ADomaineTraitement)
                            .Sortie(ANumeroCoursDest));
     }
     IPtr<IResultat> ModifierDureeTableau(const TTableauNumeros& ATableauCours, uint32_t ADuree, bool AParLeHaut,
@@ -241,7 +241,7 @@ public:
                                          TTableauNumeros& ATableauCoursDest,
                                          TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierDureeTableau", ATableauCours, ADuree, AParLeHaut,
+        return Repondre(test::Appel("ModifierDureeTableau", ATableauCours, ADuree, AParLeHaut,
                                             AAutoriseSurIndisp, ADomaineTraitement, AOption)
                             .Sortie(ATableauCoursDest));
     }
@@ -251,7 +251,7 @@ public:
                                  TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                  const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierPlaceSurDomaine", ANumeroCours, APlace, AEtat, ADomaine,
+        (void)Repondre(test::Appel("ModifierPlaceSurDomaine", ANumeroCours, APlace, AEtat, ADomaine,
                                            AForcerSurBleu, AForcerSurRouge, APlacementSurJourFerie,
                                            AEtatsouLeVerrouillageEstActif, ADomaineTraitement,
                                            ASupprimerCoursHorsFraction)
@@ -263,7 +263,7 @@ public:
                                          const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
                                          TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("DepositionnerTableau", ATableauCours, AEtatsouLeVerrouillageEstActif,
+        return Repondre(test::Appel("DepositionnerTableau", ATableauCours, AEtatsouLeVerrouillageEstActif,
                                             ADomaineTraitement, AOption)
                             .Sortie(ATableauCoursDest));
     }
@@ -271,22 +271,22 @@ public:
                                              TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("RendreNonPlacableTableau", ATableauCours, AOption).Sortie(ATableauCoursDest));
+            test::Appel("RendreNonPlacableTableau", ATableauCours, AOption).Sortie(ATableauCoursDest));
     }
     IPtr<IResultat> RendrePlacableTableau(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
                                           TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("RendrePlacableTableau", ATableauCours, AOption).Sortie(ATableauCoursDest));
+        return Repondre(test::Appel("RendrePlacableTableau", ATableauCours, AOption).Sortie(ATableauCoursDest));
     }
     IPtr<IResultat> VerrouillerTableau(const TTableauNumeros& ATableauCours,
                                        TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("VerrouillerTableau", ATableauCours, AOption));
+        return Repondre(test::Appel("VerrouillerTableau", ATableauCours, AOption));
     }
     IPtr<IResultat> DeverrouillerTableau(const TTableauNumeros& ATableauCours,
                                          TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("DeverrouillerTableau", ATableauCours, AOption));
+        return Repondre(test::Appel("DeverrouillerTableau", ATableauCours, AOption));
     }
     IPtr<IResultat> RemplacerRessourcesPourTableau(const TTableauNumeros& ATableauCoursSource,
                                                    TTableauNumeros& ATableauCoursDest,
@@ -295,7 +295,7 @@ public:
                                                    const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle,
                                                    TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("RemplacerRessourcesPourTableau", ATableauCoursSource,
+        return Repondre(test::Appel("RemplacerRessourcesPourTableau", ATableauCoursSource,
                                             ANumeroAncienneRessource, ATableauNouvellesRessources, ADomaineTraitement,
                                             AAffectationPartielle, AOption)
                             .Sortie(ATableauCoursDest));
@@ -303,45 +303,45 @@ public:
     void AjouterRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineAAjouter,
                           bool AAffectationPartielle) override
     {
-        (void)Repondre(essaiservice::Appel("AjouterRessource", ANumeroCours, ANumeroRessource, ADomaineAAjouter,
+        (void)Repondre(test::Appel("AjouterRessource", ANumeroCours, ANumeroRessource, ADomaineAAjouter,
                                            AAffectationPartielle));
     }
     void SoustraireRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineASoustraire,
                              const TypeDomaine& ADomaineTraitement, uint32_t ANumeroRelationCours,
                              bool ARemplacementRess) override
     {
-        (void)Repondre(essaiservice::Appel("SoustraireRessource", ANumeroCours, ANumeroRessource, ADomaineASoustraire,
+        (void)Repondre(test::Appel("SoustraireRessource", ANumeroCours, ANumeroRessource, ADomaineASoustraire,
                                            ADomaineTraitement, ANumeroRelationCours, ARemplacementRess));
     }
     IPtr<IResultat> ModifierEffectifTableau(const TTableauNumeros& ATableauCours, uint32_t AEffectif,
                                             TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierEffectifTableau", ATableauCours, AEffectif, AOption));
+        return Repondre(test::Appel("ModifierEffectifTableau", ATableauCours, AEffectif, AOption));
     }
     IPtr<IResultat> ModifierStatusExportLumerelTableau(const TTableauNumeros& ATableauCours,
                                                        TypeStatusExportationLumerel AStatusExportLumerel,
                                                        TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierStatusExportLumerelTableau", ATableauCours, AStatusExportLumerel, AOption));
+            test::Appel("ModifierStatusExportLumerelTableau", ATableauCours, AStatusExportLumerel, AOption));
     }
     IPtr<IResultat> ModifierRegroupementTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroRegroupementCours,
                                                 TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierRegroupementTableau", ATableauCours, ANumeroRegroupementCours, AOption));
+            test::Appel("ModifierRegroupementTableau", ATableauCours, ANumeroRegroupementCours, AOption));
     }
     IPtr<IResultat> ModifierRespecterPausesTableau(const TTableauNumeros& ATableauCours, bool ARespecterPauses,
                                                    TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierRespecterPausesTableau", ATableauCours, ARespecterPauses, AOption));
+            test::Appel("ModifierRespecterPausesTableau", ATableauCours, ARespecterPauses, AOption));
     }
     void AjouterUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
                                  uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut,
                                  uint32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override
     {
-        (void)Repondre(essaiservice::Appel("AjouterUneDisponibilite", ANumeroCours, AGenreDispo, ADomaine, APremierJour,
+        (void)Repondre(test::Appel("AjouterUneDisponibilite", ANumeroCours, AGenreDispo, ADomaine, APremierJour,
                                            ADernierJour, APlaceJourDebut, APlaceJourFin)
                            .Sortie(AResultat));
     }
@@ -352,7 +352,7 @@ public:
                                                    uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
                                                    uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("AjouterUneDisponibiliteTableau", ATableauCours, AGenreDispo, ADomaine,
+        return Repondre(test::Appel("AjouterUneDisponibiliteTableau", ATableauCours, AGenreDispo, ADomaine,
                                             APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, AOption)
                             .Sortie(ANbTotalementTraites)
                             .Sortie(ANbTraitesPartiellement)
@@ -361,13 +361,13 @@ public:
     void AjouterDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine,
                               TypeGenreDisponibilite AGenre) override
     {
-        (void)Repondre(essaiservice::Appel("AjouterDisponibilite", ANumeroCours, ADebut, AFin, ADomaine, AGenre));
+        (void)Repondre(test::Appel("AjouterDisponibilite", ANumeroCours, ADebut, AFin, ADomaine, AGenre));
     }
     void EnleverUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
                                  uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut,
                                  uint32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override
     {
-        (void)Repondre(essaiservice::Appel("EnleverUneDisponibilite", ANumeroCours, AGenreDispo, ADomaine, APremierJour,
+        (void)Repondre(test::Appel("EnleverUneDisponibilite", ANumeroCours, AGenreDispo, ADomaine, APremierJour,
                                            ADernierJour, APlaceJourDebut, APlaceJourFin)
                            .Sortie(AResultat));
     }
@@ -378,7 +378,7 @@ public:
                                                    uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
                                                    uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("EnleverUneDisponibiliteTableau", ATableauCours, AGenreDispo, ADomaine,
+        return Repondre(test::Appel("EnleverUneDisponibiliteTableau", ATableauCours, AGenreDispo, ADomaine,
                                             APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, AOption)
                             .Sortie(ANbTotalementTraites)
                             .Sortie(ANbTraitesPartiellement)
@@ -387,55 +387,55 @@ public:
     void EnleverDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine,
                               TypeGenreDisponibilite AGenre) override
     {
-        (void)Repondre(essaiservice::Appel("EnleverDisponibilite", ANumeroCours, ADebut, AFin, ADomaine, AGenre));
+        (void)Repondre(test::Appel("EnleverDisponibilite", ANumeroCours, ADebut, AFin, ADomaine, AGenre));
     }
     void SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerDisponibilitesDuGenre", ANumeroCours, AGenre));
+        (void)Repondre(test::Appel("SupprimerDisponibilitesDuGenre", ANumeroCours, AGenre));
     }
     IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
                                      bool AForcerLesDroits, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActifEnMono,
                                      TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("SupprimerTableau", ATableauCours, ADomaineTraitement, AForcerLesDroits,
+        return Repondre(test::Appel("SupprimerTableau", ATableauCours, ADomaineTraitement, AForcerLesDroits,
                                             AEtatsouLeVerrouillageEstActifEnMono, AOption));
     }
     IPtr<IResultat> CompacterTableau(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
                                      TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("CompacterTableau", ATableauCours, AOption).Sortie(ATableauCoursDest));
+        return Repondre(test::Appel("CompacterTableau", ATableauCours, AOption).Sortie(ATableauCoursDest));
     }
     IPtr<IResultat> Fractionner(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission,
                                 uint32_t ANbSemainesScission, uint32_t& ANumeroCoursDansFraction,
                                 uint32_t& ANumeroCoursHorsFraction) override
     {
-        return Repondre(essaiservice::Appel("Fractionner", ANumeroCours, ADomaineScission, ANbSemainesScission)
+        return Repondre(test::Appel("Fractionner", ANumeroCours, ADomaineScission, ANbSemainesScission)
                             .Sortie(ANumeroCoursDansFraction)
                             .Sortie(ANumeroCoursHorsFraction));
     }
     void AjouterGroupeDeSalles(uint32_t ANumeroCours, uint32_t ANumeroGroupeDeSalles,
                                const TypeDomaine& ADomaine) override
     {
-        (void)Repondre(essaiservice::Appel("AjouterGroupeDeSalles", ANumeroCours, ANumeroGroupeDeSalles, ADomaine));
+        (void)Repondre(test::Appel("AjouterGroupeDeSalles", ANumeroCours, ANumeroGroupeDeSalles, ADomaine));
     }
     IPtr<IResultat> ModifierProprietesPlacementTableau(const TTableauNumeros& ATableauCours, bool AFractionnable,
                                                        TypeMobiliteCours AMobilite,
                                                        TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierProprietesPlacementTableau", ATableauCours, AFractionnable,
+        return Repondre(test::Appel("ModifierProprietesPlacementTableau", ATableauCours, AFractionnable,
                                             AMobilite, AOption));
     }
     IPtr<IResultat> ModifierMobiliteTableau(const TTableauNumeros& ATableauCours, bool AMobile,
                                             TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierMobiliteTableau", ATableauCours, AMobile, AOption));
+        return Repondre(test::Appel("ModifierMobiliteTableau", ATableauCours, AMobile, AOption));
     }
     IPtr<IResultat> ModifierDomainesTableau(const TTableauNumeros& ATableauCours,
                                             const TypeParamModifExistenceCours& AParamModif,
                                             TTableauNumeros& ATableauCoursDest,
                                             TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierDomainesTableau", ATableauCours, AParamModif, AOption)
+        return Repondre(test::Appel("ModifierDomainesTableau", ATableauCours, AParamModif, AOption)
                             .Sortie(ATableauCoursDest));
     }
     IPtr<IResultat> ModifierDomaineRessourceTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroRessource,
@@ -443,55 +443,55 @@ public:
                                                     uint32_t& ANbCoursModifies,
                                                     TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierDomaineRessourceTableau", ATableauCours, ANumeroRessource,
+        return Repondre(test::Appel("ModifierDomaineRessourceTableau", ATableauCours, ANumeroRessource,
                                             AParamModif, AOption)
                             .Sortie(ANbCoursModifies));
     }
     void CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
                             bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("CreerRelationCours", ANumeroCours, ANumeroRessource, ADomaine,
+        (void)Repondre(test::Appel("CreerRelationCours", ANumeroCours, ANumeroRessource, ADomaine,
                                            ATesterSiRessourceProtegee)
                            .Sortie(ANumeroCree));
     }
     void ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierRelationCours", ANumeroRelationCours, ADomaine));
+        (void)Repondre(test::Appel("ModifierRelationCours", ANumeroRelationCours, ADomaine));
     }
     void SupprimerRelationCours(uint32_t ANumeroRelationCours, bool AAussiLesFils) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerRelationCours", ANumeroRelationCours, AAussiLesFils));
+        (void)Repondre(test::Appel("SupprimerRelationCours", ANumeroRelationCours, AAussiLesFils));
     }
     void SupprimerRelationCoursPourRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerRelationCoursPourRessource", ANumeroCours, ANumeroRessource));
+        (void)Repondre(test::Appel("SupprimerRelationCoursPourRessource", ANumeroCours, ANumeroRessource));
     }
     void RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& ATableauCours, bool AEstVariable, bool AEstMobile,
                                            bool AEstCumulable, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("RegrouperCoursSimpleDansCoursPere", ATableauCours, AEstVariable, AEstMobile,
+        (void)Repondre(test::Appel("RegrouperCoursSimpleDansCoursPere", ATableauCours, AEstVariable, AEstMobile,
                                            AEstCumulable)
                            .Sortie(ANumeroCree));
     }
     void RegrouperSimpleOuFilsDansPere(const TTableauNumeros& ATableauCours, uint32_t& ANumeroPere) override
     {
-        (void)Repondre(essaiservice::Appel("RegrouperSimpleOuFilsDansPere", ATableauCours).Sortie(ANumeroPere));
+        (void)Repondre(test::Appel("RegrouperSimpleOuFilsDansPere", ATableauCours).Sortie(ANumeroPere));
     }
     void ModifierAppelOblig(uint32_t ANumeroCours, bool AAppelOblig) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierAppelOblig", ANumeroCours, AAppelOblig));
+        (void)Repondre(test::Appel("ModifierAppelOblig", ANumeroCours, AAppelOblig));
     }
     IPtr<IResultat> ModifierAppelObligTableau(const TTableauNumeros& ATableauCours, bool AAppelOblig,
                                               TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierAppelObligTableau", ATableauCours, AAppelOblig, AOption));
+        return Repondre(test::Appel("ModifierAppelObligTableau", ATableauCours, AAppelOblig, AOption));
     }
     void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine,
                   TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1,
                   uint32_t& ANumeroCoursPermuter2) override
     {
         (void)Repondre(
-            essaiservice::Appel("Permuter", ANumeroCours, ANumeroCours2, ADomaine, AEtatsouLeVerrouillageEstActif)
+            test::Appel("Permuter", ANumeroCours, ANumeroCours2, ADomaine, AEtatsouLeVerrouillageEstActif)
                 .Sortie(ANumeroCoursPermuter1)
                 .Sortie(ANumeroCoursPermuter2));
     }
@@ -505,77 +505,77 @@ public:
 
     void Creer(const QString& ANomModele, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ANomModele).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("Creer", ANomModele).Sortie(ANumeroCree));
     }
     void ModifierNom(uint32_t ANumeroModeleCours, const QString& ANomModele) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierNom", ANumeroModeleCours, ANomModele));
+        (void)Repondre(test::Appel("ModifierNom", ANumeroModeleCours, ANomModele));
     }
     void ModifierProprietaire(uint32_t ANumeroModeleCours, uint32_t ANumeroProprietaire) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierProprietaire", ANumeroModeleCours, ANumeroProprietaire));
+        (void)Repondre(test::Appel("ModifierProprietaire", ANumeroModeleCours, ANumeroProprietaire));
     }
     IPtr<IResultat> ModifierProprietaireTableau(const TTableauNumeros& ATableauModelesCours,
                                                 uint32_t ANumeroProprietaire,
                                                 TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierProprietaireTableau", ATableauModelesCours, ANumeroProprietaire, AOption));
+            test::Appel("ModifierProprietaireTableau", ATableauModelesCours, ANumeroProprietaire, AOption));
     }
     void ModifierTypologieCours(uint32_t ANumeroModeleCours, uint32_t ANumeroTypologie) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierTypologieCours", ANumeroModeleCours, ANumeroTypologie));
+        (void)Repondre(test::Appel("ModifierTypologieCours", ANumeroModeleCours, ANumeroTypologie));
     }
     void ModifierPonderation(uint32_t ANumeroModeleCours, uint32_t ANumeroPonderation) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierPonderation", ANumeroModeleCours, ANumeroPonderation));
+        (void)Repondre(test::Appel("ModifierPonderation", ANumeroModeleCours, ANumeroPonderation));
     }
     void ModifierSiteCours(uint32_t ANumeroModeleCours, uint32_t ANumeroSite) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierSiteCours", ANumeroModeleCours, ANumeroSite));
+        (void)Repondre(test::Appel("ModifierSiteCours", ANumeroModeleCours, ANumeroSite));
     }
     void ModifierEffectif(uint32_t ANumeroModeleCours, uint32_t AEffectif) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierEffectif", ANumeroModeleCours, AEffectif));
+        (void)Repondre(test::Appel("ModifierEffectif", ANumeroModeleCours, AEffectif));
     }
     void ModifierMemoCours(uint32_t ANumeroModeleCours, const QString& AMemo) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierMemoCours", ANumeroModeleCours, AMemo));
+        (void)Repondre(test::Appel("ModifierMemoCours", ANumeroModeleCours, AMemo));
     }
     void ModifierProtectionCours(uint32_t ANumeroModeleCours, TypeProtectionAcces AProtection) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierProtectionCours", ANumeroModeleCours, AProtection));
+        (void)Repondre(test::Appel("ModifierProtectionCours", ANumeroModeleCours, AProtection));
     }
     void AjouterAdministre(uint32_t ANumeroModeleCours, TypeGenreAdministre AGenreAdministre,
                            uint32_t ANumeroAdministre) override
     {
         (void)Repondre(
-            essaiservice::Appel("AjouterAdministre", ANumeroModeleCours, AGenreAdministre, ANumeroAdministre));
+            test::Appel("AjouterAdministre", ANumeroModeleCours, AGenreAdministre, ANumeroAdministre));
     }
     void EnleverAdministre(uint32_t ANumeroModeleCours, TypeGenreAdministre AGenreAdministre,
                            uint32_t ANumeroAdministre) override
     {
         (void)Repondre(
-            essaiservice::Appel("EnleverAdministre", ANumeroModeleCours, AGenreAdministre, ANumeroAdministre));
+            test::Appel("EnleverAdministre", ANumeroModeleCours, AGenreAdministre, ANumeroAdministre));
     }
     void ModifierAccesLimiteUtilProfil(uint32_t ANumeroModeleCours, bool AAccesLimiteUtilProfil) override
     {
         (void)Repondre(
-            essaiservice::Appel("ModifierAccesLimiteUtilProfil", ANumeroModeleCours, AAccesLimiteUtilProfil));
+            test::Appel("ModifierAccesLimiteUtilProfil", ANumeroModeleCours, AAccesLimiteUtilProfil));
     }
     void ModifierPlacement(uint32_t ANumeroModeleCours, bool ACoursMobile,
                            TypeGenreFractionnement AFractionnement) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierPlacement", ANumeroModeleCours, ACoursMobile, AFractionnement));
+        (void)Repondre(test::Appel("ModifierPlacement", ANumeroModeleCours, ACoursMobile, AFractionnement));
     }
     void Supprimer(uint32_t ANumeroModeleCours) override
     {
-        (void)Repondre(essaiservice::Appel("Supprimer", ANumeroModeleCours));
+        (void)Repondre(test::Appel("Supprimer", ANumeroModeleCours));
     }
     IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauModelesCours,
                                      TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("SupprimerTableau", ATableauModelesCours, AOption));
+        return Repondre(test::Appel("SupprimerTableau", ATableauModelesCours, AOption));
     }
 };
 
@@ -583,7 +583,7 @@ public:
 class TServiceRessourceFaux : public TServiceRessourceEssaiSur<TComportementServiceEssai>
 {
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 };
 
 // The service of classes, the shared resource operations included.
@@ -593,30 +593,30 @@ public:
     ORV_INTERFACES(TServiceRessourceEssaiSur<TComportementServiceEssai>, IServiceClasse)
 
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 
 public:
     void Creer(const QString& ACode, const QString& ANom, uint32_t AEffectif, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ACode, ANom, AEffectif).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("Creer", ACode, ANom, AEffectif).Sortie(ANumeroCree));
     }
     IPtr<IResultat> ModifierLiensSelonEleves(uint32_t ANumeroRessource, bool ALiensSelonEleves) override
     {
-        return Repondre(essaiservice::Appel("ModifierLiensSelonEleves", ANumeroRessource, ALiensSelonEleves));
+        return Repondre(test::Appel("ModifierLiensSelonEleves", ANumeroRessource, ALiensSelonEleves));
     }
     IPtr<IResultat> ModifierLiensSelonElevesDuTableau(const TTableauNumeros& ATableauClasses, bool ALiensSelonEleves,
                                                       TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierLiensSelonElevesDuTableau", ATableauClasses, ALiensSelonEleves, AOption));
+            test::Appel("ModifierLiensSelonElevesDuTableau", ATableauClasses, ALiensSelonEleves, AOption));
     }
     void ModifierLiensAutresClasses(bool ALiensSelonEleves) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierLiensAutresClasses", ALiensSelonEleves));
+        (void)Repondre(test::Appel("ModifierLiensAutresClasses", ALiensSelonEleves));
     }
     void SupprimerDiplomePreferentiel(uint32_t ANumeroRessource) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerDiplomePreferentiel", ANumeroRessource));
+        (void)Repondre(test::Appel("SupprimerDiplomePreferentiel", ANumeroRessource));
     }
 };
 
@@ -627,20 +627,20 @@ public:
     ORV_INTERFACES(TServiceRessourceEssaiSur<TComportementServiceEssai>, IServiceGroupe)
 
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 
 public:
     void Creer(const QString& ACode, const QString& ANom, uint32_t AEffectif, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ACode, ANom, AEffectif).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("Creer", ACode, ANom, AEffectif).Sortie(ANumeroCree));
     }
     void AjouterComposante(uint32_t ANumeroRessource, uint32_t ANumeroGroupe) override
     {
-        (void)Repondre(essaiservice::Appel("AjouterComposante", ANumeroRessource, ANumeroGroupe));
+        (void)Repondre(test::Appel("AjouterComposante", ANumeroRessource, ANumeroGroupe));
     }
     void SoustraireComposante(uint32_t ANumeroRessource, uint32_t ANumeroGroupe) override
     {
-        (void)Repondre(essaiservice::Appel("SoustraireComposante", ANumeroRessource, ANumeroGroupe));
+        (void)Repondre(test::Appel("SoustraireComposante", ANumeroRessource, ANumeroGroupe));
     }
 };
 
@@ -651,13 +651,13 @@ public:
     ORV_INTERFACES(TServiceRessourceEssaiSur<TComportementServiceEssai>, IServiceOption)
 
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 
 public:
     void Creer(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition, uint32_t AEffectif,
                uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ACode, ANom, ANumeroPartition, AEffectif).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("Creer", ACode, ANom, ANumeroPartition, AEffectif).Sortie(ANumeroCree));
     }
     IPtr<IResultat> CreerPourTableauPartition(const QString& ACode, const QString& ANom,
                                               const TTableauNumeros& ATableauPartition, uint32_t AEffectif,
@@ -665,7 +665,7 @@ public:
                                               TTableauNumeros& ANumerosCrees) override
     {
         return Repondre(
-            essaiservice::Appel("CreerPourTableauPartition", ACode, ANom, ATableauPartition, AEffectif, AOption)
+            test::Appel("CreerPourTableauPartition", ACode, ANom, ATableauPartition, AEffectif, AOption)
                 .Sortie(ANumerosCrees));
     }
 };
@@ -677,13 +677,13 @@ public:
     ORV_INTERFACES(TServiceRessourceEssaiSur<TComportementServiceEssai>, IServiceTD)
 
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 
 public:
     void Creer(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
                uint32_t AEffectif, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ACode, ANom, ANumeroPartition, ACreerRelationsTDs, AEffectif)
+        (void)Repondre(test::Appel("Creer", ACode, ANom, ANumeroPartition, ACreerRelationsTDs, AEffectif)
                            .Sortie(ANumeroCree));
     }
     IPtr<IResultat> CreerPourTableauPartition(const QString& ACode, const QString& ANom,
@@ -691,19 +691,19 @@ public:
                                               uint32_t AEffectif, TypeOptionOperationTableau AOption,
                                               TTableauNumeros& ANumerosCrees) override
     {
-        return Repondre(essaiservice::Appel("CreerPourTableauPartition", ACode, ANom, ATableauPartitions,
+        return Repondre(test::Appel("CreerPourTableauPartition", ACode, ANom, ATableauPartitions,
                                             ACreerRelationsTDs, AEffectif, AOption)
                             .Sortie(ANumerosCrees));
     }
     void ModifierHorsEnseignement(uint32_t ANumeroRessource, bool AHorsEnseignement) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierHorsEnseignement", ANumeroRessource, AHorsEnseignement));
+        (void)Repondre(test::Appel("ModifierHorsEnseignement", ANumeroRessource, AHorsEnseignement));
     }
     IPtr<IResultat> ModifierHorsEnseignementTableau(const TTableauNumeros& ATableauRessources, bool AHorsEnseignement,
                                                     TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierHorsEnseignementTableau", ATableauRessources, AHorsEnseignement, AOption));
+            test::Appel("ModifierHorsEnseignementTableau", ATableauRessources, AHorsEnseignement, AOption));
     }
 };
 
@@ -714,64 +714,64 @@ public:
     ORV_INTERFACES(TServiceRessourceEssaiSur<TComportementServiceEssai>, IServiceSalle)
 
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 
 public:
     void Creer(const QString& ACode, const QString& ANom, uint32_t AEffectif, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ACode, ANom, AEffectif).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("Creer", ACode, ANom, AEffectif).Sortie(ANumeroCree));
     }
     IPtr<IResultat> ModifierNBSalleDuTableau(const TTableauNumeros& ATableauRessources, uint32_t ANbSalle,
                                              TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierNBSalleDuTableau", ATableauRessources, ANbSalle, AOption));
+        return Repondre(test::Appel("ModifierNBSalleDuTableau", ATableauRessources, ANbSalle, AOption));
     }
     void ModifierNombreSalles(uint32_t ANumeroRessource, uint32_t ANombreSalles) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierNombreSalles", ANumeroRessource, ANombreSalles));
+        (void)Repondre(test::Appel("ModifierNombreSalles", ANumeroRessource, ANombreSalles));
     }
     void ModifierSite(uint32_t ANumeroRessource, uint32_t ANumeroSite) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierSite", ANumeroRessource, ANumeroSite));
+        (void)Repondre(test::Appel("ModifierSite", ANumeroRessource, ANumeroSite));
     }
     IPtr<IResultat> ModifierSiteDuTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroSite,
                                           TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierSiteDuTableau", ATableauRessources, ANumeroSite, AOption));
+        return Repondre(test::Appel("ModifierSiteDuTableau", ATableauRessources, ANumeroSite, AOption));
     }
     void ModifierGroupeDeSalleDuTableau(const TTableauNumeros& ATableauSalles, uint32_t ANumeroGroupe,
                                         TypeOptionOperationTableau AOption) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierGroupeDeSalleDuTableau", ATableauSalles, ANumeroGroupe, AOption));
+        (void)Repondre(test::Appel("ModifierGroupeDeSalleDuTableau", ATableauSalles, ANumeroGroupe, AOption));
     }
     void DissocierLesSallesDuGroupe(uint32_t ANumeroRessource) override
     {
-        (void)Repondre(essaiservice::Appel("DissocierLesSallesDuGroupe", ANumeroRessource));
+        (void)Repondre(test::Appel("DissocierLesSallesDuGroupe", ANumeroRessource));
     }
     void AjouterLibelleSalle(uint32_t ANumeroRessource, const QString& ALibelle, bool APourCreation,
                              uint32_t& ANumeroCree) override
     {
         (void)Repondre(
-            essaiservice::Appel("AjouterLibelleSalle", ANumeroRessource, ALibelle, APourCreation).Sortie(ANumeroCree));
+            test::Appel("AjouterLibelleSalle", ANumeroRessource, ALibelle, APourCreation).Sortie(ANumeroCree));
     }
     void EffacerLibelleSalle(uint32_t ANumeroRessource) override
     {
-        (void)Repondre(essaiservice::Appel("EffacerLibelleSalle", ANumeroRessource));
+        (void)Repondre(test::Appel("EffacerLibelleSalle", ANumeroRessource));
     }
     void GenererSallesDuGroupe(uint32_t ANumeroGroupeDeSalles, const TTableauNumeros& ASallesChoisies,
                                const TypeDomaine& ADomaine) override
     {
-        (void)Repondre(essaiservice::Appel("GenererSallesDuGroupe", ANumeroGroupeDeSalles, ASallesChoisies, ADomaine));
+        (void)Repondre(test::Appel("GenererSallesDuGroupe", ANumeroGroupeDeSalles, ASallesChoisies, ADomaine));
     }
     void ModifierEmailResponsable(uint32_t ANumeroRessource, const QString& AEmail) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierEmailResponsable", ANumeroRessource, AEmail));
+        (void)Repondre(test::Appel("ModifierEmailResponsable", ANumeroRessource, AEmail));
     }
     IPtr<IResultat> ModifierAccessibleALaReservationTableau(const TTableauNumeros& ATableauRessources, bool AAccessible,
                                                             TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierAccessibleALaReservationTableau", ATableauRessources, AAccessible, AOption));
+            test::Appel("ModifierAccessibleALaReservationTableau", ATableauRessources, AAccessible, AOption));
     }
 };
 
@@ -783,229 +783,229 @@ public:
     ORV_INTERFACES(TServiceRessourceEssaiSur<TComportementServiceEssai>, IServiceProfesseur)
 
 protected:
-    IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel) override { return Repondre(AAppel); }
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override { return Repondre(AAppel); }
 
 public:
     void Creer(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApportAnnuel,
                uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("Creer", ACode, ANom, APrenom, AApportAnnuel).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("Creer", ACode, ANom, APrenom, AApportAnnuel).Sortie(ANumeroCree));
     }
     void AjouterQuotites(uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override
     {
-        (void)Repondre(essaiservice::Appel("AjouterQuotites", ANumeroProfesseur).Sortie(ANumeroCree));
+        (void)Repondre(test::Appel("AjouterQuotites", ANumeroProfesseur).Sortie(ANumeroCree));
     }
     IPtr<IResultat> AffecterMatieresEnseigneesPourTableau(const TTableauNumeros& ATableauProfesseurs,
                                                           TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("AffecterMatieresEnseigneesPourTableau", ATableauProfesseurs, AOption));
+        return Repondre(test::Appel("AffecterMatieresEnseigneesPourTableau", ATableauProfesseurs, AOption));
     }
     void ModifierCivilite(uint32_t ANumeroRessource, uint32_t ANumeroCivilite) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierCivilite", ANumeroRessource, ANumeroCivilite));
+        (void)Repondre(test::Appel("ModifierCivilite", ANumeroRessource, ANumeroCivilite));
     }
     IPtr<IResultat> ModifierCiviliteDuTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroCivilite,
                                               TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierCiviliteDuTableau", ATableauRessources, ANumeroCivilite, AOption));
+        return Repondre(test::Appel("ModifierCiviliteDuTableau", ATableauRessources, ANumeroCivilite, AOption));
     }
     void ModifierMotDePasse(uint32_t ANumeroRessource, const QString& AMotDePasse) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierMotDePasse", ANumeroRessource, AMotDePasse));
+        (void)Repondre(test::Appel("ModifierMotDePasse", ANumeroRessource, AMotDePasse));
     }
     IPtr<IResultat> ModifierMotDePasseDuTableau(const TTableauNumeros& ATableauRessources, const QString& AMotDePasse,
                                                 TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierMotDePasseDuTableau", ATableauRessources, AMotDePasse, AOption));
+        return Repondre(test::Appel("ModifierMotDePasseDuTableau", ATableauRessources, AMotDePasse, AOption));
     }
     void ModifierPrenom(uint32_t ANumeroRessource, const QString& APrenom) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierPrenom", ANumeroRessource, APrenom));
+        (void)Repondre(test::Appel("ModifierPrenom", ANumeroRessource, APrenom));
     }
     void ModifierEmail(uint32_t ANumeroRessource, const QString& AEmail) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierEmail", ANumeroRessource, AEmail));
+        (void)Repondre(test::Appel("ModifierEmail", ANumeroRessource, AEmail));
     }
     void ModifierNomJF(uint32_t ANumeroRessource, const QString& ANom) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierNomJF", ANumeroRessource, ANom));
+        (void)Repondre(test::Appel("ModifierNomJF", ANumeroRessource, ANom));
     }
     void ModifierDate(uint32_t ANumeroRessource, TDateTime ADate) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierDate", ANumeroRessource, ADate));
+        (void)Repondre(test::Appel("ModifierDate", ANumeroRessource, ADate));
     }
     void ModifierAdresse1(uint32_t ANumeroRessource, const QString& AAdresse) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierAdresse1", ANumeroRessource, AAdresse));
+        (void)Repondre(test::Appel("ModifierAdresse1", ANumeroRessource, AAdresse));
     }
     void ModifierAdresse2(uint32_t ANumeroRessource, const QString& AAdresse) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierAdresse2", ANumeroRessource, AAdresse));
+        (void)Repondre(test::Appel("ModifierAdresse2", ANumeroRessource, AAdresse));
     }
     void ModifierAdresse3(uint32_t ANumeroRessource, const QString& AAdresse) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierAdresse3", ANumeroRessource, AAdresse));
+        (void)Repondre(test::Appel("ModifierAdresse3", ANumeroRessource, AAdresse));
     }
     void ModifierAdresse4(uint32_t ANumeroRessource, const QString& AAdresse) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierAdresse4", ANumeroRessource, AAdresse));
+        (void)Repondre(test::Appel("ModifierAdresse4", ANumeroRessource, AAdresse));
     }
     void ModifierCodePostal(uint32_t ANumeroRessource, const QString& ACodePostal) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierCodePostal", ANumeroRessource, ACodePostal));
+        (void)Repondre(test::Appel("ModifierCodePostal", ANumeroRessource, ACodePostal));
     }
     void ModifierVille(uint32_t ANumeroRessource, uint32_t ANumeroVille) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierVille", ANumeroRessource, ANumeroVille));
+        (void)Repondre(test::Appel("ModifierVille", ANumeroRessource, ANumeroVille));
     }
     void ModifierPays(uint32_t ANumeroRessource, uint32_t ANumeroPays) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierPays", ANumeroRessource, ANumeroPays));
+        (void)Repondre(test::Appel("ModifierPays", ANumeroRessource, ANumeroPays));
     }
     void ModifierProvince(uint32_t ANumeroRessource, uint32_t ANumeroProvince) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierProvince", ANumeroRessource, ANumeroProvince));
+        (void)Repondre(test::Appel("ModifierProvince", ANumeroRessource, ANumeroProvince));
     }
     void ModifierTelephonePortable(uint32_t ANumeroRessource, const QString& ATelephonePortable) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierTelephonePortable", ANumeroRessource, ATelephonePortable));
+        (void)Repondre(test::Appel("ModifierTelephonePortable", ANumeroRessource, ATelephonePortable));
     }
     void ModifierTelephonePortableIndicatif(uint32_t ANumeroRessource, const QString& AIndicatifPortable) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierTelephonePortableIndicatif", ANumeroRessource, AIndicatifPortable));
+        (void)Repondre(test::Appel("ModifierTelephonePortableIndicatif", ANumeroRessource, AIndicatifPortable));
     }
     IPtr<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableauNumeros& ATableauRessources,
                                                               const QString& AIndicatif,
                                                               TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierTelephonePortableIndicatifTableau", ATableauRessources, AIndicatif, AOption));
+            test::Appel("ModifierTelephonePortableIndicatifTableau", ATableauRessources, AIndicatif, AOption));
     }
     void ModifierTelephoneFixe(uint32_t ANumeroRessource, const QString& ATelephoneFixe) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierTelephoneFixe", ANumeroRessource, ATelephoneFixe));
+        (void)Repondre(test::Appel("ModifierTelephoneFixe", ANumeroRessource, ATelephoneFixe));
     }
     IPtr<IResultat> ModifierApportAnnuelDuTableau(const TTableauNumeros& ATableauRessources, int32_t AQuotite,
                                                   TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierApportAnnuelDuTableau", ATableauRessources, AQuotite, AOption));
+        return Repondre(test::Appel("ModifierApportAnnuelDuTableau", ATableauRessources, AQuotite, AOption));
     }
     void ModifierQuotiteService(uint32_t ANumeroRessource, int32_t AQuotite) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteService", ANumeroRessource, AQuotite));
+        (void)Repondre(test::Appel("ModifierQuotiteService", ANumeroRessource, AQuotite));
     }
     void ModifierNombreMoisDeTravail(uint32_t ANumeroRessource, int32_t ANombreMois) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierNombreMoisDeTravail", ANumeroRessource, ANombreMois));
+        (void)Repondre(test::Appel("ModifierNombreMoisDeTravail", ANumeroRessource, ANombreMois));
     }
     void ModifierModeCalculHS(uint32_t ANumeroRessource, TypeModeCalculHS AModeCalculHS) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierModeCalculHS", ANumeroRessource, AModeCalculHS));
+        (void)Repondre(test::Appel("ModifierModeCalculHS", ANumeroRessource, AModeCalculHS));
     }
     void ModifierQuotiteMensuelle(uint32_t ANumeroRessource, int32_t AQuotiteMensuelle) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteMensuelle", ANumeroRessource, AQuotiteMensuelle));
+        (void)Repondre(test::Appel("ModifierQuotiteMensuelle", ANumeroRessource, AQuotiteMensuelle));
     }
     void ModifierQuotiteT1(uint32_t ANumeroRessource, int32_t AQuotiteT1) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteT1", ANumeroRessource, AQuotiteT1));
+        (void)Repondre(test::Appel("ModifierQuotiteT1", ANumeroRessource, AQuotiteT1));
     }
     void ModifierStatut(uint32_t ANumeroRessource, uint32_t ANumeroStatutProfesseur, bool AAvecApportHebdo) override
     {
         (void)Repondre(
-            essaiservice::Appel("ModifierStatut", ANumeroRessource, ANumeroStatutProfesseur, AAvecApportHebdo));
+            test::Appel("ModifierStatut", ANumeroRessource, ANumeroStatutProfesseur, AAvecApportHebdo));
     }
     void ModifierQuotiteT3(uint32_t ANumeroRessource, int32_t AQuotiteT3) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteT3", ANumeroRessource, AQuotiteT3));
+        (void)Repondre(test::Appel("ModifierQuotiteT3", ANumeroRessource, AQuotiteT3));
     }
     void ModifierQuotiteT1MaxHebdo(uint32_t ANumeroRessource, int32_t AQuotiteT1MaxHebdo) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteT1MaxHebdo", ANumeroRessource, AQuotiteT1MaxHebdo));
+        (void)Repondre(test::Appel("ModifierQuotiteT1MaxHebdo", ANumeroRessource, AQuotiteT1MaxHebdo));
     }
     void ModifierQuotiteT1MaxCycle(uint32_t ANumeroRessource, int32_t AQuotiteT1MaxCycle) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteT1MaxCycle", ANumeroRessource, AQuotiteT1MaxCycle));
+        (void)Repondre(test::Appel("ModifierQuotiteT1MaxCycle", ANumeroRessource, AQuotiteT1MaxCycle));
     }
     void ModifierQuotiteHebdomadaire(uint32_t ANumeroRessource, uint32_t AQuotite,
                                      const TypeDomaine& ADomaineFiltre) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierQuotiteHebdomadaire", ANumeroRessource, AQuotite, ADomaineFiltre));
+        (void)Repondre(test::Appel("ModifierQuotiteHebdomadaire", ANumeroRessource, AQuotite, ADomaineFiltre));
     }
     void AffecterQuotites(uint32_t ANumeroRessource, uint32_t AQuotiteService) override
     {
-        (void)Repondre(essaiservice::Appel("AffecterQuotites", ANumeroRessource, AQuotiteService));
+        (void)Repondre(test::Appel("AffecterQuotites", ANumeroRessource, AQuotiteService));
     }
     void EnleverQuotites(uint32_t ANumeroRessource) override
     {
-        (void)Repondre(essaiservice::Appel("EnleverQuotites", ANumeroRessource));
+        (void)Repondre(test::Appel("EnleverQuotites", ANumeroRessource));
     }
     void ModifierJoursParAnMaximum(uint32_t ANumeroRessource, int32_t AValeur) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierJoursParAnMaximum", ANumeroRessource, AValeur));
+        (void)Repondre(test::Appel("ModifierJoursParAnMaximum", ANumeroRessource, AValeur));
     }
     IPtr<IResultat> ModifierJoursParAnMaximumTableau(const TTableauNumeros& ATableau, int32_t AValeur,
                                                      TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierJoursParAnMaximumTableau", ATableau, AValeur, AOption));
+        return Repondre(test::Appel("ModifierJoursParAnMaximumTableau", ATableau, AValeur, AOption));
     }
     void ModifierJoursParSemaineMaximum(uint32_t ANumeroRessource, int32_t AValeur) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierJoursParSemaineMaximum", ANumeroRessource, AValeur));
+        (void)Repondre(test::Appel("ModifierJoursParSemaineMaximum", ANumeroRessource, AValeur));
     }
     IPtr<IResultat> ModifierJoursParSemaineMaximumTableau(const TTableauNumeros& ATableau, int32_t AValeur,
                                                           TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierJoursParSemaineMaximumTableau", ATableau, AValeur, AOption));
+        return Repondre(test::Appel("ModifierJoursParSemaineMaximumTableau", ATableau, AValeur, AOption));
     }
     void ModifierDemiJoursParSemaineMaximum(uint32_t ANumeroRessource, int32_t AValeur) override
     {
-        (void)Repondre(essaiservice::Appel("ModifierDemiJoursParSemaineMaximum", ANumeroRessource, AValeur));
+        (void)Repondre(test::Appel("ModifierDemiJoursParSemaineMaximum", ANumeroRessource, AValeur));
     }
     IPtr<IResultat> ModifierDemiJoursParSemaineMaximumTableau(const TTableauNumeros& ATableau, int32_t AValeur,
                                                               TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("ModifierDemiJoursParSemaineMaximumTableau", ATableau, AValeur, AOption));
+        return Repondre(test::Appel("ModifierDemiJoursParSemaineMaximumTableau", ATableau, AValeur, AOption));
     }
     IPtr<IResultat> AjouterDiplomePreferentielTableau(const TTableauNumeros& ATableau, uint32_t ANumeroDiplome,
                                                       TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("AjouterDiplomePreferentielTableau", ATableau, ANumeroDiplome, AOption));
+        return Repondre(test::Appel("AjouterDiplomePreferentielTableau", ATableau, ANumeroDiplome, AOption));
     }
     IPtr<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableauNumeros& ATableau, uint32_t ANbCarcateres,
                                                             TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("GenererAutomatiquementMotDePasseTableau", ATableau, ANbCarcateres, AOption));
+            test::Appel("GenererAutomatiquementMotDePasseTableau", ATableau, ANbCarcateres, AOption));
     }
     IPtr<IResultat> ModifierReceptionSMS(uint32_t ANumeroRessource, bool AAvecReceptionSMS) override
     {
-        return Repondre(essaiservice::Appel("ModifierReceptionSMS", ANumeroRessource, AAvecReceptionSMS));
+        return Repondre(test::Appel("ModifierReceptionSMS", ANumeroRessource, AAvecReceptionSMS));
     }
     IPtr<IResultat> ModifierReceptionSMSTableau(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS,
                                                 TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierReceptionSMSTableau", ATableauRessources, AAvecReceptionSMS, AOption));
+            test::Appel("ModifierReceptionSMSTableau", ATableauRessources, AAvecReceptionSMS, AOption));
     }
     IPtr<IResultat> ModifierReceptionEMAIL(uint32_t ANumeroRessource, bool AAvecReceptionEMAIL) override
     {
-        return Repondre(essaiservice::Appel("ModifierReceptionEMAIL", ANumeroRessource, AAvecReceptionEMAIL));
+        return Repondre(test::Appel("ModifierReceptionEMAIL", ANumeroRessource, AAvecReceptionEMAIL));
     }
     IPtr<IResultat> ModifierReceptionEMAILTableau(const TTableauNumeros& ATableauRessources, bool AAvecReceptionEMAIL,
                                                   TypeOptionOperationTableau AOption) override
     {
         return Repondre(
-            essaiservice::Appel("ModifierReceptionEMAILTableau", ATableauRessources, AAvecReceptionEMAIL, AOption));
+            test::Appel("ModifierReceptionEMAILTableau", ATableauRessources, AAvecReceptionEMAIL, AOption));
     }
     IPtr<IResultat> SupprimerDiplomePreferentielTableau(const TTableauNumeros& ATableau, uint32_t ANumeroDiplome,
                                                         TypeOptionOperationTableau AOption) override
     {
-        return Repondre(essaiservice::Appel("SupprimerDiplomePreferentielTableau", ATableau, ANumeroDiplome, AOption));
+        return Repondre(test::Appel("SupprimerDiplomePreferentielTableau", ATableau, ANumeroDiplome, AOption));
     }
     void SupprimerDiplomePreferentiel(uint32_t ANumeroDiplome) override
     {
-        (void)Repondre(essaiservice::Appel("SupprimerDiplomePreferentiel", ANumeroDiplome));
+        (void)Repondre(test::Appel("SupprimerDiplomePreferentiel", ANumeroDiplome));
     }
 };
 
@@ -1074,4 +1074,4 @@ private:
     TBaseXi* FBase = nullptr;
 };
 
-} // namespace orv::essaiservices
+} // namespace orv::test

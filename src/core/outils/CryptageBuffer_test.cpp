@@ -1,7 +1,7 @@
 #include "core/outils/CryptageBuffer.h"
 
 #include "platform/rtl/Exception.h"
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST(CryptageBuffer, DonneesEtSortie)
 TEST(CryptageBuffer, TableDeCollationCommune)
 {
     // Enciphered texts compare as their clear texts do, case ignored.
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         std::array<uint8_t, 68> a{}, b{};
         CrypterChaine(QString::fromUtf8(c.A), a.data(), uint32_t(a.size()));

@@ -1,5 +1,5 @@
 #include "core/proprietes/Proprietes.h"
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 
 #include "core/outils/LimitesLecture.h"
 
@@ -312,7 +312,7 @@ TEST(Proprietes, MettreAJourGardeLesCheminsDeLaReference)
 TEST(Proprietes, TableDeCollationCommune)
 {
     // Property names compare case ignored, by the program's collation.
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         const int r = TProprietes::ComparerNoms(QString::fromUtf8(c.A), QString::fromUtf8(c.B));
         EXPECT_EQ((r > 0) - (r < 0), c.SansCasse);

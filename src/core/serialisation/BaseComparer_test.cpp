@@ -4,7 +4,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
 
@@ -90,7 +90,7 @@ TEST(TBaseComparer, Textes)
 
 TEST(TBaseComparer, TableDeCollationCommune)
 {
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         EXPECT_EQ(TBaseComparer::ComparerTextesLocale(a, b, false), c.SansCasse);

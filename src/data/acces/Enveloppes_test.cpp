@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiacces;
+using namespace test;
 
 class Accesseurs : public AccesEssai
 {

@@ -19,7 +19,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiacces;
+using namespace test;
 
 // The keys of the module functions, each translated as itself between brackets.
 const char* const KClesModules[] = {

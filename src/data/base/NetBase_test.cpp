@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essainet;
+using namespace orv::test;
 
 namespace {
 

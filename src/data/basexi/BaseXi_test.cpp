@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // What a subscriber received: the rest of the topic below its node, and the argument.

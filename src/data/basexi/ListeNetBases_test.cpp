@@ -6,7 +6,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 
 // A database object that only answers what the list asks.
 class NetBaseEssai : public INetBase

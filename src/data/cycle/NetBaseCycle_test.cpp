@@ -31,9 +31,7 @@
 
 #include <vector>
 
-namespace orv::essaicycle {
-
-using namespace orv::essaifichier;
+namespace orv::test {
 
 inline const QString SuffixeSallesAncien = QStringLiteral(".sal");
 
@@ -295,7 +293,7 @@ private:
     QByteArray FSortie;
 };
 
-} // namespace orv::essaicycle
+} // namespace orv::test
 
 // Readable texts in the failure messages.
 inline void PrintTo(const QString& ATexte, std::ostream* AFlux)
@@ -304,7 +302,7 @@ inline void PrintTo(const QString& ATexte, std::ostream* AFlux)
 }
 
 using namespace orv;
-using namespace orv::essaicycle;
+using namespace orv::test;
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 using namespace orv;
+using namespace orv::test;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

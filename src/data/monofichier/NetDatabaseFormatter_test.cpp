@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaifichier;
+using namespace orv::test;
 
 namespace {
 

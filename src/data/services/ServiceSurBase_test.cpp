@@ -18,7 +18,7 @@
 namespace orv {
 namespace {
 
-using namespace essainet;
+using namespace test;
 
 // Subjects whose first article is the default one: the table refuses to change or delete it.
 class TXiMatiereDefautFichier : public TXiMatiereEssai

@@ -24,7 +24,7 @@
 namespace orv {
 namespace {
 
-using essaixi::TBaseEssai;
+using test::TBaseEssai;
 
 struct IServiceEssaiA : virtual IInterface
 {
@@ -70,7 +70,7 @@ private:
 class ServicesBase : public ::testing::Test
 {
 protected:
-    ServicesBase() { TSetupBaseXi::SetBaseTrans(FBase.get(), CreerPartage<essaixi::TBaseTransEssai>(FBase.get())); }
+    ServicesBase() { TSetupBaseXi::SetBaseTrans(FBase.get(), CreerPartage<test::TBaseTransEssai>(FBase.get())); }
 
     IPtr<TServiceEssai> Service(std::function<void(TServiceEssai&)> AProxies)
     {
@@ -155,7 +155,7 @@ TEST_F(ServicesBase, UneTransactionEstValideeOuAnnuleeSelonLeResultat)
     for (const auto& c : cas) {
         FBase->Matieres->Vider();
         const IPtr<ITransactionBase> t = s->CreerTransaction(false);
-        essaixi::TypeMatiereTableEssai m{0, QStringLiteral("Maths")};
+        test::TypeMatiereTableEssai m{0, QStringLiteral("Maths")};
         FBase->Matieres->CreerCS(m);
         TServicesBaseTransactionnel::CommitOuRollbackSelonResultat(t.get(), c.Resultat.get());
         EXPECT_EQ(FBase->Matieres->NombreArticles(), c.Garde ? 1u : 0u) << c.Nom;
@@ -172,7 +172,7 @@ TEST_F(ServicesBase, UneTransactionEstValideeOuAnnuleeSelonLeResultat)
 TEST_F(ServicesBase, UnArticleDoitExisterAvantUnChangement)
 {
     const IPtr<TServiceEssai> s = Service(nullptr);
-    essaixi::TypeMatiereTableEssai m{0, QStringLiteral("Maths")};
+    test::TypeMatiereTableEssai m{0, QStringLiteral("Maths")};
     const uint32_t n = FBase->Matieres->CreerCS(m);
     EXPECT_NO_THROW(s->VerifierModifiable(FBase->Matieres, n));
     EXPECT_NO_THROW(s->VerifierSupprimable(FBase->Matieres, n));
@@ -181,10 +181,10 @@ TEST_F(ServicesBase, UnArticleDoitExisterAvantUnChangement)
 }
 
 // Subjects whose first article is the table's default article: neither modified nor deleted.
-class TXiMatiereAvecDefaut : public essaixi::TXiMatiereTableEssai
+class TXiMatiereAvecDefaut : public test::TXiMatiereTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiMatiereAvecDefaut, essaixi::TXiMatiereTableEssai)
+    ORV_TABLE_XI(TXiMatiereAvecDefaut, test::TXiMatiereTableEssai)
     bool EstModifiable(uint32_t ANumero) override { return ANumero != 1; }
     bool EstSupprimable(uint32_t ANumero) override { return ANumero != 1; }
 };
@@ -195,7 +195,7 @@ TEST_F(ServicesBase, LArticleParDefautNeSeModifieNiNeSeSupprime)
     TXiMatiereAvecDefaut matieres;
     uint32_t ident = 0;
     for (const char* l : {"", "Maths"}) {
-        essaixi::TypeMatiereTableEssai m{++ident, QString::fromUtf8(l)};
+        test::TypeMatiereTableEssai m{++ident, QString::fromUtf8(l)};
         ASSERT_NE(matieres.CreerArticle(m), 0u) << l;
     }
     const std::function<void()> verifications[] = {[&] { s->VerifierSupprimable(&matieres, 1); },

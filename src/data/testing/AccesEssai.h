@@ -39,9 +39,9 @@ struct TypeProfession
     QString Libelle;
 };
 
-namespace essaiacces {
+namespace test {
 
-using TTableEssai = TXiClientServeur<essaixi::TypeSalleTableEssai>;
+using TTableEssai = TXiClientServeur<test::TypeSalleTableEssai>;
 
 class TXiEleve : public TTableEssai
 {
@@ -314,7 +314,7 @@ protected:
     }
     uint32_t CreerDans(TTableEssai* ATable, const QString& ANom)
     {
-        essaixi::TypeSalleTableEssai s{0, ANom};
+        test::TypeSalleTableEssai s{0, ANom};
         return ATable->CreerCS(s);
     }
 
@@ -323,5 +323,5 @@ protected:
     test::TFauxDialogues FDialogues;
 };
 
-} // namespace essaiacces
+} // namespace test
 } // namespace orv

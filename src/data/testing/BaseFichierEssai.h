@@ -22,9 +22,7 @@
 
 #include <memory>
 
-namespace orv::essaifichier {
-
-using namespace orv::essainet;
+namespace orv::test {
 
 class TFormatterEssai2120 : public TNetDatabaseFormatter
 {
@@ -166,4 +164,4 @@ inline QString CheminDonneesEssai(const QString& ANom)
     return qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/testdata/") + ANom;
 }
 
-} // namespace orv::essaifichier
+} // namespace orv::test

@@ -22,7 +22,7 @@
 
 #include <QStringList>
 
-namespace orv::essainet {
+namespace orv::test {
 
 struct TypeMatiereEssai
 {
@@ -364,4 +364,4 @@ public:
     TypeVersion FVersionEcriture = VersionEcritureEssai();
 };
 
-} // namespace orv::essainet
+} // namespace orv::test

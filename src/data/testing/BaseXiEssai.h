@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace orv::essaixi {
+namespace orv::test {
 
 class TBaseEssai : public TBaseXi
 {
@@ -135,4 +135,4 @@ inline IPtr<ITransactionBase> TTransactionEssai::CreerSousTransaction()
     return FBaseTrans->CreerTransaction(false);
 }
 
-} // namespace orv::essaixi
+} // namespace orv::test

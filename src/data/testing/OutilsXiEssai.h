@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace orv::essaixi {
+namespace orv::test {
 
 // A record with managed fields (a text), an ident and a link.
 struct TypePersonneEssai
@@ -61,4 +61,4 @@ private:
     TypeOptionsLibrairies FSauvees;
 };
 
-} // namespace orv::essaixi
+} // namespace orv::test

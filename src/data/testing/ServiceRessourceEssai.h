@@ -26,37 +26,37 @@
 
 namespace orv {
 
-namespace essaiservice {
+namespace test {
 
-inline QString Texte(const QString& A)
+inline QString TexteAppel(const QString& A)
 {
     return QLatin1Char('"') + A + QLatin1Char('"');
 }
-inline QString Texte(uint32_t A)
+inline QString TexteAppel(uint32_t A)
 {
     return QString::number(A);
 }
-inline QString Texte(int32_t A)
+inline QString TexteAppel(int32_t A)
 {
     return QStringLiteral("i") + QString::number(A);
 }
-inline QString Texte(uint8_t A)
+inline QString TexteAppel(uint8_t A)
 {
     return QStringLiteral("g") + QString::number(A);
 }
-inline QString Texte(bool A)
+inline QString TexteAppel(bool A)
 {
     return A ? QStringLiteral("vrai") : QStringLiteral("faux");
 }
-inline QString Texte(TDateTime A)
+inline QString TexteAppel(TDateTime A)
 {
     return QStringLiteral("d") + QString::number(A.Valeur());
 }
-inline QString Texte(TypeOptionOperationTableau A)
+inline QString TexteAppel(TypeOptionOperationTableau A)
 {
     return QStringLiteral("o") + QString::number(int(A));
 }
-inline QString Texte(const TTableauNumeros& A)
+inline QString TexteAppel(const TTableauNumeros& A)
 {
     QStringList l;
     for (uint32_t n : A)
@@ -64,43 +64,43 @@ inline QString Texte(const TTableauNumeros& A)
     return QLatin1Char('[') + l.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 // A week set as the list of its weeks: "s{1,2,3}".
-inline QString Texte(const TypeDomaine& A)
+inline QString TexteAppel(const TypeDomaine& A)
 {
     QStringList l;
     for (uint32_t n : A.EnTableau())
         l << QString::number(n);
     return QStringLiteral("s{") + l.join(QLatin1Char(',')) + QLatin1Char('}');
 }
-inline QString Texte(const TypeRessource&)
+inline QString TexteAppel(const TypeRessource&)
 {
     return QStringLiteral("ressource");
 }
 // A week set per article: "[s{1},s{2,3}]".
-inline QString Texte(const std::vector<TypeDomaine>& A)
+inline QString TexteAppel(const std::vector<TypeDomaine>& A)
 {
     QStringList l;
     for (const TypeDomaine& d : A)
-        l << Texte(d);
+        l << TexteAppel(d);
     return QLatin1Char('[') + l.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 // A set of enumeration values (a byte array Octets), by its first byte: "e2" for the set of the
 // second value alone.
 template <class T>
     requires requires(const T& t) { t.Octets[0]; }
-QString Texte(const T& A)
+QString TexteAppel(const T& A)
 {
     return QStringLiteral("e") + QString::number(A.Octets[0]);
 }
 // Any other record: "{…}".
 template <class T>
     requires(std::is_class_v<T> && !requires(const T& t) { t.Octets[0]; })
-QString Texte(const T&)
+QString TexteAppel(const T&)
 {
     return QStringLiteral("{…}");
 }
 // Any other enumeration by its ordinal: "e2".
 template <class E>
-requires std::is_enum_v<E> QString Texte(E A)
+requires std::is_enum_v<E> QString TexteAppel(E A)
 {
     return QStringLiteral("e") + QString::number(static_cast<int>(A));
 }
@@ -142,7 +142,7 @@ TAppelEssai Appel(const char* AOperation, const A&... AArguments)
     TAppelEssai a;
     a.Operation = QString::fromLatin1(AOperation);
     if constexpr (sizeof...(A) > 0) {
-        (a.Arguments << ... << Texte(AArguments));
+        (a.Arguments << ... << TexteAppel(AArguments));
         const auto noterTableau = [&a](const auto& AArgument) {
             if constexpr (std::is_same_v<std::decay_t<decltype(AArgument)>, TTableauNumeros>)
                 if (!a.Tableau)
@@ -153,7 +153,7 @@ TAppelEssai Appel(const char* AOperation, const A&... AArguments)
     return a;
 }
 
-} // namespace essaiservice
+} // namespace test
 
 template <class TBase = TObjetInterfacable>
 class TServiceRessourceEssaiSur : public TBase, public virtual IServiceRessource
@@ -169,13 +169,13 @@ public:
                         uint32_t ANumeroPartition, bool ACreerRelationsTDs, uint32_t AEffectif, bool AEstArticleVide,
                         int32_t AApportAnnuel, uint32_t& ANumeroCree) override
     {
-        (void)Recevoir(essaiservice::Appel("CreerRessource", AGenreRessource, ACode, ANom, APrenom, ANumeroPartition,
+        (void)Recevoir(test::Appel("CreerRessource", AGenreRessource, ACode, ANom, APrenom, ANumeroPartition,
                                            ACreerRelationsTDs, AEffectif, AEstArticleVide, AApportAnnuel)
                            .Sortie(ANumeroCree));
     }
     void Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) override
     {
-        (void)Recevoir(essaiservice::Appel("Dupliquer", ANumeroRessource, ANumeroPartition).Sortie(ANumeroCree));
+        (void)Recevoir(test::Appel("Dupliquer", ANumeroRessource, ANumeroPartition).Sortie(ANumeroCree));
     }
     IPtr<IResultat> CreationAutomatiqueTDOptions(bool AAvecCodePromo, bool AAvecNomPromo, bool AAvecNomPartition,
                                                  bool AHorsDecomptesHoraires, uint32_t AModeLeCode, uint32_t AModeLeNom,
@@ -184,7 +184,7 @@ public:
                                                  TypeOptionOperationTableau AOption,
                                                  TTableauNumeros& ATableauResultat) override
     {
-        return Recevoir(essaiservice::Appel("CreationAutomatiqueTDOptions", AAvecCodePromo, AAvecNomPromo,
+        return Recevoir(test::Appel("CreationAutomatiqueTDOptions", AAvecCodePromo, AAvecNomPromo,
                                             AAvecNomPartition, AHorsDecomptesHoraires, AModeLeCode, AModeLeNom,
                                             ANombreACreer, ATableauPartitions, ACreerTD, ATailleMaxDiplEtPart, AOption)
                             .Sortie(ATableauResultat));
@@ -193,33 +193,33 @@ public:
                                  bool AObligatoire) override
     {
         (void)Recevoir(
-            essaiservice::Appel("CreerRelationRessources", ANumeroRessource1, ANumeroRessource2, AObligatoire)
+            test::Appel("CreerRelationRessources", ANumeroRessource1, ANumeroRessource2, AObligatoire)
                 .Sortie(ANumeroCree));
     }
     void AjouterLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, bool AObligatoire,
                      uint32_t& ANumeroCree) override
     {
         (void)Recevoir(
-            essaiservice::Appel("AjouterLien", ANumeroRessource1, ANumeroRessource2, AObligatoire).Sortie(ANumeroCree));
+            test::Appel("AjouterLien", ANumeroRessource1, ANumeroRessource2, AObligatoire).Sortie(ANumeroCree));
     }
     IPtr<IResultat> AjouterLiensAvecTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroRessource,
                                             uint32_t& ANbLiensCrees, bool AObligatoire,
                                             TypeOptionOperationTableau AOption) override
     {
         return Recevoir(
-            essaiservice::Appel("AjouterLiensAvecTableau", ATableauRessources, ANumeroRessource, AObligatoire, AOption)
+            test::Appel("AjouterLiensAvecTableau", ATableauRessources, ANumeroRessource, AObligatoire, AOption)
                 .Sortie(ANbLiensCrees));
     }
     void AjouterLibelleClasse(uint32_t ANumeroRessource, const QString& ALibelle, bool APourCreation,
                               uint32_t& ANumeroCree) override
     {
         (void)Recevoir(
-            essaiservice::Appel("AjouterLibelleClasse", ANumeroRessource, ALibelle, APourCreation).Sortie(ANumeroCree));
+            test::Appel("AjouterLibelleClasse", ANumeroRessource, ALibelle, APourCreation).Sortie(ANumeroCree));
     }
     void AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                         uint32_t& ANumeroRelationCreee, uint32_t ANumeroMatierePerso) override
     {
-        (void)Recevoir(essaiservice::Appel("AjouterMatiere", ANumeroRessource, ANumeroMatiere, AGenreRessource,
+        (void)Recevoir(test::Appel("AjouterMatiere", ANumeroRessource, ANumeroMatiere, AGenreRessource,
                                            ANumeroMatierePerso)
                            .Sortie(ANumeroRelationCreee));
     }
@@ -227,7 +227,7 @@ public:
                                             uint8_t AGenreRessource, uint32_t ANumeroMatierePerso,
                                             TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("AjouterMatiereAuTableau", ATableauRessources, ANumeroMatiere,
+        return Recevoir(test::Appel("AjouterMatiereAuTableau", ATableauRessources, ANumeroMatiere,
                                             AGenreRessource, ANumeroMatierePerso, AOption));
     }
     IPtr<IResultat> AjouterProtectionsAuTableau(const TTableauNumeros& ATableauRessources,
@@ -235,145 +235,145 @@ public:
                                                 const TTableauNumeros& ATableauUsers,
                                                 TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("AjouterProtectionsAuTableau", ATableauRessources, ATableauGroupes,
+        return Recevoir(test::Appel("AjouterProtectionsAuTableau", ATableauRessources, ATableauGroupes,
                                             ATableauUsers, AOption));
     }
     void Modifier(uint32_t ANumeroRessource, TypeRessource& ARessource) override
     {
-        (void)Recevoir(essaiservice::Appel("Modifier", ANumeroRessource, ARessource));
+        (void)Recevoir(test::Appel("Modifier", ANumeroRessource, ARessource));
     }
     void ModifierNom(uint32_t ANumeroRessource, const QString& ANom) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierNom", ANumeroRessource, ANom));
+        (void)Recevoir(test::Appel("ModifierNom", ANumeroRessource, ANom));
     }
     IPtr<IResultat> ModifierNomTableau(const TTableauNumeros& ATableauRessources, const QString& ANom,
                                        TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierNomTableau", ATableauRessources, ANom, AOption));
+        return Recevoir(test::Appel("ModifierNomTableau", ATableauRessources, ANom, AOption));
     }
     void ModifierCode(uint32_t ANumeroRessource, const QString& ACode) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierCode", ANumeroRessource, ACode));
+        (void)Recevoir(test::Appel("ModifierCode", ANumeroRessource, ACode));
     }
     IPtr<IResultat> ModifierCodeTableau(const TTableauNumeros& ATableauRessources, const QString& ACode,
                                         TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierCodeTableau", ATableauRessources, ACode, AOption));
+        return Recevoir(test::Appel("ModifierCodeTableau", ATableauRessources, ACode, AOption));
     }
     void ModifierMaxHeuresJour(uint32_t ANumeroRessource, uint32_t AMaxHeuresJour) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierMaxHeuresJour", ANumeroRessource, AMaxHeuresJour));
+        (void)Recevoir(test::Appel("ModifierMaxHeuresJour", ANumeroRessource, AMaxHeuresJour));
     }
     IPtr<IResultat> ModifierMHJDuTableau(const TTableauNumeros& ATableauRessources, uint32_t AMaxHeuresJour,
                                          TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierMHJDuTableau", ATableauRessources, AMaxHeuresJour, AOption));
+        return Recevoir(test::Appel("ModifierMHJDuTableau", ATableauRessources, AMaxHeuresJour, AOption));
     }
     IPtr<IResultat> ModifierMHHDuTableau(const TTableauNumeros& ATableauRessources, uint32_t AMaxHeuresHebdo,
                                          TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierMHHDuTableau", ATableauRessources, AMaxHeuresHebdo, AOption));
+        return Recevoir(test::Appel("ModifierMHHDuTableau", ATableauRessources, AMaxHeuresHebdo, AOption));
     }
     void ModifierMaxHeuresHebdo(uint32_t ANumeroRessource, uint32_t AMaxHeuresHebdo) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierMaxHeuresHebdo", ANumeroRessource, AMaxHeuresHebdo));
+        (void)Recevoir(test::Appel("ModifierMaxHeuresHebdo", ANumeroRessource, AMaxHeuresHebdo));
     }
     IPtr<IResultat> ModifierEffectifDuTableau(const TTableauNumeros& ATableauRessources, uint32_t AEffectif,
                                               TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierEffectifDuTableau", ATableauRessources, AEffectif, AOption));
+        return Recevoir(test::Appel("ModifierEffectifDuTableau", ATableauRessources, AEffectif, AOption));
     }
     void ModifierEffectifSaisi(uint32_t ANumeroRessource, uint32_t AEffectif) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierEffectifSaisi", ANumeroRessource, AEffectif));
+        (void)Recevoir(test::Appel("ModifierEffectifSaisi", ANumeroRessource, AEffectif));
     }
     void ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierPublication", ANumeroRessource, AEstPublie));
+        (void)Recevoir(test::Appel("ModifierPublication", ANumeroRessource, AEstPublie));
     }
     IPtr<IResultat> ModifierPublicationTableau(const TTableauNumeros& ATableauRessources, bool AEstPublie,
                                                TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierPublicationTableau", ATableauRessources, AEstPublie, AOption));
+        return Recevoir(test::Appel("ModifierPublicationTableau", ATableauRessources, AEstPublie, AOption));
     }
     void ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                              uint32_t ANumeroCopieUtilisateur) override
     {
         (void)Recevoir(
-            essaiservice::Appel("ModifierAccesLimite", ANumeroRessource, AProtection, ANumeroCopieUtilisateur));
+            test::Appel("ModifierAccesLimite", ANumeroRessource, AProtection, ANumeroCopieUtilisateur));
     }
     IPtr<IResultat> ModifierAccesLimiteTableau(const TTableauNumeros& ATableauRessources,
                                                TypeProtectionAcces AProtection, uint32_t ANumeroCopieUtilisateur,
                                                TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierAccesLimiteTableau", ATableauRessources, AProtection,
+        return Recevoir(test::Appel("ModifierAccesLimiteTableau", ATableauRessources, AProtection,
                                             ANumeroCopieUtilisateur, AOption));
     }
     void ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierCalendrier", ANumeroRessource, ANumeroCalendrier));
+        (void)Recevoir(test::Appel("ModifierCalendrier", ANumeroRessource, ANumeroCalendrier));
     }
     IPtr<IResultat> ModifierCalendrierDuTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroCalendrier,
                                                 TypeOptionOperationTableau AOption) override
     {
         return Recevoir(
-            essaiservice::Appel("ModifierCalendrierDuTableau", ATableauRessources, ANumeroCalendrier, AOption));
+            test::Appel("ModifierCalendrierDuTableau", ATableauRessources, ANumeroCalendrier, AOption));
     }
     void ModifierProprio(uint32_t ANumeroRessource, uint32_t ANumeroCopieUtilisateur) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierProprio", ANumeroRessource, ANumeroCopieUtilisateur));
+        (void)Recevoir(test::Appel("ModifierProprio", ANumeroRessource, ANumeroCopieUtilisateur));
     }
     IPtr<IResultat> ModifierProprioTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroCopieUtilisateur,
                                            TypeOptionOperationTableau AOption) override
     {
         return Recevoir(
-            essaiservice::Appel("ModifierProprioTableau", ATableauRessources, ANumeroCopieUtilisateur, AOption));
+            test::Appel("ModifierProprioTableau", ATableauRessources, ANumeroCopieUtilisateur, AOption));
     }
     void ModifierIdentifiant(uint32_t ANumeroRessource, const QString& AIdentifiant) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierIdentifiant", ANumeroRessource, AIdentifiant));
+        (void)Recevoir(test::Appel("ModifierIdentifiant", ANumeroRessource, AIdentifiant));
     }
     void ModifierIdentifiantConnexion(uint32_t ANumeroRessource, const QString& AIdentifiant) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierIdentifiantConnexion", ANumeroRessource, AIdentifiant));
+        (void)Recevoir(test::Appel("ModifierIdentifiantConnexion", ANumeroRessource, AIdentifiant));
     }
     void MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override
     {
-        (void)Recevoir(essaiservice::Appel("MettreAJourDomaineModifie", ANumeroRessource, AAjout, ADomaine));
+        (void)Recevoir(test::Appel("MettreAJourDomaineModifie", ANumeroRessource, AAjout, ADomaine));
     }
     void ModifierMatierePerso(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint32_t ANumeroMatierePerso,
                               bool AUniquement) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierMatierePerso", ANumeroRessource, ANumeroMatiere,
+        (void)Recevoir(test::Appel("ModifierMatierePerso", ANumeroRessource, ANumeroMatiere,
                                            ANumeroMatierePerso, AUniquement));
     }
     IPtr<IResultat> ModifierMatierePersoDuTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroMatiere,
                                                   uint32_t ANumeroMatierePerso, bool AUniquement,
                                                   TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("ModifierMatierePersoDuTableau", ATableauRessources, ANumeroMatiere,
+        return Recevoir(test::Appel("ModifierMatierePersoDuTableau", ATableauRessources, ANumeroMatiere,
                                             ANumeroMatierePerso, AUniquement, AOption));
     }
     void ModifierObligatoireLiensEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2,
                                                     bool AObligatoire) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierObligatoireLiensEntreLesRessources", ANumeroRessource1,
+        (void)Recevoir(test::Appel("ModifierObligatoireLiensEntreLesRessources", ANumeroRessource1,
                                            ANumeroRessource2, AObligatoire));
     }
     void TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns() override
     {
-        (void)Recevoir(essaiservice::Appel("TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns"));
+        (void)Recevoir(test::Appel("TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns"));
     }
     void TransformerLiensObligatoiresEnFacultatifs() override
     {
-        (void)Recevoir(essaiservice::Appel("TransformerLiensObligatoiresEnFacultatifs"));
+        (void)Recevoir(test::Appel("TransformerLiensObligatoiresEnFacultatifs"));
     }
     IPtr<IResultat> AjouterUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
                                             const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour,
                                             uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
                                             TypeResultatModificationDisponibilite& AResultat) override
     {
-        return Recevoir(essaiservice::Appel("AjouterUneDisponibilite", ANumeroRessource, AGenreDispo, ADomaine,
+        return Recevoir(test::Appel("AjouterUneDisponibilite", ANumeroRessource, AGenreDispo, ADomaine,
                                             APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin)
                             .Sortie(AResultat));
     }
@@ -384,7 +384,7 @@ public:
                                                      uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
                                                      uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("AjouterUneDisponibiliteAuTableau", ATableauRessources, AGenreDispo,
+        return Recevoir(test::Appel("AjouterUneDisponibiliteAuTableau", ATableauRessources, AGenreDispo,
                                             ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
                                             AOption)
                             .Sortie(ANbTotalementTraites)
@@ -394,83 +394,83 @@ public:
     void AjouterDisponibilite(uint32_t ANumeroRessource, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine,
                               TypeGenreDisponibilite AGenre) override
     {
-        (void)Recevoir(essaiservice::Appel("AjouterDisponibilite", ANumeroRessource, ADebut, AFin, ADomaine, AGenre));
+        (void)Recevoir(test::Appel("AjouterDisponibilite", ANumeroRessource, ADebut, AFin, ADomaine, AGenre));
     }
     IPtr<IResultat> AjouterPartitionsAuTableau(const TTableauNumeros& ATableauRessources,
                                                const TTableauNumeros& ATableauPartition,
                                                TypeOptionOperationTableau AOption) override
     {
         return Recevoir(
-            essaiservice::Appel("AjouterPartitionsAuTableau", ATableauRessources, ATableauPartition, AOption));
+            test::Appel("AjouterPartitionsAuTableau", ATableauRessources, ATableauPartition, AOption));
     }
     void SupprimerDisponibilites(uint32_t ANumeroRessource) override
     {
-        (void)Recevoir(essaiservice::Appel("SupprimerDisponibilites", ANumeroRessource));
+        (void)Recevoir(test::Appel("SupprimerDisponibilites", ANumeroRessource));
     }
     void SuppressionDisponibiliteTableau(const TTableauNumeros& ATableauRessources) override
     {
-        (void)Recevoir(essaiservice::Appel("SuppressionDisponibiliteTableau", ATableauRessources));
+        (void)Recevoir(test::Appel("SuppressionDisponibiliteTableau", ATableauRessources));
     }
     void Supprimer(uint32_t ANumeroRessource) override
     {
-        (void)Recevoir(essaiservice::Appel("Supprimer", ANumeroRessource));
+        (void)Recevoir(test::Appel("Supprimer", ANumeroRessource));
     }
     IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauRessources,
                                      TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("SupprimerTableau", ATableauRessources, AOption));
+        return Recevoir(test::Appel("SupprimerTableau", ATableauRessources, AOption));
     }
     void SupprimerRelationsEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) override
     {
         (void)Recevoir(
-            essaiservice::Appel("SupprimerRelationsEntreLesRessources", ANumeroRessource1, ANumeroRessource2));
+            test::Appel("SupprimerRelationsEntreLesRessources", ANumeroRessource1, ANumeroRessource2));
     }
     void SupprimerLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, bool AMemeObligatoire) override
     {
-        (void)Recevoir(essaiservice::Appel("SupprimerLien", ANumeroRessource1, ANumeroRessource2, AMemeObligatoire));
+        (void)Recevoir(test::Appel("SupprimerLien", ANumeroRessource1, ANumeroRessource2, AMemeObligatoire));
     }
     IPtr<IResultat> SupprimerLiensAvecTableau(const TTableauNumeros& ATableauRessources, uint32_t ANumeroRessource,
                                               bool AMemeObligatoire, TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("SupprimerLiensAvecTableau", ATableauRessources, ANumeroRessource,
+        return Recevoir(test::Appel("SupprimerLiensAvecTableau", ATableauRessources, ANumeroRessource,
                                             AMemeObligatoire, AOption));
     }
     IPtr<IResultat> SupprimerTousLesLiens(uint32_t ANumeroRessource, bool AMemeObligatoire,
                                           TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("SupprimerTousLesLiens", ANumeroRessource, AMemeObligatoire, AOption));
+        return Recevoir(test::Appel("SupprimerTousLesLiens", ANumeroRessource, AMemeObligatoire, AOption));
     }
     void EffacerLibelleClasse(uint32_t ANumeroRessource) override
     {
-        (void)Recevoir(essaiservice::Appel("EffacerLibelleClasse", ANumeroRessource));
+        (void)Recevoir(test::Appel("EffacerLibelleClasse", ANumeroRessource));
     }
     void EnleverMatiere(uint32_t ANumeroRessource, uint8_t AGenreRessource, uint32_t ANumeroMatiere) override
     {
-        (void)Recevoir(essaiservice::Appel("EnleverMatiere", ANumeroRessource, AGenreRessource, ANumeroMatiere));
+        (void)Recevoir(test::Appel("EnleverMatiere", ANumeroRessource, AGenreRessource, ANumeroMatiere));
     }
     IPtr<IResultat> EnleverToutesLesMatieres(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EnleverToutesLesMatieres", ANumeroRessource, AOption));
+        return Recevoir(test::Appel("EnleverToutesLesMatieres", ANumeroRessource, AOption));
     }
     IPtr<IResultat> EnleverMatieresAuTableau(const TTableauNumeros& ATableauRessources,
                                              const TTableauNumeros& ATableauMatieres,
                                              TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EnleverMatieresAuTableau", ATableauRessources, ATableauMatieres, AOption));
+        return Recevoir(test::Appel("EnleverMatieresAuTableau", ATableauRessources, ATableauMatieres, AOption));
     }
     IPtr<IResultat> EnleverProtections(uint32_t ANumeroRessource, const TTableauNumeros& ATableauGroupes,
                                        const TTableauNumeros& ATableauUsers,
                                        TypeOptionOperationTableau AOption) override
     {
         return Recevoir(
-            essaiservice::Appel("EnleverProtections", ANumeroRessource, ATableauGroupes, ATableauUsers, AOption));
+            test::Appel("EnleverProtections", ANumeroRessource, ATableauGroupes, ATableauUsers, AOption));
     }
     IPtr<IResultat> EnleverProtectionsAuTableau(const TTableauNumeros& ATableauRessources,
                                                 const TTableauNumeros& ATableauGroupes,
                                                 const TTableauNumeros& ATableauUsers,
                                                 TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EnleverProtectionsAuTableau", ATableauRessources, ATableauGroupes,
+        return Recevoir(test::Appel("EnleverProtectionsAuTableau", ATableauRessources, ATableauGroupes,
                                             ATableauUsers, AOption));
     }
     IPtr<IResultat> EnleverUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
@@ -478,7 +478,7 @@ public:
                                             uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
                                             TypeResultatModificationDisponibilite& AResultat) override
     {
-        return Recevoir(essaiservice::Appel("EnleverUneDisponibilite", ANumeroRessource, AGenreDispo, ADomaine,
+        return Recevoir(test::Appel("EnleverUneDisponibilite", ANumeroRessource, AGenreDispo, ADomaine,
                                             APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin)
                             .Sortie(AResultat));
     }
@@ -489,7 +489,7 @@ public:
                                                      uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
                                                      uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EnleverUneDisponibiliteDuTableau", ATableauRessources, AGenreDispo,
+        return Recevoir(test::Appel("EnleverUneDisponibiliteDuTableau", ATableauRessources, AGenreDispo,
                                             ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
                                             AOption)
                             .Sortie(ANbTotalementTraites)
@@ -498,36 +498,36 @@ public:
     }
     IPtr<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EnleverToutesLesProtections", ANumeroRessource, AOption));
+        return Recevoir(test::Appel("EnleverToutesLesProtections", ANumeroRessource, AOption));
     }
     IPtr<IResultat> EffacerIdentifiantTableau(const TTableauNumeros& ATableauRessources,
                                               TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EffacerIdentifiantTableau", ATableauRessources, AOption));
+        return Recevoir(test::Appel("EffacerIdentifiantTableau", ATableauRessources, AOption));
     }
     void ModifierIdentifiantCAS(uint32_t ANumeroRessource, const QString& AIdentifiantCAS) override
     {
-        (void)Recevoir(essaiservice::Appel("ModifierIdentifiantCAS", ANumeroRessource, AIdentifiantCAS));
+        (void)Recevoir(test::Appel("ModifierIdentifiantCAS", ANumeroRessource, AIdentifiantCAS));
     }
     IPtr<IResultat> EffacerIdentifiantCASTableau(const TTableauNumeros& ATableauRessources,
                                                  TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EffacerIdentifiantCASTableau", ATableauRessources, AOption));
+        return Recevoir(test::Appel("EffacerIdentifiantCASTableau", ATableauRessources, AOption));
     }
     IPtr<IResultat> EffacerIdentifiantConnexionTableau(const TTableauNumeros& ATableauRessources,
                                                        TypeOptionOperationTableau AOption) override
     {
-        return Recevoir(essaiservice::Appel("EffacerIdentifiantConnexionTableau", ATableauRessources, AOption));
+        return Recevoir(test::Appel("EffacerIdentifiantConnexionTableau", ATableauRessources, AOption));
     }
     void SupprimerProtection(uint32_t ANumeroProtectionRessource) override
     {
-        (void)Recevoir(essaiservice::Appel("SupprimerProtection", ANumeroProtectionRessource));
+        (void)Recevoir(test::Appel("SupprimerProtection", ANumeroProtectionRessource));
     }
 
 protected:
     // Every operation not overridden comes here; the answer is the operation's result (dropped
     // by the operations without one).
-    virtual IPtr<IResultat> Recevoir(const essaiservice::TAppelEssai& AAppel)
+    virtual IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel)
     {
         AppelsNonServis << AAppel.Texte();
         throw EInvalidOperation(QStringLiteral("Opération non servie par le service d'essai : ") + AAppel.Operation);

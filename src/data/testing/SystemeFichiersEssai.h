@@ -24,7 +24,7 @@
 #include <cstddef>
 #include <fcntl.h>
 
-namespace orv {
+namespace orv::test {
 
 enum class TypeAppelFichier : uint8_t { Ouverture, Ecriture, Vidage, Troncature, Renommage, Suppression, Verrouillage };
 
@@ -148,4 +148,4 @@ private:
     bool FRefusEcriture = false;
 };
 
-} // namespace orv
+} // namespace orv::test

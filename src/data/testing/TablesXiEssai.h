@@ -7,7 +7,7 @@
 #include "data/xi/XiClientServeurType.h"
 #include "values/types/DescripteurType.h"
 
-namespace orv::essaixi {
+namespace orv::test {
 
 struct TypeMatiereTableEssai
 {
@@ -110,4 +110,4 @@ public:
     TXiSalleTableEssai* Salles = nullptr;
 };
 
-} // namespace orv::essaixi
+} // namespace orv::test

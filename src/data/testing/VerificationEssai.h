@@ -12,11 +12,11 @@
 #include <functional>
 #include <memory>
 
-namespace orv::essaiverif {
+namespace orv::test {
 
-using essaixi::TBaseEssai;
-using essaixi::TypeCoursTableEssai;
-using essaixi::TypeMatiereTableEssai;
+using test::TBaseEssai;
+using test::TypeCoursTableEssai;
+using test::TypeMatiereTableEssai;
 
 // A test base: subjects 1 and 2 (sound), courses 1..ANombreCours on subject 1.
 inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
@@ -27,7 +27,7 @@ inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
         base->Matieres->CreerCS(m);
     }
     for (uint32_t i = 0; i < ANombreCours; ++i) {
-        TypeCoursTableEssai c = essaixi::CoursTableEssai(1);
+        TypeCoursTableEssai c = test::CoursTableEssai(1);
         base->LesCours->CreerCS(c);
     }
     return base;
@@ -123,4 +123,4 @@ public:
     TEntreeUtilisateurEffacee& operator=(const TEntreeUtilisateurEffacee&) = delete;
 };
 
-} // namespace orv::essaiverif
+} // namespace orv::test

@@ -36,7 +36,7 @@ inline void PrintTo(const QString& ATexte, std::ostream* AFlux)
 }
 
 using namespace orv;
-using namespace orv::essainet;
+using namespace orv::test;
 
 namespace {
 

@@ -17,7 +17,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 // A verifiable whose check the test decides, counting its checks.
 class TVerifiableEssai : public TCustomVerifiable

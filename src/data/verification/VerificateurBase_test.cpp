@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 // The verifier of the test base: the subjects and the courses, each with one rule per article
 // that the test decides; the calls are recorded per table.

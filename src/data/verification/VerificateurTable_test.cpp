@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 // A corrector that fails with an exception.
 class TCorrecteurEnEchec : public TCorrecteurArticle
@@ -34,12 +34,12 @@ public:
         AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
             nullptr,
             [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
-                return s.XiObj()->Existe(n) && static_cast<essaixi::TXiCoursTableEssai*>(s.XiObj())->Get(n).NumeroCoursParent == n
+                return s.XiObj()->Existe(n) && static_cast<test::TXiCoursTableEssai*>(s.XiObj())->Get(n).NumeroCoursParent == n
                            ? s.GenerationErreurStandard(QStringLiteral("Parent de lui-même"), n)
                            : IPtr<IErreur>();
             },
             [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle* o) {
-                TypeCoursTableEssai c = static_cast<essaixi::TXiCoursTableEssai*>(s.XiObj())->Get(n);
+                TypeCoursTableEssai c = static_cast<test::TXiCoursTableEssai*>(s.XiObj())->Get(n);
                 c.NumeroCoursParent = 0;
                 return s.ModificationArticle(n, &c);
             }));

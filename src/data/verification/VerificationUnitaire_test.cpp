@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-using namespace essaiverif;
+using namespace test;
 
 TEST(OptionsVerification, TexteDesEnsemblesDOptions)
 {

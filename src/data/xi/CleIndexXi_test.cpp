@@ -15,7 +15,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using NumerosCles = std::vector<uint32_t>;
 
 // A record with a field of each kind an index may sort on.

@@ -1,13 +1,13 @@
 #include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 QStringList NomsDansLOrdre(TXiT<TypePersonneEssai>& t, TIndexXi* AIndex)
@@ -296,7 +296,7 @@ TEST(IndexXi, CollationDesClesChaines)
 TEST(IndexXi, TableDeCollationCommune)
 {
     // Unique string keys order as every comparer of user texts does, case ignored.
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         TXiT<TypePersonneEssai> t;
         auto* parNom = t.CreerIndex(true, {QStringLiteral("Nom")});

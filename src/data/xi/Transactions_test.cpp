@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // A table of five people, named "a".."e", aged 10..50.

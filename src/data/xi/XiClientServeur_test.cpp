@@ -7,7 +7,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // Subjects, rooms, teachers and courses, each table numbering its idents through a

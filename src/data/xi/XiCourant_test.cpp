@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 
 // Four people "a".."d" aged 1..4, with a cursor; "b" is a child, left out of the index of
 // adults, so that index holds three articles of four.

@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // A plain record of 8 bytes: an ident and a flag.

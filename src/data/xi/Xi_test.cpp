@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using namespace essaixi;
+using namespace test;
 using Numeros = std::vector<uint32_t>;
 
 // Numbering: freed numbers below the highest live one are holes, reused smallest first; the

@@ -139,7 +139,7 @@ protected:
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FBase = TBaseXi::CreerBase<TBaseCoursEssai>(0, FConnecte.get());
-        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         for (int32_t i = 0; i < FBase->NombreParametresBase(); ++i)
             FBase->ParametresBase(i)->Initialiser();
@@ -160,7 +160,7 @@ protected:
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
     std::unique_ptr<TBaseCoursEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
 };
 
 } // namespace

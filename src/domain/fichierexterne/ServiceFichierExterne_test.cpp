@@ -84,7 +84,7 @@ protected:
     {
         InitialiserModule_domain_fichierexterne();
         FBase = TBaseXi::CreerBase<TBaseFichiersExternesEssai>(0u);
-        FTrans = IPtr<essaixi::TBaseTransEssai>(CreerPartage<essaixi::TBaseTransEssai>(FBase.get()));
+        FTrans = IPtr<test::TBaseTransEssai>(CreerPartage<test::TBaseTransEssai>(FBase.get()));
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         FDossier.Configurer(*FBase->Fichiers, FBase.get());
         FListe = std::make_unique<TListeProxiesServicesInvocables>();
@@ -120,7 +120,7 @@ protected:
     TDossierBaseEssai FDossier;
     TControleBaseEssai FControle;
     std::unique_ptr<TBaseFichiersExternesEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
     std::unique_ptr<TListeProxiesServicesInvocables> FListe;
     IPtr<IServiceFichierExterne> FService;
 };

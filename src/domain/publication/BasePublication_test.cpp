@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         FBase = TBaseXi::CreerBase<TBasePublicationEssai>(0);
-        FTrans = CreerPartage<essaixi::TBaseTransEssai>(FBase.get());
+        FTrans = CreerPartage<test::TBaseTransEssai>(FBase.get());
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
     }
     void TearDown() override { TSetupBaseXi::SetBaseTrans(FBase.get(), nullptr); }
@@ -47,7 +47,7 @@ protected:
     }
 
     std::unique_ptr<TBasePublicationEssai> FBase;
-    IPtr<essaixi::TBaseTransEssai> FTrans;
+    IPtr<test::TBaseTransEssai> FTrans;
 };
 
 } // namespace

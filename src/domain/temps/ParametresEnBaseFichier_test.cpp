@@ -202,7 +202,7 @@ class TNetBaseParametresEnFichier : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void DeclarerNetDonneesParametres() override
     {
         auto* x = static_cast<TBaseXiParametresEnFichier*>(BaseXi());
@@ -236,7 +236,7 @@ struct TBaseParametresEnFichier
                                                  &TSessionParametresEnFichier::Fabrique))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
     }
     ~TBaseParametresEnFichier()
     {
@@ -247,8 +247,8 @@ struct TBaseParametresEnFichier
     // A new base with the defaults of its blocks, written whole to AChemin: loaded, journal on.
     void CreerDansFichier(const QString& AChemin)
     {
-        Net->SetVersion(essainet::VersionEcritureEssai(), false);
-        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
+        Net->SetVersion(test::VersionEcritureEssai(), false);
+        Net->SetIdentifiantBase(test::IdentifiantEssai);
         Xi->Temps->SetHorloge([] { return EncodeDate(2023, 9, 6) + EncodeTime(10, 0, 0, 0); });
         Xi->Temps->Initialiser();
         Xi->Configuration->Initialiser();
@@ -297,7 +297,7 @@ protected:
     // The command records appended behind the content written whole.
     int32_t NombreCommandes() const
     {
-        return int32_t(essaifichier::LireFichierEssai(Chemin()).count(QByteArray("\x03\x00\x00\x00" "CMD", 7)));
+        return int32_t(test::LireFichierEssai(Chemin()).count(QByteArray("\x03\x00\x00\x00" "CMD", 7)));
     }
 
     QTemporaryDir FDir;

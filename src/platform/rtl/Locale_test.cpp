@@ -1,6 +1,6 @@
 #include "platform/rtl/Locale.h"
 
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(Locale, CollationFrancaiseSansCasse)
 
 TEST(Locale, TableDeCollationCommune)
 {
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         EXPECT_EQ(CompareTextFr(a, b), c.SansCasse);

@@ -57,7 +57,7 @@ protected:
     IndexOccupationEssai()
     {
         if (!G.Base->BaseTrans())
-            TSetupBaseXi::SetBaseTrans(G.Base, IPtr<IBaseTrans>(CreerPartage<essaixi::TBaseTransEssai>(G.Base)));
+            TSetupBaseXi::SetBaseTrans(G.Base, IPtr<IBaseTrans>(CreerPartage<test::TBaseTransEssai>(G.Base)));
         // The in-memory tables have no stored tables to publish their changes: the changes
         // below are published by hand, before and after, as the stored tables do.
         TIndexOccupation::De(*G.Base).SetChangementsPubliesSansStockage(true);

@@ -34,14 +34,14 @@ namespace {
 
 using Essai = test::TBaseFamillesEssai;
 
-class TBaseTransComptee : public essaixi::TBaseTransEssai
+class TBaseTransComptee : public test::TBaseTransEssai
 {
 public:
-    using essaixi::TBaseTransEssai::TBaseTransEssai;
+    using test::TBaseTransEssai::TBaseTransEssai;
     IPtr<ITransactionBase> CreerTransaction(bool APourSimulation) override
     {
         ++Creees;
-        return essaixi::TBaseTransEssai::CreerTransaction(APourSimulation);
+        return test::TBaseTransEssai::CreerTransaction(APourSimulation);
     }
     int32_t Creees = 0;
 };
@@ -334,7 +334,7 @@ TypeResultatBout ResoudreBaseGeneree(uint32_t AGraine)
     test::TBaseEssaiGeneree g({.Graine = AGraine, .NombreRelationsVisees = 160});
     TBaseXiOV& base = *g.Base;
     ReinitialiserDrapeauxPlacement();
-    auto transactions = CreerPartage<essaixi::TBaseTransEssai>(&base);
+    auto transactions = CreerPartage<test::TBaseTransEssai>(&base);
     TSetupBaseXi::SetBaseTrans(&base, IPtr<IBaseTrans>(transactions.get()));
     test::TEvaluationCoursEssai evaluation{{&TMetaContrainteSuperposition::Classe()},
                                            {&TMetaContrainteSuperposition::Classe()}};

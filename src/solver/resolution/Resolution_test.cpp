@@ -51,7 +51,7 @@ public:
         QLoggingCategory::setFilterRules(QStringLiteral("orvanel.solveur.debug=false"));
         ActiverTracesSolveur(true);
         DefinirPuitsTracesSolveur([this](const QString& ALigne) { Traces.append(ALigne); });
-        Transactions = CreerPartage<essaixi::TBaseTransEssai>(Base);
+        Transactions = CreerPartage<test::TBaseTransEssai>(Base);
         TSetupBaseXi::SetBaseTrans(Base, IPtr<IBaseTrans>(Transactions.get()));
     }
     ~TBaseResolutionEssai()
@@ -115,7 +115,7 @@ public:
         return n;
     }
 
-    IPtr<essaixi::TBaseTransEssai> Transactions;
+    IPtr<test::TBaseTransEssai> Transactions;
     QStringList Traces;
     TEvaluationCoursEssai Evaluation{{&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()},
                                      {&TMetaContrainteSuperposition::Classe(), &TMetaContrainteIndispo::Classe()}};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiov;
+using namespace orv::test;
 
 // Which stored class each version gets, and in which file: a file of its own per table before
 // 7.0 (its extension compared without regard to case), the base file from 7.0 and always for

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiov;
+using namespace orv::test;
 
 namespace {
 
@@ -214,8 +214,8 @@ TEST(NetXiOVType, UneDispositionAvecTextesNeSeLitPasBrute)
 
 TEST(NetXiOVType, LesDispositionsEnregistreesOntLeurTailleEnoncee)
 {
-    EnregistrerDispositionsEssai();
-    essaidispositions::VerifierTaillesDispositions();
+    EnregistrerDispositionsOVEssai();
+    test::VerifierTaillesDispositions();
     const std::vector<TypeChampDisposition> champs = ChampsDisposition(DispositionNet<TypeNetMatiereEssaiAvant8_0_0>());
     ASSERT_EQ(champs.size(), 3u);
     EXPECT_EQ(champs[1].Genre, TypeGenreChampNet::gcChaineCourte);

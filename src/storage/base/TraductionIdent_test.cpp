@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiov;
+using namespace orv::test;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaibaseov;
+using namespace orv::test;
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(BaseAncienneEssai, UneBase6_0OuvreAvecSesRelationsEtSesPersonnalisations)
         + Ressource6_0Brute(4, TypeGenreRessource::TD, "3A Anglais", 40, 0, 0)
         + Ressource6_0Brute(5, TypeGenreRessource::TD, "3A Latin", uint32_t(-1), 0, 0);
     IPtr<IErreur> e =
-        essainet::LireArticlesNet(b.Net->NetTableOV(RangTableAncienne("RESSOURCE")), ressources, 5, 1000);
+        test::LireArticlesNet(b.Net->NetTableOV(RangTableAncienne("RESSOURCE")), ressources, 5, 1000);
     EXPECT_FALSE(e) << TexteBaseAncienne(e).toStdString();
     TXiRessource* r = x.XiRessource();
     const uint32_t classeA = r->IdentEnNumero(1);
@@ -145,7 +145,7 @@ TEST_F(BaseAncienneEssai, UneBase6_0OuvreAvecSesRelationsEtSesPersonnalisations)
     apport.Apport = 10;
     apport.PositionType = 2;
     apports += ImageBrute(apport);
-    e = essainet::LireArticlesNet(b.Net->NetTableOV(RangTableAncienne("APPORTMATIERE")), apports, 2, 0);
+    e = test::LireArticlesNet(b.Net->NetTableOV(RangTableAncienne("APPORTMATIERE")), apports, 2, 0);
     EXPECT_FALSE(e) << TexteBaseAncienne(e).toStdString();
 
     // The opening's conversions once the base is read.

@@ -27,7 +27,7 @@
 #include <map>
 
 using namespace orv;
-using namespace orv::essaibaseov;
+using namespace orv::test;
 
 namespace {
 
@@ -46,12 +46,12 @@ protected:
 
 QString CheminReference()
 {
-    return essaifichier::CheminDonneesEssai(QStringLiteral("base_courante.orv"));
+    return test::CheminDonneesEssai(QStringLiteral("base_courante.orv"));
 }
 
 QString CheminJournal()
 {
-    return essaifichier::CheminDonneesEssai(QStringLiteral("base_courante_journal.orv"));
+    return test::CheminDonneesEssai(QStringLiteral("base_courante_journal.orv"));
 }
 
 QString MessageDe(const IPtr<IErreur>& AErreur)
@@ -95,9 +95,9 @@ void EcrireJournal(TBaseOVNetEssai& ABase, const QByteArray& AImage)
     const IPtr<IErreur> e = ABase.Net->EcrireBase(nullptr);
     ASSERT_FALSE(e) << MessageDe(e).toStdString();
     ABase.Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
-    ASSERT_EQ(essaifichier::LireFichierEssai(chemin), AImage) << "a base saved in a file is not its image";
+    ASSERT_EQ(test::LireFichierEssai(chemin), AImage) << "a base saved in a file is not its image";
     ModifierApresSauvegarde(ABase);
-    const QByteArray journal = essaifichier::LireFichierEssai(chemin);
+    const QByteArray journal = test::LireFichierEssai(chemin);
     ASSERT_EQ(journal.count(QByteArray("\x03\x00\x00\x00" "CMD", 7)), 4);
     QFile f(CheminJournal());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << CheminJournal().toStdString();
@@ -157,7 +157,7 @@ TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceTientUnArticleDeChaqueTab
     for (const auto& [table, nombre] : attendus)
         EXPECT_GT(nombre, 0u) << table.toStdString() << " has no article in the reference base";
 
-    const QByteArray reference = essaifichier::LireFichierEssai(CheminReference());
+    const QByteArray reference = test::LireFichierEssai(CheminReference());
     ASSERT_FALSE(reference.isEmpty()) << CheminReference().toStdString();
     TBaseOVNetEssai lue;
     const IPtr<IErreur> e = lue.LireImage(reference);
@@ -171,7 +171,7 @@ TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceSeRelitEtSeReecritALIdent
         ReecrireReference();
     if (HasFatalFailure())
         return;
-    const QByteArray reference = essaifichier::LireFichierEssai(CheminReference());
+    const QByteArray reference = test::LireFichierEssai(CheminReference());
     ASSERT_FALSE(reference.isEmpty()) << CheminReference().toStdString();
 
     TBaseOVNetEssai b;
@@ -223,8 +223,8 @@ TEST_F(FichierReferenceEssai, LaBaseCouranteDeReferenceSeRelitEtSeReecritALIdent
 // command and writes itself back byte for byte.
 TEST_F(FichierReferenceEssai, LeJournalDeReferenceSeRejoueALaLecture)
 {
-    const QByteArray reference = essaifichier::LireFichierEssai(CheminReference());
-    const QByteArray journal = essaifichier::LireFichierEssai(CheminJournal());
+    const QByteArray reference = test::LireFichierEssai(CheminReference());
+    const QByteArray journal = test::LireFichierEssai(CheminJournal());
     ASSERT_FALSE(reference.isEmpty()) << CheminReference().toStdString();
     ASSERT_FALSE(journal.isEmpty()) << CheminJournal().toStdString();
     const QByteArray etiquette("\x03\x00\x00\x00" "CMD", 7);

@@ -16,7 +16,7 @@
 #include <QSet>
 
 using namespace orv;
-using namespace orv::essaibaseov;
+using namespace orv::test;
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(NetBaseOVEssai, LesBasesDe7_0_99A8_0_0SontRefusees)
 
 TEST_F(NetBaseOVEssai, SeuleUneBaseDEmploiDuTempsSAttache)
 {
-    std::unique_ptr<essainet::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<essainet::TBaseXiEssaiNet>(0u);
+    std::unique_ptr<test::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<test::TBaseXiEssaiNet>(0u);
     EXPECT_THROW((void)Creer<TNetBaseOVCouranteEssai>(0u, autre.get(), 0u, nullptr, nullptr, nullptr), EInvalidCast);
 }
 

@@ -12,7 +12,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaicoursnet;
+using namespace orv::test;
 
 namespace {
 
@@ -41,7 +41,7 @@ QByteArray ImageDe(const T& ARecord)
 
 QString Texte(const IPtr<IErreur>& AErreur)
 {
-    return TexteErreur(AErreur);
+    return TexteErreurParLigne(AErreur);
 }
 
 // A stored course of the current layout with the references of the new base b.
@@ -66,7 +66,7 @@ TypeNetCours CoursNetDe(TBaseNetCoursEssai& b, uint32_t AIdent)
 
 TEST_F(NetCoursEssai, DispositionsAuxTaillesEnoncees)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
     // The offsets of the current course layout, as stored.
     struct Cas
     {
@@ -87,7 +87,7 @@ TEST_F(NetCoursEssai, DispositionsAuxTaillesEnoncees)
 
 TEST_F(NetCoursEssai, BaseCouranteEcriteEtRelueOctetPourOctet)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     TBaseXiCoursNetEssai& x = *b.BaseXi;
     TypeCopieUtilisateur alice{0, 12, QStringLiteral("ALICE"), 0};
     const uint32_t copie = x.Copies->CreerCS(alice);
@@ -148,7 +148,7 @@ TEST_F(NetCoursEssai, BaseCouranteEcriteEtRelueOctetPourOctet)
     const QByteArray image = b.Image();
     ASSERT_FALSE(b.Erreurs) << Texte(b.Erreurs).toStdString();
 
-    TBaseNetCoursEssai relue(V(9, 0, 0), false);
+    TBaseNetCoursEssai relue(VersionOrvanel(9, 0, 0), false);
     const IPtr<IErreur> lecture = relue.LireImage(image);
     ASSERT_FALSE(lecture) << Texte(lecture).toStdString();
     TBaseXiCoursNetEssai& y = *relue.BaseXi;
@@ -179,7 +179,7 @@ TEST_F(NetCoursEssai, BaseCouranteEcriteEtRelueOctetPourOctet)
 
 TEST_F(NetCoursEssai, CoursEtRelationsLocauxLaissesHorsDeLEcriture)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     const uint32_t salle = b.Ressource(TypeGenreRessource::Salle, QStringLiteral("B12"));
     const uint32_t stocke = b.UnCours([](TypeCours&) {});
     b.Relation(stocke, salle);
@@ -191,7 +191,7 @@ TEST_F(NetCoursEssai, CoursEtRelationsLocauxLaissesHorsDeLEcriture)
     EXPECT_FALSE(b.Erreurs) << Texte(b.Erreurs).toStdString();
     EXPECT_FALSE(image.contains("AnEc"));
 
-    TBaseNetCoursEssai relue(V(9, 0, 0), false);
+    TBaseNetCoursEssai relue(VersionOrvanel(9, 0, 0), false);
     ASSERT_FALSE(relue.LireImage(image));
     EXPECT_EQ(relue.BaseXi->Cours->NombreArticles(), 1u);
     EXPECT_EQ(relue.BaseXi->Relations->NombreArticles(), 1u);
@@ -199,7 +199,7 @@ TEST_F(NetCoursEssai, CoursEtRelationsLocauxLaissesHorsDeLEcriture)
 
 TEST_F(NetCoursEssai, ModificationsMarqueesSaufSuspension)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     TXiCours& cours = *b.BaseXi->Cours;
     const uint32_t prof = b.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
     const uint32_t salle = b.Ressource(TypeGenreRessource::Salle, QStringLiteral("B12"));
@@ -236,7 +236,7 @@ TEST_F(NetCoursEssai, ModificationsMarqueesSaufSuspension)
 
 TEST_F(NetCoursEssai, Version801ChampParChampReferencesParDefautOuErreur)
 {
-    TBaseNetCoursEssai b(V(8, 0, 1));
+    TBaseNetCoursEssai b(VersionOrvanel(8, 0, 1));
     TBaseXiCoursNetEssai& x = *b.BaseXi;
     const uint32_t aucun = x.Types->FNumeroTypologieAucun;
     ASSERT_NE(aucun, 0u);
@@ -264,7 +264,7 @@ TEST_F(NetCoursEssai, Version801ChampParChampReferencesParDefautOuErreur)
 
 TEST_F(NetCoursEssai, Version705BruteProprietairesParLogin)
 {
-    TBaseNetCoursEssai b(V(7, 0, 5));
+    TBaseNetCoursEssai b(VersionOrvanel(7, 0, 5));
     TBaseXiCoursNetEssai& x = *b.BaseXi;
     const auto avant8 = [&](uint32_t AIdent, const QByteArray& ALogin, const QByteArray& ADernier) {
         TypeNetCoursAvant8_0_0 a{};
@@ -300,7 +300,7 @@ TEST_F(NetCoursEssai, Version705BruteProprietairesParLogin)
 
 TEST_F(NetCoursEssai, Version603EtatToujoursPoseLuPose)
 {
-    TBaseNetCoursEssai b(V(6, 0, 3));
+    TBaseNetCoursEssai b(VersionOrvanel(6, 0, 3));
     TypeNetCoursAvant7_0_0 a{};
     a.ParenteCours = TypeParenteCours::CoursSimple;
     a.Etat = Old_TypeEtatCours::Old_TjsPose;
@@ -321,7 +321,7 @@ TEST_F(NetCoursEssai, Version603EtatToujoursPoseLuPose)
 
 TEST_F(NetCoursEssai, ConversionDeGrilleDixAVingtPlacesParJour)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     TConversionGrilleHoraire& g = ConversionGrilleHoraire();
     g.AnciennesPlacesParJour = 10;
     g.AnciennesPlacesParHeure = 2;

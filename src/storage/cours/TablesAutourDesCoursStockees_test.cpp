@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaicoursnet;
+using namespace orv::test;
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(TablesAutourDesCoursEssai, RelationsSansCoursOuRessourceAbandonneesEnUneLigne)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     const uint32_t salle = b.Ressource(TypeGenreRessource::Salle, QStringLiteral("B12"));
     const uint32_t cours = b.UnCours([](TypeCours&) {});
     const uint32_t identSalle = b.Ident(b.BaseXi->Ressources, salle);
@@ -61,7 +61,7 @@ TEST_F(TablesAutourDesCoursEssai, RelationsSansCoursOuRessourceAbandonneesEnUneL
     TXiRelationCours& relations = *b.BaseXi->Relations;
     ASSERT_EQ(relations.NombreArticles(), 1u);
     EXPECT_EQ(relations.Get(relations.IdentEnNumero(1)).Genre, TypeGenreRessource::Salle);
-    const QString texte = TexteErreur(e);
+    const QString texte = TexteErreurParLigne(e);
     EXPECT_TRUE(texte.contains(QStringLiteral("RELATIONCOURS : 2 article(s) non repris"))) << texte.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("non repris")), 1) << "one line, whatever the number";
 
@@ -76,7 +76,7 @@ TEST_F(TablesAutourDesCoursEssai, RelationsSansCoursOuRessourceAbandonneesEnUneL
 
 TEST_F(TablesAutourDesCoursEssai, ConversionDeGrilleDisponibilitesEtAbsencesHorsGrille)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     const uint32_t cours = b.Ident(b.BaseXi->Cours, b.UnCours([](TypeCours&) {}));
     TypeEleve eleve;
     b.BaseXi->Eleves->InitialiserArticle(eleve);
@@ -95,7 +95,7 @@ TEST_F(TablesAutourDesCoursEssai, ConversionDeGrilleDisponibilitesEtAbsencesHors
     const TypeDisponibiliteCours d = dispos.Get(dispos.IdentEnNumero(1));
     EXPECT_EQ(d.PlaceDebut, 12u);
     EXPECT_EQ(d.PlaceFin, 16u);
-    EXPECT_TRUE(TexteErreur(e).contains(QStringLiteral("DISPONIBILITECOURS : 1 article(s)")));
+    EXPECT_TRUE(TexteErreurParLigne(e).contains(QStringLiteral("DISPONIBILITECOURS : 1 article(s)")));
 
     const auto absence = [&](uint32_t AIdent, uint32_t ASemaineDebut, uint32_t ADebut, uint32_t ASemaineFin,
                              uint32_t AFin) {
@@ -126,12 +126,12 @@ TEST_F(TablesAutourDesCoursEssai, ConversionDeGrilleDisponibilitesEtAbsencesHors
     const TypeAbsenceEleve a2 = absences.Get(absences.IdentEnNumero(2));
     EXPECT_EQ(a2.PlaceDebut, 33u);
     EXPECT_EQ(a2.PlaceFin, 14u);
-    EXPECT_TRUE(TexteErreur(ea).contains(stockagecours::MsgAbsenceHorsGrille)) << TexteErreur(ea).toStdString();
+    EXPECT_TRUE(TexteErreurParLigne(ea).contains(stockagecours::MsgAbsenceHorsGrille)) << TexteErreurParLigne(ea).toStdString();
 }
 
 TEST_F(TablesAutourDesCoursEssai, MemosEtRegroupementsDesAnciennesBases)
 {
-    TBaseNetCoursEssai b(V(7, 0, 5));
+    TBaseNetCoursEssai b(VersionOrvanel(7, 0, 5));
     const QByteArray long300 = QByteArray(255, 'm');
     (void)b.LireArticles(QStringLiteral("MEMOCOURS"),
                          Octets().U32(4).ChaineAnsi(QByteArrayLiteral("R\xE9union"), 255).U32(5).ChaineAnsi(long300, 255).Donnees,
@@ -145,7 +145,7 @@ TEST_F(TablesAutourDesCoursEssai, MemosEtRegroupementsDesAnciennesBases)
     EXPECT_EQ(b.BaseXi->Regroupements->Get(b.BaseXi->Regroupements->IdentEnNumero(9)).Nom.EnChaine(),
               QStringLiteral("GROUPE-A"));
 
-    TBaseNetCoursEssai v603(V(6, 0, 3));
+    TBaseNetCoursEssai v603(VersionOrvanel(6, 0, 3));
     (void)v603.LireArticles(QStringLiteral("REGROUPEMENTCOURS"), Octets().ChaineAnsi("G2", 8).Donnees, 1);
     ASSERT_EQ(v603.BaseXi->Regroupements->NombreArticles(), 1u);
     EXPECT_NE(v603.BaseXi->Regroupements->Get(v603.BaseXi->Regroupements->NumerosArticles().at(0)).Ident, 0u)
@@ -154,7 +154,7 @@ TEST_F(TablesAutourDesCoursEssai, MemosEtRegroupementsDesAnciennesBases)
 
 TEST_F(TablesAutourDesCoursEssai, ProtectionsDesAnciennesBasesRetrouventOuCreentLesCopies)
 {
-    TBaseNetCoursEssai b(V(7, 0, 5));
+    TBaseNetCoursEssai b(VersionOrvanel(7, 0, 5));
     const uint32_t cours = b.UnCours([](TypeCours&) {});
     const uint32_t identCours = b.Ident(b.BaseXi->Cours, cours);
     const uint32_t autre = b.Ident(b.BaseXi->Cours, b.UnCours([](TypeCours&) {}));
@@ -180,20 +180,20 @@ TEST_F(TablesAutourDesCoursEssai, ProtectionsDesAnciennesBasesRetrouventOuCreent
     EXPECT_EQ(a3.Genre, TypeGenreAdministre::User);
     EXPECT_EQ(b.BaseXi->Copies->Get(a3.NumeroAdministre).Nom, QStringLiteral("LEROY"));
     EXPECT_EQ(protections.Get(protections.IdentEnNumero(4)).Administre.NumeroAdministre, 0u);
-    EXPECT_TRUE(TexteErreur(e).contains(QStringLiteral("Valeur hors bornes TypeGenreAdministre (7)")));
+    EXPECT_TRUE(TexteErreurParLigne(e).contains(QStringLiteral("Valeur hors bornes TypeGenreAdministre (7)")));
 
-    TBaseNetCoursEssai v603(V(6, 0, 3));
+    TBaseNetCoursEssai v603(VersionOrvanel(6, 0, 3));
     const IPtr<IErreur> e603 = v603.LireArticles(
         QStringLiteral("PROTECTIONCOURS"), Octets().U32(0).U8(1).ChaineAnsi("", 32).Zeros(2).Donnees, 1);
     ASSERT_EQ(v603.BaseXi->Protections->NombreArticles(), 1u);
     EXPECT_EQ(v603.BaseXi->Protections->Get(v603.BaseXi->Protections->NumerosArticles().at(0)).Administre.NumeroAdministre,
               0u);
-    EXPECT_FALSE(TexteErreur(e603).contains(QStringLiteral("TypeGenreAdministre")));
+    EXPECT_FALSE(TexteErreurParLigne(e603).contains(QStringLiteral("TypeGenreAdministre")));
 }
 
 TEST_F(TablesAutourDesCoursEssai, ModeleSansTypologieEcritSansErreur)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     const QByteArray modele = Octets()
                                   .Canary()
                                   .U32(1)
@@ -210,22 +210,22 @@ TEST_F(TablesAutourDesCoursEssai, ModeleSansTypologieEcritSansErreur)
                                   .U8(0)
                                   .Donnees;
     const IPtr<IErreur> e = b.LireArticles(QStringLiteral("MODELECOURS"), modele, 1);
-    EXPECT_TRUE(TexteErreur(e).contains(QStringLiteral("IDENT = 0"))) << "a model needs a typology";
+    EXPECT_TRUE(TexteErreurParLigne(e).contains(QStringLiteral("IDENT = 0"))) << "a model needs a typology";
     ASSERT_EQ(b.BaseXi->Modeles->NombreArticles(), 1u);
     const TypeModeleCours m = b.BaseXi->Modeles->Get(b.BaseXi->Modeles->IdentEnNumero(1));
     EXPECT_EQ(m.NumeroTypologie, 0u);
     EXPECT_EQ(m.Fractionnement, TypeGenreFractionnement::Superposable);
 
     const QByteArray image = b.Image();
-    EXPECT_FALSE(b.Erreurs) << TexteErreur(b.Erreurs).toStdString();
-    TBaseNetCoursEssai relue(V(9, 0, 0), false);
+    EXPECT_FALSE(b.Erreurs) << TexteErreurParLigne(b.Erreurs).toStdString();
+    TBaseNetCoursEssai relue(VersionOrvanel(9, 0, 0), false);
     (void)relue.LireImage(image);
     EXPECT_EQ(relue.BaseXi->Modeles->NombreArticles(), 1u);
 }
 
 TEST_F(TablesAutourDesCoursEssai, AppelsBrutsDesBases603)
 {
-    TBaseNetCoursEssai b(V(6, 0, 3));
+    TBaseNetCoursEssai b(VersionOrvanel(6, 0, 3));
     const uint32_t cours = b.Ident(b.BaseXi->Cours, b.UnCours([](TypeCours&) {}));
     EXPECT_TRUE(b.NetXi(QStringLiteral("APPEL"))) << "the calls live in the base file";
     EXPECT_FALSE(b.NetXi(QStringLiteral(".ABE"))) << "no absences before 8.0";
@@ -238,7 +238,7 @@ TEST_F(TablesAutourDesCoursEssai, AppelsBrutsDesBases603)
 
 TEST_F(TablesAutourDesCoursEssai, StructuresCleEtrangeresVersDesTablesAnterieures)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     TAssociationStringObject structures(true, false);
     DeclarerStructures(*b.Net, TypeFormatSpecifiqueSQL::FSSQL_Aucun, structures);
     std::vector<QString> declarees;
@@ -273,7 +273,7 @@ TEST_F(TablesAutourDesCoursEssai, StructuresCleEtrangeresVersDesTablesAnterieure
 
 TEST_F(TablesAutourDesCoursEssai, ValeursExporteesParNomsDeValeurs)
 {
-    TBaseNetCoursEssai b(V(9, 0, 0));
+    TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));
     TAssociationStringObject structures(true, false);
     DeclarerStructures(*b.Net, TypeFormatSpecifiqueSQL::FSSQL_Aucun, structures);
     const auto dictionnaire = [&](const char* AClasse) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaicours;
+using namespace orv::test;
 
 namespace {
 
@@ -65,7 +65,7 @@ QString TexteErreurCours(const IPtr<IErreur>& AErreur)
 
 TEST(StockageCours, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // A new base gets the default weighting and the twelve examples, the type "Aucun" and the four

@@ -1,12 +1,11 @@
 #include "storage/base/StructuresNet.h"
 #include "storage/testing/BaseCursusEssai.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaicursus;
+using namespace orv::test;
 
 namespace {
 

@@ -2,13 +2,12 @@
 #include "data/base/NetBase.h"
 #include "storage/testing/DispositionsEssai.h"
 #include "storage/testing/BaseCursusEssai.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaicursus;
+using namespace orv::test;
 
 namespace {
 
@@ -42,7 +41,7 @@ protected:
 
 TEST(NetMatiere, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // From 2 places an hour to 4 (40 places a day over 10 hours, 6 days): the limits double,

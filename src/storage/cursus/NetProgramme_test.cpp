@@ -1,11 +1,10 @@
 #include "storage/testing/BaseCursusEssai.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaicursus;
+using namespace orv::test;
 
 // A 7.0 programme with subject S and resource R, and its relation to R, become a programme of R
 // and a relation (programme, S, R) in group 1; the reading opens the conversion map around the

@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 
 using namespace orv;
-using namespace orv::essaipublication;
+using namespace orv::test;
 
 namespace {
 
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(NetMessages, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 TEST_F(NetMessages, LaDispositionSuitLaVersion)

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 namespace {
 
@@ -40,9 +40,9 @@ public:
                                             &TNetFichierParametresOV::Fabrique))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetVersion(Net->GetVersionEcriture(), false);
-        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
+        Net->SetIdentifiantBase(test::IdentifiantEssai);
         Net->SetNomBase(QStringLiteral("/Bases/Lycee.orv"), true);
         InitialiserParametresBase(BaseXi->Blocs, false);
     }

@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaiparametres;
+using namespace orv::test;
 
 namespace {
 

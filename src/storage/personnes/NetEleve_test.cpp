@@ -1,13 +1,12 @@
 #include "core/outils/CryptageBuffer.h"
 #include "storage/testing/DispositionsEssai.h"
 #include "storage/testing/BasePersonnesEssai.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaipersonnes;
+using namespace orv::test;
 
 namespace {
 
@@ -69,7 +68,7 @@ uint32_t CreerCivilite(TBasePersonnesEssai& ABase, const QString& ANom)
 
 TEST(NetEleve, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // The mobile country code: "+33" given to bases before 7.0.2, the leading "+" dropped from the

@@ -1,12 +1,11 @@
 #include "storage/base/StructuresNet.h"
 #include "storage/testing/BasePersonnesEssai.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essaipersonnes;
+using namespace orv::test;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaipublication;
+using namespace orv::test;
 
 namespace {
 
@@ -70,7 +70,7 @@ std::vector<TypeEnregistrementNetXi> TablesDocuments()
 
 TEST(NetPublication, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // The layout chosen by version, for each table of this library.

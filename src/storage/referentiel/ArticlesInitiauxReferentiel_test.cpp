@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaireferentiel;
+using namespace orv::test;
 
 namespace {
 
@@ -28,7 +28,7 @@ QStringList LibellesGenres(TXiGenreEtablissement& ATable)
 
 TEST(ReferentielStocke, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 
     // Each layout is known by its record's name, which the messages about it show.
     for (const TypeDispositionNet& d : DispositionsEnregistrees())

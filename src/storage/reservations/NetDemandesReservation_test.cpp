@@ -22,7 +22,7 @@
 #include <vector>
 
 using namespace orv;
-using namespace orv::essaipublication;
+using namespace orv::test;
 
 namespace {
 
@@ -158,7 +158,7 @@ constexpr uint32_t Validee = 2;
 
 TEST_F(NetDemandesReservation, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // The layout of the requests by version, the tables that appear with 8.0.99 and 9.0, and the

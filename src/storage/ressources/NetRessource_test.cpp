@@ -6,15 +6,14 @@
 #include "domain/temps/ParametresTemps.h"
 #include "storage/testing/DispositionsEssai.h"
 #include "storage/base/StructuresNet.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 #include "storage/testing/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 
@@ -106,7 +105,7 @@ protected:
 
 TEST_F(NetRessource, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 
     // Each layout is known by its record's name, which the messages about it show.
     for (const TypeDispositionNet& d : DispositionsEnregistrees())

@@ -6,7 +6,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Partition.h"
 #include "domain/temps/ParametresTemps.h"
-#include "storage/testing/OctetsPersonnesEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
 #include "storage/testing/BaseRessourcesEssai.h"
 #include "storage/ressources/Module.h"
 
@@ -15,8 +15,7 @@
 #include <cstring>
 
 using namespace orv;
-using namespace orv::essaioctets;
-using namespace orv::essairessources;
+using namespace orv::test;
 
 namespace {
 

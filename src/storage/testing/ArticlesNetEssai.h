@@ -2,7 +2,7 @@
 // Test helpers shared by the stored-table fixtures: read hand-made bytes as the articles of a
 // stored table, and write a stored table whole.
 //
-//   IPtr<IErreur> e = essainet::LireArticlesNet(b.NetXi("COURS"), octets, 2, 1000);
+//   IPtr<IErreur> e = test::LireArticlesNet(b.NetXi("COURS"), octets, 2, 1000);
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
@@ -10,7 +10,7 @@
 
 #include <QByteArray>
 
-namespace orv::essainet {
+namespace orv::test {
 
 // Reads AOctets as ANombre articles of the stored table (no table header), its ident counter set
 // first to ACompteurIdent (0 for layouts without idents).
@@ -35,4 +35,4 @@ inline QByteArray EcrireTableNet(TNetXi* ATable)
     return flux.Donnees();
 }
 
-} // namespace orv::essainet
+} // namespace orv::test

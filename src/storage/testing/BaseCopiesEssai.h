@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace orv::essaicopies {
+namespace orv::test {
 
 class TBaseXiCopiesEssai : public TBaseXi
 {
@@ -39,7 +39,7 @@ class TNetBaseCopiesEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -94,10 +94,10 @@ public:
     explicit TBaseCopiesEssai(const TypeVersion& AVersion = TypeVersion::FaireVersion(9, 0, 0, 0))
         : BaseXi(TBaseXi::CreerBase<TBaseXiCopiesEssai>(0u)),
           Net(Creer<TNetBaseCopiesEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                         &essaifichier::TNetFichierParametresEssai::Fabrique))
+                                         &test::TNetFichierParametresEssai::Fabrique))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
     }
@@ -111,7 +111,7 @@ public:
 
     QByteArray EcrireTable(const QString& ANom)
     {
-        return essainet::EcrireTableNet(NetXi(ANom));
+        return test::EcrireTableNet(NetXi(ANom));
     }
     // Reads a table written by EcrireTable (its 8-byte header, then its articles).
     IPtr<IErreur> RelireTable(const QString& ANom, const QByteArray& AOctets)
@@ -149,4 +149,4 @@ public:
     IPtr<TTablesUtilisateursEssai> Tables;
 };
 
-} // namespace orv::essaicopies
+} // namespace orv::test

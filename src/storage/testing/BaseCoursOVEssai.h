@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace orv::essaicours {
+namespace orv::test {
 
 class TBaseXiCoursEssai : public TBaseXi
 {
@@ -79,7 +79,7 @@ class TNetBaseCoursEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -94,11 +94,11 @@ public:
     explicit TBaseCoursOVEssai(const TypeVersion& AVersion)
         : BaseXi(TBaseXi::CreerBase<TBaseXiCoursEssai>(0u)),
           Net(Creer<TNetBaseCoursEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                        &essaifichier::TNetFichierParametresEssai::Fabrique)),
+                                        &test::TNetFichierParametresEssai::Fabrique)),
           Services(CreerPartage<TServicesCoursEssai>(BaseXi.get()))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         DeclarerService(IServiceTypologieCours::IID, static_cast<IServiceTypologieCours*>(Services.get()));
@@ -159,4 +159,4 @@ private:
     }
 };
 
-} // namespace orv::essaicours
+} // namespace orv::test

@@ -58,7 +58,7 @@
 
 #include <memory>
 
-namespace orv::essaicursus {
+namespace orv::test {
 
 class TBaseXiCursusEssai : public TBaseXi
 {
@@ -156,7 +156,7 @@ class TNetBaseCursusEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -208,14 +208,14 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiCursusEssai>(0u, Connecte.get())),
           Net(Creer<TNetBaseCursusEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                         &essainet::TNetFichierParametresEssai::Fabrique)),
+                                         &test::TNetFichierParametresEssai::Fabrique)),
           Service(CreerPartage<TServiceMatiereEssai>(BaseXi->Matieres)),
           Positions(CreerPartage<TGestionnaireCleEtrangereALaPosition>())
     {
         BaseXi->Temps->Initialiser();
         BaseXi->Configuration->Initialiser();
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
@@ -240,12 +240,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        return essainet::EcrireTableNet(NetXi(ANom));
+        return test::EcrireTableNet(NetXi(ANom));
     }
 
     uint32_t Ressource(const QString& ANom)
@@ -278,4 +278,4 @@ public:
     TListeProxiesServicesInvocables Liste;
 };
 
-} // namespace orv::essaicursus
+} // namespace orv::test

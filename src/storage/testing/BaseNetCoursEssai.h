@@ -7,10 +7,10 @@
 // timetable base. The initial-articles managers of the weightings and course types create
 // through fakes of their services.
 //
-//   TBaseNetCoursEssai b(V(9, 0, 0));          // new, initial articles made
+//   TBaseNetCoursEssai b(VersionOrvanel(9, 0, 0));          // new, initial articles made
 //   uint32_t c = b.Cours();                      // a course with its defaults
 //   QByteArray image = b.Image();                // the base file's image
-//   TBaseNetCoursEssai relue(V(9, 0, 0), false);
+//   TBaseNetCoursEssai relue(VersionOrvanel(9, 0, 0), false);
 //   relue.LireImage(image);
 //
 // The fixture that uses it resets the process-wide values of the grid conversion and of the
@@ -74,11 +74,10 @@
 
 #include <memory>
 
-namespace orv::essaicoursnet {
+namespace orv::test {
 
-using namespace orv::test;
-
-inline TypeVersion V(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
+// A version stamped with this program's name, as the stored course tables write it.
+inline TypeVersion VersionOrvanel(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
 {
     TypeVersion v = TypeVersion::FaireVersion(AV, ASV, AR, ASR);
     v.SetNomApplication(QStringLiteral("Orvanel"));
@@ -303,7 +302,7 @@ inline std::vector<TypeEnregistrementNetXi> EnregistrementsEssai()
             EnregistrementAppel()};
 }
 
-inline void EnregistrerDispositionsEssai()
+inline void EnregistrerDispositionsCoursEssai()
 {
     EnregistrerDispositionNet<TypeNetReferenceEssai>(TypeEreDisposition::edChampParChamp, 12);
 }
@@ -313,7 +312,7 @@ class TNetBaseCoursNetEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return V(9, 0, 0); }
+    TypeVersion GetVersionEcriture() override { return VersionOrvanel(9, 0, 0); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -360,12 +359,12 @@ public:
         : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiCoursNetEssai>(Connecte.get())),
           Net(Creer<TNetBaseCoursNetEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                        &essainet::TNetFichierParametresEssai::Fabrique)),
+                                        &test::TNetFichierParametresEssai::Fabrique)),
           Services(CreerPartage<TServicesCoursNetEssai>(BaseXi.get()))
     {
-        EnregistrerDispositionsEssai();
+        EnregistrerDispositionsCoursEssai();
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         auto declarer = [this](const TGUID& AIID, IInterface* AService) {
             IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
@@ -420,7 +419,7 @@ public:
     // The image of the whole base file.
     QByteArray Image()
     {
-        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
+        Net->SetIdentifiantBase(test::IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
         IPtr<IErreur> e;
@@ -485,4 +484,4 @@ public:
     IPtr<IErreur> Erreurs;
 };
 
-} // namespace orv::essaicoursnet
+} // namespace orv::test

@@ -24,9 +24,7 @@
 
 #include <memory>
 
-namespace orv::essaiov {
-
-using namespace orv::essaifichier;
+namespace orv::test {
 
 struct TypeNetMatiereEssai
 {
@@ -79,7 +77,7 @@ struct TypeNetSalleEssai
     }
 };
 
-inline void EnregistrerDispositionsEssai()
+inline void EnregistrerDispositionsOVEssai()
 {
     EnregistrerDispositionNet<TypeNetMatiereEssai>(TypeEreDisposition::edChampParChamp, 12);
     EnregistrerDispositionNet<TypeNetMatiereEssaiAvant8_0_0>(TypeEreDisposition::edBrute, 22);
@@ -219,7 +217,7 @@ public:
           Net(Creer<TNetBaseOVEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
                                      &TNetFichierParametresEssai::Fabrique))
     {
-        EnregistrerDispositionsEssai();
+        EnregistrerDispositionsOVEssai();
         Net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
@@ -237,12 +235,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent)
     {
-        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        return essainet::EcrireTableNet(NetXi(ANom));
+        return test::EcrireTableNet(NetXi(ANom));
     }
     // The image of the whole base file (parameters, then every stored table of the base file).
     QByteArray Image()
@@ -288,4 +286,4 @@ public:
     std::unique_ptr<TNetBaseOVEssai> Net;
 };
 
-} // namespace orv::essaiov
+} // namespace orv::test

@@ -6,7 +6,7 @@
 // its history and relations, letters, mails, SMS, a print format, external files and one
 // publication setting.
 //
-//   essaibaseov::TBaseOVNetEssai b;
+//   test::TBaseOVNetEssai b;
 //   (void)b.Nouvelle();
 //   RemplirTablesRestantes(b, b.Remplir());
 
@@ -39,7 +39,7 @@
 #include "timetable/tables/RelationProgrammeRessource.h"
 #include "timetable/tables/Situation.h"
 
-namespace orv::essaibaseov {
+namespace orv::test {
 
 inline void RemplirTablesRestantes(TBaseOVNetEssai& ABase, const TContenuEssai& AContenu)
 {
@@ -214,4 +214,4 @@ inline void RemplirTablesRestantes(TBaseOVNetEssai& ABase, const TContenuEssai& 
     x.XiPublicationSurInternet()->CreerCS(publication);
 }
 
-} // namespace orv::essaibaseov
+} // namespace orv::test

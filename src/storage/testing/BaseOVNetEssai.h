@@ -6,10 +6,10 @@
 // through the tables), and the image of its base file written and read back. The reading opens the
 // programmes' conversion map around it, as the opening of a base does.
 //
-//   essaibaseov::TBaseOVNetEssai b;
+//   test::TBaseOVNetEssai b;
 //   b.Nouvelle();                               // current version, initial articles made
 //   const QByteArray image = b.Image();
-//   essaibaseov::TBaseOVNetEssai relue;
+//   test::TBaseOVNetEssai relue;
 //   IPtr<IErreur> e = relue.LireImage(image);   // the reading's warnings
 //
 // The test that uses it resets the process-wide state of the timetable base
@@ -90,7 +90,7 @@
 
 #include <memory>
 
-namespace orv::essaibaseov {
+namespace orv::test {
 
 // The stored base of the tests: written in the current version of this program, under its name.
 class TNetBaseOVCouranteEssai : public TNetBaseOV
@@ -430,7 +430,7 @@ public:
           Ressources(CreerPartage<TServiceRessourceBaseEssai>(BaseXi.get()))
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         DeclarerService(IServiceCivilite::IID, static_cast<IServiceCivilite*>(Civilites.get()));
         DeclarerService(IServiceMatiere::IID, static_cast<IServiceMatiere*>(Services.get()));
@@ -781,7 +781,7 @@ public:
     // warnings.
     QByteArray Image()
     {
-        Net->SetIdentifiantBase(essaifichier::IdentifiantEssai);
+        Net->SetIdentifiantBase(test::IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
         IPtr<IErreur> e;
@@ -835,4 +835,4 @@ private:
     }
 };
 
-} // namespace orv::essaibaseov
+} // namespace orv::test

@@ -29,7 +29,7 @@
 
 #include <memory>
 
-namespace orv::essaiparametres {
+namespace orv::test {
 
 // A fixed moment (Monday 2 September 2024, 10:00) for the blocks that read the clock.
 inline TDateTime MomentEssaiParametres()
@@ -128,4 +128,4 @@ public:
     std::unique_ptr<TNetBaseParametresEssai> Net;
 };
 
-} // namespace orv::essaiparametres
+} // namespace orv::test

@@ -42,7 +42,7 @@
 
 #include <memory>
 
-namespace orv::essaipersonnes {
+namespace orv::test {
 
 class TBaseXiPersonnesEssai : public TBaseXi
 {
@@ -105,7 +105,7 @@ class TNetBasePersonnesEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -148,13 +148,13 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiPersonnesEssai>(0u, Connecte.get())),
           Net(Creer<TNetBasePersonnesEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                            &essainet::TNetFichierParametresEssai::Fabrique)),
+                                            &test::TNetFichierParametresEssai::Fabrique)),
           Service(CreerPartage<TServiceCiviliteEssai>(BaseXi->Civilites)),
           Positions(CreerPartage<TGestionnaireCleEtrangereALaPosition>())
     {
         BaseXi->Configuration->Initialiser();
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
@@ -179,12 +179,12 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its header, then its articles).
     QByteArray EcrireTable(const QString& ANom)
     {
-        return essainet::EcrireTableNet(NetXi(ANom));
+        return test::EcrireTableNet(NetXi(ANom));
     }
     // The table's initial articles handled as after its reading.
     IPtr<IErreur> GererArticlesInitiaux(TClasse ATable, bool ARechercheSeule)
@@ -200,4 +200,4 @@ public:
     TListeProxiesServicesInvocables Liste;
 };
 
-} // namespace orv::essaipersonnes
+} // namespace orv::test

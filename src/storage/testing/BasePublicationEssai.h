@@ -27,14 +27,11 @@
 
 #include <cstring>
 #include <memory>
+#include "storage/testing/VersionsEssai.h"
+
 #include <vector>
 
-namespace orv::essaipublication {
-
-inline TypeVersion V(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
-{
-    return TypeVersion::FaireVersion(AV, ASV, AR, ASR);
-}
+namespace orv::test {
 
 class TNetBasePublicationEssai : public TNetBaseMonoFichier
 {
@@ -127,12 +124,12 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
           Net(Creer<TNetBasePublicationEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                              &essaifichier::TNetFichierParametresEssai::Fabrique))
+                                              &test::TNetFichierParametresEssai::Fabrique))
     {
         for (int32_t i = 0; i < BaseXi->NombreTables(); ++i)
             test::NumeroterIdents(*BaseXi->Table(i));
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->Enregistrements = std::move(AEnregistrements);
         Net->VersionEcriture = AVersionEcriture;
@@ -155,9 +152,9 @@ public:
 
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre, uint32_t ACompteur)
     {
-        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteur);
+        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteur);
     }
-    QByteArray EcrireTable(const QString& ANom) { return essainet::EcrireTableNet(NetXi(ANom)); }
+    QByteArray EcrireTable(const QString& ANom) { return test::EcrireTableNet(NetXi(ANom)); }
     // Reads a table written by EcrireTable (its 8-byte header, then its articles).
     IPtr<IErreur> RelireTable(const QString& ANom, const QByteArray& AOctets)
     {
@@ -234,4 +231,4 @@ public:
     QByteArray Octets;
 };
 
-} // namespace orv::essaipublication
+} // namespace orv::test

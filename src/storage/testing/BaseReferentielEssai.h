@@ -58,6 +58,8 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
 #include "storage/testing/ArticlesNetEssai.h"
+#include "storage/testing/OctetsStockesEssai.h"
+#include "storage/testing/VersionsEssai.h"
 #include "storage/referentiel/ApportMatiere.h"
 #include "storage/referentiel/NetCalendrier.h"
 #include "storage/referentiel/NetEtablissement.h"
@@ -78,45 +80,10 @@
 #include <cstring>
 #include <memory>
 
-namespace orv::essaireferentiel {
-
-inline TypeVersion V(uint32_t AV, uint32_t ASV, uint32_t AR, uint32_t ASR = 0)
-{
-    return TypeVersion::FaireVersion(AV, ASV, AR, ASR);
-}
+namespace orv::test {
 
 // --- stored bytes written by hand ---------------------------------------------------------------
 
-inline QByteArray U32(uint32_t AValeur)
-{
-    QByteArray r;
-    for (int i = 0; i < 4; ++i)
-        r.append(char((AValeur >> (8 * i)) & 0xFF));
-    return r;
-}
-inline QByteArray U64(uint64_t AValeur)
-{
-    QByteArray r;
-    for (int i = 0; i < 8; ++i)
-        r.append(char((AValeur >> (8 * i)) & 0xFF));
-    return r;
-}
-inline QByteArray Octet(uint8_t AValeur)
-{
-    return QByteArray(1, char(AValeur));
-}
-// A string field by field: its UTF-8 byte count, then the bytes.
-inline QByteArray Texte(const QString& ATexte)
-{
-    const QByteArray utf8 = ATexte.toUtf8();
-    return U32(uint32_t(utf8.size())) + utf8;
-}
-// A raw record: its memory image.
-template <class T>
-QByteArray Image(const T& ARecord)
-{
-    return QByteArray(reinterpret_cast<const char*>(&ARecord), sizeof(T));
-}
 inline const QByteArray Canary = QByteArrayLiteral("ArTi");
 
 inline QString TexteErreur(const IPtr<IErreur>& AErreur)
@@ -281,7 +248,7 @@ class TNetBaseReferentielEssai : public TNetBaseMonoFichier
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -438,14 +405,14 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiReferentielEssai>(0u, Connecte.get())),
           Net(Creer<TNetBaseReferentielEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                              &essainet::TNetFichierParametresEssai::Fabrique)),
+                                              &test::TNetFichierParametresEssai::Fabrique)),
           Services(CreerPartage<TServicesReferentielEssai>(BaseXi.get())),
           Positions(CreerPartage<TGestionnaireCleEtrangereALaPosition>())
     {
         for (int32_t i = 0; i < BaseXi->NombreParametresBase(); ++i)
             BaseXi->ParametresBase(i)->Initialiser();
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         Declarer(IServiceStatutProfesseur::IID, static_cast<IServiceStatutProfesseur*>(Services.get()));
@@ -477,9 +444,9 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
-    QByteArray EcrireTable(const QString& ANom) { return essainet::EcrireTableNet(NetXi(ANom)); }
+    QByteArray EcrireTable(const QString& ANom) { return test::EcrireTableNet(NetXi(ANom)); }
     // Reads a table written by EcrireTable (its 8-byte header, then its articles).
     IPtr<IErreur> RelireTable(const QString& ANom, const QByteArray& AOctets)
     {
@@ -539,4 +506,4 @@ private:
     }
 };
 
-} // namespace orv::essaireferentiel
+} // namespace orv::test

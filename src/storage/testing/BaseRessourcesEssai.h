@@ -29,14 +29,14 @@
 
 #include <memory>
 
-namespace orv::essairessources {
+namespace orv::test {
 
 class TNetBaseRessourcesEssai : public TNetBaseMonoFichier
 {
 public:
     using TNetBaseMonoFichier::TNetBaseMonoFichier;
 
-    TypeVersion GetVersionEcriture() override { return essainet::VersionEcritureEssai(); }
+    TypeVersion GetVersionEcriture() override { return test::VersionEcritureEssai(); }
     void CreerNetDonnees() override
     {
         TNetBaseMonoFichier::CreerNetDonnees();
@@ -111,12 +111,12 @@ public:
         : Connecte(CreerPartage<test::TUtilisateurConnecteFactice>()),
           BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0u, Connecte.get())),
           Net(Creer<TNetBaseRessourcesEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr,
-                                             &essaifichier::TNetFichierParametresEssai::Fabrique)),
+                                             &test::TNetFichierParametresEssai::Fabrique)),
           Service(CreerPartage<TServiceRessourcesStockeesEssai>(BaseXi->XiRessource())),
           Positions(CreerPartage<TGestionnaireCleEtrangereALaPosition>())
     {
         Net->AffecterListeNetFormatterClass(
-            IPtr<IListeNetFormatterClass>(CreerPartage<essaifichier::TListeFormattersEssai>()));
+            IPtr<IListeNetFormatterClass>(CreerPartage<test::TListeFormattersEssai>()));
         Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
         Net->SetVersion(AVersion, true);
         IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
@@ -149,10 +149,10 @@ public:
     IPtr<IErreur> LireArticles(const QString& ANom, const QByteArray& AOctets, int32_t ANombre,
                                uint32_t ACompteurIdent = 1000)
     {
-        return essainet::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
+        return test::LireArticlesNet(NetXi(ANom), AOctets, ANombre, ACompteurIdent);
     }
     // The stored table written whole (its 8-byte header, then its articles).
-    QByteArray EcrireTable(const QString& ANom) { return essainet::EcrireTableNet(NetXi(ANom)); }
+    QByteArray EcrireTable(const QString& ANom) { return test::EcrireTableNet(NetXi(ANom)); }
     // Records that the article ANumero of AXi was read at position APosition of a base before 7.0.
     void NoterPosition(const TObject* AXi, uint32_t ANumero, uint32_t APosition)
     {
@@ -167,4 +167,4 @@ public:
     TListeProxiesServicesInvocables Liste;
 };
 
-} // namespace orv::essairessources
+} // namespace orv::test

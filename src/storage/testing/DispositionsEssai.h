@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace orv::essaidispositions {
+namespace orv::test {
 
 // The bytes an empty article takes with that serialiser.
 inline int64_t TailleArticleVide(ISerialisateurParametre* ASerialisateur)
@@ -55,4 +55,4 @@ inline void VerifierTaillesDispositions()
     }
 }
 
-} // namespace orv::essaidispositions
+} // namespace orv::test

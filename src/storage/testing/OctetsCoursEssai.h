@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace orv::essaicoursnet {
+namespace orv::test {
 
 struct Octets
 {
@@ -67,7 +67,7 @@ inline QByteArray LoginAncien(const QString& ATexte, uint32_t ATaille = 36)
 }
 
 // The message of an error and of every error under it, one a line; empty for none.
-inline QString TexteErreur(const IPtr<IErreur>& AErreur)
+inline QString TexteErreurParLigne(const IPtr<IErreur>& AErreur)
 {
     if (!AErreur)
         return QString();
@@ -77,4 +77,4 @@ inline QString TexteErreur(const IPtr<IErreur>& AErreur)
     return t;
 }
 
-} // namespace orv::essaicoursnet
+} // namespace orv::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-using namespace orv::essaicopies;
+using namespace orv::test;
 
 namespace {
 
@@ -49,7 +49,7 @@ TypeNetAdministreAnsi GroupeAncien(const QString& ANom)
 
 TEST_F(CopiesUtilisateurs, LesDispositionsOntLeurTailleEnoncee)
 {
-    essaidispositions::VerifierTaillesDispositions();
+    test::VerifierTaillesDispositions();
 }
 
 // Loaded from the file, a copy keeps its source only while the source bears the copy's name; a

@@ -4,7 +4,7 @@
 #include "core/serialisation/BaseStringRepr.h"
 #include "platform/rtl/Exception.h"
 #include "values/testing/RegistresEssai.h"
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +302,7 @@ TEST(ChaineCourteRegistres, Large20SansSerialiseur)
 
 TEST(ChaineCourte, TableDeCollationCommune)
 {
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
         EXPECT_EQ(TComparerChaineCourte::ComparerChaineCourte(TypeChaineCourte30(a), TypeChaineCourte30(b)), c.SansCasse);

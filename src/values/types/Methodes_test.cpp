@@ -1,6 +1,6 @@
 #include "values/types/Methodes.h"
 #include "values/testing/OutilsTypesEssai.h"
-#include "platform/rtl/CasCollation.h"
+#include "platform/testing/CasCollationEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(Methodes, EntreesDuRegistre)
 TEST(Methodes, TableDeCollationCommune)
 {
     // Typed string values order case ignored; mode 1 reverses the order.
-    for (const essais::TCasCollation& c : essais::KCasCollation) {
+    for (const test::TCasCollation& c : test::KCasCollation) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);
         const QString a = QString::fromUtf8(c.A), b = QString::fromUtf8(c.B);
         EXPECT_EQ(TMethodesString::Comparer(a, b, 0), c.SansCasse);

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace orv::essais {
+namespace orv::test {
 
 struct TCasCollation
 {
@@ -45,4 +45,4 @@ inline constexpr std::array<TCasCollation, 18> KCasCollation{{
     {"Ça", "ça", 0, 1},
 }};
 
-} // namespace orv::essais
+} // namespace orv::test

@@ -8,12 +8,20 @@
 
 #include <cstring>
 
-namespace orv::essaioctets {
+namespace orv::test {
 
 inline QByteArray U32(uint32_t AValeur)
 {
     QByteArray r;
     for (int i = 0; i < 4; ++i)
+        r.append(char((AValeur >> (8 * i)) & 0xFF));
+    return r;
+}
+
+inline QByteArray U64(uint64_t AValeur)
+{
+    QByteArray r;
+    for (int i = 0; i < 8; ++i)
         r.append(char((AValeur >> (8 * i)) & 0xFF));
     return r;
 }
@@ -51,4 +59,4 @@ inline QString TexteErreur(IErreur* AErreur)
     return AErreur ? MessageErreurComplet(AErreur, QStringLiteral(" / ")) : QString();
 }
 
-} // namespace orv::essaioctets
+} // namespace orv::test
