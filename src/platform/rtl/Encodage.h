@@ -10,8 +10,10 @@
 // U+FEFF itself, and Preambule gives the mark of the encoding for those who write one. A
 // character the encoding cannot carry is written as one '?' (a surrogate pair too); bytes it
 // cannot read come back as U+FFFD. Windows-1252 goes through the program's one conversion
-// (Cp1252.h). Converters are made per call: Qt's keep state and are not shared between threads,
-// so a TEncodage may be used from any thread.
+// (Cp1252.h).
+//
+// Threads: a TEncodage may be used from any thread; its converters are made per call, since
+// Qt's keep state and are not shared between threads.
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 //       journal.EcrireMessageErreur(s.Message(), ...);
 //   (void)TFile::Delete(chemin);     // a failure knowingly ignored says so
 //
-// A status belongs to its caller: nothing is kept per thread or per process.
+// Threads: a status belongs to its caller; nothing is kept per thread or per process.
 
 #include <QString>
 

@@ -312,6 +312,15 @@ protected:
     void InstancierRequetes() override;
     void InstancierRequetesVisu() override;
 
+private:
+    // The parts of InstancierTables, in their order, each in a file of its own (BaseXiOVTables*.cpp).
+    void InstancierTablesReferentiel();
+    void InstancierTablesRessources();
+    void InstancierTablesCours();
+    void InstancierTablesCursus();
+    void InstancierTablesReservations();
+    void InstancierTablesCorrespondance();
+
     IPtr<IGestionUtilisateurConnecte> FInfosUtilisateurConnecte;
 
     TParametresTemps* FParametresTemps = nullptr;
