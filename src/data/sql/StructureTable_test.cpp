@@ -1,6 +1,7 @@
 #include "data/sql/StructureTable.h"
 
 #include "data/sql/Couleur.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,6 @@
 
 #include "core/objet/Interface.h"
 #include "core/objet/ObjetInterfacable.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/ErreursConteneurs.h"
 #include "values/conteneurs/Ordre.h"

@@ -6,7 +6,6 @@
 // Capacity grows by 6 slots at a time (many small sets of article numbers stay compact); that
 // capacity is what Capacite() reports, the memory behind it grows geometrically.
 
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/ErreursConteneurs.h"
 #include "values/conteneurs/Ordre.h"

@@ -7,7 +7,6 @@
 // Capacity (what Capacite() reports) starts at 20 and then grows by half plus one; the memory
 // behind it grows geometrically.
 
-#include "platform/rtl/Exception.h"
 #include "values/conteneurs/ErreursConteneurs.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
