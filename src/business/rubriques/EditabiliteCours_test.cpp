@@ -316,5 +316,44 @@ TEST_F(EditabiliteCours, CurseurRemisEnPlace)
     EXPECT_FALSE(AjouterEditabiliteCoursNumero(e, 9999u, false));
 }
 
+// The hand-built base: a parent course over the year whose two children share the halves.
+TEST(EditabiliteCoursBaseEssai, ParentEtEnfantsEtCoursMobile)
+{
+    test::TBaseEssaiRelations f;
+    TypeEditabiliteCours pere;
+    InitialiserEditabilite(pere);
+    ASSERT_TRUE(AjouterEditabiliteCoursNumero(pere, f.EPSPere, true));
+    EXPECT_EQ(pere.NombreAvecDomaineCours, 2u);
+    EXPECT_EQ(pere.CumulDomaineCours, DomainePlein);
+    // No week common to both children: every week of the father differs.
+    EXPECT_EQ(pere.DifferenceDomainesCours, DomainePlein);
+    EXPECT_EQ(pere.MinimumNbSessions, 52u);
+    EXPECT_EQ(pere.MaximumNbSessions, 52u);
+
+    TypeEditabiliteCours fils;
+    InitialiserEditabilite(fils);
+    ASSERT_TRUE(AjouterEditabiliteCoursNumero(fils, f.EPSFils1, true));
+    EXPECT_EQ(fils.MaximumNbSessions, 999u - 26u);
+    EXPECT_EQ(fils.MinimumNbSessions, 26u);
+    // Its own weeks; its father's others are not its to take.
+    EXPECT_EQ(fils.DomaineCoursEditable, Sem(1, 26));
+
+    // The two children merged: the weeks of each differ, the number of sessions is common.
+    AjouterEditabiliteCoursNumero(fils, f.EPSFils2, false);
+    EXPECT_EQ(fils.DifferenceDomainesCours, DomainePlein);
+    EXPECT_EQ(fils.ValeurNbSessions, 26);
+    EXPECT_EQ(fils.MinimumNbSessions, 26u);
+
+    // With the mobile course of one week in two (26 sessions too): its potential weeks counted.
+    AjouterEditabiliteCoursNumero(fils, f.Mobile, false);
+    EXPECT_EQ(fils.NombreAvecPotentiel, 1u);
+    EXPECT_EQ(fils.CumulDomainePotentiel, test::TBaseEssaiVide::UneSemaineSurDeux(1, 52));
+    EXPECT_EQ(fils.NombreAvecEditeurSessions, 3u);
+    EXPECT_EQ(fils.ValeurNbSessions, 26);
+    // Then a course of the whole year, 52 sessions: they differ.
+    AjouterEditabiliteCoursNumero(fils, f.TPLabo, false);
+    EXPECT_EQ(fils.ValeurNbSessions, -1);
+}
+
 } // namespace
 } // namespace orv
