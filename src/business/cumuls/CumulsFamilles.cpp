@@ -45,7 +45,7 @@ uint32_t RessourceCourante()
 
 // The record of the current resource for the family and rubric named, none when a name
 // designates nothing or the table does not exist.
-TypeCumulFamille* CumulNomme(bool ASurRessource, const QString& AFamille, const QString* ARubrique)
+const TypeCumulFamille* CumulNomme(bool ASurRessource, const QString& AFamille, const QString* ARubrique)
 {
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
@@ -88,45 +88,6 @@ int32_t MultiplierArrondi(int32_t AValeur, double ACoefficient)
 
 // ---- table
 
-TypeCumulFamille* TXiCumulFamille::Trouver(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique)
-{
-    const auto it = FArticles.find(TCle{ASurRessource, AElement, AFamille, ARubrique});
-    return it == FArticles.end() ? nullptr : &it->second;
-}
-
-TypeCumulFamille& TXiCumulFamille::Obtenir(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique)
-{
-    const TCle cle{ASurRessource, AElement, AFamille, ARubrique};
-    auto it = FArticles.find(cle);
-    if (it == FArticles.end()) {
-        TypeCumulFamille c;
-        c.SurRessource = ASurRessource;
-        c.NumeroElement = AElement;
-        c.NumeroFamilleMatiere = AFamille;
-        c.NumeroRubrique = ARubrique;
-        it = FArticles.emplace(cle, c).first;
-    }
-    return it->second;
-}
-
-std::vector<TypeCumulFamille*> TXiCumulFamille::ArticlesDeElement(bool ASurRessource, uint32_t AElement)
-{
-    std::vector<TypeCumulFamille*> r;
-    for (auto it = FArticles.lower_bound(TCle{ASurRessource, AElement, 0, 0});
-         it != FArticles.end() && std::get<0>(it->first) == ASurRessource && std::get<1>(it->first) == AElement; ++it)
-        r.push_back(&it->second);
-    return r;
-}
-
-std::vector<TypeCumulFamille*> TXiCumulFamille::ArticlesDeFamilleEtRubrique(uint32_t AFamille, uint32_t ARubrique)
-{
-    std::vector<TypeCumulFamille*> r;
-    for (auto& [cle, article] : FArticles)
-        if (article.NumeroFamilleMatiere == AFamille && article.NumeroRubrique == ARubrique)
-            r.push_back(&article);
-    return r;
-}
-
 TXiCumulFamille* CumulsFamilles()
 {
     return EtatCumuls().Table.get();
@@ -166,12 +127,15 @@ void ViderCumulsRessourceCourante()
     TXiCumulFamille* table = CumulsFamilles();
     if (!table)
         return;
-    for (TypeCumulFamille* c : table->ArticlesDeElement(true, RessourceCourante())) {
-        c->CumulPeriode = c->CumulPeriodePondere = c->CumulAnnuel = c->CumulAnnuelPondere = 0;
-        c->CumulHebdomadaire.Vider();
-        c->CumulHebdomadairePondere.Vider();
-        c->CumulMensuel.Vider();
-        c->CumulMensuelPondere.Vider();
+    for (uint32_t n : table->ArticlesDeElement(true, RessourceCourante())) {
+        TypeCumulFamille c = table->Get(n);
+        c.CumulPeriode = c.CumulPeriodePondere = c.CumulAnnuel = c.CumulAnnuelPondere = 0;
+        c.CumulHebdomadaire.Vider();
+        c.CumulHebdomadairePondere.Vider();
+        // The monthly arrays are the article's own, shared by the copy.
+        c.CumulMensuel->Vider();
+        c.CumulMensuelPondere->Vider();
+        table->ModifierArticle(n, c);
     }
 }
 
@@ -265,15 +229,17 @@ void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADure
         if (rubriques.empty())
             continue;
         const uint32_t rubrique = *std::min_element(rubriques.begin(), rubriques.end());
-        TypeCumulFamille& c = table->Obtenir(true, AProfesseur, famille, rubrique);
+        const uint32_t n = table->Obtenir(true, AProfesseur, famille, rubrique);
+        TypeCumulFamille c = table->Get(n);
         c.CumulHebdomadaire.AjouterSurDomaine(AHebdo1, DomainePlein);
         c.CumulHebdomadairePondere.AjouterSurDomaine(AHebdo2, DomainePlein);
-        c.CumulMensuel.Ajouter(AMensuel1, tous);
-        c.CumulMensuelPondere.Ajouter(AMensuel2, tous);
+        c.CumulMensuel->Ajouter(AMensuel1, tous);
+        c.CumulMensuelPondere->Ajouter(AMensuel2, tous);
         c.CumulPeriode += ADureePeriode;
         c.CumulPeriodePondere += ADureePeriodePonderee;
         c.CumulAnnuel += ADureeAnnuelle;
         c.CumulAnnuelPondere += ADureeAnnuellePonderee;
+        table->ModifierArticle(n, c);
 
         if (famille != b.XiFamille()->FNumeroFamilleCFA || NomSousFamilleDeNumero(rubrique) != QStringLiteral("T1"))
             continue;
@@ -290,9 +256,11 @@ void CumulerCoursCourant(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ADure
         TFixedArrayOfValeurMensuelle mensuel;
         for (uint32_t m = 1; m <= TFixedArrayOfValeurMensuelle::NombreMois; ++m)
             mensuel.SetValeur(m, MultiplierArrondi(AMensuel2.GetValeur(m), coefficient));
-        TypeCumulFamille& total = table->Obtenir(true, AProfesseur, famille, 0);
+        const uint32_t nTotal = table->Obtenir(true, AProfesseur, famille, 0);
+        TypeCumulFamille total = table->Get(nTotal);
         total.CumulHebdomadaire.AjouterSurDomaine(hebdo, DomainePlein);
-        total.CumulMensuel.Ajouter(mensuel, tous);
+        total.CumulMensuel->Ajouter(mensuel, tous);
+        table->ModifierArticle(nTotal, total);
     }
 }
 
@@ -309,7 +277,7 @@ TFixedArrayOfValeurMensuelle CumulMensuelFamille(bool ASurRessource, const TypeD
                                                  const QString& AFamille)
 {
     const TypeCumulFamille* c = CumulNomme(ASurRessource, AFamille, nullptr);
-    return MensuelSurFiltre(c ? &c->CumulMensuel : nullptr, AFiltre);
+    return MensuelSurFiltre(c ? c->CumulMensuel.get() : nullptr, AFiltre);
 }
 
 void CumulHebdomadaireRubrique(const TypeDomaine& ASemaines, const QString& AFamille, const QString& ARubrique,
@@ -330,14 +298,14 @@ TFixedArrayOfValeurMensuelle CumulMensuelRubrique(const TypeDomaineMensuel& AFil
                                                   const QString& ARubrique)
 {
     const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
-    return MensuelSurFiltre(c ? &c->CumulMensuel : nullptr, AFiltre);
+    return MensuelSurFiltre(c ? c->CumulMensuel.get() : nullptr, AFiltre);
 }
 
 TFixedArrayOfValeurMensuelle CumulMensuelPondereRubrique(const TypeDomaineMensuel& AFiltre, const QString& AFamille,
                                                          const QString& ARubrique)
 {
     const TypeCumulFamille* c = CumulNomme(true, AFamille, &ARubrique);
-    return MensuelSurFiltre(c ? &c->CumulMensuelPondere : nullptr, AFiltre);
+    return MensuelSurFiltre(c ? c->CumulMensuelPondere.get() : nullptr, AFiltre);
 }
 
 } // namespace orv

@@ -14,56 +14,17 @@
 // Threads: the user-interface thread only.
 
 #include "business/cumuls/ValeurMensuelle.h"
+#include "business/cumuls/XiCumulFamille.h"
 #include "domain/ressources/ValeurHebdomadaire.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace orv {
-
-struct TypeCumulFamille
-{
-    bool SurRessource = false;
-    uint32_t NumeroElement = 0;
-    uint32_t NumeroFamilleMatiere = 0;
-    // 0 for the family's equivalent total.
-    uint32_t NumeroRubrique = 0;
-    uint32_t CumulPeriode = 0;
-    uint32_t CumulPeriodePondere = 0;
-    uint32_t CumulAnnuel = 0;
-    uint32_t CumulAnnuelPondere = 0;
-    TypeFixedArrayOfValeurHebdomadaire CumulHebdomadaire;
-    TypeFixedArrayOfValeurHebdomadaire CumulHebdomadairePondere;
-    TFixedArrayOfValeurMensuelle CumulMensuel;
-    TFixedArrayOfValeurMensuelle CumulMensuelPondere;
-};
-
-// The table of cumulations, unique on (SurRessource, NumeroElement, NumeroFamilleMatiere,
-// NumeroRubrique) compared as unsigned values.
-class TXiCumulFamille
-{
-public:
-    using TCle = std::tuple<bool, uint32_t, uint32_t, uint32_t>;
-
-    // The record of that key, none when absent.
-    TypeCumulFamille* Trouver(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique);
-    // The record of that key, created empty when absent.
-    TypeCumulFamille& Obtenir(bool ASurRessource, uint32_t AElement, uint32_t AFamille, uint32_t ARubrique);
-    // The records of an element, in key order.
-    std::vector<TypeCumulFamille*> ArticlesDeElement(bool ASurRessource, uint32_t AElement);
-    // The records of a family and rubric, in key order.
-    std::vector<TypeCumulFamille*> ArticlesDeFamilleEtRubrique(uint32_t AFamille, uint32_t ARubrique);
-    uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
-
-private:
-    std::map<TCle, TypeCumulFamille> FArticles;
-};
 
 // The table, none until CreerCumulsFamilles.
 TXiCumulFamille* CumulsFamilles();

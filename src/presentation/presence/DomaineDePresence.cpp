@@ -69,12 +69,11 @@ bool PreparationPossible()
 void AjouterPresence(TXiAffichageDomaineDePresence& ATable, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                      const TypeDomaine& ASemaines, int32_t AMinutes)
 {
-    const bool existait = ATable.NumeroArticle(AGenre, ANumeroRessource) != 0;
-    TypeAffichageDomaineDePresence& ligne = ATable.Ajouter(AGenre, ANumeroRessource);
-    if (!existait)
-        ligne.VolumeHoraire.Initialiser(0, DomainePlein);
+    const uint32_t n = ATable.Ajouter(AGenre, ANumeroRessource);
+    TypeAffichageDomaineDePresence ligne = ATable.Get(n);
     ligne.DomaineDePresence = TypeDomaine(ligne.DomaineDePresence.Masquee() | ASemaines.Masquee());
-    ligne.VolumeHoraire.Ajouter(AMinutes, ASemaines);
+    ligne.VolumeHoraire->Ajouter(AMinutes, ASemaines);
+    ATable.ModifierArticle(n, ligne);
 }
 
 // The class a TD group or option belongs to through the resource relations: the first relation
@@ -132,40 +131,57 @@ void CalculerDomainesDePresence(TBaseXiOV& ABase, TXiAffichageDomaineDePresence&
     }
 }
 
-TypeAffichageDomaineDePresence* LigneDeRessource(uint32_t ANumeroRessource)
+const TypeAffichageDomaineDePresence* LigneDeRessource(uint32_t ANumeroRessource)
 {
     TXiAffichageDomaineDePresence* table = TableDomainesDePresence();
     const uint32_t n = NumeroArticleDomaineDePresence(ANumeroRessource);
-    return table && n ? table->Article(n) : nullptr;
+    return table && n ? &table->GetArticle(n)->Contenu : nullptr;
+}
+
+int32_t ComparerNumeros(uint32_t A, uint32_t B)
+{
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+int32_t ParGenreEtNumero(const TypeAffichageDomaineDePresence& A, const TypeAffichageDomaineDePresence& B,
+                         int32_t ANiveau)
+{
+    if (const int32_t r = ComparerNumeros(uint32_t(A.GenreDeRessource), uint32_t(B.GenreDeRessource));
+        r != 0 || ANiveau == 1)
+        return r;
+    return ComparerNumeros(A.NumeroDeRessource, B.NumeroDeRessource);
+}
+
+TypeAffichageDomaineDePresence MasquePresence(TypeGenreRessource AGenre, uint32_t ANumeroRessource)
+{
+    TypeAffichageDomaineDePresence m;
+    m.GenreDeRessource = AGenre;
+    m.NumeroDeRessource = ANumeroRessource;
+    return m;
 }
 
 } // namespace
 
 // ---- table
 
-uint32_t TXiAffichageDomaineDePresence::NumeroArticle(TypeGenreRessource AGenre, uint32_t ANumeroRessource) const
+TXiAffichageDomaineDePresence::TXiAffichageDomaineDePresence()
+    : FIndexParGenreEtNumero(CreerIndex(true, &ParGenreEtNumero))
 {
-    const auto it = FIndexParGenreEtNumero.find({uint8_t(AGenre), ANumeroRessource});
-    return it == FIndexParGenreEtNumero.end() ? 0 : it->second;
 }
 
-TypeAffichageDomaineDePresence& TXiAffichageDomaineDePresence::Ajouter(TypeGenreRessource AGenre,
-                                                                      uint32_t ANumeroRessource)
+uint32_t TXiAffichageDomaineDePresence::NumeroArticle(TypeGenreRessource AGenre, uint32_t ANumeroRessource)
+{
+    return FIndexParGenreEtNumero->TrouverNumero(MasquePresence(AGenre, ANumeroRessource), 2);
+}
+
+uint32_t TXiAffichageDomaineDePresence::Ajouter(TypeGenreRessource AGenre, uint32_t ANumeroRessource)
 {
     if (const uint32_t n = NumeroArticle(AGenre, ANumeroRessource))
-        return FArticles[n - 1];
-    FArticles.emplace_back();
-    FArticles.back().GenreDeRessource = AGenre;
-    FArticles.back().NumeroDeRessource = ANumeroRessource;
-    FIndexParGenreEtNumero[{uint8_t(AGenre), ANumeroRessource}] = uint32_t(FArticles.size());
-    return FArticles.back();
-}
-
-TypeAffichageDomaineDePresence* TXiAffichageDomaineDePresence::Article(uint32_t ANumeroArticle)
-{
-    if (ANumeroArticle == 0 || ANumeroArticle > FArticles.size())
-        return nullptr;
-    return &FArticles[ANumeroArticle - 1];
+        return n;
+    TypeAffichageDomaineDePresence ligne = MasquePresence(AGenre, ANumeroRessource);
+    ligne.VolumeHoraire = std::make_shared<TFixedArrayOfTypeValeur>();
+    ligne.VolumeHoraire->Initialiser(0, DomainePlein);
+    return CreerArticle(ligne);
 }
 
 // ---- controls and holder
@@ -293,8 +309,7 @@ bool AccederDomaineDePresenceRessourceCourante()
     const uint32_t n = NumeroArticleDomaineDePresence(base->XiRessource()->_Courant()->Numero());
     if (n == 0)
         return false;
-    table->FNumeroCourant = n;
-    return true;
+    return table->_Courant()->Acceder(n);
 }
 
 int32_t MinutesSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource)
@@ -302,7 +317,7 @@ int32_t MinutesSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroResso
     const TypeAffichageDomaineDePresence* ligne = LigneDeRessource(ANumeroRessource);
     if (!ligne || ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee)
         return 0;
-    return ligne->VolumeHoraire.Valeur(ASemaine);
+    return ligne->VolumeHoraire ? ligne->VolumeHoraire->Valeur(ASemaine) : 0;
 }
 
 void TexteVolumeSemaine(uint32_t ASemaine, uint32_t ANumeroRessource, QString& ATexte)

@@ -16,14 +16,14 @@
 
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"
+#include "data/xi/XiType.h"
 #include "values/temps/FixedArrayOfTypeValeur.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <utility>
+#include <memory>
 #include <vector>
 
 class QRect;
@@ -37,29 +37,26 @@ struct TypeAffichageDomaineDePresence
 {
     TypeGenreRessource GenreDeRessource = TypeGenreRessource::Professeur;
     uint32_t NumeroDeRessource = 0;
-    // Minutes of placed courses per week.
-    TFixedArrayOfTypeValeur VolumeHoraire;
+    // Minutes of placed courses per week: shared by the copies of the row (a copy never
+    // duplicates it), freed once with the last row or copy that holds it.
+    std::shared_ptr<TFixedArrayOfTypeValeur> VolumeHoraire;
     // Weeks with at least one placed course.
     TypeDomaine DomaineDePresence;
 };
 
-// The rows, in the order they were made (numbers from 1), found by genre then resource number.
-class TXiAffichageDomaineDePresence
+// The rows, an in-memory table with a cursor, ordered uniquely by genre then resource number
+// (compared as unsigned numbers; search level 1 compares the genre alone).
+class TXiAffichageDomaineDePresence : public TXiC<TypeAffichageDomaineDePresence>
 {
 public:
-    // The row of that resource, 0 when none.
-    uint32_t NumeroArticle(TypeGenreRessource AGenre, uint32_t ANumeroRessource) const;
-    // The row made (or found) for that resource.
-    TypeAffichageDomaineDePresence& Ajouter(TypeGenreRessource AGenre, uint32_t ANumeroRessource);
-    TypeAffichageDomaineDePresence* Article(uint32_t ANumeroArticle);
-    uint32_t NombreArticles() const { return uint32_t(FArticles.size()); }
-    // The current row (0: none).
-    uint32_t FNumeroCourant = 0;
+    TXiAffichageDomaineDePresence();
 
-private:
-    std::vector<TypeAffichageDomaineDePresence> FArticles;
-    // (genre, resource number) → row number: the unique ordering of the rows.
-    std::map<std::pair<uint8_t, uint32_t>, uint32_t> FIndexParGenreEtNumero;
+    // The row of that resource, 0 when none.
+    uint32_t NumeroArticle(TypeGenreRessource AGenre, uint32_t ANumeroRessource);
+    // The row of that resource, made when absent with no presence and 0 minutes every week.
+    uint32_t Ajouter(TypeGenreRessource AGenre, uint32_t ANumeroRessource);
+
+    TIndexComparaison<TypeAffichageDomaineDePresence>* const FIndexParGenreEtNumero;
 };
 
 // ---- controls and holder

@@ -91,7 +91,7 @@ TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
 
     ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(Leroy));
     EXPECT_TRUE(AccederDomaineDePresenceRessourceCourante());
-    EXPECT_EQ(TableDomainesDePresence()->FNumeroCourant, NumeroArticleDomaineDePresence(Leroy));
+    EXPECT_EQ(TableDomainesDePresence()->_Courant()->Numero(), NumeroArticleDomaineDePresence(Leroy));
     ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(TD5A));
     EXPECT_FALSE(AccederDomaineDePresenceRessourceCourante());
 }
@@ -225,6 +225,43 @@ TEST(DomaineDePresenceSansDetenteur, LesDemandesSontIgnorees)
     QString texte;
     TexteVolumeSemaine(1, f.Durand, texte);
     EXPECT_EQ(texte, QStringLiteral(" 0h00"));
+}
+
+TEST(TableDomainesDePresence, UneLigneParRessourceEtDesVolumesPartages)
+{
+    using G = TypeGenreRessource;
+    std::weak_ptr<TFixedArrayOfTypeValeur> volume;
+    {
+        TXiAffichageDomaineDePresence table;
+        const uint32_t durand = table.Ajouter(G::Professeur, 12);
+        const uint32_t sixieme = table.Ajouter(G::Classe, 3);
+        const uint32_t martin = table.Ajouter(G::Professeur, 4);
+        EXPECT_EQ(table.Ajouter(G::Professeur, 12), durand);
+        EXPECT_EQ(table.NumeroArticle(G::Classe, 3), sixieme);
+        EXPECT_EQ(table.NumeroArticle(G::Classe, 12), 0u);
+
+        // A second row for the same kind and number is refused by the unique order.
+        TypeAffichageDomaineDePresence doublon = table.Get(durand);
+        EXPECT_EQ(table.CreerArticle(doublon), 0u);
+        EXPECT_EQ(table.NombreArticles(), 3u);
+
+        // Search level 1: the kind alone, in resource order.
+        TypeAffichageDomaineDePresence masque;
+        masque.GenreDeRessource = G::Professeur;
+        EXPECT_EQ(table.FIndexParGenreEtNumero->TrouverNumeros(masque, 1), (std::vector<uint32_t>{martin, durand}));
+
+        // A copy shares the row's minutes; writing back or deleting the row frees nothing.
+        TypeAffichageDomaineDePresence copie = table.Get(durand);
+        ASSERT_NE(copie.VolumeHoraire, nullptr);
+        copie.VolumeHoraire->Ajouter(90, test::TBaseEssaiVide::SemainesDe({4}));
+        EXPECT_EQ(table.Get(durand).VolumeHoraire->Valeur(4), 90);
+        EXPECT_NE(table.Get(martin).VolumeHoraire, copie.VolumeHoraire);
+        table.ModifierArticle(durand, copie);
+        table.DetruireArticle(durand);
+        volume = copie.VolumeHoraire;
+        EXPECT_EQ(copie.VolumeHoraire->Valeur(4), 90);
+    }
+    EXPECT_TRUE(volume.expired());
 }
 
 } // namespace
