@@ -1,8 +1,10 @@
 #include "controls/socle/DessinTexte.h"
 
 #include "controls/socle/Canevas.h"
+#include "controls/socle/Couleurs.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRect>
 
 namespace orv {
@@ -34,6 +36,60 @@ void DessinerTexteCelluleAvecMarges(TCanevas& ACanevas, const QRect& ARect, int 
     ACanevas.RemplirRectangle(ARect);
     QRect r = ARect.adjusted(AMargeHorizontale, AMargeHaut, -AMargeHorizontale, 0);
     ACanevas.DessinerTexte(r, AFlags, ATexte);
+}
+
+void DessinerTexteDansRect(TCanevas& ACanevas, const QRect& ARect, const QString& ATexte, uint32_t AFlags)
+{
+    QRect r = ARect;
+    if ((AFlags & DT_CENTER) && ACanevas.Metriques().horizontalAdvance(ATexte) + 4 > ARect.width() + 1) {
+        r.adjust(3, 0, -3, 0);
+        if (!(AFlags & DT_WORDBREAK))
+            AFlags &= ~DT_CENTER;
+    }
+    if (!(AFlags & DT_WORDBREAK))
+        AFlags |= DT_SINGLELINE;
+    // The canvas draws with a transparent background and shows "&" as itself.
+    ACanevas.DessinerTexte(r, AFlags, ATexte);
+}
+
+void DessinerTexteAvecMarges(TCanevas& ACanevas, const QRect& ARect, int AMarge, int AMargeHaut, const QString& ATexte,
+                             uint32_t AFlags)
+{
+    DessinerTexteDansRect(ACanevas, ARect.adjusted(AMarge, AMargeHaut, -AMarge, 0), ATexte, AFlags);
+}
+
+void DessinerTexteIncline(TCanevas& ACanevas, const QRect& ARect, int ADecalageX, int ADecalageBas, double AAngle,
+                          const QString& ATexte)
+{
+    QPainter& p = ACanevas.Peintre();
+    p.save();
+    p.setClipRect(ARect, Qt::IntersectClip);
+    p.setFont(ACanevas.Police);
+    p.setPen(QColorDeCouleur(ACanevas.CouleurPolice));
+    p.translate(ARect.left() + ADecalageX, ARect.bottom() + 1 - ADecalageBas);
+    p.rotate(-AAngle);
+    p.drawText(0, 0, ATexte.left(255));
+    p.restore();
+}
+
+void HachurerRectangle(TCanevas& ACanevas, const QRect& ARect, int APas, int32_t ACouleur1, int32_t ACouleur2)
+{
+    if (APas < 1 || ARect.isEmpty())
+        return;
+    QPainter& p = ACanevas.Peintre();
+    p.save();
+    p.setClipRect(ARect, Qt::IntersectClip);
+    int32_t couleur = ACouleur1;
+    const int largeur = ARect.width();
+    const int hauteur = ARect.height();
+    // Each line starts on the top edge (or the right edge past the corner) and goes down-left,
+    // one pixel beyond the left edge.
+    for (int depart = 0; depart < largeur + hauteur; depart += APas) {
+        p.setPen(QColorDeCouleur(couleur));
+        p.drawLine(ARect.left() + depart, ARect.top(), ARect.left() + depart - hauteur - 1, ARect.top() + hauteur + 1);
+        couleur = couleur == ACouleur1 ? ACouleur2 : ACouleur1;
+    }
+    p.restore();
 }
 
 } // namespace orv
