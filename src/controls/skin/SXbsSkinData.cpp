@@ -145,14 +145,19 @@ bool TSXbsSkinData::ChargerSkin(const QString& ANomFichierSkin)
     }
     const QJsonObject controles = skin.value(QStringLiteral("controles")).toObject();
     for (auto it = controles.begin(); it != controles.end(); ++it)
-        FEnregistrements.insert(it.key(), EnregistrementJson(it.value().toObject()));
+        FEnregistrements[it.key()] = EnregistrementJson(it.value().toObject());
     return AvecSkin();
 }
 
 const TEnregistrementSkin* TSXbsSkinData::Enregistrement(const QString& AGenre) const
 {
-    const auto it = FEnregistrements.constFind(AGenre);
-    return it == FEnregistrements.constEnd() ? nullptr : &*it;
+    const auto it = FEnregistrements.find(AGenre);
+    return it == FEnregistrements.end() ? nullptr : &it->second;
+}
+
+void TSXbsSkinData::DefinirEnregistrement(const QString& AGenre, const TEnregistrementSkin& AEnregistrement)
+{
+    FEnregistrements[AGenre] = AEnregistrement;
 }
 
 const QImage* TSXbsSkinData::ImageActive(const QString& ANom) const

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -71,10 +72,14 @@ public:
 
     // Reads the skin compiled into the program under that file name (":/orvanel/skins/<name>/");
     // no file outside the program is read. False, and no skin, when there is no such skin.
+    // Read before the skin data is given to controls: they keep the address of their record.
     bool ChargerSkin(const QString& ANomFichierSkin);
-    bool AvecSkin() const { return !FEnregistrements.isEmpty(); }
+    bool AvecSkin() const { return !FEnregistrements.empty(); }
     // The record of one kind of control, or nothing.
     const TEnregistrementSkin* Enregistrement(const QString& AGenre) const;
+    // Adds or replaces the record of a kind of control (the controls re-read it when their
+    // skin data is given again).
+    void DefinirEnregistrement(const QString& AGenre, const TEnregistrementSkin& AEnregistrement);
     // The skin's pictures (the active pictures), in the colours of the current set.
     TListeImagesNommees& ActivePictures() { return FActivePictures; }
     const QImage* ImageActive(const QString& ANom) const;
@@ -128,7 +133,8 @@ private:
                     const TJeuxCouleurs& ADestination, bool AChangeSeulementCouleursDuJeuDeCouleur) const;
     static void Restaurer(TListeImagesNommees& AListe, const TListeImagesNommees& ADepuis);
 
-    QHash<QString, TEnregistrementSkin> FEnregistrements;
+    // Node-based: the controls keep the address of their record.
+    std::map<QString, TEnregistrementSkin> FEnregistrements;
     TListeImagesNommees FActivePictures;
     bool FEffetsSkin = true;
 
