@@ -201,6 +201,30 @@ TEST_F(BoutonsSkin, ToucheEntreeEtEchappement)
     QTest::keyRelease(annuler, Qt::Key_Space);
     EXPECT_EQ(annule, 3);
     EXPECT_EQ(valide, 1);
+    // The underlined letter of the caption gives the focus to the button and clicks it.
+    valider->SetCaption(QStringLiteral("&Valider"));
+    QTest::keyClick(&dialogue, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(valide, 2);
+    EXPECT_TRUE(valider->hasFocus());
+}
+
+TEST_F(BoutonsSkin, ToucheEntreeApresChangementDeFenetre)
+{
+    // The buttons are made in a frame that a dialog takes afterwards.
+    auto* cadre = new QWidget;
+    auto* saisie = new QLineEdit(cadre);
+    auto* valider = new TSXbsSkinButton(cadre);
+    valider->move(100, 0);
+    valider->SetDefault(true);
+    int valide = 0;
+    valider->OnClick = [&] { ++valide; };
+    QDialog dialogue;
+    cadre->setParent(&dialogue);
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+    saisie->setFocus();
+    QTest::keyClick(saisie, Qt::Key_Return);
+    EXPECT_EQ(valide, 1);
 }
 
 TEST_F(BoutonsSkin, ValeursLuesDansLeSkinAuPremierDessin)

@@ -62,7 +62,13 @@ TSXbsSkinButton::TSXbsSkinButton(QWidget* AParent) : TControleSkinPack<QWidget>(
     SuivreFenetre();
 }
 
-TSXbsSkinButton::~TSXbsSkinButton() = default;
+TSXbsSkinButton::~TSXbsSkinButton()
+{
+    // No focus notification or key of the window reaches a button being destroyed.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (FFenetreSuivie)
+        FFenetreSuivie->removeEventFilter(this);
+}
 
 void TSXbsSkinButton::SetUseSkinSize(bool AValeur)
 {
@@ -106,10 +112,10 @@ void TSXbsSkinButton::SetCaption(const QString& ACaption)
     FCaption = ACaption;
     AjusterLargeur();
     // The underlined letter gives the focus to the button and clicks it.
-    releaseShortcut(0);
+    if (FIdRaccourci != 0)
+        releaseShortcut(FIdRaccourci);
     const QKeySequence accelerateur = QKeySequence::mnemonic(FCaption);
-    if (!accelerateur.isEmpty())
-        grabShortcut(accelerateur);
+    FIdRaccourci = accelerateur.isEmpty() ? 0 : grabShortcut(accelerateur);
     update();
 }
 
@@ -561,7 +567,9 @@ bool TSXbsSkinButton::event(QEvent* AEvent)
             ButtonClick();
         }
         return true;
-    case QEvent::ParentChange: SuivreFenetre(); break;
+    // The window may change with an ancestor: it is final once the button is shown.
+    case QEvent::ParentChange:
+    case QEvent::Show: SuivreFenetre(); break;
     default: break;
     }
     return TControleSkinPack<QWidget>::event(AEvent);

@@ -7,6 +7,7 @@
 #include "controls/boutons/ControleSkinPack.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -148,7 +149,8 @@ private:
     bool FSourisDessus = false;
     bool FSourisEnfoncee = false;
     bool FVerifierToutRelache = false;
-    QWidget* FFenetreSuivie = nullptr;
+    QPointer<QWidget> FFenetreSuivie; // the window whose dialog keys the button watches
+    int FIdRaccourci = 0;
     QRect FRectFocus;
 };
 

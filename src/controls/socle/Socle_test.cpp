@@ -48,6 +48,23 @@ TEST(CouleursControles, TexteSurFondSelonTeinteEtLuminance)
     EXPECT_EQ(QColorDeCouleur(0x000000FF), QColor(Qt::red));
 }
 
+TEST(DessinTexteControles, HachuresEnDeuxCouleursAlternees)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    TCanevas canevas(peintre);
+    HachurerRectangle(canevas, QRect(0, 0, 20, 10), 5, 0x0000FF, 0xFF0000);
+    HachurerRectangle(canevas, QRect(0, 0, 20, 10), 0, 0x00FF00, 0x00FF00); // no step: nothing
+    peintre.end();
+    // The lines start 5 pixels apart on the top edge, red then blue, rising to the right.
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(10, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(4, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(255, 255, 255));
+}
+
 TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
 {
     QImage image(200, 100, QImage::Format_RGB32);
