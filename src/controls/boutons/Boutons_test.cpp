@@ -10,6 +10,8 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/skin/Skinnable.h"
 
+#include "controls/testing/EnfantEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -78,7 +80,7 @@ TEST_F(BoutonsSkin, GroupeAligneADroiteResteJoint)
     TFenetreEssai fenetre;
     TSXbsSkinButton* b[3];
     for (int i = 0; i < 3; ++i) {
-        b[i] = new TSXbsSkinButton(&fenetre);
+        b[i] = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
         b[i]->move(520 + 75 * i, 150);
         b[i]->SetGroupeAlignementIndex(0);
     }
@@ -109,7 +111,7 @@ TEST_F(BoutonsSkin, ResultatModalSeulementPourUnBoutonQuiPrendLeFocus)
     for (const bool prendLeFocus : {false, true}) {
         QDialog dialogue;
         dialogue.resize(300, 100);
-        auto* bouton = new TSXbsSkinButton(&dialogue);
+        auto* bouton = test::CreerEnfant<TSXbsSkinButton>(&dialogue);
         bouton->SetCanFocused(prendLeFocus);
         bouton->SetModalResult(1);
         int clics = 0;
@@ -126,7 +128,7 @@ TEST_F(BoutonsSkin, ResultatModalSeulementPourUnBoutonQuiPrendLeFocus)
 TEST_F(BoutonsSkin, ReleveHorsDuBoutonSansClic)
 {
     TFenetreEssai fenetre;
-    auto* bouton = new TSXbsSkinButton(&fenetre);
+    auto* bouton = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
     bouton->move(10, 10);
     int clics = 0;
     bouton->OnClick = [&] { ++clics; };
@@ -144,8 +146,8 @@ TEST_F(BoutonsSkin, ReleveHorsDuBoutonSansClic)
 TEST_F(BoutonsSkin, BoutonsDeGroupe)
 {
     TFenetreEssai fenetre;
-    auto* a = new TSXbsSkinButton(&fenetre);
-    auto* b = new TSXbsSkinButton(&fenetre);
+    auto* a = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
+    auto* b = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
     b->move(100, 0);
     for (TSXbsSkinButton* bouton : {a, b})
         bouton->SetGroupIndex(1);
@@ -172,8 +174,8 @@ TEST_F(BoutonsSkin, ToucheEntreeEtEchappement)
     QDialog dialogue;
     dialogue.resize(300, 100);
     auto* saisie = new QLineEdit(&dialogue);
-    auto* valider = new TSXbsSkinButton(&dialogue);
-    auto* annuler = new TSXbsSkinButton(&dialogue);
+    auto* valider = test::CreerEnfant<TSXbsSkinButton>(&dialogue);
+    auto* annuler = test::CreerEnfant<TSXbsSkinButton>(&dialogue);
     valider->move(100, 60);
     annuler->move(200, 60);
     valider->SetDefault(true);
@@ -213,7 +215,7 @@ TEST_F(BoutonsSkin, ToucheEntreeApresChangementDeFenetre)
     // The buttons are made in a frame that a dialog takes afterwards.
     auto* cadre = new QWidget;
     auto* saisie = new QLineEdit(cadre);
-    auto* valider = new TSXbsSkinButton(cadre);
+    auto* valider = test::CreerEnfant<TSXbsSkinButton>(cadre);
     valider->move(100, 0);
     valider->SetDefault(true);
     int valide = 0;
@@ -230,10 +232,10 @@ TEST_F(BoutonsSkin, ToucheEntreeApresChangementDeFenetre)
 TEST_F(BoutonsSkin, ValeursLuesDansLeSkinAuPremierDessin)
 {
     TFenetreEssai fenetre;
-    auto* bouton = new TSXbsSkinButton(&fenetre);
+    auto* bouton = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
     fenetre.SetSXSkinData(&Skin);
     EXPECT_EQ(bouton->SXSkinInformations().GetSXSkinData(), &Skin); // handed down
-    auto* tard = new TSXbsSkinButton(&fenetre);
+    auto* tard = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
     EXPECT_FALSE(tard->IsInitialized()); // not yet painted
     fenetre.grab();
     EXPECT_EQ(tard->GetSXSkinData(), &Skin);
@@ -248,7 +250,7 @@ TEST_F(BoutonsSkin, ValeursLuesDansLeSkinAuPremierDessin)
 TEST_F(BoutonsSkin, JaugeLimitesEtCouleur)
 {
     TFenetreEssai fenetre;
-    auto* jauge = new TSXbsSkinGauge(&fenetre);
+    auto* jauge = test::CreerEnfant<TSXbsSkinGauge>(&fenetre);
     EXPECT_EQ(jauge->height(), 17);
     jauge->InitialiserLimites(10, 5, 20);
     EXPECT_EQ(jauge->minimum(), 10);

@@ -11,6 +11,8 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/skin/Skinnable.h"
 
+#include "controls/testing/EnfantEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -32,30 +34,30 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
-        Valider = new TSXbsSkinButton(this);
+        Valider = test::CreerEnfant<TSXbsSkinButton>(this);
         Valider->SetCaption(QStringLiteral("&Valider"));
         Valider->move(250, 160);
-        Annuler = new TSXbsSkinButton(this);
+        Annuler = test::CreerEnfant<TSXbsSkinButton>(this);
         Annuler->SetCaption(QStringLiteral("Annuler"));
         Annuler->move(330, 160);
-        Inactif = new TSXbsSkinButton(this);
+        Inactif = test::CreerEnfant<TSXbsSkinButton>(this);
         Inactif->SetCaption(QStringLiteral("Inactif"));
         Inactif->move(10, 160);
         Inactif->setEnabled(false);
-        auto* jauge = new TSXbsSkinGauge(this);
+        auto* jauge = test::CreerEnfant<TSXbsSkinGauge>(this);
         jauge->setGeometry(10, 10, 200, 17);
         jauge->InitialiserLimites(0, 100, 60);
-        auto* libelles = new TSXbsSkinGaugeLabels(this);
+        auto* libelles = test::CreerEnfant<TSXbsSkinGaugeLabels>(this);
         libelles->setGeometry(10, 40, 250, 17);
         libelles->SetValue(30);
-        auto* panneau = new TSXbsSkinPanelEdit(this);
+        auto* panneau = test::CreerEnfant<TSXbsSkinPanelEdit>(this);
         panneau->setGeometry(10, 70, 200, 20);
-        auto* barre = new TSXbsSkinScrollBar(Qt::Horizontal, this);
+        auto* barre = test::CreerEnfant<TSXbsSkinScrollBar>(Qt::Horizontal, this);
         barre->setGeometry(10, 100, 200, 17);
-        auto* barreInactive = new TSXbsSkinScrollBar(Qt::Horizontal, this);
+        auto* barreInactive = test::CreerEnfant<TSXbsSkinScrollBar>(Qt::Horizontal, this);
         barreInactive->setGeometry(220, 100, 190, 17);
         barreInactive->setEnabled(false);
-        auto* curseur = new TSXbsSkinSlider(this);
+        auto* curseur = test::CreerEnfant<TSXbsSkinSlider>(this);
         curseur->setGeometry(10, 130, 200, 17);
     }
     TLienSkin& SXSkinInformations() override { return FLien; }

@@ -30,7 +30,7 @@ QLabel* CreerLibelle(QWidget* AParent, const QString& ACaption, Qt::Alignment AA
 TSXbsSkinGaugeLabels::TSXbsSkinGaugeLabels(QWidget* AParent)
     : QWidget(AParent),
       FLien(this),
-      FGauge(new TSXbsSkinGauge(this)),
+      FGauge(std::make_unique<TSXbsSkinGauge>(this)),
       FLibelleMin(CreerLibelle(this, QStringLiteral("0"), Qt::AlignLeft)),
       FLibelleMax(CreerLibelle(this, QStringLiteral("100"), Qt::AlignRight))
 {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 namespace orv {
@@ -20,7 +22,7 @@ public:
     TSXCustomSkinnable& SXSkinInformations() override { return FLien; }
     const TSXCustomSkinnable& SXSkinInformations() const override { return FLien; }
 
-    TSXbsSkinGauge* Gauge() const { return FGauge; }
+    TSXbsSkinGauge* Gauge() const { return FGauge.get(); }
     QLabel* LibelleMin() const { return FLibelleMin; }
     QLabel* LibelleMax() const { return FLibelleMax; }
     // The label's caption follows its bound (on by default).
@@ -57,7 +59,7 @@ private:
     TInfosLibelle& Infos(bool AMin) { return AMin ? FInfosMin : FInfosMax; }
 
     TSXCustomSkinnable FLien;
-    TSXbsSkinGauge* FGauge;
+    std::unique_ptr<TSXbsSkinGauge> FGauge;
     QLabel* FLibelleMin;
     QLabel* FLibelleMax;
     TInfosLibelle FInfosMin;

@@ -3,6 +3,8 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/skin/Skinnable.h"
 
+#include "controls/testing/EnfantEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -231,9 +233,9 @@ TEST(LienSkin, PropagationEtRemiseANeant)
     TSXbsSkinData formeSkin, propreSkin;
     TPanneauEssai forme;
     auto* cadre = new QWidget(&forme); // not skinned: gone through
-    auto* enfant = new TControleEssai(cadre);
-    auto* proprietaire = new TPanneauEssai(&forme);
-    auto* petitEnfant = new TPanneauEssai(proprietaire);
+    auto* enfant = test::CreerEnfant<TControleEssai>(cadre);
+    auto* proprietaire = test::CreerEnfant<TPanneauEssai>(&forme);
+    auto* petitEnfant = test::CreerEnfant<TPanneauEssai>(proprietaire);
     proprietaire->SetSXSkinData(&propreSkin);
     EXPECT_EQ(petitEnfant->GetSXSkinData(), &propreSkin);
 
