@@ -245,6 +245,14 @@ TEST_F(BoutonsSkin, ValeursLuesDansLeSkinAuPremierDessin)
     EXPECT_EQ(tard->DisabledSkinRect, e->DisabledSkinRect);
     EXPECT_EQ(tard->DisabledFontColor, JeuxCouleursReference().CouleurMoyen1);
     EXPECT_EQ(tard->font().family(), e->FontName);
+    // The outline of the skin's mask picture, at any size, unless the skin's size is set aside.
+    tard->resize(120, 30);
+    EXPECT_FALSE(tard->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(tard->mask().contains(QPoint(119, 29)));
+    EXPECT_TRUE(tard->mask().contains(QPoint(1, 0)));
+    EXPECT_TRUE(tard->mask().contains(QPoint(60, 15)));
+    tard->SetUseSkinSize(false);
+    EXPECT_TRUE(tard->mask().isEmpty());
 }
 
 TEST_F(BoutonsSkin, JaugeLimitesEtCouleur)

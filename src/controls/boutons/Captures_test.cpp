@@ -36,10 +36,12 @@ public:
         setPalette(p);
         Valider = test::CreerEnfant<TSXbsSkinButton>(this);
         Valider->SetCaption(QStringLiteral("&Valider"));
-        Valider->move(250, 160);
+        Valider->move(255, 160);
+        Valider->SetGroupeAlignementIndex(0);
         Annuler = test::CreerEnfant<TSXbsSkinButton>(this);
         Annuler->SetCaption(QStringLiteral("Annuler"));
         Annuler->move(330, 160);
+        Annuler->SetGroupeAlignementIndex(0);
         Inactif = test::CreerEnfant<TSXbsSkinButton>(this);
         Inactif->SetCaption(QStringLiteral("Inactif"));
         Inactif->move(10, 160);
@@ -97,7 +99,8 @@ TEST(CapturesControles, ControlesSkinnesDansDeuxJeuxDeCouleurs)
         // The normal button's frame takes the set's dark shade at the middle of its left edge.
         const QPoint bord = fenetre.Annuler->geometry().topLeft() + QPoint(0, 13);
         EXPECT_EQ(capture.pixel(bord), Pixel(jeu.CouleurFoncee)) << nom;
-        // Its rounded corner lets the window show through.
+        // Its rounded corner lets the window show through; the two buttons of the group touch.
+        EXPECT_EQ(fenetre.Valider->geometry().right() + 1, fenetre.Annuler->x()) << nom;
         EXPECT_EQ(capture.pixel(fenetre.Annuler->geometry().topLeft()), qRgb(255, 255, 255)) << nom;
         if (olive.isNull())
             olive = capture;

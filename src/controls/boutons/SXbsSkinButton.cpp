@@ -6,6 +6,7 @@
 #include "controls/socle/Couleurs.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -73,7 +74,33 @@ TSXbsSkinButton::~TSXbsSkinButton()
 void TSXbsSkinButton::SetUseSkinSize(bool AValeur)
 {
     FUseSkinSize = AValeur;
+    AppliquerMasque();
     update();
+}
+
+void TSXbsSkinButton::ChangeSkinData()
+{
+    Enregistrement();
+    AppliquerMasque();
+}
+
+void TSXbsSkinButton::resizeEvent(QResizeEvent* AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    AppliquerMasque();
+}
+
+void TSXbsSkinButton::AppliquerMasque()
+{
+    const TEnregistrementSkin* e = Enregistrement();
+    const QImage* source = e && FUseSkinSize && !e->Masque.isEmpty() ? SkinData()->ImageActive(e->Masque) : nullptr;
+    if (!source) {
+        clearMask();
+        return;
+    }
+    // White in the mask picture lies outside the button.
+    const QImage masque = ConstruireImageSkin(*source, source->rect(), *e, size());
+    setMask(QBitmap::fromImage(masque.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
 }
 
 void TSXbsSkinButton::SetCanFocused(bool AValeur)

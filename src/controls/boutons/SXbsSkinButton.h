@@ -100,6 +100,8 @@ public:
 
 protected:
     void LireEnregistrement(const TEnregistrementSkin& AEnregistrement) override;
+    void ChangeSkinData() override;
+    void resizeEvent(QResizeEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
@@ -115,6 +117,8 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
+    // The outline of the skin's mask picture (while the skin's size applies), else none.
+    void AppliquerMasque();
     void DessinerEtatSkin(QImage& AImage, const QRect& AEtat, bool AActif, bool ADown);
     void DessinerImageParDefaut(QPainter& APeintre);
     void DessinerGlypheEtTexte(QPainter& APeintre, const QRect& AZone, int AIndexGlyphe, bool ADecale);
