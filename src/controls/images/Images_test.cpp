@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QComboBox>
 #include <QPushButton>
 
 namespace orv {
@@ -277,6 +278,64 @@ TEST_F(ImagesControles, BoutonRetailleSelonLaCharte)
     TSXRetaillageObjet::RetaillerBoutonPourTexte(bouton, long_, true);
     EXPECT_EQ(bouton.width(), TSXRetaillageObjet::LargeurTexteSelonPolice(bouton.font(), long_) + 30);
     EXPECT_EQ(bouton.font().family(), QStringLiteral("Arial"));
+    TSXRetaillageObjet::RetaillerBoutonPourTexte(bouton, long_, false);
+    EXPECT_EQ(bouton.width(), TSXRetaillageObjet::LargeurTexteSelonPolice(bouton.font(), long_));
+
+    // A combo as wide as its widest item, or its text when nothing is selected, plus 25.
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({QStringLiteral("Lundi"), QStringLiteral("Mercredi")});
+    combo.setCurrentIndex(-1);
+    combo.setEditText(QStringLiteral("Un texte saisi bien plus long"));
+    TSXRetaillageObjet::RetaillerComboFonctionContenu(combo, true);
+    EXPECT_TRUE(combo.font().bold());
+    EXPECT_EQ(combo.height(), 20);
+    EXPECT_EQ(combo.width(), 25 + TSXRetaillageObjet::LargeurTexteSelonPolice(combo.font(), combo.currentText()));
+    combo.setCurrentIndex(0);
+    TSXRetaillageObjet::RetaillerComboFonctionContenu(combo, true);
+    EXPECT_EQ(combo.width(), 25 + TSXRetaillageObjet::LargeurTexteSelonPolice(combo.font(), QStringLiteral("Mercredi")));
+}
+
+TEST_F(ImagesControles, ImageCentreeEtFondSousUnControle)
+{
+    QImage carre(4, 4, QImage::Format_RGB32);
+    carre.fill(Qt::red);
+    QImage cible(10, 10, QImage::Format_RGB32);
+    cible.fill(Qt::white);
+    {
+        QPainter p(&cible);
+        DessinerGraphiqueCentre(carre, p, QRect(0, 0, 9, 10)); // 5 and 6 in excess: 2 and 3
+        DessinerGraphiqueCentre(carre, p, QRect(8, 8, 2, 2));  // too small: at the corner
+    }
+    EXPECT_EQ(cible.pixel(2, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(cible.pixel(1, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(cible.pixel(5, 6), qRgb(255, 0, 0));
+    EXPECT_EQ(cible.pixel(9, 9), qRgb(255, 0, 0));
+
+    // What lies under a control: its parent's background where the control is.
+    QWidget parent;
+    parent.resize(100, 50);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(10, 20, 30));
+    parent.setPalette(palette);
+    QWidget controle(&parent);
+    controle.setGeometry(20, 10, 30, 20);
+    QImage fond(30, 20, QImage::Format_RGB32);
+    fond.fill(Qt::white);
+    {
+        QPainter p(&fond);
+        TSXDessinerObjet::DoTrans(p, controle, false);
+    }
+    EXPECT_EQ(fond.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(fond.pixel(29, 19), qRgb(10, 20, 30));
+    QWidget seul;
+    QImage rien(5, 5, QImage::Format_RGB32);
+    rien.fill(Qt::white);
+    {
+        QPainter p(&rien);
+        TSXDessinerObjet::DoTrans(p, seul, true); // no parent: nothing
+    }
+    EXPECT_EQ(rien.pixel(2, 2), qRgb(255, 255, 255));
 }
 
 } // namespace
