@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -140,6 +143,27 @@ TEST_F(BoutonsSkin, ReleveHorsDuBoutonSansClic)
     EXPECT_EQ(clics, 0);
     EXPECT_FALSE(bouton->Down());
     QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(clics, 1);
+}
+
+TEST_F(BoutonsSkin, ActionLiee)
+{
+    TSXbsSkinButton bouton;
+    QAction action;
+    QPixmap icone(16, 16);
+    icone.fill(Qt::blue);
+    action.setIcon(QIcon(icone));
+    int declenchements = 0, clics = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++declenchements; });
+    bouton.SetAction(&action);
+    ASSERT_EQ(bouton.Glyph().size(), QSize(16, 16));
+    EXPECT_EQ(bouton.Glyph().pixel(3, 3), qRgb(0, 0, 255));
+    bouton.ButtonClick();
+    EXPECT_EQ(declenchements, 1);
+    // The button's own OnClick runs instead of the action.
+    bouton.OnClick = [&] { ++clics; };
+    bouton.ButtonClick();
+    EXPECT_EQ(declenchements, 1);
     EXPECT_EQ(clics, 1);
 }
 

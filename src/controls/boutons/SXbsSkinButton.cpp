@@ -146,6 +146,21 @@ void TSXbsSkinButton::SetCaption(const QString& ACaption)
     update();
 }
 
+void TSXbsSkinButton::SetAction(QAction* AAction)
+{
+    FAction = AAction;
+    if (!FAction || !FGlyph.isNull() || FAction->icon().isNull())
+        return;
+    constexpr int taille = 16;
+    QImage glyphe(taille, taille, QImage::Format_RGB32);
+    glyphe.fill(QColor(255, 0, 255));
+    {
+        QPainter p(&glyphe);
+        p.drawPixmap(0, 0, FAction->icon().pixmap(taille, taille));
+    }
+    SetGlyph(glyphe);
+}
+
 void TSXbsSkinButton::SetGlyph(const QImage& AGlyph)
 {
     FGlyph = AGlyph.copy();
@@ -268,6 +283,8 @@ void TSXbsSkinButton::ButtonClick()
     const int resultat = FModalResult;
     if (OnClick)
         OnClick();
+    else if (FAction)
+        FAction->trigger();
     if (dialogue && resultat != 0)
         dialogue->done(resultat);
 }

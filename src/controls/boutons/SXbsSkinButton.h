@@ -6,6 +6,7 @@
 
 #include "controls/boutons/ControleSkinPack.h"
 
+#include <QAction>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -78,6 +79,10 @@ public:
     int GroupeAlignementIndex() const { return FGroupeAlignementIndex; }
     void SetGroupeAlignementIndex(int AValeur);
     std::function<void()> OnClick;
+    // The linked action: clicked when the button has no OnClick of its own; its icon gives the
+    // glyph of a button without one (over magenta, the glyph's transparent colour).
+    QAction* Action() const { return FAction; }
+    void SetAction(QAction* AAction);
 
     // The width the charter gives: the caption's width + 30 (+ 60 past 25 characters), at least 75.
     int LargeurDuBouton() const;
@@ -153,6 +158,7 @@ private:
     bool FSourisDessus = false;
     bool FSourisEnfoncee = false;
     bool FVerifierToutRelache = false;
+    QPointer<QAction> FAction;
     QPointer<QWidget> FFenetreSuivie; // the window whose dialog keys the button watches
     int FIdRaccourci = 0;
     QRect FRectFocus;
