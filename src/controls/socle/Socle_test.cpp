@@ -65,6 +65,25 @@ TEST(DessinTexteControles, HachuresEnDeuxCouleursAlternees)
     EXPECT_EQ(image.pixel(2, 0), qRgb(255, 255, 255));
 }
 
+TEST(DessinTexteControles, TexteInclineDansSonRectangle)
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    TCanevas canevas(peintre);
+    const QRect rect(10, 10, 20, 60);
+    DessinerTexteIncline(canevas, rect, 15, 2, 90, QStringLiteral("Lundi matin, très long texte"));
+    peintre.end();
+    // Rising from the bottom of the rectangle, clipped to it.
+    int dedans = 0, dehors = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++(rect.contains(x, y) ? dedans : dehors);
+    EXPECT_GT(dedans, 20);
+    EXPECT_EQ(dehors, 0);
+}
+
 TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
 {
     QImage image(200, 100, QImage::Format_RGB32);
