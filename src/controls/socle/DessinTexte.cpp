@@ -10,16 +10,39 @@
 namespace orv {
 
 namespace {
-constexpr int32_t CouleurTexteInactif = 0x00808080;
-}
+// The desktop's button highlight and button shadow: the two colours of an embossed text.
+constexpr int32_t CouleurReliefClair = CouleurSysteme | 20;
+constexpr int32_t CouleurReliefOmbre = CouleurSysteme | 16;
+} // namespace
 
 void DessinerTexteCentreMultiligne(TCanevas& ACanevas, const QRect& ARect, const QString& ATexte, bool AActif)
 {
     ACanevas.RemplirRectangle(ARect);
+    if (ATexte.isEmpty())
+        return;
+    // The text's extent word-wrapped in the rectangle's width, then the rectangle narrowed
+    // around it (a disabled text half a pixel further, for its embossed shadow).
+    const QRect etendue =
+        ACanevas.Metriques().boundingRect(QRect(0, 0, ARect.width(), 100000), Qt::AlignHCenter | Qt::TextWordWrap, ATexte);
+    QRect r = ARect;
+    if (const int libre = ARect.width() - etendue.width() - 4; libre > 0) {
+        const int m = AActif ? (libre - 1) / 2 : libre / 2;
+        r.adjust(m, 0, -m, 0);
+    }
+    if (const int libre = ARect.height() - etendue.height(); libre > 0) {
+        const int m = AActif ? (libre - 1) / 2 : libre / 2;
+        r.adjust(0, m, 0, -m);
+    }
+    constexpr uint32_t format = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
     const int32_t couleur = ACanevas.CouleurPolice;
-    if (!AActif)
-        ACanevas.CouleurPolice = CouleurTexteInactif;
-    ACanevas.DessinerTexte(ARect, DT_CENTER | DT_VCENTER | DT_WORDBREAK, ATexte);
+    if (AActif) {
+        ACanevas.DessinerTexte(r, format, ATexte);
+        return;
+    }
+    ACanevas.CouleurPolice = CouleurVersRGB(CouleurReliefClair);
+    ACanevas.DessinerTexte(r.translated(1, 1), format, ATexte);
+    ACanevas.CouleurPolice = CouleurVersRGB(CouleurReliefOmbre);
+    ACanevas.DessinerTexte(r, format, ATexte);
     ACanevas.CouleurPolice = couleur;
 }
 

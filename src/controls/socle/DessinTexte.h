@@ -12,7 +12,8 @@ namespace orv {
 class TCanevas;
 
 // Fills the rectangle and draws the text word-wrapped and centred in it, horizontally and
-// vertically; grey when not enabled (the embossed look of a disabled text).
+// vertically; not enabled, embossed: in the button highlight one pixel right and down, then in
+// the button shadow in place. The canvas's font colour is kept.
 void DessinerTexteCentreMultiligne(TCanevas& ACanevas, const QRect& ARect, const QString& ATexte,
                                    bool AActif = true);
 // The height of the text word-wrapped in that width, in the canvas's font.

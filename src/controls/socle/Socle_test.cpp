@@ -101,9 +101,25 @@ TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
 
     canevas.CouleurPolice = 0x00112233;
     DessinerTexteCentreMultiligne(canevas, cellule, QStringLiteral("titre"), false);
-    EXPECT_EQ(canevas.Textes[2].Couleur, 0x00808080);
-    EXPECT_EQ(canevas.Textes[2].Flags & DT_CENTER, DT_CENTER);
+    // Embossed: the highlight one pixel right and down, then the shadow in place.
+    ASSERT_EQ(canevas.Textes.size(), 4u);
+    EXPECT_EQ(canevas.Textes[2].Couleur, CouleurVersRGB(CouleurSysteme | 20));
+    EXPECT_EQ(canevas.Textes[3].Couleur, CouleurVersRGB(CouleurSysteme | 16));
+    EXPECT_EQ(canevas.Textes[2].Rect, canevas.Textes[3].Rect.translated(1, 1));
+    EXPECT_EQ(canevas.Textes[3].Flags & DT_CENTER, DT_CENTER);
     EXPECT_EQ(canevas.CouleurPolice, 0x00112233);
+    // Narrowed around the text: 80 wide, the text w wide leaves 76 - w, halved.
+    const int largeur = canevas.Metriques().horizontalAdvance(QStringLiteral("titre"));
+    canevas.Effacer();
+    DessinerTexteCentreMultiligne(canevas, cellule, QStringLiteral("titre"), true);
+    ASSERT_EQ(canevas.Textes.size(), 1u);
+    // (the extent of a drawn text may take one pixel more than its advance)
+    EXPECT_NEAR(canevas.Textes[0].Rect.left(), cellule.left() + (80 - largeur - 4 - 1) / 2, 1);
+    EXPECT_EQ(canevas.Textes[0].Couleur, 0x00112233);
+    canevas.Effacer();
+    DessinerTexteCentreMultiligne(canevas, cellule, QString(), true);
+    EXPECT_EQ(canevas.Remplissages.size(), 1u);
+    EXPECT_TRUE(canevas.Textes.empty());
 }
 
 TEST(CacheImagesControles, UnNomSansRessourceDonneUneImageVide)
