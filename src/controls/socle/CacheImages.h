@@ -1,15 +1,68 @@
 #pragma once
-// The shared picture cache: pictures of the program's resources by name, loaded once from
-// ":/orvanel/images/<name>.png". The cache keeps them; callers never free them.
+// The shared picture cache: pictures of the program's resources by picture class and name
+// (":/orvanel/images/<name>.png"), loaded once. The cache keeps them; callers never free them
+// and fetch them again each time they draw, since purging the cache drops them.
+//
+// The cache itself (with colour-blind variants and picture treatments) is registered in the
+// extension registry under IGestionCacheImages; until one is, a plain cache of the PNG
+// resources answers.
+
+#include "core/objet/Interface.h"
 
 #include <QString>
+
+#include <memory>
 
 class QImage;
 
 namespace orv {
 
-// The picture of that name; an empty picture when no resource has it.
-const QImage& DonnerImageDepuisCache(const QString& ANom);
+// The picture classes a picture is asked as; each keeps its own cache entry.
+enum class TypeClasseGraphique : uint8_t
+{
+    Bitmap, // opaque, magenta standing for transparent
+    Icone,
+    Png, // with its alpha channel
+    Jpeg,
+};
+// The class name that enters the cache keys ("TSXPngImage" for a PNG picture).
+QString NomClasseGraphique(TypeClasseGraphique AClasse);
+
+// A treatment that makes a picture on demand instead of loading it from the resources.
+class TTraitementImage
+{
+public:
+    virtual ~TTraitementImage() = default;
+    virtual QImage Traitement() const = 0;
+};
+
+struct IGestionCacheImages : virtual IInterface
+{
+    ORV_INTERFACE("{61D38BE1-8361-4210-A72C-F5B20F6DD396}")
+    // The shared picture of that class and name, loaded (or made by its treatment) at the first
+    // request.
+    virtual const QImage& DonnerImage(TypeClasseGraphique AClasse, const QString& ANom) = 0;
+    // A copy of it that the caller owns, which shares nothing with the cached picture.
+    virtual QImage DonnerCopieImage(TypeClasseGraphique AClasse, const QString& ANom) = 0;
+    // The treatment makes the picture of that cache key from now on.
+    virtual void AjouterTraitementImage(const QString& AClef, std::unique_ptr<TTraitementImage> ATraitement) = 0;
+    // "<class name>-#<name>".
+    virtual QString ClefImage(const QString& ANom, TypeClasseGraphique AClasse) const = 0;
+    // Forgets the pictures that have a colour-blind variant, so that they load again.
+    virtual void PurgerImagesDaltonien() = 0;
+    // Forgets every picture and every treatment.
+    virtual void ViderCache() = 0;
+
+protected:
+    ~IGestionCacheImages() = default;
+};
+
+// The registered cache, or nothing.
+IGestionCacheImages* DonnerGestionCacheImages();
+
+// The picture of that name and class from the registered cache (else the plain cache); an
+// empty picture when no resource has it.
+const QImage& DonnerImageDepuisCache(const QString& ANom, TypeClasseGraphique AClasse = TypeClasseGraphique::Png);
 // The resource path of a picture name.
 QString CheminImageRessource(const QString& ANom);
 

@@ -31,6 +31,8 @@ void TCanevas::DessinerTexte(const QRect& ARect, uint32_t AFlags, const QString&
         alignement |= Qt::AlignTop;
     if (AFlags & DT_WORDBREAK)
         alignement |= Qt::TextWordWrap;
+    else if (AFlags & DT_SINGLELINE)
+        alignement |= Qt::TextSingleLine;
     FPeintre.save();
     FPeintre.setClipRect(ARect, Qt::IntersectClip);
     FPeintre.setFont(Police);

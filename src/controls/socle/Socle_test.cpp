@@ -48,6 +48,42 @@ TEST(CouleursControles, TexteSurFondSelonTeinteEtLuminance)
     EXPECT_EQ(QColorDeCouleur(0x000000FF), QColor(Qt::red));
 }
 
+TEST(DessinTexteControles, HachuresEnDeuxCouleursAlternees)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    TCanevas canevas(peintre);
+    HachurerRectangle(canevas, QRect(0, 0, 20, 10), 5, 0x0000FF, 0xFF0000);
+    HachurerRectangle(canevas, QRect(0, 0, 20, 10), 0, 0x00FF00, 0x00FF00); // no step: nothing
+    peintre.end();
+    // The lines start 5 pixels apart on the top edge, red then blue, rising to the right.
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(10, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(4, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(255, 255, 255));
+}
+
+TEST(DessinTexteControles, TexteInclineDansSonRectangle)
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    TCanevas canevas(peintre);
+    const QRect rect(10, 10, 20, 60);
+    DessinerTexteIncline(canevas, rect, 15, 2, 90, QStringLiteral("Lundi matin, très long texte"));
+    peintre.end();
+    // Rising from the bottom of the rectangle, clipped to it.
+    int dedans = 0, dehors = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++(rect.contains(x, y) ? dedans : dehors);
+    EXPECT_GT(dedans, 20);
+    EXPECT_EQ(dehors, 0);
+}
+
 TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
 {
     QImage image(200, 100, QImage::Format_RGB32);
@@ -65,9 +101,25 @@ TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
 
     canevas.CouleurPolice = 0x00112233;
     DessinerTexteCentreMultiligne(canevas, cellule, QStringLiteral("titre"), false);
-    EXPECT_EQ(canevas.Textes[2].Couleur, 0x00808080);
-    EXPECT_EQ(canevas.Textes[2].Flags & DT_CENTER, DT_CENTER);
+    // Embossed: the highlight one pixel right and down, then the shadow in place.
+    ASSERT_EQ(canevas.Textes.size(), 4u);
+    EXPECT_EQ(canevas.Textes[2].Couleur, CouleurVersRGB(CouleurSysteme | 20));
+    EXPECT_EQ(canevas.Textes[3].Couleur, CouleurVersRGB(CouleurSysteme | 16));
+    EXPECT_EQ(canevas.Textes[2].Rect, canevas.Textes[3].Rect.translated(1, 1));
+    EXPECT_EQ(canevas.Textes[3].Flags & DT_CENTER, DT_CENTER);
     EXPECT_EQ(canevas.CouleurPolice, 0x00112233);
+    // Narrowed around the text: 80 wide, the text w wide leaves 76 - w, halved.
+    const int largeur = canevas.Metriques().horizontalAdvance(QStringLiteral("titre"));
+    canevas.Effacer();
+    DessinerTexteCentreMultiligne(canevas, cellule, QStringLiteral("titre"), true);
+    ASSERT_EQ(canevas.Textes.size(), 1u);
+    // (the extent of a drawn text may take one pixel more than its advance)
+    EXPECT_NEAR(canevas.Textes[0].Rect.left(), cellule.left() + (80 - largeur - 4 - 1) / 2, 1);
+    EXPECT_EQ(canevas.Textes[0].Couleur, 0x00112233);
+    canevas.Effacer();
+    DessinerTexteCentreMultiligne(canevas, cellule, QString(), true);
+    EXPECT_EQ(canevas.Remplissages.size(), 1u);
+    EXPECT_TRUE(canevas.Textes.empty());
 }
 
 TEST(CacheImagesControles, UnNomSansRessourceDonneUneImageVide)

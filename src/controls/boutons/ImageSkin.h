@@ -1,0 +1,22 @@
+#pragma once
+// Pictures of a skinned control built from the state rectangles of its skin picture.
+
+#include <QImage>
+
+class QPoint;
+class QRect;
+class QSize;
+
+namespace orv {
+
+struct TEnregistrementSkin;
+
+// The state rectangle of the skin picture made to the size: resize mode 0 stretches it whole;
+// 1 keeps the four corners (up to the corner points) and stretches borders and middle; 2 keeps
+// the left and right ends, 3 the top and bottom ends. An empty rectangle gives an empty picture.
+QImage ConstruireImageSkin(const QImage& ASource, const QRect& AEtat, const TEnregistrementSkin& AEnregistrement,
+                           const QSize& ATaille);
+// Magenta pixels made transparent, to lay the picture over what lies under the control.
+QImage AvecMagentaTransparent(const QImage& AImage);
+
+} // namespace orv
