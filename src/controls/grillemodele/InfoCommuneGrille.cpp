@@ -1,0 +1,411 @@
+#include "controls/grillemodele/InfoCommuneGrille.h"
+
+#include "controls/grillemodele/InfoCours.h"
+#include "controls/grillemodele/Marqueur.h"
+
+#include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+
+namespace orv {
+
+namespace {
+
+// The key of the course set: the class of the information, then its course number.
+bool CleAvant(const TInfoCours* A, const TInfoCours* B)
+{
+    const std::type_index ta(typeid(*A)), tb(typeid(*B));
+    if (ta != tb)
+        return ta < tb;
+    return A->NumeroRef < B->NumeroRef;
+}
+
+bool MemeCle(const TInfoCours* A, const TInfoCours* B)
+{
+    return typeid(*A) == typeid(*B) && A->NumeroRef == B->NumeroRef;
+}
+
+} // namespace
+
+TInfoCommuneGrille::TInfoCommuneGrille(TFabriqueDiagnosticGrille AClasseDiagnostic)
+    : FClasseDiagnostic(std::move(AClasseDiagnostic))
+{
+}
+
+TInfoCommuneGrille::~TInfoCommuneGrille()
+{
+    NotifierDestruction();
+    DetruireMarqueursDiagnostic();
+    const std::vector<TInfoCours*> cours = std::move(FInfosCours);
+    FInfosCours.clear();
+    for (TInfoCours* c : cours)
+        delete c;
+}
+
+bool TInfoCommuneGrille::EstMemeCours(uint32_t ANumero1, uint32_t ANumero2) const
+{
+    return ANumero1 == ANumero2;
+}
+
+TypeInfoTranche TInfoCommuneGrille::GetInfoTranche(int32_t ATranche) const
+{
+    TypeInfoTranche r;
+    r.TexteCourt = QString::number(ATranche);
+    r.TexteLong = QStringLiteral("Tranche ") + r.TexteCourt;
+    r.Style = 0;
+    r.AlignementSiHorizontal = Qt::AlignHCenter;
+    r.AlignementIcone = TypeAlignementIcone::cIconeDroiteTexte;
+    r.AlignementIconeSiHorizontal = TypeAlignementIcone::cIconeDroite;
+    return r;
+}
+
+TypeInfoHoraire TInfoCommuneGrille::GetInfoHoraire(TypeHoraire AHoraire, TypeHoraire ADernierHoraire) const
+{
+    TypeInfoHoraire r;
+    if (AHoraire > ADernierHoraire) {
+        r.RoleSequence = TypeRoleSequence::cSequenceDebut;
+        r.StockageCommeFin = true;
+        r.StockageHoraire = AHoraire - 1;
+    } else {
+        const int32_t taille = std::max(FTailleSequenceMaster, 1);
+        const int32_t k = AHoraire < FRepriseSequence ? AHoraire % taille : (AHoraire - FRepriseSequence) % taille;
+        if (AHoraire == 0)
+            r.RoleSequence = TypeRoleSequence::cSequenceDebutPlage;
+        else if (k == 0)
+            r.RoleSequence = TypeRoleSequence::cSequenceDebut;
+        else if (2 * k == FTailleSequenceMaster)
+            r.RoleSequence = TypeRoleSequence::cSequenceMoitie;
+        else
+            r.RoleSequence = TypeRoleSequence::cSequenceAutre;
+        r.StockageCommeFin = false;
+        r.StockageHoraire = AHoraire;
+    }
+    r.LabelDebut = GetLabelHoraire(r.StockageCommeFin, r.StockageHoraire);
+    return r;
+}
+
+QString TInfoCommuneGrille::GetLabelHoraire(bool, TypeHoraire) const
+{
+    return QString();
+}
+
+void TInfoCommuneGrille::SetLabelHoraire(bool, TypeHoraire, const QString&) {}
+
+QString TInfoCommuneGrille::GetInfoPlage(TypePlage APlage) const
+{
+    return QStringLiteral("Plage ") + QString::number(APlage);
+}
+
+void TInfoCommuneGrille::DoRecalculerSelection() {}
+
+bool TInfoCommuneGrille::SynchroniserSelectionSurRecommandation() const
+{
+    return true;
+}
+
+void TInfoCommuneGrille::ImposerTranchesSuppDiagnostic(const TInfoCours*, std::vector<int32_t>& ATranchesSupp,
+                                                       std::vector<int32_t>& ATranchesMoins)
+{
+    ATranchesSupp.clear();
+    ATranchesMoins.clear();
+}
+
+// ---- course set
+
+bool TInfoCommuneGrille::EstDansEnsemble(const TInfoCours* ACours) const
+{
+    return std::find(FInfosCours.begin(), FInfosCours.end(), ACours) != FInfosCours.end();
+}
+
+void TInfoCommuneGrille::RetirerDeEnsemble(const TInfoCours* ACours)
+{
+    const auto it = std::find(FInfosCours.begin(), FInfosCours.end(), ACours);
+    if (it != FInfosCours.end())
+        FInfosCours.erase(it);
+}
+
+void TInfoCommuneGrille::InsererDansEnsemble(TInfoCours* ACours)
+{
+    FInfosCours.insert(std::upper_bound(FInfosCours.begin(), FInfosCours.end(), ACours, CleAvant), ACours);
+}
+
+void TInfoCommuneGrille::TrierEnsemble()
+{
+    std::stable_sort(FInfosCours.begin(), FInfosCours.end(), CleAvant);
+}
+
+TInfoCours* TInfoCommuneGrille::ChercherInfoCours(const TInfoCours& ACle) const
+{
+    const auto it = std::lower_bound(FInfosCours.begin(), FInfosCours.end(), &ACle, CleAvant);
+    return it != FInfosCours.end() && MemeCle(*it, &ACle) ? *it : nullptr;
+}
+
+TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(std::unique_ptr<TInfoCours> AInfoCours)
+{
+    TInfoCours* existant = ChercherInfoCours(*AInfoCours);
+    if (!existant && FCoursSimule && typeid(*FCoursSimule) == typeid(*AInfoCours)
+        && FCoursSimule->OrigineSimule() == AInfoCours->NumeroRef)
+        existant = FCoursSimule;
+    if (!existant) {
+        InsererDansEnsemble(AInfoCours.get());
+        return AInfoCours.release();
+    }
+    if (existant == AInfoCours.get()) {
+        AInfoCours.release();
+        existant->AddRef();
+        return existant;
+    }
+    existant->Position = AInfoCours->Position;
+    existant->MettreAJourDonnee(*AInfoCours);
+    if (FCoursNonPlace == AInfoCours.get())
+        FCoursNonPlace = nullptr;
+    AInfoCours.reset();
+    existant->AddRef();
+    return existant;
+}
+
+void TInfoCommuneGrille::LibererInfoCours(TInfoCours*& AInfoCours)
+{
+    TInfoCours* cours = AInfoCours;
+    AInfoCours = nullptr;
+    if (!cours)
+        return;
+    RetirerDeEnsemble(cours);
+    if (MarqueurDeplacement() && MarqueurDeplacement()->InfoCours == cours)
+        SetMarqueurDeplacement(nullptr);
+    if (MarqueurMeilleurePlace() && MarqueurMeilleurePlace()->InfoCours == cours)
+        SetMarqueurMeilleurePlace(nullptr);
+    if (FCoursSimule == cours)
+        FCoursSimule = nullptr;
+    if (FCoursManuel == cours)
+        FCoursManuel = nullptr;
+    if (FCoursNonPlace == cours)
+        FCoursNonPlace = nullptr;
+    delete cours;
+}
+
+void TInfoCommuneGrille::LibererTemporaire(TInfoCours* ACours)
+{
+    if (!ACours || EstDansEnsemble(ACours) || ACours == FCoursManuel || ACours == FCoursSimule || ACours == FCoursNonPlace)
+        return;
+    const bool suivi = (MarqueurDeplacement() && MarqueurDeplacement()->InfoCours == ACours)
+                       || (MarqueurMeilleurePlace() && MarqueurMeilleurePlace()->InfoCours == ACours);
+    if (suivi)
+        FCoursOublies.emplace_back(ACours);
+    else
+        LibererInfoCours(ACours);
+}
+
+void TInfoCommuneGrille::SetCoursManuel(TInfoCours* ACours)
+{
+    TInfoCours* precedent = FCoursManuel;
+    FCoursManuel = ACours;
+    if (precedent != ACours)
+        LibererTemporaire(precedent);
+    if (ACours)
+        NotifierCreationCoursTmp(ACours->NumeroRef, TypePlacabiliteInfoCours::cInfoCoursManuel);
+}
+
+void TInfoCommuneGrille::SetCoursSimule(TInfoCours* ACours)
+{
+    if (TInfoCours* simule = FCoursSimule) {
+        FCoursSimule = nullptr;
+        RetirerDeEnsemble(simule);
+        simule->DeclarerNonSimule();
+        if (TInfoCours* existant = ChercherInfoCours(*simule)) {
+            existant->CapturerBlocs(*simule);
+            if (simule != ACours)
+                LibererInfoCours(simule);
+        } else
+            InsererDansEnsemble(simule);
+    }
+    FCoursSimule = ACours;
+    TrierEnsemble();
+    if (ACours)
+        NotifierCreationCoursTmp(ACours->NumeroRef, TypePlacabiliteInfoCours::cInfoCoursSimule);
+}
+
+void TInfoCommuneGrille::SetCoursNonPlace(TInfoCours* ACours)
+{
+    if (ACours == FCoursNonPlace)
+        return;
+    TInfoCours* precedent = FCoursNonPlace;
+    FCoursNonPlace = ACours;
+    LibererTemporaire(precedent);
+}
+
+std::unique_ptr<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
+{
+    TInfoCours* cours = FCoursNonPlace;
+    FCoursNonPlace = nullptr;
+    if (!cours || EstDansEnsemble(cours) || cours == FCoursManuel || cours == FCoursSimule)
+        return nullptr;
+    return std::unique_ptr<TInfoCours>(cours);
+}
+
+// ---- marks
+
+TypeInfosBlocs TInfoCommuneGrille::DeselectionnerTousBlocs()
+{
+    TypeInfosBlocs changes;
+    for (TInfoCours* c : FInfosCours)
+        for (TInfoBloc* b : c->Blocs())
+            if (b->Marquer(TypeMarqueBloc::cBlocNormal))
+                changes.push_back(b);
+    SetCoursNonPlace(nullptr);
+    return changes;
+}
+
+void TInfoCommuneGrille::DeselectionnerBlocsNonDiagnostiques(const TInfoCours* ACoursEnDiag,
+                                                             const std::vector<int32_t>& ATranchesHorsDiag)
+{
+    const auto horsDiag = [&](int32_t t) { return std::find(ATranchesHorsDiag.begin(), ATranchesHorsDiag.end(), t) != ATranchesHorsDiag.end(); };
+    if (ACoursEnDiag && ACoursEnDiag->Placabilite() == TypePlacabiliteInfoCours::cInfoCoursManuel) {
+        TInfoCours* manuel = const_cast<TInfoCours*>(ACoursEnDiag);
+        for (int32_t t : ATranchesHorsDiag)
+            manuel->Position.Tranches.Enlever(t);
+        return;
+    }
+    const uint32_t numero = ACoursEnDiag ? ACoursEnDiag->NumeroRef : 0;
+    for (TInfoCours* c : FInfosCours) {
+        if (c == ACoursEnDiag && ATranchesHorsDiag.empty())
+            continue;
+        for (TInfoBloc* b : c->Blocs())
+            if (b->Marque() != TypeMarqueBloc::cBlocNormal && (!EstMemeCours(numero, c->NumeroRef) || horsDiag(b->Tranche)))
+                b->Marquer(TypeMarqueBloc::cBlocNormal);
+    }
+}
+
+TypeInfosBlocs TInfoCommuneGrille::GetBlocsMarques(TypeMarquesBloc AMarques) const
+{
+    TypeInfosBlocs r;
+    for (TInfoCours* c : FInfosCours)
+        for (TInfoBloc* b : c->Blocs())
+            if (AMarques.EstVide() ? b->Marque() != TypeMarqueBloc::cBlocNormal : AMarques.Contient(b->Marque()))
+                r.push_back(b);
+    return r;
+}
+
+std::unique_ptr<TTranchesParCours> TInfoCommuneGrille::CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const
+{
+    auto r = std::make_unique<TTranchesParCours>();
+    for (TInfoCours* c : FInfosCours)
+        for (TInfoBloc* b : c->Blocs())
+            if (AMarques.Contient(b->Marque()))
+                r->Tranches[c->NumeroRef].push_back(b->Tranche);
+    r->CoursNonPlace = FCoursNonPlace ? FCoursNonPlace->NumeroRef : 0;
+    return r;
+}
+
+bool TInfoCommuneGrille::_FiltrerCoursNonPlace(const std::vector<uint32_t>& AParmis)
+{
+    if (!FCoursNonPlace || std::find(AParmis.begin(), AParmis.end(), FCoursNonPlace->NumeroRef) != AParmis.end())
+        return false;
+    TInfoCours* c = FCoursNonPlace;
+    LibererInfoCours(c);
+    return true;
+}
+
+namespace {
+bool AUnBlocMarque(const TInfoCours* ACours)
+{
+    for (const TInfoBloc* b : ACours->Blocs())
+        if (b->Marque() != TypeMarqueBloc::cBlocNormal)
+            return true;
+    return false;
+}
+} // namespace
+
+int32_t TInfoCommuneGrille::NbInfoCoursMarques() const
+{
+    return static_cast<int32_t>(std::count_if(FInfosCours.begin(), FInfosCours.end(), AUnBlocMarque));
+}
+
+bool TInfoCommuneGrille::EstCoursMarque(uint32_t ANumeroCours) const
+{
+    for (const TInfoCours* c : FInfosCours)
+        if (c->NumeroRef == ANumeroCours && AUnBlocMarque(c))
+            return true;
+    return false;
+}
+
+bool TInfoCommuneGrille::SelectionMultiplePartielle(TypeMarquesBloc AMarques) const
+{
+    std::vector<const TInfoCours*> cours;
+    for (const TInfoBloc* b : GetBlocsMarques(AMarques))
+        if (std::find(cours.begin(), cours.end(), b->InfoCours) == cours.end())
+            cours.push_back(b->InfoCours);
+    if (cours.size() <= 1)
+        return false;
+    for (const TInfoCours* c : cours)
+        for (const TInfoBloc* b : c->Blocs())
+            if (AMarques.EstVide() ? b->Marque() == TypeMarqueBloc::cBlocNormal : !AMarques.Contient(b->Marque()))
+                return true;
+    return false;
+}
+
+// ---- diagnosis
+
+void TInfoCommuneGrille::DetruireMarqueursDiagnostic()
+{
+    SetMarqueurDeplacement(nullptr);
+    SetMarqueurMeilleurePlace(nullptr);
+    FDiagnostic.reset();
+    SetCoursManuel(nullptr);
+    SetCoursSimule(nullptr);
+    SetCoursNonPlace(nullptr);
+    FCoursOublies.clear();
+}
+
+TDiagnosticGrille* TInfoCommuneGrille::GetDiagnostic(IContexteGrille* AContexte)
+{
+    if (!AContexte) {
+        FDiagnostic.reset();
+        return nullptr;
+    }
+    if (!FDiagnostic && FClasseDiagnostic)
+        FDiagnostic = FClasseDiagnostic(AContexte);
+    return FDiagnostic.get();
+}
+
+void TInfoCommuneGrille::RecalculerSelection(bool APersonnalisable)
+{
+    TMarqueur* m = MarqueurDeplacement();
+    if (!m || m->MonoTranche != -1)
+        return;
+    if (APersonnalisable)
+        DoRecalculerSelection();
+    else
+        m->ReinitialiserSelection();
+}
+
+void TInfoCommuneGrille::SetMeilleurePosition(const TypePosition& APosition)
+{
+    SetMarqueurMeilleurePlace(nullptr);
+    if (PositionEstVide(APosition))
+        return;
+    auto m = std::make_unique<TMarqueur>(APosition);
+    m->InfoCours = MarqueurDeplacement() ? MarqueurDeplacement()->InfoCours : nullptr;
+    SetMarqueurMeilleurePlace(std::move(m));
+}
+
+void TInfoCommuneGrille::DeplacerNonPlaceSurMeilleurePlace()
+{
+    TMarqueur* deplacement = MarqueurDeplacement();
+    TMarqueur* meilleure = MarqueurMeilleurePlace();
+    if (!deplacement || !meilleure || !deplacement->InfoCours
+        || deplacement->InfoCours->Placabilite() != TypePlacabiliteInfoCours::cInfoCoursNonPlace)
+        return;
+    deplacement->PositionnerSelection(meilleure->PositionSelectionnee());
+    deplacement->DeciderSiMonotranche();
+    if (!SynchroniserSelectionSurRecommandation() && deplacement->TranchesSelectionnees.Count() > 1)
+        deplacement->TranchesSelectionnees.Vider();
+}
+
+bool TInfoCommuneGrille::MarqueurEstDeplace() const
+{
+    const TMarqueur* m = MarqueurDeplacement();
+    return m && (m->EstNonPlace() || !m->EstInchange());
+}
+
+} // namespace orv
