@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace orv;
@@ -20,6 +21,8 @@ namespace {
 constexpr int32_t NbRessources = 100;
 constexpr int32_t NbJours = 5;
 constexpr int32_t NbHoraires = 20;
+// Resources 0 to 49 are teachers, 50 to 99 classes.
+constexpr int32_t NbProfs = 50;
 
 struct Planning
 {
@@ -29,13 +32,19 @@ struct Planning
         Commune.FNbPlagesMaster = NbJours;
         Commune.FTailleSequenceMaster = 2;
         Grille.Dimensionner(IntervallePlages(0, NbJours), {0, 1}, IntervalleEntiers(0, NbRessources), NbHoraires, 0);
+        // A timetable being built: each teacher's courses take distinct hours of the week (50
+        // hours of two rows), the class met at an hour is chosen so that classes do not collide,
+        // and one course in ten lasts an hour and a half, running into the next hour: those
+        // collide and form tab groups.
         for (int32_t i = 0; i < ANbCours; ++i) {
-            const int32_t prof = (i * 7) % NbRessources;
-            const int32_t classe = (i * 13 + 50) % NbRessources;
-            const int32_t duree = 2 + i % 3;
-            const int32_t debut = (i * 5) % (NbHoraires - duree);
+            const int32_t prof = i % NbProfs;
+            const int32_t rang = i / NbProfs;
+            const int32_t heure = (prof * 7 + rang * 3) % (NbJours * NbHoraires / 2);
+            const int32_t classe = NbProfs + (prof + heure) % (NbRessources - NbProfs);
+            const int32_t duree = i % 10 == 0 ? 3 : 2;
+            const int32_t debut = std::min((heure % (NbHoraires / 2)) * 2, NbHoraires - duree);
             const TypeCouloirs couloirs = i % 4 == 0 ? CouloirsDe({0}) : CouloirsDe({0, 1});
-            Grille.Cours.push_back({uint32_t(i + 1), test::PositionEssai((i / 3) % NbJours, debut, duree, {prof, classe}, couloirs)});
+            Grille.Cours.push_back({uint32_t(i + 1), test::PositionEssai(heure / (NbHoraires / 2), debut, duree, {prof, classe}, couloirs)});
         }
         Grille.RecalculerBlocs(true, true);
         Rangeur.Ranger(Grille);

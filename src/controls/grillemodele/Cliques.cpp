@@ -19,17 +19,6 @@ void TGrapheAbstrait::MasquerNoeuds(const std::vector<int32_t>&) {}
 
 // ---- TGrapheNonOriente
 
-bool TGrapheNonOriente::EnRelation(int32_t X, int32_t Y) const
-{
-    if (X == Y || X < 0 || Y < 0)
-        return false;
-    const size_t ligne = size_t(std::max(X, Y)), colonne = size_t(std::min(X, Y));
-    if (ligne >= FLiaisons.size())
-        return false;
-    const std::vector<uint64_t>& bits = FLiaisons[ligne];
-    return colonne / 64 < bits.size() && (bits[colonne / 64] >> (colonne % 64) & 1u) != 0;
-}
-
 void TGrapheNonOriente::DeclarerRelation(int32_t X, int32_t Y, bool AValeur)
 {
     if (X == Y || X < 0 || Y < 0)
@@ -43,6 +32,19 @@ void TGrapheNonOriente::DeclarerRelation(int32_t X, int32_t Y, bool AValeur)
         bits[colonne / 64] |= uint64_t(1) << (colonne % 64);
     else
         bits[colonne / 64] &= ~(uint64_t(1) << (colonne % 64));
+}
+
+void TGrapheNonOriente::DeclarerLigne(int32_t X, std::vector<uint64_t> ABits)
+{
+    if (X < 0)
+        return;
+    const size_t ligne = size_t(X);
+    ABits.resize((ligne + 63) / 64);
+    if (ligne % 64 != 0 && !ABits.empty())
+        ABits.back() &= (uint64_t(1) << (ligne % 64)) - 1; // never related to itself or above
+    if (FLiaisons.size() <= ligne)
+        FLiaisons.resize(ligne + 1);
+    FLiaisons[ligne] = std::move(ABits);
 }
 
 void TGrapheNonOriente::DeclarerClique(const std::vector<int32_t>& AIndices)
@@ -72,40 +74,124 @@ void TGrapheNonOriente::Clear()
     FNoeudsMasques.Vider();
 }
 
+namespace {
+
+// Sets of nodes as rows of bits, AMots words a row, in one block.
+class TLignesBits
+{
+public:
+    TLignesBits(size_t ALignes, size_t AMots) : FMots(AMots), FBits(ALignes * AMots, 0) {}
+    uint64_t* operator[](size_t ALigne) { return FBits.data() + ALigne * FMots; }
+    const uint64_t* operator[](size_t ALigne) const { return FBits.data() + ALigne * FMots; }
+    void Poser(size_t ALigne, size_t ABit) { (*this)[ALigne][ABit / 64] |= uint64_t(1) << (ABit % 64); }
+    bool SeCroisent(size_t A, const TLignesBits& AAutres, size_t B) const
+    {
+        for (size_t w = 0; w < FMots; ++w)
+            if ((*this)[A][w] & AAutres[B][w])
+                return true;
+        return false;
+    }
+    void Unir(size_t A, const uint64_t* ABits)
+    {
+        for (size_t w = 0; w < FMots; ++w)
+            (*this)[A][w] |= ABits[w];
+    }
+    void Copier(size_t ADestination, size_t ASource)
+    {
+        std::copy((*this)[ASource], (*this)[ASource] + FMots, (*this)[ADestination]);
+    }
+
+private:
+    size_t FMots;
+    std::vector<uint64_t> FBits;
+};
+
+} // namespace
+
 void TGrapheNonOriente::Partitionner(std::vector<int32_t>& AIndicesIsoles, TypePartitionIndices& AGroupesIndices,
                                      int32_t AIndiceMaxAntiRelation) const
 {
     const bool anti = AIndiceMaxAntiRelation >= 0;
     const int32_t max = anti ? AIndiceMaxAntiRelation : GetIndiceMax();
-    const auto lie = [&](int32_t a, int32_t b) { return EnRelation(a, b) != anti; };
-    const auto groupesLies = [&](const std::vector<int32_t>& g, const std::vector<int32_t>& h) {
-        for (int32_t a : g)
-            for (int32_t b : h)
-                if (lie(a, b))
-                    return true;
+    const size_t n = size_t(std::max(max + 1, 0));
+    const size_t mots = (n + 63) / 64;
+
+    // Who is linked to whom (related, or unrelated in anti-relation mode), both ways, read from
+    // the rows a word at a time: the layout partitions every slice on each rebuild.
+    TLignesBits lies(n, mots);
+    for (size_t a = 0; a < n; ++a) {
+        const std::vector<uint64_t>* ligne = a < FLiaisons.size() ? &FLiaisons[a] : nullptr;
+        for (size_t w = 0; w * 64 < a; ++w) {
+            uint64_t mot = ligne && w < ligne->size() ? (*ligne)[w] : 0;
+            if (anti) {
+                mot = ~mot;
+                const size_t reste = a - w * 64; // nodes of this word below a
+                if (reste < 64)
+                    mot &= (uint64_t(1) << reste) - 1;
+            }
+            lies[a][w] = mot;
+            while (mot) {
+                lies.Poser(w * 64 + size_t(__builtin_ctzll(mot)), a);
+                mot &= mot - 1;
+            }
+        }
+    }
+
+    // First pass: each node joins the first group holding a node linked to it.
+    TypePartitionIndices groupes;
+    std::vector<int32_t> groupeDe(n, -1);
+    for (size_t a = 0; a < n; ++a) {
+        int32_t premier = -1;
+        for (size_t w = 0; w * 64 < a; ++w) {
+            uint64_t mot = lies[a][w];
+            while (mot) {
+                const size_t m = w * 64 + size_t(__builtin_ctzll(mot));
+                mot &= mot - 1;
+                if (m < a && (premier < 0 || groupeDe[m] < premier))
+                    premier = groupeDe[m];
+            }
+        }
+        if (premier < 0) {
+            premier = int32_t(groupes.size());
+            groupes.emplace_back();
+        }
+        groupes[size_t(premier)].push_back(int32_t(a));
+        groupeDe[a] = premier;
+    }
+
+    // Merge linked groups until none is left: the members of k go to j, the last group takes
+    // the place of k, and the same place is tested again. A group linked to no node outside
+    // itself meets no other group and is passed over.
+    TLignesBits membres(groupes.size(), mots), voisins(groupes.size(), mots);
+    for (size_t g = 0; g < groupes.size(); ++g)
+        for (int32_t m : groupes[g]) {
+            membres.Poser(g, size_t(m));
+            voisins.Unir(g, lies[size_t(m)]);
+        }
+    const auto lieAuDehors = [&](size_t g) {
+        for (size_t w = 0; w < mots; ++w)
+            if (voisins[g][w] & ~membres[g][w])
+                return true;
         return false;
     };
-
-    TypePartitionIndices groupes;
-    for (int32_t a = 0; a <= max; ++a) {
-        auto it = std::find_if(groupes.begin(), groupes.end(), [&](const std::vector<int32_t>& g) {
-            return std::any_of(g.begin(), g.end(), [&](int32_t m) { return lie(m, a); });
-        });
-        if (it != groupes.end())
-            it->push_back(a);
-        else
-            groupes.push_back({a});
-    }
     bool fusion;
     do {
         fusion = false;
         for (size_t j = 0; j < groupes.size(); ++j) {
+            if (!lieAuDehors(j))
+                continue;
             size_t k = j + 1;
             while (k < groupes.size()) {
-                if (groupesLies(groupes[j], groupes[k])) {
+                if (voisins.SeCroisent(j, membres, k)) {
                     groupes[j].insert(groupes[j].end(), groupes[k].begin(), groupes[k].end());
-                    if (k != groupes.size() - 1)
-                        groupes[k] = std::move(groupes.back());
+                    membres.Unir(j, membres[k]);
+                    voisins.Unir(j, voisins[k]);
+                    const size_t dernier = groupes.size() - 1;
+                    if (k != dernier) {
+                        groupes[k] = std::move(groupes[dernier]);
+                        membres.Copier(k, dernier);
+                        voisins.Copier(k, dernier);
+                    }
                     groupes.pop_back();
                     fusion = true;
                 } else

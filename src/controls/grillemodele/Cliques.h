@@ -38,13 +38,25 @@ public:
 class TGrapheNonOriente : public TGrapheAbstrait
 {
 public:
-    bool EnRelation(int32_t X, int32_t Y) const override;
-    int32_t GetIndiceMax() const override { return static_cast<int32_t>(FLiaisons.size()) - 1; }
-    bool EstMasque(int32_t X) const override { return FNoeudsMasques.Contient(X); }
+    // Final and inline: the layout asks it for every pair of blocks of a slice.
+    bool EnRelation(int32_t X, int32_t Y) const final
+    {
+        if (X == Y || X < 0 || Y < 0)
+            return false;
+        const size_t ligne = size_t(X > Y ? X : Y), colonne = size_t(X > Y ? Y : X);
+        if (ligne >= FLiaisons.size())
+            return false;
+        const std::vector<uint64_t>& bits = FLiaisons[ligne];
+        return colonne / 64 < bits.size() && (bits[colonne / 64] >> (colonne % 64) & 1u) != 0;
+    }
+    int32_t GetIndiceMax() const final { return static_cast<int32_t>(FLiaisons.size()) - 1; }
+    bool EstMasque(int32_t X) const final { return FNoeudsMasques.Contient(X); }
     void MasquerNoeuds(const std::vector<int32_t>& AIndices) override;
     virtual void Clear();
 
     void DeclarerRelation(int32_t X, int32_t Y, bool AValeur);
+    // Every relation of node X with the nodes below it at once: bit m of ABits for node m < X.
+    void DeclarerLigne(int32_t X, std::vector<uint64_t> ABits);
     // Relates every pair of the nodes.
     void DeclarerClique(const std::vector<int32_t>& AIndices);
     // Connected components of the relation, or with AIndiceMaxAntiRelation >= 0 of its

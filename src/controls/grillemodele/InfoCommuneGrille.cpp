@@ -9,23 +9,6 @@
 
 namespace orv {
 
-namespace {
-
-// The key of the course set: the class of the information, then its course number.
-bool CleAvant(const TInfoCours* A, const TInfoCours* B)
-{
-    const std::type_index ta(typeid(*A)), tb(typeid(*B));
-    if (ta != tb)
-        return ta < tb;
-    return A->NumeroRef < B->NumeroRef;
-}
-
-bool MemeCle(const TInfoCours* A, const TInfoCours* B)
-{
-    return typeid(*A) == typeid(*B) && A->NumeroRef == B->NumeroRef;
-}
-
-} // namespace
 
 TInfoCommuneGrille::TInfoCommuneGrille(TFabriqueDiagnosticGrille AClasseDiagnostic)
     : FClasseDiagnostic(std::move(AClasseDiagnostic))
@@ -36,7 +19,7 @@ TInfoCommuneGrille::~TInfoCommuneGrille()
 {
     NotifierDestruction();
     DetruireMarqueursDiagnostic();
-    const std::vector<TInfoCours*> cours = std::move(FInfosCours);
+    const std::vector<TInfoCours*> cours = InfosCours();
     FInfosCours.clear();
     for (TInfoCours* c : cours)
         delete c;
@@ -112,38 +95,66 @@ void TInfoCommuneGrille::ImposerTranchesSuppDiagnostic(const TInfoCours*, std::v
 
 // ---- course set
 
+TInfoCommuneGrille::TypeCleInfoCours TInfoCommuneGrille::Cle(const TInfoCours* ACours)
+{
+    return {std::type_index(typeid(*ACours)), ACours->NumeroRef};
+}
+
+std::vector<TInfoCours*> TInfoCommuneGrille::InfosCours() const
+{
+    std::vector<TInfoCours*> r;
+    r.reserve(FInfosCours.size());
+    for (const auto& [cle, c] : FInfosCours)
+        r.push_back(c);
+    return r;
+}
+
+TInfoCommuneGrille::TypeEnsembleInfosCours::const_iterator TInfoCommuneGrille::PlaceDans(const TInfoCours* ACours) const
+{
+    // By its key first; a course whose number changed since the set was last ordered (a
+    // simulation being declared) is found by a walk.
+    const auto [debut, fin] = FInfosCours.equal_range(Cle(ACours));
+    for (auto it = debut; it != fin; ++it)
+        if (it->second == ACours)
+            return it;
+    return std::find_if(FInfosCours.begin(), FInfosCours.end(), [&](const auto& e) { return e.second == ACours; });
+}
+
 bool TInfoCommuneGrille::EstDansEnsemble(const TInfoCours* ACours) const
 {
-    return std::find(FInfosCours.begin(), FInfosCours.end(), ACours) != FInfosCours.end();
+    return PlaceDans(ACours) != FInfosCours.end();
 }
 
 void TInfoCommuneGrille::RetirerDeEnsemble(const TInfoCours* ACours)
 {
-    const auto it = std::find(FInfosCours.begin(), FInfosCours.end(), ACours);
+    const auto it = PlaceDans(ACours);
     if (it != FInfosCours.end())
         FInfosCours.erase(it);
 }
 
 void TInfoCommuneGrille::InsererDansEnsemble(TInfoCours* ACours)
 {
-    FInfosCours.insert(std::upper_bound(FInfosCours.begin(), FInfosCours.end(), ACours, CleAvant), ACours);
+    FInfosCours.emplace(Cle(ACours), ACours);
 }
 
 void TInfoCommuneGrille::TrierEnsemble()
 {
-    std::stable_sort(FInfosCours.begin(), FInfosCours.end(), CleAvant);
+    const std::vector<TInfoCours*> cours = InfosCours();
+    FInfosCours.clear();
+    for (TInfoCours* c : cours)
+        InsererDansEnsemble(c);
 }
 
 TInfoCours* TInfoCommuneGrille::ChercherInfoCours(const TInfoCours& ACle) const
 {
-    const auto it = std::lower_bound(FInfosCours.begin(), FInfosCours.end(), &ACle, CleAvant);
-    return it != FInfosCours.end() && MemeCle(*it, &ACle) ? *it : nullptr;
+    const auto it = FInfosCours.find(Cle(&ACle));
+    return it != FInfosCours.end() ? it->second : nullptr;
 }
 
 TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(std::unique_ptr<TInfoCours> AInfoCours)
 {
     TInfoCours* existant = ChercherInfoCours(*AInfoCours);
-    if (!existant && FCoursSimule && typeid(*FCoursSimule) == typeid(*AInfoCours)
+    if (!existant && FCoursSimule && Cle(FCoursSimule).first == Cle(AInfoCours.get()).first
         && FCoursSimule->OrigineSimule() == AInfoCours->NumeroRef)
         existant = FCoursSimule;
     if (!existant) {
@@ -248,7 +259,7 @@ std::unique_ptr<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
 TypeInfosBlocs TInfoCommuneGrille::DeselectionnerTousBlocs()
 {
     TypeInfosBlocs changes;
-    for (TInfoCours* c : FInfosCours)
+    for (const auto& [cle, c] : FInfosCours)
         for (TInfoBloc* b : c->Blocs())
             if (b->Marquer(TypeMarqueBloc::cBlocNormal))
                 changes.push_back(b);
@@ -267,7 +278,7 @@ void TInfoCommuneGrille::DeselectionnerBlocsNonDiagnostiques(const TInfoCours* A
         return;
     }
     const uint32_t numero = ACoursEnDiag ? ACoursEnDiag->NumeroRef : 0;
-    for (TInfoCours* c : FInfosCours) {
+    for (const auto& [cle, c] : FInfosCours) {
         if (c == ACoursEnDiag && ATranchesHorsDiag.empty())
             continue;
         for (TInfoBloc* b : c->Blocs())
@@ -279,7 +290,7 @@ void TInfoCommuneGrille::DeselectionnerBlocsNonDiagnostiques(const TInfoCours* A
 TypeInfosBlocs TInfoCommuneGrille::GetBlocsMarques(TypeMarquesBloc AMarques) const
 {
     TypeInfosBlocs r;
-    for (TInfoCours* c : FInfosCours)
+    for (const auto& [cle, c] : FInfosCours)
         for (TInfoBloc* b : c->Blocs())
             if (AMarques.EstVide() ? b->Marque() != TypeMarqueBloc::cBlocNormal : AMarques.Contient(b->Marque()))
                 r.push_back(b);
@@ -289,7 +300,7 @@ TypeInfosBlocs TInfoCommuneGrille::GetBlocsMarques(TypeMarquesBloc AMarques) con
 std::unique_ptr<TTranchesParCours> TInfoCommuneGrille::CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const
 {
     auto r = std::make_unique<TTranchesParCours>();
-    for (TInfoCours* c : FInfosCours)
+    for (const auto& [cle, c] : FInfosCours)
         for (TInfoBloc* b : c->Blocs())
             if (AMarques.Contient(b->Marque()))
                 r->Tranches[c->NumeroRef].push_back(b->Tranche);
@@ -318,12 +329,12 @@ bool AUnBlocMarque(const TInfoCours* ACours)
 
 int32_t TInfoCommuneGrille::NbInfoCoursMarques() const
 {
-    return static_cast<int32_t>(std::count_if(FInfosCours.begin(), FInfosCours.end(), AUnBlocMarque));
+    return static_cast<int32_t>(std::count_if(FInfosCours.begin(), FInfosCours.end(), [](const auto& e) { return AUnBlocMarque(e.second); }));
 }
 
 bool TInfoCommuneGrille::EstCoursMarque(uint32_t ANumeroCours) const
 {
-    for (const TInfoCours* c : FInfosCours)
+    for (const auto& [cle, c] : FInfosCours)
         if (c->NumeroRef == ANumeroCours && AUnBlocMarque(c))
             return true;
     return false;

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 #include <map>
+#include <typeindex>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -53,7 +55,7 @@ public:
     // follow it, frees it and clears the variable.
     void LibererInfoCours(TInfoCours*& AInfoCours);
     // The informations in the set's order (class, then ascending course number).
-    std::vector<TInfoCours*> InfosCours() const { return FInfosCours; }
+    std::vector<TInfoCours*> InfosCours() const;
     TInfoCours* ChercherInfoCours(const TInfoCours& ACle) const;
 
     TInfoCours* CoursManuel() const { return FCoursManuel; }
@@ -92,6 +94,11 @@ public:
     int32_t FRepriseSequence = 0;
 
 private:
+    // The class of the information, then its course number.
+    using TypeCleInfoCours = std::pair<std::type_index, uint32_t>;
+    using TypeEnsembleInfosCours = std::multimap<TypeCleInfoCours, TInfoCours*>;
+    static TypeCleInfoCours Cle(const TInfoCours* ACours);
+    TypeEnsembleInfosCours::const_iterator PlaceDans(const TInfoCours* ACours) const;
     bool EstDansEnsemble(const TInfoCours* ACours) const;
     void RetirerDeEnsemble(const TInfoCours* ACours);
     void InsererDansEnsemble(TInfoCours* ACours);
@@ -100,7 +107,7 @@ private:
     // the markers to go.
     void LibererTemporaire(TInfoCours* ACours);
 
-    std::vector<TInfoCours*> FInfosCours;
+    TypeEnsembleInfosCours FInfosCours;
     std::unique_ptr<TDiagnosticGrille> FDiagnostic;
     TFabriqueDiagnosticGrille FClasseDiagnostic;
     TInfoCours* FCoursManuel = nullptr;

@@ -6,6 +6,8 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <numeric>
 
@@ -336,8 +338,8 @@ TInfoCours* TInfoGrille::AjouterCours(std::unique_ptr<TInfoCours> AInfoCours, Ty
     TInfoCours* cours = FInfoCommune->EnregistrerInfoCours(std::move(AInfoCours));
     if (cours->OrigineSimule() != 0)
         return cours;
-    for (int32_t t : FTranchesTriees) {
-        if (!cours->Position.Tranches.Contient(t))
+    for (int32_t t : cours->Position.Tranches) {
+        if (!FTranchesTriees.Contient(t))
             continue;
         TypeRectGrille r;
         const TypePresenceBlocGrille p = ConcerneRect(cours->Position, t, r, true);
@@ -352,10 +354,16 @@ TInfoCours* TInfoGrille::AjouterCours(std::unique_ptr<TInfoCours> AInfoCours, Ty
 
 std::vector<TInfoCours*> TInfoGrille::CoursDesBlocs() const
 {
+    // The blocks of one course are declared one after the other: a course already met is
+    // usually the last one; a set catches the others without walking the list.
     std::vector<TInfoCours*> r;
+    QSet<const TInfoCours*> vus;
     for (const TInfoBloc* b : FBlocs)
-        if (std::find(r.begin(), r.end(), b->InfoCours) == r.end())
-            r.push_back(b->InfoCours);
+        if (r.empty() || r.back() != b->InfoCours)
+            if (!vus.contains(b->InfoCours)) {
+                vus.insert(b->InfoCours);
+                r.push_back(b->InfoCours);
+            }
     return r;
 }
 

@@ -2,11 +2,14 @@
 // informations the grids of one view share.
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
+#include "controls/grillemodele/ActionneurGrilleDiagnoPlus.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/testing/GrilleModeleEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace orv {
 namespace {
@@ -426,6 +429,74 @@ TEST(CoursPartages, MoteurDeDiagnosticFaitALaDemande)
 
     TInfoCommuneGrille sansMoteur;
     EXPECT_EQ(sansMoteur.GetDiagnostic(&g), nullptr);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(CoordonneesGrille, ParcoursDesCellulesEnOrdreDeLecture)
+{
+    GrilleSimple g({1}, {0}, 4, 0); // days 0 and 1, rows 0 to 3
+    const struct { int32_t DebutPlage, DebutHoraire, FinPlage, FinHoraire; std::vector<std::pair<int32_t, int32_t>> Attendu; } cas[] = {
+        {0, 2, 1, 1, {{0, 2}, {0, 3}, {1, 0}, {1, 1}}},
+        {1, 2, 7, 0, {{1, 2}, {1, 3}}}, // an end beyond the last day stops at the grid's last cell
+        {1, 2, 1, 1, {}},
+    };
+    for (const auto& c : cas) {
+        TypeParcoursCellules p;
+        p.InitialiserParcours(c.DebutPlage, c.DebutHoraire, g.Grille);
+        std::vector<std::pair<int32_t, int32_t>> vues;
+        while (p.CelluleSuivante(c.FinPlage, c.FinHoraire) && vues.size() < 20)
+            vues.emplace_back(p.Plage, p.Horaire);
+        EXPECT_EQ(vues, c.Attendu) << c.DebutPlage << "," << c.DebutHoraire;
+    }
+}
+
+TEST(CoordonneesGrille, RetaillabiliteDUnMarqueurSurLaGrille)
+{
+    test::TEtatDiagnosticEssai etat;
+    TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
+    commune.FNbHorairesMaster = 10;
+    TInfoGrilleEssai g(&commune);
+    g.Dimensionner({0}, {0, 1, 2}, {1}, 8, 1); // rows 1 to 8 shown
+    test::TInfoCoursEssai cours(5, PositionEssai(0, 1, 2, {1}, CouloirsDe({1})));
+    const TMarqueur m(cours.Position);
+    TMarqueur suivi(cours.Position);
+    suivi.InfoCours = &cours;
+
+    bool ca, cp, fa, fp;
+    g.DeterminerRetaillabiliteHoraires(&m, ca, cp, fa, fp); // no course: nothing
+    EXPECT_FALSE(ca || cp || fa || fp);
+    // Without a controller the grid refuses any resizing.
+    g.DeterminerRetaillabiliteHoraires(&suivi, ca, cp, fa, fp);
+    EXPECT_FALSE(ca);
+    EXPECT_TRUE(cp);
+    EXPECT_FALSE(fp);
+
+    InstallerActionneur<test::TActionneurGrilleEssai>(g, TypeModeSelection::cSelecBloc);
+    g.DeterminerRetaillabiliteHoraires(&suivi, ca, cp, fa, fp);
+    EXPECT_FALSE(ca); // already on the first row shown
+    EXPECT_TRUE(fp);
+    etat.AccepteRetaillage = false; // the engine refuses the current place: resizing is not its business
+    g.DeterminerRetaillabiliteHoraires(&suivi, ca, cp, fa, fp);
+    EXPECT_TRUE(fp);
+
+    bool pg, mg, md, pd;
+    g.DeterminerRetaillabiliteCouloirs(&suivi, pg, mg, md, pd);
+    EXPECT_TRUE(pg);
+    EXPECT_FALSE(mg);
+    EXPECT_FALSE(md);
+    EXPECT_TRUE(pd);
+
+    EXPECT_FALSE(g.TrancheConcerneeDiagnostic(1)); // no moving marker
+    EXPECT_TRUE(g.AutoriserCreationManuelle(PositionEssai(0, 1, 2, {1})));
+    EXPECT_FALSE(g.AutoriserCreationManuelle(PositionEssai(0, 1, 2, {1, 2})));
+    EXPECT_TRUE(g.ValiderPosition(PositionEssai(0, 8, 2, {1}), nullptr));
+    EXPECT_FALSE(g.ValiderPosition(PositionEssai(0, 9, 2, {1}), nullptr));
+    EXPECT_FALSE(g.ValiderPosition(PositionEssai(0, -1, 2, {1}), nullptr));
 }
 
 } // namespace

@@ -6,17 +6,30 @@
 
 #include "values/conteneurs/EnsembleInteger.h"
 
+#include <QHash>
+
 namespace orv {
 
 namespace {
 
-// Two blocks of one slice can be drawn side by side.
-bool Compatibles(const TInfoBloc* A, const TInfoBloc* B)
+// Where a block's course stands, read once per arrangement: every pair of a slice is compared.
+struct TEmpriseBloc
 {
-    const TypePosition& a = A->InfoCours->Position;
-    const TypePosition& b = B->InfoCours->Position;
-    return a.Plage != b.Plage || HoraireFin(a) < b.HoraireDebut || HoraireFin(b) < a.HoraireDebut
-           || (a.Couloirs & b.Couloirs) == 0;
+    TypePlage Plage;
+    TypeHoraire Debut, Fin;
+    TypeCouloirs Couloirs;
+};
+
+TEmpriseBloc Emprise(const TInfoBloc* ABloc)
+{
+    const TypePosition& p = ABloc->InfoCours->Position;
+    return {p.Plage, p.HoraireDebut, HoraireFin(p), p.Couloirs};
+}
+
+// Two blocks of one slice can be drawn side by side.
+bool Compatibles(const TEmpriseBloc& a, const TEmpriseBloc& b)
+{
+    return a.Plage != b.Plage || a.Fin < b.Debut || b.Fin < a.Debut || (a.Couloirs & b.Couloirs) == 0;
 }
 
 } // namespace
@@ -37,11 +50,35 @@ void TRangeurBlocsParCliques::Ranger(const TInfoGrille& AInfoGrille)
         parTranche[size_t(tranches.IndiceDe(FBlocs[r]->Tranche))].push_back(int32_t(r));
 
     for (const std::vector<int32_t>& liste : parTranche) {
+        std::vector<TEmpriseBloc> emprises;
+        emprises.reserve(liste.size());
+        for (int32_t r : liste)
+            emprises.push_back(Emprise(FBlocs[size_t(r)]));
+        // Blocks of different days are always compatible: each row starts from the nodes of the
+        // other days (a mask per day, nodes numbered in list order), and only the blocks of the
+        // same day are compared.
+        const size_t mots = (liste.size() + 63) / 64;
+        QHash<TypePlage, std::vector<uint64_t>> parJour;
+        QHash<TypePlage, std::vector<int32_t>> noeudsDuJour;
+        for (size_t a = 0; a < liste.size(); ++a) {
+            std::vector<uint64_t>& masque = parJour[emprises[a].Plage];
+            masque.resize(mots, 0);
+            masque[a / 64] |= uint64_t(1) << (a % 64);
+        }
         TGrapheNonOriente graphe;
-        for (size_t a = 0; a < liste.size(); ++a)
-            for (size_t i = 0; i < a; ++i)
-                if (Compatibles(FBlocs[size_t(liste[a])], FBlocs[size_t(liste[i])]))
-                    graphe.DeclarerRelation(int32_t(a), int32_t(i), true);
+        for (size_t a = 0; a < liste.size(); ++a) {
+            std::vector<uint64_t> ligne((a + 63) / 64, 0);
+            const std::vector<uint64_t>& memeJour = parJour[emprises[a].Plage];
+            for (size_t w = 0; w < ligne.size(); ++w)
+                ligne[w] = ~memeJour[w];
+            std::vector<int32_t>& precedents = noeudsDuJour[emprises[a].Plage];
+            for (int32_t i : precedents)
+                if (Compatibles(emprises[a], emprises[size_t(i)]))
+                    ligne[size_t(i) / 64] |= uint64_t(1) << (size_t(i) % 64);
+            precedents.push_back(int32_t(a));
+            if (a > 0)
+                graphe.DeclarerLigne(int32_t(a), std::move(ligne));
+        }
         std::vector<int32_t> isoles;
         TypePartitionIndices groupes;
         graphe.Partitionner(isoles, groupes, int32_t(liste.size()) - 1);

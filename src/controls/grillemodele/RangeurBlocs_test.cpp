@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -55,6 +57,75 @@ TEST(GrapheCliques, ComposantesDeLaRelationEtDeSonComplement)
     g.Partitionner(isoles, groupes, 2);
     EXPECT_TRUE(isoles.empty());
     EXPECT_EQ(groupes, (TypePartitionIndices{{0, 1, 2}}));
+}
+
+// The partition as the rule states it, pair by pair: the reference for the one read by words.
+void PartitionDeReference(const TGrapheNonOriente& AGraphe, int32_t AMax, bool AAnti, std::vector<int32_t>& AIsoles,
+                          TypePartitionIndices& AGroupes)
+{
+    const auto lie = [&](int32_t a, int32_t b) { return AGraphe.EnRelation(a, b) != AAnti; };
+    TypePartitionIndices g;
+    for (int32_t a = 0; a <= AMax; ++a) {
+        size_t j = 0;
+        while (j < g.size() && std::none_of(g[j].begin(), g[j].end(), [&](int32_t m) { return lie(m, a); }))
+            ++j;
+        if (j == g.size())
+            g.emplace_back();
+        g[j].push_back(a);
+    }
+    bool fusion;
+    do {
+        fusion = false;
+        for (size_t j = 0; j < g.size(); ++j)
+            for (size_t k = j + 1; k < g.size();) {
+                bool l = false;
+                for (int32_t x : g[j])
+                    for (int32_t y : g[k])
+                        l = l || lie(x, y);
+                if (!l) {
+                    ++k;
+                    continue;
+                }
+                g[j].insert(g[j].end(), g[k].begin(), g[k].end());
+                g[k] = g.back();
+                g.pop_back();
+                fusion = true;
+            }
+    } while (fusion);
+    AIsoles.clear();
+    AGroupes.clear();
+    for (const auto& x : g)
+        (x.size() == 1 ? AIsoles.push_back(x[0]) : AGroupes.push_back(x));
+}
+
+TEST(GrapheCliques, PartitionConformeALaRegleSurDesGraphesVaries)
+{
+    uint32_t alea = 12345;
+    const auto suivant = [&] { return alea = alea * 1103515245u + 12345u, (alea >> 16) & 0x7FFF; };
+    for (int32_t essai = 0; essai < 60; ++essai) {
+        const int32_t n = 2 + essai * 3; // up to 179 nodes: several words a row
+        const uint32_t densite = 1 + uint32_t(essai % 6) * 6; // percent of related pairs
+        TGrapheNonOriente g;
+        for (int32_t a = 0; a < n; ++a)
+            for (int32_t b = 0; b < a; ++b)
+                if (suivant() % 100 < densite)
+                    g.DeclarerRelation(a, b, true);
+        if (essai % 7 == 3)
+            g.MasquerNoeuds({0, n / 2});
+        for (bool anti : {false, true}) {
+            if (anti)
+                for (int32_t a = 0; a < n; ++a) // the complement of a sparse graph is dense: make it sparse
+                    for (int32_t b = 0; b < a; ++b)
+                        g.DeclarerRelation(a, b, !g.EnRelation(a, b));
+            const int32_t max = anti ? n - 1 : g.GetIndiceMax();
+            std::vector<int32_t> isoles, isolesRef;
+            TypePartitionIndices groupes, groupesRef;
+            g.Partitionner(isoles, groupes, anti ? max : -1);
+            PartitionDeReference(g, max, anti, isolesRef, groupesRef);
+            EXPECT_EQ(isoles, isolesRef) << essai << (anti ? " anti" : "");
+            EXPECT_EQ(groupes, groupesRef) << essai << (anti ? " anti" : "");
+        }
+    }
 }
 
 TEST(GrapheCliques, CliquesGloutonnesDUnSousGraphe)
@@ -141,6 +212,11 @@ TEST(RangementParCliques, GroupesEtOnglets)
          {{1, PositionEssai(0, 0, 4, {1}, CouloirsDe({0}))}, {2, PositionEssai(0, 0, 4, {1}, CouloirsDe({1}))}},
          {1, 2},
          {}},
+        {"deux jours entrelaces",
+         {{1, PositionEssai(0, 0, 4, {1})}, {2, PositionEssai(1, 0, 4, {1})}, {3, PositionEssai(0, 2, 4, {1})},
+          {4, PositionEssai(1, 2, 4, {1})}, {5, PositionEssai(1, 8, 1, {1})}},
+         {5},
+         {{{1}, {3}}, {{2}, {4}}}},
         {"autres tranches et autres jours",
          {{1, PositionEssai(0, 0, 4, {1})}, {2, PositionEssai(0, 0, 4, {2})}, {3, PositionEssai(1, 0, 4, {1})}},
          {1, 3, 2},
