@@ -18,8 +18,12 @@ TInfoGrille::TInfoGrille(TInfoCommuneGrille* AInfoCommune) : FInfoCommune(AInfoC
 TInfoGrille::~TInfoGrille()
 {
     FActionneur.reset();
-    if (FInfoCommune)
-        FInfoCommune->NotifierDestruction();
+    if (!FInfoCommune)
+        return;
+    // An engine made for this grid holds it as its context: it goes with the grid.
+    if (EstOrigineDiagnostic())
+        FInfoCommune->GetDiagnostic(nullptr);
+    FInfoCommune->NotifierDestruction();
 }
 
 // ---- overridable

@@ -7,7 +7,8 @@
 // AjouterCours; RecalculerBlocs redeclares them after the data changed, keeping the marks.
 //
 // The grid owns its controller (SetActionneur). Its view creates and frees it; it is never freed
-// by reference counting although it answers IContexteGrille.
+// by reference counting although it answers IContexteGrille. A diagnosis engine made for the grid
+// (which holds it as its context) is freed with it.
 
 #include "controls/grillemodele/AbonneDiagnostic.h"
 #include "controls/grillemodele/CelluleGrille.h"

@@ -429,6 +429,13 @@ TEST(CoursPartages, MoteurDeDiagnosticFaitALaDemande)
 
     TInfoCommuneGrille sansMoteur;
     EXPECT_EQ(sansMoteur.GetDiagnostic(&g), nullptr);
+
+    // A grid that goes takes the engine made for it along.
+    {
+        TInfoGrilleEssai passagere(&commune);
+        ASSERT_NE(commune.GetDiagnostic(&passagere), nullptr);
+    }
+    EXPECT_EQ(commune.Diagnostic(), nullptr);
 }
 
 } // namespace
