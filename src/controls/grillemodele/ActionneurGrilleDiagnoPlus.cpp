@@ -10,7 +10,10 @@ namespace orv {
 
 TActionneurGrilleDiagnoPlus::~TActionneurGrilleDiagnoPlus()
 {
-    TActionneurGrilleDiagno::QuitterModeDiagnostic();
+    // A hand-drawn course calls this controller back when it goes: free it while the controller
+    // is whole (the base's destructor would do so too late).
+    if (InfoCommune()->MarqueurDeplacement() || InfoCommune()->CoursManuel())
+        TActionneurGrilleDiagno::QuitterModeDiagnostic();
 }
 
 TypeModeSelectionZone TActionneurGrilleDiagnoPlus::DemandeSelectionZone(TypeEtatShift AShift,

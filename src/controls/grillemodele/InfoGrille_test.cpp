@@ -58,6 +58,8 @@ TEST(CoordonneesGrille, IntervalleDeCouloirsDansLOrdreAffiche)
     };
     for (const auto& c : cas)
         EXPECT_EQ(g.Grille.IntervalleCouloirs(c.A, c.B), c.Attendu) << int(c.A) << "-" << int(c.B);
+    // An end lane the grid does not show: from the lane met to the last lane shown.
+    EXPECT_EQ(g.Grille.IntervalleCouloirs(40, 0), CouloirsDe({0, 1}));
     EXPECT_EQ(g.Grille.CouloirMasterEnGrille(0), 1);
     EXPECT_EQ(g.Grille.CouloirMasterEnGrille(2), -1);
 }

@@ -27,7 +27,11 @@ using TypeHoraires = std::vector<TypeHoraire>;
 // Lane 31 stands for "no particular lane".
 inline constexpr TypeCouloir CouloirIndifferent = 31;
 
-constexpr TypeCouloirs Couloir(int32_t ACouloir) { return TypeCouloirs(1) << ACouloir; }
+// The set of one lane; none for a number outside 0 to 31.
+constexpr TypeCouloirs Couloir(int32_t ACouloir)
+{
+    return ACouloir >= 0 && ACouloir <= 31 ? TypeCouloirs(1) << ACouloir : 0;
+}
 constexpr bool ContientCouloir(TypeCouloirs ACouloirs, int32_t ACouloir)
 {
     return ACouloir >= 0 && ACouloir <= 31 && (ACouloirs & Couloir(ACouloir)) != 0;

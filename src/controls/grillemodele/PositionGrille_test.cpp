@@ -55,6 +55,15 @@ TEST(RecordsGrille, RetaillabiliteDesHoraires)
     EXPECT_TRUE(fp);
 }
 
+TEST(RecordsGrille, EnsemblesDeCouloirs)
+{
+    EXPECT_EQ(CouloirsDe({0, 3, 31}), 0x80000009u);
+    EXPECT_EQ(Couloir(32), 0u);
+    EXPECT_EQ(Couloir(-1), 0u);
+    EXPECT_TRUE(ContientCouloir(Couloir(31), 31));
+    EXPECT_FALSE(ContientCouloir(~0u, 40));
+}
+
 TEST(RecordsGrille, EtendrePosition)
 {
     TypePosition p = PositionEssai(1, 2, 2, {1}, CouloirsDe({0}));
