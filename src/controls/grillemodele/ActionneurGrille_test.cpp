@@ -227,6 +227,10 @@ TEST(ActionneurDiagnostic, EntreeEtSortieDuDiagnostic)
     EXPECT_EQ(g.Abonne->Journal.last(), QStringLiteral("diag 1"));
     EXPECT_EQ(g.Actionneur->RediagnostiquerMarqueur(TypeRediagnostic::cRediagnosticForce, -1), TMaj::cMajGabaritsEtFond);
 
+    // No toggling while a course is being moved.
+    EXPECT_EQ(g.Actionneur->ToggleSelection({g.Bloc(20, 1)}, false), TMaj::cMajAucune);
+    EXPECT_EQ(g.Bloc(20, 1)->Marque(), TypeMarqueBloc::cBlocNormal);
+
     // Deselecting everything leaves diagnosis.
     EXPECT_EQ(g.Actionneur->_Deselectionner(), TMaj::cMajComplete);
     EXPECT_EQ(g.Commune.MarqueurDeplacement(), nullptr);

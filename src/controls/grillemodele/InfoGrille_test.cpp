@@ -415,6 +415,28 @@ TEST(CoursPartages, SauvegardeEtSelectionPartielle)
     EXPECT_EQ(commune.NbInfoCoursMarques(), 0);
 }
 
+TEST(CoursPartages, LesAutresCoursSortentDuDiagnostic)
+{
+    TInfoCommuneGrille commune;
+    TInfoCours* diag = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(10, PositionEssai(0, 0, 1, {1, 2})));
+    TInfoCours* autre = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(20, PositionEssai(0, 3, 1, {1})));
+    for (TInfoBloc* b : {diag->InstancierInfoBloc(1), diag->InstancierInfoBloc(2), autre->InstancierInfoBloc(1)})
+        b->Marquer(TypeMarqueBloc::cBlocSelectionne);
+
+    commune.DeselectionnerBlocsNonDiagnostiques(diag, {2});
+    EXPECT_EQ(diag->InstancierInfoBloc(1)->Marque(), TypeMarqueBloc::cBlocSelectionne);
+    EXPECT_EQ(diag->InstancierInfoBloc(2)->Marque(), TypeMarqueBloc::cBlocNormal);
+    EXPECT_EQ(autre->InstancierInfoBloc(1)->Marque(), TypeMarqueBloc::cBlocNormal);
+
+    // A hand-drawn course only loses the slices left out; the other courses keep their marks.
+    autre->InstancierInfoBloc(1)->Marquer(TypeMarqueBloc::cBlocSelectionne);
+    test::TInfoCoursEssai manuel(9000, PositionEssai(0, 0, 1, {1, 2, 4}));
+    manuel.DeclarerManuel([](uint32_t) {});
+    commune.DeselectionnerBlocsNonDiagnostiques(&manuel, {2});
+    EXPECT_EQ(manuel.Position.Tranches.CopierVersTableau(), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(autre->InstancierInfoBloc(1)->Marque(), TypeMarqueBloc::cBlocSelectionne);
+}
+
 TEST(CoursPartages, MoteurDeDiagnosticFaitALaDemande)
 {
     test::TEtatDiagnosticEssai etat;
