@@ -1,5 +1,5 @@
 #pragma once
-// TInfoBloc: the piece of a course drawn in one slice of a grid, with its mark. A block belongs to
+// TInfoBloc: a course as drawn in one slice of a grid, with its mark. A block belongs to
 // its course (TInfoCours), which frees it; grids, the layout and notifications only point at it.
 
 #include "controls/grillemodele/MarquesBloc.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The mark of a block (how a course's piece in one slice is highlighted), the identity of a block
+// The mark of a block (how a course drawn in one slice is highlighted), the identity of a block
 // independent of the objects, and the small enumerations the grid records share.
 
 #include <QHash>
