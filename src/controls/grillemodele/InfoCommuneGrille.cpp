@@ -4,6 +4,7 @@
 #include "controls/grillemodele/Marqueur.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <typeindex>
 #include <typeinfo>
 
@@ -170,6 +171,10 @@ TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(std::unique_ptr<TInfoCours>
     existant->MettreAJourDonnee(*AInfoCours);
     if (FCoursNonPlace == AInfoCours.get())
         FCoursNonPlace = nullptr;
+    // A marker that followed the information freed follows the one kept (the same course).
+    for (TMarqueur* m : {MarqueurDeplacement(), MarqueurMeilleurePlace()})
+        if (m && m->InfoCours == AInfoCours.get())
+            m->InfoCours = existant;
     AInfoCours.reset();
     existant->AddRef();
     return existant;

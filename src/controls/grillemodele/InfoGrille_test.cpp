@@ -415,6 +415,22 @@ TEST(CoursPartages, SauvegardeEtSelectionPartielle)
     EXPECT_EQ(commune.NbInfoCoursMarques(), 0);
 }
 
+TEST(CoursPartages, LeCoursNonPlaceDeclareParUneGrilleRejointLeCoursConnu)
+{
+    TInfoCommuneGrille commune;
+    TInfoCours* connu = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(77, TypePosition()));
+    auto nonPlace = std::make_unique<test::TInfoCoursEssai>(77, PositionEssai(2, 1, 2, {3}));
+    commune.SetCoursNonPlace(nonPlace.get());
+    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(PositionEssai(2, 1, 2, {3})));
+    commune.MarqueurDeplacement()->InfoCours = nonPlace.get();
+
+    EXPECT_EQ(commune.EnregistrerInfoCours(std::move(nonPlace)), connu);
+    EXPECT_EQ(commune.CoursNonPlace(), nullptr);
+    EXPECT_EQ(commune.MarqueurDeplacement()->InfoCours, connu);
+    EXPECT_EQ(connu->Position.Plage, 2);
+    EXPECT_EQ(connu->RefCount(), 2);
+}
+
 TEST(CoursPartages, LesAutresCoursSortentDuDiagnostic)
 {
     TInfoCommuneGrille commune;
