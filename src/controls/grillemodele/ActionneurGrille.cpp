@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace orv {
 
 TActionneurGrille::TActionneurGrille(TInfoGrille* AInfoGrille) : FInfoGrille(AInfoGrille) {}
@@ -24,8 +26,11 @@ TypeMajGrille TActionneurGrille::SelectionZone(bool, const TypeCelluleMaster&, c
 
 void TActionneurGrille::PosterMessage(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) const
 {
-    if (QObject* cible = FCibleMessage.data())
-        QCoreApplication::postEvent(cible, new TEvenementMessageGrille(AMsg, AWParam, ALParam));
+    if (QObject* cible = FCibleMessage.data()) {
+        // The event loop takes the event over.
+        auto evenement = std::make_unique<TEvenementMessageGrille>(AMsg, AWParam, ALParam);
+        QCoreApplication::postEvent(cible, evenement.release());
+    }
 }
 
 } // namespace orv

@@ -20,10 +20,7 @@ TInfoCommuneGrille::~TInfoCommuneGrille()
 {
     NotifierDestruction();
     DetruireMarqueursDiagnostic();
-    const std::vector<TInfoCours*> cours = InfosCours();
     FInfosCours.clear();
-    for (TInfoCours* c : cours)
-        delete c;
 }
 
 bool TInfoCommuneGrille::EstMemeCours(uint32_t ANumero1, uint32_t ANumero2) const
@@ -106,7 +103,7 @@ std::vector<TInfoCours*> TInfoCommuneGrille::InfosCours() const
     std::vector<TInfoCours*> r;
     r.reserve(FInfosCours.size());
     for (const auto& [cle, c] : FInfosCours)
-        r.push_back(c);
+        r.push_back(c.get());
     return r;
 }
 
@@ -116,9 +113,9 @@ TInfoCommuneGrille::TypeEnsembleInfosCours::const_iterator TInfoCommuneGrille::P
     // simulation being declared) is found by a walk.
     const auto [debut, fin] = FInfosCours.equal_range(Cle(ACours));
     for (auto it = debut; it != fin; ++it)
-        if (it->second == ACours)
+        if (it->second.get() == ACours)
             return it;
-    return std::find_if(FInfosCours.begin(), FInfosCours.end(), [&](const auto& e) { return e.second == ACours; });
+    return std::find_if(FInfosCours.begin(), FInfosCours.end(), [&](const auto& e) { return e.second.get() == ACours; });
 }
 
 bool TInfoCommuneGrille::EstDansEnsemble(const TInfoCours* ACours) const
@@ -126,44 +123,68 @@ bool TInfoCommuneGrille::EstDansEnsemble(const TInfoCours* ACours) const
     return PlaceDans(ACours) != FInfosCours.end();
 }
 
-void TInfoCommuneGrille::RetirerDeEnsemble(const TInfoCours* ACours)
+std::vector<std::unique_ptr<TInfoCours>>::iterator TInfoCommuneGrille::PlaceTemporaire(const TInfoCours* ACours)
 {
-    const auto it = PlaceDans(ACours);
-    if (it != FInfosCours.end())
-        FInfosCours.erase(it);
+    return std::find_if(FCoursPossedes.begin(), FCoursPossedes.end(), [&](const auto& c) { return c.get() == ACours; });
 }
 
-void TInfoCommuneGrille::InsererDansEnsemble(TInfoCours* ACours)
+std::unique_ptr<TInfoCours> TInfoCommuneGrille::Extraire(const TInfoCours* ACours)
 {
-    FInfosCours.emplace(Cle(ACours), ACours);
+    if (const auto it = PlaceDans(ACours); it != FInfosCours.end())
+        return std::move(FInfosCours.extract(it).mapped());
+    if (const auto it = PlaceTemporaire(ACours); it != FCoursPossedes.end()) {
+        std::unique_ptr<TInfoCours> r = std::move(*it);
+        FCoursPossedes.erase(it);
+        return r;
+    }
+    return nullptr;
+}
+
+void TInfoCommuneGrille::Posseder(TInfoCours* ACours)
+{
+    if (ACours && !EstDansEnsemble(ACours) && PlaceTemporaire(ACours) == FCoursPossedes.end())
+        FCoursPossedes.emplace_back(ACours);
+}
+
+void TInfoCommuneGrille::InsererDansEnsemble(std::unique_ptr<TInfoCours> ACours)
+{
+    const TypeCleInfoCours cle = Cle(ACours.get());
+    FInfosCours.emplace(cle, std::move(ACours));
 }
 
 void TInfoCommuneGrille::TrierEnsemble()
 {
-    const std::vector<TInfoCours*> cours = InfosCours();
+    TypeEnsembleInfosCours ancien = std::move(FInfosCours);
     FInfosCours.clear();
-    for (TInfoCours* c : cours)
-        InsererDansEnsemble(c);
+    for (auto& [cle, c] : ancien)
+        InsererDansEnsemble(std::move(c));
 }
 
 TInfoCours* TInfoCommuneGrille::ChercherInfoCours(const TInfoCours& ACle) const
 {
     const auto it = FInfosCours.find(Cle(&ACle));
-    return it != FInfosCours.end() ? it->second : nullptr;
+    return it != FInfosCours.end() ? it->second.get() : nullptr;
 }
 
 TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(std::unique_ptr<TInfoCours> AInfoCours)
 {
+    // The caller hands the information over: one the common information kept as a temporary
+    // course is now the caller's.
+    if (const auto it = PlaceTemporaire(AInfoCours.get()); it != FCoursPossedes.end()) {
+        (void)it->release();
+        FCoursPossedes.erase(it);
+    }
     TInfoCours* existant = ChercherInfoCours(*AInfoCours);
     if (!existant && FCoursSimule && Cle(FCoursSimule).first == Cle(AInfoCours.get()).first
         && FCoursSimule->OrigineSimule() == AInfoCours->NumeroRef)
         existant = FCoursSimule;
     if (!existant) {
-        InsererDansEnsemble(AInfoCours.get());
-        return AInfoCours.release();
+        TInfoCours* r = AInfoCours.get();
+        InsererDansEnsemble(std::move(AInfoCours));
+        return r;
     }
     if (existant == AInfoCours.get()) {
-        AInfoCours.release();
+        (void)AInfoCours.release(); // already in the set
         existant->AddRef();
         return existant;
     }
@@ -171,6 +192,8 @@ TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(std::unique_ptr<TInfoCours>
     existant->MettreAJourDonnee(*AInfoCours);
     if (FCoursNonPlace == AInfoCours.get())
         FCoursNonPlace = nullptr;
+    if (FCoursManuel == AInfoCours.get())
+        FCoursManuel = nullptr;
     // A marker that followed the information freed follows the one kept (the same course).
     for (TMarqueur* m : {MarqueurDeplacement(), MarqueurMeilleurePlace()})
         if (m && m->InfoCours == AInfoCours.get())
@@ -186,7 +209,7 @@ void TInfoCommuneGrille::LibererInfoCours(TInfoCours*& AInfoCours)
     AInfoCours = nullptr;
     if (!cours)
         return;
-    RetirerDeEnsemble(cours);
+    std::unique_ptr<TInfoCours> possede = Extraire(cours);
     if (MarqueurDeplacement() && MarqueurDeplacement()->InfoCours == cours)
         SetMarqueurDeplacement(nullptr);
     if (MarqueurMeilleurePlace() && MarqueurMeilleurePlace()->InfoCours == cours)
@@ -197,7 +220,7 @@ void TInfoCommuneGrille::LibererInfoCours(TInfoCours*& AInfoCours)
         FCoursManuel = nullptr;
     if (FCoursNonPlace == cours)
         FCoursNonPlace = nullptr;
-    delete cours;
+    possede.reset();
 }
 
 void TInfoCommuneGrille::LibererTemporaire(TInfoCours* ACours)
@@ -206,14 +229,13 @@ void TInfoCommuneGrille::LibererTemporaire(TInfoCours* ACours)
         return;
     const bool suivi = (MarqueurDeplacement() && MarqueurDeplacement()->InfoCours == ACours)
                        || (MarqueurMeilleurePlace() && MarqueurMeilleurePlace()->InfoCours == ACours);
-    if (suivi)
-        FCoursOublies.emplace_back(ACours);
-    else
+    if (!suivi)
         LibererInfoCours(ACours);
 }
 
 void TInfoCommuneGrille::SetCoursManuel(TInfoCours* ACours)
 {
+    Posseder(ACours);
     TInfoCours* precedent = FCoursManuel;
     FCoursManuel = ACours;
     if (precedent != ACours)
@@ -226,15 +248,19 @@ void TInfoCommuneGrille::SetCoursSimule(TInfoCours* ACours)
 {
     if (TInfoCours* simule = FCoursSimule) {
         FCoursSimule = nullptr;
-        RetirerDeEnsemble(simule);
+        std::unique_ptr<TInfoCours> possede = Extraire(simule);
         simule->DeclarerNonSimule();
         if (TInfoCours* existant = ChercherInfoCours(*simule)) {
             existant->CapturerBlocs(*simule);
+            // Freed as any course let go: the markers that followed it go as well.
+            if (possede)
+                FCoursPossedes.push_back(std::move(possede));
             if (simule != ACours)
                 LibererInfoCours(simule);
-        } else
-            InsererDansEnsemble(simule);
+        } else if (possede)
+            InsererDansEnsemble(std::move(possede));
     }
+    Posseder(ACours);
     FCoursSimule = ACours;
     TrierEnsemble();
     if (ACours)
@@ -245,6 +271,7 @@ void TInfoCommuneGrille::SetCoursNonPlace(TInfoCours* ACours)
 {
     if (ACours == FCoursNonPlace)
         return;
+    Posseder(ACours);
     TInfoCours* precedent = FCoursNonPlace;
     FCoursNonPlace = ACours;
     LibererTemporaire(precedent);
@@ -254,9 +281,14 @@ std::unique_ptr<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
 {
     TInfoCours* cours = FCoursNonPlace;
     FCoursNonPlace = nullptr;
-    if (!cours || EstDansEnsemble(cours) || cours == FCoursManuel || cours == FCoursSimule)
+    if (!cours || cours == FCoursManuel || cours == FCoursSimule)
         return nullptr;
-    return std::unique_ptr<TInfoCours>(cours);
+    const auto it = PlaceTemporaire(cours);
+    if (it == FCoursPossedes.end())
+        return nullptr;
+    std::unique_ptr<TInfoCours> r = std::move(*it);
+    FCoursPossedes.erase(it);
+    return r;
 }
 
 // ---- marks
@@ -264,7 +296,7 @@ std::unique_ptr<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
 TypeInfosBlocs TInfoCommuneGrille::DeselectionnerTousBlocs()
 {
     TypeInfosBlocs changes;
-    for (const auto& [cle, c] : FInfosCours)
+    for (TInfoCours* c : InfosCours())
         for (TInfoBloc* b : c->Blocs())
             if (b->Marquer(TypeMarqueBloc::cBlocNormal))
                 changes.push_back(b);
@@ -283,7 +315,7 @@ void TInfoCommuneGrille::DeselectionnerBlocsNonDiagnostiques(const TInfoCours* A
         return;
     }
     const uint32_t numero = ACoursEnDiag ? ACoursEnDiag->NumeroRef : 0;
-    for (const auto& [cle, c] : FInfosCours) {
+    for (TInfoCours* c : InfosCours()) {
         if (c == ACoursEnDiag && ATranchesHorsDiag.empty())
             continue;
         for (TInfoBloc* b : c->Blocs())
@@ -295,7 +327,7 @@ void TInfoCommuneGrille::DeselectionnerBlocsNonDiagnostiques(const TInfoCours* A
 TypeInfosBlocs TInfoCommuneGrille::GetBlocsMarques(TypeMarquesBloc AMarques) const
 {
     TypeInfosBlocs r;
-    for (const auto& [cle, c] : FInfosCours)
+    for (TInfoCours* c : InfosCours())
         for (TInfoBloc* b : c->Blocs())
             if (AMarques.EstVide() ? b->Marque() != TypeMarqueBloc::cBlocNormal : AMarques.Contient(b->Marque()))
                 r.push_back(b);
@@ -305,7 +337,7 @@ TypeInfosBlocs TInfoCommuneGrille::GetBlocsMarques(TypeMarquesBloc AMarques) con
 std::unique_ptr<TTranchesParCours> TInfoCommuneGrille::CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const
 {
     auto r = std::make_unique<TTranchesParCours>();
-    for (const auto& [cle, c] : FInfosCours)
+    for (TInfoCours* c : InfosCours())
         for (TInfoBloc* b : c->Blocs())
             if (AMarques.Contient(b->Marque()))
                 r->Tranches[c->NumeroRef].push_back(b->Tranche);
@@ -334,12 +366,12 @@ bool AUnBlocMarque(const TInfoCours* ACours)
 
 int32_t TInfoCommuneGrille::NbInfoCoursMarques() const
 {
-    return static_cast<int32_t>(std::count_if(FInfosCours.begin(), FInfosCours.end(), [](const auto& e) { return AUnBlocMarque(e.second); }));
+    return static_cast<int32_t>(std::count_if(FInfosCours.begin(), FInfosCours.end(), [](const auto& e) { return AUnBlocMarque(e.second.get()); }));
 }
 
 bool TInfoCommuneGrille::EstCoursMarque(uint32_t ANumeroCours) const
 {
-    for (const auto& [cle, c] : FInfosCours)
+    for (TInfoCours* c : InfosCours())
         if (c->NumeroRef == ANumeroCours && AUnBlocMarque(c))
             return true;
     return false;
@@ -370,7 +402,8 @@ void TInfoCommuneGrille::DetruireMarqueursDiagnostic()
     SetCoursManuel(nullptr);
     SetCoursSimule(nullptr);
     SetCoursNonPlace(nullptr);
-    FCoursOublies.clear();
+    // Those a marker still followed when they were let go.
+    FCoursPossedes.clear();
 }
 
 TDiagnosticGrille* TInfoCommuneGrille::GetDiagnostic(IContexteGrille* AContexte)

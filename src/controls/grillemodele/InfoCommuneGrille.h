@@ -96,12 +96,16 @@ public:
 private:
     // The class of the information, then its course number.
     using TypeCleInfoCours = std::pair<std::type_index, uint32_t>;
-    using TypeEnsembleInfosCours = std::multimap<TypeCleInfoCours, TInfoCours*>;
+    using TypeEnsembleInfosCours = std::multimap<TypeCleInfoCours, std::unique_ptr<TInfoCours>>;
     static TypeCleInfoCours Cle(const TInfoCours* ACours);
     TypeEnsembleInfosCours::const_iterator PlaceDans(const TInfoCours* ACours) const;
     bool EstDansEnsemble(const TInfoCours* ACours) const;
-    void RetirerDeEnsemble(const TInfoCours* ACours);
-    void InsererDansEnsemble(TInfoCours* ACours);
+    std::vector<std::unique_ptr<TInfoCours>>::iterator PlaceTemporaire(const TInfoCours* ACours);
+    // The information taken out of the set or of the temporary courses owned, for the caller.
+    std::unique_ptr<TInfoCours> Extraire(const TInfoCours* ACours);
+    // Takes a temporary course over unless the set or the temporaries hold it already.
+    void Posseder(TInfoCours* ACours);
+    void InsererDansEnsemble(std::unique_ptr<TInfoCours> ACours);
     void TrierEnsemble();
     // Frees a temporary course unless the set holds it; one a marker still follows waits for
     // the markers to go.
@@ -113,8 +117,9 @@ private:
     TInfoCours* FCoursManuel = nullptr;
     TInfoCours* FCoursSimule = nullptr;
     TInfoCours* FCoursNonPlace = nullptr;
-    // Temporary courses let go while a marker still followed them: freed with the markers.
-    std::vector<std::unique_ptr<TInfoCours>> FCoursOublies;
+    // The temporary courses owned outside the set: those of the three slots, and those let go
+    // while a marker still followed them (freed with the markers).
+    std::vector<std::unique_ptr<TInfoCours>> FCoursPossedes;
 };
 
 // A saved copy of marks: for each course number, the slices of its marked blocks.
