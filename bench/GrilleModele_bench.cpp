@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 
 using namespace orv;
@@ -33,18 +32,19 @@ struct Planning
         Commune.FTailleSequenceMaster = 2;
         Grille.Dimensionner(IntervallePlages(0, NbJours), {0, 1}, IntervalleEntiers(0, NbRessources), NbHoraires, 0);
         // A timetable being built: each teacher's courses take distinct hours of the week (50
-        // hours of two rows), the class met at an hour is chosen so that classes do not collide,
-        // and one course in ten lasts an hour and a half, running into the next hour: those
-        // collide and form tab groups.
+        // hours of two rows), and the class met at an hour is chosen so that classes do not
+        // collide; one course in twenty is put at the hour of the course before it, with the
+        // same teacher and class: a clash, laid out in tabs on both resources. The clashes grow
+        // with the courses, as the blocks do.
         for (int32_t i = 0; i < ANbCours; ++i) {
-            const int32_t prof = i % NbProfs;
-            const int32_t rang = i / NbProfs;
+            const int32_t base = i % 20 == 1 ? i - 1 : i;
+            const int32_t prof = base % NbProfs;
+            const int32_t rang = base / NbProfs;
             const int32_t heure = (prof * 7 + rang * 3) % (NbJours * NbHoraires / 2);
             const int32_t classe = NbProfs + (prof + heure) % (NbRessources - NbProfs);
-            const int32_t duree = i % 10 == 0 ? 3 : 2;
-            const int32_t debut = std::min((heure % (NbHoraires / 2)) * 2, NbHoraires - duree);
             const TypeCouloirs couloirs = i % 4 == 0 ? CouloirsDe({0}) : CouloirsDe({0, 1});
-            Grille.Cours.push_back({uint32_t(i + 1), test::PositionEssai(heure / (NbHoraires / 2), debut, duree, {prof, classe}, couloirs)});
+            Grille.Cours.push_back({uint32_t(i + 1), test::PositionEssai(heure / (NbHoraires / 2), (heure % (NbHoraires / 2)) * 2, 2,
+                                                                         {prof, classe}, couloirs)});
         }
         Grille.RecalculerBlocs(true, true);
         Rangeur.Ranger(Grille);
