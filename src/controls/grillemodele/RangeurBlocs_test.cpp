@@ -156,6 +156,35 @@ TEST(GrapheCliques, CliquesGloutonnesDUnSousGraphe)
     EXPECT_EQ(n, 1);
 }
 
+TEST(GrapheCliques, RechercheDeToutesLesCliquesMaximales)
+{
+    // A triangle 0-1-2 and an edge 2-3.
+    TGrapheNonOriente g;
+    g.DeclarerClique({0, 1, 2});
+    g.DeclarerRelation(2, 3, true);
+    const auto chercher = [&](bool AAnti) {
+        std::vector<std::vector<int32_t>> r;
+        UTContexteClique c(&g, [&](const std::vector<int32_t>& q) {
+            std::vector<int32_t> t = q;
+            std::sort(t.begin(), t.end());
+            r.push_back(t);
+            return false;
+        }, AAnti, false);
+        EXPECT_FALSE(c.Explorer());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(chercher(false), (std::vector<std::vector<int32_t>>{{0, 1, 2}, {2, 3}}));
+    // Sets of mutually unrelated nodes.
+    EXPECT_EQ(chercher(true), (std::vector<std::vector<int32_t>>{{0, 3}, {1, 3}, {2}}));
+
+    // A callback answering true stops the search.
+    int n = 0;
+    UTContexteClique arret(&g, [&](const std::vector<int32_t>&) { return ++n > 0; }, false, false);
+    EXPECT_TRUE(arret.Explorer());
+    EXPECT_EQ(n, 1);
+}
+
 // A grid of days 0 and 1, rows 0 to 9, slices 1 and 2, lanes 0 and 1, and its layout.
 struct GrilleRangee
 {
