@@ -302,7 +302,6 @@ TypePresenceBlocGrille TInfoGrille::ConcerneRect(const TypePosition& APosition, 
     R.Duree = AReduireSelonPresence ? std::min(fin, FHoraireFin) - FHoraireDebut - R.HoraireDebutGrille + 1 : APosition.Duree;
 
     bool trouve = false;
-    int32_t dernierTrouve = -1;
     bool trouEntre = false; // a grid lane outside the position met after the first lane found
     for (size_t j = 0; j < FListeCouloirs.size(); ++j) {
         if (ContientCouloir(APosition.Couloirs, FListeCouloirs[j])) {
@@ -311,12 +310,10 @@ TypePresenceBlocGrille TInfoGrille::ConcerneRect(const TypePosition& APosition, 
             else if (trouEntre)
                 r.Inclure(TypePresence::cBlocInvalideCouloir);
             trouve = true;
-            dernierTrouve = int32_t(j);
             R.DernierCouloirGrille = int32_t(j);
         } else if (trouve)
             trouEntre = true;
     }
-    (void)dernierTrouve;
     if (fin < FHoraireDebut || APosition.HoraireDebut > FHoraireFin || !trouve)
         r.Inclure(TypePresence::cBlocExclu);
     if (FCouloirs != APosition.Couloirs)
