@@ -3,6 +3,8 @@
 // moved or diagnosed, the best place found) and the hub that tells subscribing windows what
 // happens on the grid. Each notification walks a copy of the subscribers in subscription order,
 // so a subscriber may subscribe or leave while it is told.
+//
+// Threads: the user-interface thread only.
 
 #include "controls/grillemodele/AbonneDiagnostic.h"
 #include "controls/grillemodele/InfoBloc.h"

@@ -7,6 +7,8 @@
 // Ownership: the course set owns its informations. A temporary course handed to SetCoursManuel,
 // SetCoursSimule or SetCoursNonPlace is taken over as well unless it is already in the set; each
 // information is freed once, by whichever lets it go last (LibererInfoCours).
+//
+// Threads: the user-interface thread only.
 
 #include "controls/grillemodele/DiagnosticGrille.h"
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"

@@ -5,6 +5,8 @@
 //
 // Temporary courses (drawn by hand, a simulated copy) carry a remover that takes the temporary
 // course away from wherever its creator made it when the information goes.
+//
+// Threads: the user-interface thread only.
 
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/MarquesBloc.h"

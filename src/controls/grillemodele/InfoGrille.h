@@ -9,6 +9,8 @@
 // The grid owns its controller (SetActionneur). Its view creates and frees it; it is never freed
 // by reference counting although it answers IContexteGrille. A diagnosis engine made for the grid
 // (which holds it as its context) is freed with it.
+//
+// Threads: the user-interface thread only.
 
 #include "controls/grillemodele/AbonneDiagnostic.h"
 #include "controls/grillemodele/CelluleGrille.h"
