@@ -203,6 +203,19 @@ TEST(ActionneurZone, CoursDessineALaMainPuisRetaille)
     EXPECT_EQ(g.Abonne->Journal.last(), QStringLiteral("tmp 0 1"));
 }
 
+TEST(ActionneurZone, PasDeCoursDessineSurPlusieursTranches)
+{
+    GrilleControlee g;
+    TypeCurseur curseur = crDefaut;
+    int32_t seuil = 10;
+    QString hint;
+    // With Shift the course would take every slice of the grid: the base model refuses it.
+    g.Actionneur->DemandeSelectionZone(ssGauche | ssShift, CelluleMaster(2, 1, 0, 3), nullptr, curseur, seuil, hint);
+    EXPECT_EQ(g.Actionneur->SelectionZone(true, CelluleMaster(2, 1, 0, 3), CelluleMaster(2, 1, 0, 4), 0), TMaj::cMajAucune);
+    EXPECT_EQ(g.Commune.CoursManuel(), nullptr);
+    EXPECT_EQ(g.Commune.MarqueurDeplacement(), nullptr);
+}
+
 TEST(ActionneurDiagnostic, EntreeEtSortieDuDiagnostic)
 {
     GrilleControlee g(TypeModeSelection::cSelecCours);
