@@ -45,6 +45,10 @@ inline const QString MsgQueueIllisibleFlux =
 inline const QString MsgCommandeBlocInconnu =
     QStringLiteral("Une modification du bloc de paramètres %s (méthode %d), inconnu de cette base, n'a pas été "
                    "appliquée");
+// A parameter command for a setter the block does not have (%s: the block, %d: the setter).
+inline const QString MsgCommandeMethodeInconnue =
+    QStringLiteral("Une modification du bloc de paramètres %s par la méthode %d, inconnue de ce bloc, n'a pas été "
+                   "appliquée");
 // A leftover of a killed writing removed at the opening (%s: the file removed).
 inline const QString MsgRestesSupprimes = QStringLiteral("Reste d'un enregistrement interrompu supprimé");
 inline const QString MsgDetailResteSupprime = QStringLiteral("%s (écrit avant l'ouverture de %s)");

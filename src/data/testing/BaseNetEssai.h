@@ -104,12 +104,15 @@ public:
         if (!GestionLocale())
             NetModifier(cModifTitre, {MakeChaine(AValeur, QString())}, false);
     }
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
     {
         if (AIdentifiantMethode == cModifDuree)
             SetDuree(AParametres.GetInteger(QString()));
         else if (AIdentifiantMethode == cModifTitre)
             SetTitre(AParametres.GetChaine(QString()));
+        else
+            return false;
+        return true;
     }
 
     int32_t Duree = 0;
@@ -133,10 +136,12 @@ public:
         (void)GestionLocale();
         NetModifier(cModifActif, {MakeBoolean(AValeur, QString())}, true);
     }
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
     {
-        if (AIdentifiantMethode == cModifActif)
-            SetActif(AParametres.GetBoolean(QString()));
+        if (AIdentifiantMethode != cModifActif)
+            return false;
+        SetActif(AParametres.GetBoolean(QString()));
+        return true;
     }
 
     bool Actif = false;
