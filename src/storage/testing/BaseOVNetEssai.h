@@ -97,6 +97,7 @@ class TNetBaseOVEssai : public TNetBaseOV
 {
 public:
     using TNetBaseOV::TNetBaseOV;
+    std::unique_ptr<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOVEssai>(); }
     TypeVersion GetVersionEcriture() override
     {
         TypeVersion v = VersionCouranteParametres();
