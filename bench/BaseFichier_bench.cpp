@@ -1,6 +1,9 @@
 // Base files: writing a whole base, reading it back, replaying journalled commands and one
-// journalled commit, for bases of 30,000 and 300,000 subjects, beside SQLite storing the same
-// rows in a file (inserting them all in one transaction, reading them all, one committed update).
+// journalled commit, for bases of 30,000, 100,000 and 300,000 subjects, beside SQLite storing the
+// same rows in a file (inserting them all in one transaction, reading them all, one committed
+// update). Opening a base whose journal holds 100,000 commands, in one commit or in a hundred,
+// reports the share of the opening that checks the journal (each commit's frame read whole and
+// its CRC-32 computed before any record is replayed): "part_verification", at most 0.10.
 //
 //   build-bench/bench/orv_bench_basefichier --benchmark_counters_tabular=true
 //
@@ -19,6 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
 #include <memory>
 
 using namespace orv;
@@ -102,6 +109,79 @@ void BM_Base_RejouerCommandes(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * commandes);
+}
+
+// The check of a journal as the reading makes it, without the replay: every "CMDS" frame from the
+// first one, its body read into memory and its CRC-32 computed against the stored one. Answers the
+// number of frames found whole.
+int64_t VerifierJournalBench(const QByteArray& AFichier)
+{
+    static const QByteArray KTag("\x04\x00\x00\x00" "CMDS", 8);
+    qsizetype position = AFichier.indexOf(KTag);
+    int64_t entiers = 0;
+    while (position >= 0 && position + 16 <= AFichier.size()
+           && std::memcmp(AFichier.constData() + position, KTag.constData(), 8) == 0) {
+        int32_t taille = 0;
+        uint32_t attendu = 0;
+        std::memcpy(&taille, AFichier.constData() + position + 8, 4);
+        std::memcpy(&attendu, AFichier.constData() + position + 12, 4);
+        if (taille < 4 || position + 12 + taille > AFichier.size())
+            break;
+        const QByteArray corps = AFichier.mid(position + 16, taille - 4);
+        const uLong crc = ::crc32_z(::crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(corps.constData()),
+                                    size_t(corps.size()));
+        if (uint32_t(crc) == attendu)
+            ++entiers;
+        position += 12 + taille;
+    }
+    return entiers;
+}
+
+// A base of 30,000 subjects whose journal holds state.range(0) commits of state.range(1)
+// modifications each, opened whole; "part_verification" is the time of the journal's check over
+// the time of the opening.
+void BM_Base_OuvrirJournal(benchmark::State& state)
+{
+    const int64_t commits = state.range(0);
+    const int64_t parCommit = state.range(1);
+    const QString nom = QStringLiteral("journal.orv");
+    {
+        auto b = BaseBench(30000, nom);
+        int64_t i = 0;
+        for (int64_t c = 0; c < commits; ++c) {
+            IPtr<ITransactionBase> t = b->Net->CreerTransaction(false);
+            for (int64_t k = 0; k < parCommit; ++k, ++i) {
+                const uint32_t numero = uint32_t(1 + (i * 7919) % 30000);
+                TypeMatiereEssai m{};
+                b->BaseXi->Matieres->TryGet(numero, m);
+                m.Volume += 1;
+                b->BaseXi->Matieres->ModifierCS(numero, m);
+            }
+            t->Commit();
+        }
+    }
+    QFile fichier(CheminBench(nom));
+    fichier.open(QIODevice::ReadOnly);
+    const QByteArray octets = fichier.readAll();
+    using THorlogeBench = std::chrono::steady_clock;
+    double ouverture = 0;
+    double verification = 0;
+    for (auto _ : state) {
+        const auto debut = THorlogeBench::now();
+        auto b = std::make_unique<TBaseFichierEssai>();
+        benchmark::DoNotOptimize(b->Ouvrir(CheminBench(nom), TypeModeOuvertureFichier::GOF_LectureSeule));
+        ouverture += std::chrono::duration<double>(THorlogeBench::now() - debut).count();
+        state.PauseTiming();
+        b.reset();
+        const auto debutVerification = THorlogeBench::now();
+        benchmark::DoNotOptimize(VerifierJournalBench(octets));
+        verification += std::chrono::duration<double>(THorlogeBench::now() - debutVerification).count();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * commits * parCommit);
+    state.counters["commits_verifies"] = double(VerifierJournalBench(octets));
+    state.counters["part_verification"] = ouverture > 0 ? verification / ouverture : 0;
+    state.counters["octets"] = double(octets.size());
 }
 
 // One modification committed: one "CMD" record appended and flushed.
@@ -232,9 +312,10 @@ void BM_Sqlite_Commit(benchmark::State& state)
 
 BENCHMARK(BM_Base_Ecrire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_Ecrire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Base_Lire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_Lire)->Arg(30000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_Lire)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Base_RejouerCommandes)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_RejouerCommandes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_OuvrirJournal)->Args({1, 100000})->Args({100, 1000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Base_Commit)->Arg(30000)->Arg(300000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sqlite_Commit)->Arg(30000)->Arg(300000)->Unit(benchmark::kMicrosecond);
 

@@ -45,9 +45,16 @@ inline const QString MsgQueueIllisibleFlux =
 inline const QString MsgCommandeBlocInconnu =
     QStringLiteral("Une modification du bloc de paramètres %s (méthode %d), inconnu de cette base, n'a pas été "
                    "appliquée");
+// A parameter command for a setter the block does not have (%s: the block, %d: the setter).
+inline const QString MsgCommandeMethodeInconnue =
+    QStringLiteral("Une modification du bloc de paramètres %s par la méthode %d, inconnue de ce bloc, n'a pas été "
+                   "appliquée");
 // A leftover of a killed writing removed at the opening (%s: the file removed).
 inline const QString MsgRestesSupprimes = QStringLiteral("Reste d'un enregistrement interrompu supprimé");
 inline const QString MsgDetailResteSupprime = QStringLiteral("%s (écrit avant l'ouverture de %s)");
+// A former file put back under the name of its missing base (%s: the former name, the base).
+inline const QString MsgResteRetabli = QStringLiteral("Base rétablie depuis un enregistrement interrompu");
+inline const QString MsgDetailResteRetabli = QStringLiteral("%s remis sous le nom %s, qui manquait");
 // Appending after an unreadable end that could not be set aside.
 inline const QString MsgQueueNonGardee =
     QStringLiteral("%s : la fin illisible du journal n'a pas pu être gardée, rien n'y est ajouté");

@@ -292,6 +292,10 @@ public:
     // processus", "Fichier invalide" or "Lecture de base ultérieure impossible".
     void AnalyserFichierPourOuverture(const QString& ANomFichier, TNetFormatterClass& AClasse,
                                       TypeProduitSarvex& AProduit, TypeVersion& AVersion);
+    // A base file missing because a replacement was killed after it moved the file aside: the
+    // one moved-aside file that can be this base's takes the name back (see OriginalARetablir),
+    // journalled. Only an opening for writing does it; nothing happens when the file is there.
+    void RetablirOriginalManquant(const QString& ANomFichier, const TypeStrategiesOuverture& AModes);
     // The analysis of the open parameters file: -3 without one, -1 when it is not open.
     int32_t InfosVersionFichier(TNetFormatterClass& AClasse, TypeProduitSarvex& AProduit, TypeVersion& AVersion);
     // Locks the base's files under the first mode that succeeds (see the implementation); the

@@ -9,11 +9,16 @@
 #include "data/base/NetXi.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
+#include "data/fichier/FichierReseau.h"
+#include "data/fichier/RestesFichier.h"
+#include "data/fichier/SystemeFichiers.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Format.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -195,6 +200,44 @@ void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetForm
         base::LeverAvecResultat<EExceptionNet>(erreur.get());
 }
 
+void TNetBase::RetablirOriginalManquant(const QString& ANomFichier, const TypeStrategiesOuverture& AModes)
+{
+    struct stat lien = {};
+    if (ANomFichier.isEmpty() || !FListeNetFormatterClass
+        || ::lstat(QFile::encodeName(ANomFichier).constData(), &lien) == 0)
+        return;
+    const bool ecriture = std::any_of(AModes.begin(), AModes.end(), [](TypeModeOuvertureFichier AMode) {
+        return AMode == TypeModeOuvertureFichier::GOF_LectureEcriture
+               || AMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+    });
+    if (!ecriture && !AModes.empty())
+        return;
+    TSystemeFichiers* fs = SystemeFichiers();
+    // A base file of this base's kind, which nobody holds (a replacement under way holds its
+    // former file exclusively).
+    const auto estDuGenre = [&](const QString& ANom) {
+        try {
+            TFichierReseau essai(ANom, TypeModeOuvertureFichier::GOF_LectureSeuleExclusive, nullptr, false, false,
+                                 false, fs);
+        } catch (...) {
+            return false;
+        }
+        TNetFormatterClass classe = nullptr;
+        TypeProduitSarvex produit = TypeProduitSarvex::PSX_NONASSIGNE;
+        TypeVersion version;
+        return FListeNetFormatterClass->LireInfosVersionFichier(ANom, classe, produit, version) == 1 && classe;
+    };
+    TNetFormatterClass ecrivain = FListeNetFormatterClass->GetNetFormatterEcriture();
+    const int32_t entete = ecrivain ? ecrivain->GetTailleEnteteFichier() : 0;
+    const QString original = OriginalARetablir(ANomFichier, estDuGenre, entete, fs);
+    if (original.isEmpty() || !fs->Renommer(original, ANomFichier, false))
+        return;
+    (void)fs->ViderDossier(QFileInfo(ANomFichier).absolutePath());
+    if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
+        journaux->TracerEvenement(base::MsgSourceJournal, base::MsgPrioriteAnomalie, base::MsgResteRetabli,
+                                  Format(base::MsgDetailResteRetabli, {original, ANomFichier}), 1);
+}
+
 int32_t TNetBase::InfosVersionFichier(TNetFormatterClass& AClasse, TypeProduitSarvex& AProduit, TypeVersion& AVersion)
 {
     AClasse = nullptr;
@@ -307,6 +350,7 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const 
     TNetFormatterClass classe = nullptr;
     TypeProduitSarvex produit = TypeProduitSarvex::PSX_NONASSIGNE;
     TypeVersion versionLue;
+    RetablirOriginalManquant(ANomFichierControle, AModes);
     AnalyserFichierPourOuverture(ANomFichierControle, classe, produit, versionLue);
     FProduitLu = produit;
     SetVersion(versionLue, true);

@@ -164,11 +164,13 @@ void TNetDonneeParametresBase::TraiterCommandeModification(TCommandeModification
     if (!commande)
         return;
     TNetParametresBase* bloc = FDictionnaireNetParametresBase->GetParametre(commande->NomParametresBase());
-    if (bloc && bloc->ParametresBase())
-        bloc->ParametresBase()->TraiterCommandeModification(commande->IdentifiantMethode(), commande->Parametres());
-    else
-        // Not dropped in silence: the reading reports it (shown and journalled with its warnings).
+    // Not dropped in silence: a command this base cannot apply (a block or a setter it does not
+    // have) is reported by the reading, shown and journalled with its warnings.
+    if (!bloc || !bloc->ParametresBase())
         AErreur = base::NouvelleErreur(Format(base::MsgCommandeBlocInconnu,
+                                              {commande->NomParametresBase(), commande->IdentifiantMethode()}));
+    else if (!bloc->ParametresBase()->TraiterCommandeModification(commande->IdentifiantMethode(), commande->Parametres()))
+        AErreur = base::NouvelleErreur(Format(base::MsgCommandeMethodeInconnue,
                                               {commande->NomParametresBase(), commande->IdentifiantMethode()}));
 }
 

@@ -352,7 +352,7 @@ class BlocEssai : public TParametresBase
 {
 public:
     void Initialiser() override {}
-    void TraiterCommandeModification(int32_t, const TDictionnaireParametres&) override {}
+    bool TraiterCommandeModification(int32_t, const TDictionnaireParametres&) override { return false; }
 };
 
 class RequetesEssai : public TRequetesVisu

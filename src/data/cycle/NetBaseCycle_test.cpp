@@ -10,7 +10,10 @@
 #include "data/cycle/CompresseurZipFichier.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "data/testing/BaseFichierEssai.h"
+#include "platform/rtl/Guid.h"
+#include "runtime/testing/JournauxEssai.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -815,6 +818,83 @@ TEST_F(CycleBase, FichierManquantSignale)
     EXPECT_TRUE(b.Net->GetEstChargee());
     EXPECT_EQ(b.Matieres(), (QStringList{"1:Français", "2:Maths"}));
     EXPECT_TRUE(b.Salles().isEmpty());
+}
+
+// A replacement killed after it moved the base aside and before the new file took its name leaves
+// the base missing and its former file under a GUID name: the next opening for writing puts it
+// back when exactly one moved-aside file can be this base's, journalled once. Nothing in the former
+// file says which name it had, so two candidates, or one that begins as another base of the
+// folder, are left alone.
+TEST_F(CycleBase, BaseManquanteRetablieDepuisLeFichierMisDeCote)
+{
+    QByteArray contenu;
+    {
+        TBaseCycle b;
+        b.Creer(Chemin());
+        b.Net->FermerFichiers();
+        contenu = ContenuFichierCycle(Chemin());
+    }
+    QByteArray autreBase = contenu;
+    autreBase[300] = char(autreBase[300] ^ 1); // another identifier
+    const auto ancien = [&](const QString& ANom, const QByteArray& AContenu) {
+        EcrireFichierCycle(Chemin(ANom), AContenu);
+        QFile f(Chemin(ANom));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    };
+    const auto fichiers = [&] { return QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+
+    struct Cas
+    {
+        const char* Nom;
+        QList<QByteArray> MisDeCote; // the moved-aside files
+        QByteArray Autre;            // "autre.orv" standing in the folder, when not empty
+        TMode Mode;
+        int Retabli; // the moved-aside file put back, or -1
+    };
+    const std::vector<Cas> cas = {
+        {"un seul", {contenu}, {}, TMode::GOF_LectureEcriture, 0},
+        {"un seul et un fichier qui n'est pas une base", {"pas une base", contenu}, {}, TMode::GOF_LectureEcriture, 1},
+        {"deux candidats : aucun", {contenu, autreBase}, {}, TMode::GOF_LectureEcriture, -1},
+        {"celui d'une autre base présente", {autreBase}, autreBase, TMode::GOF_LectureEcriture, -1},
+        {"le nôtre à côté d'une autre base présente", {contenu, autreBase}, autreBase, TMode::GOF_LectureEcriture, 0},
+        {"lecture seule : rien ne change", {contenu}, {}, TMode::GOF_LectureSeule, -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QDir(FDir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(FDir.path()));
+        test::TJournauxInstallesEssai journaux;
+        QStringList noms;
+        for (const QByteArray& octets : c.MisDeCote) {
+            noms.append(TGUID::Nouveau().ToString() + QStringLiteral(".orv"));
+            ancien(noms.back(), octets);
+        }
+        if (!c.Autre.isEmpty())
+            ancien(QStringLiteral("autre.orv"), c.Autre);
+        const QStringList avant = fichiers();
+
+        TBaseCycle b;
+        const QString refus = MessageLeve([&] { (void)b.Lire(Chemin(), {c.Mode}); });
+        const QStringList traces = journaux->Traces.filter(QStringLiteral("Base rétablie"));
+        if (c.Retabli < 0) {
+            EXPECT_EQ(refus, QStringLiteral("Le fichier n'existe pas !"));
+            EXPECT_EQ(fichiers(), avant);
+            EXPECT_TRUE(traces.isEmpty()) << traces.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_TRUE(refus.isEmpty()) << refus.toStdString();
+        EXPECT_EQ(b.Matieres(), (QStringList{"1:Français", "2:Maths"}));
+        EXPECT_FALSE(fichiers().contains(noms.at(c.Retabli)));
+        ASSERT_EQ(traces.size(), 1);
+        EXPECT_TRUE(traces.front().contains(noms.at(c.Retabli)));
+        b.Net->FermerFichiers();
+
+        // Back under its name, it is not journalled again.
+        TBaseCycle encore;
+        EXPECT_TRUE(MessageLeve([&] { (void)encore.Lire(Chemin(), {c.Mode}); }).isEmpty());
+        EXPECT_EQ(journaux->Traces.filter(QStringLiteral("Base rétablie")).size(), 1);
+    }
 }
 
 // What could not be read is answered and the base is not written over without a question.

@@ -37,6 +37,22 @@ QDateTime LireDebutDuProcessus()
     return {};
 }
 
+QByteArray Debut(const QString& ANom, int32_t ATaille)
+{
+    QFile f(ANom);
+    if (ATaille <= 0 || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray octets = f.read(ATaille);
+    return octets.size() == ATaille ? octets : QByteArray();
+}
+
+const QString& MotifGuid()
+{
+    static const QString motif =
+        QStringLiteral("\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}");
+    return motif;
+}
+
 } // namespace
 
 QDateTime DebutDuProcessus()
@@ -54,7 +70,7 @@ TypeRestesFichier RestesFichier(const QString& ANomFichier, TSystemeFichiers* AF
     const QFileInfo info(ANomFichier);
     const QString dossier = info.absolutePath();
     const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    const QString guid = QStringLiteral("\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}");
+    const QString& guid = MotifGuid();
     const QRegularExpression temporaire(QRegularExpression::anchoredPattern(
         QLatin1Char('.') + QRegularExpression::escape(info.fileName()) + QLatin1Char('.') + guid + QStringLiteral("\\.tmp")));
     const QRegularExpression original(
@@ -72,6 +88,38 @@ TypeRestesFichier RestesFichier(const QString& ANomFichier, TSystemeFichiers* AF
         (estTemporaire ? r.Temporaires : r.Originaux).append(entree.absoluteFilePath());
     }
     return r;
+}
+
+QString OriginalARetablir(const QString& ANomFichier, const std::function<bool(const QString&)>& AEstDuGenre,
+                          int32_t AOctetsCompares, TSystemeFichiers* AFichiers)
+{
+    TSystemeFichiers* fs = TSystemeFichiers::OuReel(AFichiers);
+    const QFileInfo info(ANomFichier);
+    QStringList candidats;
+    for (const QString& o : RestesFichier(ANomFichier, fs).Originaux)
+        if (AEstDuGenre(o))
+            candidats.append(o);
+    if (candidats.isEmpty())
+        return {};
+    // The beginnings of the files of the same extension standing under ordinary names: a
+    // moved-aside file that begins as one of them is that file's.
+    const QRegularExpression original(QRegularExpression::anchoredPattern(MotifGuid() + QStringLiteral("\\..*")));
+    const QString suffixe = info.suffix();
+    QList<QByteArray> presents;
+    for (const QString& nom : fs->Lister(info.absolutePath())) {
+        const QFileInfo entree(info.absolutePath() + QLatin1Char('/') + nom);
+        if (!entree.isFile() || entree.suffix().compare(suffixe, Qt::CaseInsensitive) != 0
+            || original.match(nom).hasMatch() || nom.startsWith(QLatin1Char('.')))
+            continue;
+        const QByteArray debut = Debut(entree.absoluteFilePath(), AOctetsCompares);
+        if (!debut.isEmpty())
+            presents.append(debut);
+    }
+    candidats.removeIf([&](const QString& c) {
+        const QByteArray debut = Debut(c, AOctetsCompares);
+        return !debut.isEmpty() && presents.contains(debut);
+    });
+    return candidats.size() == 1 ? candidats.front() : QString();
 }
 
 } // namespace orv

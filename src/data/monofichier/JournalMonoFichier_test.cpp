@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 
 using namespace orv;
@@ -315,24 +317,46 @@ TEST_F(JournalMonoFichier, AncienJournalSansCadre)
     }
 }
 
-// A parameter command for a block the base does not have is not dropped in silence: the reading
-// reports it with its warnings (shown and journalled), and applies the other commands.
-TEST_F(JournalMonoFichier, CommandeDUnBlocInconnuSignalee)
+// A parameter command for a block the base does not have, or for a setter its block does not
+// have, is not dropped in silence: the reading reports it with its warnings (shown and
+// journalled), and applies the other commands.
+TEST_F(JournalMonoFichier, CommandeDUnBlocOuDUneMethodeInconnusSignalee)
 {
-    QByteArray octets = LireFichierEssai(CheminDonneesEssai(QStringLiteral("base_essai_commandes.orv")));
+    const QByteArray reference = LireFichierEssai(CheminDonneesEssai(QStringLiteral("base_essai_commandes.orv")));
     const QByteArray bloc("PARAMESSAIA");
-    const qsizetype position = octets.lastIndexOf(bloc);
-    ASSERT_GT(position, octets.indexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7)));
-    octets.replace(position, bloc.size(), QByteArray("PARAMESSAIZ"));
+    const qsizetype position = reference.lastIndexOf(bloc);
+    ASSERT_GT(position, reference.indexOf(QByteArray("\x03\x00\x00\x00" "CMD", 7)));
+    const struct
     {
-        QFile f(Chemin());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
+        const char* Nom;
+        std::function<void(QByteArray&)> Abimer;
+        QString Attendu;
+    } cas[] = {
+        {"bloc inconnu", [&](QByteArray& o) { o.replace(position, bloc.size(), QByteArray("PARAMESSAIZ")); },
+         QStringLiteral("bloc de paramètres PARAMESSAIZ (méthode")},
+        // The setter's number follows the block's name.
+        {"méthode inconnue",
+         [&](QByteArray& o) {
+             const int32_t methode = 77;
+             std::memcpy(o.data() + position + bloc.size(), &methode, 4);
+         },
+         QStringLiteral("bloc de paramètres PARAMESSAIA par la méthode 77")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Nettoyer();
+        QByteArray octets = reference;
+        c.Abimer(octets);
+        {
+            QFile f(Chemin());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+        }
+        TBaseFichierEssai relue;
+        QString messages;
+        Ouvrir(relue, messages, TypeModeOuvertureFichier::GOF_LectureSeule);
+        EXPECT_TRUE(messages.contains(c.Attendu)) << messages.toStdString();
+        EXPECT_EQ(relue.BaseXi->ParamA->Duree, 55);
+        EXPECT_EQ(relue.Matieres().size(), 3);
     }
-    TBaseFichierEssai relue;
-    QString messages;
-    Ouvrir(relue, messages, TypeModeOuvertureFichier::GOF_LectureSeule);
-    EXPECT_TRUE(messages.contains(QStringLiteral("PARAMESSAIZ"))) << messages.toStdString();
-    EXPECT_EQ(relue.BaseXi->ParamA->Duree, 55);
-    EXPECT_EQ(relue.Matieres().size(), 3);
 }

@@ -4,6 +4,7 @@
 #include "data/base/Messages.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "data/fichier/FichierReseau.h"
+#include "core/serialisation/Erreur.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -547,6 +549,50 @@ TEST_F(MonoFichier, DrapeauxDArticleParProduitEtVersion)
         EXPECT_EQ(table->InfosArticle().ChampsContigus, c.Contigus);
         EXPECT_EQ(table->InfosArticle().PeutEtreUnTrou, c.Trou);
         EXPECT_FALSE(table->InfosArticle().SerialisationManuelle);
+    }
+}
+
+// The version field of a base read chooses its layouts: the test base reads those that keep the
+// record's fields one by one, and refuses the raw layout of the versions before 8.0 (its records
+// hold strings, which raw bytes from a file must never become) with an error, never a crash.
+TEST_F(MonoFichier, VersionsAnciennesLuesOuRefuseesParLaBaseDEssai)
+{
+    QByteArray image;
+    {
+        TBaseFichierEssai b;
+        b.Initialiser();
+        b.CreerMatiere(QStringLiteral("Français"), 120);
+        image = b.Image();
+    }
+    const struct
+    {
+        uint32_t Version[4];
+        bool Lue;
+    } cas[] = {
+        {{1, 0, 0, 0}, false}, {{5, 0, 0, 0}, false}, {{7, 9, 0, 0}, false},
+        {{8, 0, 2, 0}, true},  {{9, 0, 0, 0}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Version[0] << "." << c.Version[1] << "." << c.Version[2]);
+        QByteArray octets = image;
+        // The four numbers of the version after the application's name in the file header.
+        std::memcpy(octets.data() + 260, c.Version, sizeof(c.Version));
+        TBaseFichierEssai relue;
+        relue.Net->SetProduitLu(TypeProduitSarvex::PSX_OV);
+        QString refus;
+        try {
+            if (IPtr<IErreur> e = relue.LireImage(octets))
+                refus = MessageErreurComplet(e.get(), QStringLiteral("\n"));
+        } catch (const Exception& ex) {
+            refus = ex.Message();
+        }
+        if (c.Lue) {
+            EXPECT_TRUE(refus.isEmpty()) << refus.toStdString();
+            EXPECT_EQ(relue.Matieres(), QStringList{"1:Français:120"});
+        } else {
+            EXPECT_FALSE(refus.isEmpty());
+            EXPECT_TRUE(relue.Matieres().isEmpty());
+        }
     }
 }
 

@@ -1,12 +1,12 @@
 // The leftovers of a save killed before it ended (hidden temporaries, former files moved aside) are
-// removed at the next opening for writing, each journalled once; what is not this base's stays.
+// removed at the next opening for writing, each journalled once; what is not this base's stays. A
+// base missing beside its moved-aside former file gets it back (see the lifecycle tests).
 
 #include "data/testing/BaseFichierEssai.h"
 
-#include "runtime/application/JournauxEvenements.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "platform/rtl/Guid.h"
+#include "runtime/testing/JournauxEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,39 +20,13 @@ using namespace orv::test;
 
 namespace {
 
-// The event journals as the tests see them: the details of what was traced.
-class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IJournauxEvenements)
-    void Initialiser() override {}
-    void TracerEvenement(const QString&, const QString&, const QString& AInfos, const QString& ADetail,
-                         uint32_t) override
-    {
-        Traces.append(AInfos + QStringLiteral(" : ") + ADetail);
-    }
-    void AjouterCategorie(const QString&, const QString&, const QString&, bool, uint32_t, uint32_t) override {}
-    void ModifierNiveauActivation(const QString&, uint32_t) override {}
-    void ModifierActivation(TypeGenreJournalEvenement, bool) override {}
-    IPtr<IJournalEvenements> GetJournal(TypeGenreJournalEvenement) override { return {}; }
-    QString GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
-    QIODevice* GetStream(TypeGenreJournalEvenement) override { return nullptr; }
-    void Afficher(TypeGenreJournalEvenement) override {}
-
-    QStringList Traces;
-};
-
 class RestesMonoFichier : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         TNetParametresEssaiB::EchecEcriture = false;
-        FJournaux = CreerPartage<TJournauxEssai>();
-        TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                           IPtr<IInterface>(static_cast<IJournauxEvenements*>(FJournaux.get())));
     }
-    void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
 
     QString Chemin(const QString& ANom = QStringLiteral("lycee.orv")) const { return FDir.filePath(ANom); }
     // A file with that content, last changed a day ago (before this process started).
@@ -67,7 +41,7 @@ protected:
     QStringList Fichiers() const { return QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
     QTemporaryDir FDir;
-    IPtr<TJournauxEssai> FJournaux;
+    test::TJournauxInstallesEssai FJournaux;
 };
 
 } // namespace

@@ -104,12 +104,15 @@ public:
         if (!GestionLocale())
             NetModifier(cModifTitre, {MakeChaine(AValeur, QString())}, false);
     }
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
     {
         if (AIdentifiantMethode == cModifDuree)
             SetDuree(AParametres.GetInteger(QString()));
         else if (AIdentifiantMethode == cModifTitre)
             SetTitre(AParametres.GetChaine(QString()));
+        else
+            return false;
+        return true;
     }
 
     int32_t Duree = 0;
@@ -133,10 +136,12 @@ public:
         (void)GestionLocale();
         NetModifier(cModifActif, {MakeBoolean(AValeur, QString())}, true);
     }
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
     {
-        if (AIdentifiantMethode == cModifActif)
-            SetActif(AParametres.GetBoolean(QString()));
+        if (AIdentifiantMethode != cModifActif)
+            return false;
+        SetActif(AParametres.GetBoolean(QString()));
+        return true;
     }
 
     bool Actif = false;
@@ -219,8 +224,21 @@ protected:
     }
 };
 
+// The stored article of the test tables is the in-memory record itself, which holds strings: it
+// can be read only from the layout that keeps the record's fields one by one. The raw layout of
+// the bases before 8.0 (one block of bytes) would put bytes from the file where the record's
+// strings are; such a base is refused, article by article, with this error.
+inline IPtr<IErreur> ErreurDispositionEssai(const TypeInfosArticle& AInfos, const char* ATable)
+{
+    if (AInfos.ChampsContigus)
+        return {};
+    return CreerPartage<TErreur>(
+        QStringLiteral("La table %1 de la base d'essai ne lit pas la disposition brute des versions avant 8.0")
+            .arg(QLatin1StringView(ATable)));
+}
+
 // The stored tables over B (a transactional stored table class); the stored article is the
-// in-memory record itself.
+// in-memory record itself (see ErreurDispositionEssai).
 template <class B>
 class TNetMatiereEssai : public B
 {
@@ -234,16 +252,19 @@ public:
     }
     void DeserialiserNetArticle(const void* N, void* X, IPtr<IErreur>& E, TypeNetCommande) override
     {
-        *static_cast<TypeMatiereEssai*>(X) = *static_cast<const TypeMatiereEssai*>(N);
-        E = nullptr;
+        E = ErreurDispositionEssai(this->InfosArticle(), "MATIERE");
+        if (!E)
+            *static_cast<TypeMatiereEssai*>(X) = *static_cast<const TypeMatiereEssai*>(N);
     }
     void SerialiserNetArticle(const void* X, void* N, IPtr<IErreur>& E, uint32_t, TypeNetCommande) override
     {
+        E = ErreurDispositionEssai(this->InfosArticle(), "MATIERE");
+        if (E)
+            return;
         const auto* m = static_cast<const TypeMatiereEssai*>(X);
         if (m->Libelle == LibelleInconvertible)
             throw EExceptionSerialisationArticle(CreerPartage<TErreur>(QStringLiteral("libellé refusé")).get());
         *static_cast<TypeMatiereEssai*>(N) = *m;
-        E = nullptr;
     }
 };
 
@@ -260,13 +281,15 @@ public:
     }
     void DeserialiserNetArticle(const void* N, void* X, IPtr<IErreur>& E, TypeNetCommande) override
     {
-        *static_cast<TypeSalleEssai*>(X) = *static_cast<const TypeSalleEssai*>(N);
-        E = nullptr;
+        E = ErreurDispositionEssai(this->InfosArticle(), "SALLE");
+        if (!E)
+            *static_cast<TypeSalleEssai*>(X) = *static_cast<const TypeSalleEssai*>(N);
     }
     void SerialiserNetArticle(const void* X, void* N, IPtr<IErreur>& E, uint32_t, TypeNetCommande) override
     {
-        *static_cast<TypeSalleEssai*>(N) = *static_cast<const TypeSalleEssai*>(X);
-        E = nullptr;
+        E = ErreurDispositionEssai(this->InfosArticle(), "SALLE");
+        if (!E)
+            *static_cast<TypeSalleEssai*>(N) = *static_cast<const TypeSalleEssai*>(X);
     }
 };
 

@@ -26,7 +26,7 @@ void TParametresConfiguration::Initialiser()
     FBaseConsultable = false;
 }
 
-void TParametresConfiguration::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresConfiguration::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                            const TDictionnaireParametres& AParametres)
 {
     const QString sansNom;
@@ -42,8 +42,9 @@ void TParametresConfiguration::TraiterCommandeModification(int32_t AIdentifiantM
     case cModifConserverTrace: SetConserverTrace(AParametres.GetBoolean(sansNom)); break;
     case cModifJoursConservationJournaux: SetJoursConservationJournaux(AParametres.GetCardinal(sansNom)); break;
     case cModifIndicatifSMSDefaut: SetIndicatifSMSDefaut(AParametres.GetChaine(sansNom)); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresConfiguration::Assign(const TParametresBase& ASource)

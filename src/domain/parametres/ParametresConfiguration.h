@@ -40,7 +40,7 @@ public:
 
     // The defaults of a new base; the HTML root file is computed from the base's file name.
     void Initialiser() override;
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_CONFIG", one record.

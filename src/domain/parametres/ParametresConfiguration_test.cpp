@@ -102,7 +102,8 @@ TEST_F(ParametresConfiguration, ChaqueModificationEnvoyeeEtRejouee)
 
         std::unique_ptr<B> autre(Creer<B>());
         autre->Initialiser();
-        autre->TraiterCommandeModification(commande.Identifiant, TPersistanceParametresFactice::Dictionnaire(commande));
+        EXPECT_TRUE(autre->TraiterCommandeModification(commande.Identifiant,
+                                                       TPersistanceParametresFactice::Dictionnaire(commande)));
         EXPECT_TRUE(c.Verifier(*autre));
     }
 }
@@ -193,13 +194,13 @@ TEST_F(ParametresConfiguration, GestionLocaleEtRetourArriere)
 TEST_F(ParametresConfiguration, CommandeRejoueeIncompleteOuInconnue)
 {
     TDictionnaireParametres vide;
-    EXPECT_THROW(FBloc->TraiterCommandeModification(TParametresConfiguration::cModifConserverTrace, vide),
+    EXPECT_THROW((void)FBloc->TraiterCommandeModification(TParametresConfiguration::cModifConserverTrace, vide),
                  EExceptionLectureFichier);
     EXPECT_FALSE(FBloc->FConserverTrace);
     TDictionnaireParametres d;
     d.AjouterParametres({TParametresBase::MakeBoolean(true, QString())});
-    FBloc->TraiterCommandeModification(11, d);
-    FBloc->TraiterCommandeModification(-1, d);
+    EXPECT_FALSE(FBloc->TraiterCommandeModification(11, d));
+    EXPECT_FALSE(FBloc->TraiterCommandeModification(-1, d));
     EXPECT_TRUE(FPersistance->Commandes.isEmpty());
 }
 

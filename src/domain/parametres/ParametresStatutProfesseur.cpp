@@ -17,7 +17,7 @@ void TParametresStatutProfesseur::Initialiser()
     FAncienApportParDefautProfesseur = 0;
 }
 
-void TParametresStatutProfesseur::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresStatutProfesseur::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                               const TDictionnaireParametres& AParametres)
 {
     switch (AIdentifiantMethode) {
@@ -28,8 +28,9 @@ void TParametresStatutProfesseur::TraiterCommandeModification(int32_t AIdentifia
     case cModifMaxHSS: SetMaxHSS(AParametres.GetInteger(QString())); break;
     case cModifSeuilHSA: SetSeuilHSA(AParametres.GetInteger(QString())); break;
     case cModifMaxHSA: SetMaxHSA(AParametres.GetInteger(QString())); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresStatutProfesseur::Assign(const TParametresBase& ASource)

@@ -25,7 +25,7 @@ public:
 
     void Initialiser() override;
     // Reads the unnamed integer and calls the setter of the identifier; others are ignored.
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_STATUTENS", seven integer columns.

@@ -58,8 +58,8 @@ TEST(ParametresStatutProfesseur, ModificationsEnvoyeesEtRejouees)
 
         std::unique_ptr<B> autre(Creer<B>());
         autre->Initialiser();
-        autre->TraiterCommandeModification(c.Identifiant,
-                                           TPersistanceParametresFactice::Dictionnaire(persistance->Commandes.at(0)));
+        EXPECT_TRUE(autre->TraiterCommandeModification(c.Identifiant,
+                                           TPersistanceParametresFactice::Dictionnaire(persistance->Commandes.at(0))));
         EXPECT_EQ(c.Lire(*autre), 4242);
     }
     // Identifiers 0, 1 and 9 belong to no setter of this block.
@@ -68,7 +68,7 @@ TEST(ParametresStatutProfesseur, ModificationsEnvoyeesEtRejouees)
     TDictionnaireParametres d;
     d.AjouterParametres({TParametresBase::MakeInteger(1, QString())});
     for (int32_t id : {0, 1, 9})
-        autre->TraiterCommandeModification(id, d);
+        EXPECT_FALSE(autre->TraiterCommandeModification(id, d));
     EXPECT_EQ(autre->NbMoisParDefaut(), 12);
     EXPECT_EQ(autre->MaxHSA(), 13000);
     bloc->SetPersistanceParametresBase(nullptr);
@@ -98,7 +98,7 @@ TEST(ParametresBaseOV, SansTableSQLParDefaut)
     {
     public:
         void Initialiser() override {}
-        void TraiterCommandeModification(int32_t, const TDictionnaireParametres&) override {}
+        bool TraiterCommandeModification(int32_t, const TDictionnaireParametres&) override { return false; }
     };
     std::unique_ptr<TBlocSansSQL> b(Creer<TBlocSansSQL>());
     EXPECT_TRUE(DecrireEnSQL(*b).Table.isEmpty());

@@ -37,7 +37,7 @@ void TParametresTemps::Initialiser()
     FHeuresParJour = 10;
 }
 
-void TParametresTemps::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresTemps::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                    const TDictionnaireParametres& AParametres)
 {
     const QString sansNom;
@@ -49,12 +49,13 @@ void TParametresTemps::TraiterCommandeModification(int32_t AIdentifiantMethode,
         case cModifDateMajSMS: SetDateMajSMS(AParametres.GetDateTime(sansNom)); break;
         case cModifPlacesParJour: SetPlacesParJour(AParametres.GetCardinal(sansNom)); break;
         case cModifHeuresParJour: SetHeuresParJour(AParametres.GetCardinal(sansNom)); break;
-        default: break;
+        default: return false;
         }
     } catch (EExceptionParametresTemps& e) {
         // A command that carries a refused grid is a damaged file.
         throw EExceptionLectureFichier(e.GetResultat().get());
     }
+    return true;
 }
 
 void TParametresTemps::Assign(const TParametresBase& ASource)

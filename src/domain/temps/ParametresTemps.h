@@ -51,7 +51,7 @@ public:
     // Replays a change: reads the unnamed parameter of the identifier's kind and calls its
     // setter; other identifiers are ignored. A grid the block refuses fails the reading
     // (EExceptionLectureFichier), the block unchanged.
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_TEMPS", one record.

@@ -137,7 +137,8 @@ TEST_F(ParametresTemps, PlacesParJourEnvoyeesEtRejouees)
     EXPECT_EQ(TPersistanceParametresFactice::Dictionnaire(commande).GetCardinal(QString()), 24u);
 
     std::unique_ptr<TParametresTemps> autre(Creer<TParametresTemps>());
-    autre->TraiterCommandeModification(commande.Identifiant, TPersistanceParametresFactice::Dictionnaire(commande));
+    EXPECT_TRUE(autre->TraiterCommandeModification(commande.Identifiant,
+                                                   TPersistanceParametresFactice::Dictionnaire(commande)));
     EXPECT_EQ(autre->PlacesParJour(), 24u);
 
     // The held value sends nothing.
@@ -168,7 +169,7 @@ TEST_F(ParametresTemps, ChaqueModificationEnvoyeeEtRejouee)
     for (int32_t i = 0; i < 6; ++i) {
         const auto& c = persistance->Commandes.at(i);
         EXPECT_EQ(c.Identifiant, i);
-        autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c));
+        EXPECT_TRUE(autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c)));
     }
     EXPECT_DOUBLE_EQ(autre->PremiereDate(), KLundiGrille + 7);
     EXPECT_EQ(autre->DomaineVerrouillage(), verrou);
@@ -219,15 +220,15 @@ TEST_F(ParametresTemps, GrilleInvalideRefusee)
                                      std::pair{TParametresTemps::cModifPlacesParJour, 1000u}}) {
         TDictionnaireParametres d;
         d.AjouterParametres({TParametresBase::MakeCardinal(valeur, QString())});
-        EXPECT_THROW(autre->TraiterCommandeModification(id, d), EExceptionLectureFichier) << id << " " << valeur;
+        EXPECT_THROW((void)autre->TraiterCommandeModification(id, d), EExceptionLectureFichier) << id << " " << valeur;
     }
     EXPECT_EQ(autre->HeuresParJour(), 10u);
     EXPECT_EQ(autre->PlacesParJour(), 20u);
     // A parameter of another kind is refused as well; unknown identifiers are ignored.
     TDictionnaireParametres entier;
     entier.AjouterParametres({TParametresBase::MakeInteger(5, QString())});
-    EXPECT_THROW(autre->TraiterCommandeModification(TParametresTemps::cModifHeuresParJour, entier), EInvalidCast);
-    autre->TraiterCommandeModification(6, entier);
+    EXPECT_THROW((void)autre->TraiterCommandeModification(TParametresTemps::cModifHeuresParJour, entier), EInvalidCast);
+    EXPECT_FALSE(autre->TraiterCommandeModification(6, entier));
     EXPECT_EQ(autre->HeuresParJour(), 10u);
 }
 

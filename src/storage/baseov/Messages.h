@@ -10,4 +10,10 @@ inline const QString MsgVersionNonLisible = QStringLiteral(
     "Cette base (version %s) ne peut pas être lue : enregistrez-la d'abord avec une version 8.0 du logiciel.");
 inline const QString MsgBaseXiNonOV = QStringLiteral("La base attachée n'est pas une base d'emploi du temps.");
 
+// The event journal's entry for an automatic save that could not be written (%s: the copy).
+inline const QString MsgSourceJournal = QStringLiteral("Base");
+inline const QString MsgPrioriteAnomalie = QStringLiteral("Anomalie");
+inline const QString MsgCopieAutomatiqueImpossible =
+    QStringLiteral("La sauvegarde automatique %s n'a pas pu être écrite : la précédente est conservée");
+
 } // namespace orv::stockagebaseov

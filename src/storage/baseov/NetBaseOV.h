@@ -57,6 +57,9 @@ public:
 
     // Keeps the timetable base; a base of another class raises EInvalidCast.
     void SetBaseXi(TBaseXi* ABaseXi) override;
+    // A copy of this base over the same timetable base, owning none of its data: what "save a
+    // copy as" and the automatic save write.
+    std::unique_ptr<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOV>(); }
 
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
     // The stored table of that row of the registration table, none when the version has none.
@@ -66,6 +69,17 @@ public:
 
 protected:
     void DeclarerNetDonneesParametres() override;
+    // A copy of class T (this class or a descendant that writes otherwise).
+    template <class T>
+    std::unique_ptr<TNetBase> CopieDeClasse()
+    {
+        std::unique_ptr<T> copie = Creer<T>(RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire),
+                                            FormatterClass(), IPtr<IPersonnalisationNetBase>(PersonnalisationNetBase()),
+                                            GestionnaireEvenementsExterne());
+        copie->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(ListeNetFormatterClass()));
+        copie->CopierDepuisNetBase(this);
+        return copie;
+    }
     void CreerNetDonnees() override;
 
 private:

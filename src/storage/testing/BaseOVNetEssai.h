@@ -97,6 +97,7 @@ class TNetBaseOVCouranteEssai : public TNetBaseOV
 {
 public:
     using TNetBaseOV::TNetBaseOV;
+    std::unique_ptr<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOVCouranteEssai>(); }
     TypeVersion GetVersionEcriture() override
     {
         TypeVersion v = VersionCouranteParametres();

@@ -177,11 +177,11 @@ void TParametresLibelleHeure::Initialiser()
     RemplirLibelleHeures(0, QStringLiteral("8") + SeparateurHeureTraduit());
 }
 
-void TParametresLibelleHeure::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresLibelleHeure::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                           const TDictionnaireParametres& AParametres)
 {
     if (AIdentifiantMethode < cModifLibelle || AIdentifiantMethode > cModifVisibleImpression)
-        return;
+        return false;
     const uint32_t position = AParametres.GetCardinal(QStringLiteral("POS"));
     const uint32_t place = AParametres.GetCardinal(QStringLiteral("PLA"));
     // A command naming a slot that does not exist comes from a damaged file.
@@ -195,8 +195,9 @@ void TParametresLibelleHeure::TraiterCommandeModification(int32_t AIdentifiantMe
     case cModifVisibleImpression:
         SetVisibleImpression(p, place, AParametres.GetBoolean(QStringLiteral("VI")));
         break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresLibelleHeure::Assign(const TParametresBase& ASource)

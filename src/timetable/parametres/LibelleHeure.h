@@ -81,7 +81,7 @@ public:
     // The labels filled from place 0 at 8 o'clock ("8" followed by the translated separator).
     void Initialiser() override;
     // 0: "POS", "PLA", "H"; 1: "POS", "PLA", "VE"; 2: "POS", "PLA", "VI". Others ignored.
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_LIBELHEURE", one record per place of the day.

@@ -166,7 +166,7 @@ TEST_F(LibelleHeure, ModificationEnvoyeeEtRejouee)
     auto autre = Creer<TParametresLibelleHeure>(&FGrille);
     autre->Initialiser();
     for (const auto& c : FPersistance->Commandes)
-        autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c));
+        EXPECT_TRUE(autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c)));
     EXPECT_EQ(autre->GetLibelleHeure(P::H_Fin, 3), QStringLiteral("10h05 "));
     EXPECT_TRUE(autre->GetVisibleImpression(P::H_Debut, 2));
 
@@ -181,9 +181,9 @@ TEST_F(LibelleHeure, CommandeHorsDesLibellesEstUnFichierEndommage)
     d.AjouterParametres({TParametresBase::MakeCardinal(0, QStringLiteral("POS")),
                          TParametresBase::MakeCardinal(145, QStringLiteral("PLA")),
                          TParametresBase::MakeBoolean(true, QStringLiteral("VE"))});
-    EXPECT_THROW(FLibelles->TraiterCommandeModification(TParametresLibelleHeure::cModifVisibleEcran, d),
+    EXPECT_THROW((void)FLibelles->TraiterCommandeModification(TParametresLibelleHeure::cModifVisibleEcran, d),
                  EExceptionLectureFichier);
-    FLibelles->TraiterCommandeModification(7, d);
+    EXPECT_FALSE(FLibelles->TraiterCommandeModification(7, d));
 }
 
 TEST_F(LibelleHeure, CoherenceDesVisibilites)

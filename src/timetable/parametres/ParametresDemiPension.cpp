@@ -163,7 +163,7 @@ void TParametresDemiPension::SetPausePlace(int32_t APause, uint32_t AValeur)
     });
 }
 
-void TParametresDemiPension::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresDemiPension::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                          const TDictionnaireParametres& AParametres)
 {
     const QString sansNom;
@@ -184,15 +184,16 @@ void TParametresDemiPension::TraiterCommandeModification(int32_t AIdentifiantMet
         const uint32_t pause = AParametres.GetCardinal(QStringLiteral("APause"));
         // A break that does not exist comes from a damaged command: nothing to apply.
         if (pause < 1 || pause > uint32_t(NombrePauses))
-            return;
+            return true;
         if (AIdentifiantMethode == cModifPauseActive)
             SetPauseActive(int32_t(pause), AParametres.GetBoolean(QStringLiteral("AActive")));
         else
             SetPausePlace(int32_t(pause), AParametres.GetCardinal(QStringLiteral("APlace")));
         break;
     }
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresDemiPension::Assign(const TParametresBase& ASource)

@@ -41,7 +41,7 @@ public:
                                     TParametresLibelleHeure* ALibelleHeure = nullptr);
 
     void Initialiser() override;
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_DEMIPENS", one record.

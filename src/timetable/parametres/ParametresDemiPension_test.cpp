@@ -128,7 +128,7 @@ TEST_F(ParametresDemiPension, CommandesEnvoyeesEtRejouees)
     TParametresDemiPension autre(&grille, nullptr);
     autre.Initialiser();
     for (const auto& c : FPersistance->Commandes)
-        autre.TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c));
+        EXPECT_TRUE(autre.TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c)));
     EXPECT_TRUE(autre.GetPauseActive(3));
     EXPECT_EQ(autre.GetPausePlace(2), 44);
     EXPECT_EQ(autre.GenresRessources(), TypeGenresRessourcesEx{TypeGenreRessourceEx::SalleEx});
@@ -138,6 +138,6 @@ TEST_F(ParametresDemiPension, CommandesEnvoyeesEtRejouees)
     TDictionnaireParametres d;
     d.AjouterParametres({TParametresBase::MakeCardinal(5, QStringLiteral("APause")),
                          TParametresBase::MakeBoolean(true, QStringLiteral("AActive"))});
-    autre.TraiterCommandeModification(TParametresDemiPension::cModifPauseActive, d);
+    EXPECT_TRUE(autre.TraiterCommandeModification(TParametresDemiPension::cModifPauseActive, d));
     EXPECT_THROW((void)autre.GetPauseActive(5), ERangeError);
 }

@@ -211,7 +211,7 @@ int32_t TParametresEtablissementEntete::GetCouleur(int32_t ALigne) const
     return FCouleur[IndiceLigne(ALigne)];
 }
 
-void TParametresEtablissementEntete::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresEtablissementEntete::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                                  const TDictionnaireParametres& AParametres)
 {
     const QString sansNom;
@@ -220,35 +220,36 @@ void TParametresEtablissementEntete::TraiterCommandeModification(int32_t AIdenti
         auto* parametre = dynamic_cast<TParametreObject*>(AParametres.GetParametre(sansNom));
         auto* flux = parametre ? dynamic_cast<TMemoryStream*>(parametre->Valeur()) : nullptr;
         if (!flux)
-            return;
+            return true;
         parametre->SetLibererValeur(true);
         QImage image;
         if (!flux->Donnees().isEmpty() && !image.loadFromData(flux->Donnees(), "BMP"))
             throw EReadError(parametresov::MsgLogoIllisible());
         SetBitmapLogo(image);
-        return;
+        return true;
     }
-    case cModifAfficherLeLogo: SetAfficherLeLogo(AParametres.GetBoolean(sansNom)); return;
-    case cModifTailleVerticale: SetTailleVerticale(AParametres.GetCardinal(sansNom)); return;
-    case cModifTailleHorizontale: SetTailleHorizontale(AParametres.GetCardinal(sansNom)); return;
-    case cModifAfficherLeTexte: SetAfficherLeTexte(AParametres.GetBoolean(sansNom)); return;
-    case cModifProportions: SetProportions(AParametres.GetBoolean(sansNom)); return;
-    case cModifAffichageADroite: SetAffichageADroite(AParametres.GetBoolean(sansNom)); return;
-    case cModifAffichageCadre: SetAffichageCadre(AParametres.GetBoolean(sansNom)); return;
+    case cModifAfficherLeLogo: SetAfficherLeLogo(AParametres.GetBoolean(sansNom)); return true;
+    case cModifTailleVerticale: SetTailleVerticale(AParametres.GetCardinal(sansNom)); return true;
+    case cModifTailleHorizontale: SetTailleHorizontale(AParametres.GetCardinal(sansNom)); return true;
+    case cModifAfficherLeTexte: SetAfficherLeTexte(AParametres.GetBoolean(sansNom)); return true;
+    case cModifProportions: SetProportions(AParametres.GetBoolean(sansNom)); return true;
+    case cModifAffichageADroite: SetAffichageADroite(AParametres.GetBoolean(sansNom)); return true;
+    case cModifAffichageCadre: SetAffichageCadre(AParametres.GetBoolean(sansNom)); return true;
     case cModifAlignementTexte: {
         const uint32_t a = AParametres.GetCardinal(sansNom);
         if (a <= uint32_t(TypeAlignementTexte::at_Droit))
             SetAlignementTexte(TypeAlignementTexte(a));
-        return;
+        return true;
     }
     default: break;
     }
+    // The setters of the lines: six a line from 9 on.
     if (AIdentifiantMethode < 9)
-        return;
+        return false;
     const int32_t ligne = (AIdentifiantMethode - 9) / 6 + 1;
     const int32_t k = AIdentifiantMethode - 6 * (ligne - 1);
     if (ligne > NombreLignesEntete)
-        return;
+        return false;
     switch (k) {
     case 9: SetTexte(ligne, AParametres.GetChaine(sansNom)); break;
     case 10: SetAutorisationTexte(ligne, AParametres.GetBoolean(sansNom)); break;
@@ -259,8 +260,9 @@ void TParametresEtablissementEntete::TraiterCommandeModification(int32_t AIdenti
     case 12: SetHeight(ligne, uint16_t(AParametres.GetInteger(sansNom))); break;
     case 13: SetStyle(ligne, uint16_t(AParametres.GetInteger(sansNom))); break;
     case 14: SetCouleur(ligne, AParametres.GetInteger(sansNom)); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresEtablissementEntete::Assign(const TParametresBase& ASource)

@@ -67,7 +67,7 @@ public:
     // Logo printed with the default logo, text printed, logo on the right, text on the left;
     // lines empty, printed, height 9, style 0, colour 0; both fonts "Arial"; frame drawn.
     void Initialiser() override;
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_ETABL", one record (the logo is not exported).

@@ -74,7 +74,7 @@ TEST_F(ParametresEtablissementEntete, NumerosDesLignesRejoues)
     for (const auto& c : cas) {
         TDictionnaireParametres d;
         d.AjouterParametres({c.Valeur});
-        FBloc->TraiterCommandeModification(c.Numero, d);
+        EXPECT_TRUE(FBloc->TraiterCommandeModification(c.Numero, d));
     }
     EXPECT_EQ(FBloc->GetCouleur(2), 0xFF00);
     EXPECT_EQ(FBloc->GetCouleur(1), 0);
@@ -111,12 +111,13 @@ TEST_F(ParametresEtablissementEntete, LogoEnvoyeEtRejoue)
 
     auto autre = Creer<TParametresEtablissementEntete>();
     autre->Initialiser();
-    autre->TraiterCommandeModification(0, TPersistanceParametresFactice::Dictionnaire(FPersistance->Commandes[0]));
+    const TDictionnaireParametres logo = TPersistanceParametresFactice::Dictionnaire(FPersistance->Commandes[0]);
+    EXPECT_TRUE(autre->TraiterCommandeModification(0, logo));
     EXPECT_EQ(autre->BitmapLogo().size(), QSize(10, 4));
     EXPECT_EQ(QColor(autre->BitmapLogo().pixel(3, 2)), QColor(200, 0, 0));
 
     // An order without a value changes nothing.
-    autre->TraiterCommandeModification(0, TDictionnaireParametres());
+    EXPECT_TRUE(autre->TraiterCommandeModification(0, TDictionnaireParametres()));
     EXPECT_EQ(autre->BitmapLogo().size(), QSize(10, 4));
 }
 

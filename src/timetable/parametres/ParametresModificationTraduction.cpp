@@ -51,7 +51,7 @@ void TParametresModificationTraduction::SetTraduction(const QString& AClef, cons
     PublierApresModification(CleTraduction(), FTraductions.get());
 }
 
-void TParametresModificationTraduction::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresModificationTraduction::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                                     const TDictionnaireParametres& AParametres)
 {
     switch (AIdentifiantMethode) {
@@ -59,8 +59,9 @@ void TParametresModificationTraduction::TraiterCommandeModification(int32_t AIde
     case cModifTraduction:
         SetTraduction(AParametres.GetChaine(QStringLiteral("AClef")), AParametres.GetChaine(QStringLiteral("ATraduction")));
         break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresModificationTraduction::Assign(const TParametresBase& ASource)

@@ -32,7 +32,7 @@ public:
     // Replacements applied, and a new empty dictionary.
     void Initialiser() override;
     // 0: the unnamed Boolean; 1: "AClef" and "ATraduction". Others ignored.
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_MODIFTRADUC": "AVECREMPLACEMENT", then one column per key named by

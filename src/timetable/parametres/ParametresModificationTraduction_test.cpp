@@ -58,7 +58,7 @@ TEST_F(ParametresModificationTraduction, SuppressionEnvoyeeEtRejouee)
     auto autre = Creer<TParametresModificationTraduction>();
     autre->Initialiser();
     for (const auto& c : FPersistance->Commandes)
-        autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c));
+        EXPECT_TRUE(autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c)));
     EXPECT_EQ(autre->Traductions().size(), 2u);
 
     FBloc->SetTraduction(QStringLiteral("Salle"), QString());
@@ -66,7 +66,7 @@ TEST_F(ParametresModificationTraduction, SuppressionEnvoyeeEtRejouee)
     const auto d = TPersistanceParametresFactice::Dictionnaire(FPersistance->Commandes[2]);
     EXPECT_EQ(d.GetChaine(QStringLiteral("AClef")), QStringLiteral("Salle"));
     EXPECT_TRUE(d.GetChaine(QStringLiteral("ATraduction")).isEmpty());
-    autre->TraiterCommandeModification(1, d);
+    EXPECT_TRUE(autre->TraiterCommandeModification(1, d));
     EXPECT_EQ(autre->Traductions().size(), 1u);
     EXPECT_TRUE(autre->GetTraduction(QStringLiteral("Salle")).isEmpty());
 }

@@ -411,7 +411,7 @@ void TParametresParametresTaches::SetSauvegardeAutomatiqueDateProchaine(TDateTim
     ModifierChamp(FSauvegardeAutomatique.DateProchaine, AValeur, cSansCommande);
 }
 
-void TParametresParametresTaches::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresParametresTaches::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                               const TDictionnaireParametres& AParametres)
 {
     switch (AIdentifiantMethode) {
@@ -467,8 +467,9 @@ void TParametresParametresTaches::TraiterCommandeModification(int32_t AIdentifia
             SetExportAutoICAL(i, r);
         }
         break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresParametresTaches::Assign(const TParametresBase& ASource)

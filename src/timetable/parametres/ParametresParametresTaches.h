@@ -140,7 +140,7 @@ public:
 
     // Every default (the backup and automatic-save folders from the base file's name). No command.
     void Initialiser() override;
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_TACHES", one record (neither the iCalendar exports nor the

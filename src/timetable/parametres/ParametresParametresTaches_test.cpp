@@ -135,7 +135,7 @@ TEST_F(ParametresParametresTaches, RejeuDUnSeulEmplacement)
     auto autre = Creer<TParametresParametresTaches>();
     autre->SetHorloge([] { return MomentTaches(10); });
     autre->Initialiser();
-    autre->TraiterCommandeModification(TParametresParametresTaches::cModifExportAutoICAL, d);
+    EXPECT_TRUE(autre->TraiterCommandeModification(TParametresParametresTaches::cModifExportAutoICAL, d));
     for (int32_t i = 0; i < NombreExportsICAL; ++i)
         EXPECT_EQ(autre->GetExportAutoICAL(i).Actif, i == 2) << i;
 
@@ -150,7 +150,7 @@ TEST_F(ParametresParametresTaches, RejeuDUnSeulEmplacement)
     import.Intervalle = 3;
     FBloc->SetImportAutoASCII(12, import);
     for (const auto& c : FPersistance->Commandes)
-        autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c));
+        EXPECT_TRUE(autre->TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c)));
     EXPECT_TRUE(autre->ExportAutoSQL().Actif);
     EXPECT_EQ(autre->ExportAutoSQL().Format, TypeFormatSpecifiqueSQL::FSSQL_Oracle);
     EXPECT_EQ(autre->ExportAutoSQL().Heure.Valeur(), 0.5);

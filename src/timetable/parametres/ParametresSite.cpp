@@ -61,7 +61,7 @@ void TParametresSite::SetMaxChangements(uint32_t AGenre, uint32_t AValeur)
     });
 }
 
-void TParametresSite::TraiterCommandeModification(int32_t AIdentifiantMethode,
+bool TParametresSite::TraiterCommandeModification(int32_t AIdentifiantMethode,
                                                   const TDictionnaireParametres& AParametres)
 {
     switch (AIdentifiantMethode) {
@@ -76,7 +76,7 @@ void TParametresSite::TraiterCommandeModification(int32_t AIdentifiantMethode,
     case cModifPausePosition: {
         const uint32_t pause = AParametres.GetCardinal(QStringLiteral("PAU"));
         if (pause < 1 || pause > uint32_t(NombrePauses))
-            return;
+            return true;
         if (AIdentifiantMethode == cModifPauseActivation)
             SetPauseActivation(int32_t(pause), AParametres.GetBoolean(QStringLiteral("ACT")));
         else
@@ -89,8 +89,9 @@ void TParametresSite::TraiterCommandeModification(int32_t AIdentifiantMethode,
             SetMaxChangements(genre, AParametres.GetCardinal(QStringLiteral("MAX")));
         break;
     }
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void TParametresSite::Assign(const TParametresBase& ASource)

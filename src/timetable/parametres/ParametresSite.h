@@ -34,7 +34,7 @@ public:
     // No site management; breaks inactive at place 1, at max(3, PJ div 2) and at
     // max(break 2 + 3, PJ) - 1; three changes a day at most.
     void Initialiser() override;
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
     void Assign(const TParametresBase& ASource) override;
 
     // Table "ORV_PARAM_BASES_SITE", one record.

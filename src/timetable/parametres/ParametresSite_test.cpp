@@ -53,7 +53,7 @@ TEST(ParametresSite, CommandesEnvoyeesEtRejouees)
     TParametresSite autre(&grille);
     autre.Initialiser();
     for (const auto& c : persistance->Commandes)
-        autre.TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c));
+        EXPECT_TRUE(autre.TraiterCommandeModification(c.Identifiant, TPersistanceParametresFactice::Dictionnaire(c)));
     EXPECT_EQ(autre.GenreActivation(), TypeGenreActivation::SurPauses);
     EXPECT_TRUE(autre.Pause2Activation());
     EXPECT_EQ(autre.Pause3Position(), 17u);
@@ -68,8 +68,8 @@ TEST(ParametresSite, CommandesEnvoyeesEtRejouees)
                          TParametresBase::MakeCardinal(9, QStringLiteral("MAX"))});
     TParametresSite avant(&grille);
     avant.Assign(autre);
-    autre.TraiterCommandeModification(TParametresSite::cModifPauseActivation, d);
-    autre.TraiterCommandeModification(TParametresSite::cModifMaxChangements, d);
+    EXPECT_TRUE(autre.TraiterCommandeModification(TParametresSite::cModifPauseActivation, d));
+    EXPECT_TRUE(autre.TraiterCommandeModification(TParametresSite::cModifMaxChangements, d));
     EXPECT_FALSE(autre.Pause1Activation());
     EXPECT_FALSE(autre.Pause3Activation());
     EXPECT_EQ(autre.MaxChangementsEleves(), avant.MaxChangementsEleves());

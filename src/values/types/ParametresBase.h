@@ -66,7 +66,10 @@ public:
     static void DeclarerClassesParametres();
 
     virtual void Initialiser() = 0;
-    virtual void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) = 0;
+    // Applies a received modification by its setter's number; false when the block has no setter of
+    // that number (a command of another version, or a damaged one), which the reader reports.
+    [[nodiscard]] virtual bool TraiterCommandeModification(int32_t AIdentifiantMethode,
+                                                           const TDictionnaireParametres& AParametres) = 0;
     // Copies the settings of another set of the same class (rollback copies); nothing here.
     virtual void Assign(const TParametresBase& ASource);
 

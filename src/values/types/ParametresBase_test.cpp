@@ -22,12 +22,15 @@ public:
         FDuree = 60;
         FLibelle = QStringLiteral("Heure");
     }
-    void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
+    bool TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override
     {
         if (AIdentifiantMethode == cModifDuree)
             SetDuree(AParametres.GetInteger(QString()));
         else if (AIdentifiantMethode == cModifLibelle)
             SetLibelle(AParametres.GetChaine(QString()));
+        else
+            return false;
+        return true;
     }
     void Assign(const TParametresBase& ASource) override
     {
@@ -160,9 +163,9 @@ TEST(ParametresBase, CommandeRecueAppliqueeParSonNumero)
     set->Initialiser();
     TDictionnaireParametres d;
     d.AjouterParametres({TParametresBase::MakeInteger(120, QString())});
-    set->TraiterCommandeModification(TParametresEssai::cModifDuree, d);
+    EXPECT_TRUE(set->TraiterCommandeModification(TParametresEssai::cModifDuree, d));
     EXPECT_EQ(set->FDuree, 120);
-    EXPECT_THROW(set->TraiterCommandeModification(TParametresEssai::cModifLibelle, d), EInvalidCast);
+    EXPECT_THROW((void)set->TraiterCommandeModification(TParametresEssai::cModifLibelle, d), EInvalidCast);
     EXPECT_EQ(set->FLibelle, QStringLiteral("Heure"));
 }
 
