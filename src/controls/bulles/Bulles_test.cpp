@@ -97,6 +97,15 @@ TEST(HintManager, EvenementsDeLApplication)
     gestion.HintPropriete().SensibleClavier = true;
     QApplication::sendEvent(&fenetre, &touche);
     EXPECT_EQ(gestion.FenetreCourante(), nullptr);
+
+    // Leaving the control closes its hint; leaving another does not.
+    QApplication::sendEvent(controle, &aide);
+    ASSERT_NE(gestion.FenetreCourante(), nullptr);
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(&fenetre, &sortie);
+    EXPECT_NE(gestion.FenetreCourante(), nullptr);
+    QApplication::sendEvent(controle, &sortie);
+    EXPECT_EQ(gestion.FenetreCourante(), nullptr);
     qApp->removeEventFilter(&gestion);
 }
 

@@ -49,6 +49,7 @@ bool THintManager::AfficherBulle(QWidget* AControle, const QPoint& APositionGlob
     if (!classe)
         return false;
     FFenetre = classe();
+    FControle = AControle;
     auto data = std::make_unique<TSXHintData>();
     data->Proprietes = &FHintPropriete;
     data->HintControl = AControle;
@@ -64,6 +65,7 @@ bool THintManager::AfficherBulle(QWidget* AControle, const QPoint& APositionGlob
 void THintManager::MasquerBulle()
 {
     FFenetre.reset();
+    FControle = nullptr;
 }
 
 bool THintManager::eventFilter(QObject* AObjet, QEvent* AEvent)
@@ -72,7 +74,10 @@ bool THintManager::eventFilter(QObject* AObjet, QEvent* AEvent)
         auto* aide = static_cast<QHelpEvent*>(AEvent);
         return AfficherBulle(static_cast<QWidget*>(AObjet), aide->globalPos());
     }
-    if (FFenetre && AObjet != FFenetre.get() && FFenetre->IsHintMsg(*AEvent) && FFenetre->ShouldHideHint())
+    if (!FFenetre || AObjet == FFenetre.get())
+        return false;
+    const bool sortie = AEvent->type() == QEvent::Leave && AObjet == FControle;
+    if (sortie || (FFenetre->IsHintMsg(*AEvent) && FFenetre->ShouldHideHint()))
         MasquerBulle();
     return false;
 }

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 
 #include <memory>
@@ -56,7 +57,8 @@ public:
     // nothing made, for an empty text or when the platform's tool tip is to show it.
     bool AfficherBulle(QWidget* AControle, const QPoint& APositionGlobale);
     void MasquerBulle();
-    // The window showing a hint now, or nothing.
+    // The window showing a hint now, or nothing. It goes when the mouse leaves its control,
+    // and on the events the window says close it.
     TSXHint* FenetreCourante() const { return FFenetre.get(); }
 
 protected:
@@ -67,6 +69,7 @@ private:
     QHash<const QObject*, TClasseHint> FAssociationObjet;
     QHash<std::type_index, TClasseHint> FAssociationClasse;
     std::unique_ptr<TSXHint> FFenetre;
+    QPointer<QWidget> FControle; // the control whose hint shows
 };
 
 } // namespace orv
