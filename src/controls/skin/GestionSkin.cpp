@@ -272,6 +272,21 @@ void TGestionSkin::SurChangementJeuCouleursFenetre(const TJeuxCouleurs& AJeu)
     DefinirCouleurClaireSkinCourant(AJeu.CouleurClaire);
 }
 
+IPtr<IGestionSkin> InstallerGestionSkinApplication(TMulticastEventsManager* AGestionnaireEvenements)
+{
+    IPtr<TGestionSkinClientGraphique> gestion =
+        CreerPartage<TGestionSkinClientGraphique>(QStringLiteral("OVSkin2011.skn"), AGestionnaireEvenements);
+    TJeuxCouleurs azur;
+    TJeuxCouleurs souris;
+    gestion->ChercherJeuxCouleurs(QStringLiteral("Azur"), azur);
+    gestion->ChercherJeuxCouleurs(QStringLiteral("Souris"), souris);
+    gestion->SetJeuxCouleursParDefaut(0, azur);
+    for (int32_t n : {1, 3, 2})
+        gestion->SetJeuxCouleursParDefaut(n, souris);
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(gestion));
+    return IPtr<IGestionSkin>(gestion);
+}
+
 // ---- the program's skin data
 
 void TGestionSkinOV::CreerLesSkinData()

@@ -119,4 +119,9 @@ protected:
     void CreerSkinDataFicheCours();
 };
 
+// The application's manager: skin data 0 to 3 from the skin "OVSkin2011.skn", the default sets
+// recorded and applied (0 "Azur"; 1, 3 and 2 "Souris"), registered in the extension registry
+// under IGestionSkin, where it lives until the registry lets it go.
+IPtr<IGestionSkin> InstallerGestionSkinApplication(TMulticastEventsManager* AGestionnaireEvenements);
+
 } // namespace orv

@@ -67,6 +67,7 @@ protected:
         DefinirCouleurClaireSkinCourant(CouleurClaireSkinParDefaut);
     }
 
+    // Declared first: the managers that listen to it go before it.
     TMulticastEventsManager FEvenements;
     IPtr<TGestionSkinClientGraphique> FGestion;
     QStringList FMessages;
@@ -278,6 +279,20 @@ TEST_F(GestionSkinTest, EnregistreDansLesExtensions)
     IPtr<IGestionSkin> g = DonnerGestionSkin();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->GetSkinData(2), FGestion->GetSkinData(2));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+
+    // As the application installs it: registered, default sets recorded, following the events.
+    IPtr<IGestionSkin> application = InstallerGestionSkinApplication(&FEvenements);
+    ASSERT_TRUE(application);
+    EXPECT_EQ(DonnerGestionSkin().get(), application.get());
+    const char* attendus[] = {"Azur", "Souris", "Souris", "Souris"};
+    for (int32_t n = 0; n < 4; ++n) {
+        EXPECT_EQ(application->GetJeuxCouleursParDefaut(n).Nom, QString::fromUtf8(attendus[n])) << n;
+        EXPECT_EQ(application->GetJeuxCouleursSkinData(n).Nom, QString::fromUtf8(attendus[n])) << n;
+    }
+    FEvenements.Event<TJeuCouleursFenetreChangeEvent>().Invoquer(JeuNomme("Bleuet"));
+    EXPECT_EQ(application->GetJeuxCouleursSkinData(1).Nom, QStringLiteral("Bleuet"));
+    EXPECT_THROW(InstallerGestionSkinApplication(&FEvenements), EListError) << "registered once";
 }
 
 } // namespace
