@@ -32,7 +32,8 @@ public:
     ORV_INTERFACES(TObjetInterfacable, IGestionSkin)
 
     // ANomFichierSkin: the skin compiled into the program under that name; a program built
-    // without it says so and goes on with the plain look. AGestionnaireEvenements may be null.
+    // without it says so and goes on with the plain look. AGestionnaireEvenements may be null;
+    // when given it must outlive the manager, which unsubscribes from it when it goes.
     TGestionSkin(const QString& ANomFichierSkin, TMulticastEventsManager* AGestionnaireEvenements);
     ~TGestionSkin() override;
 
