@@ -37,21 +37,21 @@ TFontStyles StylesDeFonte(const QFont& AFonte)
     return s;
 }
 
-TSXFlatBoutonImage::TSXFlatBoutonImage(QWidget* AParent) : QWidget(AParent) {}
+TBoutonEditionDomaine::TBoutonEditionDomaine(QWidget* AParent) : QWidget(AParent) {}
 
-void TSXFlatBoutonImage::AffecterGlyphDepuisRessourcePng(const QString& ANom)
+void TBoutonEditionDomaine::AffecterGlyphDepuisRessourcePng(const QString& ANom)
 {
     FNomGlyph = ANom;
     FGlyph = DonnerImageDepuisCache(ANom);
     update();
 }
 
-QSize TSXFlatBoutonImage::sizeHint() const
+QSize TBoutonEditionDomaine::sizeHint() const
 {
     return FGlyph.isNull() ? QSize(LargeurBoutonDomaine, LargeurBoutonDomaine) : FGlyph.size() + QSize(2, 2);
 }
 
-void TSXFlatBoutonImage::paintEvent(QPaintEvent*)
+void TBoutonEditionDomaine::paintEvent(QPaintEvent*)
 {
     if (FGlyph.isNull())
         return;
@@ -60,7 +60,7 @@ void TSXFlatBoutonImage::paintEvent(QPaintEvent*)
 }
 
 TEditeurDomaine::TEditeurDomaine(QWidget* AParent)
-    : QWidget(AParent), FBouton(std::make_unique<TSXFlatBoutonImage>(this))
+    : QWidget(AParent), FBouton(std::make_unique<TBoutonEditionDomaine>(this))
 {
 }
 

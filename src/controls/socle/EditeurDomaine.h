@@ -54,11 +54,11 @@ using TFontStyles = uint8_t;
 void AppliquerStylesFonte(QFont& AFonte, TFontStyles AStyles);
 TFontStyles StylesDeFonte(const QFont& AFonte);
 
-// A flat button showing a picture taken from the program's PNG resources by name.
-class TSXFlatBoutonImage : public QWidget
+// The editor's flat button: a picture taken from the program's PNG resources by name.
+class TBoutonEditionDomaine : public QWidget
 {
 public:
-    explicit TSXFlatBoutonImage(QWidget* AParent = nullptr);
+    explicit TBoutonEditionDomaine(QWidget* AParent = nullptr);
     // The picture of the PNG resource of that name (an empty picture when none has it).
     void AffecterGlyphDepuisRessourcePng(const QString& ANom);
     const QString& NomGlyph() const { return FNomGlyph; }
@@ -130,7 +130,7 @@ public:
     TEvenementCellule SurAccederValeurCellule;
     TEvenementCellule FSurAccederInfoFantome;
 
-    TSXFlatBoutonImage& BoutonEditionDomaine() { return *FBouton; }
+    TBoutonEditionDomaine& BoutonEditionDomaine() { return *FBouton; }
 
     // The rectangle of a week's cell (1 to 52) in the control; empty outside.
     QRect RectSemaine(uint32_t ASemaine) const;
@@ -147,7 +147,7 @@ protected:
 
 private:
     int LargeurLibelle() const;
-    std::unique_ptr<TSXFlatBoutonImage> FBouton;
+    std::unique_ptr<TBoutonEditionDomaine> FBouton;
 };
 
 } // namespace orv

@@ -1,0 +1,51 @@
+#pragma once
+// The skinned controls as the product's application object uses them: the hint manager it
+// creates, sets up and frees, and the picture cache it registers and fills. The waiting box
+// and the form helper are not here yet: none is made (the waiting procedures then run without
+// a box).
+//
+//   TControlesProduit controles;
+//   DefinirControlesProduit(&controles);   // before the application's initialisation
+
+#include "runtime/application/ApplicationOV.h"
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace orv {
+
+class THintManager;
+
+class TControlesProduit : public IControlesProduit
+{
+public:
+    TControlesProduit();
+    ~TControlesProduit() override;
+    TControlesProduit(const TControlesProduit&) = delete;
+    TControlesProduit& operator=(const TControlesProduit&) = delete;
+
+    // The control classes whose hints show on white in a rounded window (the lists and grids
+    // of the upper layers declare theirs before the hints are set up).
+    void AjouterClasseBulleArrondieBlanche(std::type_index AClasse);
+
+    std::unique_ptr<IProgression> CreerBoitePatience() override;
+    void CreerGestionnaireBulles() override;
+    // Balloons by default, the classes above on white; the manager takes the application's
+    // tool-tip events from now on.
+    void InitialiserBullesAide() override;
+    void LibererGestionnaireBulles() override;
+    void EnregistrerExtensions() override;
+    void RetirerExtensions() override;
+    void DeclarerImagePNG(const QString& ANomRessource) override;
+    void AjouterImageLettre(const TypeImageLettre& AImage, const QString& ALettre) override;
+    void ReconstruireImages() override;
+
+    THintManager* GestionnaireBulles() const { return FHintManager.get(); }
+
+private:
+    std::unique_ptr<THintManager> FHintManager;
+    std::vector<std::type_index> FClassesBlanches;
+};
+
+} // namespace orv
