@@ -13,7 +13,14 @@ TSXBoutonTitre::TSXBoutonTitre(QWidget* AParent) : QAbstractButton(AParent)
 
 void TSXBoutonTitre::SetImage(const QImage& AImage)
 {
-    FImage = AImage;
+    // Magenta is the transparent colour of the program's pictures.
+    FImage = AImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < FImage.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(FImage.scanLine(y));
+        for (int x = 0; x < FImage.width(); ++x)
+            if ((ligne[x] & 0xFFFFFFu) == 0xFF00FFu)
+                ligne[x] = 0;
+    }
     update();
 }
 
