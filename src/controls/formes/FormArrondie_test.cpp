@@ -213,5 +213,22 @@ TEST(FormArrondie, FormeSkinneeEtTitreActif)
     EXPECT_EQ(postInit, 1);
 }
 
+TEST(FormArrondie, SeulLeTitreDeLaFenetreActiveEstActif)
+{
+    TSXbsSkinData skin;
+    TSXSkinFormArrondie premiere(nullptr, QStringLiteral("Premiere"), &skin);
+    TSXSkinFormArrondie seconde(nullptr, QStringLiteral("Seconde"), &skin);
+    premiere.show();
+    seconde.show();
+    premiere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&premiere));
+    EXPECT_TRUE(premiere.TitreDlg()->Active());
+    EXPECT_FALSE(seconde.TitreDlg()->Active());
+    seconde.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&seconde));
+    EXPECT_FALSE(premiere.TitreDlg()->Active());
+    EXPECT_TRUE(seconde.TitreDlg()->Active());
+}
+
 } // namespace
 } // namespace orv
