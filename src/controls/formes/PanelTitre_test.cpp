@@ -136,5 +136,21 @@ TEST(PanelTitre, TitreDeDialogueActifEtInactif)
     EXPECT_EQ(titre.palette().color(QPalette::Window), QColorDeCouleur(azur.CouleurFoncee));
 }
 
+TEST(PanelTitre, EnTetePrincipalEtSecondaire)
+{
+    TSXbsSkinData skin;
+    TJeuxCouleurs azur;
+    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
+    skin.SetSkinJeuxCouleurs(azur);
+    TSXSkinPanelTitre titre;
+    titre.SetSXSkinData(&skin);
+    EXPECT_EQ(titre.CouleurDebutDegrade(), azur.CouleurFoncee);
+    EXPECT_EQ(titre.CouleurFinDegrade(), azur.CouleurMoyen1);
+    titre.SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+    EXPECT_EQ(titre.CouleurDebutDegrade(), azur.CouleurMoyen1);
+    EXPECT_EQ(titre.CouleurFinDegrade(), azur.CouleurMoyen1);
+    EXPECT_EQ(titre.palette().color(QPalette::Window), QColorDeCouleur(azur.CouleurMoyen1));
+}
+
 } // namespace
 } // namespace orv
