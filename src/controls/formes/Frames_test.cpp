@@ -1,0 +1,174 @@
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/formes/SXFrame.h"
+#include "controls/formes/SXSkinCadreEditeur.h"
+#include "controls/formes/SXSkinFrame.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Couleurs.h"
+
+#include "controls/testing/EnfantEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+namespace orv {
+namespace {
+
+TEST(Frames, TailleParDefautSansDisposition)
+{
+    TSXFrame cadre;
+    EXPECT_EQ(cadre.size(), QSize(320, 240));
+    EXPECT_EQ(cadre.layout(), nullptr);
+}
+
+TEST(Frames, LeJeuDeCouleursAvantOnCreate)
+{
+    TSXbsSkinData skin;
+    TJeuxCouleurs azur;
+    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
+    skin.SetSkinJeuxCouleurs(azur);
+    QStringList journal;
+    QColor fondALaCreation;
+    std::unique_ptr<TSXSkinFrame> cadre;
+    TEvenementsFrame evenements;
+    evenements.OnPostInitSkinData = [&](TSXbsSkinData* ASkin) {
+        journal.append(ASkin == &skin ? QStringLiteral("skin") : QStringLiteral("autre"));
+    };
+    evenements.OnCreate = [&] { journal.append(QStringLiteral("create")); };
+    evenements.OnShowingChanged = [&] { journal.append(QStringLiteral("showing")); };
+    evenements.OnLoaded = [&] { journal.append(QStringLiteral("loaded")); };
+    evenements.OnDestroy = [&] { journal.append(QStringLiteral("destroy")); };
+    cadre = std::make_unique<TSXSkinFrame>(nullptr, &skin, evenements);
+    EXPECT_EQ(cadre->palette().color(QPalette::Window), QColorDeCouleur(azur.CouleurLight));
+    cadre->Loaded();
+    cadre->show();
+    cadre->hide();
+    cadre.reset();
+    EXPECT_EQ(journal, QStringList({"skin", "create", "loaded", "showing", "showing", "destroy"}));
+}
+
+TEST(Frames, LeCadreSansSkinPrendCeluiDeSonParent)
+{
+    TSXbsSkinData skin;
+    TSXSkinFrame parent(nullptr, &skin);
+    auto* enfant = test::CreerEnfant<TSXSkinFrame>(&parent);
+    EXPECT_EQ(enfant->GetSXSkinData(), &skin);
+}
+
+TEST(Frames, BarresDeDefilementSelonLaHauteurDuTexte)
+{
+    TSXSkinCadreEditeur cadre;
+    cadre.Editeur()->setPlainText(QStringLiteral("un\ndeux\ntrois\nquatre\ncinq\nsix"));
+    cadre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+    const int d = cadre.HauteurTexte();
+    ASSERT_GT(d, 40);
+    cadre.resize(300, d);
+    EXPECT_TRUE(cadre.ScrollBarVert()->isHidden());
+    EXPECT_TRUE(cadre.ScrollBarHor()->isHidden());
+    EXPECT_EQ(cadre.Editeur()->size(), QSize(300, d));
+    cadre.resize(300, d - 1);
+    EXPECT_FALSE(cadre.ScrollBarVert()->isHidden());
+    EXPECT_FALSE(cadre.ScrollBarHor()->isHidden());
+    EXPECT_EQ(cadre.Editeur()->size(), QSize(300 - 18, d - 1 - 18));
+    EXPECT_EQ(cadre.ScrollBarVert()->geometry(), QRect(300 - 18, 0, 19, d - 1 - 18));
+
+    // Moving the bar by hand scrolls the editor; the editor scrolling moves the bar.
+    ASSERT_GT(cadre.ScrollBarVert()->maximum(), 5);
+    cadre.ScrollBarVert()->setValue(5);
+    EXPECT_EQ(cadre.Editeur()->verticalScrollBar()->value(), 5);
+    cadre.Editeur()->verticalScrollBar()->setValue(2);
+    EXPECT_EQ(cadre.ScrollBarVert()->value(), 2);
+}
+
+TEST(Frames, SeulsLesLiensHttpSOuvrent)
+{
+    struct TCas
+    {
+        const char* Adresse;
+        bool Ouvert;
+    };
+    const TCas cas[] = {
+        {"http://www.exemple.fr/page", true},
+        {"HTTP://www.exemple.fr", true},
+        {" http://exemple.fr ", true},
+        {"https://www.exemple.fr", false},
+        {"C:\\Programmes\\outil.exe http://x", false},
+        {"file:///tmp/http://x", false},
+        {"mailto:a@b.fr?subject=http:", false},
+        {"javascript:alert('http:')", false},
+        {"http:sans-hote", false},
+        {"", false},
+    };
+    TSXSkinCadreEditeur cadre;
+    QList<QUrl> ouverts;
+    cadre.SetOuvreurLiens([&](const QUrl& AUrl) { ouverts.append(AUrl); });
+    for (const TCas& c : cas) {
+        ouverts.clear();
+        cadre.EditeurHyperLinkEvent(QString::fromUtf8(c.Adresse));
+        EXPECT_EQ(ouverts.size(), c.Ouvert ? 1 : 0) << c.Adresse;
+    }
+}
+
+TEST(Frames, UnClicSurUnLienLOuvre)
+{
+    TSXSkinCadreEditeur cadre;
+    QList<QUrl> ouverts;
+    cadre.SetOuvreurLiens([&](const QUrl& AUrl) { ouverts.append(AUrl); });
+    cadre.Editeur()->setHtml(QStringLiteral("<a href=\"http://exemple.fr\">LIENLIENLIEN</a>"));
+    cadre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+    const QRect r = cadre.Editeur()->cursorRect(cadre.Editeur()->textCursor());
+    QTest::mouseClick(cadre.Editeur()->viewport(), Qt::LeftButton, {}, r.center() + QPoint(12, 0));
+    ASSERT_EQ(ouverts.size(), 1);
+    EXPECT_EQ(ouverts.at(0), QUrl(QStringLiteral("http://exemple.fr")));
+}
+
+TEST(Frames, FichierRtfLuDansLeDossierDuProgrammeSeulement)
+{
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    QDir(racine.path()).mkdir(QStringLiteral("textes"));
+    const QString dossier = racine.filePath(QStringLiteral("textes"));
+    for (const auto& [chemin, texte] : {std::pair{dossier + "/accueil.rtf", "{\\rtf1 Bienvenue}"},
+                                         std::pair{racine.filePath("dehors.rtf"), "{\\rtf1 Dehors}"}}) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte);
+    }
+    TSXSkinCadreEditeur cadre;
+    cadre.Editeur()->setPlainText(QStringLiteral("avant"));
+    cadre.SetFichierRTF(QStringLiteral("accueil")); // no folder set yet: nothing is read
+    EXPECT_TRUE(cadre.FichierRTF().isEmpty());
+    EXPECT_EQ(cadre.Editeur()->toPlainText(), QStringLiteral("avant"));
+
+    cadre.SetDossierRTF(dossier);
+    for (const char* nom : {"../dehors", "absent", "/tmp/accueil", "..\\dehors"}) {
+        cadre.SetFichierRTF(QString::fromUtf8(nom));
+        EXPECT_TRUE(cadre.FichierRTF().isEmpty()) << nom;
+        EXPECT_EQ(cadre.Editeur()->toPlainText(), QStringLiteral("avant")) << nom;
+    }
+    cadre.SetFichierRTF(QStringLiteral("accueil"));
+    EXPECT_EQ(cadre.FichierRTF(), QStringLiteral("accueil"));
+    EXPECT_EQ(cadre.Editeur()->toPlainText(), QStringLiteral("Bienvenue"));
+}
+
+TEST(Frames, ModesDeLEditeur)
+{
+    TSXSkinCadreEditeur cadre;
+    EXPECT_EQ(cadre.Mode(), TSXModeEditeur::SXMVisualisation);
+    EXPECT_TRUE(cadre.Editeur()->isReadOnly());
+    EXPECT_EQ(cadre.Editeur()->textInteractionFlags(), Qt::LinksAccessibleByMouse);
+    cadre.SetMode(TSXModeEditeur::SXMConception);
+    EXPECT_FALSE(cadre.Editeur()->isReadOnly());
+    EXPECT_TRUE(cadre.Editeur()->textInteractionFlags().testFlag(Qt::TextEditable));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,95 @@
+#pragma once
+// A frame holding one rich-text editor laid out as a single page, with two skinned scroll bars
+// of its own that appear only when the text is taller than the frame. It shows message texts
+// read-only, or lets them be edited. Links in the text open in the browser only when their
+// address is an http address; any other link does nothing.
+
+#include "controls/formes/SXFrame.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+
+class QTextEdit;
+
+namespace orv {
+
+class TSXbsSkinScrollBar;
+
+enum class TSXModeEditeur : uint8_t
+{
+    SXMVisualisation, // read-only display
+    SXMConception,    // editing
+};
+
+// The kind of container the editor frame sits in.
+enum class TSXTypeEditeur : uint8_t
+{
+    SXAucun,
+    SXBoite,
+    SXInformation,
+    SXConfirmation,
+    SXAide,
+};
+
+class TSXSkinCadreEditeur : public TSXFrame
+{
+public:
+    explicit TSXSkinCadreEditeur(QWidget* AParent = nullptr);
+
+    QTextEdit* Editeur() const { return FEditeur; }
+    TSXbsSkinScrollBar* ScrollBarVert() const { return FScrollBarVert; }
+    TSXbsSkinScrollBar* ScrollBarHor() const { return FScrollBarHor; }
+
+    TSXModeEditeur Mode() const { return FMode; }
+    void SetMode(TSXModeEditeur AMode);
+    TSXTypeEditeur TypeEditeur() const { return FTypeEditeur; }
+    void SetTypeEditeur(TSXTypeEditeur AType) { FTypeEditeur = AType; }
+    // Replaces the content with an RTF text; false when it is not RTF (the editor is emptied).
+    bool SetTexteRtf(const QByteArray& ARtf);
+
+    // The folder the RTF files named by FichierRTF are read from; none at first, and nothing
+    // is read while none is set.
+    void SetDossierRTF(const QString& ADossier) { FDossierRTF = ADossier; }
+    QString FichierRTF() const { return FNomFichierRTF; }
+    // Reads "<folder>/<name>.rtf" into the editor. A name that is not a plain file name of that
+    // folder, or whose file does not exist, is cleared and the content left unchanged.
+    void SetFichierRTF(const QString& ANom);
+
+    // Who opens an http link; the desktop's browser by default.
+    void SetOuvreurLiens(std::function<void(const QUrl&)> AOuvreur) { FOuvreurLiens = std::move(AOuvreur); }
+    // An address opened by a click: an http address with a host.
+    static bool LienOuvrable(const QString& AAdresse);
+    void EditeurHyperLinkEvent(const QString& AAdresse);
+
+    // The height of the laid-out text, in pixels.
+    int HauteurTexte() const;
+    // Shows or hides the bars from the laid-out text and sets their ranges.
+    void RetaillerEditeur();
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    void DisposerEditeur();
+    void EditeurChangeScrollPosition();
+    void EditeurChangeCursorPos();
+
+    QTextEdit* FEditeur;
+    TSXbsSkinScrollBar* FScrollBarVert;
+    TSXbsSkinScrollBar* FScrollBarHor;
+    TSXModeEditeur FMode = TSXModeEditeur::SXMVisualisation;
+    TSXTypeEditeur FTypeEditeur = TSXTypeEditeur::SXAucun;
+    int FHauteurText = 1;
+    bool FAffectationVPos = false;
+    bool FAffectationHPos = false;
+    QString FNomFichierRTF;
+    QString FDossierRTF;
+    std::function<void(const QUrl&)> FOuvreurLiens;
+};
+
+} // namespace orv
