@@ -231,7 +231,7 @@ TEST_F(FichierReseau, RemplacementTermine)
         TFichierReseau f(Chemin("base.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, true, false);
         EXPECT_TRUE(f.RemplacementEnCours());
         EXPECT_EQ(f.Formatter()->GetStream()->GetSize(), 0);
-        // The original waits aside under a GUID name with the same extension.
+        // The former file waits aside under a GUID name with the same extension.
         const QStringList fichiers = Contenu();
         ASSERT_EQ(fichiers.size(), 2);
         const QString aside = fichiers.at(0) == "base.orv" ? fichiers.at(1) : fichiers.at(0);
@@ -255,7 +255,7 @@ TEST_F(FichierReseau, RemplacementInacheveRemetLOriginal)
     EXPECT_EQ(Lire("base.orv"), QByteArray("ancien contenu"));
     EXPECT_EQ(Contenu(), QStringList{"base.orv"});
 
-    // While replaced, the original waiting aside is out of everyone's reach.
+    // While replaced, the former file waiting aside is out of everyone's reach.
     TFichierReseau f(Chemin("base.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, true, false);
     QStringList fichiers = Contenu();
     fichiers.removeAll(QStringLiteral("base.orv"));
@@ -364,7 +364,7 @@ TEST_F(FichierReseau, FichierTenuParUnAutreProcessus)
         EXPECT_EQ(lecteur.Formatter()->GetStream()->GetSize(), 8);
     }
 
-    // Replacing it raises and leaves the original under its name, content unchanged.
+    // Replacing it raises and leaves the former file under its name, content unchanged.
     try {
         TFichierReseau f(Chemin("base.orv"), TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, true, false);
         FAIL() << "le remplacement d'un fichier ouvert ailleurs doit échouer";
