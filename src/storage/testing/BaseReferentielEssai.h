@@ -86,11 +86,6 @@ namespace orv::test {
 
 inline const QByteArray Canary = QByteArrayLiteral("ArTi");
 
-inline QString TexteErreur(const IPtr<IErreur>& AErreur)
-{
-    return AErreur ? MessageErreurComplet(AErreur.get(), QStringLiteral(" / ")) : QString();
-}
-
 // --- the in-memory base -------------------------------------------------------------------------
 
 class TBaseXiReferentielEssai : public TBaseXi

@@ -58,5 +58,9 @@ inline QString TexteErreur(IErreur* AErreur)
 {
     return AErreur ? MessageErreurComplet(AErreur, QStringLiteral(" / ")) : QString();
 }
+inline QString TexteErreur(const IPtr<IErreur>& AErreur)
+{
+    return TexteErreur(AErreur.get());
+}
 
 } // namespace orv::test
