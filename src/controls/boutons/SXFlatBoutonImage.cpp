@@ -248,10 +248,12 @@ void TSXFlatBoutonImage::NotifierGroupe()
 {
     if (FGroupIndex == 0 || !parentWidget())
         return;
-    const QList<TSXFlatBoutonImage*> voisins =
-        parentWidget()->findChildren<TSXFlatBoutonImage*>(Qt::FindDirectChildrenOnly);
-    for (TSXFlatBoutonImage* voisin : voisins)
-        voisin->BoutonPresse(FGroupIndex, *this);
+    // By dynamic_cast: the class has no meta-object of its own, so a search of the children by
+    // this class would answer every widget.
+    const QList<QWidget*> voisins = parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* voisin : voisins)
+        if (auto* bouton = dynamic_cast<TSXFlatBoutonImage*>(voisin))
+            bouton->BoutonPresse(FGroupIndex, *this);
 }
 
 void TSXFlatBoutonImage::BoutonPresse(int AGroupe, const TSXFlatBoutonImage& AEmetteur)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QTest>
 
 namespace orv {
@@ -123,6 +124,8 @@ TEST(FlatBoutonImage, Groupes)
     auto* second = test::CreerEnfant<TSXFlatBoutonImage>(&parent);
     auto* ailleurs = test::CreerEnfant<TSXFlatBoutonImage>(&autreParent);
     auto* seul = test::CreerEnfant<TSXFlatBoutonImage>(&parent);
+    // Other widgets beside the buttons are passed over by the group's notice.
+    test::CreerEnfant<QLabel>(&parent);
     int clics = 0;
     second->OnClick = [&clics] { ++clics; };
     for (TSXFlatBoutonImage* b : {premier, second, ailleurs})

@@ -1,4 +1,4 @@
-#include "controls/formes/SXBoutonTitre.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXFormArrondie.h"
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/formes/SXSkinFormArrondie.h"

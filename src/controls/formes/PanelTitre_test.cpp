@@ -1,4 +1,4 @@
-#include "controls/formes/SXBoutonTitre.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/skin/JeuxCouleurs.h"
@@ -59,8 +59,8 @@ TEST(PanelTitre, BoutonsAjoutesParNom)
     TSXCustomPanelTitre panneau;
     panneau.resize(300, 22);
     panneau.SetBouton(EnumBoutonTitre::Fermer, true);
-    TSXBoutonTitre* a = panneau.AjouterUnBouton(-1, QStringLiteral("A"));
-    TSXBoutonTitre* b = panneau.AjouterUnBouton(0, QStringLiteral("B"));
+    TSXFlatBoutonImage* a = panneau.AjouterUnBouton(-1, QStringLiteral("A"));
+    TSXFlatBoutonImage* b = panneau.AjouterUnBouton(0, QStringLiteral("B"));
     EXPECT_EQ(b->x(), 248); // the rightmost of the extra buttons
     EXPECT_EQ(a->x(), 222);
     EXPECT_EQ(panneau.PositionAvantPremierBouton(), 214);
@@ -94,7 +94,7 @@ TEST(PanelTitre, ClicsDesBoutons)
     QTest::mouseClick(panneau.ControleBouton(EnumBoutonTitre::BasculeCours), Qt::LeftButton);
     EXPECT_EQ(clics, QStringList({"0", "4", "9"}));
     EXPECT_FALSE(panneau.AfficherCoursSelection());
-    EXPECT_TRUE(panneau.ControleBouton(EnumBoutonTitre::BasculeCours)->isChecked());
+    EXPECT_TRUE(panneau.ControleBouton(EnumBoutonTitre::BasculeCours)->Down());
 
     // With a help identifier and a form service, the help is shown instead of the event.
     TMonsieurFicheEssai service;
@@ -111,11 +111,93 @@ TEST(PanelTitre, MaximiserEtRestaurerOccupentLaMemePlace)
     TSXCustomPanelTitre panneau;
     panneau.resize(200, 22);
     panneau.SetBouton(EnumBoutonTitre::Maximiser, true);
-    TSXBoutonTitre* maximiser = panneau.ControleBouton(EnumBoutonTitre::Maximiser);
+    TSXFlatBoutonImage* maximiser = panneau.ControleBouton(EnumBoutonTitre::Maximiser);
     EXPECT_EQ(maximiser->x(), 174);
     EXPECT_EQ(panneau.ControleBoutonRestaurer()->pos(), maximiser->pos());
     panneau.SetVisibiliteMaximiser(false);
     EXPECT_EQ(panneau.ControleBouton(EnumBoutonTitre::Maximiser), panneau.ControleBoutonRestaurer());
+}
+
+TEST(PanelTitre, BoutonsPlatsDeSixCellules)
+{
+    TSXCustomPanelTitre panneau;
+    panneau.resize(300, 22);
+    panneau.SetBouton(EnumBoutonTitre::Fermer, true);
+    TSXFlatBoutonImage* fermer = panneau.ControleBouton(EnumBoutonTitre::Fermer);
+    // The program's picture is a strip of six cells of the button's size.
+    EXPECT_EQ(fermer->Strip().size(), QSize(6 * 18, 18));
+    EXPECT_EQ(fermer->size(), QSize(18, 18));
+    EXPECT_TRUE(fermer->Transparent());
+    EXPECT_EQ(fermer->CelluleCourante(), 0);
+    panneau.SetEnabled(false);
+    EXPECT_EQ(fermer->CelluleCourante(), 1);
+    EXPECT_FALSE(panneau.BoutonEnabled(EnumBoutonTitre::Fermer));
+    panneau.SetEnabled(true);
+    panneau.SetBoutonEnabled(EnumBoutonTitre::Fermer, false);
+    EXPECT_EQ(fermer->CelluleCourante(), 1);
+    EXPECT_FALSE(panneau.BoutonEnabled(EnumBoutonTitre::Aide)) << "a button that is off";
+
+    // Both buttons of the maximise pair take the switch; each shows its own picture.
+    panneau.SetBouton(EnumBoutonTitre::Maximiser, true);
+    TSXFlatBoutonImage* maximiser = panneau.ControleBouton(EnumBoutonTitre::Maximiser);
+    EXPECT_EQ(maximiser->Strip().size(), QSize(6 * 18, 18));
+    EXPECT_EQ(panneau.ControleBoutonRestaurer()->Strip().size(), QSize(6 * 18, 18));
+    EXPECT_NE(maximiser->Strip(), panneau.ControleBoutonRestaurer()->Strip());
+    panneau.SetBoutonEnabled(EnumBoutonTitre::Maximiser, false);
+    EXPECT_FALSE(maximiser->isEnabled());
+    EXPECT_FALSE(panneau.ControleBoutonRestaurer()->isEnabled());
+}
+
+TEST(PanelTitre, GroupesDesBascules)
+{
+    TSXCustomPanelTitre panneau;
+    panneau.resize(400, 22);
+    for (EnumBoutonTitre b : {EnumBoutonTitre::Fermer, EnumBoutonTitre::Punaise, EnumBoutonTitre::BasculeCours,
+                              EnumBoutonTitre::Photo, EnumBoutonTitre::Contact})
+        panneau.SetBouton(b, true);
+    EXPECT_FALSE(panneau.BoutonDown(EnumBoutonTitre::BasculeCours)) << "the course selection is shown";
+
+    // A plain button never stays down.
+    QTest::mouseClick(panneau.ControleBouton(EnumBoutonTitre::Fermer), Qt::LeftButton);
+    EXPECT_FALSE(panneau.BoutonDown(EnumBoutonTitre::Fermer));
+    panneau.SetBoutonDown(EnumBoutonTitre::Fermer, true);
+    EXPECT_FALSE(panneau.BoutonDown(EnumBoutonTitre::Fermer));
+
+    // A toggle goes down and up again: its group allows all up.
+    QTest::mouseClick(panneau.ControleBouton(EnumBoutonTitre::Photo), Qt::LeftButton);
+    EXPECT_TRUE(panneau.BoutonDown(EnumBoutonTitre::Photo));
+    QTest::mouseClick(panneau.ControleBouton(EnumBoutonTitre::Contact), Qt::LeftButton);
+    EXPECT_TRUE(panneau.BoutonDown(EnumBoutonTitre::Photo)) << "another group";
+    EXPECT_TRUE(panneau.BoutonDown(EnumBoutonTitre::Contact));
+    QTest::mouseClick(panneau.ControleBouton(EnumBoutonTitre::Photo), Qt::LeftButton);
+    EXPECT_FALSE(panneau.BoutonDown(EnumBoutonTitre::Photo));
+
+    // The pin and the course toggle share a group: one down puts the other up.
+    QTest::mouseClick(panneau.ControleBouton(EnumBoutonTitre::BasculeCours), Qt::LeftButton);
+    EXPECT_TRUE(panneau.BoutonDown(EnumBoutonTitre::BasculeCours));
+    EXPECT_FALSE(panneau.AfficherCoursSelection());
+    panneau.SetBoutonDown(EnumBoutonTitre::Punaise, true);
+    EXPECT_TRUE(panneau.BoutonDown(EnumBoutonTitre::Punaise));
+    EXPECT_FALSE(panneau.BoutonDown(EnumBoutonTitre::BasculeCours));
+    panneau.SetAfficherCoursSelection(true);
+    panneau.SetAfficherCoursSelection(false);
+    EXPECT_TRUE(panneau.BoutonDown(EnumBoutonTitre::BasculeCours));
+    EXPECT_FALSE(panneau.BoutonDown(EnumBoutonTitre::Punaise));
+}
+
+TEST(PanelTitre, ImageDeLaBasculeDesCours)
+{
+    TSXCustomPanelTitre panneau;
+    panneau.resize(300, 22);
+    QImage bande(6 * 18, 18, QImage::Format_RGB32);
+    bande.fill(Qt::darkCyan);
+    panneau.AffecterGraphicBasculeCours(bande); // off: nothing to take it
+    panneau.SetBouton(EnumBoutonTitre::BasculeCours, true);
+    EXPECT_TRUE(panneau.ControleBouton(EnumBoutonTitre::BasculeCours)->Strip().isNull());
+    panneau.AffecterGraphicBasculeCours(bande);
+    TSXFlatBoutonImage* bascule = panneau.ControleBouton(EnumBoutonTitre::BasculeCours);
+    EXPECT_EQ(bascule->Strip().size(), bande.size());
+    EXPECT_EQ(bascule->geometry(), QRect(274, 2, 18, 18));
 }
 
 TEST(PanelTitre, TitreDeDialogueActifEtInactif)

@@ -1,6 +1,6 @@
 #include "controls/formes/SXFormArrondie.h"
 
-#include "controls/formes/SXBoutonTitre.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Couleurs.h"
@@ -176,7 +176,7 @@ EnumZoneForme TSXCustomFormArrondie::ZoneAuPoint(const QPoint& APoint) const
     EnumZoneForme zone = EnumZoneForme::Client;
     if (FTitreVisible && FTitre->geometry().contains(APoint)) {
         QWidget* enfant = FTitre->childAt(APoint - FTitre->pos());
-        zone = dynamic_cast<TSXBoutonTitre*>(enfant) && !enfant->isHidden() ? EnumZoneForme::BoutonTitre
+        zone = dynamic_cast<TSXFlatBoutonImage*>(enfant) && !enfant->isHidden() ? EnumZoneForme::BoutonTitre
                                                                             : EnumZoneForme::Titre;
     }
     if (!FResizeable)

@@ -1,6 +1,6 @@
 #include "controls/formes/SXPanelTitre.h"
 
-#include "controls/formes/SXBoutonTitre.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/CacheImages.h"
@@ -53,18 +53,23 @@ const char* NomImageBouton(EnumBoutonTitre ABouton)
     return "";
 }
 
-bool EstBascule(EnumBoutonTitre ABouton)
+// The group of a toggle; 0 for a plain button.
+int GroupeBascule(EnumBoutonTitre ABouton)
 {
     switch (ABouton) {
-    case EnumBoutonTitre::PleinEcran:
     case EnumBoutonTitre::Punaise:
-    case EnumBoutonTitre::Contact:
-    case EnumBoutonTitre::Photo:
-    case EnumBoutonTitre::Assistant:
     case EnumBoutonTitre::BasculeCours:
-        return true;
+        return 1;
+    case EnumBoutonTitre::Photo:
+        return 2;
+    case EnumBoutonTitre::Contact:
+        return 3;
+    case EnumBoutonTitre::Assistant:
+        return 4;
+    case EnumBoutonTitre::PleinEcran:
+        return 5;
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -134,9 +139,10 @@ void TSXCustomPanelTitre::SetCouleurPolice(int32_t ACouleur)
     FLabelTitre->setPalette(p);
 }
 
-TSXBoutonTitre* TSXCustomPanelTitre::CreerBouton()
+TSXFlatBoutonImage* TSXCustomPanelTitre::CreerBouton()
 {
-    auto* bouton = std::make_unique<TSXBoutonTitre>(this).release();
+    auto* bouton = std::make_unique<TSXFlatBoutonImage>(this).release();
+    bouton->SetTransparent(true);
     bouton->resize(TailleBouton, TailleBouton);
     bouton->show();
     return bouton;
@@ -147,9 +153,9 @@ bool TSXCustomPanelTitre::Bouton(EnumBoutonTitre ABouton) const
     return FBoutons[static_cast<int>(ABouton)] != nullptr;
 }
 
-TSXBoutonTitre* TSXCustomPanelTitre::ControleBouton(EnumBoutonTitre ABouton) const
+TSXFlatBoutonImage* TSXCustomPanelTitre::ControleBouton(EnumBoutonTitre ABouton) const
 {
-    TSXBoutonTitre* b = FBoutons[static_cast<int>(ABouton)];
+    TSXFlatBoutonImage* b = FBoutons[static_cast<int>(ABouton)];
     if (ABouton == EnumBoutonTitre::Maximiser && b && FBoutonTailleNormal && FBoutonTailleNormal->isVisibleTo(this))
         return FBoutonTailleNormal;
     return b;
@@ -158,21 +164,25 @@ TSXBoutonTitre* TSXCustomPanelTitre::ControleBouton(EnumBoutonTitre ABouton) con
 void TSXCustomPanelTitre::AjouterBouton(EnumBoutonTitre ABouton)
 {
     const int i = static_cast<int>(ABouton);
-    TSXBoutonTitre* b = CreerBouton();
+    TSXFlatBoutonImage* b = CreerBouton();
     FBoutons[i] = b;
-    b->setCheckable(EstBascule(ABouton));
-    QObject::connect(b, &QAbstractButton::clicked, this, [this, ABouton] { Cliquer(ABouton); });
+    if (const int groupe = GroupeBascule(ABouton)) {
+        b->SetGroupIndex(groupe);
+        b->SetAllowAllUp(true);
+    }
+    b->OnClick = [this, ABouton] { Cliquer(ABouton); };
     if (!FHints[i].isEmpty())
         b->setToolTip(FHints[i]);
     AffecterImageBouton(ABouton);
     if (ABouton == EnumBoutonTitre::Maximiser) {
         FBoutonTailleNormal = CreerBouton();
-        QObject::connect(FBoutonTailleNormal, &QAbstractButton::clicked, this, [this] { Cliquer(EnumBoutonTitre::Maximiser); });
-        FBoutonTailleNormal->SetImage(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("FenetreTaillePersonnalisee")));
+        FBoutonTailleNormal->OnClick = [this] { Cliquer(EnumBoutonTitre::Maximiser); };
+        FBoutonTailleNormal->AffecterGlyphDepuisRessourcePng(QStringLiteral("FenetreTaillePersonnalisee"));
+        FBoutonTailleNormal->resize(TailleBouton, TailleBouton);
         FBoutonTailleNormal->setToolTip(FHints[i]);
     }
     if (ABouton == EnumBoutonTitre::BasculeCours)
-        b->setChecked(!FCoursSelection);
+        b->SetDown(!FCoursSelection);
 }
 
 void TSXCustomPanelTitre::SetBouton(EnumBoutonTitre ABouton, bool AValeur)
@@ -194,7 +204,7 @@ void TSXCustomPanelTitre::SetBouton(EnumBoutonTitre ABouton, bool AValeur)
 
 void TSXCustomPanelTitre::SetVisibiliteMaximiser(bool AMaximiserVisible)
 {
-    TSXBoutonTitre* maximiser = FBoutons[static_cast<int>(EnumBoutonTitre::Maximiser)];
+    TSXFlatBoutonImage* maximiser = FBoutons[static_cast<int>(EnumBoutonTitre::Maximiser)];
     if (!maximiser || !FBoutonTailleNormal)
         return;
     maximiser->setVisible(AMaximiserVisible);
@@ -209,11 +219,47 @@ QImage TSXCustomPanelTitre::ImageBouton(EnumBoutonTitre ABouton) const
 
 void TSXCustomPanelTitre::AffecterImageBouton(EnumBoutonTitre ABouton)
 {
-    if (TSXBoutonTitre* b = FBoutons[static_cast<int>(ABouton)]) {
+    if (TSXFlatBoutonImage* b = FBoutons[static_cast<int>(ABouton)]) {
         const QImage image = ImageBouton(ABouton);
-        if (!image.isNull())
-            b->SetImage(image);
+        if (!image.isNull()) {
+            b->SetGraphic(image);
+            b->resize(TailleBouton, TailleBouton);
+        }
     }
+}
+
+void TSXCustomPanelTitre::AffecterGraphicBasculeCours(const QImage& AImage)
+{
+    if (TSXFlatBoutonImage* b = FBoutons[static_cast<int>(EnumBoutonTitre::BasculeCours)]) {
+        b->SetGraphic(AImage);
+        b->resize(TailleBouton, TailleBouton);
+    }
+}
+
+bool TSXCustomPanelTitre::BoutonEnabled(EnumBoutonTitre ABouton) const
+{
+    const TSXFlatBoutonImage* b = ControleBouton(ABouton);
+    return b && b->isEnabled();
+}
+
+void TSXCustomPanelTitre::SetBoutonEnabled(EnumBoutonTitre ABouton, bool AValeur)
+{
+    if (TSXFlatBoutonImage* b = FBoutons[static_cast<int>(ABouton)])
+        b->setEnabled(AValeur);
+    if (ABouton == EnumBoutonTitre::Maximiser && FBoutonTailleNormal)
+        FBoutonTailleNormal->setEnabled(AValeur);
+}
+
+bool TSXCustomPanelTitre::BoutonDown(EnumBoutonTitre ABouton) const
+{
+    const TSXFlatBoutonImage* b = FBoutons[static_cast<int>(ABouton)];
+    return b && b->Down();
+}
+
+void TSXCustomPanelTitre::SetBoutonDown(EnumBoutonTitre ABouton, bool AValeur)
+{
+    if (TSXFlatBoutonImage* b = FBoutons[static_cast<int>(ABouton)])
+        b->SetDown(AValeur);
 }
 
 void TSXCustomPanelTitre::SetSurClic(EnumBoutonTitre ABouton, std::function<void()> AEvenement)
@@ -239,8 +285,8 @@ void TSXCustomPanelTitre::Cliquer(EnumBoutonTitre ABouton)
     }
     if (ABouton == EnumBoutonTitre::BasculeCours) {
         FCoursSelection = !FCoursSelection;
-        if (TSXBoutonTitre* b = FBoutons[static_cast<int>(ABouton)])
-            b->setChecked(!FCoursSelection);
+        if (TSXFlatBoutonImage* b = FBoutons[static_cast<int>(ABouton)])
+            b->SetDown(!FCoursSelection);
     }
     if (const auto& evenement = FSurClic[static_cast<int>(ABouton)])
         evenement();
@@ -251,8 +297,8 @@ void TSXCustomPanelTitre::SetAfficherCoursSelection(bool AValeur)
     if (AValeur == FCoursSelection)
         return;
     FCoursSelection = AValeur;
-    if (TSXBoutonTitre* b = FBoutons[static_cast<int>(EnumBoutonTitre::BasculeCours)])
-        b->setChecked(!AValeur);
+    if (TSXFlatBoutonImage* b = FBoutons[static_cast<int>(EnumBoutonTitre::BasculeCours)])
+        b->SetDown(!AValeur);
     Disposer();
 }
 
@@ -263,9 +309,9 @@ void TSXCustomPanelTitre::SetIdentifiantAide(const QString& AIdentifiant)
                   AIdentifiant.isEmpty() || !FMonsieurFiche ? QString() : FMonsieurFiche->TitreAide(AIdentifiant));
 }
 
-TSXBoutonTitre* TSXCustomPanelTitre::AjouterUnBouton(int APosition, const QString& ANomBouton)
+TSXFlatBoutonImage* TSXCustomPanelTitre::AjouterUnBouton(int APosition, const QString& ANomBouton)
 {
-    TSXBoutonTitre* b = CreerBouton();
+    TSXFlatBoutonImage* b = CreerBouton();
     b->setObjectName(ANomBouton);
     if (APosition < 0 || APosition >= FListeBoutonPerso.size())
         FListeBoutonPerso.append({ANomBouton, b});
@@ -279,14 +325,14 @@ void TSXCustomPanelTitre::SupprimerUnBouton(const QString& ANomBouton)
 {
     for (qsizetype i = 0; i < FListeBoutonPerso.size(); ++i)
         if (FListeBoutonPerso.at(i).Nom == ANomBouton) {
-            TSXBoutonTitre* bouton = FListeBoutonPerso.takeAt(i).Bouton;
+            TSXFlatBoutonImage* bouton = FListeBoutonPerso.takeAt(i).Bouton;
             Liberer(bouton);
             Disposer();
             return;
         }
 }
 
-TSXBoutonTitre* TSXCustomPanelTitre::ChercherBoutonPerso(const QString& ANomBouton) const
+TSXFlatBoutonImage* TSXCustomPanelTitre::ChercherBoutonPerso(const QString& ANomBouton) const
 {
     for (const TBoutonPerso& b : FListeBoutonPerso)
         if (b.Nom == ANomBouton)
@@ -295,11 +341,11 @@ TSXBoutonTitre* TSXCustomPanelTitre::ChercherBoutonPerso(const QString& ANomBout
 }
 
 // The buttons that take a place, from the right edge.
-QList<TSXBoutonTitre*> TSXCustomPanelTitre::BoutonsDansLOrdre() const
+QList<TSXFlatBoutonImage*> TSXCustomPanelTitre::BoutonsDansLOrdre() const
 {
-    QList<TSXBoutonTitre*> r;
+    QList<TSXFlatBoutonImage*> r;
     for (int i = 0; i < NombreBoutonsTitre; ++i) {
-        TSXBoutonTitre* b = FBoutons[i];
+        TSXFlatBoutonImage* b = FBoutons[i];
         if (!b)
             continue;
         if (static_cast<EnumBoutonTitre>(i) == EnumBoutonTitre::BasculeCours && b->isHidden())
@@ -326,7 +372,7 @@ int TSXCustomPanelTitre::PositionAvantPremierBouton() const
                               EnumBoutonTitre::Configuration, EnumBoutonTitre::Punaise, EnumBoutonTitre::Photo,
                               EnumBoutonTitre::Assistant, EnumBoutonTitre::Contact, EnumBoutonTitre::Maximiser,
                               EnumBoutonTitre::Fermer})
-        if (TSXBoutonTitre* c = FBoutons[static_cast<int>(b)])
+        if (TSXFlatBoutonImage* c = FBoutons[static_cast<int>(b)])
             return c->x() - 8;
     return 0;
 }
@@ -368,8 +414,8 @@ void TSXCustomPanelTitre::Disposer()
         return;
     FEnDisposition = true;
     int x = width();
-    TSXBoutonTitre* maximiser = FBoutons[static_cast<int>(EnumBoutonTitre::Maximiser)];
-    for (TSXBoutonTitre* b : BoutonsDansLOrdre()) {
+    TSXFlatBoutonImage* maximiser = FBoutons[static_cast<int>(EnumBoutonTitre::Maximiser)];
+    for (TSXFlatBoutonImage* b : BoutonsDansLOrdre()) {
         b->resize(TailleBouton, TailleBouton);
         b->move(x - 26, b->y());
         x = b->x();
@@ -412,8 +458,10 @@ void TSXCustomPanelTitre::Disposer()
         break;
     }
     FLabelTitre->move(FLabelTitre->x(), haut);
-    for (QWidget* b : findChildren<TSXBoutonTitre*>(Qt::FindDirectChildrenOnly))
+    for (TSXFlatBoutonImage* b : BoutonsDansLOrdre())
         b->move(b->x(), hautBoutons);
+    if (FBoutonTailleNormal)
+        FBoutonTailleNormal->move(FBoutonTailleNormal->x(), hautBoutons);
     if (FImage)
         FImage->move(FImage->x(), hautBoutons);
     update();

@@ -3,6 +3,10 @@
 // the standard title buttons placed from the right edge, buttons added by name, and an
 // optional left-to-right gradient. It grows with its text and tells its owner when its
 // height changes.
+//
+// Every button is a flat picture button of 18 x 18 showing a strip of six cells. The toggles
+// go in groups that allow every button up: pin and course toggle share group 1, photo is 2,
+// contact 3, assistant 4, full screen 5; so pressing the pin releases the course toggle.
 
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXTransmetteurActivation.h"
@@ -19,7 +23,7 @@ class QLabel;
 
 namespace orv {
 
-class TSXBoutonTitre;
+class TSXFlatBoutonImage;
 
 // The standard buttons in their order of placement from the right edge.
 enum class EnumBoutonTitre : uint8_t
@@ -74,10 +78,19 @@ public:
     // Creates or frees the button, then lays the band out.
     void SetBouton(EnumBoutonTitre ABouton, bool AValeur);
     // The button, or nothing when it is off (for Maximiser: the one of the pair shown).
-    TSXBoutonTitre* ControleBouton(EnumBoutonTitre ABouton) const;
-    TSXBoutonTitre* ControleBoutonRestaurer() const { return FBoutonTailleNormal; }
+    TSXFlatBoutonImage* ControleBouton(EnumBoutonTitre ABouton) const;
+    TSXFlatBoutonImage* ControleBoutonRestaurer() const { return FBoutonTailleNormal; }
     void SetSurClic(EnumBoutonTitre ABouton, std::function<void()> AEvenement);
     void SetHintBouton(EnumBoutonTitre ABouton, const QString& ATexte);
+    // False for a button that is off (for Maximiser: the one of the pair shown); setting acts on
+    // both buttons of the maximise pair, and nothing on a button that is off.
+    bool BoutonEnabled(EnumBoutonTitre ABouton) const;
+    void SetBoutonEnabled(EnumBoutonTitre ABouton, bool AValeur);
+    // Only the toggles go down.
+    bool BoutonDown(EnumBoutonTitre ABouton) const;
+    void SetBoutonDown(EnumBoutonTitre ABouton, bool AValeur);
+    // The strip of the course toggle, when the toggle is on.
+    void AffecterGraphicBasculeCours(const QImage& AImage);
     // The maximise button when true, the restore button otherwise.
     void SetVisibiliteMaximiser(bool AMaximiserVisible);
     bool AfficherCoursSelection() const { return FCoursSelection; }
@@ -85,10 +98,10 @@ public:
 
     // A flat button under that name, appended (negative or too large a position) or inserted
     // among the extra buttons; the caller gives it its picture, hint and click.
-    TSXBoutonTitre* AjouterUnBouton(int APosition, const QString& ANomBouton);
+    TSXFlatBoutonImage* AjouterUnBouton(int APosition, const QString& ANomBouton);
     void SupprimerUnBouton(const QString& ANomBouton);
     bool BoutonPersoExiste(const QString& ANomBouton) const { return ChercherBoutonPerso(ANomBouton) != nullptr; }
-    TSXBoutonTitre* ChercherBoutonPerso(const QString& ANomBouton) const;
+    TSXFlatBoutonImage* ChercherBoutonPerso(const QString& ANomBouton) const;
 
     // The left of the label's text end + 4; the left of the leftmost button - 8.
     int PositionApresTexte() const;
@@ -138,22 +151,22 @@ protected:
 
 private:
     void Cliquer(EnumBoutonTitre ABouton);
-    TSXBoutonTitre* CreerBouton();
+    TSXFlatBoutonImage* CreerBouton();
     void AjouterBouton(EnumBoutonTitre ABouton);
-    QList<TSXBoutonTitre*> BoutonsDansLOrdre() const;
+    QList<TSXFlatBoutonImage*> BoutonsDansLOrdre() const;
 
     struct TBoutonPerso
     {
         QString Nom;
-        TSXBoutonTitre* Bouton;
+        TSXFlatBoutonImage* Bouton;
     };
 
     TSXTransmetteurActivation FTransmetteurActivation;
     QImage FGlyph;
     QWidget* FImage = nullptr;
     QLabel* FLabelTitre;
-    std::array<TSXBoutonTitre*, NombreBoutonsTitre> FBoutons{};
-    TSXBoutonTitre* FBoutonTailleNormal = nullptr;
+    std::array<TSXFlatBoutonImage*, NombreBoutonsTitre> FBoutons{};
+    TSXFlatBoutonImage* FBoutonTailleNormal = nullptr;
     std::array<std::function<void()>, NombreBoutonsTitre> FSurClic;
     std::array<QString, NombreBoutonsTitre> FHints;
     QList<TBoutonPerso> FListeBoutonPerso; // from right to left

@@ -1,6 +1,5 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 
-#include "controls/formes/SXBoutonTitre.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
 
