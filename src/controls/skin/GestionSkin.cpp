@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -34,7 +35,23 @@ int32_t DecalerSaturationLuminance(int32_t ACouleur, double ADecalage)
     return TUtilitairesCouleur::HSLtoRGB(teinte, saturation + 0.3 * ADecalage, luminance + 0.07 * ADecalage);
 }
 
+TCreationFormulaire& CreationFormulaireProgramme()
+{
+    static TCreationFormulaire creation;
+    return creation;
+}
+
 } // namespace
+
+TCreationFormulaire DefinirCreationFormulaireParDefaut(TCreationFormulaire ACreation)
+{
+    return std::exchange(CreationFormulaireProgramme(), std::move(ACreation));
+}
+
+const TCreationFormulaire& CreationFormulaireParDefaut()
+{
+    return CreationFormulaireProgramme();
+}
 
 IPtr<IGestionSkin> DonnerGestionSkin()
 {
@@ -42,7 +59,8 @@ IPtr<IGestionSkin> DonnerGestionSkin()
 }
 
 TGestionSkin::TGestionSkin(const QString& ANomFichierSkin, TMulticastEventsManager* AGestionnaireEvenements)
-    : FNomFileSkin(ANomFichierSkin), FGestionnaireEvenements(AGestionnaireEvenements)
+    : FNomFileSkin(ANomFichierSkin), FGestionnaireEvenements(AGestionnaireEvenements),
+      FCreationFormulaire(CreationFormulaireParDefaut())
 {
     FListeCouleurs = CatalogueJeuxCouleurs();
     std::stable_sort(FListeCouleurs.begin(), FListeCouleurs.end(),

@@ -22,9 +22,13 @@ namespace orv {
 
 class TMulticastEventsManager;
 
-// The application's creation of a form (a main form first of all): the forms library puts its
-// own in place; until then the form is made without owner.
+// The application's creation of a form (CreerFormulaireSkinne). Each manager takes, when it is
+// made, the creation the program has in place then: the forms library puts its own in place
+// when it starts (its module initialiser); with none, the form is made without owner.
 using TCreationFormulaire = std::function<QWidget*(const TClasseFiche& AClasse)>;
+// Puts the creation managers made from now on take; answers the one in place before.
+TCreationFormulaire DefinirCreationFormulaireParDefaut(TCreationFormulaire ACreation);
+const TCreationFormulaire& CreationFormulaireParDefaut();
 
 class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin
 {
@@ -41,6 +45,7 @@ public:
 
     // The skin's name; empty when the program has no skin of the name given.
     const QString& NomFichierSkin() const { return FNomFileSkin; }
+    // Replaces this manager's creation of forms.
     void DefinirCreationFormulaire(TCreationFormulaire ACreation);
 
     std::unique_ptr<TSXbsSkinData> CreerSkinData() override;
