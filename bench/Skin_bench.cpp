@@ -3,8 +3,22 @@
 // copies. With 30 and with 300 pictures of 32x32 pixels the time should grow with the pictures
 // (x10 pictures: about x10 time, x11 at most); the skin's own pictures are a constant share.
 //
-// Reported: pictures recoloured per second.
+// The skinned rounded dialog, offscreen and never shown: a caption with its help and close
+// buttons over a skinned frame holding skinned buttons, panels and gauges.
+//   - made, skinned, drawn and freed, 1 and 100 in a row: the time per dialog stays flat;
+//   - recoloured on a colour-set change (skin data 1 takes the set, the dialog takes its skin
+//     data again and is drawn), with 10 and 100 children: the time grows at most with the
+//     children (x10 children: x11 time at most; the skin data's pictures are a constant share).
+//
+// Reported: pictures recoloured per second; dialogs per second; dialogs recoloured per second.
 
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXbsSkinGauge.h"
+#include "controls/boutons/SXbsSkinPanel.h"
+#include "controls/formes/FormulaireApplication.h"
+#include "controls/formes/Module.h"
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "controls/formes/SXSkinFrame.h"
 #include "controls/skin/CouleurFenetreEvenements.h"
 #include "controls/skin/GestionSkin.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -14,6 +28,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+
+#include <memory>
 
 namespace {
 
@@ -81,12 +98,102 @@ void BM_ChangementJeuCouleursFenetre(benchmark::State& state)
 }
 BENCHMARK(BM_ChangementJeuCouleursFenetre)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// The dialog's content: AEnfants skinned controls in rows of three (a button, a panel, a gauge).
+void Garnir(TSXSkinFormArrondie& ADialogue, int AEnfants)
+{
+    auto* cadre = std::make_unique<TSXSkinFrame>(ADialogue.Client()).release();
+    const int lignes = (AEnfants + 2) / 3;
+    ADialogue.resize(424, 80 + lignes * 30);
+    cadre->setGeometry(0, 0, ADialogue.Client()->width(), ADialogue.Client()->height());
+    for (int i = 0; i < AEnfants; ++i) {
+        const QRect place(8 + (i % 3) * 135, 8 + (i / 3) * 30, 125, 24);
+        QWidget* enfant = nullptr;
+        switch (i % 3) {
+        case 0: {
+            auto* bouton = std::make_unique<TSXbsSkinButton>(cadre).release();
+            bouton->SetCaption(QStringLiteral("Bouton %1").arg(i));
+            enfant = bouton;
+            break;
+        }
+        case 1:
+            enfant = std::make_unique<TSXbsSkinPanel>(cadre).release();
+            break;
+        default: {
+            auto* jauge = std::make_unique<TSXbsSkinGauge>(cadre).release();
+            jauge->setValue(i % 100);
+            enfant = jauge;
+            break;
+        }
+        }
+        enfant->setGeometry(place);
+    }
+}
+
+// Draws the dialog as the screen would, into a picture of its size.
+void Dessiner(QWidget& ADialogue, QImage& AImage)
+{
+    if (AImage.size() != ADialogue.size())
+        AImage = QImage(ADialogue.size(), QImage::Format_ARGB32_Premultiplied);
+    ADialogue.render(&AImage);
+}
+
+// Made through the manager as the program makes its dialogs, skinned, drawn and freed.
+void BM_DialogueArrondi(benchmark::State& state)
+{
+    TMulticastEventsManager evenements;
+    IPtr<TGestionSkinClientGraphique> gestion =
+        CreerPartage<TGestionSkinClientGraphique>(QStringLiteral("OVSkin2011.skn"), &evenements);
+    QImage image;
+    for (auto _ : state)
+        for (int64_t n = 0; n < state.range(0); ++n) {
+            QWidget* reference = nullptr;
+            gestion->CreerFormulaireSkinne(ClasseFiche<TSXSkinFormArrondie>(), reference);
+            std::unique_ptr<QWidget> libere(reference);
+            auto& dialogue = static_cast<TSXSkinFormArrondie&>(*reference);
+            dialogue.SetCaption(QStringLiteral("Dialogue %1").arg(n));
+            dialogue.SetAide(true);
+            Garnir(dialogue, 36);
+            Dessiner(dialogue, image);
+        }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DialogueArrondi)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One dialog with N children follows a window colour-set change.
+void BM_RecoloriageDialogue(benchmark::State& state)
+{
+    TMulticastEventsManager evenements;
+    IPtr<TGestionSkinClientGraphique> gestion =
+        CreerPartage<TGestionSkinClientGraphique>(QStringLiteral("OVSkin2011.skn"), &evenements);
+    TSXbsSkinData* skin = gestion->GetSkinData(1);
+    TSXSkinFormArrondie dialogue(nullptr, QStringLiteral("Dialogue"), skin);
+    dialogue.SetAide(true);
+    Garnir(dialogue, int(state.range(0)));
+    dialogue.ResetSkinData(true);
+    dialogue.SetSXSkinData(skin);
+    QImage image;
+    Dessiner(dialogue, image);
+    const TJeuxCouleurs jeux[] = {JeuNomme("Fraise"), JeuNomme("Menthe")};
+    auto& evenement = evenements.Event<TJeuCouleursFenetreChangeEvent>();
+    int i = 0;
+    for (auto _ : state) {
+        evenement.Invoquer(jeux[i++ % 2]);
+        dialogue.ResetSkinData(true);
+        dialogue.SetSXSkinData(skin);
+        Dessiner(dialogue, image);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RecoloriageDialogue)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InitialiserModule_controls_formes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
