@@ -1,4 +1,5 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/formes/BoiteDeDialogueParent.h"
 #include "controls/formes/SXFrame.h"
 #include "controls/formes/SXSkinCadreEditeur.h"
 #include "controls/formes/SXSkinFrame.h"
@@ -10,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 
 namespace orv {
 namespace {
@@ -157,6 +161,76 @@ TEST(Frames, FichierRtfLuDansLeDossierDuProgrammeSeulement)
     cadre.SetFichierRTF(QStringLiteral("accueil"));
     EXPECT_EQ(cadre.FichierRTF(), QStringLiteral("accueil"));
     EXPECT_EQ(cadre.Editeur()->toPlainText(), QStringLiteral("Bienvenue"));
+}
+
+// A dialog box that records how it is asked to fit its client zone.
+class TBoiteDialogueEssai : public QWidget, public IBoiteDeDialogueParent
+{
+public:
+    void SetClientHeight(int AHauteurContenu) override { Demandes << QStringLiteral("h%1").arg(AHauteurContenu); }
+    void SetClientWidth(int ALargeurContenu) override { Demandes << QStringLiteral("w%1").arg(ALargeurContenu); }
+    QStringList Demandes;
+};
+
+TEST(Frames, LaPageSuitLeCadre)
+{
+    // At 96 pixels per inch, 15 twips a pixel.
+    TSXSkinCadreEditeur cadre;
+    ASSERT_EQ(cadre.logicalDpiY(), 96);
+    cadre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+    cadre.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cadre.LargeurPage(), 4500);
+    EXPECT_EQ(cadre.HauteurPage(), 3000);
+    EXPECT_EQ(cadre.Header().LargeurPage, 4500);
+    EXPECT_EQ(cadre.Header().HauteurPage, 3000);
+    // The margins are the document's, none at first.
+    const QTextFrameFormat sans = cadre.Editeur()->document()->rootFrame()->frameFormat();
+    EXPECT_EQ(sans.leftMargin(), 0);
+    EXPECT_EQ(sans.topMargin(), 0);
+}
+
+TEST(Frames, LEnteteDonneSaTailleAuConteneur)
+{
+    TEnteteEditeur entete;
+    entete.LargeurPage = 2835; // 189 pixels
+    entete.HauteurPage = 1417; // 94.47: 94 pixels
+    entete.MargeGauche = 567;  // 1 cm: 37.8 pixels
+    entete.MargeHaut = 150;
+
+    // Alone, the frame takes the page's size.
+    TSXSkinCadreEditeur seul;
+    seul.SetHeader(entete);
+    EXPECT_EQ(seul.size(), QSize(189, 94));
+    EXPECT_EQ(seul.Editeur()->size(), QSize(189, 94));
+    EXPECT_EQ(seul.Header().LargeurPage, 2835);
+    EXPECT_EQ(seul.Header().HauteurPage, 1410) << "the page is the frame again";
+    const QTextFrameFormat marges = seul.Editeur()->document()->rootFrame()->frameFormat();
+    EXPECT_EQ(marges.leftMargin(), 38);
+    EXPECT_EQ(marges.topMargin(), 10);
+    EXPECT_EQ(marges.rightMargin(), 0);
+
+    // In a box, outside any dialog box: the frame keeps its size, the editor fills it.
+    TSXSkinCadreEditeur boite;
+    boite.resize(300, 200);
+    boite.SetTypeEditeur(TSXTypeEditeur::SXBoite);
+    boite.SetHeader(entete);
+    EXPECT_EQ(boite.size(), QSize(300, 200));
+    EXPECT_EQ(boite.Editeur()->size(), QSize(300, 200));
+    EXPECT_EQ(boite.LargeurPage(), 4500);
+
+    // Inside a dialog box, the box is fitted to the page: height, then width.
+    for (TSXTypeEditeur type : {TSXTypeEditeur::SXInformation, TSXTypeEditeur::SXConfirmation, TSXTypeEditeur::SXAide}) {
+        TBoiteDialogueEssai dialogue;
+        auto* milieu = test::CreerEnfant<QWidget>(&dialogue);
+        auto* cadre = test::CreerEnfant<TSXSkinCadreEditeur>(milieu);
+        EXPECT_EQ(IBoiteDeDialogueParent::GetBoiteDeDialogueParent(cadre), &dialogue);
+        cadre->SetTypeEditeur(type);
+        cadre->SetHeader(entete);
+        EXPECT_EQ(dialogue.Demandes, QStringList({"h94", "w189"})) << int(type);
+    }
+    EXPECT_EQ(IBoiteDeDialogueParent::GetBoiteDeDialogueParent(nullptr), nullptr);
 }
 
 TEST(Frames, ModesDeLEditeur)

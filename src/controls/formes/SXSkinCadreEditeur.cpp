@@ -1,6 +1,7 @@
 #include "controls/formes/SXSkinCadreEditeur.h"
 
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/formes/BoiteDeDialogueParent.h"
 #include "platform/richtext/LecteurRtf.h"
 
 #include <QDesktopServices>
@@ -11,8 +12,11 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace orv {
@@ -22,6 +26,17 @@ namespace {
 constexpr int LargeurBarre = 18;
 // An RTF message text larger than this is not read.
 constexpr qint64 TailleMaxFichierRtf = 16 * 1024 * 1024;
+constexpr int TwipsParPouce = 1440;
+
+// A × B / C rounded half away from zero, without overflow; -1 for a null divisor.
+int MulDiv(int64_t A, int64_t B, int64_t C)
+{
+    if (C == 0)
+        return -1;
+    const int64_t produit = A * B;
+    const int64_t quotient = (std::llabs(produit) * 2 + std::llabs(C)) / (std::llabs(C) * 2);
+    return static_cast<int>((produit < 0) != (C < 0) ? -quotient : quotient);
+}
 
 } // namespace
 
@@ -57,7 +72,47 @@ TSXSkinCadreEditeur::TSXSkinCadreEditeur(QWidget* AParent)
     QObject::connect(FEditeur, &QTextEdit::cursorPositionChanged, this, [this] { EditeurChangeCursorPos(); });
     QObject::connect(FEditeur->document(), &QTextDocument::contentsChanged, this, [this] { EditeurChangeCursorPos(); });
     FHauteurText = 1;
+    AppliquerMarges();
     SetMode(TSXModeEditeur::SXMVisualisation);
+    DisposerEditeur();
+}
+
+int TSXSkinCadreEditeur::Resolution() const
+{
+    return logicalDpiY();
+}
+
+void TSXSkinCadreEditeur::AppliquerMarges()
+{
+    const int ppi = Resolution();
+    QTextFrame* racine = FEditeur->document()->rootFrame();
+    QTextFrameFormat format = racine->frameFormat();
+    format.setLeftMargin(MulDiv(FHeader.MargeGauche, ppi, TwipsParPouce));
+    format.setRightMargin(MulDiv(FHeader.MargeDroite, ppi, TwipsParPouce));
+    format.setTopMargin(MulDiv(FHeader.MargeHaut, ppi, TwipsParPouce));
+    format.setBottomMargin(MulDiv(FHeader.MargeBas, ppi, TwipsParPouce));
+    racine->setFrameFormat(format);
+}
+
+void TSXSkinCadreEditeur::SetHeader(const TEnteteEditeur& AHeader)
+{
+    FHeader = AHeader;
+    AppliquerMarges();
+    AjusterAuFormatPage();
+}
+
+void TSXSkinCadreEditeur::AjusterAuFormatPage()
+{
+    const int ppi = Resolution();
+    const int largeur = qMax(MulDiv(FHeader.LargeurPage, ppi, TwipsParPouce), 0);
+    const int hauteur = qMax(MulDiv(FHeader.HauteurPage, ppi, TwipsParPouce), 0);
+    FEditeur->resize(largeur, hauteur);
+    if (FTypeEditeur == TSXTypeEditeur::SXAucun) {
+        resize(largeur, hauteur);
+    } else if (IBoiteDeDialogueParent* boite = IBoiteDeDialogueParent::GetBoiteDeDialogueParent(this)) {
+        boite->SetClientHeight(hauteur);
+        boite->SetClientWidth(largeur);
+    }
     DisposerEditeur();
 }
 
@@ -89,8 +144,14 @@ bool TSXSkinCadreEditeur::SetTexteRtf(const QByteArray& ARtf)
 void TSXSkinCadreEditeur::SetFichierRTF(const QString& ANom)
 {
     FNomFichierRTF = ANom;
-    if (ANom.isEmpty())
-        return;
+    if (!ANom.isEmpty())
+        LireFichierRTF(ANom);
+    AjusterAuFormatPage();
+    update();
+}
+
+void TSXSkinCadreEditeur::LireFichierRTF(const QString& ANom)
+{
     // Only a plain file name of the folder the program set.
     const bool nomSimple = !ANom.contains(QLatin1Char('/')) && !ANom.contains(QLatin1Char('\\')) &&
                            !ANom.contains(QLatin1Char(':')) && ANom != QLatin1String("..") && ANom != QLatin1String(".");
@@ -104,8 +165,6 @@ void TSXSkinCadreEditeur::SetFichierRTF(const QString& ANom)
     QFile f(fichier.canonicalFilePath());
     if (f.open(QIODevice::ReadOnly))
         SetTexteRtf(f.read(TailleMaxFichierRtf));
-    DisposerEditeur();
-    update();
 }
 
 bool TSXSkinCadreEditeur::LienOuvrable(const QString& AAdresse)
@@ -149,6 +208,12 @@ void TSXSkinCadreEditeur::DisposerEditeur()
 {
     FScrollBarVert->hide();
     FScrollBarHor->hide();
+    // The page is the frame.
+    const int ppi = Resolution();
+    FHauteurPage = MulDiv(height(), TwipsParPouce, ppi);
+    FLargeurPage = MulDiv(width(), TwipsParPouce, ppi);
+    FHeader.HauteurPage = FHauteurPage;
+    FHeader.LargeurPage = FLargeurPage;
     FScrollBarVert->setGeometry(width() - LargeurBarre, 0, FScrollBarVert->width(), height());
     FScrollBarHor->setGeometry(0, height() - LargeurBarre, width(), FScrollBarHor->height());
     FEditeur->setGeometry(0, 0, width(), height());

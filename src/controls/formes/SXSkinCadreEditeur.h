@@ -3,7 +3,13 @@
 // of its own that appear only when the text is taller than the frame. It shows message texts
 // read-only, or lets them be edited. Links in the text open in the browser only when their
 // address is an http address; any other link does nothing.
+//
+// The page follows the frame: its size in twips is the frame's at the screen's resolution. A
+// page given by the header (SetHeader) or by an RTF file sizes the editor, then, by the kind of
+// container, the frame itself (SXAucun) or the dialog box it lies in (the other kinds; nothing
+// more when it lies in none); its margins are the document's.
 
+#include "controls/formes/EnteteEditeur.h"
 #include "controls/formes/SXFrame.h"
 
 #include <QByteArray>
@@ -65,6 +71,14 @@ public:
     static bool LienOuvrable(const QString& AAdresse);
     void EditeurHyperLinkEvent(const QString& AAdresse);
 
+    // The page: size and margins; SetHeader fits the editor and its container to it.
+    const TEnteteEditeur& Header() const { return FHeader; }
+    void SetHeader(const TEnteteEditeur& AHeader);
+    // The page's size in twips, as the frame's size last gave it.
+    int32_t HauteurPage() const { return FHauteurPage; }
+    int32_t LargeurPage() const { return FLargeurPage; }
+    void AjusterAuFormatPage();
+
     // The height of the laid-out text, in pixels.
     int HauteurTexte() const;
     // Shows or hides the bars from the laid-out text and sets their ranges.
@@ -76,6 +90,9 @@ protected:
 
 private:
     void DisposerEditeur();
+    void LireFichierRTF(const QString& ANom);
+    void AppliquerMarges();
+    int Resolution() const;
     void EditeurChangeScrollPosition();
     void EditeurChangeCursorPos();
 
@@ -84,6 +101,9 @@ private:
     TSXbsSkinScrollBar* FScrollBarHor;
     TSXModeEditeur FMode = TSXModeEditeur::SXMVisualisation;
     TSXTypeEditeur FTypeEditeur = TSXTypeEditeur::SXAucun;
+    TEnteteEditeur FHeader;
+    int32_t FHauteurPage = 0;
+    int32_t FLargeurPage = 0;
     int FHauteurText = 1;
     bool FAffectationVPos = false;
     bool FAffectationHPos = false;
