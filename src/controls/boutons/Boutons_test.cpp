@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinSlider.h"
 #include "controls/couleurs/UtilitairesCouleur.h"
 #include "controls/images/SXRetaillageObjet.h"
+#include "controls/skin/EnregistrementSkin.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/skin/Skinnable.h"
@@ -277,6 +278,63 @@ TEST_F(BoutonsSkin, ValeursLuesDansLeSkinAuPremierDessin)
     EXPECT_TRUE(tard->mask().contains(QPoint(60, 15)));
     tard->SetUseSkinSize(false);
     EXPECT_TRUE(tard->mask().isEmpty());
+}
+
+TEST_F(BoutonsSkin, TailleSelonLeSkin)
+{
+    const TEnregistrementSkin* lu = Skin.Enregistrement(QStringLiteral("button"));
+    ASSERT_NE(lu, nullptr);
+    const TEnregistrementSkin modele = *lu;
+    const QSize etat = modele.SkinRect.size();
+    const QSize donnee(140, 40);
+    struct TCas
+    {
+        int Mode;
+        bool UseSkinSize;
+        QSize Attendue;
+    };
+    const TCas cas[] = {
+        {0, true, etat},
+        {1, true, donnee},
+        {2, true, {donnee.width(), etat.height()}},
+        {3, true, {etat.width(), donnee.height()}},
+        {0, false, donnee},
+        {1, false, donnee},
+        {2, false, donnee},
+        {3, false, donnee},
+    };
+    for (const TCas& c : cas) {
+        TSXbsSkinData skin;
+        ASSERT_TRUE(skin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
+        TEnregistrementSkin e = modele;
+        e.ResizeMode = c.Mode;
+        skin.DefinirEnregistrement(QStringLiteral("button"), e);
+        TFenetreEssai fenetre;
+        auto* bouton = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
+        bouton->SetCharteGraphique(false);
+        bouton->SetUseSkinSize(c.UseSkinSize);
+        fenetre.SetSXSkinData(&skin);
+        Montrer(fenetre);
+        bouton->resize(donnee);
+        EXPECT_EQ(bouton->size(), c.Attendue) << c.Mode << " " << c.UseSkinSize;
+    }
+
+    // Taking the skin's size back adapts the size the button has.
+    TSXbsSkinData skin;
+    ASSERT_TRUE(skin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
+    TEnregistrementSkin fixe = modele;
+    fixe.ResizeMode = 0;
+    skin.DefinirEnregistrement(QStringLiteral("button"), fixe);
+    TFenetreEssai fenetre;
+    auto* bouton = test::CreerEnfant<TSXbsSkinButton>(&fenetre);
+    bouton->SetCharteGraphique(false);
+    bouton->SetUseSkinSize(false);
+    fenetre.SetSXSkinData(&skin);
+    Montrer(fenetre);
+    bouton->resize(donnee);
+    EXPECT_EQ(bouton->size(), donnee);
+    bouton->SetUseSkinSize(true);
+    EXPECT_EQ(bouton->size(), etat);
 }
 
 TEST_F(BoutonsSkin, JaugeLimitesEtCouleur)

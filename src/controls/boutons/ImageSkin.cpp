@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 
 #include <algorithm>
 
@@ -19,6 +20,23 @@ void Etirer(QPainter& APeintre, const QImage& ASource, const QRect& ADe, const Q
 }
 
 } // namespace
+
+QSize TailleSelonSkin(const TEnregistrementSkin& AEnregistrement, const QSize& ATaille)
+{
+    const QRect& etat = AEnregistrement.SkinRect;
+    if (etat.isEmpty())
+        return ATaille;
+    switch (AEnregistrement.ResizeMode) {
+    case 0:
+        return etat.size();
+    case 2:
+        return {ATaille.width(), etat.height()};
+    case 3:
+        return {etat.width(), ATaille.height()};
+    default:
+        return ATaille;
+    }
+}
 
 QImage ConstruireImageSkin(const QImage& ASource, const QRect& AEtat, const TEnregistrementSkin& AEnregistrement,
                            const QSize& ATaille)

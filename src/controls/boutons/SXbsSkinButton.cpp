@@ -74,6 +74,7 @@ TSXbsSkinButton::~TSXbsSkinButton()
 void TSXbsSkinButton::SetUseSkinSize(bool AValeur)
 {
     FUseSkinSize = AValeur;
+    AdapterTailleAuSkin();
     AppliquerMasque();
     update();
 }
@@ -81,13 +82,30 @@ void TSXbsSkinButton::SetUseSkinSize(bool AValeur)
 void TSXbsSkinButton::ChangeSkinData()
 {
     Enregistrement();
+    AdapterTailleAuSkin();
     AppliquerMasque();
 }
 
 void TSXbsSkinButton::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
-    AppliquerMasque();
+    // A size the skin does not allow is replaced at once; the mask follows that resize.
+    if (!AdapterTailleAuSkin())
+        AppliquerMasque();
+}
+
+bool TSXbsSkinButton::AdapterTailleAuSkin()
+{
+    const TEnregistrementSkin* e = Enregistrement();
+    // Set aside, the skin's size leaves the button the size it is given, unless the skin's
+    // pictures stretch every way anyway.
+    if (!e || (!FUseSkinSize && e->ResizeMode != 1))
+        return false;
+    const QSize taille = TailleSelonSkin(*e, size());
+    if (taille == size())
+        return false;
+    resize(taille);
+    return true;
 }
 
 void TSXbsSkinButton::AppliquerMasque()

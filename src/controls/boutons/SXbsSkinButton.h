@@ -38,6 +38,9 @@ public:
     explicit TSXbsSkinButton(QWidget* AParent = nullptr);
     ~TSXbsSkinButton() override;
 
+    // The skin's size and outline apply (the size its record's resize mode allows, the outline
+    // of its mask picture); set aside, the button keeps the size it is given and its states are
+    // stretched over it.
     bool UseSkinSize() const { return FUseSkinSize; }
     void SetUseSkinSize(bool AValeur);
     bool AllowAllUp() const { return FAllowAllUp; }
@@ -124,6 +127,8 @@ protected:
 private:
     // The outline of the skin's mask picture (while the skin's size applies), else none.
     void AppliquerMasque();
+    // Gives the button the size its skin record allows for the size it has; true when resized.
+    bool AdapterTailleAuSkin();
     void DessinerEtatSkin(QImage& AImage, const QRect& AEtat, bool AActif, bool ADown);
     void DessinerImageParDefaut(QPainter& APeintre);
     void DessinerGlypheEtTexte(QPainter& APeintre, const QRect& AZone, int AIndexGlyphe, bool ADecale);
