@@ -57,8 +57,8 @@ void DessinerTexteCelluleAvecMarges(TCanevas& ACanevas, const QRect& ARect, int 
                                     const QString& ATexte, int AMargeHaut)
 {
     ACanevas.RemplirRectangle(ARect);
-    QRect r = ARect.adjusted(AMargeHorizontale, AMargeHaut, -AMargeHorizontale, 0);
-    ACanevas.DessinerTexte(r, AFlags, ATexte);
+    DessinerTexteDansRect(ACanevas, ARect.adjusted(AMargeHorizontale, AMargeHaut, -AMargeHorizontale, 0), ATexte,
+                          AFlags);
 }
 
 void DessinerTexteDansRect(TCanevas& ACanevas, const QRect& ARect, const QString& ATexte, uint32_t AFlags)

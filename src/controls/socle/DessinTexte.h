@@ -20,7 +20,8 @@ void DessinerTexteCentreMultiligne(TCanevas& ACanevas, const QRect& ARect, const
 int HauteurTexteMultiligne(const TCanevas& ACanevas, int ALargeur, const QString& ATexte);
 
 // Fills the rectangle with the brush, narrows it by the horizontal margin on both sides and by
-// the top margin (a negative one widens it), then draws the text with the flags.
+// the top margin (a negative one widens it), then draws the text there as DessinerTexteDansRect
+// does.
 void DessinerTexteCelluleAvecMarges(TCanevas& ACanevas, const QRect& ARect, int AMargeHorizontale, uint32_t AFlags,
                                     const QString& ATexte, int AMargeHaut);
 

@@ -84,6 +84,31 @@ TEST(DessinTexteControles, TexteInclineDansSonRectangle)
     EXPECT_EQ(dehors, 0);
 }
 
+TEST(DessinTexteControles, UnTexteCentreTropLargeDansLaCellulePartDeLaGauche)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    test::TCanevasEnregistre canevas(peintre);
+    const QRect cellule(10, 20, 80, 24);
+    // Wider than the 74 pixels between the margins, less 4: 3 pixels further in, from the left.
+    const QString texteLong = QStringLiteral("Un intitulé bien trop long pour la cellule");
+    ASSERT_GT(canevas.Metriques().horizontalAdvance(texteLong) + 4, 74 + 1);
+    DessinerTexteCelluleAvecMarges(canevas, cellule, 3, DT_CENTER, texteLong, 2);
+    ASSERT_EQ(canevas.Remplissages.size(), 1u);
+    EXPECT_EQ(canevas.Remplissages[0].Rect, cellule);
+    ASSERT_EQ(canevas.Textes.size(), 1u);
+    EXPECT_EQ(canevas.Textes[0].Rect, QRect(16, 22, 68, 22));
+    EXPECT_EQ(canevas.Textes[0].Flags, DT_SINGLELINE);
+    // Word-wrapped, it stays centred in the narrowed rectangle.
+    DessinerTexteCelluleAvecMarges(canevas, cellule, 3, DT_CENTER | DT_WORDBREAK, texteLong, 2);
+    EXPECT_EQ(canevas.Textes[1].Rect, QRect(16, 22, 68, 22));
+    EXPECT_EQ(canevas.Textes[1].Flags, DT_CENTER | DT_WORDBREAK);
+    // A short one is centred between the margins.
+    DessinerTexteCelluleAvecMarges(canevas, cellule, 3, DT_CENTER, QStringLiteral("ok"), 2);
+    EXPECT_EQ(canevas.Textes[2].Rect, QRect(13, 22, 74, 22));
+    EXPECT_EQ(canevas.Textes[2].Flags, DT_CENTER | DT_SINGLELINE);
+}
+
 TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
 {
     QImage image(200, 100, QImage::Format_RGB32);
@@ -96,6 +121,7 @@ TEST(DessinTexteControles, LesMargesReduisentLeRectangleDuTexte)
     EXPECT_EQ(canevas.Remplissages[0].Rect, cellule);
     ASSERT_EQ(canevas.Textes.size(), 1u);
     EXPECT_EQ(canevas.Textes[0].Rect, QRect(13, 22, 74, 22));
+    EXPECT_EQ(canevas.Textes[0].Flags, DT_RIGHT | DT_SINGLELINE);
     DessinerTexteCelluleAvecMarges(canevas, cellule, 0, DT_LEFT, QStringLiteral("x"), -1);
     EXPECT_EQ(canevas.Textes[1].Rect, QRect(10, 19, 80, 25));
 

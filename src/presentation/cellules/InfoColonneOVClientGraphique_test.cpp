@@ -144,7 +144,7 @@ TEST_F(CellulesListeEssai, CoefficientEnCentiemes)
         FColonne.DessinerCelluleCoefficient(FCanevas, c, k.Valeur, k.Flags);
         ASSERT_EQ(FCanevas.Textes.size(), 1u);
         EXPECT_EQ(FCanevas.Textes[0].Texte, QString::fromUtf8(k.Texte));
-        EXPECT_EQ(FCanevas.Textes[0].Flags, k.FlagsDessin);
+        EXPECT_EQ(FCanevas.Textes[0].Flags, k.FlagsDessin | DT_SINGLELINE); // one line: no word break asked
         EXPECT_EQ(FCanevas.Textes[0].Rect, c.Rect.adjusted(3, 2, -3, 0));
     }
 }
@@ -174,7 +174,7 @@ TEST_F(TitreFamilleEssai, LeTitreCouvreLesLignesFixesEtLeControleSePlaceDessus)
     EXPECT_EQ(FCanevas.Textes[0].Texte, Txt_(u"SupConstFamille1"));
     EXPECT_EQ(FCanevas.Textes[0].Rect.left(), FSelection.x() + 80 + 3);
     EXPECT_EQ(FCanevas.Textes[0].Rect.right(), titre.right() - 3);
-    EXPECT_EQ(FCanevas.Textes[0].Flags, DT_CENTER);
+    EXPECT_EQ(FCanevas.Textes[0].Flags, DT_CENTER | DT_SINGLELINE);
     EXPECT_TRUE(FCanevas.Textes[0].Police.bold());
 
     // A filter row is left out; a column narrower than the control hides it.
@@ -266,7 +266,7 @@ TEST_F(CellulesListeEssai, BlocParentEtFilsDansLaColonneDeParente)
         if (!l.Texte)
             continue;
         const auto& t = FCanevas.Textes[0];
-        EXPECT_EQ(t.Flags, DT_RIGHT);
+        EXPECT_EQ(t.Flags, DT_RIGHT | DT_SINGLELINE);
         if (l.Parente == TypeParenteCours::CoursFils) {
             EXPECT_EQ(t.Rect, c.Rect.adjusted(0, 2, -4, 0));
             EXPECT_EQ(t.Couleur, CouleurTexteSecondaire);
