@@ -1,3 +1,4 @@
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinNumericEdit.h"
 #include "controls/saisie/SXbsSkinPasswordEdit.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QTest>
@@ -98,6 +100,26 @@ TEST_F(MenuEdit, LesActionsAgissentSurLeChamp)
     EXPECT_EQ(edit.selectedText(), QStringLiteral("jour"));
     // Everything is selected now.
     EXPECT_FALSE(EtatsMenu(*edit.ConstruireMenuContextuel()).value(QStringLiteral("Sélectionner tout")));
+}
+
+TEST_F(MenuEdit, MenuSkinneAuCentreDuChampDepuisLeClavier)
+{
+    TSXbsSkinEdit edit;
+    edit.resize(120, 17);
+    edit.move(200, 300);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    QContextMenuEvent demande(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+    QApplication::sendEvent(&edit, &demande);
+    auto* menu = dynamic_cast<TSXSkinPopupMenu*>(edit.MenuContextuel());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), edit.mapToGlobal(edit.rect().center()));
+    menu->close();
+    // A new request frees the previous menu and builds another.
+    QPointer<QMenu> ancien(menu);
+    edit.ConstruireMenuContextuel();
+    EXPECT_TRUE(ancien.isNull());
 }
 
 TEST(Edits, HauteurEtRetourAuDebutEnQuittantLeChamp)
