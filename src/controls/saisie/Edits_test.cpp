@@ -1,5 +1,13 @@
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/saisie/SXbsSkinNumericEdit.h"
 #include "controls/saisie/SXbsSkinPasswordEdit.h"
+#include "controls/saisie/SXbsSkinScrollBox.h"
+#include "controls/saisie/SXbsSkinSpinEdit.h"
+#include "controls/saisie/SXbsSkinTimeEdit.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/socle/Couleurs.h"
+#include "platform/rtl/FormatSettings.h"
 #include "controls/skin/SXbsSkinData.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QTest>
 
 namespace orv {
 
@@ -92,6 +102,26 @@ TEST_F(MenuEdit, LesActionsAgissentSurLeChamp)
     EXPECT_FALSE(EtatsMenu(*edit.ConstruireMenuContextuel()).value(QStringLiteral("Sélectionner tout")));
 }
 
+TEST_F(MenuEdit, MenuSkinneAuCentreDuChampDepuisLeClavier)
+{
+    TSXbsSkinEdit edit;
+    edit.resize(120, 17);
+    edit.move(200, 300);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    QContextMenuEvent demande(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+    QApplication::sendEvent(&edit, &demande);
+    auto* menu = dynamic_cast<TSXSkinPopupMenu*>(edit.MenuContextuel());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), edit.mapToGlobal(edit.rect().center()));
+    menu->close();
+    // A new request frees the previous menu and builds another.
+    QPointer<QMenu> ancien(menu);
+    edit.ConstruireMenuContextuel();
+    EXPECT_TRUE(ancien.isNull());
+}
+
 TEST(Edits, HauteurEtRetourAuDebutEnQuittantLeChamp)
 {
     TSXbsSkinEdit edit;
@@ -120,6 +150,103 @@ TEST(Edits, ContourArrondiAvecUnSkinSaufBoutonDeroulantMontre)
     edit.SetAvecBoutonDeroulant(true);
     EXPECT_TRUE(edit.AvecBoutonDeroulant());
     EXPECT_TRUE(edit.mask().isEmpty());
+}
+
+TEST(NumericEdit, LePointEntreLeSeparateurDuFormat)
+{
+    TSXbsSkinNumericEdit edit;
+    edit.SetValueType(TValueType::vtFloat);
+    edit.clear();
+    QTest::keyClicks(&edit, QStringLiteral("12.5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(edit.Value(), 12.5);
+    // A second separator and letters are refused.
+    QTest::keyClicks(&edit, QStringLiteral(".x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12,5"));
+
+    TFormatSettings point = FormatSettingsFrancais();
+    point.DecimalSeparator = QLatin1Char('.');
+    TSXbsSkinNumericEdit anglais(nullptr, &point);
+    anglais.SetValueType(TValueType::vtFloat);
+    anglais.clear();
+    QTest::keyClicks(&anglais, QStringLiteral("3.25"));
+    EXPECT_EQ(anglais.text(), QStringLiteral("3.25"));
+}
+
+TEST(NumericEdit, HorsBornesSignaleEnQuittantLeChampPuisCorrige)
+{
+    TSXbsSkinNumericEdit edit;
+    edit.SetMinValue(1);
+    edit.SetMaxValue(10);
+    int signalements = 0;
+    edit.OnAutoCorrectionMinMax = [&] { ++signalements; };
+    QFocusEvent sortie(QEvent::FocusOut);
+    edit.setText(QStringLiteral("5"));
+    QApplication::sendEvent(&edit, &sortie);
+    EXPECT_EQ(signalements, 0);
+    edit.setText(QStringLiteral("12"));
+    QApplication::sendEvent(&edit, &sortie);
+    EXPECT_EQ(signalements, 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("10"));
+    // A text that is no number counts as the last number held.
+    edit.setText(QStringLiteral("0"));
+    edit.setText(QStringLiteral("-"));
+    QApplication::sendEvent(&edit, &sortie);
+    EXPECT_EQ(signalements, 2);
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+}
+
+TEST(NumericEdit, InitTextSansOnChange)
+{
+    TSXbsSkinNumericEdit edit;
+    int changements = 0;
+    edit.OnChange = [&] { ++changements; };
+    edit.InitText(QStringLiteral("42"));
+    EXPECT_EQ(changements, 0);
+    EXPECT_DOUBLE_EQ(edit.Value(), 42);
+    edit.setText(QStringLiteral("43"));
+    EXPECT_EQ(changements, 1);
+}
+
+TEST(SpinEdit, ValeursEntieresDansLesBornes)
+{
+    TSXbsSkinSpinEdit spin;
+    EXPECT_EQ(spin.height(), 17);
+    EXPECT_EQ(spin.decimals(), 0);
+    spin.SetValue(2012);
+    EXPECT_DOUBLE_EQ(spin.Value(), 2012);
+    spin.SetMinValue(1761);
+    spin.SetMaxValue(9999);
+    spin.SetValue(1500);
+    EXPECT_DOUBLE_EQ(spin.Value(), 1761);
+    spin.SetMaxLength(4);
+    EXPECT_EQ(spin.MaxLength(), 4);
+    int changements = 0;
+    spin.OnChange = [&] { ++changements; };
+    spin.stepUp();
+    EXPECT_EQ(changements, 1);
+    spin.SetValueType(TValueType::vtFloat);
+    EXPECT_EQ(spin.decimals(), 2);
+}
+
+TEST(TimeEdit, HeureSaisieSurLeMasque)
+{
+    TSXbsSkinTimeEdit heure;
+    EXPECT_EQ(heure.text(), QStringLiteral("00:00"));
+    heure.SetTime(QTime(8, 30));
+    EXPECT_EQ(heure.text(), QStringLiteral("08:30"));
+    heure.SetShowSeconds(true);
+    EXPECT_EQ(heure.Time(), QTime(8, 30));
+    EXPECT_EQ(heure.text(), QStringLiteral("08:30:00"));
+}
+
+TEST(ScrollBox, CouleurLaPlusClaireDuJeu)
+{
+    TSXbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuxCouleursReference());
+    TSXbsSkinScrollBox boite;
+    boite.SetSXSkinData(&skin);
+    EXPECT_EQ(boite.palette().color(QPalette::Window), QColorDeCouleur(JeuxCouleursReference().CouleurLight));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "controls/saisie/SXbsCustomSkinEdit.h"
 
 #include "controls/boutons/ContourArrondi.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/Messages.h"
 
 #include <QAction>
@@ -84,10 +85,15 @@ void TSXbsCustomSkinEdit::focusOutEvent(QFocusEvent* AEvent)
     QLineEdit::focusOutEvent(AEvent);
 }
 
+QMenu* TSXbsCustomSkinEdit::MenuContextuel() const
+{
+    return FMenu.get();
+}
+
 QMenu* TSXbsCustomSkinEdit::ConstruireMenuContextuel()
 {
     FMenu.reset();
-    FMenu = std::make_unique<QMenu>(this);
+    FMenu = std::make_unique<TSXSkinPopupMenu>(this);
     QMenu& menu = *FMenu;
     const bool selection = hasSelectedText();
     const bool modifiable = !isReadOnly();
@@ -122,11 +128,11 @@ QMenu* TSXbsCustomSkinEdit::ConstruireMenuContextuel()
 
 void TSXbsCustomSkinEdit::contextMenuEvent(QContextMenuEvent* AEvent)
 {
-    QMenu* menu = ConstruireMenuContextuel();
+    ConstruireMenuContextuel();
     // From the keyboard the menu opens at the centre of the field.
     const QPoint position = AEvent->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center())
                                                                            : AEvent->globalPos();
-    menu->popup(position);
+    FMenu->Popup(position);
     AEvent->accept();
 }
 

@@ -15,6 +15,8 @@ class QMenu;
 
 namespace orv {
 
+class TSXSkinPopupMenu;
+
 class TSXbsCustomSkinEdit : public TControleSkinPack<QLineEdit>
 {
 public:
@@ -31,7 +33,7 @@ public:
     // enabled by the state of the field and the clipboard.
     QMenu* ConstruireMenuContextuel();
     // The menu built last, or nothing.
-    QMenu* MenuContextuel() const { return FMenu.get(); }
+    QMenu* MenuContextuel() const;
 
 protected:
     // Drops the field's window down; nothing by default.
@@ -50,7 +52,7 @@ protected:
 
 private:
     QAction* FBoutonDeroulant = nullptr;
-    std::unique_ptr<QMenu> FMenu;
+    std::unique_ptr<TSXSkinPopupMenu> FMenu;
 };
 
 } // namespace orv
