@@ -1,6 +1,8 @@
 #include "controls/calendrier/SXbsSkinMonthCalendar.h"
 #include "controls/calendrier/SXbsSkinPopupMonthCalendar.h"
 #include "controls/formes/SXPanelArrondi.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
@@ -9,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -98,8 +98,8 @@ TEST_F(CalendrierMois, ListeDesMoisDansLesBornes)
     EXPECT_EQ(Calendrier.ListeMois()->itemText(0), QStringLiteral("mars"));
     EXPECT_EQ(Calendrier.ListeMois()->itemText(8), QStringLiteral("novembre"));
     EXPECT_EQ(Calendrier.ListeMois()->currentText(), QStringLiteral("mai"));
-    EXPECT_EQ(Calendrier.ChampAnnee()->minimum(), 2012);
-    EXPECT_EQ(Calendrier.ChampAnnee()->maximum(), 2012);
+    EXPECT_EQ(Calendrier.ChampAnnee()->MinValue(), 2012);
+    EXPECT_EQ(Calendrier.ChampAnnee()->MaxValue(), 2012);
 
     // Dates are brought within the bounds.
     Calendrier.SetDate(J(5, 5, 2013));
@@ -194,14 +194,14 @@ TEST_F(CalendrierMois, MoisEtAnneeDeLEntete)
     Calendrier.ListeMois()->setCurrentIndex(1);
     EXPECT_EQ(Calendrier.Date().Valeur(), J(29, 2, 2012).Valeur() + 0.5);
     EXPECT_EQ(Clics, 1);
-    Calendrier.ChampAnnee()->setValue(2013);
+    Calendrier.ChampAnnee()->SetValue(2013);
     EXPECT_EQ(Calendrier.Date().Valeur(), J(28, 2, 2013).Valeur() + 0.5);
     EXPECT_EQ(Clics, 2);
     // Years before 1761 are ignored.
-    Calendrier.ChampAnnee()->setValue(1760);
+    Calendrier.ChampAnnee()->SetValue(1760);
     EXPECT_EQ(Calendrier.Date().Valeur(), J(28, 2, 2013).Valeur() + 0.5);
     EXPECT_EQ(Clics, 2);
-    Calendrier.ChampAnnee()->setValue(1761);
+    Calendrier.ChampAnnee()->SetValue(1761);
     EXPECT_EQ(Calendrier.Date().Valeur(), J(28, 2, 1761).Valeur() - 0.5);
     EXPECT_EQ(Clics, 3);
 }

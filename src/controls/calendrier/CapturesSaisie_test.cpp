@@ -8,9 +8,13 @@
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/formes/SXSkinFrame.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "controls/saisie/SXbsSkinNumericEdit.h"
 #include "controls/saisie/SXbsSkinPasswordEdit.h"
+#include "controls/saisie/SXbsSkinSpinEdit.h"
+#include "controls/saisie/SXbsSkinTimeEdit.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
@@ -70,6 +74,21 @@ TEST(CapturesSaisie, PageDeSaisieAvecCalendrierDeroule)
         auto* radioB = CreerEnfant<TSXSkinRadioButton>(page);
         radioB->SetCaption(QStringLiteral("Semaine B"));
         radioB->move(210, 78);
+        auto* liste = CreerEnfant<TSXbsSkinComboBox>(page);
+        liste->setGeometry(230, 110, 160, 17);
+        for (const char* salle : {"Salle 104", "Amphithéâtre Condorcet", "Gymnase"})
+            liste->InitAddStrComboBox(QString::fromUtf8(salle));
+        liste->InitIndex(1);
+        auto* nombre = CreerEnfant<TSXbsSkinSpinEdit>(page);
+        nombre->setGeometry(230, 134, 70, 17);
+        nombre->SetValue(28);
+        auto* heure = CreerEnfant<TSXbsSkinTimeEdit>(page);
+        heure->setGeometry(230, 158, 70, 17);
+        heure->SetTime(QTime(8, 30));
+        auto* duree = CreerEnfant<TSXbsSkinNumericEdit>(page);
+        duree->setGeometry(230, 182, 70, 17);
+        duree->SetValueType(TValueType::vtFloat);
+        duree->SetValue(1.5);
         auto* date = CreerEnfant<TSXbsSkinDateEdit>(page);
         date->setGeometry(10, 90, 110, 17);
         date->AjouterJourSemaineInterdit(TJourSemaine::Sun);
@@ -80,6 +99,8 @@ TEST(CapturesSaisie, PageDeSaisieAvecCalendrierDeroule)
         date->Calendrier().SetSXSkinData(&skin);
         dialogue.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+        // The client zone takes its size once the dialog is laid out.
+        page->setGeometry(dialogue.Client()->rect());
         date->Derouler();
         TSXbsSkinPopupMonthCalendar& calendrier = date->Calendrier();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendrier));

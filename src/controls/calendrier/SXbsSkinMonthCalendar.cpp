@@ -1,15 +1,15 @@
 #include "controls/calendrier/SXbsSkinMonthCalendar.h"
 
 #include "controls/formes/SXPanelArrondi.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/socle/Couleurs.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QSpinBox>
 
 #include <cmath>
 #include <memory>
@@ -73,15 +73,17 @@ void TSXbsSkinMonthCalendar::Construire()
     FEntete->Arrondi().SetParentRayonCourbure(false);
     FEntete->Arrondi().SetParentCoinsArrondis(false);
 
-    FListeMois = new QComboBox(FEntete);
+    FListeMois = std::make_unique<TSXbsSkinComboBox>(FEntete).release();
     FListeMois->resize(100, 17);
-    FListeMois->setMaxVisibleItems(12);
-    FChampAnnee = new QSpinBox(FEntete);
+    FListeMois->SetDropDownCount(12);
+    FChampAnnee = std::make_unique<TSXbsSkinSpinEdit>(FEntete).release();
     FChampAnnee->resize(60, 17);
-    FChampAnnee->setRange(1, KAnneeMax);
-    FChampAnnee->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    QObject::connect(FListeMois, &QComboBox::currentIndexChanged, this, [this](int) { ChangementMois(); });
-    QObject::connect(FChampAnnee, &QSpinBox::valueChanged, this, [this](int AAnnee) { ChangementAnnee(AAnnee); });
+    FChampAnnee->SetValueType(TValueType::vtInteger);
+    FChampAnnee->SetMaxLength(4);
+    FChampAnnee->SetMinValue(1);
+    FChampAnnee->SetMaxValue(KAnneeMax);
+    FListeMois->OnChange = [this] { ChangementMois(); };
+    FChampAnnee->OnChange = [this] { ChangementAnnee(int(FChampAnnee->Value())); };
 
     AppliquerSkin();
     DisposerEntete();
@@ -141,7 +143,7 @@ void TSXbsSkinMonthCalendar::SetDateMin(TDateTime ADate)
     {
         // A range that excludes the year shown must not move the date.
         const QSignalBlocker blocage(FChampAnnee);
-        FChampAnnee->setMinimum(ADate.Valeur() != 0 ? annee : 1);
+        FChampAnnee->SetMinValue(ADate.Valeur() != 0 ? annee : 1);
     }
     if (ADate.Valeur() != 0 && ADate > FDate)
         SetDate(ADate);
@@ -157,7 +159,7 @@ void TSXbsSkinMonthCalendar::SetDateMax(TDateTime ADate)
     {
         // A range that excludes the year shown must not move the date.
         const QSignalBlocker blocage(FChampAnnee);
-        FChampAnnee->setMaximum(ADate.Valeur() != 0 ? annee : KAnneeMax);
+        FChampAnnee->SetMaxValue(ADate.Valeur() != 0 ? annee : KAnneeMax);
     }
     if (ADate.Valeur() != 0 && ADate < FDate)
         SetDate(ADate);
@@ -225,10 +227,9 @@ bool TSXbsSkinMonthCalendar::ReconstruireListeMois(int AAnnee)
     FMoisOfferts.fill(0);
     for (qsizetype i = 0; i < mois.size(); ++i)
         FMoisOfferts[size_t(i)] = mois[i];
-    const QSignalBlocker blocage(FListeMois);
-    FListeMois->clear();
+    FListeMois->InitClear();
     for (int m : mois)
-        FListeMois->addItem(FReglages.LongMonthNames[size_t(m - 1)]);
+        FListeMois->InitAddStrComboBox(FReglages.LongMonthNames[size_t(m - 1)]);
     return true;
 }
 
@@ -238,17 +239,14 @@ void TSXbsSkinMonthCalendar::Rafraichir()
     DecodeDate(FDate, annee, mois, jour);
     {
         const QSignalBlocker blocage(FChampAnnee);
-        FChampAnnee->setValue(annee);
+        FChampAnnee->SetValue(annee);
     }
     const bool change = ReconstruireListeMois(annee);
     const QList<int> offerts = MoisListe();
     int position = int(offerts.indexOf(mois));
     if (position < 0 && !offerts.isEmpty())
         position = mois > offerts.first() ? int(offerts.size()) - 1 : 0;
-    {
-        const QSignalBlocker blocage(FListeMois);
-        FListeMois->setCurrentIndex(position);
-    }
+    FListeMois->InitIndex(position);
     if (change)
         ChangementMois();
     update();
@@ -289,8 +287,11 @@ void TSXbsSkinMonthCalendar::ChangeSkinData()
 
 void TSXbsSkinMonthCalendar::AppliquerSkin()
 {
-    if (SkinData())
+    if (SkinData()) {
         FJeu = SkinData()->SkinJeuxCouleurs();
+        FListeMois->SetSXSkinData(SkinData());
+        FChampAnnee->SetSXSkinData(SkinData());
+    }
     QPalette palette = FEntete->palette();
     palette.setColor(FEntete->backgroundRole(), QColorDeCouleur(FJeu.CouleurFoncee));
     FEntete->setPalette(palette);

@@ -15,12 +15,11 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
-class QSpinBox;
-
 namespace orv {
 
 class TSXCustomPanelArrondi;
+class TSXbsSkinComboBox;
+class TSXbsSkinSpinEdit;
 
 // The grid as the calendar lays it out in its client area (edges: right and bottom excluded).
 struct TGeometrieCalendrier
@@ -78,8 +77,8 @@ public:
     QList<int> MoisProposes(int AAnnee) const;
     // The months the list offers now.
     QList<int> MoisListe() const;
-    QComboBox* ListeMois() const { return FListeMois; }
-    QSpinBox* ChampAnnee() const { return FChampAnnee; }
+    TSXbsSkinComboBox* ListeMois() const { return FListeMois; }
+    TSXbsSkinSpinEdit* ChampAnnee() const { return FChampAnnee; }
     TSXCustomPanelArrondi* Entete() const { return FEntete; }
     const TJeuxCouleurs& JeuCouleurs() const { return FJeu; }
 
@@ -137,8 +136,8 @@ private:
     TJeuxCouleurs FJeu;
     std::array<int, 12> FMoisOfferts{};
     TSXCustomPanelArrondi* FEntete = nullptr;
-    QComboBox* FListeMois = nullptr;
-    QSpinBox* FChampAnnee = nullptr;
+    TSXbsSkinComboBox* FListeMois = nullptr;
+    TSXbsSkinSpinEdit* FChampAnnee = nullptr;
 };
 
 } // namespace orv
