@@ -481,4 +481,32 @@ TEST(CasesACocher, Dessin)
     EXPECT_TRUE(MemeCouleur(image.pixel(6, y0 + 5), radio->CouleurFondcadre()));
 }
 
+// Right to left the box sits at the right end; a transparent control shows its parent.
+TEST(CasesACocher, DessinMiroirEtTransparent)
+{
+    QWidget fenetre;
+    fenetre.resize(200, 100);
+    QPalette palette = fenetre.palette();
+    palette.setColor(fenetre.backgroundRole(), QColorDeCouleur(0x0000FF));
+    fenetre.setPalette(palette);
+    auto* boite = CreerEnfant<TSXCheckBox>(&fenetre);
+    boite->SetAutoSize(false);
+    boite->resize(100, 17);
+    boite->SetColor(0x00FF00);
+    boite->InitialiserChecked(true);
+    const int y0 = (QFontMetrics(boite->font()).height() + 6 - 11) / 2;
+    const int w = boite->width();
+
+    boite->setLayoutDirection(Qt::RightToLeft);
+    QImage image = Capture(*boite);
+    EXPECT_TRUE(MemeCouleur(image.pixel(w - 12, y0), boite->CouleurCadre()));
+    EXPECT_TRUE(MemeCouleur(image.pixel(w - 12 + 5, y0 + 5), boite->CouleurCoche()));
+    EXPECT_TRUE(MemeCouleur(image.pixel(6, y0 + 5), 0x00FF00));
+
+    boite->SetTransparent(true);
+    image = Capture(*boite);
+    EXPECT_TRUE(MemeCouleur(image.pixel(0, 0), 0x0000FF));
+    EXPECT_TRUE(MemeCouleur(image.pixel(w - 12 + 5, y0 + 5), boite->CouleurCoche()));
+}
+
 } // namespace orv
