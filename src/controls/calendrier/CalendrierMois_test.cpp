@@ -243,6 +243,41 @@ TEST_F(CalendrierMois, CouleursDuSkin)
     EXPECT_EQ(Calendrier.Geometrie().Gauche, 1);
 }
 
+TEST_F(CalendrierMois, Clavier)
+{
+    Calendrier.SetDate(J(15, 6, 2012));
+    Calendrier.AjouterJourSemaineInterdit(TJourSemaine::Sun);
+    Calendrier.SetDateMax(J(20, 7, 2012));
+    struct Cas
+    {
+        Qt::Key Touche;
+        TDateTime Attendu;
+    };
+    const Cas cas[] = {
+        {Qt::Key_Right, J(16, 6, 2012)},
+        {Qt::Key_Right, J(18, 6, 2012)}, // over Sunday 17 June
+        {Qt::Key_Down, J(25, 6, 2012)},
+        {Qt::Key_Left, J(23, 6, 2012)},  // over Sunday 24 June
+        {Qt::Key_Up, J(16, 6, 2012)},
+        {Qt::Key_PageDown, J(16, 7, 2012)},
+        {Qt::Key_PageDown, J(20, 7, 2012)}, // the upper bound
+        {Qt::Key_PageUp, J(20, 6, 2012)},
+    };
+    for (const Cas& c : cas) {
+        QTest::keyClick(&Calendrier, c.Touche);
+        EXPECT_EQ(Calendrier.Date().Valeur(), c.Attendu.Valeur()) << Texte(c.Attendu).toStdString();
+    }
+    EXPECT_EQ(ClicsJour, 0);
+    QTest::keyClick(&Calendrier, Qt::Key_Return);
+    EXPECT_EQ(ClicsJour, 1);
+
+    TSXbsSkinPopupMonthCalendar popup;
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    QTest::keyClick(&popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup.isVisible());
+}
+
 TEST_F(CalendrierMois, ChargementPrendAujourdhui)
 {
     Calendrier.Loaded();

@@ -154,6 +154,15 @@ TEST(ChampDate, DateEcriteEtCalendrierDeroule)
     EXPECT_EQ(champ->text(), QStringLiteral("21/06/2012"));
     EXPECT_EQ(changements, 2);
 
+    // From the keyboard: F4 drops the calendar down, an arrow moves, Enter picks.
+    QTest::keyClick(champ, Qt::Key_F4);
+    ASSERT_TRUE(calendrier.isVisible());
+    QTest::keyClick(&calendrier, Qt::Key_Right);
+    QTest::keyClick(&calendrier, Qt::Key_Return);
+    EXPECT_FALSE(calendrier.isVisible());
+    EXPECT_EQ(champ->Date().Valeur(), Le(22, 6, 2012).Valeur());
+    EXPECT_EQ(changements, 3);
+
     champ->SetDate(0);
     EXPECT_EQ(champ->displayText(), QStringLiteral("  /  /    "));
 }

@@ -179,6 +179,7 @@ void TSXbsSkinDateEdit::Derouler()
     }
     FCalendrier->move(position);
     FCalendrier->show();
+    FCalendrier->setFocus(Qt::PopupFocusReason);
 }
 
 void TSXbsSkinDateEdit::DatePiqueeDansCalendrier()

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -61,6 +62,7 @@ TSXbsSkinMonthCalendar::~TSXbsSkinMonthCalendar() = default;
 void TSXbsSkinMonthCalendar::Construire()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     QFont police(QStringLiteral("Arial"));
     police.setPointSize(8);
     setFont(police);
@@ -372,6 +374,53 @@ void TSXbsSkinMonthCalendar::mouseReleaseEvent(QMouseEvent* AEvent)
     SetDate(date);
     if (OnNumberClick)
         OnNumberClick();
+}
+
+void TSXbsSkinMonthCalendar::Deplacer(int ANombre, bool AMois)
+{
+    if (ANombre == 0)
+        return;
+    TDateTime depart = AMois ? IncMonth(FDate, ANombre) : TDateTime(FDate.Valeur() + ANombre);
+    if (FDateMin.Valeur() != 0 && depart < FDateMin)
+        depart = FDateMin;
+    if (FDateMax.Valeur() != 0 && depart > FDateMax)
+        depart = FDateMax;
+    // The nearest allowed day in the direction of the move, else back from the bound.
+    const auto chercher = [this, depart](int APas, TDateTime& ATrouvee) {
+        for (int essai = 0; essai <= 366; ++essai) {
+            const TDateTime date = depart.Valeur() + essai * APas;
+            if (!EstInterdite(date)) {
+                ATrouvee = date;
+                return true;
+            }
+        }
+        return false;
+    };
+    const int pas = ANombre > 0 ? 1 : -1;
+    TDateTime date;
+    if (chercher(pas, date) || chercher(-pas, date))
+        SetDate(date);
+}
+
+void TSXbsSkinMonthCalendar::keyPressEvent(QKeyEvent* AEvent)
+{
+    switch (AEvent->key()) {
+    case Qt::Key_Left: Deplacer(-1); break;
+    case Qt::Key_Right: Deplacer(1); break;
+    case Qt::Key_Up: Deplacer(-7); break;
+    case Qt::Key_Down: Deplacer(7); break;
+    case Qt::Key_PageUp: Deplacer(-1, true); break;
+    case Qt::Key_PageDown: Deplacer(1, true); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!EstInterdite(FDate) && OnNumberClick)
+            OnNumberClick();
+        break;
+    default:
+        QWidget::keyPressEvent(AEvent);
+        return;
+    }
+    AEvent->accept();
 }
 
 void TSXbsSkinMonthCalendar::resizeEvent(QResizeEvent* AEvent)

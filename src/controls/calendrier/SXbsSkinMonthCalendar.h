@@ -91,7 +91,12 @@ public:
     QPoint CentreCellule(int AColonne, int ALigne) const;
     bool CelluleSousPoint(const QPoint& APoint, int& AColonne, int& ALigne) const;
 
-    // A day picked in the grid.
+    // Moves the date by a number of days (months with AMois), within the bounds, stepping over
+    // forbidden days in the same direction (back from a bound); the date stays when no allowed
+    // day lies within a year.
+    void Deplacer(int ANombre, bool AMois = false);
+
+    // A day picked in the grid (by the mouse, or Enter on an allowed date).
     std::function<void()> OnNumberClick;
     // The month or the year changed from the header.
     std::function<void()> OnClick;
@@ -108,6 +113,8 @@ protected:
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
+    // Arrows move by a day or a week, Page Up and Page Down by a month, Enter picks the date.
+    void keyPressEvent(QKeyEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
 
     // For the drop-down calendar: the skin record's kind.

@@ -1,5 +1,6 @@
 #include "controls/calendrier/SXbsSkinPopupMonthCalendar.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace orv {
@@ -37,6 +38,20 @@ void TSXbsSkinPopupMonthCalendar::resizeEvent(QResizeEvent* AEvent)
 {
     FArrondi.SetMAJRegion(true);
     TSXbsSkinMonthCalendar::resizeEvent(AEvent);
+}
+
+} // namespace orv
+
+namespace orv {
+
+void TSXbsSkinPopupMonthCalendar::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        hide();
+        AEvent->accept();
+        return;
+    }
+    TSXbsSkinMonthCalendar::keyPressEvent(AEvent);
 }
 
 } // namespace orv

@@ -22,6 +22,8 @@ protected:
     void AppliquerSkin() override;
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
     TSXCustomArrondi FArrondi;
