@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <functional>
@@ -99,6 +101,20 @@ TEST(ChampDate, FrappesRefusees)
     EXPECT_EQ(champ->displayText(), QStringLiteral("01/2 /    "));
     QTest::keyClicks(champ, QStringLiteral("5"));
     EXPECT_EQ(champ->displayText(), QStringLiteral("01/2 /    "));
+
+    // A paste giving an impossible date is undone; a correct one is taken.
+    QClipboard* pressePapiers = QGuiApplication::clipboard();
+    pressePapiers->setText(QStringLiteral("31022012"));
+    if (pressePapiers->text() != QStringLiteral("31022012"))
+        GTEST_SKIP() << "no clipboard on this platform";
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(champ->displayText(), QStringLiteral("01/2 /    "));
+    pressePapiers->setText(QStringLiteral("14072012"));
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(champ->displayText(), QStringLiteral("14/07/2012"));
+    EXPECT_EQ(champ->Date().Valeur(), Le(14, 7, 2012).Valeur());
 }
 
 TEST(ChampDate, CalendrierPartage)

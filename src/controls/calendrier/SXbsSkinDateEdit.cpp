@@ -38,6 +38,7 @@ TSXbsSkinDateEdit::TSXbsSkinDateEdit(QWidget* AParent, const TFormatSettings& AR
     : TSXbsCustomSkinEdit(AParent), FReglages(AReglages)
 {
     setInputMask(MasqueDate(FReglages.ShortDateFormat));
+    FTexteAccepte = displayText();
     SetAvecBoutonDeroulant(true);
     FCalendrier = std::make_unique<TSXbsSkinPopupMonthCalendar>(this, FReglages).release();
     FCalendrier->hide();
@@ -54,6 +55,7 @@ void TSXbsSkinDateEdit::AfficherDate(TDateTime ADate)
         clear();
     else
         setText(FormatDateTime(FReglages.ShortDateFormat, ADate, FReglages));
+    FTexteAccepte = displayText();
 }
 
 void TSXbsSkinDateEdit::SetDate(TDateTime ADate)
@@ -154,10 +156,19 @@ void TSXbsSkinDateEdit::keyPressEvent(QKeyEvent* AEvent)
 
 void TSXbsSkinDateEdit::TexteModifie()
 {
-    // The date follows the text once it is complete and accepted.
+    // What the keystroke check did not see (a paste, a deletion) is checked here: a refused text
+    // gives way to the last accepted one.
     const QString saisi = displayText();
+    if (!TexteAcceptable(saisi)) {
+        const int position = cursorPosition();
+        setText(FTexteAccepte);
+        setCursorPosition(position);
+        return;
+    }
+    FTexteAccepte = saisi;
+    // The date follows the text once it is complete.
     TDateTime date = 0;
-    if (saisi.contains(QLatin1Char(' ')) || !TryStrToDate(saisi, date, FReglages) || !TexteAcceptable(saisi))
+    if (saisi.contains(QLatin1Char(' ')) || !TryStrToDate(saisi, date, FReglages))
         date = 0;
     if (date.Valeur() == FDate.Valeur())
         return;

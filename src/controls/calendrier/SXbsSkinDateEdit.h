@@ -68,6 +68,8 @@ private:
     TDateTime FMinDate = 0;
     TDateTime FMaxDate = 0;
     TJoursSemaine FJoursInterdits;
+    // The text as typed last accepted: a paste that gives a refused date is undone.
+    QString FTexteAccepte;
     TSXbsSkinPopupMonthCalendar* FCalendrier = nullptr;
 };
 
