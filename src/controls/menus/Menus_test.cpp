@@ -59,12 +59,17 @@ TEST_F(MenuContextuelEssai, SeparateurEntreLesGroupes)
 
 TEST_F(MenuContextuelEssai, MemesGroupeEtRangParLegendeSansCasse)
 {
-    Modele->AjouterMenuItem(Commande("cerise"), 2, 5);
+    QAction* cerise = Commande("cerise");
+    Modele->AjouterMenuItem(cerise, 2, 5);
     Modele->AjouterMenuItem(Commande("banane"), 2, 5);
     Modele->AjouterMenuItem(Commande("Abricot"), 2, 5);
     Modele->ItemListe().Ajouter(Commande("zzz"), 2, 5, QStringLiteral("Ananas"));
     Modele->Reconstruire();
     EXPECT_EQ(Entrees(Menu), QStringList({"Abricot", "Ananas", "banane", "cerise"}));
+    // A command renamed since the last pop-up takes its new place.
+    cerise->setText(QStringLiteral("Agrume"));
+    Modele->Reconstruire();
+    EXPECT_EQ(Entrees(Menu), QStringList({"Abricot", "Agrume", "Ananas", "banane"}));
 }
 
 TEST_F(MenuContextuelEssai, VisibiliteEtActivationPriseDesSources)

@@ -68,7 +68,10 @@ TEST(Memo, LignesVisiblesParHauteurDeTexte)
 TEST(Memo, SansCadreNiBarresNativesEtContourArrondi)
 {
     TSXSkinMemo memo;
-    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo.SetScrollBars(TScrollStyle::ssBoth);
+    EXPECT_EQ(memo.ScrollBars(), TScrollStyle::ssBoth);
+    EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(memo.Arrondi().RayonCourbure(), 2);
     EXPECT_EQ(memo.Arrondi().CoinsArrondis(), TousLesCoins);

@@ -57,6 +57,13 @@ TSXSkinMemo::~TSXSkinMemo()
     FSXSkinnable.reset();
 }
 
+void TSXSkinMemo::SetScrollBars(TScrollStyle AStyle)
+{
+    FScrollBars = AStyle;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void TSXSkinMemo::SetVScrollBar(TSXbsSkinScrollBar* ABarre)
 {
     if (FVScrollBar)

@@ -14,12 +14,21 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QMenu;
 
 namespace orv {
+
+enum class TScrollStyle : uint8_t
+{
+    ssNone,
+    ssHorizontal,
+    ssVertical,
+    ssBoth,
+};
 
 class TSXbsSkinScrollBar;
 class TSXSkinPopupMenu;
@@ -34,6 +43,10 @@ public:
     const TSXCustomArrondi& Arrondi() const override { return *FArrondi; }
     TLienSkin& SXSkinInformations() override { return *FSXSkinnable; }
     const TLienSkin& SXSkinInformations() const override { return *FSXSkinnable; }
+
+    // The bars the form asks for: kept, never shown (the linked bar scrolls the memo).
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle AStyle);
 
     TSXbsSkinScrollBar* VScrollBar() const { return FVScrollBar.data(); }
     // Links the bar: its range and position start at 0, its moves scroll the memo (in place of
@@ -76,6 +89,7 @@ private:
     QPointer<TSXbsSkinScrollBar> FVScrollBar;
     QPointer<QMenu> FPopupMenu;
     std::unique_ptr<TSXSkinPopupMenu> FSysPopupMenu;
+    TScrollStyle FScrollBars = TScrollStyle::ssNone;
     // While the bar is set by the memo, its moves are not followed.
     bool FMiseAJourBarre = false;
 };
