@@ -145,6 +145,22 @@ TEST_F(MenuContextuelEssai, SousMenusRecopies)
     EXPECT_FALSE(copie->actions().at(2)->isEnabled());
 }
 
+TEST(MenuContextuel, LeMenuDetruitAvantLeModele)
+{
+    QMenu source;
+    QMenu* sousMenu = source.addMenu(QStringLiteral("Exporter"));
+    sousMenu->addAction(QStringLiteral("PDF"));
+    auto menu = std::make_unique<TSXPopupMenu>();
+    std::unique_ptr<TMenuContextuel> modele = Creer<TMenuContextuel>(menu.get());
+    modele->AjouterMenuItem(sousMenu->menuAction(), 1, 1);
+    modele->Reconstruire();
+    menu.reset();
+    EXPECT_EQ(modele->PopupMenu(), nullptr);
+    modele->Reconstruire();
+    EXPECT_EQ(modele->AjouterMenuItem(1, 2), nullptr);
+    modele.reset();
+}
+
 TEST_F(MenuContextuelEssai, ImagesDesEntreesEtImageDesactivee)
 {
     QPixmap rouge(16, 16);
