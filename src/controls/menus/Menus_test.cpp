@@ -310,18 +310,22 @@ TEST(SXPopupMenu, BarreFondSeparateurEtCoche)
     menu.addAction(QStringLiteral("Autre"));
     const QImage image = Rendu(menu);
     const int hauteur = menu.MenuItemHeight;
-    EXPECT_EQ(image.height(), 2 * hauteur + menu.SeparatorHeight);
-    // The bar on the left, the background beside it.
-    EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, hauteur + menu.SeparatorHeight + 2)), menu.BarColor);
-    EXPECT_EQ(QColor(image.pixel(image.width() - 6, hauteur + menu.SeparatorHeight + 2)), menu.Color);
+    // The items start 4 pixels down, with as much room below them.
+    EXPECT_EQ(image.height(), 4 + 2 * hauteur + menu.SeparatorHeight + 4);
+    const int haut = 4;
+    // The bar on the left, the background beside it, in the margins too.
+    EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, haut + hauteur + menu.SeparatorHeight + 2)), menu.BarColor);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 6, haut + hauteur + menu.SeparatorHeight + 2)), menu.Color);
+    EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, 1)), menu.BarColor);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 6, image.height() - 2)), menu.Color);
     // The separator line at the middle of its item, after the bar.
-    const int milieu = hauteur + menu.SeparatorHeight / 2;
+    const int milieu = haut + hauteur + menu.SeparatorHeight / 2;
     EXPECT_EQ(QColor(image.pixel(menu.BarWidth + 10, milieu)), menu.SeparatorColor);
     EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, milieu)), menu.BarColor);
     // The check mark is drawn in the 13-pixel square beside the left edge.
     bool marque = false;
     for (int x = 4; x < 4 + 13; ++x)
-        for (int y = 3; y < 3 + 13; ++y)
+        for (int y = haut + 3; y < haut + 3 + 13; ++y)
             marque = marque || QColor(image.pixel(x, y)) == QColor(Qt::black);
     EXPECT_TRUE(marque);
 }
@@ -336,7 +340,7 @@ TEST(SXPopupMenu, ElementSurligneEtTitre)
     EXPECT_FALSE(TSXPopupMenu::EstTitre(choix));
     menu.setActiveAction(choix);
     const QImage image = Rendu(menu);
-    const int y = menu.MenuItemHeight + menu.MenuItemHeight / 2;
+    const int y = 4 + menu.MenuItemHeight + menu.MenuItemHeight / 2;
     EXPECT_EQ(QColor(image.pixel(0, y)), menu.SelectedBorderColor);
     EXPECT_EQ(QColor(image.pixel(3, y)), menu.SelectedColor);
 }
