@@ -3,6 +3,7 @@
 // such as in the main menu) with its group and its rank in the group, and may replace its
 // caption and its pictures.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -35,6 +36,12 @@ public:
 
     // The caption the menu shows: the entry's own, else the command's.
     QString CaptionAffichee() const;
+
+private:
+    friend class TListeMenuContextuelItem;
+    // The collation key of the caption last sorted, made again only when the caption changes.
+    QString FLegendeTriee;
+    QByteArray FCleTri;
 };
 
 class TListeMenuContextuelItem

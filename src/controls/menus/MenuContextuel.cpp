@@ -120,7 +120,9 @@ void TMenuContextuel::RecopierMenuItem(QAction* ASource, QAction* ACible)
     ACible->setChecked(ASource->isChecked());
     ACible->setSeparator(ASource->isSeparator());
     if (QMenu* sousMenuSource = ASource->menu(); sousMenuSource != nullptr && FPopupMenu) {
-        FSousMenus.push_back(std::make_unique<TSXPopupMenu>(FPopupMenu));
+        // Without a parent: the model alone owns the sub-menus, whichever of it and the menu
+        // goes first.
+        FSousMenus.push_back(std::make_unique<TSXPopupMenu>());
         QMenu* sousMenu = FSousMenus.back().get();
         for (QAction* sousSource : sousMenuSource->actions()) {
             QAction* copie = CreerMenuItem(sousMenu);

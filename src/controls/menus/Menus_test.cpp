@@ -59,12 +59,17 @@ TEST_F(MenuContextuelEssai, SeparateurEntreLesGroupes)
 
 TEST_F(MenuContextuelEssai, MemesGroupeEtRangParLegendeSansCasse)
 {
-    Modele->AjouterMenuItem(Commande("cerise"), 2, 5);
+    QAction* cerise = Commande("cerise");
+    Modele->AjouterMenuItem(cerise, 2, 5);
     Modele->AjouterMenuItem(Commande("banane"), 2, 5);
     Modele->AjouterMenuItem(Commande("Abricot"), 2, 5);
     Modele->ItemListe().Ajouter(Commande("zzz"), 2, 5, QStringLiteral("Ananas"));
     Modele->Reconstruire();
     EXPECT_EQ(Entrees(Menu), QStringList({"Abricot", "Ananas", "banane", "cerise"}));
+    // A command renamed since the last pop-up takes its new place.
+    cerise->setText(QStringLiteral("Agrume"));
+    Modele->Reconstruire();
+    EXPECT_EQ(Entrees(Menu), QStringList({"Abricot", "Agrume", "Ananas", "banane"}));
 }
 
 TEST_F(MenuContextuelEssai, VisibiliteEtActivationPriseDesSources)
@@ -138,6 +143,22 @@ TEST_F(MenuContextuelEssai, SousMenusRecopies)
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(Entrees(*copie), QStringList({"PDF", "-", "HTML"}));
     EXPECT_FALSE(copie->actions().at(2)->isEnabled());
+}
+
+TEST(MenuContextuel, LeMenuDetruitAvantLeModele)
+{
+    QMenu source;
+    QMenu* sousMenu = source.addMenu(QStringLiteral("Exporter"));
+    sousMenu->addAction(QStringLiteral("PDF"));
+    auto menu = std::make_unique<TSXPopupMenu>();
+    std::unique_ptr<TMenuContextuel> modele = Creer<TMenuContextuel>(menu.get());
+    modele->AjouterMenuItem(sousMenu->menuAction(), 1, 1);
+    modele->Reconstruire();
+    menu.reset();
+    EXPECT_EQ(modele->PopupMenu(), nullptr);
+    modele->Reconstruire();
+    EXPECT_EQ(modele->AjouterMenuItem(1, 2), nullptr);
+    modele.reset();
 }
 
 TEST_F(MenuContextuelEssai, ImagesDesEntreesEtImageDesactivee)
@@ -289,18 +310,22 @@ TEST(SXPopupMenu, BarreFondSeparateurEtCoche)
     menu.addAction(QStringLiteral("Autre"));
     const QImage image = Rendu(menu);
     const int hauteur = menu.MenuItemHeight;
-    EXPECT_EQ(image.height(), 2 * hauteur + menu.SeparatorHeight);
-    // The bar on the left, the background beside it.
-    EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, hauteur + menu.SeparatorHeight + 2)), menu.BarColor);
-    EXPECT_EQ(QColor(image.pixel(image.width() - 6, hauteur + menu.SeparatorHeight + 2)), menu.Color);
+    // The items start 4 pixels down, with as much room below them.
+    EXPECT_EQ(image.height(), 4 + 2 * hauteur + menu.SeparatorHeight + 4);
+    const int haut = 4;
+    // The bar on the left, the background beside it, in the margins too.
+    EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, haut + hauteur + menu.SeparatorHeight + 2)), menu.BarColor);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 6, haut + hauteur + menu.SeparatorHeight + 2)), menu.Color);
+    EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, 1)), menu.BarColor);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 6, image.height() - 2)), menu.Color);
     // The separator line at the middle of its item, after the bar.
-    const int milieu = hauteur + menu.SeparatorHeight / 2;
+    const int milieu = haut + hauteur + menu.SeparatorHeight / 2;
     EXPECT_EQ(QColor(image.pixel(menu.BarWidth + 10, milieu)), menu.SeparatorColor);
     EXPECT_EQ(QColor(image.pixel(menu.BarWidth - 2, milieu)), menu.BarColor);
     // The check mark is drawn in the 13-pixel square beside the left edge.
     bool marque = false;
     for (int x = 4; x < 4 + 13; ++x)
-        for (int y = 3; y < 3 + 13; ++y)
+        for (int y = haut + 3; y < haut + 3 + 13; ++y)
             marque = marque || QColor(image.pixel(x, y)) == QColor(Qt::black);
     EXPECT_TRUE(marque);
 }
@@ -315,7 +340,7 @@ TEST(SXPopupMenu, ElementSurligneEtTitre)
     EXPECT_FALSE(TSXPopupMenu::EstTitre(choix));
     menu.setActiveAction(choix);
     const QImage image = Rendu(menu);
-    const int y = menu.MenuItemHeight + menu.MenuItemHeight / 2;
+    const int y = 4 + menu.MenuItemHeight + menu.MenuItemHeight / 2;
     EXPECT_EQ(QColor(image.pixel(0, y)), menu.SelectedBorderColor);
     EXPECT_EQ(QColor(image.pixel(3, y)), menu.SelectedColor);
 }

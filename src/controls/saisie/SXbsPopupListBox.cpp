@@ -18,6 +18,8 @@ TSXbsPopupListBox::TSXbsPopupListBox(QWidget* AParent) : QListView(AParent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
+    // Every item is one line of text: long lists are laid out without measuring each item.
+    setUniformItemSizes(true);
 }
 
 void TSXbsPopupListBox::SetContourArrondi(bool AValeur)

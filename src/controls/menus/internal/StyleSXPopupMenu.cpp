@@ -47,8 +47,10 @@ int TStyleSXPopupMenu::pixelMetric(PixelMetric AMetric, const QStyleOption* AOpt
     switch (AMetric) {
     case PM_MenuPanelWidth:
         return FMenu.FlatMenu ? 0 : QProxyStyle::pixelMetric(AMetric, AOption, AWidget);
-    case PM_MenuHMargin:
     case PM_MenuVMargin:
+        // The first item starts 4 pixels down; the margins show the items' background.
+        return 4;
+    case PM_MenuHMargin:
     case PM_MenuDesktopFrameWidth:
         return 0;
     case PM_SmallIconSize:
@@ -78,8 +80,10 @@ QSize TStyleSXPopupMenu::sizeFromContents(ContentsType AType, const QStyleOption
     QString raccourci;
     SeparerTexte(item->text, legende, raccourci);
     const QFontMetrics mesures(FMenu.PoliceItems());
+    const bool avecMarque = !item->icon.isNull() || item->checked;
+    const int barre = avecMarque ? std::max(FMenu.BarWidth, LargeurImage + 2) : FMenu.BarWidth;
     const int largeur = mesures.horizontalAdvance(QString(legende).remove(QLatin1Char('&'))) +
-                        (raccourci.isEmpty() ? 0 : mesures.horizontalAdvance(raccourci) + 16) + FMenu.BarWidth + 20;
+                        (raccourci.isEmpty() ? 0 : mesures.horizontalAdvance(raccourci) + 16) + barre + 20;
     return QSize(largeur, FMenu.MenuItemHeight);
 }
 
@@ -88,8 +92,9 @@ void TStyleSXPopupMenu::drawPrimitive(PrimitiveElement AElement, const QStyleOpt
 {
     switch (AElement) {
     case PE_PanelMenu:
-        // What the items leave uncovered takes the end of the gradient, or the plain colour.
-        APainter->fillRect(AOption->rect, FMenu.Degrade ? FMenu.EndGradientColor : FMenu.Color);
+        // What the items leave uncovered (the margins above and below them) continues their
+        // background.
+        DessinerFond(*APainter, AOption->rect, AOption->direction != Qt::RightToLeft, FMenu.BarWidth);
         return;
     case PE_FrameMenu:
         if (FMenu.FlatMenu)
@@ -111,10 +116,28 @@ void TStyleSXPopupMenu::drawControl(ControlElement AElement, const QStyleOption*
         return;
     }
     if (AElement == CE_MenuEmptyArea) {
-        APainter->fillRect(AOption->rect, FMenu.Degrade ? FMenu.EndGradientColor : FMenu.Color);
+        DessinerFond(*APainter, AOption->rect, AOption->direction != Qt::RightToLeft, FMenu.BarWidth);
         return;
     }
     QProxyStyle::drawControl(AElement, AOption, APainter, AWidget);
+}
+
+void TStyleSXPopupMenu::DessinerFond(QPainter& APainter, const QRect& ARect, bool AL2R, int ABarre) const
+{
+    // The gradient runs over the whole width, the bar's place included.
+    if (FMenu.Degrade) {
+        QLinearGradient degrade(ARect.topLeft(), ARect.topRight());
+        degrade.setColorAt(0, FMenu.Color);
+        degrade.setColorAt(1, FMenu.EndGradientColor);
+        APainter.fillRect(ARect, degrade);
+        return;
+    }
+    TMenuUtilitaires::Menu_DrawBackGround(APainter, ARect, FMenu.Color);
+    if (ABarre > 0) {
+        const QRect barre = AL2R ? QRect(ARect.left(), ARect.top(), ABarre, ARect.height())
+                                 : QRect(ARect.left() + ARect.width() - ABarre, ARect.top(), ABarre, ARect.height());
+        TMenuUtilitaires::Menu_DrawBackGround(APainter, barre, FMenu.BarColor);
+    }
 }
 
 void TStyleSXPopupMenu::DessinerItem(const QStyleOption* AOption, QPainter& APainter, const QWidget* AWidget) const
@@ -128,23 +151,11 @@ void TStyleSXPopupMenu::DessinerItem(const QStyleOption* AOption, QPainter& APai
     const bool actif = (item.state & State_Enabled) != 0;
     const bool surligne = (item.state & State_Selected) != 0 && actif && !titre;
     const bool avecImage = !item.icon.isNull();
-    const int barre = avecImage && LargeurImage + 2 > FMenu.BarWidth ? LargeurImage + 2 : FMenu.BarWidth;
+    // A picture, or a check mark, wider than the bar widens it, so the text never runs over it.
+    const bool avecMarque = avecImage || item.checked;
+    const int barre = avecMarque && LargeurImage + 2 > FMenu.BarWidth ? LargeurImage + 2 : FMenu.BarWidth;
 
-    auto fond = [&] {
-        if (FMenu.Degrade) {
-            QLinearGradient degrade(r.topLeft(), r.topRight());
-            degrade.setColorAt(0, FMenu.Color);
-            degrade.setColorAt(1, FMenu.EndGradientColor);
-            APainter.fillRect(r, degrade);
-            return;
-        }
-        TMenuUtilitaires::Menu_DrawBackGround(APainter, r, FMenu.Color);
-        if (barre > 0) {
-            const QRect rBarre = l2r ? QRect(r.left(), r.top(), barre, r.height())
-                                     : QRect(r.left() + r.width() - barre, r.top(), barre, r.height());
-            TMenuUtilitaires::Menu_DrawBackGround(APainter, rBarre, FMenu.BarColor);
-        }
-    };
+    auto fond = [&] { DessinerFond(APainter, r, l2r, barre); };
 
     if (item.menuItemType == QStyleOptionMenuItem::Separator) {
         fond();

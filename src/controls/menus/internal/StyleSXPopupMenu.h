@@ -25,6 +25,8 @@ public:
                   QStyleHintReturn* ARetour = nullptr) const override;
 
 private:
+    // The background of the items: the gradient, or the plain colour with the bar.
+    void DessinerFond(QPainter& APainter, const QRect& ARect, bool AL2R, int ABarre) const;
     void DessinerItem(const QStyleOption* AOption, QPainter& APainter, const QWidget* AWidget) const;
 
     TSXPopupMenu& FMenu;
