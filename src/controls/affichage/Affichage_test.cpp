@@ -107,7 +107,7 @@ TEST_F(ArbreAffichage, IdentifiantEnDoubleRefuseQuelleQueSoitLaCasse)
     EXPECT_EQ(fils.Supprimer(&a0), 2);
     EXPECT_EQ(a0.Parent(), nullptr);
     EXPECT_EQ(a0.Index(), -1);
-    delete &a0;
+    std::unique_ptr<TNoeudEssai> repris(&a0);
 }
 
 TEST_F(ArbreAffichage, IndexVisibleNeCompteQueLesVisibles)
