@@ -226,7 +226,7 @@ protected:
 private:
     friend class TCadreLibelles;
     void PeindreCellules(QPainter& APeintre, const QRect& AZoneRepeinte);
-    void PeindreLignes(QPainter& APeintre, bool AHorizontales);
+    void PeindreLignes(QPainter& APeintre, bool AHorizontales, const QRect& AZoneRepeinte);
     TSeparateurGrille StyleLigne(TDirectionStyle ADirection, int AX, int AY, int ARang, int AGroupe);
     void PeindreCadre(QPainter& APeintre);
     void CalculerDirection();

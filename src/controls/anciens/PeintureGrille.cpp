@@ -75,11 +75,11 @@ void TCustomGrille::paintEvent(QPaintEvent* AEvenement)
     AvantPeinture();
     if (FCellulesAvantLignes) {
         PeindreCellules(p, repeinte);
-        PeindreLignes(p, true);
-        PeindreLignes(p, false);
+        PeindreLignes(p, true, repeinte);
+        PeindreLignes(p, false, repeinte);
     } else {
-        PeindreLignes(p, true);
-        PeindreLignes(p, false);
+        PeindreLignes(p, true, repeinte);
+        PeindreLignes(p, false, repeinte);
         PeindreCellules(p, repeinte);
     }
     PeindreCadre(p);
@@ -152,8 +152,14 @@ TSeparateurGrille TCustomGrille::StyleLigne(TDirectionStyle ADirection, int AX, 
     return TSeparateurGrille::ssTiers;
 }
 
-void TCustomGrille::PeindreLignes(QPainter& APeintre, bool AHorizontales)
+void TCustomGrille::PeindreLignes(QPainter& APeintre, bool AHorizontales, const QRect& AZoneRepeinte)
 {
+    // Only the lines and dashes that reach the repainted area are drawn (a thick line spreads
+    // one pixel each side, the second line of a full one lies one pixel further).
+    const int premier = (AHorizontales ? AZoneRepeinte.top() : AZoneRepeinte.left()) - 2;
+    const int dernier = (AHorizontales ? AZoneRepeinte.bottom() : AZoneRepeinte.right()) + 2;
+    const int debutTravers = AHorizontales ? AZoneRepeinte.left() : AZoneRepeinte.top();
+    const int finTravers = AHorizontales ? AZoneRepeinte.right() : AZoneRepeinte.bottom();
     const int pas = AHorizontales ? FRowHeight : FColWidth;
     const int travers = AHorizontales ? FColWidth : FRowHeight;
     if (pas <= 0 || travers <= 0)
@@ -170,6 +176,8 @@ void TCustomGrille::PeindreLignes(QPainter& APeintre, bool AHorizontales)
             APeintre.drawLine(APos, ADebut, APos, AFin);
     };
     for (int pos = 0; pos <= longueurZone - pas; pos += pas) {
+        if (pos < premier || pos > dernier)
+            continue;
         const TSeparateurGrille style =
             AHorizontales ? StyleLigne(TDirectionStyle::dsHorizontal, 0, pos, pos / pas, FCellsParLigne)
                           : StyleLigne(TDirectionStyle::dsVertical, pos, 0, pos / pas, FCellsParColonne);
@@ -196,6 +204,8 @@ void TCustomGrille::PeindreLignes(QPainter& APeintre, bool AHorizontales)
             const bool demi = style == TSeparateurGrille::ssDemi;
             const int s = demi ? travers / 2 : travers / 4;
             for (int x = 1 + travers / 2 - s / 2; x <= etendue; x += travers) {
+                if (x + s < debutTravers || x > finTravers)
+                    continue;
                 if (demi) {
                     trait(FLinesColor, pos, x, x + s - 1);
                     if (FCell3D)
