@@ -295,10 +295,21 @@ void TCadreLibelles::mousePressEvent(QMouseEvent* AEvenement)
     FGrille.ClicAilleurs();
 }
 
+const TCustomGrille::TSurDblClickLibelle& TCadreLibelles::EvenementDoubleClic() const
+{
+    return FCadreStyle == TDirectionStyle::dsHorizontal ? FGrille.SurTitreColonneDblClickOnLibelle
+                                                        : FGrille.SurTitreLigneDblClickOnLibelle;
+}
+
 void TCadreLibelles::mouseMoveEvent(QMouseEvent* AEvenement)
 {
     const QPoint point = AEvenement->position().toPoint();
     const int origine = OrigineZone();
+    // The pointer tells which labels answer a double click.
+    if (EvenementDoubleClic() && PointSurLibelle(point) != 0)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     if (FCadreStyle == TDirectionStyle::dsHorizontal) {
         if (FGrille.SurTitreColonneMouseMove && FGrille.ColWidth() > 0)
             FGrille.SurTitreColonneMouseMove(FGrille, {(point.x() - origine) / FGrille.ColWidth(), 0});
@@ -309,7 +320,19 @@ void TCadreLibelles::mouseMoveEvent(QMouseEvent* AEvenement)
 
 void TCadreLibelles::mouseDoubleClickEvent(QMouseEvent* AEvenement)
 {
-    mousePressEvent(AEvenement);
+    const auto& evenement = EvenementDoubleClic();
+    if (AEvenement->button() != Qt::LeftButton || AEvenement->modifiers() != Qt::NoModifier || !evenement) {
+        mousePressEvent(AEvenement);
+        return;
+    }
+    const int indice = PointSurLibelle(AEvenement->position().toPoint());
+    if (indice == 0)
+        return;
+    const QRect rect = RectangleLibelle(indice);
+    bool invalider = false;
+    evenement(FGrille, QRect(mapTo(&FGrille, rect.topLeft()), rect.size()), indice, invalider);
+    if (invalider)
+        update();
 }
 
 void TCadreLibelles::leaveEvent(QEvent* AEvenement)

@@ -2,6 +2,7 @@
 // A title band of the legacy grid: the labels of the columns (horizontal band) or of the rows
 // (vertical band), one a cell, following the cells as they scroll, with their separators.
 
+#include "controls/anciens/CustomGrille.h"
 #include "controls/anciens/OzMPanel.h"
 #include "controls/anciens/TypesGrille.h"
 
@@ -10,8 +11,6 @@
 #include <QStringList>
 
 namespace orv {
-
-class TCustomGrille;
 
 class TCadreLibelles : public TOzMCustomPanel
 {
@@ -27,7 +26,7 @@ public:
     int Orientation = 0;
     TypeSeparateur Separateur = TypeSeparateur::sp_Aucun;
 
-    // The rectangle of label i (from 1) stored for the double-click, in band coordinates.
+    // The rectangle of label i (from 1) as last painted, in band coordinates.
     QRect RectangleLibelle(int AIndice) const { return FRectangles.value(AIndice); }
     // The label under a point of the band, 0 when none.
     int PointSurLibelle(const QPoint& APoint) const;
@@ -46,6 +45,7 @@ protected:
 private:
     void PeindreColonnes(QPainter& APeintre, const QRect& AZoneRepeinte);
     void PeindreLignes(QPainter& APeintre, const QRect& AZoneRepeinte);
+    const TCustomGrille::TSurDblClickLibelle& EvenementDoubleClic() const;
 
     TCustomGrille& FGrille;
     TDirectionStyle FCadreStyle;

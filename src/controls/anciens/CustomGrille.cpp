@@ -388,6 +388,19 @@ void TCustomGrille::ClampInView(const TCoordonneeGrille& ACellule)
     SetPositionScrollBar(false, ramener(GetPositionScrollBar(false), FRowHeight, FVisibleRow, ACellule.Ligne));
 }
 
+void TCustomGrille::ScrollInView(const TRectangleGrille& ARect)
+{
+    ClampInView(ARect.BasDroite);
+    ClampInView(ARect.HautGauche);
+}
+
+int TCustomGrille::GetHauteurUtile() const
+{
+    const QRect vue = viewport()->geometry();
+    const int barre = FBarreH ? horizontalScrollBar()->height() : 0;
+    return std::min(vue.height(), HauteurZone()) + vue.top() + barre + LargeurBord() + FMargeBasse + 4;
+}
+
 void TCustomGrille::TopLeftMoved(const TGrilleCoord& AAncien)
 {
     const TGrilleCoord nouveau = TopLeftCoord();

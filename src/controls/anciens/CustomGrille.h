@@ -36,6 +36,9 @@ public:
     using TSurDrawLabel = std::function<void(TCustomGrille& ASender, QPainter& APeintre, QRect& ARect, int AIndice,
                                              bool ASelectionne, bool& ADraw)>;
     using TSurEscape = std::function<void(TCustomGrille& ASender, TEscapeOption AAction)>;
+    // A double click on a title label: its rectangle in the grid's coordinates and its number
+    // from 1; AInvalidate asks the band to be repainted.
+    using TSurDblClickLibelle = std::function<void(TCustomGrille& ASender, const QRect& ARect, int AIndice, bool& AInvalidate)>;
 
     explicit TCustomGrille(QWidget* AParent = nullptr);
     ~TCustomGrille() override;
@@ -130,6 +133,11 @@ public:
     TCoordonneeGrille CelluleEnPoint(int AX, int AY) const;
     QRect CoordToRect(const TCoordonneeGrille& ACellule) const;
     QRect GrilleRectToRect(const TRectangleGrille& ARect) const;
+    TCoordonneeGrille PointToCoord(const QPoint& APoint) const { return CelluleEnPoint(APoint.x(), APoint.y()); }
+    TRectangleGrille RectToGrilleRect(const QRect& ARect) const
+    {
+        return {PointToCoord(ARect.topLeft()), PointToCoord(ARect.bottomRight())};
+    }
     // False outside the cells' view; otherwise the cell and where in it the point lies.
     bool ScreenPointToCoord(const QPoint& AEcran, TCoordonneeGrille& ACellule, double& AFractionX, double& AFractionY) const;
 
@@ -143,6 +151,10 @@ public:
     virtual void MoveTopLeft(int AColonne, int ALigne);
     // Scrolls the least that brings the cell into view.
     void ClampInView(const TCoordonneeGrille& ACellule);
+    // Scrolls so that the rectangle of cells comes into view, its top-left corner first.
+    void ScrollInView(const TRectangleGrille& ARect);
+    // The height the grid needs to show its cells without empty space below them.
+    int GetHauteurUtile() const;
     int PremiereColonneVisible() const { return TopLeftCoord().X; }
     int PremiereLigneVisible() const { return TopLeftCoord().Y; }
 
@@ -192,6 +204,8 @@ public:
     TSurCellule SurTitreLigneMouseMove;
     TSurDrawLabel OnDrawLabelTitreColonne;
     TSurDrawLabel OnDrawLabelTitreLigne;
+    TSurDblClickLibelle SurTitreColonneDblClickOnLibelle;
+    TSurDblClickLibelle SurTitreLigneDblClickOnLibelle;
 
 protected:
     virtual void AvantPeinture();

@@ -313,3 +313,40 @@ TEST_F(TitresGrille, UnClicSurLeTitreChoisitLaColonne)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(TitresGrille, DoubleClicSurUnLibelle)
+{
+    Grille.SetTitreColonnes({"Lundi", "Mardi"});
+    QList<int> indices;
+    QRect recu;
+    Grille.SurTitreColonneDblClickOnLibelle = [&](TCustomGrille&, const QRect& r, int i, bool& invalider) {
+        indices.append(i);
+        recu = r;
+        invalider = true;
+    };
+    (void)Grille.PanelColonnes().grab();
+    const QRect mardi = Grille.PanelColonnes().RectangleLibelle(2);
+    ASSERT_TRUE(mardi.isValid());
+    QTest::mouseDClick(&Grille.PanelColonnes(), Qt::LeftButton, {}, mardi.center());
+    EXPECT_EQ(indices, QList<int>{2});
+    EXPECT_EQ(recu.topLeft(), Grille.PanelColonnes().mapTo(&Grille, mardi.topLeft()));
+    // Past the last label nothing answers.
+    QTest::mouseDClick(&Grille.PanelColonnes(), Qt::LeftButton, {}, QPoint(XBande(550), mardi.center().y()));
+    EXPECT_EQ(indices.size(), 1);
+}
+
+TEST_F(GrilleAncienne, DefilementPourMontrerUnRectangle)
+{
+    GrilleDefilante();
+    Grille.ScrollInView({{6, 10}, {7, 11}});
+    EXPECT_EQ(Grille.TopLeftCoord(), (TGrilleCoord{4, 8}));
+    Grille.ScrollInView({{1, 2}, {2, 3}});
+    EXPECT_EQ(Grille.TopLeftCoord(), (TGrilleCoord{1, 2}));
+    EXPECT_EQ(Grille.RectToGrilleRect(QRect(120, 45, 60, 30)).BasDroite, (TCoordonneeGrille{3, 3}));
+}
+
+} // namespace
+} // namespace orv
