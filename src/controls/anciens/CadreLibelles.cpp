@@ -13,19 +13,21 @@ namespace orv {
 namespace {
 
 // Draws the separators of a band along one axis: "le long" is the axis the labels follow, and
-// "travers" runs from ADebut to AFin across the band. For the row band the shapes of the column
-// band are turned a quarter.
+// "travers" runs from ADebut to AFin across the band. The row band takes the shapes of the
+// column band turned a quarter, its tabs stopping 2 pixels short of the far edge and its spaced
+// tabs reaching 2 pixels past it.
 class TTraceurSeparateurs
 {
 public:
     TTraceurSeparateurs(QPainter& APeintre, bool AColonnes, int ADebut, int AFin, const QBrush& AFond)
-        : FPeintre(APeintre), FColonnes(AColonnes), T(ADebut), B(AFin), FFond(AFond)
+        : FPeintre(APeintre), FColonnes(AColonnes), T(ADebut), B(AFin), FFond(AFond),
+          FFinOnglet(AColonnes ? AFin : AFin - 2), FFinEspace(AColonnes ? AFin : AFin + 2)
     {
     }
     void Debut(TypeSeparateur AStyle, int AX)
     {
         if (AStyle == TypeSeparateur::sp_Onglet || AStyle == TypeSeparateur::sp_OngletEspace) {
-            Ligne(AX, B, AX, T + 2);
+            Ligne(AX, AStyle == TypeSeparateur::sp_Onglet ? FFinOnglet : B, AX, T + 2);
             FPrecedent = AX;
         }
     }
@@ -38,14 +40,14 @@ public:
                 Ligne(AX, T, AX, B);
             break;
         case TypeSeparateur::sp_Onglet:
-            Polyligne({{p, T + 2}, {p + 2, T}, {AX - 2, T}, {AX, T + 2}, {AX, B}});
+            Polyligne({{p, T + 2}, {p + 2, T}, {AX - 2, T}, {AX, T + 2}, {AX, FFinOnglet}});
             if (!AFin)
                 FPrecedent = AX;
             break;
         case TypeSeparateur::sp_OngletEspace:
-            Polyligne({{p, T + 2}, {p + 2, T}, {AX - 3, T}, {AX - 1, T + 2}, {AX - 1, B}});
+            Polyligne({{p, T + 2}, {p + 2, T}, {AX - 3, T}, {AX - 1, T + 2}, {AX - 1, AFin ? B : FFinEspace}});
             if (!AFin) {
-                Ligne(AX + 1, B, AX + 1, T + 2);
+                Ligne(AX + 1, FFinEspace, AX + 1, T + 2);
                 FPrecedent = AX + 1;
             }
             break;
@@ -78,6 +80,8 @@ private:
     int T;
     int B;
     QBrush FFond;
+    int FFinOnglet;
+    int FFinEspace;
     int FPrecedent = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -303,7 +304,7 @@ QRect TCustomGrille::CoordToRect(const TCoordonneeGrille& ACellule) const
 {
     const int gauche = ACellule.Colonne * FColWidth + 1;
     const int haut = ACellule.Ligne * FRowHeight + 1;
-    // Right and bottom edges exclusive, as the cells' own.
+    // The cell and the two lines below it.
     return QRect(QPoint(gauche, haut), QPoint(gauche + FColWidth - 1, haut + FRowHeight + 2 - 1));
 }
 
@@ -622,6 +623,11 @@ void TCustomGrille::mouseMoveEvent(QMouseEvent* AEvenement)
         ClampInView(cellule);
     if (SurGrilleMouseMove)
         SurGrilleMouseMove(*this, Qt::NoButton, AEvenement->modifiers(), zone, cellule);
+    const bool du = SurChangeDeHint ? SurChangeDeHint(*this, zone, cellule) : !(cellule == FDerniereCelluleHint);
+    if (du && !toolTip().isEmpty()) {
+        FDerniereCelluleHint = cellule;
+        QToolTip::showText(AEvenement->globalPosition().toPoint(), toolTip(), this);
+    }
 }
 
 void TCustomGrille::mouseReleaseEvent(QMouseEvent* AEvenement)
@@ -662,10 +668,17 @@ void TCustomGrille::ClicAilleurs()
 
 bool TCustomGrille::viewportEvent(QEvent* AEvenement)
 {
-    if (AEvenement->type() == QEvent::Enter && SurGrilleEnter)
-        SurGrilleEnter(*this);
-    else if (AEvenement->type() == QEvent::Leave && SurGrilleLeave)
+    if (AEvenement->type() == QEvent::Enter) {
+        FDerniereCelluleHint = {};
+        QToolTip::hideText();
+        if (SurGrilleEnter)
+            SurGrilleEnter(*this);
+    } else if (AEvenement->type() == QEvent::ToolTip) {
+        // The hints follow the cells (above), not Qt's own delay.
+        return true;
+    } else if (AEvenement->type() == QEvent::Leave && SurGrilleLeave) {
         SurGrilleLeave(*this);
+    }
     return QAbstractScrollArea::viewportEvent(AEvenement);
 }
 

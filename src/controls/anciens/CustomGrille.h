@@ -204,6 +204,8 @@ public:
     TSurCellule SurTitreLigneMouseMove;
     TSurDrawLabel OnDrawLabelTitreColonne;
     TSurDrawLabel OnDrawLabelTitreLigne;
+    // Whether the hint of the cell under the pointer is due; without it, a new cell makes one due.
+    std::function<bool(TCustomGrille& ASender, const QPoint& APoint, const TCoordonneeGrille& ACellule)> SurChangeDeHint;
     TSurDblClickLibelle SurTitreColonneDblClickOnLibelle;
     TSurDblClickLibelle SurTitreLigneDblClickOnLibelle;
 
@@ -261,6 +263,7 @@ private:
     TCadreLibelles* FPanelColonnes;
     TCadreLibelles* FPanelLignes;
     bool FDragging = false;
+    TCoordonneeGrille FDerniereCelluleHint;
     TGrilleOption FGrilleOption = TGrilleOption::go_NoSelection;
     int FRowSelection = 0;
     int FColSelection = 0;

@@ -2,6 +2,7 @@
 
 #include "controls/anciens/internal/Cadre3D.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -154,6 +155,35 @@ void TOzmSpeedButton::Click()
     }
     if (OnClick)
         OnClick(*this);
+    else if (FAction)
+        FAction->trigger();
+}
+
+void TOzmSpeedButton::SetAction(QAction* AAction)
+{
+    disconnect(FConnexionAction);
+    FAction = AAction;
+    if (FAction) {
+        FConnexionAction = connect(FAction, &QAction::changed, this, [this] { ActionChange(); });
+        ActionChange();
+    }
+}
+
+void TOzmSpeedButton::ActionChange()
+{
+    SetCaption(FAction->text());
+    setEnabled(FAction->isEnabled());
+    setToolTip(FAction->toolTip());
+    const QIcon icone = FAction->icon();
+    if (!FGlyph->Original().isNull() || icone.isNull())
+        return;
+    // The picture on the strip's transparent colour, so that only the picture shows.
+    const QList<QSize> tailles = icone.availableSizes();
+    const QSize taille = tailles.isEmpty() ? QSize(16, 16) : tailles.first();
+    QImage bande(taille, QImage::Format_RGB32);
+    bande.fill(FGlyph->TransparentColor());
+    QPainter(&bande).drawPixmap(0, 0, icone.pixmap(taille));
+    SetGlyph(bande);
 }
 
 void TOzmSpeedButton::ConstruireImageEtat()

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QShortcut;
 
 namespace orv {
@@ -93,6 +94,10 @@ public:
     // Enter with Default or Escape with Cancel, without Shift, Ctrl or Alt, clicks an enabled
     // button; true when the key was used.
     bool DialogKey(int AKey, Qt::KeyboardModifiers AModificateurs);
+    // Clicking triggers the action; the action gives the button its caption, state and, while
+    // the button has no strip, its picture (never a group or a checked state).
+    void SetAction(QAction* AAction);
+    QAction* Action() const { return FAction; }
     void Click();
     // Builds the image of the enabled or disabled state (as once the form is loaded).
     void ConstruireImageEtat();
@@ -120,6 +125,7 @@ private:
     void EntreeSouris();
     void SortieSouris();
     void InstallerRaccourcis();
+    void ActionChange();
 
     QString FCaption;
     bool FDown = false;
@@ -135,6 +141,8 @@ private:
     bool FCancel = false;
     TOzMButtonState FState = TOzMButtonState::bsUp;
     std::vector<QShortcut*> FRaccourcis;
+    QAction* FAction = nullptr;
+    QMetaObject::Connection FConnexionAction;
     QPoint FDernierGlyphe;
     QRect FDerniereLegende;
     QRect FDernierFocus;

@@ -277,3 +277,36 @@ TEST(BoutonRapide, UneMargeSousMoinsUnEstRefusee)
 
 } // namespace
 } // namespace orv
+
+#include <QAction>
+
+namespace orv {
+namespace {
+
+TEST(BoutonRapide, LActionDonneSonImageMaisPasDeGroupe)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(4, 4, 8, 8, Qt::red);
+    QAction action(QIcon(QPixmap::fromImage(image)), "Gras", nullptr);
+    action.setCheckable(true);
+    action.setChecked(true);
+    int declenchee = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++declenchee; });
+    TOzmSpeedButton bouton;
+    bouton.SetAction(&action);
+    EXPECT_EQ(bouton.Caption(), "Gras");
+    EXPECT_EQ(bouton.Glyph().size(), QSize(16, 16));
+    EXPECT_EQ(bouton.GroupIndex(), 0);
+    EXPECT_FALSE(bouton.Down());
+    const QImage etat = bouton.Glyphe().ImageEtat(TOzMButtonState::bsUp, TCouleursSysteme::De(bouton.palette())).toImage();
+    EXPECT_EQ(etat.pixelColor(6, 6), QColor(Qt::red));
+    EXPECT_EQ(qAlpha(etat.pixel(1, 1)), 0);
+    bouton.Click();
+    EXPECT_EQ(declenchee, 1);
+    action.setEnabled(false);
+    EXPECT_FALSE(bouton.isEnabled());
+}
+
+} // namespace
+} // namespace orv
