@@ -350,3 +350,29 @@ TEST_F(GrilleAncienne, DefilementPourMontrerUnRectangle)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(TitresGrille, LaGrilleSouligneLeTitreDeLaColonneChoisie)
+{
+    Grille.PanelColonnes().SetColor(Qt::white);
+    Grille.SetTitreColonnes({"Lundi", "Mardi"});
+    Grille.SetGrilleOption(TGrilleOption::go_ColSelection);
+    const QImage avant = Grille.PanelColonnes().grab().toImage();
+    Grille.SetColSelection(2);
+    const QImage apres = Grille.PanelColonnes().grab().toImage();
+    // Only the second label changes: a line appears under it.
+    const auto difference = [&](int ADebut, int AFin) {
+        for (int x = ADebut; x < AFin; ++x)
+            for (int y = 0; y < avant.height(); ++y)
+                if (avant.pixel(x, y) != apres.pixel(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(difference(XBande(1), XBande(99)));
+    EXPECT_TRUE(difference(XBande(101), XBande(199)));
+}
+
+} // namespace
+} // namespace orv
