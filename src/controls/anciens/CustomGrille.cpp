@@ -607,6 +607,15 @@ void TCustomGrille::mousePressEvent(QMouseEvent* AEvenement)
             SetRowSelection(cellule.Ligne + 1);
             SetColSelection(cellule.Colonne + 1);
         }
+        if (FEtatCreationBlocManuelle == TypeModeCreationBlocManuelle::MCBM_Indetermine) {
+            if (!FCreationBlocManuelle)
+                FCreationBlocManuelle = CreerCreationBlocManuelle();
+            FEtatCreationBlocManuelle = FCreationBlocManuelle ? TypeModeCreationBlocManuelle::MCBM_Actif
+                                                              : TypeModeCreationBlocManuelle::MCBM_Inactif;
+        }
+        if (FCreationBlocManuelle)
+            FCreationBlocManuelle->SourisAppuyee(AEvenement->modifiers(), AEvenement->button(), cellule.Colonne,
+                                                 cellule.Ligne, zone.x(), zone.y());
         if (SurGrilleMouseDown)
             SurGrilleMouseDown(*this, Qt::LeftButton, AEvenement->modifiers(), zone, cellule);
     } else if (AEvenement->buttons() & Qt::RightButton) {
@@ -619,8 +628,11 @@ void TCustomGrille::mouseMoveEvent(QMouseEvent* AEvenement)
 {
     const QPoint zone = PointZone(AEvenement->position().toPoint());
     const TCoordonneeGrille cellule = CelluleEnPoint(zone.x(), zone.y());
-    if (FDragging)
+    if (FDragging) {
         ClampInView(cellule);
+        if (FCreationBlocManuelle)
+            FCreationBlocManuelle->SourisDeplacee(AEvenement->modifiers(), cellule.Colonne, cellule.Ligne, zone.x(), zone.y());
+    }
     if (SurGrilleMouseMove)
         SurGrilleMouseMove(*this, Qt::NoButton, AEvenement->modifiers(), zone, cellule);
     const bool du = SurChangeDeHint ? SurChangeDeHint(*this, zone, cellule) : !(cellule == FDerniereCelluleHint);
@@ -632,11 +644,20 @@ void TCustomGrille::mouseMoveEvent(QMouseEvent* AEvenement)
 
 void TCustomGrille::mouseReleaseEvent(QMouseEvent* AEvenement)
 {
+    const QPoint zone = PointZone(AEvenement->position().toPoint());
+    const bool gauche = AEvenement->button() == Qt::LeftButton;
+    if (gauche && FCreationBlocManuelle && FCreationBlocManuelle->PrendreRelachement(zone.x(), zone.y())) {
+        FDragging = false;
+        return;
+    }
     if (!FDragging)
         return;
-    const QPoint zone = PointZone(AEvenement->position().toPoint());
+    const TCoordonneeGrille cellule = CelluleEnPoint(zone.x(), zone.y());
+    if (gauche && FCreationBlocManuelle)
+        FCreationBlocManuelle->SourisRelachee(AEvenement->modifiers(), AEvenement->button(), cellule.Colonne,
+                                              cellule.Ligne, zone.x(), zone.y());
     if (SurGrilleMouseUp)
-        SurGrilleMouseUp(*this, AEvenement->button(), AEvenement->modifiers(), zone, CelluleEnPoint(zone.x(), zone.y()));
+        SurGrilleMouseUp(*this, AEvenement->button(), AEvenement->modifiers(), zone, cellule);
     FDragging = false;
     if (OnClick)
         OnClick(*this);
@@ -653,13 +674,16 @@ void TCustomGrille::keyPressEvent(QKeyEvent* AEvenement)
 
 void TCustomGrille::DoEscapeAction(TEscapeOption AAction)
 {
-    if (SurEscape)
-        SurEscape(*this, AAction);
+    if (!SurEscape)
+        return;
+    if (FCreationBlocManuelle)
+        FCreationBlocManuelle->Arreter();
+    SurEscape(*this, AAction);
 }
 
 void TCustomGrille::ClicAilleurs()
 {
-    if (EscapeOptions & es_ClickAilleurs)
+    if ((EscapeOptions & es_ClickAilleurs) && !(FCreationBlocManuelle && FCreationBlocManuelle->EnCours()))
         DoEscapeAction(es_ClickAilleurs);
     if (OnClick)
         OnClick(*this);

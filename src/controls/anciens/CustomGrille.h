@@ -7,6 +7,7 @@
 // so that the owner's cursors on its own data stay in step with the cells. The lines between
 // cells take a style per line to show groups of rows and columns.
 
+#include "controls/anciens/CreationBlocManuelle.h"
 #include "controls/anciens/OzMPanel.h"
 #include "controls/anciens/TypesGrille.h"
 
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -168,7 +170,12 @@ public:
     // The colour of the title separators.
     virtual QColor GetCouleurSeparateur() const { return Qt::black; }
 
-    // Escapes by the action given, when the owner listens.
+    // The object that draws blocks with the mouse; the previous one is let go.
+    void SetCreationBlocManuelle(std::shared_ptr<ICreationBlocManuelle> ACreation) { FCreationBlocManuelle = std::move(ACreation); }
+    ICreationBlocManuelle* CreationBlocManuelle() const { return FCreationBlocManuelle.get(); }
+    TypeModeCreationBlocManuelle EtatCreationBlocManuelle() const { return FEtatCreationBlocManuelle; }
+
+    // Escapes by the action given, when the owner listens; a block being drawn stops first.
     void DoEscapeAction(TEscapeOption AAction);
 
     // Owner's events.
@@ -217,6 +224,8 @@ protected:
     virtual void ColCountModifie() {}
     virtual void RowCountModifie() {}
     virtual void PositionsRecalculees() {}
+    // The block-drawing object a derived grid makes at the first left press; none here.
+    virtual std::shared_ptr<ICreationBlocManuelle> CreerCreationBlocManuelle() { return {}; }
     virtual void TopLeftChanged();
     virtual void TopLeftMoved(const TGrilleCoord& AAncien);
     virtual void DrawCell(QPainter& APeintre, int AColonne, const QRect& ARect, int ALigne);
@@ -296,6 +305,8 @@ private:
     bool FBarreH = false;
     bool FBarreV = false;
     bool FBoiteVisible = true;
+    TypeModeCreationBlocManuelle FEtatCreationBlocManuelle = TypeModeCreationBlocManuelle::MCBM_Indetermine;
+    std::shared_ptr<ICreationBlocManuelle> FCreationBlocManuelle;
 };
 
 } // namespace orv

@@ -376,3 +376,68 @@ TEST_F(TitresGrille, LaGrilleSouligneLeTitreDeLaColonneChoisie)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+// Records what the grid tells it, answering as told.
+class TCreationBlocEssai : public ICreationBlocManuelle
+{
+public:
+    void SourisAppuyee(Qt::KeyboardModifiers, Qt::MouseButton, int c, int r, int, int) override
+    {
+        Journal << QStringLiteral("appui %1,%2").arg(c).arg(r);
+        Actif = true;
+    }
+    void SourisDeplacee(Qt::KeyboardModifiers, int c, int r, int, int) override
+    {
+        Journal << QStringLiteral("deplacement %1,%2").arg(c).arg(r);
+    }
+    bool PrendreRelachement(int, int) override { return PrendRelachement; }
+    void SourisRelachee(Qt::KeyboardModifiers, Qt::MouseButton, int c, int r, int, int) override
+    {
+        Journal << QStringLiteral("relachement %1,%2").arg(c).arg(r);
+    }
+    bool EnCours() const override { return Actif; }
+    void Arreter() override
+    {
+        Journal << "arret";
+        Actif = false;
+    }
+    QStringList Journal;
+    bool Actif = false;
+    bool PrendRelachement = false;
+};
+
+TEST_F(GrilleAncienne, CreationDeBlocALaSouris)
+{
+    auto creation = std::make_shared<TCreationBlocEssai>();
+    Grille.SetCreationBlocManuelle(creation);
+    EXPECT_EQ(Grille.EtatCreationBlocManuelle(), TypeModeCreationBlocManuelle::MCBM_Indetermine);
+    QWidget& vue = *Grille.viewport();
+    QTest::mousePress(&vue, Qt::LeftButton, {}, QPoint(150, 40));
+    EXPECT_EQ(Grille.EtatCreationBlocManuelle(), TypeModeCreationBlocManuelle::MCBM_Actif);
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(250, 40), vue.mapToGlobal(QPointF(250, 40)), Qt::NoButton,
+                            Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&vue, &deplacement);
+    // Escape stops the drawing only when the owner listens to escapes.
+    Grille.EscapeOptions = es_Clavier;
+    QTest::keyClick(&Grille, Qt::Key_Escape);
+    EXPECT_FALSE(creation->Journal.contains("arret"));
+    Grille.SurEscape = [](TCustomGrille&, TEscapeOption) {};
+    QTest::keyClick(&Grille, Qt::Key_Escape);
+    QTest::mouseRelease(&vue, Qt::LeftButton, {}, QPoint(250, 40));
+    EXPECT_EQ(creation->Journal, (QStringList{"appui 1,1", "deplacement 2,1", "arret", "relachement 2,1"}));
+
+    // A release the object takes does not reach the cells.
+    int relachements = 0;
+    Grille.SurGrilleMouseUp = [&](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
+                                  const TCoordonneeGrille&) { ++relachements; };
+    creation->PrendRelachement = true;
+    QTest::mousePress(&vue, Qt::LeftButton, {}, QPoint(150, 40));
+    QTest::mouseRelease(&vue, Qt::LeftButton, {}, QPoint(150, 40));
+    EXPECT_EQ(relachements, 0);
+}
+
+} // namespace
+} // namespace orv
