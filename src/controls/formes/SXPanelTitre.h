@@ -4,6 +4,7 @@
 // optional left-to-right gradient. It grows with its text and tells its owner when its
 // height changes.
 
+#include "controls/formes/MonsieurFiche.h"
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXTransmetteurActivation.h"
 
@@ -42,17 +43,6 @@ enum class EnumAlignementVertical : uint8_t
     Haut,
     Centre,
     Bas,
-};
-
-// The form service that shows the help of an identifier and gives its title.
-class IMonsieurFiche
-{
-public:
-    virtual void AfficherAide(const QString& AIdentifiant) = 0;
-    virtual QString TitreAide(const QString& AIdentifiant) = 0;
-
-protected:
-    ~IMonsieurFiche() = default;
 };
 
 using TChangementHauteurTitreEvent = std::function<void(int AAncienneHauteur, int ANouvelleHauteur)>;
