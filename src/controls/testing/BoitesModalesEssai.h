@@ -1,15 +1,17 @@
 #pragma once
 // For tests: drives the modal boxes a test opens. While exec() runs its loop, a timer looks
 // for the active modal widget; each new one is handed, in order, to the next action of the
-// list (which reads it and closes it). The pilot stops once its actions are spent; a box with
-// no action left is closed by Escape so that no test waits for ever.
+// list (which reads it and closes it) once its window is exposed. A box with no action left, or
+// still open two seconds after its action, is closed by Escape so that no test waits for ever.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -38,17 +40,29 @@ public:
     int NombreBoitesVues() const { return FVues; }
 
 private:
+    static void Echap(QWidget* ABoite)
+    {
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ABoite, &echap);
+    }
+
     void Examiner()
     {
         QWidget* boite = QApplication::activeModalWidget();
-        if (!boite || !boite->isVisible() || boite == FDerniere)
+        if (!boite || !boite->isVisible())
+            return;
+        if (boite == FDerniere) {
+            if (FDepuisAction.elapsed() > 2000)
+                Echap(boite);
+            return;
+        }
+        if (!boite->windowHandle() || !boite->windowHandle()->isExposed())
             return;
         FDerniere = boite;
+        FDepuisAction.start();
         ++FVues;
         if (FActions.isEmpty()) {
-            FTimer.stop();
-            QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(boite, &echap);
+            Echap(boite);
             return;
         }
         const TAction action = FActions.takeFirst();
@@ -58,6 +72,7 @@ private:
     QTimer FTimer;
     QList<TAction> FActions;
     QPointer<QWidget> FDerniere;
+    QElapsedTimer FDepuisAction;
     int FVues = 0;
 };
 
