@@ -12,7 +12,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
-#include "controls/testing/DialoguesEssai.h"
+#include "controls/testing/BoitesMessagesEssai.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ namespace {
 
 using B = TSXBDBouton;
 
-class BoiteDeDialogue : public test::DialoguesEssai
+class BoiteDeDialogue : public test::BoitesMessagesEssai
 {
 };
 
@@ -176,9 +176,9 @@ TEST_F(BoiteDeDialogue, InformationEtConfirmationLeursTitresEtLeurFocus)
 
 TEST_F(BoiteDeDialogue, LesInformationsEnAttenteSuiventLaConfirmationDansLeurOrdre)
 {
-    QPointer<TSXInformation> premiere = new TSXInformation;
+    QPointer<TSXInformation> premiere = std::make_unique<TSXInformation>().release();
     premiere->SetCaption(QStringLiteral("premiere"));
-    QPointer<TSXInformation> seconde = new TSXInformation;
+    QPointer<TSXInformation> seconde = std::make_unique<TSXInformation>().release();
     seconde->SetCaption(QStringLiteral("seconde"));
     EXPECT_EQ(premiere->Afficher(false), mrNone);
     EXPECT_EQ(seconde->Afficher(false), mrNone);

@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 namespace orv {
 
 TSXCustomDelai::~TSXCustomDelai()
 {
-    delete FTimer;
+    std::unique_ptr<QTimer>(FTimer).reset();
 }
 
 uint32_t TSXCustomDelai::GetDelai() const
@@ -22,12 +25,11 @@ void TSXCustomDelai::SetDelai(uint32_t ADelaiMs)
     if (!FParent)
         return;
     if (ADelaiMs == 0) {
-        delete FTimer;
-        FTimer = nullptr;
+        std::unique_ptr<QTimer>(std::exchange(FTimer, nullptr)).reset();
         return;
     }
     if (!FTimer) {
-        FTimer = new QTimer(FParent);
+        FTimer = std::make_unique<QTimer>(FParent).release();
         QObject::connect(FTimer, &QTimer::timeout, FParent, [this] { FermerSurDelai(); });
     }
     FTimer->stop();

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -57,7 +58,7 @@ TFrameNCheckBox::TFrameNCheckBox(QWidget* AParent) : TSXFrame(AParent)
     setFont(police);
     setFocusPolicy(Qt::TabFocus);
 
-    FScrollBar = new TSXbsSkinScrollBar(Qt::Vertical, this);
+    FScrollBar = std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release();
     FScrollBar->resize(KLargeurScrollBar, FScrollBar->height());
     FScrollBar->setRange(0, 100);
     FScrollBar->setSingleStep(1);
@@ -75,7 +76,7 @@ TFrameNCheckBox::TFrameNCheckBox(QWidget* AParent) : TSXFrame(AParent)
     FPanelCheckBox = new QWidget(FPanelMessages);
     FPanelCheckBox->move(30, 0);
     FPanelCheckBox->hide();
-    FCheckBoxBas = new TSXSkinCheckBox(FPanelMessages);
+    FCheckBoxBas = std::make_unique<TSXSkinCheckBox>(FPanelMessages).release();
     FCheckBoxBas->InitialiserChecked(false);
     FCheckBoxBas->SetWordWrap(true);
     FCheckBoxBas->SetAutoSize(true);
@@ -399,18 +400,18 @@ void TFrameNCheckBox::AjouterChoix(TGenreChoix AGenre, const QString& ATexte, in
 {
     QWidget* controle = nullptr;
     if (AGenre == TGenreChoix::Bouton) {
-        auto* bouton = new TSXbsSkinButton(FPanelCheckBox);
+        auto* bouton = std::make_unique<TSXbsSkinButton>(FPanelCheckBox).release();
         bouton->SetGroupeAlignementIndex(-1);
         bouton->SetCaption(ATexte);
         controle = bouton;
     } else {
         TSXCustomCBRB* cbrb = nullptr;
         if (AGenre == TGenreChoix::CheckBox) {
-            auto* boite = new TSXSkinCheckBox(FPanelCheckBox);
+            auto* boite = std::make_unique<TSXSkinCheckBox>(FPanelCheckBox).release();
             boite->SetUseSkinFont(false);
             cbrb = boite;
         } else {
-            auto* radio = new TSXSkinRadioButton(FPanelCheckBox);
+            auto* radio = std::make_unique<TSXSkinRadioButton>(FPanelCheckBox).release();
             radio->SetUseSkinFont(false);
             cbrb = radio;
         }
@@ -441,7 +442,7 @@ void TFrameNCheckBox::SupprimerUnBouton(const QString& ANom)
     for (qsizetype i = 0; i < FListeBoutonChoix.size(); ++i) {
         if (FListeBoutonChoix[i].Nom != ANom)
             continue;
-        delete FListeBoutonChoix[i].Controle;
+        std::unique_ptr<QWidget>(FListeBoutonChoix[i].Controle).reset();
         FListeBoutonChoix.removeAt(i);
         break;
     }

@@ -13,7 +13,7 @@
 #include "controls/images/SXRetaillageObjet.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
-#include "controls/testing/DialoguesEssai.h"
+#include "controls/testing/BoitesMessagesEssai.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -27,12 +27,12 @@ namespace {
 using B = TSXBDBouton;
 using T = TOzMMsgDlgType;
 
-class MessageSkinne : public test::DialoguesEssai
+class MessageSkinne : public test::BoitesMessagesEssai
 {
 protected:
     void SetUp() override
     {
-        DialoguesEssai::SetUp();
+        BoitesMessagesEssai::SetUp();
         // The boxes are driven while they are shown.
         HookOzmMessage() = &OzmMessageSkinne;
         HookOzmMessageAvecDelai() = &OzmMessageAvecDelaiSkinne;
@@ -261,7 +261,7 @@ TEST_F(MessageSkinne, SansEcranLeDefautRepondSansBoite)
 }
 
 // The content of the boxes with choices.
-class CadreNCheckBox : public test::DialoguesEssai
+class CadreNCheckBox : public test::BoitesMessagesEssai
 {
 };
 

@@ -14,6 +14,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -76,12 +78,12 @@ void TSXCustomBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const QSt
 
     resize(424, 211);
 
-    FClient = new QWidget(this);
+    FClient = std::make_unique<QWidget>(this).release();
     FTitreVisible = true;
     FIdentifiantAide.clear();
     FTitre = CreerTitre();
 
-    FPanelAffichage = new TSXCustomPanelArrondi(FClient);
+    FPanelAffichage = std::make_unique<TSXCustomPanelArrondi>(FClient).release();
     FPanelAffichage->Arrondi().SetParentRayonCourbure(false);
     FPanelAffichage->Arrondi().SetParentCoinsArrondis(false);
     FPanelAffichage->Arrondi().SetCoinsArrondis(TCoinsArrondis());
@@ -99,7 +101,7 @@ void TSXCustomBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const QSt
     FBoutonsActifs.fill(true);
     FBoutonsActifs[0] = false;
 
-    FPanelBoutons = new QWidget(FClient);
+    FPanelBoutons = std::make_unique<QWidget>(FClient).release();
     FPanelBoutons->resize(0, 0);
 
     FEnDisposition = false;
@@ -125,7 +127,7 @@ void TSXCustomBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const QSt
 
 TSXCustomPanelTitre* TSXCustomBoiteDeDialogue::NouveauTitre(QWidget* AParent)
 {
-    return new TSXCustomPanelTitre(AParent);
+    return std::make_unique<TSXCustomPanelTitre>(AParent).release();
 }
 
 TSXCustomPanelTitre* TSXCustomBoiteDeDialogue::CreerTitre()
@@ -285,8 +287,7 @@ void TSXCustomBoiteDeDialogue::Disposer()
 
 void TSXCustomBoiteDeDialogue::SetClasseCadre(const TClasseCadre& AClasse)
 {
-    delete FCadre;
-    FCadre = nullptr;
+    std::unique_ptr<TSXFrame>(std::exchange(FCadre, nullptr)).reset();
     if (!AClasse) {
         RetaillerBoite();
         return;
@@ -327,8 +328,7 @@ void TSXCustomBoiteDeDialogue::SetBoutons(TSXBDBoutons ABoutons)
     FBoutonsVisibles = ABoutons & ~BitBouton(TSXBDBouton::SXBAucun);
     FTailleBoutons.fill(0);
     for (TSXbsSkinButton*& b : FBoutons) {
-        delete b;
-        b = nullptr;
+        std::unique_ptr<TSXbsSkinButton>(std::exchange(b, nullptr)).reset();
     }
     const bool visible = FPanelBoutons->isVisibleTo(this);
     FPanelBoutons->hide();
@@ -336,7 +336,7 @@ void TSXCustomBoiteDeDialogue::SetBoutons(TSXBDBoutons ABoutons)
         const TSXBDBouton valeur = BoutonDeRang(rang);
         if (!ContientBouton(FBoutonsVisibles, valeur))
             continue;
-        auto* bouton = new TSXbsSkinButton(FPanelBoutons);
+        auto* bouton = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
         bouton->SetCharteGraphique(false);
         bouton->SetCaption(TitreBouton(valeur));
         bouton->OnClick = [this, valeur] { ClicBouton(valeur); };

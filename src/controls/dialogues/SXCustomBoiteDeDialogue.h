@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace orv {
 
@@ -41,7 +42,7 @@ using TClasseCadre = std::function<TSXFrame*(QWidget* AParent)>;
 template <class T>
 TClasseCadre CreerCadre()
 {
-    return [](QWidget* AParent) -> TSXFrame* { return new T(AParent); };
+    return [](QWidget* AParent) -> TSXFrame* { return std::make_unique<T>(AParent).release(); };
 }
 
 using TEvenementBoite = std::function<void()>;

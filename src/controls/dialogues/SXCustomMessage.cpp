@@ -14,6 +14,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -141,7 +143,7 @@ void TSXCustomMessage::LibererMessagesEnAttente()
     TFileMessages& file = FileMessages();
     while (!file.EnAttente.isEmpty()) {
         const QPointer<TSXCustomBoiteDeDialogue> boite = file.EnAttente.takeFirst();
-        delete boite.data();
+        std::unique_ptr<TSXCustomBoiteDeDialogue>(boite.data()).reset();
     }
 }
 

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <memory>
+#include <utility>
+
 namespace orv {
 
 TSXMrFicheEditeur::TSXMrFicheEditeur(QWidget* AOwner, TSXModeEditeur AModeEditeur, TSXbsSkinData* ASkinData,
@@ -24,8 +27,7 @@ TSXMrFicheEditeur::TSXMrFicheEditeur(QWidget* AOwner, TSXModeEditeur AModeEditeu
 
 TSXMrFicheEditeur::~TSXMrFicheEditeur()
 {
-    delete FEditTitre;
-    FEditTitre = nullptr;
+    std::unique_ptr<QLineEdit>(std::exchange(FEditTitre, nullptr)).reset();
 }
 
 TSXSkinCadreEditeur* TSXMrFicheEditeur::CadreEditeur() const
@@ -45,7 +47,7 @@ void TSXMrFicheEditeur::SetModeEditeur(TSXModeEditeur AMode)
         cadre->SetMode(AMode);
     if (AMode == TSXModeEditeur::SXMConception) {
         if (!FEditTitre) {
-            FEditTitre = new QLineEdit(Titre());
+            FEditTitre = std::make_unique<QLineEdit>(Titre()).release();
             FEditTitre->setFrame(false);
             FEditTitre->setFont(Titre()->font());
             QPalette palette = FEditTitre->palette();
@@ -58,8 +60,7 @@ void TSXMrFicheEditeur::SetModeEditeur(TSXModeEditeur AMode)
     } else {
         if (FEditTitre) {
             SetCaption(FEditTitre->text());
-            delete FEditTitre;
-            FEditTitre = nullptr;
+            std::unique_ptr<QLineEdit>(std::exchange(FEditTitre, nullptr)).reset();
         }
         Titre()->show();
     }

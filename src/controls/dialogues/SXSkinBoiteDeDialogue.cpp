@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <memory>
+
 namespace orv {
 
 TSXCustomSkinBoiteDeDialogue::TSXCustomSkinBoiteDeDialogue(QWidget* AOwner)
@@ -25,7 +27,7 @@ void TSXCustomSkinBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const
 
 TSXCustomPanelTitre* TSXCustomSkinBoiteDeDialogue::NouveauTitre(QWidget* AParent)
 {
-    return new TSXSkinPanelTitreDlg(AParent);
+    return std::make_unique<TSXSkinPanelTitreDlg>(AParent).release();
 }
 
 void TSXCustomSkinBoiteDeDialogue::AppliquerCouleursSkin(TSXbsSkinData* ASkinData)

@@ -17,7 +17,7 @@
 
 namespace orv::test {
 
-class DialoguesEssai : public ::testing::Test
+class BoitesMessagesEssai : public ::testing::Test
 {
 protected:
     void SetUp() override
