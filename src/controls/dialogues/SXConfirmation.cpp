@@ -14,7 +14,7 @@ void TSXcustomConfirmation::AppliquerStyleMessage()
 
 void TSXcustomConfirmation::ChargerIconeMessage()
 {
-    FBitmap = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("MessageConfirmationIcone"));
+    FBitmap = IconeMessage(QStringLiteral("MessageConfirmationIcone"));
     SetImage(FBitmap);
 }
 

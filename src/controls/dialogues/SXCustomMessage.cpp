@@ -4,6 +4,7 @@
 #include "controls/dialogues/Messages.h"
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXPanelTitre.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
@@ -169,6 +170,17 @@ QString TSXCustomMessage::CaptionAvecNomMessages(const QString& AGenre)
     if (!info)
         return AGenre;
     return AGenre + QString::fromUtf8(dialogues::KSeparateurTitre) + info->GetNomOzmMessage();
+}
+
+QImage TSXCustomMessage::IconeMessage(const QString& ANom)
+{
+    QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png, ANom);
+    if (image.isNull())
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage masque = image.createMaskFromColor(qRgb(255, 0, 255), Qt::MaskOutColor);
+    image.setAlphaChannel(masque);
+    return image;
 }
 
 void TSXMessagesInformations::CreerInformation(const QString& ACaption, TSXbsSkinData* ASkinData,

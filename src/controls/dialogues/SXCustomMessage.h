@@ -32,6 +32,9 @@ public:
     // (nothing without the service).
     static QString CaptionAvecNomApplication(const QString& AGenre);
     static QString CaptionAvecNomMessages(const QString& AGenre);
+    // The program's picture of that name, its magenta (the pictures' transparent colour) made
+    // transparent.
+    static QImage IconeMessage(const QString& ANom);
 
 protected:
     TSXCustomMessage(QWidget* AOwner, TDifferee ADifferee) : TSXCustomBoiteDeDialogue(AOwner, ADifferee) {}

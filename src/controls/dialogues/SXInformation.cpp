@@ -14,7 +14,7 @@ void TSXCustomInformation::AppliquerStyleMessage()
 
 void TSXCustomInformation::ChargerIconeMessage()
 {
-    FBitmap = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("MessageInformationIcone"));
+    FBitmap = IconeMessage(QStringLiteral("MessageInformationIcone"));
     SetImage(FBitmap);
 }
 

@@ -13,7 +13,7 @@ void TSXCustomMrFiche::AppliquerStyleMessage()
 
 void TSXCustomMrFiche::ChargerIconeMessage()
 {
-    FBitmap = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("MonsieurFiche"));
+    FBitmap = IconeMessage(QStringLiteral("MonsieurFiche"));
     SetImage(FBitmap);
     RetaillerBoite();
 }
