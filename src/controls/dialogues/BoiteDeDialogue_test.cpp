@@ -14,6 +14,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/BoitesMessagesEssai.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 namespace orv {
@@ -148,6 +149,26 @@ TEST_F(BoiteDeDialogue, RangeeDeBoutonsAvecEtSansSkin)
         const int rangee = 1 + oui->width() + non->width() + annuler->width() + (skinne ? 0 : 6);
         EXPECT_EQ(b->minimumWidth(), rangee + 16) << skinne;
     }
+}
+
+TEST_F(BoiteDeDialogue, GlisseeParSonCorps)
+{
+    TSXSkinBoiteDeDialogue boite(nullptr, nullptr, {}, QStringLiteral("T"));
+    boite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
+    const QPoint depart = boite.pos();
+    const QPoint point = boite.PanelAffichage()->mapTo(&boite, QPoint(20, 20));
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(point), QPointF(boite.mapToGlobal(point)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&boite, &appui);
+    const QPoint arrivee = point + QPoint(30, 15);
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(arrivee), QPointF(boite.mapToGlobal(arrivee)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&boite, &deplacement);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(arrivee), QPointF(boite.mapToGlobal(arrivee)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&boite, &relache);
+    EXPECT_EQ(boite.pos(), depart + QPoint(30, 15));
 }
 
 TEST_F(BoiteDeDialogue, InformationEtConfirmationLeursTitresEtLeurFocus)
