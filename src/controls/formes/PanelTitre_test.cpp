@@ -4,6 +4,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "core/objet/ObjetInterfacable.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,13 @@ TEST(PanelTitre, BoutonsAjoutesParNom)
     EXPECT_EQ(a->x(), 248);
 }
 
-class TMonsieurFicheEssai : public IMonsieurFiche
+class TMonsieurFicheEssai : public TObjetInterfacable, public IMonsieurFiche
 {
 public:
-    void AfficherAide(const QString& AIdentifiant) override { Montree = AIdentifiant; }
+    ORV_INTERFACES(TObjetInterfacable, IMonsieurFiche)
+    int32_t AfficherMessageFormate(const QString& AIdentifiant) override { return AfficherAide(AIdentifiant); }
+    QString TitreMessageFormate(const QString& AIdentifiant) override { return TitreAide(AIdentifiant); }
+    int32_t AfficherAide(const QString& AIdentifiant) override { return Montree = AIdentifiant, 1; }
     QString TitreAide(const QString& AIdentifiant) override { return QStringLiteral("Aide de ") + AIdentifiant; }
     QString Montree;
 };

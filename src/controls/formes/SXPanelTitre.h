@@ -8,6 +8,7 @@
 // go in groups that allow every button up: pin and course toggle share group 1, photo is 2,
 // contact 3, assistant 4, full screen 5; so pressing the pin releases the course toggle.
 
+#include "controls/formes/MonsieurFiche.h"
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXTransmetteurActivation.h"
 
@@ -46,17 +47,6 @@ enum class EnumAlignementVertical : uint8_t
     Haut,
     Centre,
     Bas,
-};
-
-// The form service that shows the help of an identifier and gives its title.
-class IMonsieurFiche
-{
-public:
-    virtual void AfficherAide(const QString& AIdentifiant) = 0;
-    virtual QString TitreAide(const QString& AIdentifiant) = 0;
-
-protected:
-    ~IMonsieurFiche() = default;
 };
 
 using TChangementHauteurTitreEvent = std::function<void(int AAncienneHauteur, int ANouvelleHauteur)>;

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -50,11 +52,14 @@ class GestionSkinTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FAnciennesBoites = DefinirProcBoiteSansPanneau(
-            [this](const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons) {
-                FMessages << AMessage;
-                return 1;
-            });
+        FAncienHook = std::exchange(HookOzmMessage(), [this](bool AConfirme, const QString& AMessage, const QString&,
+                                                             TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons,
+                                                             QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            if (!AConfirme)
+                return ReponseParDefautOzmMessage(AType, ABoutons);
+            FMessages << AMessage;
+            return 1;
+        });
         FGestion = CreerPartage<TGestionSkinClientGraphique>(KSkinGestion, &FEvenements);
         FGestion->SetJeuxCouleursParDefaut(0, JeuNomme("Azur"));
         for (int32_t n : {1, 3, 2})
@@ -63,7 +68,7 @@ protected:
     void TearDown() override
     {
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-        DefinirProcBoiteSansPanneau(FAnciennesBoites);
+        HookOzmMessage() = std::move(FAncienHook);
         DefinirCouleurClaireSkinCourant(CouleurClaireSkinParDefaut);
     }
 
@@ -71,7 +76,7 @@ protected:
     TMulticastEventsManager FEvenements;
     IPtr<TGestionSkinClientGraphique> FGestion;
     QStringList FMessages;
-    TProcBoiteSansPanneau FAnciennesBoites;
+    TOzmMessage FAncienHook;
 };
 
 TEST_F(GestionSkinTest, CatalogueTrieEtRecherche)

@@ -1,124 +1,147 @@
 #include "controls/socle/MessageOzm.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QThread>
-#include <QVBoxLayout>
+#include "core/serialisation/Resultat.h"
+
+#include <QLoggingCategory>
 
 namespace orv {
 
 namespace {
 
-bool EcranDisponibleOzm()
-{
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    if (QThread::currentThread() != QCoreApplication::instance()->thread())
-        return false;
-    const QString plateforme = QGuiApplication::platformName();
-    return plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal");
-}
+Q_LOGGING_CATEGORY(LogDialogues, "orv.dialogues")
 
-// The box shown on screen: the message (when any), the panel, then the buttons.
-int32_t AfficherBoiteAvecPanneau(const TypeDemandeOzmMessage& ADemande)
-{
-    QDialog boite;
-    boite.setWindowTitle(ADemande.Titre);
-    auto* disposition = new QVBoxLayout(&boite);
-    if (!ADemande.Message.isEmpty()) {
-        auto* texte = new QLabel(ADemande.Message, &boite);
-        texte->setWordWrap(true);
-        disposition->addWidget(texte);
-    }
-    QWidget* parentAvant = ADemande.Conteneur->parentWidget();
-    disposition->addWidget(ADemande.Conteneur);
-    ADemande.Conteneur->show();
-    auto* boutons = new QDialogButtonBox(&boite);
-    int32_t resultat = mrCancel;
-    const struct
-    {
-        TOzMMsgDlgBtn Bouton;
-        QDialogButtonBox::StandardButton Standard;
-        int32_t Resultat;
-    } correspondances[] = {{MDBYes, QDialogButtonBox::Yes, mrYes},
-                           {MDBNo, QDialogButtonBox::No, mrNo},
-                           {MDBOK, QDialogButtonBox::Ok, mrOk},
-                           {MDBCancel, QDialogButtonBox::Cancel, mrCancel}};
-    for (const auto& c : correspondances) {
-        if (!(ADemande.Boutons & c.Bouton))
-            continue;
-        QPushButton* b = boutons->addButton(c.Standard);
-        const int32_t r = c.Resultat;
-        QObject::connect(b, &QPushButton::clicked, &boite, [&boite, &resultat, r] {
-            resultat = r;
-            boite.done(r);
-        });
-    }
-    disposition->addWidget(boutons);
-    boite.exec();
-    // The panel goes back to its owner before the box is destroyed.
-    ADemande.Conteneur->setParent(parentAvant);
-    return resultat;
-}
+const char* const KMsgDetail = "Détail :";
 
-int32_t ProcOzmMessageParDefaut(const TypeDemandeOzmMessage& ADemande)
+struct THooksOzm
 {
-    if (EcranDisponibleOzm())
-        return AfficherBoiteAvecPanneau(ADemande);
-    return ReponseSansEcran(ADemande.Boutons);
-}
+    TOzmMessage Message;
+    TOzmMessageAvecDelai AvecDelai;
+    TOzmMessage MessageParDefaut;
+    TOzmMessageAvecDelai AvecDelaiParDefaut;
+};
 
-TProcOzmMessage& ProcOzmMessageCourante()
+THooksOzm& Hooks()
 {
-    static TProcOzmMessage proc;
-    return proc;
-}
-
-TProcBoiteSansPanneau& ProcBoiteSansPanneauCourante()
-{
-    static TProcBoiteSansPanneau proc;
-    return proc;
+    static THooksOzm hooks;
+    return hooks;
 }
 
 } // namespace
 
-TProcBoiteSansPanneau DefinirProcBoiteSansPanneau(TProcBoiteSansPanneau AProc)
+TOzmMessage& HookOzmMessage()
 {
-    TProcBoiteSansPanneau ancienne = std::move(ProcBoiteSansPanneauCourante());
-    ProcBoiteSansPanneauCourante() = std::move(AProc);
-    return ancienne;
+    return Hooks().Message;
 }
 
-TProcOzmMessage DefinirProcOzmMessage(TProcOzmMessage AProc)
+TOzmMessageAvecDelai& HookOzmMessageAvecDelai()
 {
-    TProcOzmMessage ancienne = std::move(ProcOzmMessageCourante());
-    ProcOzmMessageCourante() = std::move(AProc);
-    return ancienne;
+    return Hooks().AvecDelai;
 }
 
-int32_t ReponseParDefautOzmMessage(TOzMMsgDlgButtons ABoutons)
+void DefinirOzmMessageParDefaut(TOzmMessage AMessage, TOzmMessageAvecDelai AAvecDelai)
 {
+    Hooks().MessageParDefaut = std::move(AMessage);
+    Hooks().AvecDelaiParDefaut = std::move(AAvecDelai);
+}
+
+TOzmMessage OzmMessageParDefaut()
+{
+    if (Hooks().MessageParDefaut)
+        return Hooks().MessageParDefaut;
+    return &OzmMessageSansEcran;
+}
+
+TOzmMessageAvecDelai OzmMessageAvecDelaiParDefaut()
+{
+    if (Hooks().AvecDelaiParDefaut)
+        return Hooks().AvecDelaiParDefaut;
+    return &OzmMessageAvecDelaiSansEcran;
+}
+
+int32_t OzmMessageSansEcran(bool AConfirme, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                            TOzMMsgDlgButtons ABoutons, QWidget*, const TOzmFinMessage&, int32_t, bool, bool)
+{
+    if (!AConfirme)
+        return ReponseParDefautOzmMessage(AType, ABoutons);
+    qCInfo(LogDialogues).noquote() << ATitre << AMessage;
+    return ReponseSansEcran(ABoutons);
+}
+
+void OzmMessageAvecDelaiSansEcran(const QString& AMessage, const QString& ATitre, uint32_t, TOzMMsgDlgType,
+                                  TOzMMsgDlgButtons, int32_t, bool)
+{
+    qCInfo(LogDialogues).noquote() << ATitre << AMessage;
+}
+
+int32_t ReponseParDefautOzmMessage(TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons)
+{
+    // Information and help boxes always carry their "&Fermer" button.
+    if (AType == TOzMMsgDlgType::MDTInformation || AType == TOzMMsgDlgType::MDTAide)
+        return mrOk;
     if (ABoutons & MDBYes)
         return mrYes;
+    if (ABoutons & MDBYesToAll)
+        return mrYesToAll;
+    if (ABoutons & MDBOK)
+        return mrOk;
+    // No affirmative button: the answer a box gives without a choice, its Escape answer.
+    if (ABoutons & MDBCancel)
+        return mrCancel;
+    if (ABoutons & MDBNoToAll)
+        return mrNoToAll;
+    if (ABoutons & MDBNo)
+        return mrNo;
     return mrOk;
 }
 
 int32_t OzmMessage(bool AConfirme, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
-                   TOzMMsgDlgButtons ABoutons, QWidget* AConteneur, bool ALargeurAuto, bool ATraiter)
+                   TOzMMsgDlgButtons ABoutons, QWidget* AConteneur, const TOzmFinMessage& AFin, int32_t AHelpCtx,
+                   bool ATraiter)
 {
-    if (!AConfirme)
-        return ReponseParDefautOzmMessage(ABoutons);
-    if (!AConteneur) {
-        const TProcBoiteSansPanneau& boite = ProcBoiteSansPanneauCourante();
-        return boite ? boite(AMessage, ATitre, AType, ABoutons) : ReponseSansEcran(ABoutons);
+    TOzmMessage& hook = HookOzmMessage();
+    if (!hook)
+        hook = OzmMessageParDefaut();
+    // A copy: the procedure may replace the hook while its box is open.
+    const TOzmMessage proc = hook;
+    return proc(AConfirme, AMessage, ATitre, AType, ABoutons, AConteneur, AFin, AHelpCtx, false, ATraiter);
+}
+
+void OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, uint32_t ADelaiMs, TOzMMsgDlgType AType,
+                         TOzMMsgDlgButtons ABoutons, int32_t AHelpCtx, bool ATraiter)
+{
+    TOzmMessageAvecDelai& hook = HookOzmMessageAvecDelai();
+    if (!hook)
+        hook = OzmMessageAvecDelaiParDefaut();
+    const TOzmMessageAvecDelai proc = hook;
+    proc(AMessage, ATitre, ADelaiMs, AType, ABoutons, AHelpCtx, ATraiter);
+}
+
+int32_t DemanderConfirmation(const QString& AMessage)
+{
+    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo);
+}
+
+QString TexteResultat(IResultat* AResultat)
+{
+    if (!AResultat)
+        return QString();
+    QString texte = AResultat->GetStrMessage();
+    const IResultats fils = AResultat->Fils();
+    if (!fils.isEmpty()) {
+        texte += QStringLiteral("\r\n\r\n") + QString::fromUtf8(KMsgDetail) + QStringLiteral("\r\n");
+        for (const IPtr<IResultat>& f : fils)
+            texte += QStringLiteral("\r\n") + f->GetStrMessage();
     }
-    const TypeDemandeOzmMessage demande{AMessage, ATitre, AType, ABoutons, AConteneur, ALargeurAuto, ATraiter};
-    const TProcOzmMessage& proc = ProcOzmMessageCourante();
-    return proc ? proc(demande) : ProcOzmMessageParDefaut(demande);
+    return texte;
+}
+
+int32_t AfficherResultat(IResultat* AResultat, const QString& ATitre, bool AIgnorerAnnulation)
+{
+    if (AResultat && AIgnorerAnnulation && AResultat->GetEstAnnulation())
+        return mrOk;
+    const bool erreur = AResultat && AResultat->GetEstUneErreur();
+    return OzmMessage(true, TexteResultat(AResultat), ATitre,
+                      erreur ? TOzMMsgDlgType::MDTAlerte : TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 
 } // namespace orv

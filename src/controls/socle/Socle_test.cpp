@@ -5,10 +5,7 @@
 #include "controls/socle/DessinTexte.h"
 #include "controls/socle/FichePanelOZMMessage.h"
 #include "controls/socle/ListeGrille.h"
-#include "controls/socle/MessageOzm.h"
 #include "controls/socle/SXSkinObjetDomaine.h"
-
-#include "runtime/testing/ApplicationEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +18,6 @@
 #include <QPainter>
 
 namespace orv {
-
-void InitialiserModule_runtime_application();
 
 namespace {
 
@@ -252,59 +247,6 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
     EXPECT_EQ(vues[1].Valeur(), 0.0);
     champ->setDate(QDate(2026, 12, 7));
     EXPECT_EQ(TFichePanelOZMMessage::DateDuChamp(champ).VersQDate(), QDate(2026, 12, 7));
-}
-
-class MessageOzmEssai : public ::testing::Test
-{
-protected:
-    // The application layer installs its box as the box without a panel.
-    void SetUp() override { InitialiserModule_runtime_application(); }
-    void TearDown() override { DefinirProcOzmMessage(nullptr); }
-    test::TFauxDialogues FDialogues;
-};
-
-TEST_F(MessageOzmEssai, SansConfirmationRienNEstMontre)
-{
-    int appels = 0;
-    DefinirProcOzmMessage([&](const TypeDemandeOzmMessage&) { return ++appels, mrNo; });
-    QWidget panneau;
-    EXPECT_EQ(OzmMessage(false, QStringLiteral("m"), QStringLiteral("t"), TOzMMsgDlgType::MDTConfirmation,
-                         MDBYes | MDBNo, &panneau),
-              mrYes);
-    EXPECT_EQ(OzmMessage(false, QStringLiteral("m"), QString(), TOzMMsgDlgType::MDTInformation, MDBOK), mrOk);
-    EXPECT_EQ(appels, 0);
-    EXPECT_TRUE(FDialogues.Messages.isEmpty());
-}
-
-TEST_F(MessageOzmEssai, UnPanneauPasseParLaProcedureSinonLaBoiteDeLApplication)
-{
-    TypeDemandeOzmMessage vue;
-    DefinirProcOzmMessage([&](const TypeDemandeOzmMessage& d) { return vue = d, mrNo; });
-    QWidget panneau;
-    EXPECT_EQ(OzmMessage(true, QString(), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo, &panneau, false,
-                         true),
-              mrNo);
-    EXPECT_EQ(vue.Conteneur, &panneau);
-    EXPECT_EQ(vue.Boutons, MDBYes | MDBNo);
-    EXPECT_FALSE(vue.LargeurAuto);
-
-    EXPECT_EQ(OzmMessage(true, QStringLiteral("Sûr ?"), QStringLiteral("Titre"), TOzMMsgDlgType::MDTConfirmation,
-                         MDBYes | MDBNo),
-              mrOk);
-    ASSERT_EQ(FDialogues.Messages.size(), 1);
-    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Sûr ?"));
-
-    // Until the application layer installs its box, a box without a panel answers as nobody sees it.
-    const TProcBoiteSansPanneau boiteApplication = DefinirProcBoiteSansPanneau(nullptr);
-    EXPECT_EQ(OzmMessage(true, QStringLiteral("Sûr ?"), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo),
-              mrNo);
-    EXPECT_EQ(FDialogues.Messages.size(), 1);
-    DefinirProcBoiteSansPanneau(boiteApplication);
-
-    // Without a procedure and without a screen, the default button answers.
-    DefinirProcOzmMessage(nullptr);
-    EXPECT_EQ(OzmMessage(true, QString(), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo, &panneau),
-              mrNo);
 }
 
 TEST(ObjetDomaineControle, LignesDepuisLeBasEtEditeursGardesAMemeNombre)

@@ -34,8 +34,11 @@ using TOzMMsgDlgButtons = uint16_t;
 inline constexpr int32_t mrNone = 0;
 inline constexpr int32_t mrOk = 1;
 inline constexpr int32_t mrCancel = 2;
+inline constexpr int32_t mrRetry = 4;
 inline constexpr int32_t mrYes = 6;
 inline constexpr int32_t mrNo = 7;
+inline constexpr int32_t mrNoToAll = 9;
+inline constexpr int32_t mrYesToAll = 10;
 
 // The answer of a box nobody can see: OK when offered, else Cancel, else No, else OK.
 int32_t ReponseSansEcran(TOzMMsgDlgButtons ABoutons);

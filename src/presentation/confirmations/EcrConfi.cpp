@@ -52,8 +52,7 @@ bool ReponseAcceptee(int32_t AResultat, bool AInformation)
 // Shows a built panel: the message and title are in it.
 int32_t AfficherPanneau(TConfirmation& APanneau, bool AInformation)
 {
-    return OzmMessage(true, QString(), QString(), TypeBoite(AInformation), BoutonsBoite(AInformation), &APanneau,
-                      false, true);
+    return OzmMessage(true, QString(), QString(), TypeBoite(AInformation), BoutonsBoite(AInformation), &APanneau);
 }
 
 // The course templates offered: "none" first, then those the connected user may apply and sees.

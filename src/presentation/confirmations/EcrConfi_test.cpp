@@ -25,31 +25,48 @@
 namespace orv {
 namespace {
 
-// What the box was asked, and the user's actions on the panel before the answer.
+// What a box with a panel was asked.
+struct TDemandeBoite
+{
+    QString Message;
+    QString Titre;
+    TOzMMsgDlgType Type = TOzMMsgDlgType::MDTInformation;
+    TOzMMsgDlgButtons Boutons = 0;
+    bool LargeurAuto = true;
+};
+
+// What the box was asked, and the user's actions on the panel before the answer; a box without
+// a panel is the application's (recorded by FDialogues).
 class ConfirmationsEssai : public ::testing::Test
 {
 protected:
     ConfirmationsEssai()
     {
-        DefinirProcOzmMessage([this](const TypeDemandeOzmMessage& d) {
+        HookOzmMessage() = [this](bool AConfirme, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                                  TOzMMsgDlgButtons ABoutons, QWidget* AConteneur, const TOzmFinMessage&, int32_t,
+                                  bool ALargeurAuto, bool) {
+            if (!AConfirme)
+                return ReponseParDefautOzmMessage(AType, ABoutons);
+            if (!AConteneur)
+                return FDialogues.OzmMessage(AMessage, ATitre, AType, ABoutons);
             ++FAffichages;
-            FDemande = d;
-            auto* panneau = static_cast<TConfirmation*>(d.Conteneur);
+            FDemande = {AMessage, ATitre, AType, ABoutons, ALargeurAuto};
+            auto* panneau = static_cast<TConfirmation*>(AConteneur);
             FNombreBoites = panneau->NombreBoites();
             FRadio = panneau->BoitesSontRadio();
             if (FAction)
                 FAction(*panneau);
             return FReponse;
-        });
+        };
     }
-    ~ConfirmationsEssai() override { DefinirProcOzmMessage(nullptr); }
+    ~ConfirmationsEssai() override { HookOzmMessage() = {}; }
 
     test::TGlobalesBaseOVEssai FGlobales;
     test::TFauxDialogues FDialogues;
     std::function<void(TConfirmation&)> FAction;
     int32_t FReponse = mrYes;
     int FAffichages = 0;
-    TypeDemandeOzmMessage FDemande;
+    TDemandeBoite FDemande;
     int FNombreBoites = -1;
     bool FRadio = false;
 };

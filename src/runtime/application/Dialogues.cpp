@@ -1,8 +1,11 @@
 #include "runtime/application/Dialogues.h"
 
 #include "runtime/application/Messages.h"
+#include "controls/socle/MessageOzm.h"
 
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -23,20 +26,22 @@ private:
     QString FCaption;
 };
 
-// Nobody to ask: the message goes to the log and the default button answers.
+// No waiting box of its own; the messages take the program's one road (the hooks of
+// MessageOzm.h), whose default logs them and answers the default button until the skinned
+// boxes are there.
 class TDialoguesSansEcran : public IDialoguesApplication
 {
 public:
-    int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType,
+    int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
                        TOzMMsgDlgButtons ABoutons) override
     {
-        qCInfo(LogDialogues).noquote() << ATitre << AMessage;
-        return ReponseSansEcran(ABoutons);
+        return ::orv::OzmMessage(true, AMessage, ATitre, AType, ABoutons);
     }
-    int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t,
+    int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t ADelaiMs,
                                 TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons) override
     {
-        return OzmMessage(AMessage, ATitre, AType, ABoutons);
+        ::orv::OzmMessageAvecDelai(AMessage, ATitre, static_cast<uint32_t>(std::max(ADelaiMs, 0)), AType, ABoutons);
+        return mrNone;
     }
     std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
                                                        bool) override

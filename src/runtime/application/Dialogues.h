@@ -1,8 +1,8 @@
 #pragma once
 // The program's message boxes and waiting box as the application layer reaches them. The skinned
 // dialogs live in a later layer, which installs its own implementation with
-// DefinirDialoguesApplication; until then (and in tests) a headless implementation writes the
-// messages to the program's log and answers the default button.
+// DefinirDialoguesApplication; until then (and in tests) a headless implementation has no
+// waiting box. Messages, installed or not, take the one road of controls/socle/MessageOzm.h.
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"

@@ -1,8 +1,6 @@
 // Start-up of the application layer: explicit, in dependency order, once.
 
-#include "controls/socle/MessageOzm.h"
 #include "runtime/application/ChaineDemarrage.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/ServiceNT.h"
 #include "runtime/application/ServicesApplication.h"
@@ -34,12 +32,6 @@ void InitialiserModule_runtime_application()
     // cryptographic provider.
     TChaineDemarrage::Ajouter(&VerifierModuleDeRessources);
     TChaineDemarrage::Ajouter(&TSingletonCryptographieMS::Initialiser);
-
-    // The controls' message box without a panel is the application's.
-    DefinirProcBoiteSansPanneau([](const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
-                                   TOzMMsgDlgButtons ABoutons) {
-        return DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, AType, ABoutons);
-    });
 
     CreerGestionnaireEvenementsServices();
     std::atexit(&LibererGestionnaireEvenementsServices);

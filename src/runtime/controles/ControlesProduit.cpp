@@ -1,6 +1,7 @@
 #include "runtime/controles/ControlesProduit.h"
 
 #include "controls/bulles/HintManager.h"
+#include "controls/dialogues/ServiceMonsieurFiche.h"
 #include "controls/bulles/SXHintArrondi.h"
 #include "controls/bulles/SXHintBulle.h"
 #include "controls/images/GestionCacheImages.h"
@@ -62,11 +63,15 @@ void TControlesProduit::LibererGestionnaireBulles()
 void TControlesProduit::EnregistrerExtensions()
 {
     EnregistrerGestionCacheImages();
+    // The form assistant: help messages and the titles of the help buttons.
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID,
+                                                       IPtr<IInterface>(CreerPartage<TMonsieurFiche>().get()));
 }
 
 void TControlesProduit::RetirerExtensions()
 {
     RetirerGestionCacheImages();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
 }
 
 void TControlesProduit::DeclarerImagePNG(const QString& ANomRessource)

@@ -1,8 +1,7 @@
 #pragma once
 // The skinned controls as the product's application object uses them: the hint manager it
-// creates, sets up and frees, and the picture cache it registers and fills. The waiting box
-// and the form helper are not here yet: none is made (the waiting procedures then run without
-// a box).
+// creates, sets up and frees, and the picture cache and the form assistant it registers. The
+// waiting box is not here yet: none is made (the waiting procedures then run without a box).
 //
 //   TControlesProduit controles;
 //   DefinirControlesProduit(&controles);   // before the application's initialisation

@@ -3,6 +3,7 @@
 #include "controls/bulles/HintManager.h"
 #include "controls/bulles/SXHintArrondi.h"
 #include "controls/bulles/SXHintBulle.h"
+#include "controls/formes/MonsieurFiche.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/ListeGrille.h"
@@ -68,9 +69,13 @@ TEST_F(ControlesProduitTest, BullesDeLApplication)
 TEST_F(ControlesProduitTest, CacheDImagesEtImagesLettres)
 {
     EXPECT_FALSE(DonnerExtension<IGestionCacheImages>());
+    EXPECT_FALSE(DonnerMonsieurFiche());
     FControles.EnregistrerExtensions();
     IPtr<IGestionCacheImages> cache = DonnerExtension<IGestionCacheImages>();
     ASSERT_TRUE(cache);
+    // The form assistant answers the program's help messages.
+    ASSERT_TRUE(DonnerMonsieurFiche());
+    EXPECT_FALSE(DonnerMonsieurFiche()->TitreAide(QStringLiteral("BoitesDeMessage")).isEmpty());
 
     FControles.DeclarerImagePNG(QStringLiteral("VerrouRouge"));
     EXPECT_TRUE(EstVarianteDaltonienDeclaree(QStringLiteral("TSXPngImage-#VerrouRouge")));
@@ -84,6 +89,7 @@ TEST_F(ControlesProduitTest, CacheDImagesEtImagesLettres)
 
     FControles.RetirerExtensions();
     EXPECT_FALSE(DonnerExtension<IGestionCacheImages>());
+    EXPECT_FALSE(DonnerMonsieurFiche());
 }
 
 } // namespace

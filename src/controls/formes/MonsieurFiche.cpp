@@ -1,0 +1,12 @@
+#include "controls/formes/MonsieurFiche.h"
+
+#include "core/objet/DictionnaireExtensions.h"
+
+namespace orv {
+
+IPtr<IMonsieurFiche> DonnerMonsieurFiche()
+{
+    return DonnerExtension<IMonsieurFiche>();
+}
+
+} // namespace orv

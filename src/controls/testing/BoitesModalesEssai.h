@@ -1,0 +1,79 @@
+#pragma once
+// For tests: drives the modal boxes a test opens. While exec() runs its loop, a timer looks
+// for the active modal widget; each new one is handed, in order, to the next action of the
+// list (which reads it and closes it) once its window is exposed. A box with no action left, or
+// still open two seconds after its action, is closed by Escape so that no test waits for ever.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+
+namespace orv::test {
+
+class TPiloteBoites
+{
+public:
+    using TAction = std::function<void(QWidget& ABoite)>;
+
+    TPiloteBoites()
+    {
+        FTimer.setInterval(5);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Examiner(); });
+    }
+    TPiloteBoites(const TPiloteBoites&) = delete;
+    TPiloteBoites& operator=(const TPiloteBoites&) = delete;
+
+    // The action for the next new box; starts the pilot.
+    void Puis(TAction AAction)
+    {
+        FActions.append(std::move(AAction));
+        FTimer.start();
+    }
+    // How many boxes were handed to an action.
+    int NombreBoitesVues() const { return FVues; }
+
+private:
+    static void Echap(QWidget* ABoite)
+    {
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ABoite, &echap);
+    }
+
+    void Examiner()
+    {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (!boite || !boite->isVisible())
+            return;
+        if (boite == FDerniere) {
+            if (FDepuisAction.elapsed() > 2000)
+                Echap(boite);
+            return;
+        }
+        if (!boite->windowHandle() || !boite->windowHandle()->isExposed())
+            return;
+        FDerniere = boite;
+        FDepuisAction.start();
+        ++FVues;
+        if (FActions.isEmpty()) {
+            Echap(boite);
+            return;
+        }
+        const TAction action = FActions.takeFirst();
+        action(*boite);
+    }
+
+    QTimer FTimer;
+    QList<TAction> FActions;
+    QPointer<QWidget> FDerniere;
+    QElapsedTimer FDepuisAction;
+    int FVues = 0;
+};
+
+} // namespace orv::test

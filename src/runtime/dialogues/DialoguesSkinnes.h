@@ -1,0 +1,32 @@
+#pragma once
+// The application's dialogs once the skinned boxes are there: its messages take the one road
+// of the controls (OzmMessage and its hooks, whose default is then the skinned box), so that a
+// message reached through the application and one reached through the controls end in the same
+// place; its waiting box is the one installed before it (the skinned waiting windows come
+// later).
+//
+//   InitialiserModule_runtime_dialogues();   // installs it, once
+
+#include "runtime/application/Dialogues.h"
+
+namespace orv {
+
+class TDialoguesSkinnes : public IDialoguesApplication
+{
+public:
+    // APrecedent: the dialogs that give the waiting box (not owned).
+    explicit TDialoguesSkinnes(IDialoguesApplication& APrecedent) : FPrecedent(APrecedent) {}
+
+    int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                       TOzMMsgDlgButtons ABoutons) override;
+    int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t ADelaiMs, TOzMMsgDlgType AType,
+                                TOzMMsgDlgButtons ABoutons) override;
+    std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
+                                                       bool ATraceInverse, bool AAvecInterruption,
+                                                       bool AAvecJauge) override;
+
+private:
+    IDialoguesApplication& FPrecedent;
+};
+
+} // namespace orv
