@@ -6,7 +6,7 @@
 #include "controls/dialogues/SXMrFicheEditeur.h"
 #include "controls/dialogues/SXInformation.h"
 #include "controls/dialogues/BoitesNCheckBox.h"
-#include "controls/formes/SXBoutonTitre.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/BoitesMessagesEssai.h"
@@ -168,7 +168,7 @@ TEST_F(Aide, LeBoutonDAideDuTitreMontreLAideDeSonIdentifiant)
     TSXInformationNCheckBox boite;
     boite.SetAide(true);
     boite.SetIdentifiantAide(QStringLiteral("Fiche"));
-    TSXBoutonTitre* aide = boite.Titre()->ControleBouton(EnumBoutonTitre::Aide);
+    TSXFlatBoutonImage* aide = boite.Titre()->ControleBouton(EnumBoutonTitre::Aide);
     ASSERT_NE(aide, nullptr);
     EXPECT_EQ(aide->toolTip(), QStringLiteral("Aide de la fiche"));
     boite.SetIdentifiantAide(QString());
