@@ -517,11 +517,8 @@ void TOzMCustomAbstractList::CalcDrawInfo(TListOzMDrawInfo& ADrawInfo) const
         ADrawInfo.LastFullVisibleCol = c;
         ADrawInfo.FullVisBoundaryX = bord;
     }
-    if (!coupe) {
+    if (!coupe)
         ADrawInfo.ListBoundaryX = bord;
-        if (FRightFixedCols > 0)
-            ADrawInfo.ListBoundaryX = ADrawInfo.ListWidth;
-    }
     // Rows: a row whose bottom line alone is cut still counts as fully visible.
     bord = ADrawInfo.FixedBoundaryY;
     ADrawInfo.LastFullVisibleRow = FTopLeft.Y;

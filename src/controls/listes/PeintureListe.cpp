@@ -68,6 +68,8 @@ void TOzMCustomAbstractList::Peindre(QPainter& APeintre, const QRect& AClip)
     const int32_t premDroite = FColCount - FRightFixedCols;
     const bool fv = FOptions & goFixedVertLine;
     const bool fh = FOptions & goFixedHorzLine;
+    // The columns pinned at the right run to the right edge of the client area.
+    const int32_t droite = FRightFixedCols > 0 ? d.ListWidth : d.ListBoundaryX;
     const int32_t traitCorps = Color == 0x00C0C0C0 ? 0x00808080 : CouleurTrait();
     const TRegion regions[6] = {
         {0, 0, d.FixedBoundaryX, d.FixedBoundaryY, 0, 0, fv, fh, CouleurTraitFixe(), FixedColor, true, FFixedCols - 1},
@@ -77,9 +79,9 @@ void TOzMCustomAbstractList::Peindre(QPainter& APeintre, const QRect& AClip)
          FFixedCols - 1},
         {d.FixedBoundaryX, d.FixedBoundaryY, d.CoinFixeDroitX, d.ListBoundaryY, FTopLeft.X, FTopLeft.Y,
          bool(FOptions & goVertLine), bool(FOptions & goHorzLine), traitCorps, Color, false, premDroite - 1},
-        {d.CoinFixeDroitX, 0, d.ListBoundaryX, d.CoinFixeDroitY, premDroite, 0, fv, fh, CouleurTraitFixe(), FixedColor, true,
+        {d.CoinFixeDroitX, 0, droite, d.CoinFixeDroitY, premDroite, 0, fv, fh, CouleurTraitFixe(), FixedColor, true,
          FColCount - 1},
-        {d.CoinFixeDroitX, d.CoinFixeDroitY, d.ListBoundaryX, d.ListBoundaryY, premDroite, FTopLeft.Y, fv, fh,
+        {d.CoinFixeDroitX, d.CoinFixeDroitY, droite, d.ListBoundaryY, premDroite, FTopLeft.Y, fv, fh,
          CouleurTraitFixe(), FixedColor, true, FColCount - 1},
     };
     // Lines, then cells, region by region.
