@@ -1,6 +1,7 @@
 // The named columns: the three views of the definitions, shown and hidden, allowed, moved in the
 // order and by dragging a title, resized by the user, grouped titles and hints.
 
+#include "controls/listes/Fantome.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 
@@ -140,6 +141,26 @@ TEST_F(ListeColonnes, UnHintBlancNEstPasUnHint)
     Liste.DefinirHintColonne(1, QStringLiteral(" Nom de famille "));
     EXPECT_TRUE(Liste.LaColonneAUnHint(1));
     EXPECT_EQ(Liste.Colonne(1)->HintCelluleTitre(), QStringLiteral("Nom de famille"));
+}
+
+TEST_F(ListeColonnes, UnClicDroitSurUnTitreMontreSonHintLeTempsDuClic)
+{
+    Liste.ShowOzMHint = true;
+    Liste.DefinirHintColonne(2, QStringLiteral("Prénom usuel"));
+    auto envoyer = [&](QEvent::Type t, QPoint p, Qt::MouseButtons b) {
+        QMouseEvent e(t, p, Liste.viewport()->mapToGlobal(p), Qt::RightButton, b, Qt::NoModifier);
+        QApplication::sendEvent(Liste.viewport(), &e);
+    };
+    // Column 1 has no hint: nothing shows.
+    envoyer(QEvent::MouseButtonPress, {20, 10}, Qt::RightButton);
+    EXPECT_EQ(Liste.Fantome(), nullptr);
+    envoyer(QEvent::MouseButtonRelease, {20, 10}, Qt::NoButton);
+    envoyer(QEvent::MouseButtonPress, {80, 10}, Qt::RightButton);
+    ASSERT_NE(Liste.Fantome(), nullptr);
+    EXPECT_TRUE(Liste.Fantome()->PourOzMHint);
+    EXPECT_EQ(Liste.Fantome()->Texte(), QStringLiteral("Prénom usuel"));
+    envoyer(QEvent::MouseButtonRelease, {80, 10}, Qt::NoButton);
+    EXPECT_EQ(Liste.Fantome(), nullptr);
 }
 
 TEST_F(ListeColonnes, UnTitreNonGroupeCouvreToutesLesLignesDeTitre)

@@ -19,6 +19,11 @@ void TOzMCustomAbstractList::EditerCellule(int32_t ACol, int32_t ARow, bool ACre
     if (ACreation)
         ClampInView({ACol, ARow});
     EnEdition = true;
+    // The editor opens over a blank cell.
+    if (EffacerSurEdition) {
+        FCelluleEffacee = {ACol, ARow};
+        viewport()->update(CellRect(ACol, ARow));
+    }
     if (!ACreation) {
         SuspendreHints();
         CellEnEdition = {ACol, ARow};
@@ -27,6 +32,7 @@ void TOzMCustomAbstractList::EditerCellule(int32_t ACol, int32_t ARow, bool ACre
         AppliquerProcedureEdition(NumeroColonneAGrille(ACol), ACol, ARow, ATouche, AContinuer);
     } catch (...) {
         EnEdition = false;
+        FCelluleEffacee = {};
         if (!ACreation) {
             CellEnEdition = {};
             RestaurerHints();
@@ -34,6 +40,10 @@ void TOzMCustomAbstractList::EditerCellule(int32_t ACol, int32_t ARow, bool ACre
         throw;
     }
     EnEdition = false;
+    if (FCelluleEffacee.X >= 0) {
+        FCelluleEffacee = {};
+        viewport()->update(CellRect(ACol, ARow));
+    }
     if (!ACreation) {
         CellEnEdition = {};
         RestaurerHints();

@@ -3,6 +3,7 @@
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/Canevas.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,25 @@ TEST_F(ListeEdition, LaColonneEditableLaPlusProcheSurUnDoubleClic)
     DoubleClic(2, 2);
     ASSERT_EQ(Editees.size(), 1u);
     EXPECT_EQ(Editees[0], (TListCoord{0, 2}));
+}
+
+TEST_F(ListeEdition, LaCelluleEditeeEstEffaceeSousSonEditeur)
+{
+    Liste.SetOzMOptions(AvecModification | AvecMultiSelec);
+    static_cast<TInfoColonneCallbacks*>(Liste.Colonne(1))->ProcedureDrawCell =
+        [](TOzMStringList* l, int32_t, int32_t, QRect& ARect, TListOzMDrawState) {
+            l->Canevas()->CouleurPinceau = 0x000000FF;
+            l->Canevas()->RemplirRectangle(ARect);
+        };
+    QRgb pendant = 0;
+    static_cast<TInfoColonneCallbacks*>(Liste.Colonne(1))->ProcedureEdition =
+        [&](TOzMStringList* l, int32_t, int32_t, TypeToucheDeValidation&, bool& AContinuer) {
+            pendant = l->viewport()->grab().toImage().pixel(30, 2 * 25 + 12);
+            AContinuer = false;
+        };
+    DoubleClic(0, 2);
+    EXPECT_EQ(pendant & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(Liste.viewport()->grab().toImage().pixel(30, 2 * 25 + 12) & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST_F(ListeEdition, LaRouletteEstIgnoreeDansUneCellule)

@@ -440,6 +440,12 @@ void TOzMCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent)
     FEtat = TListState::gsNormal;
 }
 
+void TOzMCustomAbstractList::focusInEvent(QFocusEvent* AEvent)
+{
+    viewport()->update();
+    QAbstractScrollArea::focusInEvent(AEvent);
+}
+
 void TOzMCustomAbstractList::focusOutEvent(QFocusEvent* AEvent)
 {
     if (FFantome && FFantome->isVisible() && !FFantome->hasFocus() && !FGlisse)

@@ -132,6 +132,29 @@ TEST_F(ListeSouris, UneLigneTireeHorsDeLaListeEstSupprimee)
     }
 }
 
+TEST_F(ListeSouris, SupprToucheDemandeLaSuppressionDeLaSelection)
+{
+    std::vector<TListCoord> demandes;
+    int suppressions = 0;
+    Liste.SurRequeteSuppression = [&](TOzMCustomAbstractList* l, const TListCoord& c) {
+        EXPECT_TRUE(l->SuppressionClavier);
+        demandes.push_back(c);
+        return demandes.size() > 1;
+    };
+    Liste.SurSuppression = [&](TOzMCustomAbstractList*) { ++suppressions; };
+    QTest::keyClick(&Liste, Qt::Key_Delete);
+    EXPECT_TRUE(demandes.empty()) << "nothing selected";
+    Liste.SetOzMOptions(AvecSuppression | AvecMultiSelec);
+    Clic(3);
+    Clic(5, Qt::ControlModifier);
+    QTest::keyClick(&Liste, Qt::Key_Delete);
+    QTest::keyClick(&Liste, Qt::Key_Delete);
+    ASSERT_EQ(demandes.size(), 2u);
+    EXPECT_EQ(demandes[0], (TListCoord{1, 3}));
+    EXPECT_EQ(suppressions, 1);
+    EXPECT_FALSE(Liste.SuppressionClavier);
+}
+
 TEST_F(ListeSouris, UnLacherRapideEtProcheNeFaitQueSelectionner)
 {
     Liste.SetOzMOptions(AvecSuppression);

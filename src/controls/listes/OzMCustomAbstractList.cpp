@@ -5,6 +5,7 @@
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/Fantome.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/socle/Couleurs.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -116,7 +117,7 @@ TOzMCustomAbstractList::~TOzMCustomAbstractList()
 
 int32_t TOzMCustomAbstractList::CouleurSelection() const
 {
-    return EstSXSkinListe && FCouleurSelection >= 0 ? FCouleurSelection : 0x00D77800;
+    return EstSXSkinListe && FCouleurSelection >= 0 ? FCouleurSelection : CouleurDeQColor(palette().highlight().color());
 }
 void TOzMCustomAbstractList::SetCouleurSelection(int32_t AValeur)
 {

@@ -238,6 +238,7 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     void wheelEvent(QWheelEvent* AEvent) override;
     void contextMenuEvent(QContextMenuEvent* AEvent) override;
+    void focusInEvent(QFocusEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
     void enterEvent(QEnterEvent* AEvent) override;
     void leaveEvent(QEvent* AEvent) override;
@@ -319,6 +320,8 @@ private:
     bool FMajBarres = false;
     bool FEnEditionDirecte = false;
     TCanevas* FCanevas = nullptr;
+    // The cell cleared for its editor while it is edited ((-1, -1): none).
+    TListCoord FCelluleEffacee;
 };
 
 } // namespace orv

@@ -16,7 +16,6 @@ namespace orv {
 
 namespace {
 
-constexpr int32_t KSurligne = 0x00FFFFFF;
 constexpr int32_t KBordClair = 0x00FFFFFF;
 
 // The creation row's pictures, loaded once per process; silver is their transparent colour.
@@ -159,7 +158,7 @@ void TOzMCustomAbstractList::Peindre(QPainter& APeintre, const QRect& AClip)
                         texte = CouleurDeQColor(palette().text().color());
                     if (selectionnee && colonneNormale) {
                         fond = CouleurSelection();
-                        texte = KSurligne;
+                        texte = CouleurDeQColor(palette().highlightedText().color());
                     } else if (ligneCreation) {
                         fond = CreateColor;
                         texte = CouleurFontCreation();
@@ -171,7 +170,12 @@ void TOzMCustomAbstractList::Peindre(QPainter& APeintre, const QRect& AClip)
                         canevas.RemplirRectangle(cellRect);
                     }
                     QRect rc = cellRect;
-                    DrawCell(col, row, rc, etat);
+                    if (FCelluleEffacee == TListCoord{col, row}) {
+                        canevas.CouleurPinceau = 0x00FFFFFF;
+                        canevas.RemplirRectangle(cellRect);
+                    } else {
+                        DrawCell(col, row, rc, etat);
+                    }
                     if (DefaulTOzMDrawing && r.Fixe && !ligneCreation) {
                         APeintre.setPen(QColorDeCouleur(KBordClair));
                         if (fv || col == r.PremiereColonne)
