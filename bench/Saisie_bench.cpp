@@ -1,0 +1,82 @@
+// The input controls as the screens use them. A list's context menu is rebuilt from its commands
+// at every pop-up (sorted by group, rank and caption, copied with their state): with 10, 100 and
+// 1,000 commands the time should grow a little faster than the commands for the sort (x10
+// commands: about x14 time at most). A combo box drops its list down after measuring every item
+// to widen the list: with 100 and 10,000 items the measure is linear (x100 items: about x110
+// time at most).
+//
+// Reported: commands copied, items measured per second.
+
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXPopupMenu.h"
+#include "controls/saisie/SXbsPopupListBox.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "core/objet/ObjetInterfacable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QRandomGenerator>
+
+namespace {
+
+using namespace orv;
+
+// A caption among many, as the commands of the screens read.
+QString Legende(QRandomGenerator& AHasard)
+{
+    static const char* const mots[] = {"Modifier", "imprimer", "Exporter", "supprimer", "Copier",
+                                       "Affecter", "Retirer", "Déplacer", "Envoyer", "Éditer"};
+    return QString::fromUtf8(mots[AHasard.bounded(10)]) + QLatin1Char(' ') + QString::number(AHasard.bounded(1000));
+}
+
+void BM_ReconstruireMenuContextuel(benchmark::State& state)
+{
+    const int nombre = int(state.range(0));
+    QRandomGenerator hasard(55);
+    QMenu source;
+    TSXPopupMenu menu;
+    std::unique_ptr<TMenuContextuel> modele = Creer<TMenuContextuel>(&menu);
+    for (int i = 0; i < nombre; ++i)
+        modele->AjouterMenuItem(source.addAction(Legende(hasard)), hasard.bounded(8u), hasard.bounded(1u, 4u));
+    for (auto _ : state) {
+        modele->Reconstruire();
+        benchmark::DoNotOptimize(menu.actions().size());
+    }
+    state.SetItemsProcessed(state.iterations() * nombre);
+}
+BENCHMARK(BM_ReconstruireMenuContextuel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_OuvrirListeCombo(benchmark::State& state)
+{
+    const int nombre = int(state.range(0));
+    QRandomGenerator hasard(55);
+    QWidget fiche;
+    fiche.resize(400, 100);
+    TSXbsSkinComboBox boite(&fiche);
+    boite.setGeometry(10, 10, 100, 17);
+    for (int i = 0; i < nombre; ++i)
+        boite.InitAddStrComboBox(Legende(hasard) + QStringLiteral(" et sa suite"));
+    fiche.show();
+    for (auto _ : state) {
+        boite.showPopup();
+        benchmark::DoNotOptimize(boite.ListBox().window()->width());
+        boite.hidePopup();
+    }
+    state.SetItemsProcessed(state.iterations() * nombre);
+}
+BENCHMARK(BM_OuvrirListeCombo)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

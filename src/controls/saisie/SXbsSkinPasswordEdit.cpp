@@ -1,0 +1,10 @@
+#include "controls/saisie/SXbsSkinPasswordEdit.h"
+
+namespace orv {
+
+TSXbsSkinPasswordEdit::TSXbsSkinPasswordEdit(QWidget* AParent) : TSXbsCustomSkinEdit(AParent)
+{
+    setEchoMode(QLineEdit::Password);
+}
+
+} // namespace orv
