@@ -7,11 +7,11 @@
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/Fantome.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/menus/SXPopupMenu.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -506,7 +506,8 @@ void TOzMCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent)
     if (c.Y < FFixedRows || !LaLigneEstSelectionnee(uint32_t(c.Y - FFixedRows + 1)))
         return;
     FEtat = TListState::gsNormal;
-    PopupMenu->popup(AEvent->globalPos());
+    PopupMenu->SetControle(this);
+    PopupMenu->Popup(AEvent->globalPos());
 }
 
 // ---- Keys ----

@@ -4,6 +4,7 @@
 #include "controls/listes/Fantome.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Exception.h"
 
@@ -207,7 +208,7 @@ TEST_F(ListeSouris, LaRouletteEstIgnoreePendantUneEdition)
 
 TEST_F(ListeSouris, LeMenuContextuelNeSOuvreQueSurUneLigneSelectionnee)
 {
-    QMenu menu;
+    TSXPopupMenu menu;
     menu.addAction(QStringLiteral("Supprimer"));
     Liste.PopupMenu = &menu;
     auto clicDroit = [&](int32_t AN) {
@@ -220,6 +221,7 @@ TEST_F(ListeSouris, LeMenuContextuelNeSOuvreQueSurUneLigneSelectionnee)
     EXPECT_FALSE(menu.isVisible());
     clicDroit(2);
     EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.Controle(), &Liste);
     menu.hide();
 }
 

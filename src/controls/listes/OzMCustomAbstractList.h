@@ -16,13 +16,13 @@
 #include <memory>
 #include <vector>
 
-class QMenu;
 class QTimer;
 
 namespace orv {
 
 class TCanevas;
 class TFantome;
+class TSXPopupMenu;
 
 // The scroll-bar codes a list reacts to.
 enum class TScrollCode : uint8_t { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll };
@@ -152,7 +152,8 @@ public:
     TFantome* Fantome() const { return FFantome.get(); }
     void AccederCouleursFantomeParDefaut(int32_t& ACouleurFond, int32_t& ACouleurForme) const;
     void AfficherFantome();
-    QMenu* PopupMenu = nullptr;
+    // The menu shown on a right click over a selected row (the owner keeps it).
+    TSXPopupMenu* PopupMenu = nullptr;
 
     // The clock of the type-ahead search, in milliseconds (the system's by default).
     std::function<int64_t()> Horloge;
