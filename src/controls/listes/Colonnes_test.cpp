@@ -159,8 +159,36 @@ TEST_F(ListeColonnes, UnClicDroitSurUnTitreMontreSonHintLeTempsDuClic)
     ASSERT_NE(Liste.Fantome(), nullptr);
     EXPECT_TRUE(Liste.Fantome()->PourOzMHint);
     EXPECT_EQ(Liste.Fantome()->Texte(), QStringLiteral("Prénom usuel"));
-    envoyer(QEvent::MouseButtonRelease, {80, 10}, Qt::NoButton);
+    // Held over another title with a hint, the ghost takes its text.
+    Liste.DefinirHintColonne(3, QStringLiteral("Classe de rattachement"));
+    envoyer(QEvent::MouseMove, {150, 10}, Qt::RightButton);
+    ASSERT_NE(Liste.Fantome(), nullptr);
+    EXPECT_EQ(Liste.Fantome()->Texte(), QStringLiteral("Classe de rattachement"));
+    envoyer(QEvent::MouseButtonRelease, {150, 10}, Qt::NoButton);
     EXPECT_EQ(Liste.Fantome(), nullptr);
+}
+
+TEST_F(ListeColonnes, TirerUneLigneParLaColonneFixeLaDeplace)
+{
+    Liste.SetFixedCols(1);
+    Liste.SetOptions(Liste.Options() | goRowMoving);
+    Liste.InitialiserNombreLignes(6, 0);
+    Liste.SetRowHeights(2, 30);
+    std::vector<std::pair<int32_t, int32_t>> deplacements;
+    Liste.OnRowMoved = [&](TOzMDrawAbstractList*, int32_t de, int32_t a) { deplacements.push_back({de, a}); };
+    auto envoyer = [&](QEvent::Type t, QPoint p, Qt::MouseButtons b) {
+        QMouseEvent e(t, p, Liste.viewport()->mapToGlobal(p), Qt::LeftButton, b, Qt::NoModifier);
+        QApplication::sendEvent(Liste.viewport(), &e);
+    };
+    // Row 2 (30 high) is pressed in the fixed column and dropped on row 4.
+    envoyer(QEvent::MouseButtonPress, {10, 25 + 25 + 10}, Qt::LeftButton);
+    EXPECT_EQ(Liste.EtatSouris(), TListState::gsRowMoving);
+    envoyer(QEvent::MouseMove, {10, 25 + 25 + 31 + 25 + 10}, Qt::LeftButton);
+    envoyer(QEvent::MouseButtonRelease, {10, 25 + 25 + 31 + 25 + 10}, Qt::NoButton);
+    ASSERT_EQ(deplacements.size(), 1u);
+    EXPECT_EQ(deplacements[0], std::make_pair(2, 4));
+    EXPECT_EQ(Liste.RowHeights(4), 30);
+    EXPECT_EQ(Liste.RowHeights(2), 24);
 }
 
 TEST_F(ListeColonnes, UnTitreNonGroupeCouvreToutesLesLignesDeTitre)

@@ -361,7 +361,19 @@ void TOzMCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent)
         const bool zone = ZoneRedimensionnement(X, Y, d);
         FSizingIndex = sauveIndex;
         viewport()->setCursor(zone ? QCursor(Qt::SplitHCursor) : cursor());
-        if (ShowOzMHint && !FHintTitreAffiche) {
+        if (ShowOzMHint && FHintTitreAffiche && FFantome) {
+            // While the right button is held the hint follows the title cells.
+            const TListCoord c = CalcCoordFromPoint(X, Y, d);
+            QString texte = c.Y >= 0 && c.Y < FFixedRows && OnOzMHint ? OnOzMHint(this, c.X, c.Y) : QString();
+            if (texte.isEmpty() && c.Y >= 0 && c.Y < FFixedRows)
+                texte = HintColonne(c.X);
+            if (!texte.isEmpty() && texte != FFantome->Texte()) {
+                FFantome->SetTexte(texte);
+                const QRect rc = CellRect(c.X, c.Y);
+                const QPoint p = EstSXSkinListe ? QPoint(rc.center().x(), rc.top() - FFantome->height()) : rc.topLeft();
+                FFantome->Positionner(viewport()->mapToGlobal(p), true);
+            }
+        } else if (ShowOzMHint && !FHintTitreAffiche) {
             const TListCoord c = CalcCoordFromPoint(X, Y, d);
             const bool avecHint = c.Y >= 0 && c.Y < FFixedRows && !HintColonne(c.X).trimmed().isEmpty();
             if (avecHint && !zone)

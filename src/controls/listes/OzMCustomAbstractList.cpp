@@ -640,6 +640,24 @@ QRect TOzMCustomAbstractList::CellRect(int32_t ACol, int32_t ARow) const
     return BoxRect(ACol, ARow, ACol, ARow);
 }
 
+QRect TOzMCustomAbstractList::CellScreenRect(int32_t ACol, int32_t ARow) const
+{
+    const QRect r = CellRect(ACol, ARow);
+    return r.isEmpty() ? r : QRect(viewport()->mapToGlobal(r.topLeft()), r.size());
+}
+
+void TOzMCustomAbstractList::DefilementTemporise(int32_t ADirection)
+{
+    switch (ADirection) {
+    case 1: FAnchor.X = std::max(FFixedCols, FAnchor.X - 1); break;
+    case 2: FAnchor.X = std::min(FColCount - FRightFixedCols - 1, FAnchor.X + 1); break;
+    case 4: FAnchor.Y = std::max(FFixedRows, FAnchor.Y - 1); break;
+    case 8: FAnchor.Y = std::min(FRowCount - 1, FAnchor.Y + 1); break;
+    default: return;
+    }
+    viewport()->update();
+}
+
 int32_t TOzMCustomAbstractList::VisibleColCount() const
 {
     TListOzMDrawInfo d;

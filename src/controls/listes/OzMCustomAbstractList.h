@@ -91,6 +91,10 @@ public:
     TListCoord MouseCoord(int32_t AX, int32_t AY) const;
     QRect BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) const;
     QRect CellRect(int32_t ACol, int32_t ARow) const;
+    // The cell's rectangle in screen coordinates (empty when the cell is not visible).
+    QRect CellScreenRect(int32_t ACol, int32_t ARow) const;
+    // Moves the anchor one cell left (1), right (2), up (4) or down (8) within the non-fixed cells.
+    void DefilementTemporise(int32_t ADirection);
     void ClampInView(const TListCoord& ACoord);
     void ModifyScrollBar(Qt::Orientation ABarre, TScrollCode ACode, int32_t APos);
     void InvalidateRow(int32_t ARow);
