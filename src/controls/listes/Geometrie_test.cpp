@@ -166,6 +166,36 @@ TEST_F(ListeEssai, LaDispositionCompteLesColonnesEntierementVisibles)
     EXPECT_EQ(Liste.MouseCoord(240, 5), (TListCoord{9, 0}));
 }
 
+TEST_F(ListeEssai, LaLigneSelectionneeEstAmeneeDansLaVue)
+{
+    Liste.AjouterSelection(30);
+    Liste.InitialiserNombreLignes(40, 2);
+    TListOzMDrawInfo d;
+    Liste.CalcDrawInfo(d);
+    EXPECT_EQ(d.LastFullVisibleRow, 30) << "the selected row is the last one fully visible";
+    // A selected row already visible leaves the top row.
+    const int32_t haut = Liste.TopRow();
+    Liste.AjouterSelection(uint32_t(haut));
+    Liste.InitialiserNombreLignes(40, 2);
+    EXPECT_EQ(Liste.TopRow(), haut);
+    // The first data row shown.
+    Liste.InitialiserNombreLignes(40, 0, 5);
+    EXPECT_EQ(Liste.TopRow(), 5);
+}
+
+TEST_F(ListeEssai, InsererEtRetirerDesColonnesGardeLeursLargeurs)
+{
+    Liste.SetColWidths(2, 40);
+    Liste.AjusterTaille(1, 2, false);
+    EXPECT_EQ(Liste.ColCount(), 7);
+    EXPECT_EQ(Liste.ColWidths(1), Liste.DefaultColWidth());
+    EXPECT_EQ(Liste.ColWidths(4), 40);
+    Liste.AjusterTaille(1, -2, false);
+    EXPECT_EQ(Liste.ColCount(), 5);
+    EXPECT_EQ(Liste.ColWidths(2), 40);
+    EXPECT_THROW(Liste.AjusterTaille(9, -5, false), EInvalidListOperation);
+}
+
 TEST_F(ListeEssai, LaRouletteEtLesTouchesDefilentDansLesBornes)
 {
     Liste.SetRowCount(50);

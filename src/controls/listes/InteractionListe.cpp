@@ -134,6 +134,7 @@ void TOzMCustomAbstractList::ArreterMinuterie()
 {
     if (FMinuterie) {
         FMinuterie->stop();
+        // The timer may be stopped from its own timeout: Qt frees it once the signal returns.
         FMinuterie.release()->deleteLater();
     }
 }
