@@ -156,6 +156,34 @@ TEST_F(ListeSouris, SupprToucheDemandeLaSuppressionDeLaSelection)
     EXPECT_FALSE(Liste.SuppressionClavier);
 }
 
+TEST_F(ListeSouris, CtrlAltTireUneLignePourLaDeplacer)
+{
+    Liste.SetOzMOptions(AvecDeplacement | AvecMultiSelec);
+    Liste.ShowOzmLigne = true;
+    Liste.SurAccederInfoFantome = [](TOzMCustomAbstractList*, int32_t, int32_t ARow) { return QStringLiteral("Ligne %1").arg(ARow); };
+    std::vector<QPoint> lachers;
+    Liste.SurDeplacement = [&](TOzMCustomAbstractList*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        lachers.push_back({x, y});
+    };
+    const Qt::KeyboardModifiers m = Qt::ControlModifier | Qt::AltModifier;
+    auto envoyer = [&](QEvent::Type t, QPoint p, Qt::MouseButtons b) {
+        QMouseEvent e(t, p, Liste.viewport()->mapToGlobal(p), Qt::LeftButton, b, m);
+        QApplication::sendEvent(Liste.viewport(), &e);
+    };
+    envoyer(QEvent::MouseButtonPress, Ligne(2), Qt::LeftButton);
+    EXPECT_EQ(Liste.ModeState, AvecDeplacement);
+    envoyer(QEvent::MouseMove, Ligne(4), Qt::LeftButton);
+    ASSERT_NE(Liste.Fantome(), nullptr);
+    envoyer(QEvent::MouseMove, Ligne(5), Qt::LeftButton);
+    // The ghost shows the row under the mouse, yellow over the list.
+    EXPECT_EQ(Liste.Fantome()->Texte(), QStringLiteral("Ligne 5"));
+    EXPECT_EQ(Liste.Fantome()->Couleur(), 0x0000FFFF);
+    envoyer(QEvent::MouseButtonRelease, Ligne(5), Qt::NoButton);
+    ASSERT_EQ(lachers.size(), 1u);
+    EXPECT_EQ(lachers[0], Ligne(5));
+    EXPECT_EQ(Liste.Fantome(), nullptr);
+}
+
 TEST_F(ListeSouris, UnLacherRapideEtProcheNeFaitQueSelectionner)
 {
     Liste.SetOzMOptions(AvecSuppression);
