@@ -9,9 +9,9 @@
 //   l->SetSurTexteCellule([](int32_t col, int32_t ligne) { return noms[ligne]; });
 //   l->InitialiserNombreLignes(noms.size(), 1);
 //
-// The list controls replace the small Qt list of this library by installing
-// its own factory (DefinirFabriqueListeSelection). A list is a child widget of its parent and
-// belongs to whoever holds it: freed first, it leaves its parent.
+// The list is the multi-column list of the list screens (controls/listes); a screen or a test may
+// install another factory (DefinirFabriqueListeSelection). A list is a child widget of its parent
+// and belongs to whoever holds it: freed first, it leaves its parent.
 
 #include <QList>
 #include <QString>
@@ -73,11 +73,11 @@ public:
 
 using TFabriqueListeSelection = std::function<std::unique_ptr<IListeSelection>(QWidget* AParent)>;
 
-// A new list, child of AParent, from the installed factory or the small Qt list.
+// A new list, child of AParent, from the installed factory or the multi-column list.
 std::unique_ptr<IListeSelection> CreerListeSelection(QWidget* AParent);
-// Installs the factory of the lists (an empty one puts the small Qt list back).
+// Installs the factory of the lists (an empty one puts the multi-column list back).
 void DefinirFabriqueListeSelection(TFabriqueListeSelection AFabrique);
-// The small Qt list, whatever factory is installed.
-std::unique_ptr<IListeSelection> CreerListeSelectionQt(QWidget* AParent);
+// The multi-column list, whatever factory is installed.
+std::unique_ptr<IListeSelection> CreerListeSelectionOzM(QWidget* AParent);
 
 } // namespace orv
