@@ -7,7 +7,9 @@
 #include "controls/grillemodele/ActionneurGrilleSelec.h"
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoCommuneGrille.h"
+#include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocs.h"
 
 #include <algorithm>
@@ -180,17 +182,101 @@ void TSXMultiGrille::SetSelectionExterne(const std::vector<uint32_t>& ACours)
 {
     FSelectionExterne = ACours;
     FDiagnosticExterne = 0;
+    RestaurerSelectionExterne();
+}
+
+void TSXMultiGrille::ReselectionnerExterne()
+{
+    RestaurerSelectionExterne();
+}
+
+void TSXMultiGrille::RestaurerSelectionExterne()
+{
     TypeMajGrille maj = TypeMajGrille::cMajAucune;
+    std::vector<uint32_t> cours = FSelectionExterne;
+    if (FDiagnosticExterne != 0 && std::find(cours.begin(), cours.end(), FDiagnosticExterne) == cours.end())
+        cours.push_back(FDiagnosticExterne);
     for (TSXGrille* g : GrillesPrincipales()) {
         TActionneurGrilleSelec* s = g->ActionneurSelec();
-        maj = FusionnerMajGrille(maj, s->SelectionnerBloc(nullptr, false));
-        maj = FusionnerMajGrille(maj, s->MarquerCours(FSelectionExterne, TypeMarqueBloc::cBlocSelectionne));
+        Actualiser(s->SelectionnerBloc(nullptr, false), nullptr, nullptr);
+        maj = FusionnerMajGrille(maj, s->MarquerCours(cours, TypeMarqueBloc::cBlocSelectionne));
     }
-    Actualiser(maj, nullptr, nullptr);
+    if (FDiagnosticExterne != 0) {
+        std::vector<TSXGrille*> grilles;
+        EvaluerExterne(FDiagnosticExterne, FPositionDiagnosticExterne, grilles, true);
+        if (grilles.empty())
+            Actualiser(maj, nullptr, nullptr);
+    } else {
+        Actualiser(maj, nullptr, nullptr);
+    }
+}
+
+bool TSXMultiGrille::EstEnDiagnostic(uint32_t ANumeroRef) const
+{
+    for (TInfoCommuneGrille* ic : GetInfosCommunes())
+        if (const TMarqueur* m = ic->MarqueurDeplacement(); m && m->InfoCours && m->InfoCours->NumeroRef == ANumeroRef)
+            return true;
+    return false;
+}
+
+void TSXMultiGrille::EvaluerExterne(uint32_t ANumeroRef, const TypePosition& APosition, std::vector<TSXGrille*>& AGrilles,
+                                    bool AForcerPosition)
+{
+    AGrilles.clear();
+    for (const QPointer<TSXGrille>& g : FGrilles)
+        if (g)
+            g->AnnulerReconstruction();
+    const std::vector<TSXGrille*> principales = GrillesPrincipales();
+    TMarqueur* marqueur = nullptr;
+    for (TSXGrille* g : principales) {
+        TInfoCommuneGrille* ic = g->InfoGrille().InfoCommune();
+        if (TMarqueur* m = ic->MarqueurDeplacement(); m && m->InfoCours && m->InfoCours->NumeroRef == ANumeroRef) {
+            marqueur = m;
+            break;
+        }
+        std::unique_ptr<TInfoCours> info = g->InfoGrille().CreerInfoCours(ANumeroRef, APosition);
+        if (info && info->EstRefValide()) {
+            TInfoCours* cours = g->InfoGrille().AjouterCours(std::move(info), AForcerPosition ? TypeMarqueBloc::cBlocSelectionne
+                                                                                              : TypeMarqueBloc::cBlocNormal);
+            if (TActionneurGrilleDiagno* d = g->ActionneurDiagno())
+                d->DiagnostiquerPremier(cours);
+        }
+        if ((marqueur = ic->MarqueurDeplacement()) != nullptr)
+            break;
+    }
+    auto grillesQuiMontrent = [&] {
+        AGrilles.clear();
+        for (const QPointer<TSXGrille>& g : FGrilles)
+            if (g && g->InfoGrille().PeutAfficherPos(marqueur->PositionFixe))
+                AGrilles.push_back(g.data());
+    };
+    if (marqueur) {
+        FDiagnosticExterne = ANumeroRef;
+        FPositionDiagnosticExterne = APosition;
+        grillesQuiMontrent();
+        if ((AGrilles.empty() || AForcerPosition) && marqueur->InfoCours) {
+            marqueur->Positionner(marqueur->InfoCours->Position);
+            for (TSXGrille* g : principales)
+                if (TActionneurGrilleDiagno* d = g->ActionneurDiagno())
+                    d->RediagnostiquerMarqueur(TypeRediagnostic::cRediagnosticInchange, -1);
+            grillesQuiMontrent();
+        }
+    }
+    Actualiser(TypeMajGrille::cMajComplete, nullptr, nullptr);
+}
+
+void TSXMultiGrille::EvaluerNonPlace(uint32_t ANumeroRef, std::vector<TSXGrille*>& AGrilles)
+{
+    AGrilles.clear();
+    const std::vector<TSXGrille*> principales = GrillesPrincipales();
+    if (principales.empty())
+        return;
+    EvaluerExterne(ANumeroRef, principales.front()->InfoGrille().GetPositionParDefaut(ANumeroRef), AGrilles, false);
 }
 
 void TSXMultiGrille::SetTheme(TypeThemeGrille ATheme)
 {
+    RemettreAZeroMarquesPermutablesEffacees();
     for (const QPointer<TSXGrille>& g : FGrilles)
         if (g) {
             g->Options().SetTheme(ATheme);
@@ -206,6 +292,7 @@ TypeMajGrille TSXMultiGrille::MarquerPermutablesCours(TSXGrille* AGrille, TInfoB
         return TypeMajGrille::cMajAucune;
     const TypeMajGrille selection = d->SelectionnerBloc(AInfoBloc, false);
     SetTheme(TypeThemeGrille::cThemePermutation);
+    CellulePermutable = CelluleMasterVide();
     return FinirPermutation(AGrille, selection, AActualisationImmediate, d->MarquerPermutablesCours(AInfoBloc->InfoCours));
 }
 
@@ -217,6 +304,7 @@ TypeMajGrille TSXMultiGrille::MarquerPermutablesPlace(TSXGrille* AGrille, const 
         return TypeMajGrille::cMajAucune;
     const TypeMajGrille selection = d->SelectionnerBloc(nullptr, true);
     SetTheme(TypeThemeGrille::cThemePermutation);
+    CellulePermutable = ACellule;
     return FinirPermutation(AGrille, selection, AActualisationImmediate, d->MarquerPermutablesPlace(ACellule));
 }
 

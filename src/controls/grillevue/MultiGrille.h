@@ -7,6 +7,10 @@
 
 #include "controls/grillevue/EtatSourisGrilles.h"
 
+#include "controls/grillemodele/CelluleGrille.h"
+#include "controls/grillemodele/MarquesBloc.h"
+#include "controls/grillemodele/PositionGrille.h"
+
 #include "controls/grillemodele/MajGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 
@@ -21,7 +25,6 @@ class TInfoBloc;
 class TInfoCommuneGrille;
 class TSXControleGrille;
 class TSXGrille;
-struct TypeCelluleMaster;
 
 class TSXMultiGrille
 {
@@ -50,13 +53,26 @@ public:
     void ViderExterne(bool AForcerNotifSortieDiagnostic);
     const std::vector<uint32_t>& SelectionExterne() const { return FSelectionExterne; }
     uint32_t DiagnosticExterne() const { return FDiagnosticExterne; }
+    // The courses selected from outside become the selection of every grid; a course under
+    // evaluation from outside is forgotten.
     void SetSelectionExterne(const std::vector<uint32_t>& ACours);
+    void ReselectionnerExterne();
+    // Marks the courses selected from outside (and the one under evaluation) in every model,
+    // after deselecting everything, then evaluates that course again.
+    void RestaurerSelectionExterne();
+    // Starts the diagnosis of a course chosen outside the grids at a position; AGrilles receives
+    // the grids that can show where it is evaluated.
+    void EvaluerExterne(uint32_t ANumeroRef, const TypePosition& APosition, std::vector<TSXGrille*>& AGrilles, bool AForcerPosition);
+    void EvaluerNonPlace(uint32_t ANumeroRef, std::vector<TSXGrille*>& AGrilles);
+    bool EstEnDiagnostic(uint32_t ANumeroRef) const;
 
     void SetTheme(TypeThemeGrille ATheme);
     TypeMajGrille MarquerPermutablesCours(TSXGrille* AGrille, TInfoBloc* AInfoBloc, bool AActualisationImmediate);
     TypeMajGrille MarquerPermutablesPlace(TSXGrille* AGrille, const TypeCelluleMaster& ACellule, bool AActualisationImmediate);
 
     TEtatSourisGrilles& EtatSouris() { return FEtatSouris; }
+    // The cell whose permutable courses are shown in the permutation theme.
+    TypeCelluleMaster CellulePermutable = CelluleMasterVide();
 
 private:
     TypeMajGrille FinirPermutation(TSXGrille* AGrille, TypeMajGrille AMajSelection, bool AActualisationImmediate,
@@ -66,6 +82,7 @@ private:
     std::vector<QPointer<TSXGrille>> FGrilles;
     std::vector<uint32_t> FSelectionExterne;
     uint32_t FDiagnosticExterne = 0;
+    TypePosition FPositionDiagnosticExterne;
     TEtatSourisGrilles FEtatSouris;
 };
 

@@ -827,6 +827,11 @@ void TSXGrille::oPaintCellule(QPainter& APainter, const TypeRectPixels& AoRect, 
     GetCouleurIndispo(FInfoGrille->GetIndispo(ACellule), aplats);
     for (const TypeAplat& a : aplats)
         oRectangleAplat(APainter, AoRect, a.Couleur, a.Style);
+    TypeOptionsGrillePaint p;
+    FOptions->Paint(p);
+    if (FOptions->Theme() == TypeThemeGrille::cThemePermutation && FMultiGrille
+        && CellulesMasterEgales(ACellule, FMultiGrille->CellulePermutable) && p.CELLULE_PERMUTABLE != p.COULEUR_FOND_GRILLE)
+        oCadre(APainter, {AoRect.Left + 2, AoRect.Top + 2, AoRect.Right - 2, AoRect.Bottom - 2}, p.CELLULE_PERMUTABLE, Qt::DotLine);
 }
 
 void TSXGrille::resizeEvent(QResizeEvent*)

@@ -122,6 +122,7 @@ public:
     void Reconstruire();
     void MarquerAReconstruire(uint32_t ACoursModifie = 0);
     TypeReconstruction AReconstruire() const { return FMarqueeAReconstruire; }
+    void AnnulerReconstruction() { FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile; }
     void PreparerGrilleVide();
     std::function<void(TSXGrille*)> SurReconstruire;
 

@@ -8,6 +8,7 @@
 
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
+#include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
@@ -478,6 +479,61 @@ TEST(MultiGrille, GrillePrivilegieeEtExpediteurEtranger)
     c.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
     multi.Actualiser(TypeMajGrille::cMajBlocSender, nullptr, c.Bloc(10, 1));
     multi.Actualiser(TypeMajGrille::cMajBlocSender, c.Grille, nullptr);
+}
+
+TEST(MultiGrille, EvaluationExternePuisSelectionExterneDuMemeCours)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(1, 3, 2, {2})}});
+    std::vector<TSXGrille*> grilles;
+    multi.EvaluerExterne(10, PositionEssai(0, 1, 2, {1}), grilles, true);
+    ASSERT_TRUE(multi.EstEnDiagnostic(10));
+    EXPECT_EQ(multi.DiagnosticExterne(), 10u);
+    ASSERT_EQ(grilles.size(), 1u);
+    EXPECT_EQ(grilles[0], a.Grille);
+    EXPECT_TRUE(a.Grille->EstEnDeplacement());
+
+    // Selected from outside, the course under evaluation keeps only the selection.
+    multi.SetSelectionExterne({10});
+    EXPECT_EQ(multi.DiagnosticExterne(), 0u);
+    EXPECT_FALSE(multi.EstEnDiagnostic(10));
+    EXPECT_EQ(a.NbSelectionnes(), 1u);
+    EXPECT_TRUE(a.Commune.EstCoursMarque(10));
+}
+
+TEST(MultiGrille, EvaluationDUnCoursQueNulleGrilleNeMontre)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+    std::vector<TSXGrille*> grilles{a.Grille};
+    // Slice 7 is in no grid: the course is diagnosed, the marker put back on the course's own
+    // position and diagnosed again; no grid is listed.
+    const int32_t avant = a.Etat.NbDiagnostics;
+    multi.EvaluerExterne(50, PositionEssai(0, 1, 2, {7}), grilles, false);
+    EXPECT_TRUE(grilles.empty());
+    ASSERT_TRUE(multi.EstEnDiagnostic(50));
+    const TMarqueur* m = a.Commune.MarqueurDeplacement();
+    EXPECT_TRUE(m->PositionSelectionnee() == m->InfoCours->Position);
+    EXPECT_GT(a.Etat.NbDiagnostics, avant);
+}
+
+TEST(MultiGrille, ThemePermutationEtCelluleMarquee)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+    multi.SetTheme(TypeThemeGrille::cThemePermutation);
+    EXPECT_EQ(NbMarquesPermutablesEffacees(), 0);
+    EXPECT_EQ(a.Grille->Options().Theme(), TypeThemeGrille::cThemePermutation);
+    // The permutable cell gets a dotted outline in its colour.
+    multi.CellulePermutable = CelluleMaster(2, 1, 0, 3);
+    const QImage image = a.Image();
+    const QRect c = a.Grille->oEcran(a.Grille->Geometrie().CelluleEnPixels(CelluleGrille(1, 1, 0, 3), true));
+    EXPECT_GT(NbPixels(image, c, QColor(255, 0, 255)), 0);
+    multi.SetTheme(TypeThemeGrille::cThemeStd);
+    EXPECT_EQ(NbPixels(a.Image(), c, QColor(255, 0, 255)), 0);
 }
 
 } // namespace
