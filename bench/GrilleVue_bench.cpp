@@ -76,6 +76,9 @@ struct PlanningVue
 void BM_ReconstructionEtPeinture(benchmark::State& state)
 {
     PlanningVue p(static_cast<int32_t>(state.range(0)));
+    // Fonts and caches are loaded by a first pass, outside the measure.
+    p.Grille->Reconstruire();
+    p.Grille->render(&p.Image);
     for (auto _ : state) {
         p.Grille->Reconstruire();
         p.Grille->render(&p.Image);
