@@ -443,6 +443,82 @@ TEST(GrilleVueInteraction, ExpediteurLibereAvantLeMessageJamaisUtilise)
     QTest::mouseRelease(v.Grille, Qt::LeftButton, {}, QPoint(1, 1));
 }
 
+// A controller that notes the cells of the last zone it was given.
+class TActionneurZoneEspion : public test::TActionneurGrilleEssai
+{
+public:
+    using TActionneurGrilleEssai::TActionneurGrilleEssai;
+    TypeMajGrille SelectionZone(bool AFinaliser, const TypeCelluleMaster& ACelluleInitiale, const TypeCelluleMaster& ACelluleFinale,
+                                int32_t ASens) override
+    {
+        Finale = ACelluleFinale;
+        Initiale = ACelluleInitiale;
+        return TActionneurGrilleEssai::SelectionZone(AFinaliser, ACelluleInitiale, ACelluleFinale, ASens);
+    }
+    TypeCelluleMaster Initiale = CelluleMasterVide(), Finale = CelluleMasterVide();
+};
+
+TEST(GrilleVueInteraction, ZoneFinissantDansUneBandeDeSeparation)
+{
+    struct Cas
+    {
+        const char* nom;
+        int32_t plageDepart;
+        int32_t plageAttendue, horaireAttendu;
+    };
+    // The band after day 1: from day 1 the zone ends on day 1's last row; from day 3, going
+    // up, on day 2's first row.
+    for (const Cas& c : {Cas{"vers le bas", 1, 1, 7}, Cas{"vers le haut", 3, 2, 0}}) {
+        GrilleVue v;
+        auto* espion = InstallerActionneur<TActionneurZoneEspion>(*v.Modele, TypeModeSelection::cSelecBloc);
+        espion->SetCibleMessage(v.Grille);
+        v.Declarer({});
+        const QPoint depart = v.CentreCellule(0, c.plageDepart, 3);
+        const QRect derniere = v.Grille->oEcran(v.Grille->Geometrie().CelluleEnPixels(CelluleGrille(0, 1, 0, 7), true));
+        const QPoint bande(depart.x(), derniere.bottom() + 3);
+        QTest::mousePress(v.Grille, Qt::LeftButton, {}, depart);
+        v.Deplacer(bande, Qt::LeftButton);
+        QTest::mouseRelease(v.Grille, Qt::LeftButton, {}, bande);
+        EXPECT_EQ(espion->Finale.Plage, c.plageAttendue) << c.nom;
+        EXPECT_EQ(espion->Finale.Horaire, c.horaireAttendu) << c.nom;
+    }
+}
+
+// A layout that notes the cursor shown while it works.
+class TRangeurEspion : public TRangeurBlocsParCliques
+{
+public:
+    void Ranger(const TInfoGrille& AInfoGrille) override
+    {
+        const QCursor* c = QApplication::overrideCursor();
+        CurseurAttente = c && c->shape() == Qt::WaitCursor;
+        TRangeurBlocsParCliques::Ranger(AInfoGrille);
+    }
+    bool CurseurAttente = false;
+};
+
+TEST(GrilleVueInteraction, CurseurDAttenteAuDelaDe500Blocs)
+{
+    for (int32_t nbCours : {500, 501}) {
+        test::TEtatDiagnosticEssai etat;
+        TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
+        commune.FNbHorairesMaster = 10;
+        auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+        modele->Dimensionner({0}, {0}, IntervalleEntiers(0, 100), 10, 0);
+        for (int32_t i = 0; i < nbCours; ++i)
+            modele->Cours.push_back({uint32_t(i + 1), PositionEssai(0, i / 100, 1, {i % 100})});
+        QWidget parent;
+        parent.resize(400, 300);
+        auto rangeur = std::make_unique<TRangeurEspion>();
+        TRangeurEspion* espion = rangeur.get();
+        auto* g = test::CreerEnfant<TSXGrille>(&parent, true, std::move(rangeur), std::make_unique<TOptionsGrille>(), nullptr,
+                                               std::move(modele));
+        g->Reconstruire();
+        EXPECT_EQ(espion->CurseurAttente, nbCours > 500) << nbCours;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 // ---- multi-grid
 
 TEST(MultiGrille, RetirerLOrigineDUnDiagnosticLeTermine)
