@@ -135,7 +135,7 @@ void TSXMultiGrille::Actualiser(TypeMajGrille AMaj, TSXGrille* ASenderGrille, TS
         case TypeMajGrille::cMajGabaritsEtFond:
         case TypeMajGrille::cMajFondGrille:
         case TypeMajGrille::cMajBlocsEtFond: g->InvalidateAvecEnfants(); break;
-        case TypeMajGrille::cMajLegendes: g->update(); break;
+        case TypeMajGrille::cMajLegendes: g->RetaillerLegendes(); break;
         case TypeMajGrille::cMajTousBlocs:
             g->Rangeur().MontrerSelection();
             g->RetaillerControles(false);

@@ -4,6 +4,7 @@
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/LigneHoraire.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "controls/grillevue/SaisieHeure.h"
 
 #include "controls/grillemodele/ActionneurGrilleDiagno.h"
 #include "controls/grillemodele/ActionneurGrilleSelec.h"
@@ -444,6 +445,68 @@ QString TSXGrille::ProposerHint(TypeEtatShift, const TypeCelluleMaster& ACellule
 
 void TSXGrille::NotifierSurvolCellule(TypeEtatShift, const TypeCelluleMaster&) {}
 
+void TSXGrille::LaisserFocusOnEnter(bool AValeur)
+{
+    if (AValeur)
+        ++FFocusOnEnter;
+    else if (FFocusOnEnter > 0)
+        --FFocusOnEnter;
+}
+
+void TSXGrille::enterEvent(QEnterEvent*)
+{
+    if (FFocusOnEnter <= 0 && QApplication::activeWindow())
+        setFocus();
+}
+
+void TSXGrille::RetaillerLegendes()
+{
+    ++FNbRecreationsLegendes;
+    update(oEcran(FGeometrie.oRectLegendeHoraire()));
+    update(oEcran(FGeometrie.oRectLegendeTranche()));
+}
+
+TSaisieHeure* TSXGrille::EditerLibelleHoraire(int32_t APlage, int32_t AHoraire)
+{
+    if (!FOptions->Comportement.LibellesHorairesEditables || AHoraire < 0 || AHoraire >= FInfoGrille->GetNbHoraires())
+        return nullptr;
+    const QString libelle = FInfoGrille->GetInfoHoraireGrille(AHoraire).LabelDebut;
+    if (libelle.isEmpty())
+        return nullptr;
+    const TGeometrieGrille& g = FGeometrie;
+    const int32_t y = g.HoraireEnPixels(APlage, AHoraire);
+    const QRect r = oEcran({g.oRectLegendeHoraire().Left, y, g.oRectLegendeHoraire().Right, y + g.PixelsParHoraire()});
+    auto editeur = std::make_unique<TSaisieHeure>(this);
+    TSaisieHeure* e = editeur.release(); // the grid, its parent, frees it; it also frees itself once closed
+    e->setGeometry(r.adjusted(0, 0, 0, std::max(0, 17 - r.height())));
+    FEditeurHoraire = e;
+    e->Declencher(this, libelle, [this, AHoraire](const QString& ATexte) {
+        FHoraireEdite = AHoraire;
+        FLibelleEdite = ATexte;
+        QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, 0).release());
+        return true;
+    });
+    return e;
+}
+
+TSaisieHeure* TSXGrille::EditeurHoraire() const
+{
+    return FEditeurHoraire.data();
+}
+
+void TSXGrille::mouseDoubleClickEvent(QMouseEvent* AEvenement)
+{
+    const QPoint o = FGeometrie.oToggle(AEvenement->position().toPoint());
+    const TypeRectPixels& l = FGeometrie.oRectLegendeHoraire();
+    if (!l.Contient(o.x(), o.y()) || FGeometrie.PixelsParHoraire() <= 0) {
+        QWidget::mouseDoubleClickEvent(AEvenement);
+        return;
+    }
+    TypeCelluleGrille c;
+    FGeometrie.PixelsEnCellule(QPoint(FGeometrie.oRectGrille().Left, o.y()), c, 0);
+    EditerLibelleHoraire(c.PlageGrille, c.HoraireGrille);
+}
+
 void TSXGrille::PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender)
 {
     QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_ACTUALISER, intptr_t(AMaj),
@@ -465,6 +528,12 @@ bool TSXGrille::event(QEvent* AEvenement)
             // not found and the update runs without sender.
             TSXControleGrille* sender = m->LParam() != 0 ? ControleParNumero(uint64_t(m->LParam())) : nullptr;
             FMultiGrille->Actualiser(TypeMajGrille(m->WParam()), sender ? nullptr : (m->LParam() == 0 ? this : nullptr), sender);
+        } else if (m->Msg() == WM_GRILLE_VALIDER_LIBELLE && FHoraireEdite >= 0) {
+            // The label is stored where the model keeps it, then every grid makes its legends again.
+            const TypeInfoHoraire info = FInfoGrille->GetInfoHoraireGrille(FHoraireEdite);
+            FInfoGrille->InfoCommune()->SetLabelHoraire(info.StockageCommeFin, info.StockageHoraire, FLibelleEdite);
+            FHoraireEdite = -1;
+            FMultiGrille->Actualiser(TypeMajGrille::cMajLegendes, this, nullptr);
         }
         return true;
     }

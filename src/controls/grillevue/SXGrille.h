@@ -24,6 +24,7 @@
 #include "controls/grillemodele/MajGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -40,6 +41,7 @@ class TInfoGrille;
 class TRangeurBlocs;
 class TSXBloc;
 class TSXMultiGrille;
+class TSaisieHeure;
 struct TEtatSourisGrilles;
 struct TypePosition;
 
@@ -136,6 +138,18 @@ public:
     virtual QString ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const;
     virtual void NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule);
     QString HintCourant() const { return FHint; }
+    // While above zero the grid does not take the focus when the pointer enters it.
+    void LaisserFocusOnEnter(bool AValeur);
+    int32_t FocusOnEnter() const { return FFocusOnEnter; }
+
+    // ---- legends
+    // Makes the legends again (after a label changed); counted for the tests.
+    void RetaillerLegendes();
+    int32_t NbRecreationsLegendes() const { return FNbRecreationsLegendes; }
+    // Opens the time editor over the label of a row of the day (grid rank), when the labels are
+    // editable and the row has one; answers the editor.
+    TSaisieHeure* EditerLibelleHoraire(int32_t APlage, int32_t AHoraire);
+    TSaisieHeure* EditeurHoraire() const;
     // Posts WM_GRILLE_ACTUALISER for a control (0: the grid itself).
     void PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender);
     // A press passed on by a control: starts a zone from the block the press fell on.
@@ -180,6 +194,8 @@ protected:
     void wheelEvent(QWheelEvent* AEvenement) override;
     void contextMenuEvent(QContextMenuEvent* AEvenement) override;
     void leaveEvent(QEvent* AEvenement) override;
+    void enterEvent(QEnterEvent* AEvenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
 
 private:
     void PeindreGrille(QPainter& APainter);
@@ -200,6 +216,12 @@ private:
     TypeReconstruction FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
     int64_t FMarquesPermutationTouchees = 0;
     QString FHint;
+    int32_t FFocusOnEnter = 0;
+    int32_t FNbRecreationsLegendes = 0;
+    QPointer<TSaisieHeure> FEditeurHoraire;
+    // The label being committed: its row of the day and its text.
+    int32_t FHoraireEdite = -1;
+    QString FLibelleEdite;
 
     // zone selection
     TypeEtatZone FDragging = TypeEtatZone::cZoneAucune;

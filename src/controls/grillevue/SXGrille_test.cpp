@@ -5,6 +5,7 @@
 #include "controls/grillevue/SXGrille.h"
 #include "controls/grillevue/LigneHoraire.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "controls/grillevue/SaisieHeure.h"
 
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMap>
+#include <QTime>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -517,6 +520,93 @@ TEST(GrilleVueInteraction, CurseurDAttenteAuDelaDe500Blocs)
         EXPECT_EQ(espion->CurseurAttente, nbCours > 500) << nbCours;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// ---- hour labels
+
+// A common information keeping the hour labels it is given.
+class TInfoCommuneLibelles : public TInfoCommuneGrille
+{
+public:
+    using TInfoCommuneGrille::TInfoCommuneGrille;
+    QString GetLabelHoraire(bool APourFin, TypeHoraire AHoraire) const override { return Libelles.value(AHoraire * 2 + APourFin); }
+    void SetLabelHoraire(bool APourFin, TypeHoraire AHoraire, const QString& ALabel) override
+    {
+        Libelles[AHoraire * 2 + APourFin] = ALabel;
+    }
+    QMap<int32_t, QString> Libelles;
+};
+
+// Two grids of one multi-grid over the same common information, hour labels editable.
+struct DeuxGrillesLibelles
+{
+    DeuxGrillesLibelles()
+    {
+        Commune.FNbHorairesMaster = 10;
+        Commune.Libelles[2 * 2] = QStringLiteral("08h30");
+        Parent.resize(400, 600);
+        for (TSXGrille*& g : Grilles) {
+            auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+            modele->Dimensionner({0}, {0}, {1}, 8, 0);
+            InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
+            auto options = std::make_unique<TOptionsGrille>();
+            options->Comportement.LibellesHorairesEditables = true;
+            g = test::CreerEnfant<TSXGrille>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(), std::move(options), &Multi,
+                                             std::move(modele));
+            g->Reconstruire();
+        }
+    }
+    void Finir() const
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TInfoCommuneLibelles Commune;
+    TSXMultiGrille Multi;
+    QWidget Parent;
+    TSXGrille* Grilles[2] = {nullptr, nullptr};
+};
+
+TEST(GrilleVueLibelles, EntreeEnregistreEchapNon)
+{
+    struct Cas
+    {
+        Qt::Key touche;
+        QString libelleApres;
+        int32_t recreations;
+    };
+    for (const Cas& c : {Cas{Qt::Key_Return, QStringLiteral("09h45"), 1}, Cas{Qt::Key_Escape, QStringLiteral("08h30"), 0}}) {
+        DeuxGrillesLibelles d;
+        TSaisieHeure* e = d.Grilles[0]->EditerLibelleHoraire(0, 2);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Time(), QTime(8, 30));
+        EXPECT_EQ(d.Grilles[0]->FocusOnEnter(), 1);
+        e->SetTime(QTime(9, 45));
+        QTest::keyClick(e, c.touche);
+        d.Finir();
+        // The separator of the former text is kept; both grids make their legends again.
+        EXPECT_EQ(d.Commune.Libelles.value(4), c.libelleApres);
+        EXPECT_EQ(d.Grilles[0]->NbRecreationsLegendes(), c.recreations);
+        EXPECT_EQ(d.Grilles[1]->NbRecreationsLegendes(), c.recreations);
+        EXPECT_EQ(d.Grilles[0]->EditeurHoraire(), nullptr);
+        EXPECT_EQ(d.Grilles[0]->FocusOnEnter(), 0);
+    }
+}
+
+TEST(GrilleVueLibelles, DoubleClicSurLaLegendeEtLigneSansLibelle)
+{
+    DeuxGrillesLibelles d;
+    TSXGrille* g = d.Grilles[0];
+    EXPECT_EQ(g->EditerLibelleHoraire(0, 3), nullptr);
+    const TGeometrieGrille& geo = g->Geometrie();
+    const QPoint p = g->oEcran({geo.oRectLegendeHoraire().Left, geo.HoraireEnPixels(0, 2), geo.oRectLegendeHoraire().Right,
+                                geo.HoraireEnPixels(0, 2) + geo.PixelsParHoraire()})
+                         .center();
+    QTest::mouseDClick(g, Qt::LeftButton, {}, p);
+    ASSERT_NE(g->EditeurHoraire(), nullptr);
+    QTest::keyClick(g->EditeurHoraire(), Qt::Key_Escape);
+    d.Finir();
+    EXPECT_EQ(g->EditeurHoraire(), nullptr);
 }
 
 // ---- multi-grid
