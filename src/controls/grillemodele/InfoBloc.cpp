@@ -10,6 +10,11 @@ namespace {
 std::atomic<int64_t> GNbMarquesPermutablesEffacees{0};
 }
 
+void RemettreAZeroMarquesPermutablesEffacees()
+{
+    GNbMarquesPermutablesEffacees = 0;
+}
+
 int64_t NbMarquesPermutablesEffacees()
 {
     return GNbMarquesPermutablesEffacees.load();

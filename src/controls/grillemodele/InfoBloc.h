@@ -42,5 +42,7 @@ private:
 
 // How many permutation marks were cleared since the program started.
 int64_t NbMarquesPermutablesEffacees();
+// Back to 0 when the views enter a new theme.
+void RemettreAZeroMarquesPermutablesEffacees();
 
 } // namespace orv

@@ -1,0 +1,242 @@
+#pragma once
+// TSXGrille: the widget that shows one timetable grid: a legend band along each axis, the cells
+// (one column or row per slice, one row per hour step of each day, each cell split in lanes),
+// and over them the light controls it owns (course blocks, break lines) painted in its own pass.
+// It keeps no timetable data: it reads its model (TInfoGrille, owned), hands clicks and zones to
+// the model's controller and passes the refresh code the controller answers to its multi-grid,
+// which refreshes every grid of the screen. Geometry is computed in oriented terms and
+// transposed at the canvas when slices are rows (the o... drawing operations).
+//
+// Actions started in a mouse handler end in a posted message (TEvenementMessageGrille 2035),
+// handled once the handler returned, so that no control is freed inside its own handler.
+//
+//   auto* g = test::CreerEnfant<TSXGrille>(parent, true, std::make_unique<TRangeurBlocsParCliques>(),
+//                                          std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+//   g->Reconstruire();
+//
+// Threads: the user-interface thread only.
+
+#include "controls/grillevue/ControleGrille.h"
+#include "controls/grillevue/GeometrieGrille.h"
+
+#include "controls/grillemodele/ActionneurGrille.h"
+#include "controls/grillemodele/CelluleGrille.h"
+#include "controls/grillemodele/MajGrille.h"
+#include "controls/grillemodele/OptionsGrille.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+class TActionneurGrilleDiagno;
+class TActionneurGrilleSelec;
+class TInfoBloc;
+class TInfoGrille;
+class TRangeurBlocs;
+class TSXBloc;
+class TSXMultiGrille;
+class TSaisieHeure;
+struct TEtatSourisGrilles;
+struct TypePosition;
+
+// The messages a grid posts to itself.
+inline constexpr uint32_t WM_GRILLE_ACTUALISER = 2035;
+inline constexpr uint32_t WM_GRILLE_PLACER = 2057;
+inline constexpr uint32_t WM_GRILLE_VALIDER_LIBELLE = 2068;
+
+// More blocks than this to arrange show the wait cursor.
+inline constexpr int32_t SeuilCurseurAttenteRangement = 500;
+
+enum class TypeReconstruction : uint8_t {
+    cReconstruireInutile,
+    cReconstruireSimple,
+    cReconstruireSortirDiag,
+    cReconstruireEtRediagnostiquer
+};
+
+enum class TypeEtatZone : uint8_t { cZoneAucune, cZoneStart, cZoneExtend, cZoneExtendCadre, cZoneEnd, cZoneEndAilleurs, cZoneAbort };
+
+class TSXGrille : public QWidget
+{
+public:
+    TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+              std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
+    ~TSXGrille() override;
+
+    // The serial number of the next grid control.
+    static uint64_t NumeroSuivant();
+
+    TInfoGrille& InfoGrille() const { return *FInfoGrille; }
+    TRangeurBlocs& Rangeur() const { return *FRangeur; }
+    // The options with their theme settled (a permutation theme without permutable blocks left
+    // goes back to the standard theme).
+    TOptionsGrille& Options();
+    void SetOptions(std::unique_ptr<TOptionsGrille> AOptions);
+    TSXMultiGrille* MultiGrille() const { return FMultiGrille; }
+    // Called by the multi-grid only.
+    void SetMultiGrille(TSXMultiGrille* AMultiGrille) { FMultiGrille = AMultiGrille; }
+    void OublierMultiGrille() { FMultiGrille = nullptr; FMultiGrillePrivee.reset(); }
+    const TGeometrieGrille& Geometrie() const { return FGeometrie; }
+    TEtatSourisGrilles& EtatSouris() const;
+
+    TActionneurGrille* Actionneur() const;
+    TActionneurGrilleSelec* ActionneurSelec() const;
+    TActionneurGrilleDiagno* ActionneurDiagno() const;
+    // A course is being moved: its common information holds a move marker.
+    bool EstEnDeplacement() const;
+    bool PresenceBlocsPermutables() const;
+    int64_t MarquesPermutationTouchees() const { return FMarquesPermutationTouchees; }
+    void SetMarquesPermutationTouchees(int64_t AValeur) { FMarquesPermutationTouchees = AValeur; }
+
+    bool TranchesVerticales() const { return FGeometrie.TranchesVerticales(); }
+    void SetTranchesVerticales(bool AValeur);
+
+    // ---- layout and geometry
+    void Disposer();
+    // The cell area in client coordinates.
+    QRect RectGrilleEcran() const;
+    QRect oEcran(const TypeRectPixels& AoRect) const { return FGeometrie.oToggle(AoRect).EnQRect(); }
+    // The display cell under a client point.
+    TypeDebordement PixelsEnCellule(QPoint APoint, TypeCelluleGrille& ACellule, int32_t ADuree);
+    TypeRectPixels oBlocEnPixels(const TypePosition& APosition, int32_t ATranche, TypePresenceBlocGrille& APresence) const;
+
+    // ---- controls
+    const std::vector<std::unique_ptr<TSXControleGrille>>& Controles() const { return FControles; }
+    TSXControleGrille* ControleParNumero(uint64_t ANumero) const;
+    // The control on top at a client point, none when the point is on bare cells.
+    TSXControleGrille* ControleEn(QPoint APoint) const;
+    TSXControleGrille* AjouterControle(std::unique_ptr<TSXControleGrille> AControle);
+    virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc);
+    virtual void CreerLignesHoraires();
+    void DetruireControles();
+    void CreerControles();
+    void RetaillerControles(bool ATous);
+    void InvalidateAvecEnfants() { update(); }
+
+    // ---- rebuilding
+    void RangerBlocs();
+    void Reconstruire();
+    void MarquerAReconstruire(uint32_t ACoursModifie = 0);
+    TypeReconstruction AReconstruire() const { return FMarqueeAReconstruire; }
+    void AnnulerReconstruction() { FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile; }
+    void PreparerGrilleVide();
+    std::function<void(TSXGrille*)> SurReconstruire;
+
+    // ---- scrolling
+    bool DefilerVers(int32_t ATranche, int32_t APlage, int32_t AHoraire);
+    bool DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires);
+    bool RendreVisiblePosition(const TypePosition& APosition);
+    bool RendreVisibleBlocsMarques(TypeMarquesBloc AMarques);
+
+    // ---- interaction
+    virtual QString ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const;
+    virtual void NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule);
+    QString HintCourant() const { return FHint; }
+    // While above zero the grid does not take the focus when the pointer enters it.
+    void LaisserFocusOnEnter(bool AValeur);
+    int32_t FocusOnEnter() const { return FFocusOnEnter; }
+
+    // ---- legends
+    // Makes the legends again (after a label changed); counted for the tests.
+    void RetaillerLegendes();
+    int32_t NbRecreationsLegendes() const { return FNbRecreationsLegendes; }
+    // Opens the time editor over the label of a row of the day (grid rank), when the labels are
+    // editable and the row has one; answers the editor.
+    TSaisieHeure* EditerLibelleHoraire(int32_t APlage, int32_t AHoraire);
+    TSaisieHeure* EditeurHoraire() const;
+    // Posts WM_GRILLE_ACTUALISER for a control (0: the grid itself).
+    void PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender);
+    // A press passed on by a control: starts a zone from the block the press fell on.
+    void CommencerSelectionZone(QPoint APoint, TypeEtatShift AShift, TInfoBloc* ADepart);
+    TypeEtatZone EtatZone() const { return FDragging; }
+    int32_t SeuilDrag() const { return FDragSeuil; }
+    const TypeCelluleMaster& CelluleZone1() const { return FCelluleZone1; }
+    const TypeCelluleMaster& CelluleZone2() const { return FCelluleZone2; }
+    const TypeCelluleMaster& CellulePopup() const { return FCellulePopup; }
+    // Asked before a context menu opens on a cell; the menu stays closed when it answers false.
+    std::function<bool(TSXGrille*, const TypeCelluleMaster&, QPoint)> SurMenuContextuel;
+
+    // ---- painting (oriented rectangles)
+    QColor Couleur(TypeCouleurGrille ACouleur) const;
+    void oFillRect(QPainter& APainter, const TypeRectPixels& AoRect, TypeCouleurGrille ACouleur) const;
+    void oRectangleAplat(QPainter& APainter, const TypeRectPixels& AoRect, TypeCouleurGrille ACouleur, Qt::BrushStyle AStyle) const;
+    void oCadre(QPainter& APainter, const TypeRectPixels& AoRect, TypeCouleurGrille ACouleur, Qt::PenStyle AStyle) const;
+    void oLigne(QPainter& APainter, int32_t AX1, int32_t AY1, int32_t AX2, int32_t AY2) const;
+    // A 3-D frame of AEpaisseur pixels inside the rectangle, which it shrinks.
+    void oFrame3D(QPainter& APainter, TypeRectPixels& AoRect, TypeCouleurGrille AHaut, int32_t AEpaisseur, TypeCouleurGrille ABas) const;
+    // Writes a text in an oriented rectangle, fitting the font when asked; answers the point size used.
+    int32_t oTextRect(QPainter& APainter, const TypeRectPixels& AoRect, const QString& ATexte, bool AAdapterPolice,
+                      int32_t AMarge, Qt::Alignment AAlignV, Qt::Alignment AAlignH) const;
+    virtual void GetCouleurIndispo(int32_t ACodeIndispo, TypeCouleursIndispo& ACouleurs) const;
+    virtual void oPaintCellule(QPainter& APainter, const TypeRectPixels& AoRect, const TypeCelluleMaster& ACellule);
+
+protected:
+    virtual void AvantPeindreCellules(QPainter&) {}
+    virtual void PreparerCellule(const TypeCelluleMaster&, const TypeCelluleGrille&, const TypeRectPixels&) {}
+    virtual void ApresPeindreCellules(QPainter&) {}
+    virtual void PeindreDiagnosticCellule(QPainter&, const TypeRectPixels&, QPoint, const TypeCelluleMaster&) {}
+    // The extents the legends ask for, in oriented terms.
+    virtual void TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire) const;
+    virtual void PeindreLegendes(QPainter& APainter);
+
+    bool event(QEvent* AEvenement) override;
+    void paintEvent(QPaintEvent* AEvenement) override;
+    void resizeEvent(QResizeEvent* AEvenement) override;
+    void mousePressEvent(QMouseEvent* AEvenement) override;
+    void mouseMoveEvent(QMouseEvent* AEvenement) override;
+    void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+    void wheelEvent(QWheelEvent* AEvenement) override;
+    void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+    void leaveEvent(QEvent* AEvenement) override;
+    void enterEvent(QEnterEvent* AEvenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
+
+private:
+    void PeindreGrille(QPainter& APainter);
+    void ServirReconstruction();
+    TypeMajGrille GererSelectionZone(QPoint APoint, TypeEtatShift AShift);
+    void EnleverInterPlage(TypeCelluleMaster& ACellule1, TypeCelluleMaster& ACellule2) const;
+    void FinirSelectionZone(QPoint APoint, bool ASurGrille);
+    void Actualiser(TypeMajGrille AMaj, TSXControleGrille* ASender);
+    void Survoler(QPoint APoint, TypeEtatShift AShift);
+
+    std::unique_ptr<TInfoGrille> FInfoGrille;
+    std::unique_ptr<TOptionsGrille> FOptions;
+    std::unique_ptr<TRangeurBlocs> FRangeur;
+    std::unique_ptr<TSXMultiGrille> FMultiGrillePrivee;
+    TSXMultiGrille* FMultiGrille = nullptr;
+    TGeometrieGrille FGeometrie;
+    std::vector<std::unique_ptr<TSXControleGrille>> FControles;
+    TypeReconstruction FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
+    int64_t FMarquesPermutationTouchees = 0;
+    QString FHint;
+    int32_t FFocusOnEnter = 0;
+    int32_t FNbRecreationsLegendes = 0;
+    QPointer<TSaisieHeure> FEditeurHoraire;
+    // The label being committed: its row of the day and its text.
+    int32_t FHoraireEdite = -1;
+    QString FLibelleEdite;
+
+    // zone selection
+    TypeEtatZone FDragging = TypeEtatZone::cZoneAucune;
+    TypeEtatShift FDragShiftState = 0;
+    QPoint FDragStart;
+    int32_t FDragSeuil = 0;
+    bool FBoutonEnfonce = false;
+    TInfoBloc* FDepartSelectionZone = nullptr;
+    TypeCelluleGrille FCacheCelluleDrag = CelluleGrilleVide();
+    TypeCelluleMaster FCelluleZone1 = CelluleMasterVide();
+    TypeCelluleMaster FCelluleZone2 = CelluleMasterVide();
+    TypeCelluleMaster FCellulePopup = CelluleMasterVide();
+};
+
+// The keys of a mouse or wheel event as the controllers read them.
+TypeEtatShift EtatShift(Qt::KeyboardModifiers AModificateurs, Qt::MouseButtons ABoutons);
+
+} // namespace orv
