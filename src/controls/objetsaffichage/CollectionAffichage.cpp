@@ -1,6 +1,6 @@
-#include "controls/affichage/CollectionAffichage.h"
+#include "controls/objetsaffichage/CollectionAffichage.h"
 
-#include "controls/affichage/ObjetAffichage.h"
+#include "controls/objetsaffichage/ObjetAffichage.h"
 
 #include <algorithm>
 

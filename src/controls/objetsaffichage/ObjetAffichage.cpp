@@ -1,6 +1,6 @@
-#include "controls/affichage/ObjetAffichage.h"
+#include "controls/objetsaffichage/ObjetAffichage.h"
 
-#include "controls/affichage/CollectionAffichage.h"
+#include "controls/objetsaffichage/CollectionAffichage.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "controls/affichage/CollectionAffichage.h"
-#include "controls/affichage/ObjetAffichage.h"
+#include "controls/objetsaffichage/CollectionAffichage.h"
+#include "controls/objetsaffichage/ObjetAffichage.h"
 
 #include <gtest/gtest.h>
 
