@@ -5,11 +5,18 @@
 // to widen the list: with 100 and 10,000 items the measure is linear (x100 items: about x110
 // time at most).
 //
-// Reported: commands copied, items measured per second.
+// A memo limited in lines and characters per line checks every typed key against its caret's
+// line, which must add nothing that grows with the text: typing into 1,000 and 10,000 lines should
+// grow no faster than in a plain text field holding the same text (the plain field itself grows
+// about x3 there, from its layout), and cost about the same per character.
+//
+// Reported: commands copied, items measured, characters typed per second.
 
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXbsPopupListBox.h"
+#include "controls/saisie/MemoArrondi.h"
+#include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "core/objet/ObjetInterfacable.h"
 
@@ -17,6 +24,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QMenu>
 #include <QRandomGenerator>
 
@@ -68,6 +78,54 @@ void BM_OuvrirListeCombo(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * nombre);
 }
 BENCHMARK(BM_OuvrirListeCombo)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A text of the given number of lines of 40 characters.
+QString TexteDeLignes(int ANombre)
+{
+    QStringList lignes;
+    for (int i = 0; i < ANombre; ++i)
+        lignes << QStringLiteral("ligne %1 ").arg(i, 6).leftJustified(40, QLatin1Char('.'));
+    return lignes.join(QLatin1Char('\n'));
+}
+
+// Types a character then erases it, the caret in the middle of the text.
+void TaperEtEffacer(benchmark::State& state, QPlainTextEdit& AMemo)
+{
+    const int nombre = int(state.range(0));
+    AMemo.setPlainText(TexteDeLignes(nombre));
+    QTextCursor curseur(AMemo.document()->findBlockByNumber(nombre / 2));
+    curseur.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 20);
+    AMemo.setTextCursor(curseur);
+    for (auto _ : state) {
+        QKeyEvent frappe(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&AMemo, &frappe);
+        QKeyEvent effacement(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        QApplication::sendEvent(&AMemo, &effacement);
+    }
+    benchmark::DoNotOptimize(AMemo.document()->characterCount());
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void BM_TaperDansMemoLimite(benchmark::State& state)
+{
+    TSXSkinMemoScrollBars memo;
+    memo.resize(300, 200);
+    memo.SetScrollBars(TScrollStyle::ssBoth);
+    memo.SetNombreMaxLignes(20000);
+    memo.SetNombreMaxCaracteresParLigne(80);
+    memo.show();
+    TaperEtEffacer(state, *memo.Memo());
+}
+BENCHMARK(BM_TaperDansMemoLimite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TaperDansTexteSimple(benchmark::State& state)
+{
+    QPlainTextEdit memo;
+    memo.resize(300, 200);
+    memo.show();
+    TaperEtEffacer(state, memo);
+}
+BENCHMARK(BM_TaperDansTexteSimple)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

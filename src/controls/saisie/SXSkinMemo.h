@@ -9,6 +9,7 @@
 // The link to the bar is guarded: a bar destroyed before the memo leaves it without a link.
 
 #include "controls/formes/SXArrondi.h"
+#include "controls/saisie/ScrollStyle.h"
 #include "controls/skin/Skinnable.h"
 
 #include <QPlainTextEdit>
@@ -21,14 +22,6 @@
 class QMenu;
 
 namespace orv {
-
-enum class TScrollStyle : uint8_t
-{
-    ssNone,
-    ssHorizontal,
-    ssVertical,
-    ssBoth,
-};
 
 class TSXbsSkinScrollBar;
 class TSXSkinPopupMenu;

@@ -1,0 +1,238 @@
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/MemoArrondi.h"
+#include "controls/saisie/SXSkinMemoScrollBars.h"
+#include "controls/saisie/SansEvenement.h"
+#include "controls/testing/MessagesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+
+#include <optional>
+
+namespace orv {
+
+namespace {
+
+// Records the messages of the one road while it lives.
+class MemoLimite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FEnregistreur.emplace();
+        FEnregistreur->Reponse = [this](const test::TMessageEnregistre& AMessage) {
+            Messages << AMessage.Message;
+            Titres << AMessage.Titre;
+            return 1;
+        };
+        QApplication::clipboard()->clear();
+        FMemo.resize(200, 100);
+    }
+    void TearDown() override
+    {
+        FEnregistreur.reset();
+        QApplication::clipboard()->clear();
+    }
+    TMemoArrondi& Memo() { return *FMemo.Memo(); }
+    void CaretA(int ALigne, int AColonne)
+    {
+        QTextCursor curseur(Memo().document()->findBlockByNumber(ALigne));
+        curseur.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, AColonne);
+        Memo().setTextCursor(curseur);
+    }
+
+    TSXSkinMemoScrollBars FMemo;
+    QStringList Messages;
+    QStringList Titres;
+
+private:
+    std::optional<test::TEnregistreurMessages> FEnregistreur;
+};
+
+TEST_F(MemoLimite, UneLigneSansRetours)
+{
+    FMemo.SetNombreMaxLignes(1);
+    FMemo.SetWantReturns(false);
+    QTest::keyClicks(&Memo(), "abc");
+    QTest::keyClick(&Memo(), Qt::Key_Return);
+    EXPECT_EQ(FMemo.Text(), "abc");
+    // Pasted lines go in whole, then the lines beyond the limit are cut.
+    QApplication::clipboard()->setText("de\nfg\nhi");
+    Memo().paste();
+    EXPECT_EQ(FMemo.Lines(), QStringList({"abcde"}));
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(MemoLimite, EntreeSurLaDerniereLigneAutorisee)
+{
+    FMemo.SetNombreMaxLignes(2);
+    FMemo.SetText("un\ndeux");
+    CaretA(0, 1);
+    QTest::keyClick(&Memo(), Qt::Key_Return);
+    // Not on the last allowed line: the caret goes to the start of the next one.
+    EXPECT_EQ(Memo().textCursor().blockNumber(), 1);
+    EXPECT_EQ(Memo().textCursor().positionInBlock(), 0);
+    EXPECT_TRUE(Messages.isEmpty());
+    CaretA(1, 1);
+    QTest::keyClick(&Memo(), Qt::Key_Return);
+    EXPECT_EQ(FMemo.Text(), "un\ndeux");
+    EXPECT_EQ(Messages, QStringList({"2 lignes maximum."}));
+    EXPECT_EQ(Titres, QStringList({QString()}));
+    EXPECT_TRUE(Memo().textCursor().atBlockEnd());
+}
+
+TEST_F(MemoLimite, DixCaracteresParLigne)
+{
+    FMemo.SetNombreMaxCaracteresParLigne(10);
+    FMemo.SetText("0123456789\nabcdef");
+    CaretA(0, 10);
+    QTest::keyClicks(&Memo(), "x");
+    EXPECT_EQ(Memo().LongueurLigne(0), 10);
+    EXPECT_TRUE(Messages.isEmpty());
+    // Backspace at the start of the next line would join 16 characters.
+    CaretA(1, 0);
+    QTest::keyClick(&Memo(), Qt::Key_Backspace);
+    EXPECT_EQ(FMemo.Lines(), QStringList({"0123456789", "abcdef"}));
+    // Delete at the end of the line tells why.
+    CaretA(0, 10);
+    QTest::keyClick(&Memo(), Qt::Key_Delete);
+    EXPECT_EQ(FMemo.Lines(), QStringList({"0123456789", "abcdef"}));
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("10 caractères maximum par ligne.")}));
+    // Lines short enough join.
+    FMemo.SetText("abc\ndef");
+    CaretA(1, 0);
+    QTest::keyClick(&Memo(), Qt::Key_Backspace);
+    EXPECT_EQ(FMemo.Text(), "abcdef");
+}
+
+TEST_F(MemoLimite, CollageTropLongRetireLaSelection)
+{
+    FMemo.SetNombreMaxCaracteresParLigne(10);
+    FMemo.SetText("abcdefgh");
+    Memo().selectAll();
+    CaretA(0, 2);
+    QTextCursor curseur = Memo().textCursor();
+    curseur.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 2);
+    Memo().setTextCursor(curseur);
+    QApplication::clipboard()->setText("12345");
+    Memo().paste();
+    EXPECT_EQ(FMemo.Text(), "abefgh");
+    EXPECT_EQ(Messages, QStringList({TMemoArrondi::MessageCollageImpossible()}));
+}
+
+TEST_F(MemoLimite, CollageAvantLeDernierCaractere)
+{
+    FMemo.SetText("abc");
+    CaretA(0, 2);
+    QApplication::clipboard()->setText("XY");
+    Memo().paste();
+    EXPECT_EQ(FMemo.Text(), "abXYc");
+    EXPECT_EQ(Memo().textCursor().position(), 4);
+}
+
+TEST_F(MemoLimite, CollageInterdit)
+{
+    FMemo.SetInterdireEvenementColler(true);
+    QApplication::clipboard()->setText("XY");
+    Memo().paste();
+    EXPECT_EQ(FMemo.Text(), "");
+}
+
+class MemoBarres : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FMemo.resize(160, 80);
+        FMemo.SetScrollBars(TScrollStyle::ssBoth);
+        FMemo.SetWordWrap(false);
+        FMemo.show();
+        QApplication::processEvents();
+    }
+    static QString Lignes(int ANombre)
+    {
+        QStringList lignes;
+        for (int i = 0; i < ANombre; ++i)
+            lignes << QStringLiteral("ligne %1").arg(i);
+        return lignes.join(QLatin1Char('\n'));
+    }
+    TSXSkinMemoScrollBars FMemo;
+};
+
+TEST_F(MemoBarres, BarreVerticaleApparaitEtRetrecitLeMemo)
+{
+    FMemo.SetText("court");
+    QApplication::processEvents();
+    EXPECT_TRUE(FMemo.VScrollBar()->isHidden());
+    const int largeur = FMemo.Memo()->width();
+    EXPECT_EQ(largeur, 158);
+    FMemo.SetText(Lignes(40));
+    QApplication::processEvents();
+    EXPECT_FALSE(FMemo.VScrollBar()->isHidden());
+    EXPECT_EQ(FMemo.Memo()->width(), 158 - FMemo.VScrollBar()->width());
+    // The bar scrolls the memo.
+    FMemo.VScrollBar()->setValue(FMemo.VScrollBar()->maximum());
+    EXPECT_EQ(FMemo.Memo()->verticalScrollBar()->value(), FMemo.Memo()->verticalScrollBar()->maximum());
+    EXPECT_GT(FMemo.Memo()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(MemoBarres, BarresToujoursVisibles)
+{
+    FMemo.SetScrollBarsTjsVisible(true);
+    FMemo.SetText("court");
+    QApplication::processEvents();
+    EXPECT_FALSE(FMemo.VScrollBar()->isHidden());
+    EXPECT_FALSE(FMemo.VScrollBar()->isEnabled());
+    FMemo.SetText(Lignes(40));
+    QApplication::processEvents();
+    EXPECT_TRUE(FMemo.VScrollBar()->isEnabled());
+}
+
+TEST(SansEvenement, CaseEtBoutonRadioSansClic)
+{
+    TSXSkinCheckBox cases;
+    TSXSkinRadioButton radio;
+    int clics = 0;
+    cases.OnClick = [&](TSXCustomCBRB&) { ++clics; };
+    radio.OnClick = [&](TSXCustomCBRB&) { ++clics; };
+    CocherCaseSansClic(cases, true);
+    CocherRadioSansClic(radio, true);
+    EXPECT_EQ(clics, 0);
+    EXPECT_TRUE(EstCaseCochee(cases));
+    EXPECT_TRUE(radio.Checked());
+    // The handlers stay assigned and run again at the next change.
+    ASSERT_TRUE(cases.OnClick);
+    ASSERT_TRUE(radio.OnClick);
+    cases.SetState(TCheckBoxState::cbGrayed);
+    EXPECT_EQ(clics, 1);
+    EXPECT_FALSE(EstCaseCochee(cases));
+    CocherCaseSansClic(cases, false);
+    EXPECT_FALSE(EstCaseCochee(cases));
+    EXPECT_EQ(clics, 1);
+}
+
+TEST(SansEvenement, MemoRempliSansChangement)
+{
+    TSXSkinMemoScrollBars memo;
+    int changements = 0;
+    memo.OnChange = [&](TSXSkinMemoScrollBars*) { ++changements; };
+    memo.SetText("ancien\ntexte");
+    EXPECT_EQ(changements, 1);
+    RemplirMemoSansEvenement(memo, {"un", "deux", "trois"});
+    EXPECT_EQ(memo.Lines(), QStringList({"un", "deux", "trois"}));
+    AffecterTexteMemoSansEvenement(memo, "seul");
+    EXPECT_EQ(memo.Lines(), QStringList({"seul"}));
+    EXPECT_EQ(changements, 1);
+    QTest::keyClicks(memo.Memo(), "x");
+    EXPECT_EQ(changements, 2);
+}
+
+} // namespace
+
+} // namespace orv

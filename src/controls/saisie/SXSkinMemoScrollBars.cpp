@@ -1,0 +1,192 @@
+#include "controls/saisie/SXSkinMemoScrollBars.h"
+
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/saisie/MemoArrondi.h"
+#include "controls/skin/JeuxCouleurs.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace orv {
+
+TSXSkinMemoScrollBars::TSXSkinMemoScrollBars(QWidget* AParent)
+    : TSXCustomPanelArrondi(AParent),
+      FMemo(std::make_unique<TMemoArrondi>(this).release()),
+      FHScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
+      FVScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release())
+{
+    Arrondi().SetRayonCourbure(2);
+    Arrondi().SetCoinsArrondis(TousLesCoins);
+    Arrondi().SetBordure(true);
+    Arrondi().SetLargeurBordure(1);
+    Arrondi().CouleurBordure().SetCouleurActive(JeuxCouleursGris().CouleurMoyen1);
+    Arrondi().CouleurBordure().SetCouleurInactive(JeuxCouleursGris().CouleurMoyen1);
+    FHScrollBar->setObjectName(QStringLiteral("FHScroll"));
+    FVScrollBar->setObjectName(QStringLiteral("FVScroll"));
+    for (TSXbsSkinScrollBar* barre : {FHScrollBar, FVScrollBar})
+    {
+        barre->setFocusPolicy(Qt::NoFocus);
+        barre->hide();
+    }
+    FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setFocusProxy(FMemo);
+
+    // The skinned bars move the memo; the memo's own (never shown) bars move the skinned ones.
+    connect(FVScrollBar, &QScrollBar::valueChanged, FMemo->verticalScrollBar(), &QScrollBar::setValue);
+    connect(FHScrollBar, &QScrollBar::valueChanged, FMemo->horizontalScrollBar(), &QScrollBar::setValue);
+    for (QScrollBar* propre : {FMemo->verticalScrollBar(), FMemo->horizontalScrollBar()})
+    {
+        connect(propre, &QScrollBar::rangeChanged, this, [this] { MettreAJourAscenseurs(); });
+        connect(propre, &QScrollBar::valueChanged, this, [this] { MettreAJourAscenseurs(); });
+    }
+    connect(FMemo, &QPlainTextEdit::textChanged, this, [this] {
+        MettreAJourAscenseurs();
+        if (OnChange)
+            OnChange(this);
+    });
+}
+
+TSXSkinMemoScrollBars::~TSXSkinMemoScrollBars() = default;
+
+int TSXSkinMemoScrollBars::NombreMaxLignes() const { return FMemo->NombreMaxLignes(); }
+void TSXSkinMemoScrollBars::SetNombreMaxLignes(int AValeur) { FMemo->SetNombreMaxLignes(AValeur); }
+int TSXSkinMemoScrollBars::NombreMaxCaracteresParLigne() const { return FMemo->NombreMaxCaracteresParLigne(); }
+void TSXSkinMemoScrollBars::SetNombreMaxCaracteresParLigne(int AValeur)
+{
+    FMemo->SetNombreMaxCaracteresParLigne(AValeur);
+}
+bool TSXSkinMemoScrollBars::InterdireEvenementColler() const { return FMemo->InterdireEvenementColler(); }
+void TSXSkinMemoScrollBars::SetInterdireEvenementColler(bool AValeur) { FMemo->SetInterdireEvenementColler(AValeur); }
+bool TSXSkinMemoScrollBars::WantReturns() const { return FMemo->WantReturns(); }
+void TSXSkinMemoScrollBars::SetWantReturns(bool AValeur) { FMemo->SetWantReturns(AValeur); }
+bool TSXSkinMemoScrollBars::WordWrap() const { return FMemo->lineWrapMode() != QPlainTextEdit::NoWrap; }
+void TSXSkinMemoScrollBars::SetWordWrap(bool AValeur)
+{
+    FMemo->setLineWrapMode(AValeur ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    MettreAJourAscenseurs();
+}
+bool TSXSkinMemoScrollBars::ReadOnly() const { return FMemo->isReadOnly(); }
+void TSXSkinMemoScrollBars::SetReadOnly(bool AValeur) { FMemo->setReadOnly(AValeur); }
+
+QString TSXSkinMemoScrollBars::Text() const { return FMemo->toPlainText(); }
+void TSXSkinMemoScrollBars::SetText(const QString& ATexte) { FMemo->setPlainText(ATexte); }
+
+QStringList TSXSkinMemoScrollBars::Lines() const
+{
+    if (FMemo->document()->isEmpty())
+        return {};
+    return FMemo->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TSXSkinMemoScrollBars::Clear() { FMemo->clear(); }
+
+void TSXSkinMemoScrollBars::AjouterLigne(const QString& ALigne) { FMemo->appendPlainText(ALigne); }
+
+void TSXSkinMemoScrollBars::SetScrollBars(TScrollStyle AStyle)
+{
+    FScrollBars = AStyle;
+    AppliquerVisibiliteAscenseurs();
+    MettreAJourAscenseurs();
+    update();
+}
+
+void TSXSkinMemoScrollBars::SetScrollBarsTjsVisible(bool AValeur)
+{
+    FToujoursVisibles = AValeur;
+    AppliquerVisibiliteAscenseurs();
+    MettreAJourAscenseurs();
+    update();
+}
+
+bool TSXSkinMemoScrollBars::AvecVerticale() const
+{
+    return FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
+}
+
+bool TSXSkinMemoScrollBars::AvecHorizontale() const
+{
+    return FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
+}
+
+void TSXSkinMemoScrollBars::AppliquerVisibiliteAscenseurs()
+{
+    if (FToujoursVisibles)
+    {
+        FVScrollBar->setVisible(AvecVerticale());
+        FHScrollBar->setVisible(AvecHorizontale());
+        FVScrollBar->setEnabled(false);
+        FHScrollBar->setEnabled(false);
+    }
+    else
+    {
+        FVScrollBar->hide();
+        FHScrollBar->hide();
+        FVScrollBar->setEnabled(true);
+        FHScrollBar->setEnabled(true);
+    }
+}
+
+void TSXSkinMemoScrollBars::Suivre(TSXbsSkinScrollBar* ABarre, const QScrollBar* ASource, bool AAvec)
+{
+    const bool deborde = AAvec && ASource->maximum() > ASource->minimum();
+    const QSignalBlocker bloqueur(ABarre);
+    if (deborde)
+    {
+        ABarre->setRange(ASource->minimum(), ASource->maximum());
+        ABarre->setPageStep(ASource->pageStep());
+        ABarre->setValue(ASource->value());
+    }
+    else
+        ABarre->setRange(0, 0);
+    if (!AAvec)
+        ABarre->hide();
+    else if (FToujoursVisibles)
+    {
+        ABarre->show();
+        ABarre->setEnabled(deborde);
+    }
+    else
+        ABarre->setVisible(deborde);
+}
+
+void TSXSkinMemoScrollBars::MettreAJourAscenseurs()
+{
+    if (FMiseAJour)
+        return;
+    FMiseAJour = true;
+    // Twice: showing one bar narrows the memo, which may make the other needed.
+    for (int passe = 0; passe < 2; ++passe)
+    {
+        Suivre(FVScrollBar, FMemo->verticalScrollBar(), AvecVerticale() && !FMemo->isHidden());
+        Suivre(FHScrollBar, FMemo->horizontalScrollBar(), AvecHorizontale() && !FMemo->isHidden());
+        DisposerControles();
+    }
+    FMiseAJour = false;
+}
+
+void TSXSkinMemoScrollBars::DisposerControles()
+{
+    const int largeurV = FVScrollBar->isHidden() ? 0 : FVScrollBar->sizeHint().width();
+    const int hauteurH = FHScrollBar->isHidden() ? 0 : FHScrollBar->sizeHint().height();
+    const int largeur = width() - 2 - largeurV;
+    const int hauteur = height() - 2 - hauteurH;
+    FHScrollBar->setGeometry(1, height() - hauteurH - 1, largeur, hauteurH);
+    FVScrollBar->setGeometry(width() - largeurV - 1, 1, largeurV, hauteur);
+    FMemo->setGeometry(1, 1, largeur, hauteur);
+}
+
+void TSXSkinMemoScrollBars::resizeEvent(QResizeEvent* AEvent)
+{
+    TSXCustomPanelArrondi::resizeEvent(AEvent);
+    MettreAJourAscenseurs();
+}
+
+void TSXSkinMemoScrollBars::showEvent(QShowEvent* AEvent)
+{
+    TSXCustomPanelArrondi::showEvent(AEvent);
+    MettreAJourAscenseurs();
+}
+
+} // namespace orv
