@@ -28,7 +28,7 @@ void TControlesProduit::AjouterClasseBulleArrondieBlanche(std::type_index AClass
         FHintManager->AjouterAssociationClasseHint(AClasse, ClasseHint<TSXHintArrondiBlanc>());
 }
 
-std::unique_ptr<IProgression> TControlesProduit::CreerBoitePatience()
+IPtr<IProgression> TControlesProduit::CreerBoitePatience()
 {
     return nullptr;
 }

@@ -29,7 +29,7 @@ public:
     // of the upper layers declare theirs before the hints are set up).
     void AjouterClasseBulleArrondieBlanche(std::type_index AClasse);
 
-    std::unique_ptr<IProgression> CreerBoitePatience() override;
+    IPtr<IProgression> CreerBoitePatience() override;
     void CreerGestionnaireBulles() override;
     // Balloons by default, the classes above on white; the manager takes the application's
     // tool-tip events from now on.
