@@ -269,6 +269,8 @@ void TSXMerePatience::Afficher()
 {
     show();
     raise();
+    // Active, so that Escape and the button's click reach it.
+    activateWindow();
     Rafraichir();
 }
 
