@@ -30,7 +30,7 @@ void TControlesProduit::AjouterClasseBulleArrondieBlanche(std::type_index AClass
 
 IPtr<IProgression> TControlesProduit::CreerBoitePatience()
 {
-    return nullptr;
+    return FCreationBoitePatience ? FCreationBoitePatience() : nullptr;
 }
 
 void TControlesProduit::CreerGestionnaireBulles()

@@ -1,14 +1,16 @@
 #pragma once
 // The skinned controls as the product's application object uses them: the hint manager it
-// creates, sets up and frees, and the picture cache it registers and fills. The waiting box
-// and the form helper are not here yet: none is made (the waiting procedures then run without
-// a box).
+// creates, sets up and frees, the picture cache it registers and fills, and the waiting box
+// made by the creation handed in by start-up (none without it: the waiting procedures then run
+// without a box). The form helper is not here yet.
 //
 //   TControlesProduit controles;
+//   controles.DefinirCreationBoitePatience([] { return CreerPatienceSkinnee(...); });
 //   DefinirControlesProduit(&controles);   // before the application's initialisation
 
 #include "runtime/application/ApplicationOV.h"
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -29,6 +31,8 @@ public:
     // of the upper layers declare theirs before the hints are set up).
     void AjouterClasseBulleArrondieBlanche(std::type_index AClasse);
 
+    using TCreationBoitePatience = std::function<IPtr<IProgression>()>;
+    void DefinirCreationBoitePatience(TCreationBoitePatience ACreation) { FCreationBoitePatience = std::move(ACreation); }
     IPtr<IProgression> CreerBoitePatience() override;
     void CreerGestionnaireBulles() override;
     // Balloons by default, the classes above on white; the manager takes the application's
@@ -46,6 +50,7 @@ public:
 private:
     std::unique_ptr<THintManager> FHintManager;
     std::vector<std::type_index> FClassesBlanches;
+    TCreationBoitePatience FCreationBoitePatience;
 };
 
 } // namespace orv

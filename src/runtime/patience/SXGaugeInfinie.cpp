@@ -198,8 +198,10 @@ void TSXGaugeInfinie::Avancer()
 
 void TSXGaugeInfinie::Animer()
 {
+    const int avant = FPosition;
     Avancer();
-    repaint();
+    if (FPosition != avant && isVisible())
+        repaint();
 }
 
 QImage TSXGaugeInfinie::ImageFrame() const

@@ -53,7 +53,8 @@ public:
     void SetGlyph(const QImage& AImage);
     const QImage& Bande() const { return FBande; }
 
-    // Brings the frame up to the clock and paints it at once (a busy thread's progress call).
+    // Brings the frame up to the clock and, when it moved, paints it at once (a busy thread's
+    // progress call).
     void Animer();
     // Brings the frame up to the clock without painting.
     void Avancer();

@@ -154,6 +154,9 @@ void TSXMerePatience::ActualiserMaintenant()
     FTickDerniereActualisation = FHorloge();
     ++FNombreActualisations;
     Actualiser();
+    // The thread is busy with the work: the bar is painted now, not when the loop comes back.
+    if (FProgression->isVisible())
+        FProgression->repaint();
 }
 
 void TSXMerePatience::ActualiserLimitee()
@@ -192,11 +195,16 @@ void TSXMerePatience::CalculerTaille()
 
 void TSXMerePatience::Rafraichir()
 {
-    if (FJaugeInfinie && !FJaugeInfinie->isHidden())
-        FJaugeInfinie->Avancer();
+    if (FJaugeInfinie->isVisible())
+        FJaugeInfinie->Animer();
+    TraiterMessagesEnAttente();
+}
+
+void TSXMerePatience::RepeindreTout()
+{
     if (isVisible())
         repaint();
-    TraiterMessagesEnAttente();
+    Rafraichir();
 }
 
 void TSXMerePatience::SetChangeTitre(const QString& ATexte)
@@ -204,7 +212,7 @@ void TSXMerePatience::SetChangeTitre(const QString& ATexte)
     FLabelTitre->setText(ATexte);
     AjusterLigne(FLabelTitre);
     CalculerTaille();
-    Rafraichir();
+    RepeindreTout();
 }
 
 void TSXMerePatience::SetTexteInfo(const QString& ATexte)
@@ -212,7 +220,7 @@ void TSXMerePatience::SetTexteInfo(const QString& ATexte)
     FLabelTexteSecondaire->setText(ATexte);
     AjusterLigne(FLabelTexteSecondaire);
     CalculerTaille();
-    Rafraichir();
+    RepeindreTout();
 }
 
 void TSXMerePatience::SetValeur(uint32_t AValeur)
@@ -262,7 +270,7 @@ void TSXMerePatience::SetOptions(TSXPatienceOptions AOptions)
     AppliquerOptions();
     CalculerTaille();
     if (isVisible())
-        Rafraichir();
+        RepeindreTout();
 }
 
 void TSXMerePatience::Afficher()
@@ -271,7 +279,7 @@ void TSXMerePatience::Afficher()
     raise();
     // Active, so that Escape and the button's click reach it.
     activateWindow();
-    Rafraichir();
+    RepeindreTout();
 }
 
 void TSXMerePatience::Masquer()

@@ -112,8 +112,10 @@ private:
     void ActualiserMaintenant();
     // Actualiser unless SXPOActualisationSurTimer holds it back.
     void ActualiserLimitee();
-    // Repaints and lets the pending events through (the interrupt button's click among them).
+    // Moves the endless gauge and lets the pending events through (the interrupt button's
+    // click among them); RepeindreTout first repaints the whole window (texts, layout).
     void Rafraichir();
+    void RepeindreTout();
 
     THorloge FHorloge;
     int32_t FRefCount = 0;
