@@ -63,7 +63,7 @@ class IControlesProduit
 public:
     virtual ~IControlesProduit() = default;
     // A skinned waiting box, for the product's waiting procedures.
-    virtual std::unique_ptr<IProgression> CreerBoitePatience() = 0;
+    virtual IPtr<IProgression> CreerBoitePatience() = 0;
     // Creates the hint-bubble manager; InitialiserBullesAide sets its classes and routes the
     // show-hint event to it; LibererGestionnaireBulles frees it.
     virtual void CreerGestionnaireBulles() = 0;

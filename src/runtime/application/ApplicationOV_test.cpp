@@ -4,6 +4,7 @@
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,37 @@ public:
     }
 };
 
+// A waiting box that records what it is told.
+class TProgressionEssai : public TObjetInterfacable, public virtual IProgression
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IProgression)
+    explicit TProgressionEssai(QStringList& AAppels, bool AEchecAffichage = false)
+        : FAppels(AAppels), FEchecAffichage(AEchecAffichage)
+    {
+    }
+    bool Interruption() override { return false; }
+    void SetChangeTitre(const QString&) override {}
+    void SetTexteInfo(const QString&) override {}
+    void SetValeur(uint32_t v) override { FAppels << QStringLiteral("pos%1").arg(v); }
+    void SetValeurMin(uint32_t) override {}
+    void SetValeurMax(uint32_t m) override { FAppels << QStringLiteral("max%1").arg(m); }
+    void Progresser(uint32_t) override {}
+    void SetOptions(TSXPatienceOptions) override {}
+    TSXPatienceOptions GetOptions() override { return 0; }
+    void Afficher() override
+    {
+        if (FEchecAffichage)
+            throw EAbort();
+        FAppels << "afficher";
+    }
+    void Masquer() override { FAppels << "masquer"; }
+
+private:
+    QStringList& FAppels;
+    bool FEchecAffichage;
+};
+
 class TControlesEssai : public IControlesProduit
 {
 public:
@@ -51,18 +83,9 @@ public:
     QStringList Appels;
     QStringList Images;
     QStringList Lettres;
-    std::unique_ptr<IProgression> CreerBoitePatience() override
+    IPtr<IProgression> CreerBoitePatience() override
     {
-        struct TBoite : IProgression
-        {
-            QStringList& A;
-            explicit TBoite(QStringList& a) : A(a) {}
-            void Afficher() override { A << "afficher"; }
-            void Masquer() override { A << "masquer"; }
-            void SetMaximum(int32_t m) override { A << QStringLiteral("max%1").arg(m); }
-            void SetPosition(int32_t p) override { A << QStringLiteral("pos%1").arg(p); }
-        };
-        return std::make_unique<TBoite>(Boite);
+        return IPtr<IProgression>(CreerPartage<TProgressionEssai>(Boite));
     }
     QStringList Boite;
     void CreerGestionnaireBulles() override { Appels << "bulles"; }
@@ -135,18 +158,12 @@ TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces
 
 TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLancee)
 {
-    struct TBoiteEnEchec : IProgression
-    {
-        void Afficher() override { throw EAbort(); }
-        void Masquer() override {}
-        void SetMaximum(int32_t) override {}
-        void SetPosition(int32_t) override {}
-    };
+    QStringList appels;
     struct TRetablir
     {
         ~TRetablir() { ReinitialiserProceduresAttente(); }
     } retablir;
-    InstallerProceduresAttenteProduit([] { return std::unique_ptr<IProgression>(std::make_unique<TBoiteEnEchec>()); });
+    InstallerProceduresAttenteProduit([&] { return IPtr<IProgression>(CreerPartage<TProgressionEssai>(appels, true)); });
     bool execute = false;
     EXPECT_THROW(ExecuterAvecAttente([&] { execute = true; }), EAbort);
     EXPECT_FALSE(execute);

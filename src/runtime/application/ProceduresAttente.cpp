@@ -1,12 +1,13 @@
 #include "runtime/application/ProceduresAttente.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
 
 namespace {
 
-IProgression* GProgression = nullptr;
+IPtr<IProgression> GProgression;
 
 TProceduresAttente ProceduresLibrairie()
 {
@@ -16,7 +17,7 @@ TProceduresAttente ProceduresLibrairie()
         for (int32_t restant = n; restant > 0; --restant)
             t(restant);
     };
-    p.AttenteProgression = [](const TTravailProgression& t) { t(GProgression); };
+    p.AttenteProgression = [](const TTravailProgression& t) { t(GProgression.get()); };
     return p;
 }
 
@@ -26,14 +27,13 @@ TProceduresAttente GProcedures = ProceduresLibrairie();
 class TBoiteVisible
 {
 public:
-    explicit TBoiteVisible(std::unique_ptr<IProgression> ABoite)
-        : FBoite(std::move(ABoite)), FPrecedente(GProgression)
+    explicit TBoiteVisible(IPtr<IProgression> ABoite) : FBoite(std::move(ABoite)), FPrecedente(GProgression)
     {
         if (FBoite)
             FBoite->Afficher();
         // Current only once shown: a box that fails to show is freed with the error and must
         // not stay behind as the current progression.
-        GProgression = FBoite.get();
+        GProgression = FBoite;
     }
     ~TBoiteVisible()
     {
@@ -46,8 +46,8 @@ public:
     IProgression* Boite() const { return FBoite.get(); }
 
 private:
-    std::unique_ptr<IProgression> FBoite;
-    IProgression* FPrecedente;
+    IPtr<IProgression> FBoite;
+    IPtr<IProgression> FPrecedente;
 };
 
 } // namespace
@@ -77,14 +77,14 @@ void ExecuterAvecProgression(const TTravailProgression& ATravail)
     GProcedures.AttenteProgression(ATravail);
 }
 
-IProgression* ProgressionCourante()
+IPtr<IProgression>& ProgressionCourante()
 {
     return GProgression;
 }
 
-void InstallerProceduresAttenteProduit(std::function<std::unique_ptr<IProgression>()> ACreerBoite)
+void InstallerProceduresAttenteProduit(std::function<IPtr<IProgression>()> ACreerBoite)
 {
-    auto creer = std::make_shared<std::function<std::unique_ptr<IProgression>()>>(std::move(ACreerBoite));
+    auto creer = std::make_shared<std::function<IPtr<IProgression>()>>(std::move(ACreerBoite));
     GProcedures.Attente = [creer](const TTravailAttente& t) {
         TBoiteVisible boite((*creer)());
         t();
@@ -92,10 +92,10 @@ void InstallerProceduresAttenteProduit(std::function<std::unique_ptr<IProgressio
     GProcedures.AttenteCompteur = [creer](int32_t n, const TTravailEtape& t) {
         TBoiteVisible boite((*creer)());
         if (boite.Boite())
-            boite.Boite()->SetMaximum(n);
+            boite.Boite()->SetValeurMax(uint32_t(std::max(n, 0)));
         for (int32_t restant = n; restant > 0; --restant) {
             if (boite.Boite() && restant % 10 == 0)
-                boite.Boite()->SetPosition(restant);
+                boite.Boite()->SetValeur(uint32_t(restant));
             t(restant);
         }
     };

@@ -6,22 +6,13 @@
 //
 //   ExecuterAvecAttenteCompteur(lignes.size(), [&](int32_t restant) { importer(lignes[n - restant]); });
 
+#include "core/objet/IPtr.h"
+#include "runtime/application/Progression.h"
+
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace orv {
-
-// The progression of a waiting box.
-class IProgression
-{
-public:
-    virtual ~IProgression() = default;
-    virtual void Afficher() = 0;
-    virtual void Masquer() = 0;
-    virtual void SetMaximum(int32_t AMaximum) = 0;
-    virtual void SetPosition(int32_t APosition) = 0;
-};
 
 using TTravailAttente = std::function<void()>;
 // Called once per step with the number of steps left, this one included (n, n-1, … 1).
@@ -43,13 +34,15 @@ void ExecuterAvecAttente(const TTravailAttente& ATravail);
 void ExecuterAvecAttenteCompteur(int32_t ANombreEtapes, const TTravailEtape& ATravail);
 void ExecuterAvecProgression(const TTravailProgression& ATravail);
 
-// The progression of the box shown by the running procedure, or nullptr.
-IProgression* ProgressionCourante();
+// The waiting window of the operation running behind one, so that code deep inside that
+// operation reports progress and polls the interrupt button without being handed the window;
+// empty otherwise. The running procedure sets and empties it.
+IPtr<IProgression>& ProgressionCourante();
 
 // The product's procedures: each shows a box made by ACreerBoite before the work and hides it
 // after (also when the work fails), the box being the current progression meanwhile. The
-// counting one gives the box the number of steps and shows the count left before each step
-// where it is a multiple of ten.
-void InstallerProceduresAttenteProduit(std::function<std::unique_ptr<IProgression>()> ACreerBoite);
+// counting one gives the box the number of steps as its maximum and shows the count left as
+// its value before each step where it is a multiple of ten.
+void InstallerProceduresAttenteProduit(std::function<IPtr<IProgression>()> ACreerBoite);
 
 } // namespace orv

@@ -29,9 +29,9 @@ void TControlesProduit::AjouterClasseBulleArrondieBlanche(std::type_index AClass
         FHintManager->AjouterAssociationClasseHint(AClasse, ClasseHint<TSXHintArrondiBlanc>());
 }
 
-std::unique_ptr<IProgression> TControlesProduit::CreerBoitePatience()
+IPtr<IProgression> TControlesProduit::CreerBoitePatience()
 {
-    return nullptr;
+    return FCreationBoitePatience ? FCreationBoitePatience() : nullptr;
 }
 
 void TControlesProduit::CreerGestionnaireBulles()

@@ -1,13 +1,16 @@
 #pragma once
 // The skinned controls as the product's application object uses them: the hint manager it
-// creates, sets up and frees, and the picture cache and the form assistant it registers. The
-// waiting box is not here yet: none is made (the waiting procedures then run without a box).
+// creates, sets up and frees, the picture cache and the form assistant it registers, and the
+// waiting box made by the creation handed in by start-up (none without it: the waiting
+// procedures then run without a box).
 //
 //   TControlesProduit controles;
+//   controles.DefinirCreationBoitePatience([] { return CreerPatienceSkinnee(...); });
 //   DefinirControlesProduit(&controles);   // before the application's initialisation
 
 #include "runtime/application/ApplicationOV.h"
 
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -28,7 +31,9 @@ public:
     // of the upper layers declare theirs before the hints are set up).
     void AjouterClasseBulleArrondieBlanche(std::type_index AClasse);
 
-    std::unique_ptr<IProgression> CreerBoitePatience() override;
+    using TCreationBoitePatience = std::function<IPtr<IProgression>()>;
+    void DefinirCreationBoitePatience(TCreationBoitePatience ACreation) { FCreationBoitePatience = std::move(ACreation); }
+    IPtr<IProgression> CreerBoitePatience() override;
     void CreerGestionnaireBulles() override;
     // Balloons by default, the classes above on white; the manager takes the application's
     // tool-tip events from now on.
@@ -45,6 +50,7 @@ public:
 private:
     std::unique_ptr<THintManager> FHintManager;
     std::vector<std::type_index> FClassesBlanches;
+    TCreationBoitePatience FCreationBoitePatience;
 };
 
 } // namespace orv
