@@ -540,7 +540,7 @@ void TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUn
         for (TNetXi* t : FNetTables)
             t->ConfigurationSurCreationBase();
         if (FBaseXi) {
-            base::Collecter(FBaseXi->GererArticlesInitiaux(nullptr, false).get(), AErreur,
+            CollecterErreur(FBaseXi->GererArticlesInitiaux(nullptr, false).get(), AErreur,
                             Format(base::MsgErreurLectureBase, {FNomBase}));
             FBaseXi->CompleterReferencement();
         }

@@ -419,7 +419,7 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     IPtr<IErreur> avertissement =
         AFormatter ? base::NouvelleErreur(Format(base::MsgQueueIllisibleFlux, {FNomFichier, QString::number(FDebutQueueIllisible)}))
                    : TraiterQueueIllisible(image);
-    base::Collecter(avertissement.get(), AErreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    CollecterErreur(avertissement.get(), AErreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
 }
 
 IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
@@ -562,7 +562,7 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
     try {
         IPtr<IErreur> e;
         AvantLecture(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(e.get(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->DonnerClasseLecture(this) : nullptr;
         if (!classe)
             base::LeverAvecErreur<EExceptionFormatFichierInconnu>(base::MsgFormatFichierInconnu);
@@ -575,15 +575,15 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
             FNetBase->SetTranslateurNomNetDonnee(
                 IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
         LireEnteteFichier(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(e.get(), cumul, contexte);
         if (AProgression && depuisStream && EstFichierParametres())
             FNetBase->DefinirMaximumProgression(AProgression, FNetBase->GetNbNetFichiers() + FNetBase->GetNbNetTables());
         LireDonneesFichier(AListeDonneesLues, AProgression, e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(e.get(), cumul, contexte);
         LireCommandesFichier(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(e.get(), cumul, contexte);
         ApresLecture(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(e.get(), cumul, contexte);
     } catch (const EExceptionLectureCommandesSurConversion&) {
         terminer();
         throw;
@@ -595,15 +595,15 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
         throw;
     } catch (const EExceptionFormatFichierInconnu& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionFormatFichierInconnu>(cumul.get());
     } catch (const EExceptionNet& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
     } catch (...) {
         terminer();
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
     }
     terminer();
@@ -627,18 +627,18 @@ void TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgressio
             if (AListeDonneesLues)
                 if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
                     AListeDonneesLues->append(d->NomDonnee());
-            base::Collecter(e.get(), AErreur, contexte);
+            CollecterErreur(e.get(), AErreur, contexte);
             if (AProgression)
                 FNetBase->AvancerProgression(AProgression);
         }
     } catch (const EExceptionAbandonLecture& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
         throw;
     } catch (const EExceptionNet& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
     } catch (...) {
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
     }
 }
@@ -663,7 +663,7 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
         if (auto* commande = dynamic_cast<TCommandeModification*>(ALue))
             commande->Executer(TComportementLocal::Classe(), 0, resultat);
         if (resultat && resultat->GetEstUneErreur())
-            base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+            CollecterErreur(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
     };
     try {
         if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
@@ -688,20 +688,20 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
                 IPtr<IInterface> lue;
                 IPtr<IErreur> e;
                 FNetFormatterLecture->LireCommande(lue, e);
-                base::Collecter(e.get(), AErreur, contexte);
+                CollecterErreur(e.get(), AErreur, contexte);
                 executer(lue.get());
             }
         }
     } catch (const EExceptionLectureCommandesSurConversion&) {
         throw;
     } catch (const EExceptionAbandonLecture& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
         throw;
     } catch (const EExceptionNet& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
     } catch (...) {
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
     }
 }
@@ -750,7 +750,7 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
     try {
         IPtr<IErreur> e;
         AvantEcriture(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(e.get(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
         if (!classe) {
             cumul = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
@@ -759,11 +759,11 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
             image.SetPosition(0);
             EcrireEnteteFichier(e);
-            base::Collecter(e.get(), cumul, contexte);
+            CollecterErreur(e.get(), cumul, contexte);
             EcrireDonneesFichier(AProgression, e);
-            base::Collecter(e.get(), cumul, contexte);
+            CollecterErreur(e.get(), cumul, contexte);
             ApresEcriture(e);
-            base::Collecter(e.get(), cumul, contexte);
+            CollecterErreur(e.get(), cumul, contexte);
             FNetFormatterEcriture.reset();
             if (AFormatter) {
                 image.SetPosition(0);
@@ -785,15 +785,15 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
         }
     } catch (const EExceptionEcritureFichierPhysique& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichierPhysique>(cumul.get());
     } catch (const EExceptionNet& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     } catch (...) {
         terminer();
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
     terminer();
@@ -877,15 +877,15 @@ void TNetFichier::EcrireDonneesFichier(IProgression* AProgression, IPtr<IErreur>
         for (TCustomNetDonnee* d : FNetDonnees) {
             IPtr<IErreur> e;
             FNetFormatterEcriture->EcrireDonnee(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d)), e);
-            base::Collecter(e.get(), AErreur, contexte);
+            CollecterErreur(e.get(), AErreur, contexte);
             if (AProgression)
                 FNetBase->AvancerProgression(AProgression);
         }
     } catch (const EExceptionNet& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
     } catch (...) {
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
     }
 }

@@ -188,7 +188,7 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
         IPtr<IErreur> conversion;
         DeserialiserArticle_(AConteneur, article, ACommande, conversion);
         // What the reader reported is kept whole (its own lines are below its first one).
-        base::Collecter(conversion.get(), AErreur,
+        CollecterErreur(conversion.get(), AErreur,
                         Format(base::MsgErreurConversionDeserialisation, {TCustomNetDonnee::NomDonnee(), NomDeClasse(this)}));
     }
     if (!chargement) {
@@ -351,7 +351,7 @@ void TNetXi::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
     for (int32_t i = 0; i < FNbArticles; ++i) {
         IPtr<IErreur> e;
         LireUnArticle(AFormatter, e);
-        base::Collecter(e.get(), AErreur, contexte);
+        CollecterErreur(e.get(), AErreur, contexte);
     }
 }
 
@@ -392,11 +392,11 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
             if (conversion) {
                 if (Supports<IAbandonLectureArticle>(conversion.get()))
                     return;
-                base::Collecter(conversion.get(), AErreur, contexteConversion);
+                CollecterErreur(conversion.get(), AErreur, contexteConversion);
             }
             const uint32_t ident = FXi->GetIdent_(article);
             if (ident == 0) {
-                base::Collecter(base::NouvelleErreur(Format(base::MsgLireArticleIdentNul, {nom})).get(), AErreur,
+                CollecterErreur(base::NouvelleErreur(Format(base::MsgLireArticleIdentNul, {nom})).get(), AErreur,
                                 contexteConversion);
                 AbandonnerArticle(article);
                 return;
@@ -404,7 +404,7 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
             if (ident > FXi->CompteurIdent()) {
                 FXi->DefinirCompteurIdent(ident);
                 if (AvertirDesynchronisationIdent())
-                    base::Collecter(base::NouvelleErreur(Format(base::MsgLireArticleDesynchronisation, {nom})).get(),
+                    CollecterErreur(base::NouvelleErreur(Format(base::MsgLireArticleDesynchronisation, {nom})).get(),
                                     AErreur, Format(base::MsgLireArticleWarning, {nom}));
             }
             const uint32_t numero = FXi->CreerArticle_Untyped(article);
@@ -413,14 +413,14 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
                     FGestionCleEtrangereALaPosition->NotifierCreationArticle(FXi, numero, uint32_t(position));
                 IPtr<IErreur> apres;
                 FaireApresChargementArticle(ConteneurNetArticle()->FAdresseValeur, numero, article, apres);
-                base::Collecter(apres.get(), AErreur, contexteConversion);
+                CollecterErreur(apres.get(), AErreur, contexteConversion);
             } else {
                 const QString texte = Format(base::MsgLireArticleCreation, {nom, NomIndexRefusant(FXi->IndexErreur())});
-                base::Collecter(base::NouvelleErreur(texte).get(), AErreur, texte);
+                CollecterErreur(base::NouvelleErreur(texte).get(), AErreur, texte);
                 AbandonnerArticle(article);
             }
         } catch (const EExceptionDeserialisationArticle& e) {
-            base::Collecter(base::NouvelleErreur(base::ErreurDeException(e)->GetStrMessage()).get(), AErreur,
+            CollecterErreur(base::NouvelleErreur(base::ErreurDeException(e)->GetStrMessage()).get(), AErreur,
                             contexteConversion);
         }
     } catch (const EExceptionLectureFichier&) {
@@ -457,7 +457,7 @@ void TNetXi::EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
         IPtr<IErreur> e;
         if (EcrireUnArticle(ANumero, AFormatter, e, oublis))
             ++ecrits;
-        base::Collecter(e.get(), AErreur, contexte);
+        CollecterErreur(e.get(), AErreur, contexte);
     };
     if (GetEnvoiPartiel()) {
         for (uint32_t ident : FTableauArticles)
@@ -497,7 +497,7 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
     }
     if (echoue) {
         const QString nom = TCustomNetDonnee::NomDonnee();
-        base::Collecter(base::NouvelleErreur(Format(base::MsgArticleNonConvertible,
+        CollecterErreur(base::NouvelleErreur(Format(base::MsgArticleNonConvertible,
                                                     {ANumero, FXi->GetIdent_(contenu), echec}))
                             .get(),
                         AOublis, Format(base::MsgArticlesNonEcrits, {nom}));
@@ -506,7 +506,7 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
     // The article is written: what its conversion reported is a warning, kept whole (the
     // reader's own lines are below its first one).
     if (conversion)
-        base::Collecter(conversion.get(), AErreur,
+        CollecterErreur(conversion.get(), AErreur,
                         Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
     bool ecrit = false;
     try {
@@ -542,13 +542,13 @@ std::vector<uint32_t> TNetXi::GetTableauDArticles() const
 
 void TNetXi::AjouterErreurDeserialisation(IPtr<IErreur>& AErreur, const QString& ATexte)
 {
-    base::Collecter(base::NouvelleErreur(ATexte).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(ATexte).get(), AErreur,
                     Format(base::MsgErreurConversionDeserialisation, {TCustomNetDonnee::NomDonnee(), NomDeClasse(this)}));
 }
 
 void TNetXi::AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const QString& ATexte)
 {
-    base::Collecter(base::NouvelleErreur(ATexte).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(ATexte).get(), AErreur,
                     Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
 }
 
@@ -586,14 +586,14 @@ IPtr<IErreur> TNetXi::VerifierReferences() const
         if (invalides.isEmpty())
             continue;
         if (++rompus <= MaxArticlesReferencesRompues)
-            base::Collecter(base::NouvelleErreur(Format(base::MsgReferenceRompueArticle,
+            CollecterErreur(base::NouvelleErreur(Format(base::MsgReferenceRompueArticle,
                                                         {it.Courant(), FXi->GetIdent_(contenu),
                                                          TSetupXiCS::MessageReferencementsInvalides(invalides, false)}))
                                 .get(),
                             erreur, contexte);
     }
     if (rompus > MaxArticlesReferencesRompues)
-        base::Collecter(base::NouvelleErreur(Format(base::MsgReferencesRompuesSuite, {rompus - MaxArticlesReferencesRompues}))
+        CollecterErreur(base::NouvelleErreur(Format(base::MsgReferencesRompuesSuite, {rompus - MaxArticlesReferencesRompues}))
                             .get(),
                         erreur, contexte);
     return erreur;

@@ -1,5 +1,6 @@
 #include "data/donnees/NetDonnee.h"
 
+#include "core/serialisation/CollecteErreur.h"
 #include "core/serialisation/NetException.h"
 #include "data/donnees/Messages.h"
 #include "platform/rtl/Format.h"
@@ -64,21 +65,6 @@ void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersi
     FVersionCreation.NoSousRelease = ASousRelease;
 }
 
-void TCustomNetDonnee::AjouterErreur(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AMessage)
-{
-    if (!AErreur)
-        return;
-    AErreur->AjouterDansErreur(AErreurCumulee, AMessage);
-}
-
-void TCustomNetDonnee::AjouterErreurFmt(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AFormat,
-                                        std::initializer_list<TVarRec> AArguments)
-{
-    if (!AErreur)
-        return;
-    AErreur->AjouterDansErreur(AErreurCumulee, Format(AFormat, AArguments));
-}
-
 void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
@@ -86,16 +72,16 @@ void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSe
     IPtr<IErreur> cumul;
     IPtr<IErreur> erreur;
     FaireAvantEcritureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     erreur = nullptr;
     EcrireEnteteDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     erreur = nullptr;
     EcrireContenuDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     erreur = nullptr;
     FaireApresEcritureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     if (cumul)
         throw EExceptionSerializationNetDonnee(cumul.get());
 }
@@ -107,16 +93,16 @@ void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
     IPtr<IErreur> cumul;
     IPtr<IErreur> erreur;
     FaireAvantLectureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     erreur = nullptr;
     LireEnteteDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     erreur = nullptr;
     LireContenuDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     erreur = nullptr;
     FaireApresLectureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(erreur, cumul, entete);
     if (cumul)
         throw EExceptionDeserializationNetDonnee(cumul.get());
 }

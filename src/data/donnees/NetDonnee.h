@@ -20,9 +20,7 @@
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/ObjetSerialisable.h"
-#include "platform/rtl/VarRec.h"
 
-#include <initializer_list>
 #include <memory>
 
 namespace orv {
@@ -99,13 +97,6 @@ public:
     int32_t IndiceRangement() const { return FIndiceRangement; }
     void SetIndiceRangement(int32_t AIndice) { FIndiceRangement = AIndice; }
     TMulticastEvent<TOnDeleteCustomNetDonnee>& OnDelete() { return *FOnDelete; }
-
-    // Error gathering of data items and database objects: nothing for no error; otherwise the
-    // gathered error is made (a TErreur with the message) when it is still empty, and the error
-    // added to it as a child.
-    static void AjouterErreur(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AMessage);
-    static void AjouterErreurFmt(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AFormat,
-                                 std::initializer_list<TVarRec> AArguments);
 
 private:
     void SignalerSuppression();

@@ -169,16 +169,3 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     EXPECT_EQ(sansInfos->InfosNetBase(), nullptr);
 }
 
-TEST(NetDonnee, AjouterErreur)
-{
-    IPtr<IErreur> cumul;
-    TCustomNetDonnee::AjouterErreur(nullptr, cumul, QStringLiteral("Entête"));
-    EXPECT_FALSE(cumul);
-    IPtr<IErreur> e1(CreerPartage<TErreur>(QStringLiteral("un")));
-    IPtr<IErreur> e2(CreerPartage<TErreur>(QStringLiteral("deux")));
-    TCustomNetDonnee::AjouterErreurFmt(e1.get(), cumul, QStringLiteral("Table %s (%d)"), {QStringLiteral("COURS"), 3});
-    TCustomNetDonnee::AjouterErreur(e2.get(), cumul, QStringLiteral("ignoré : le cumul existe"));
-    ASSERT_TRUE(cumul);
-    EXPECT_EQ(cumul->GetStrMessage(), QStringLiteral("Table COURS (3)"));
-    EXPECT_EQ(MessagesFils(cumul.get()), (QStringList{"un", "deux"}));
-}

@@ -115,14 +115,14 @@ TypeGenreApportAvant8_0_0 GenreApportLu(uint8_t AValeur)
 
 void SignalerApportClasse(IPtr<IErreur>& AErreur)
 {
-    base::Collecter(base::NouvelleErreur(stockagereferentiel::MsgApportClasse).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(stockagereferentiel::MsgApportClasse).get(), AErreur,
                     stockagereferentiel::MsgApportClasseEntete);
 }
 
 // The warning of an old article that could not be converted.
 void NoterEchecConversion(IPtr<IErreur>& AErreurs, uint32_t AIdent)
 {
-    base::Collecter(base::NouvelleErreur(Format(stockagereferentiel::MsgApportNonConverti,
+    CollecterErreur(base::NouvelleErreur(Format(stockagereferentiel::MsgApportNonConverti,
                                                 {QString::number(AIdent),
                                                  base::MessageDeException(std::current_exception())}))
                         .get(),
@@ -291,7 +291,7 @@ IPtr<IErreur> TXiApportMatiere::Convertir()
         }
     }
     if (apportsClasse != 0)
-        base::Collecter(
+        CollecterErreur(
             base::NouvelleErreur(Format(stockagereferentiel::MsgApportsClasseIgnores, {int64_t(apportsClasse)})).get(),
             erreurs, stockagereferentiel::MsgConversionApports);
     return erreurs;

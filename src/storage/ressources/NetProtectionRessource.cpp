@@ -129,7 +129,7 @@ void TNetProtectionRessourceAvant8_0_0::DeserialiserArticle(const TypeNetProtect
     AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
     IPtr<IErreur> e;
     AXi.Administre = AdministreDeNetAdministreAnsi(BaseXi(), ANet.NetAdministre, e);
-    base::Collecter(e.get(), AErreur, QString());
+    CollecterErreur(e.get(), AErreur, QString());
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }
 
@@ -143,7 +143,7 @@ void TNetProtectionRessourceAvant7_0_0::DeserialiserArticle(const TypeNetProtect
                                                uint32_t(ANet.PositionRessource), 0, false, AErreur, true);
     IPtr<IErreur> e;
     AXi.Administre = AdministreDeGenreEtNom(BaseXi(), ANet.GenreAdministre, ANet.NomAdministre.EnChaine(), e);
-    base::Collecter(e.get(), AErreur, QString());
+    CollecterErreur(e.get(), AErreur, QString());
     AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
 }
 
