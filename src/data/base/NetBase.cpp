@@ -572,8 +572,7 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* A
             TNetFichier* fichier = GetNetFichier(i);
             if (!AFormatter && !fichier->EstFichierParametres() && !fichier->EstOuvert() && !fichier->LeFichierExiste())
                 continue;
-            IPtr<IErreur> e;
-            fichier->Lire(AFormatter, &lues, e, AProgression);
+            IPtr<IErreur> e = fichier->Lire(AFormatter, &lues, AProgression);
             CollecterErreur(e.get(), cumul, contexte);
         }
     } catch (...) {

@@ -380,17 +380,17 @@ bool TNetFichier::EstALire()
     return false;
 }
 
-void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
-                       IProgression* AProgression)
+IPtr<IErreur> TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues,
+                                IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     FDebutQueueIllisible = -1;
     FCopieQueue.clear();
     FTroncatureEnAttente = false;
     if (!EstALire()) {
-        AErreur = base::NouvelleErreur(
+        erreur = base::NouvelleErreur(
             Format(base::MsgFichierPasALire, {FNomFichier, FNetBase->GetVersion().EnChaine(false, 4, QString())}));
-        return;
+        return erreur;
     }
     if (!AFormatter && !FFichier) {
         IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgErreurLectureFichier, {FNomFichier}));
@@ -402,7 +402,7 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     if (AFormatter) {
         AFormatter->ReadStream(&image);
         if (image.GetSize() == 0)
-            return;
+            return erreur;
     } else {
         TStream* flux = FluxDe(FFichier.get());
         const int64_t taille = flux->GetSize();
@@ -411,15 +411,16 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
             base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgLectureIncomplete, {FNomFichier}));
     }
     image.SetPosition(0);
-    LireImage(image, AListeDonneesLues, AErreur, AProgression);
+    erreur = LireImage(image, AListeDonneesLues, AProgression);
     if (!AFormatter)
         SupprimerRestes();
     if (FDebutQueueIllisible < 0)
-        return;
+        return erreur;
     IPtr<IErreur> avertissement =
         AFormatter ? base::NouvelleErreur(Format(base::MsgQueueIllisibleFlux, {FNomFichier, QString::number(FDebutQueueIllisible)}))
                    : TraiterQueueIllisible(image);
-    CollecterErreur(avertissement.get(), AErreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    CollecterErreur(avertissement.get(), erreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    return erreur;
 }
 
 IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
@@ -518,9 +519,9 @@ bool TNetFichier::TronquerQueueIllisible()
     return true;
 }
 
-void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireEnteteEtParametres()
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     TStream* flux = FluxDe(FFichier.get());
     if (!flux)
         base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgErreurLectureFichier, {FNomFichier}));
@@ -539,16 +540,17 @@ void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
         FNetFormatterLecture->SetContexte(FContexteSerialisation.get());
         FNetBase->SetTranslateurNomNetDonnee(
             IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
-        LireEnteteFichier(AErreur);
+        erreur = LireEnteteFichier();
     } catch (...) {
         terminer();
         throw;
     }
     terminer();
+    return erreur;
 }
 
-void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
-                            IProgression* AProgression)
+IPtr<IErreur> TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues,
+                                     IProgression* AProgression)
 {
     std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
     FFichier = std::make_unique<TFichierReseau>(&AImage, false, FFormatterClass);
@@ -560,9 +562,7 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
     const QString contexte = Format(base::MsgErreurLectureFichier, {FNomFichier});
     IPtr<IErreur> cumul;
     try {
-        IPtr<IErreur> e;
-        AvantLecture(e);
-        CollecterErreur(e.get(), cumul, contexte);
+        CollecterErreur(AvantLecture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->DonnerClasseLecture(this) : nullptr;
         if (!classe)
             base::LeverAvecErreur<EExceptionFormatFichierInconnu>(base::MsgFormatFichierInconnu);
@@ -574,16 +574,12 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
         if (!depuisStream || FNetBase->EtatActif(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier))
             FNetBase->SetTranslateurNomNetDonnee(
                 IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
-        LireEnteteFichier(e);
-        CollecterErreur(e.get(), cumul, contexte);
+        CollecterErreur(LireEnteteFichier(), cumul, contexte);
         if (AProgression && depuisStream && EstFichierParametres())
             FNetBase->DefinirMaximumProgression(AProgression, FNetBase->GetNbNetFichiers() + FNetBase->GetNbNetTables());
-        LireDonneesFichier(AListeDonneesLues, AProgression, e);
-        CollecterErreur(e.get(), cumul, contexte);
-        LireCommandesFichier(e);
-        CollecterErreur(e.get(), cumul, contexte);
-        ApresLecture(e);
-        CollecterErreur(e.get(), cumul, contexte);
+        CollecterErreur(LireDonneesFichier(AListeDonneesLues, AProgression), cumul, contexte);
+        CollecterErreur(LireCommandesFichier(), cumul, contexte);
+        CollecterErreur(ApresLecture(), cumul, contexte);
     } catch (const EExceptionLectureCommandesSurConversion&) {
         terminer();
         throw;
@@ -607,17 +603,19 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
         base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
     }
     terminer();
-    AErreur = cumul;
+    return cumul;
 }
 
-void TNetFichier::LireEnteteFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireEnteteFichier()
 {
-    FNetFormatterLecture->LireEnteteFichier(AErreur);
+    IPtr<IErreur> erreur;
+    FNetFormatterLecture->LireEnteteFichier(erreur);
+    return erreur;
 }
 
-void TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString& contexte = base::MsgErreurLectureDonnees;
     try {
         while (FNetFormatterLecture->EstSectionDonnees()) {
@@ -627,25 +625,26 @@ void TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgressio
             if (AListeDonneesLues)
                 if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
                     AListeDonneesLues->append(d->NomDonnee());
-            CollecterErreur(e.get(), AErreur, contexte);
+            CollecterErreur(e.get(), erreur, contexte);
             if (AProgression)
                 FNetBase->AvancerProgression(AProgression);
         }
     } catch (const EExceptionAbandonLecture& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
         throw;
     } catch (const EExceptionNet& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
     } catch (...) {
-        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
     }
+    return erreur;
 }
 
-void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireCommandesFichier()
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString contexte = Format(base::MsgErreurLectureCommandes, {FNomFichier});
     bool premiere = true;
     // A later version does not convert a file that still carries commands.
@@ -663,7 +662,7 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
         if (auto* commande = dynamic_cast<TCommandeModification*>(ALue))
             commande->Executer(TComportementLocal::Classe(), 0, resultat);
         if (resultat && resultat->GetEstUneErreur())
-            CollecterErreur(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+            CollecterErreur(Supports<IErreur>(resultat.get()).get(), erreur, contexte);
     };
     try {
         if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
@@ -688,22 +687,23 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
                 IPtr<IInterface> lue;
                 IPtr<IErreur> e;
                 FNetFormatterLecture->LireCommande(lue, e);
-                CollecterErreur(e.get(), AErreur, contexte);
+                CollecterErreur(e.get(), erreur, contexte);
                 executer(lue.get());
             }
         }
     } catch (const EExceptionLectureCommandesSurConversion&) {
         throw;
     } catch (const EExceptionAbandonLecture& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
         throw;
     } catch (const EExceptionNet& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
     } catch (...) {
-        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
     }
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -748,9 +748,7 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
     IPtr<IErreur> cumul;
     bool ecrit = false;
     try {
-        IPtr<IErreur> e;
-        AvantEcriture(e);
-        CollecterErreur(e.get(), cumul, contexte);
+        CollecterErreur(AvantEcriture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
         if (!classe) {
             cumul = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
@@ -758,12 +756,9 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
             FNetFormatterEcriture = classe->Creer(this);
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
             image.SetPosition(0);
-            EcrireEnteteFichier(e);
-            CollecterErreur(e.get(), cumul, contexte);
-            EcrireDonneesFichier(AProgression, e);
-            CollecterErreur(e.get(), cumul, contexte);
-            ApresEcriture(e);
-            CollecterErreur(e.get(), cumul, contexte);
+            CollecterErreur(EcrireEnteteFichier(), cumul, contexte);
+            CollecterErreur(EcrireDonneesFichier(AProgression), cumul, contexte);
+            CollecterErreur(ApresEcriture(), cumul, contexte);
             FNetFormatterEcriture.reset();
             if (AFormatter) {
                 image.SetPosition(0);
@@ -864,35 +859,38 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
     FTroncatureEnAttente = false;
 }
 
-void TNetFichier::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireEnteteFichier()
 {
-    FNetFormatterEcriture->EcrireEnteteFichier(AErreur);
+    IPtr<IErreur> erreur;
+    FNetFormatterEcriture->EcrireEnteteFichier(erreur);
+    return erreur;
 }
 
-void TNetFichier::EcrireDonneesFichier(IProgression* AProgression, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireDonneesFichier(IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString contexte = Format(base::MsgErreurEcritureDonnees, {FNomFichier});
     try {
         for (TCustomNetDonnee* d : FNetDonnees) {
             IPtr<IErreur> e;
             FNetFormatterEcriture->EcrireDonnee(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d)), e);
-            CollecterErreur(e.get(), AErreur, contexte);
+            CollecterErreur(e.get(), erreur, contexte);
             if (AProgression)
                 FNetBase->AvancerProgression(AProgression);
         }
     } catch (const EExceptionNet& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
+        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(erreur.get());
     } catch (...) {
-        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(erreur.get());
     }
+    return erreur;
 }
 
-void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     if (!FFichier)
         base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureCommandes, {FNomFichier}));
     TMemoryStream image;
@@ -906,7 +904,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     try {
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
         if (!classe) {
-            AErreur = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
+            erreur = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
         } else {
             FNetFormatterEcriture = classe->Creer(this);
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
@@ -966,6 +964,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
         throw EExceptionEcritureFichier();
     }
     terminer();
+    return erreur;
 }
 
 } // namespace orv

@@ -51,9 +51,9 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur)
         DesactiverEnvoiPartiel();
 }
 
-void TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*)
 {
-    AErreur = nullptr;
+    return {};
 }
 
 void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
@@ -70,18 +70,10 @@ void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSe
     TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
     const QString entete = Format(donnees::MsgErreurSerialisationNetDonnee(), {FNomDonnee});
     IPtr<IErreur> cumul;
-    IPtr<IErreur> erreur;
-    FaireAvantEcritureDonnee(erreur);
-    CollecterErreur(erreur, cumul, entete);
-    erreur = nullptr;
-    EcrireEnteteDonnee(AFormatter, erreur);
-    CollecterErreur(erreur, cumul, entete);
-    erreur = nullptr;
-    EcrireContenuDonnee(AFormatter, erreur);
-    CollecterErreur(erreur, cumul, entete);
-    erreur = nullptr;
-    FaireApresEcritureDonnee(erreur);
-    CollecterErreur(erreur, cumul, entete);
+    CollecterErreur(FaireAvantEcritureDonnee(), cumul, entete);
+    CollecterErreur(EcrireEnteteDonnee(AFormatter), cumul, entete);
+    CollecterErreur(EcrireContenuDonnee(AFormatter), cumul, entete);
+    CollecterErreur(FaireApresEcritureDonnee(), cumul, entete);
     if (cumul)
         throw EExceptionSerializationNetDonnee(cumul.get());
 }
@@ -91,18 +83,10 @@ void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
     TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
     const QString entete = Format(donnees::MsgErreurDeserialisationNetDonnee(), {FNomDonnee});
     IPtr<IErreur> cumul;
-    IPtr<IErreur> erreur;
-    FaireAvantLectureDonnee(erreur);
-    CollecterErreur(erreur, cumul, entete);
-    erreur = nullptr;
-    LireEnteteDonnee(AFormatter, erreur);
-    CollecterErreur(erreur, cumul, entete);
-    erreur = nullptr;
-    LireContenuDonnee(AFormatter, erreur);
-    CollecterErreur(erreur, cumul, entete);
-    erreur = nullptr;
-    FaireApresLectureDonnee(erreur);
-    CollecterErreur(erreur, cumul, entete);
+    CollecterErreur(FaireAvantLectureDonnee(), cumul, entete);
+    CollecterErreur(LireEnteteDonnee(AFormatter), cumul, entete);
+    CollecterErreur(LireContenuDonnee(AFormatter), cumul, entete);
+    CollecterErreur(FaireApresLectureDonnee(), cumul, entete);
     if (cumul)
         throw EExceptionDeserializationNetDonnee(cumul.get());
 }

@@ -377,13 +377,12 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     std::unique_ptr<TFichierReseau> reel = fichier->SetFichier(std::make_unique<TFichierReseau>(&flux, false, nullptr));
     std::unique_ptr<TCommandeModification> commande =
         Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
-    IPtr<IErreur> e;
-    EXPECT_THROW(fichier->EcrireCommandes({commande.get()}, e), EExceptionEcritureFichier);
+    EXPECT_THROW((void)fichier->EcrireCommandes({commande.get()}), EExceptionEcritureFichier);
     EXPECT_EQ(flux.Donnees(), QByteArray("contenu"));
     EXPECT_TRUE(fichier->NecessiteFlush());
     EXPECT_EQ(fichier->GetFichier()->Formatter()->GetStream(), &flux); // the file object is back
     flux.FBudget = 1 << 20;
-    fichier->EcrireCommandes({commande.get()}, e);
+    EXPECT_FALSE(fichier->EcrireCommandes({commande.get()}));
     EXPECT_TRUE(flux.Donnees().startsWith(QByteArray("contenu\x04\x00\x00\x00" "CMDS", 15)));
     fichier->SetFichier(std::move(reel)).reset();
 }
@@ -608,8 +607,7 @@ TEST_F(MonoFichier, EchecDuFlushGardeLaBaseOuverte)
     ASSERT_TRUE(b.Net->CommencerTraitementServeur());
     std::unique_ptr<TCommandeModification> commande =
         Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
-    IPtr<IErreur> e;
-    b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()}, e);
+    (void)b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()});
     EXPECT_TRUE(b.Net->GetNetFichier(0)->NecessiteFlush());
     try {
         b.Net->TerminerTraitementServeur();
@@ -691,8 +689,7 @@ TEST_F(MonoFichier, FichierALireOuNonEtFichierGardeApresUnEchec)
     CreerBase(b);
     TNetFichier* f = b.Net->GetNetFichier(0);
     f->SetVersionCreation(10, 0, 0, 0);
-    IPtr<IErreur> e;
-    f->Lire(nullptr, nullptr, e, nullptr);
+    IPtr<IErreur> e = f->Lire(nullptr, nullptr, nullptr);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Le fichier %1 n'est pas à lire dans la version 9.0.0.0").arg(Chemin()));
     f->SetVersionCreation(0, 0, 0, 0);
