@@ -24,6 +24,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -64,6 +65,29 @@ unsigned ModeMaximalDe(const QString& ANom)
 TStream* FluxDe(TFichierReseau* AFichier)
 {
     return AFichier && AFichier->Formatter() ? AFichier->Formatter()->GetStream() : nullptr;
+}
+
+// The one place where a failure that stopped the reading of a file is raised: the steps below
+// let it go up as it was made. What ends a reading on purpose (commands that need a conversion,
+// an abandon, a missing file) goes on as it is; any other failure becomes the file's reading
+// error: the errors gathered before it, then the failure's own error, under the file's context.
+[[noreturn]] void LeverEchecLecture(std::exception_ptr AEchec, IPtr<IErreur> ACumul, const QString& AContexte)
+{
+    try {
+        std::rethrow_exception(AEchec);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        throw;
+    } catch (const EExceptionAbandonLecture&) {
+        throw;
+    } catch (const EExceptionFichierManquant&) {
+        throw;
+    } catch (const EExceptionFormatFichierInconnu& ex) {
+        CollecterErreur(base::ErreurDeException(ex), ACumul, AContexte);
+        base::LeverAvecResultat<EExceptionFormatFichierInconnu>(ACumul.get());
+    } catch (...) {
+        CollecterErreur(base::ErreurDeException(std::current_exception()), ACumul, AContexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(ACumul.get());
+    }
 }
 
 } // namespace
@@ -580,27 +604,9 @@ IPtr<IErreur> TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonnees
         CollecterErreur(LireDonneesFichier(AListeDonneesLues, AProgression), cumul, contexte);
         CollecterErreur(LireCommandesFichier(), cumul, contexte);
         CollecterErreur(ApresLecture(), cumul, contexte);
-    } catch (const EExceptionLectureCommandesSurConversion&) {
-        terminer();
-        throw;
-    } catch (const EExceptionAbandonLecture&) {
-        terminer();
-        throw;
-    } catch (const EExceptionFichierManquant&) {
-        terminer();
-        throw;
-    } catch (const EExceptionFormatFichierInconnu& ex) {
-        terminer();
-        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
-        base::LeverAvecResultat<EExceptionFormatFichierInconnu>(cumul.get());
-    } catch (const EExceptionNet& ex) {
-        terminer();
-        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
     } catch (...) {
         terminer();
-        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
+        LeverEchecLecture(std::current_exception(), cumul, contexte);
     }
     terminer();
     return cumul;
@@ -615,29 +621,18 @@ IPtr<IErreur> TNetFichier::LireEnteteFichier()
 
 IPtr<IErreur> TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression)
 {
+    // A failure that stops the reading goes up as it is: LireImage raises it, once, for the file.
     IPtr<IErreur> erreur;
-    const QString& contexte = base::MsgErreurLectureDonnees;
-    try {
-        while (FNetFormatterLecture->EstSectionDonnees()) {
-            IPtr<IInterface> donnee;
-            IPtr<IErreur> e;
-            FNetFormatterLecture->LireDonnee(donnee, e);
-            if (AListeDonneesLues)
-                if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
-                    AListeDonneesLues->append(d->NomDonnee());
-            CollecterErreur(e.get(), erreur, contexte);
-            if (AProgression)
-                FNetBase->AvancerProgression(AProgression);
-        }
-    } catch (const EExceptionAbandonLecture& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
-        throw;
-    } catch (const EExceptionNet& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
-    } catch (...) {
-        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), erreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
+    while (FNetFormatterLecture->EstSectionDonnees()) {
+        IPtr<IInterface> donnee;
+        IPtr<IErreur> e;
+        FNetFormatterLecture->LireDonnee(donnee, e);
+        if (AListeDonneesLues)
+            if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
+                AListeDonneesLues->append(d->NomDonnee());
+        CollecterErreur(e, erreur, base::MsgErreurLectureDonnees);
+        if (AProgression)
+            FNetBase->AvancerProgression(AProgression);
     }
     return erreur;
 }
@@ -664,44 +659,32 @@ IPtr<IErreur> TNetFichier::LireCommandesFichier()
         if (resultat && resultat->GetEstUneErreur())
             CollecterErreur(Supports<IErreur>(resultat.get()).get(), erreur, contexte);
     };
-    try {
-        if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
-            // Commit by commit: every record of a commit is read whole before any is replayed.
-            std::vector<IPtr<IInterface>> commandes;
-            int64_t queue = -1;
-            for (;;) {
-                const TypeLectureCommit lu = journal->LireCommit(commandes, queue);
-                if (lu == TypeLectureCommit::Fin)
-                    break;
-                if (lu == TypeLectureCommit::QueueIllisible) {
-                    FDebutQueueIllisible = queue;
-                    break;
-                }
-                verifierVersion();
-                for (const IPtr<IInterface>& c : commandes)
-                    executer(c.get());
+    // A failure that stops the reading goes up as it is: LireImage raises it, once, for the file.
+    if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
+        // Commit by commit: every record of a commit is read whole before any is replayed.
+        std::vector<IPtr<IInterface>> commandes;
+        int64_t queue = -1;
+        for (;;) {
+            const TypeLectureCommit lu = journal->LireCommit(commandes, queue);
+            if (lu == TypeLectureCommit::Fin)
+                break;
+            if (lu == TypeLectureCommit::QueueIllisible) {
+                FDebutQueueIllisible = queue;
+                break;
             }
-        } else {
-            while (FNetFormatterLecture->EstSectionCommandes()) {
-                verifierVersion();
-                IPtr<IInterface> lue;
-                IPtr<IErreur> e;
-                FNetFormatterLecture->LireCommande(lue, e);
-                CollecterErreur(e.get(), erreur, contexte);
-                executer(lue.get());
-            }
+            verifierVersion();
+            for (const IPtr<IInterface>& c : commandes)
+                executer(c.get());
         }
-    } catch (const EExceptionLectureCommandesSurConversion&) {
-        throw;
-    } catch (const EExceptionAbandonLecture& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
-        throw;
-    } catch (const EExceptionNet& ex) {
-        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
-    } catch (...) {
-        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), erreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(erreur.get());
+    } else {
+        while (FNetFormatterLecture->EstSectionCommandes()) {
+            verifierVersion();
+            IPtr<IInterface> lue;
+            IPtr<IErreur> e;
+            FNetFormatterLecture->LireCommande(lue, e);
+            CollecterErreur(e, erreur, contexte);
+            executer(lue.get());
+        }
     }
     return erreur;
 }

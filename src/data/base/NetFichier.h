@@ -20,6 +20,11 @@
 // During Lire, Ecrire and EcrireCommandes the shared file is replaced by one over a memory
 // stream; the real one comes back at the end whatever happens.
 //
+// The steps of a reading answer the errors that let it go on; a failure that stops it is not
+// caught on the way up: the reading of the image raises it once, as the file's reading error
+// (EExceptionLectureFichier, or EExceptionFormatFichierInconnu), with the failure's own error
+// under the file's context.
+//
 // The journal is read commit by commit when the formatter offers it (INetFormatterJournal): a
 // commit cut short is dropped whole. When its end cannot be read (a write cut short by a crash,
 // stray bytes), the base opens with everything before it, and Lire answers a warning naming the

@@ -387,6 +387,39 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     fichier->SetFichier(std::move(reel)).reset();
 }
 
+// A failure deep in an article stops the opening: the caller gets it once, raised by the file
+// under its own context alone, as the error made where the reading broke.
+TEST_F(MonoFichier, EchecDansUnArticleRemonteUneSeuleFoisAvecSonMessage)
+{
+    {
+        TBaseFichierEssai b;
+        CreerBase(b);
+    }
+    QByteArray octets = LireFichierEssai(Chemin());
+    const qsizetype canary = octets.indexOf(QByteArray("ArTi")); // before the first article
+    ASSERT_GT(canary, 0);
+    octets[canary] = 'x';
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+    TBaseFichierEssai relue;
+    try {
+        (void)relue.Ouvrir(Chemin(), TypeModeOuvertureFichier::GOF_LectureSeule);
+        ADD_FAILURE() << "la base a été ouverte";
+    } catch (const EExceptionLectureFichier& e) {
+        IPtr<IErreur> erreur = Supports<IErreur>(const_cast<EExceptionLectureFichier&>(e).GetResultat().get());
+        ASSERT_TRUE(erreur);
+        EXPECT_EQ(e.Message(), QString(base::MsgErreurLectureFichier).replace(QStringLiteral("%s"), Chemin()));
+        const IResultats fils = erreur->Fils();
+        ASSERT_EQ(fils.size(), 1) << MessageErreurComplet(erreur.get(), "\n").toStdString();
+        EXPECT_TRUE(fils.first()->GetStrMessage().endsWith(QString(base::MsgCanaryArticle).mid(2)))
+            << fils.first()->GetStrMessage().toStdString();
+        EXPECT_EQ(fils.first()->NombreFils(), 0); // not wrapped again on the way up
+    }
+}
+
 // Replay does not go through the checked operations: broken references are reported once the
 // base is read.
 TEST_F(MonoFichier, ReferencesRompuesSignaleesApresLecture)
