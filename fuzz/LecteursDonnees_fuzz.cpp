@@ -61,10 +61,10 @@ class TDonneeFuzz : public TCustomNetDonnee
 {
 public:
     TDonneeFuzz() : TCustomNetDonnee(nullptr, QStringLiteral("COURS")) {}
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return {}; }
 };
 
 class TCommandeFuzz : public TCommandeModification

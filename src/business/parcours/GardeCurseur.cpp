@@ -11,27 +11,28 @@ TGardeCurseur::TGardeCurseur(std::initializer_list<TGestionCourant_*> ACurseurs)
         if (!c)
             continue;
         c->Sauver();
-        FCurseurs.push_back({c, false});
+        FCurseurs.push_back({c, false, c->Resultat()});
     }
 }
 
 TGardeCurseur::~TGardeCurseur()
 {
-    // The thread's last-access result is the caller's: a restoration must not change it.
-    const int32_t resultat = ResultatDernierAcces();
+    // A cursor put back answers the result it had before the guard; one kept where the
+    // operation left it answers that operation's result.
     for (auto it = FCurseurs.rbegin(); it != FCurseurs.rend(); ++it) {
         if (it->Conserve) {
-            // Dropping a saved position: save again from where it stands, then pop both, so
-            // that the stack is as it was and the cursor does not move.
+            // Dropping a saved position: pop it, and move back to where the cursor stood.
             const uint32_t numero = it->Curseur->Numero();
+            const int32_t resultat = it->Curseur->Resultat();
             it->Curseur->Restaurer();
             if (it->Curseur->Numero() != numero)
                 it->Curseur->Acceder(numero);
+            it->Curseur->DefinirResultat(resultat);
         } else {
             it->Curseur->Restaurer();
+            it->Curseur->DefinirResultat(it->Resultat);
         }
     }
-    DefinirResultatDernierAcces(resultat);
 }
 
 void TGardeCurseur::Conserver(TGestionCourant_* ACurseur)

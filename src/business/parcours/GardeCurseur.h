@@ -36,6 +36,7 @@ private:
     {
         TGestionCourant_* Curseur = nullptr;
         bool Conserve = false;
+        int32_t Resultat = 0; // the cursor's result when the guard took it
     };
     std::vector<TypeCurseurGarde> FCurseurs;
 };

@@ -436,14 +436,20 @@ TEST_F(Parcours, LaGardeConserveOuRemetChaqueCurseur)
     TGestionCourant_* cours = B.XiCours()->_Courant();
     SurRessource(F.Durand);
     SurCours(F.MathsA);
+    const int32_t resultatRessource = ressource->Resultat();
     {
         TGardeCurseur garde{ressource, cours};
         ressource->Acceder(F.Martin);
+        ressource->Acceder(0);
         cours->Acceder(F.Impose);
         garde.Conserver(cours);
     }
     EXPECT_EQ(ressource->Numero(), F.Durand);
     EXPECT_EQ(cours->Numero(), F.Impose);
+    // Each cursor answers as its caller left it: the one put back its result from before the
+    // guard, the one kept the result of the operation's last move.
+    EXPECT_EQ(ressource->Resultat(), resultatRessource);
+    EXPECT_EQ(cours->Resultat(), 1);
     EXPECT_EQ(ressource->NombreSauvegardes(), 0);
     EXPECT_EQ(cours->NombreSauvegardes(), 0);
 }

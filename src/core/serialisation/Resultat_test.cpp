@@ -1,4 +1,5 @@
 #include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/CollecteErreur.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Resultat.h"
@@ -138,6 +139,18 @@ TEST(TErreur, AjouterDansErreurEtMessageComplet)
     second->AjouterDansErreur(parent, "ignoré: le parent existe");
     EXPECT_EQ(MessageErreurComplet(parent.get(), "\n"),
               QStringLiteral("Import impossible\nligne 3 illisible\nligne 9 illisible"));
+}
+
+TEST(TErreur, CollecterErreurSousUnSeulParent)
+{
+    IPtr<IErreur> cumul;
+    CollecterErreur(nullptr, cumul, "Entête");
+    EXPECT_FALSE(cumul); // no failure, no parent
+    CollecterErreur(Supports<IErreur>(Erreur("un")), cumul, "Table COURS");
+    CollecterErreur(Supports<IErreur>(Erreur("deux")), cumul, "ignoré: le parent existe");
+    ASSERT_TRUE(cumul);
+    EXPECT_EQ(cumul->GetStrMessage(), QStringLiteral("Table COURS"));
+    EXPECT_EQ(Messages(cumul->Fils()), (QStringList{"un", "deux"}));
 }
 
 TEST(EResultat, RelueSansResultatGardeSonMessage)

@@ -39,8 +39,7 @@ std::unique_ptr<TArticleNetXiSerialise> TArticleNetXiSerialise::CreerEtSerialise
     std::unique_ptr<TArticleNetXiSerialise> a = Creer<TArticleNetXiSerialise>(ANetXi, 0u);
     if (ANetXi->TableXi())
         a->FIdent = ANetXi->TableXi()->GetIdent_(AContenu);
-    IPtr<IErreur> e;
-    ANetXi->SerialiserArticle_(AContenu, a->FConteneurNetArticle, TypeNetCommande::M, 0, e);
+    IPtr<IErreur> e = ANetXi->SerialiserArticle_(AContenu, a->FConteneurNetArticle, TypeNetCommande::M, 0);
     return a;
 }
 

@@ -565,16 +565,15 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* A
     ActiverEtatBase(TypeEtatBase::ebEnChargement);
     QStringList lues;
     try {
-        base::Collecter(FaireAvantChargementBase().get(), cumul, contexte);
+        CollecterErreur(FaireAvantChargementBase().get(), cumul, contexte);
         // Reading the first file may declare the tables of the version read, and with them files.
         for (int32_t i = 0; i < GetNbNetFichiers(); ++i) {
             // A missing file that the opening let go (TraiterFichiersManquants) is not read.
             TNetFichier* fichier = GetNetFichier(i);
             if (!AFormatter && !fichier->EstFichierParametres() && !fichier->EstOuvert() && !fichier->LeFichierExiste())
                 continue;
-            IPtr<IErreur> e;
-            fichier->Lire(AFormatter, &lues, e, AProgression);
-            base::Collecter(e.get(), cumul, contexte);
+            IPtr<IErreur> e = fichier->Lire(AFormatter, &lues, AProgression);
+            CollecterErreur(e.get(), cumul, contexte);
         }
     } catch (...) {
         DesactiverEtatBase(TypeEtatBase::ebEnChargement);
@@ -586,9 +585,9 @@ IPtr<IErreur> TNetBase::LireBase(IProgression* AProgression, IBinaryFormatter* A
     // Articles and replayed commands went in without the checked operations: every broken
     // reference is reported.
     for (TNetXi* t : FNetTables)
-        base::Collecter(t->VerifierReferences().get(), cumul, contexte);
+        CollecterErreur(t->VerifierReferences().get(), cumul, contexte);
     DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureDonnees);
-    base::Collecter(FaireApresChargementBase(AProgression).get(), cumul, contexte);
+    CollecterErreur(FaireApresChargementBase(AProgression).get(), cumul, contexte);
     ActiverEtatBase(TypeEtatBase::ebBaseChargee);
     DeclencherEvenement(TypeEvenementNetBase::evt_ChargementBaseChange);
     if (FDelegueSessionDeTravail)
@@ -624,7 +623,7 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
         for (const auto& f : FNetFichiers) {
             IPtr<IErreur> e;
             complet = f->Ecrire(nullptr, AProgression, e, true) && complet;
-            base::Collecter(e.get(), cumul, contexte);
+            CollecterErreur(e.get(), cumul, contexte);
             AvancerProgression(AProgression);
         }
     } catch (const EExceptionEcritureFichier&) {
@@ -632,11 +631,11 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
         throw;
     } catch (const EExceptionNet& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     } catch (...) {
         terminer();
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
     terminer();

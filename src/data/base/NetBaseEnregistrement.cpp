@@ -217,7 +217,7 @@ void TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgressi
                 if (QFileInfo::exists(cible))
                     QFile::remove(cible);
                 if (!QFile::copy(c, cible))
-                    base::Collecter(base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible})).get(), AErreur,
+                    CollecterErreur(base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible})).get(), AErreur,
                                     Format(base::MsgErreurEcritureBase, {FNomBase}));
             }
         }
@@ -262,7 +262,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
                 if (!e)
                     e = base::NouvelleErreur(ex.Message());
             }
-            base::Collecter(e.get(), cumul, Format(base::MsgErreurEcritureBase, {nom}));
+            CollecterErreur(e.get(), cumul, Format(base::MsgErreurEcritureBase, {nom}));
         }
         if (cumul)
             return cumul;

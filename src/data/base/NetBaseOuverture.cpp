@@ -92,8 +92,7 @@ void TNetBase::OuvrirBase()
         FBaseXi->InitialiserParametres();
     }
     for (TNetXi* t : FNetTables) {
-        IPtr<IErreur> e;
-        t->OuvrirTable(e);
+        (void)t->OuvrirTable();
     }
     const bool depuisStreamNonFichier = EtatActif(TypeEtatBase::ebEnChargementDepuisStream) &&
                                         !EtatActif(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
@@ -111,8 +110,7 @@ void TNetBase::FermerBase()
     if (FBaseXi)
         FBaseXi->Vider();
     for (TNetXi* t : FNetTables) {
-        IPtr<IErreur> e;
-        t->FermerTable(e);
+        (void)t->FermerTable();
     }
 }
 
@@ -515,8 +513,7 @@ bool TNetBase::LireParametresSeulement(const QString& ANomFichier)
         if (!FNetFichierParametres->EstOuvert())
             return false;
         OuvrirBase();
-        IPtr<IErreur> e;
-        FNetFichierParametres->LireEnteteEtParametres(e);
+        IPtr<IErreur> e = FNetFichierParametres->LireEnteteEtParametres();
         return !e;
     } catch (...) {
         return false;
@@ -540,7 +537,7 @@ void TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUn
         for (TNetXi* t : FNetTables)
             t->ConfigurationSurCreationBase();
         if (FBaseXi) {
-            base::Collecter(FBaseXi->GererArticlesInitiaux(nullptr, false).get(), AErreur,
+            CollecterErreur(FBaseXi->GererArticlesInitiaux(nullptr, false).get(), AErreur,
                             Format(base::MsgErreurLectureBase, {FNomBase}));
             FBaseXi->CompleterReferencement();
         }

@@ -103,8 +103,7 @@ void TNetBaseTrans::EcrireCommandes(const TListeCommandesModif& ACommandes)
     vue.reserve(ACommandes.size());
     for (const auto& c : ACommandes)
         vue.push_back(c.get());
-    IPtr<IErreur> e;
-    FNetFichierCommandes->EcrireCommandes(vue, e);
+    IPtr<IErreur> e = FNetFichierCommandes->EcrireCommandes(vue);
     if (e)
         base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
 }

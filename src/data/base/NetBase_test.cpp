@@ -355,10 +355,9 @@ TEST_F(NetBase, CommandeRecueSurUnIdentDisparu)
 {
     Charger();
     TNetXi* t = TableMatieres();
-    IPtr<IErreur> e;
-    t->TraiterArticleCommande(t->ConteneurNetArticle(), TypeNetCommande::M, e, 42);
+    IPtr<IErreur> e = t->TraiterArticleCommande(t->ConteneurNetArticle(), TypeNetCommande::M, 42);
     EXPECT_FALSE(e);
-    t->TraiterArticleCommande(t->ConteneurNetArticle(), TypeNetCommande::S, e, 42);
+    e = t->TraiterArticleCommande(t->ConteneurNetArticle(), TypeNetCommande::S, 42);
     EXPECT_FALSE(e);
     EXPECT_EQ(FBaseXi->Matieres->NombreArticles(), 0u);
 }

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -64,6 +65,29 @@ unsigned ModeMaximalDe(const QString& ANom)
 TStream* FluxDe(TFichierReseau* AFichier)
 {
     return AFichier && AFichier->Formatter() ? AFichier->Formatter()->GetStream() : nullptr;
+}
+
+// The one place where a failure that stopped the reading of a file is raised: the steps below
+// let it go up as it was made. What ends a reading on purpose (commands that need a conversion,
+// an abandon, a missing file) goes on as it is; any other failure becomes the file's reading
+// error: the errors gathered before it, then the failure's own error, under the file's context.
+[[noreturn]] void LeverEchecLecture(std::exception_ptr AEchec, IPtr<IErreur> ACumul, const QString& AContexte)
+{
+    try {
+        std::rethrow_exception(AEchec);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+        throw;
+    } catch (const EExceptionAbandonLecture&) {
+        throw;
+    } catch (const EExceptionFichierManquant&) {
+        throw;
+    } catch (const EExceptionFormatFichierInconnu& ex) {
+        CollecterErreur(base::ErreurDeException(ex), ACumul, AContexte);
+        base::LeverAvecResultat<EExceptionFormatFichierInconnu>(ACumul.get());
+    } catch (...) {
+        CollecterErreur(base::ErreurDeException(std::current_exception()), ACumul, AContexte);
+        base::LeverAvecResultat<EExceptionLectureFichier>(ACumul.get());
+    }
 }
 
 } // namespace
@@ -380,17 +404,17 @@ bool TNetFichier::EstALire()
     return false;
 }
 
-void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
-                       IProgression* AProgression)
+IPtr<IErreur> TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues,
+                                IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     FDebutQueueIllisible = -1;
     FCopieQueue.clear();
     FTroncatureEnAttente = false;
     if (!EstALire()) {
-        AErreur = base::NouvelleErreur(
+        erreur = base::NouvelleErreur(
             Format(base::MsgFichierPasALire, {FNomFichier, FNetBase->GetVersion().EnChaine(false, 4, QString())}));
-        return;
+        return erreur;
     }
     if (!AFormatter && !FFichier) {
         IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgErreurLectureFichier, {FNomFichier}));
@@ -402,7 +426,7 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
     if (AFormatter) {
         AFormatter->ReadStream(&image);
         if (image.GetSize() == 0)
-            return;
+            return erreur;
     } else {
         TStream* flux = FluxDe(FFichier.get());
         const int64_t taille = flux->GetSize();
@@ -411,15 +435,16 @@ void TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesL
             base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgLectureIncomplete, {FNomFichier}));
     }
     image.SetPosition(0);
-    LireImage(image, AListeDonneesLues, AErreur, AProgression);
+    erreur = LireImage(image, AListeDonneesLues, AProgression);
     if (!AFormatter)
         SupprimerRestes();
     if (FDebutQueueIllisible < 0)
-        return;
+        return erreur;
     IPtr<IErreur> avertissement =
         AFormatter ? base::NouvelleErreur(Format(base::MsgQueueIllisibleFlux, {FNomFichier, QString::number(FDebutQueueIllisible)}))
                    : TraiterQueueIllisible(image);
-    base::Collecter(avertissement.get(), AErreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    CollecterErreur(avertissement.get(), erreur, Format(base::MsgErreurLectureFichier, {FNomFichier}));
+    return erreur;
 }
 
 IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
@@ -518,9 +543,9 @@ bool TNetFichier::TronquerQueueIllisible()
     return true;
 }
 
-void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireEnteteEtParametres()
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     TStream* flux = FluxDe(FFichier.get());
     if (!flux)
         base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgErreurLectureFichier, {FNomFichier}));
@@ -539,16 +564,17 @@ void TNetFichier::LireEnteteEtParametres(IPtr<IErreur>& AErreur)
         FNetFormatterLecture->SetContexte(FContexteSerialisation.get());
         FNetBase->SetTranslateurNomNetDonnee(
             IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
-        LireEnteteFichier(AErreur);
+        erreur = LireEnteteFichier();
     } catch (...) {
         terminer();
         throw;
     }
     terminer();
+    return erreur;
 }
 
-void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
-                            IProgression* AProgression)
+IPtr<IErreur> TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues,
+                                     IProgression* AProgression)
 {
     std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
     FFichier = std::make_unique<TFichierReseau>(&AImage, false, FFormatterClass);
@@ -560,9 +586,7 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
     const QString contexte = Format(base::MsgErreurLectureFichier, {FNomFichier});
     IPtr<IErreur> cumul;
     try {
-        IPtr<IErreur> e;
-        AvantLecture(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(AvantLecture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->DonnerClasseLecture(this) : nullptr;
         if (!classe)
             base::LeverAvecErreur<EExceptionFormatFichierInconnu>(base::MsgFormatFichierInconnu);
@@ -574,78 +598,48 @@ void TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPt
         if (!depuisStream || FNetBase->EtatActif(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier))
             FNetBase->SetTranslateurNomNetDonnee(
                 IPtr<INetTranslateurNomNetDonnee>(static_cast<INetTranslateurNomNetDonnee*>(FNetFormatterLecture.get())));
-        LireEnteteFichier(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(LireEnteteFichier(), cumul, contexte);
         if (AProgression && depuisStream && EstFichierParametres())
             FNetBase->DefinirMaximumProgression(AProgression, FNetBase->GetNbNetFichiers() + FNetBase->GetNbNetTables());
-        LireDonneesFichier(AListeDonneesLues, AProgression, e);
-        base::Collecter(e.get(), cumul, contexte);
-        LireCommandesFichier(e);
-        base::Collecter(e.get(), cumul, contexte);
-        ApresLecture(e);
-        base::Collecter(e.get(), cumul, contexte);
-    } catch (const EExceptionLectureCommandesSurConversion&) {
-        terminer();
-        throw;
-    } catch (const EExceptionAbandonLecture&) {
-        terminer();
-        throw;
-    } catch (const EExceptionFichierManquant&) {
-        terminer();
-        throw;
-    } catch (const EExceptionFormatFichierInconnu& ex) {
-        terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
-        base::LeverAvecResultat<EExceptionFormatFichierInconnu>(cumul.get());
-    } catch (const EExceptionNet& ex) {
-        terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
+        CollecterErreur(LireDonneesFichier(AListeDonneesLues, AProgression), cumul, contexte);
+        CollecterErreur(LireCommandesFichier(), cumul, contexte);
+        CollecterErreur(ApresLecture(), cumul, contexte);
     } catch (...) {
         terminer();
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(cumul.get());
+        LeverEchecLecture(std::current_exception(), cumul, contexte);
     }
     terminer();
-    AErreur = cumul;
+    return cumul;
 }
 
-void TNetFichier::LireEnteteFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireEnteteFichier()
 {
-    FNetFormatterLecture->LireEnteteFichier(AErreur);
+    IPtr<IErreur> erreur;
+    FNetFormatterLecture->LireEnteteFichier(erreur);
+    return erreur;
 }
 
-void TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression)
 {
-    AErreur = nullptr;
-    const QString& contexte = base::MsgErreurLectureDonnees;
-    try {
-        while (FNetFormatterLecture->EstSectionDonnees()) {
-            IPtr<IInterface> donnee;
-            IPtr<IErreur> e;
-            FNetFormatterLecture->LireDonnee(donnee, e);
-            if (AListeDonneesLues)
-                if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
-                    AListeDonneesLues->append(d->NomDonnee());
-            base::Collecter(e.get(), AErreur, contexte);
-            if (AProgression)
-                FNetBase->AvancerProgression(AProgression);
-        }
-    } catch (const EExceptionAbandonLecture& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
-        throw;
-    } catch (const EExceptionNet& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
-    } catch (...) {
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+    // A failure that stops the reading goes up as it is: LireImage raises it, once, for the file.
+    IPtr<IErreur> erreur;
+    while (FNetFormatterLecture->EstSectionDonnees()) {
+        IPtr<IInterface> donnee;
+        IPtr<IErreur> e;
+        FNetFormatterLecture->LireDonnee(donnee, e);
+        if (AListeDonneesLues)
+            if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
+                AListeDonneesLues->append(d->NomDonnee());
+        CollecterErreur(e, erreur, base::MsgErreurLectureDonnees);
+        if (AProgression)
+            FNetBase->AvancerProgression(AProgression);
     }
+    return erreur;
 }
 
-void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::LireCommandesFichier()
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString contexte = Format(base::MsgErreurLectureCommandes, {FNomFichier});
     bool premiere = true;
     // A later version does not convert a file that still carries commands.
@@ -663,47 +657,36 @@ void TNetFichier::LireCommandesFichier(IPtr<IErreur>& AErreur)
         if (auto* commande = dynamic_cast<TCommandeModification*>(ALue))
             commande->Executer(TComportementLocal::Classe(), 0, resultat);
         if (resultat && resultat->GetEstUneErreur())
-            base::Collecter(Supports<IErreur>(resultat.get()).get(), AErreur, contexte);
+            CollecterErreur(Supports<IErreur>(resultat.get()).get(), erreur, contexte);
     };
-    try {
-        if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
-            // Commit by commit: every record of a commit is read whole before any is replayed.
-            std::vector<IPtr<IInterface>> commandes;
-            int64_t queue = -1;
-            for (;;) {
-                const TypeLectureCommit lu = journal->LireCommit(commandes, queue);
-                if (lu == TypeLectureCommit::Fin)
-                    break;
-                if (lu == TypeLectureCommit::QueueIllisible) {
-                    FDebutQueueIllisible = queue;
-                    break;
-                }
-                verifierVersion();
-                for (const IPtr<IInterface>& c : commandes)
-                    executer(c.get());
+    // A failure that stops the reading goes up as it is: LireImage raises it, once, for the file.
+    if (auto* journal = dynamic_cast<INetFormatterJournal*>(FNetFormatterLecture.get())) {
+        // Commit by commit: every record of a commit is read whole before any is replayed.
+        std::vector<IPtr<IInterface>> commandes;
+        int64_t queue = -1;
+        for (;;) {
+            const TypeLectureCommit lu = journal->LireCommit(commandes, queue);
+            if (lu == TypeLectureCommit::Fin)
+                break;
+            if (lu == TypeLectureCommit::QueueIllisible) {
+                FDebutQueueIllisible = queue;
+                break;
             }
-        } else {
-            while (FNetFormatterLecture->EstSectionCommandes()) {
-                verifierVersion();
-                IPtr<IInterface> lue;
-                IPtr<IErreur> e;
-                FNetFormatterLecture->LireCommande(lue, e);
-                base::Collecter(e.get(), AErreur, contexte);
-                executer(lue.get());
-            }
+            verifierVersion();
+            for (const IPtr<IInterface>& c : commandes)
+                executer(c.get());
         }
-    } catch (const EExceptionLectureCommandesSurConversion&) {
-        throw;
-    } catch (const EExceptionAbandonLecture& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
-        throw;
-    } catch (const EExceptionNet& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
-    } catch (...) {
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionLectureFichier>(AErreur.get());
+    } else {
+        while (FNetFormatterLecture->EstSectionCommandes()) {
+            verifierVersion();
+            IPtr<IInterface> lue;
+            IPtr<IErreur> e;
+            FNetFormatterLecture->LireCommande(lue, e);
+            CollecterErreur(e, erreur, contexte);
+            executer(lue.get());
+        }
     }
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -748,9 +731,7 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
     IPtr<IErreur> cumul;
     bool ecrit = false;
     try {
-        IPtr<IErreur> e;
-        AvantEcriture(e);
-        base::Collecter(e.get(), cumul, contexte);
+        CollecterErreur(AvantEcriture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
         if (!classe) {
             cumul = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
@@ -758,12 +739,9 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
             FNetFormatterEcriture = classe->Creer(this);
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
             image.SetPosition(0);
-            EcrireEnteteFichier(e);
-            base::Collecter(e.get(), cumul, contexte);
-            EcrireDonneesFichier(AProgression, e);
-            base::Collecter(e.get(), cumul, contexte);
-            ApresEcriture(e);
-            base::Collecter(e.get(), cumul, contexte);
+            CollecterErreur(EcrireEnteteFichier(), cumul, contexte);
+            CollecterErreur(EcrireDonneesFichier(AProgression), cumul, contexte);
+            CollecterErreur(ApresEcriture(), cumul, contexte);
             FNetFormatterEcriture.reset();
             if (AFormatter) {
                 image.SetPosition(0);
@@ -785,15 +763,15 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
         }
     } catch (const EExceptionEcritureFichierPhysique& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichierPhysique>(cumul.get());
     } catch (const EExceptionNet& ex) {
         terminer();
-        base::Collecter(base::ErreurDeException(ex).get(), cumul, contexte);
+        CollecterErreur(base::ErreurDeException(ex).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     } catch (...) {
         terminer();
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), cumul, contexte);
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
     terminer();
@@ -864,35 +842,38 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
     FTroncatureEnAttente = false;
 }
 
-void TNetFichier::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireEnteteFichier()
 {
-    FNetFormatterEcriture->EcrireEnteteFichier(AErreur);
+    IPtr<IErreur> erreur;
+    FNetFormatterEcriture->EcrireEnteteFichier(erreur);
+    return erreur;
 }
 
-void TNetFichier::EcrireDonneesFichier(IProgression* AProgression, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireDonneesFichier(IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString contexte = Format(base::MsgErreurEcritureDonnees, {FNomFichier});
     try {
         for (TCustomNetDonnee* d : FNetDonnees) {
             IPtr<IErreur> e;
             FNetFormatterEcriture->EcrireDonnee(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d)), e);
-            base::Collecter(e.get(), AErreur, contexte);
+            CollecterErreur(e.get(), erreur, contexte);
             if (AProgression)
                 FNetBase->AvancerProgression(AProgression);
         }
     } catch (const EExceptionNet& ex) {
-        base::Collecter(base::ErreurDeException(ex).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
+        CollecterErreur(base::ErreurDeException(ex).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(erreur.get());
     } catch (...) {
-        base::Collecter(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), AErreur, contexte);
-        base::LeverAvecResultat<EExceptionEcritureFichier>(AErreur.get());
+        CollecterErreur(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get(), erreur, contexte);
+        base::LeverAvecResultat<EExceptionEcritureFichier>(erreur.get());
     }
+    return erreur;
 }
 
-void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     if (!FFichier)
         base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureCommandes, {FNomFichier}));
     TMemoryStream image;
@@ -906,7 +887,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     try {
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
         if (!classe) {
-            AErreur = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
+            erreur = base::NouvelleErreur(base::MsgAucuneClasseEcriture);
         } else {
             FNetFormatterEcriture = classe->Creer(this);
             FNetFormatterEcriture->SetContexte(FContexteSerialisation.get());
@@ -966,6 +947,7 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
         throw EExceptionEcritureFichier();
     }
     terminer();
+    return erreur;
 }
 
 } // namespace orv

@@ -13,13 +13,17 @@
 //   - committed modification commands are appended to the end of the file (EcrireCommandes);
 //     an append that fails leaves the file as it was before it.
 //
-//   IPtr<IErreur> e;
-//   fichier->Lire(nullptr, nullptr, e, nullptr);       // raises on unreadable content
+//   IPtr<IErreur> e = fichier->Lire(nullptr, nullptr, nullptr);   // warnings; raises when unreadable
 //   fichier->Ecrire(nullptr, nullptr, e, true);        // retried once on a dead handle
-//   fichier->EcrireCommandes(commandes, e);            // one "CMD" record each, one append
+//   e = fichier->EcrireCommandes(commandes);           // one "CMD" record each, one append
 //
 // During Lire, Ecrire and EcrireCommandes the shared file is replaced by one over a memory
 // stream; the real one comes back at the end whatever happens.
+//
+// The steps of a reading answer the errors that let it go on; a failure that stops it is not
+// caught on the way up: the reading of the image raises it once, as the file's reading error
+// (EExceptionLectureFichier, or EExceptionFormatFichierInconnu), with the failure's own error
+// under the file's context.
 //
 // The journal is read commit by commit when the formatter offers it (INetFormatterJournal): a
 // commit cut short is dropped whole. When its end cannot be read (a write cut short by a crash,
@@ -51,8 +55,8 @@ struct IContexteSerialisation;
 struct INetFichierParametres : virtual INetFichier
 {
     ORV_INTERFACE("{6A1F22B5-CEEC-474D-9A89-2D37CD047A4E}")
-    virtual void LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
-    virtual void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> LireParametres(IFormatter* AFormatter) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) = 0;
 };
 
 class TNetFichier : public TObjetInterfacable, public virtual INetFichier, public virtual INetEnvoiPartiel
@@ -132,11 +136,11 @@ public:
     // Reads the file (AFormatter: from one stream of that formatter instead of the physical
     // file). See the header comment; errors that let the reading go on are answered, the others
     // raised.
-    void Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur,
-              IProgression* AProgression);
+    [[nodiscard]] IPtr<IErreur> Lire(IBinaryFormatter* AFormatter, QStringList* AListeDonneesLues,
+                                     IProgression* AProgression);
     // Reads only the headers and the parameters section of the open file, through a reading
     // formatter laid on the file itself; raises when the file is closed or not recognised.
-    void LireEnteteEtParametres(IPtr<IErreur>& AErreur);
+    [[nodiscard]] IPtr<IErreur> LireEnteteEtParametres();
     // Writes the whole file (AFormatter: into it as one stream). With ATentativeCorrection a
     // failed physical write is tried once more after the file is reopened. True when the content
     // was written (false when there is no writing class).
@@ -150,7 +154,7 @@ public:
     unsigned ModeMaximalCopie() const;
     // Appends the commands, one "CMD" record each, in one write; FNecessiteFlush is set in every
     // case.
-    virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
+    [[nodiscard]] virtual IPtr<IErreur> EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes);
 
     void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease);
     const TypeVersion& VersionCreation() const { return FVersionCreation; }
@@ -176,20 +180,20 @@ public:
 
 protected:
     // Steps of a reading and a writing; each answers its error, possibly none.
-    virtual void LireEnteteFichier(IPtr<IErreur>& AErreur);
-    virtual void LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression, IPtr<IErreur>& AErreur);
-    virtual void LireCommandesFichier(IPtr<IErreur>& AErreur);
-    virtual void AvantLecture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-    virtual void ApresLecture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-    virtual void EcrireEnteteFichier(IPtr<IErreur>& AErreur);
-    virtual void EcrireDonneesFichier(IProgression* AProgression, IPtr<IErreur>& AErreur);
-    virtual void AvantEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-    virtual void ApresEcriture(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    [[nodiscard]] virtual IPtr<IErreur> LireEnteteFichier();
+    [[nodiscard]] virtual IPtr<IErreur> LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression);
+    [[nodiscard]] virtual IPtr<IErreur> LireCommandesFichier();
+    [[nodiscard]] virtual IPtr<IErreur> AvantLecture() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> ApresLecture() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> EcrireEnteteFichier();
+    [[nodiscard]] virtual IPtr<IErreur> EcrireDonneesFichier(IProgression* AProgression);
+    [[nodiscard]] virtual IPtr<IErreur> AvantEcriture() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> ApresEcriture() { return {}; }
 
 private:
     void SurDestructionDonnee(TCustomNetDonnee* ANetDonnee) { EnleverNetDonnee(ANetDonnee); }
     // The reading of an image already in memory (steps after the image is built).
-    void LireImage(TStream& AImage, QStringList* AListeDonneesLues, IPtr<IErreur>& AErreur, IProgression* AProgression);
+    [[nodiscard]] IPtr<IErreur> LireImage(TStream& AImage, QStringList* AListeDonneesLues, IProgression* AProgression);
     // One writing attempt: into AFormatter, as a copy, or over the open file.
     struct TypeCopie
     {
@@ -239,8 +243,8 @@ public:
     ORV_INTERFACES(TNetFichier, INetFichierParametres)
 
     // The parameters section: nothing here; the application's parameters file gives it.
-    void LireParametres(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void EcrireParametres(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireParametres(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter*) override { return {}; }
     bool EstFichierParametres() const override { return true; }
 
     TMulticastEventsManager* GestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }

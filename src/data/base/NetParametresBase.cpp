@@ -157,21 +157,22 @@ TNetParametresBase* TNetDonneeParametresBase::AjouterNetParametresBase(std::uniq
     return FDictionnaireNetParametresBase->AjouterNetParametresBase(std::move(ABloc));
 }
 
-void TNetDonneeParametresBase::TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDonneeParametresBase::TraiterCommandeModification(TCommandeModification* ACommande)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     auto* commande = dynamic_cast<TCommandeModificationParametreBase*>(ACommande);
     if (!commande)
-        return;
+        return erreur;
     TNetParametresBase* bloc = FDictionnaireNetParametresBase->GetParametre(commande->NomParametresBase());
     // Not dropped in silence: a command this base cannot apply (a block or a setter it does not
     // have) is reported by the reading, shown and journalled with its warnings.
     if (!bloc || !bloc->ParametresBase())
-        AErreur = base::NouvelleErreur(Format(base::MsgCommandeBlocInconnu,
+        erreur = base::NouvelleErreur(Format(base::MsgCommandeBlocInconnu,
                                               {commande->NomParametresBase(), commande->IdentifiantMethode()}));
     else if (!bloc->ParametresBase()->TraiterCommandeModification(commande->IdentifiantMethode(), commande->Parametres()))
-        AErreur = base::NouvelleErreur(Format(base::MsgCommandeMethodeInconnue,
+        erreur = base::NouvelleErreur(Format(base::MsgCommandeMethodeInconnue,
                                               {commande->NomParametresBase(), commande->IdentifiantMethode()}));
+    return erreur;
 }
 
 TNetDonneeParametresBaseOV::TNetDonneeParametresBaseOV(TNetBase* ANetBase) : TNetDonneeParametresBase(ANetBase)

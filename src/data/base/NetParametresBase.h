@@ -103,13 +103,13 @@ public:
     TNetParametresBase* AjouterNetParametresBase(std::unique_ptr<TNetParametresBase> ABloc);
     // Applies a parameter command to its block; a command for an unknown block, or for a block
     // without its in-memory side, is ignored. No error.
-    void TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
 
     // The blocks are in the parameters section: the data item's own section is empty.
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return {}; }
 
     TDictionnaireNetParametresBase& Dictionnaire() { return *FDictionnaireNetParametresBase; }
 

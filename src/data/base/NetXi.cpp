@@ -165,18 +165,18 @@ IPtr<IErreur> TNetXi::DetruireArticle(uint32_t ANumero)
     return resultat;
 }
 
-void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetCommande ACommande,
-                                    IPtr<IErreur>& AErreur, uint32_t AIdent)
+IPtr<IErreur> TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetCommande ACommande,
+                                             uint32_t AIdent)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     if (!FXi)
-        return;
+        return erreur;
     const bool chargement = FNetBaseXi && FNetBaseXi->EtatActif(TypeEtatBase::ebEnChargement);
     uint32_t numero = 0;
     if (ACommande != TypeNetCommande::C) {
         numero = FXi->IdentEnNumero(AIdent);
         if (numero == 0)
-            return;
+            return erreur;
     }
     TBufferTemporaireXi tampon(FXi);
     void* article = tampon.get();
@@ -185,10 +185,9 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
     else
         FXi->TryGet_Untyped(numero, article);
     if (ACommande != TypeNetCommande::S) {
-        IPtr<IErreur> conversion;
-        DeserialiserArticle_(AConteneur, article, ACommande, conversion);
+        IPtr<IErreur> conversion = DeserialiserArticle_(AConteneur, article, ACommande);
         // What the reader reported is kept whole (its own lines are below its first one).
-        base::Collecter(conversion.get(), AErreur,
+        CollecterErreur(conversion.get(), erreur,
                         Format(base::MsgErreurConversionDeserialisation, {TCustomNetDonnee::NomDonnee(), NomDeClasse(this)}));
     }
     if (!chargement) {
@@ -204,16 +203,15 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
         const uint32_t nouveau = FXi->CreerArticle_Untyped(article);
         if (nouveau == 0) {
             AbandonnerArticle(article);
-            AErreur = base::NouvelleErreur(Format(base::MsgImpossibleCreerArticle, {nom, -FXi->Resultat()}));
-            return;
+            erreur = base::NouvelleErreur(Format(base::MsgImpossibleCreerArticle, {nom, -FXi->Resultat()}));
+            return erreur;
         }
         if (FXi->GetIdent_(article) > FXi->CompteurIdent())
             FXi->DefinirCompteurIdent(FXi->GetIdent_(article));
         if (chargement) {
-            IPtr<IErreur> e;
-            FaireApresChargementArticle(AConteneur->FAdresseValeur, nouveau, article, e);
+            IPtr<IErreur> e = FaireApresChargementArticle(AConteneur->FAdresseValeur, nouveau, article);
             if (e)
-                AErreur = e;
+                erreur = e;
         } else {
             FaireApresNetModificationArticle(TypeNetCommande::C, nouveau);
         }
@@ -223,14 +221,13 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
         if (FXi->GetIdent_(article) > FXi->CompteurIdent())
             FXi->DefinirCompteurIdent(FXi->GetIdent_(article));
         if (!FXi->ModifierArticle_Untyped(numero, article)) {
-            AErreur = base::NouvelleErreur(Format(base::MsgImpossibleModifierArticle, {nom, -FXi->Resultat()}));
-            return;
+            erreur = base::NouvelleErreur(Format(base::MsgImpossibleModifierArticle, {nom, -FXi->Resultat()}));
+            return erreur;
         }
         if (chargement) {
-            IPtr<IErreur> e;
-            FaireApresChargementArticle(AConteneur->FAdresseValeur, numero, article, e);
+            IPtr<IErreur> e = FaireApresChargementArticle(AConteneur->FAdresseValeur, numero, article);
             if (e)
-                AErreur = e;
+                erreur = e;
         } else {
             FaireApresNetModificationArticle(TypeNetCommande::M, numero);
         }
@@ -240,13 +237,14 @@ void TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetComm
         if (chargement)
             AbandonnerArticle(article);
         if (!FXi->DetruireArticle(numero)) {
-            AErreur = base::NouvelleErreur(Format(base::MsgImpossibleSupprimerArticle, {nom, -FXi->Resultat()}));
-            return;
+            erreur = base::NouvelleErreur(Format(base::MsgImpossibleSupprimerArticle, {nom, -FXi->Resultat()}));
+            return erreur;
         }
         if (!chargement)
             FaireApresNetModificationArticle(TypeNetCommande::S, 0);
         break;
     }
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,22 +340,22 @@ void TNetXi::VerifierNombreArticles(IFormatter* AFormatter)
     }
 }
 
-void TNetXi::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXi::LireContenuDonnee(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     if (!AFormatter)
-        return;
+        return erreur;
     const QString contexte = Format(base::MsgLireDonneeErreurChargement, {TCustomNetDonnee::NomDonnee()});
     for (int32_t i = 0; i < FNbArticles; ++i) {
-        IPtr<IErreur> e;
-        LireUnArticle(AFormatter, e);
-        base::Collecter(e.get(), AErreur, contexte);
+        IPtr<IErreur> e = LireUnArticle(AFormatter);
+        CollecterErreur(e.get(), erreur, contexte);
     }
+    return erreur;
 }
 
-void TNetXi::LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXi::LireUnArticle(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString nom = TCustomNetDonnee::NomDonnee();
     const QString contexteConversion = Format(base::MsgLireArticleConvertion, {nom});
     std::optional<TBufferTemporaireXi> tampon;
@@ -377,50 +375,49 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
             if (!lu || (canary != CanaryArticleEcrit && canary != CanaryArticleNonEcrit))
                 base::LeverAvecErreur<EExceptionLectureFichier>(Format(base::MsgCanaryArticle, {nom}));
             if (canary == CanaryArticleNonEcrit) {
-                AErreur = base::NouvelleErreur(Format(base::MsgArticleNonEcrit, {nom}));
-                return;
+                erreur = base::NouvelleErreur(Format(base::MsgArticleNonEcrit, {nom}));
+                return erreur;
             }
         }
         LireNetArticle(AFormatter, ConteneurNetArticle());
         if (EstUnTrou(ConteneurNetArticle()->FAdresseValeur) || !FXi)
-            return;
+            return erreur;
         void* article = tampon->get();
         FXi->InitialiserArticle_Untyped(article);
         try {
-            IPtr<IErreur> conversion;
-            DeserialiserArticle_(ConteneurNetArticle(), article, TypeNetCommande::C, conversion);
+            IPtr<IErreur> conversion = DeserialiserArticle_(ConteneurNetArticle(), article, TypeNetCommande::C);
             if (conversion) {
                 if (Supports<IAbandonLectureArticle>(conversion.get()))
-                    return;
-                base::Collecter(conversion.get(), AErreur, contexteConversion);
+                    return erreur;
+                CollecterErreur(conversion.get(), erreur, contexteConversion);
             }
             const uint32_t ident = FXi->GetIdent_(article);
             if (ident == 0) {
-                base::Collecter(base::NouvelleErreur(Format(base::MsgLireArticleIdentNul, {nom})).get(), AErreur,
+                CollecterErreur(base::NouvelleErreur(Format(base::MsgLireArticleIdentNul, {nom})).get(), erreur,
                                 contexteConversion);
                 AbandonnerArticle(article);
-                return;
+                return erreur;
             }
             if (ident > FXi->CompteurIdent()) {
                 FXi->DefinirCompteurIdent(ident);
                 if (AvertirDesynchronisationIdent())
-                    base::Collecter(base::NouvelleErreur(Format(base::MsgLireArticleDesynchronisation, {nom})).get(),
-                                    AErreur, Format(base::MsgLireArticleWarning, {nom}));
+                    CollecterErreur(base::NouvelleErreur(Format(base::MsgLireArticleDesynchronisation, {nom})).get(),
+                                    erreur, Format(base::MsgLireArticleWarning, {nom}));
             }
             const uint32_t numero = FXi->CreerArticle_Untyped(article);
             if (numero != 0) {
                 if (FGestionCleEtrangereALaPosition)
                     FGestionCleEtrangereALaPosition->NotifierCreationArticle(FXi, numero, uint32_t(position));
-                IPtr<IErreur> apres;
-                FaireApresChargementArticle(ConteneurNetArticle()->FAdresseValeur, numero, article, apres);
-                base::Collecter(apres.get(), AErreur, contexteConversion);
+                IPtr<IErreur> apres = FaireApresChargementArticle(ConteneurNetArticle()->FAdresseValeur, numero,
+                                                                  article);
+                CollecterErreur(apres.get(), erreur, contexteConversion);
             } else {
                 const QString texte = Format(base::MsgLireArticleCreation, {nom, NomIndexRefusant(FXi->IndexErreur())});
-                base::Collecter(base::NouvelleErreur(texte).get(), AErreur, texte);
+                CollecterErreur(base::NouvelleErreur(texte).get(), erreur, texte);
                 AbandonnerArticle(article);
             }
         } catch (const EExceptionDeserialisationArticle& e) {
-            base::Collecter(base::NouvelleErreur(base::ErreurDeException(e)->GetStrMessage()).get(), AErreur,
+            CollecterErreur(base::NouvelleErreur(base::ErreurDeException(e)->GetStrMessage()).get(), erreur,
                             contexteConversion);
         }
     } catch (const EExceptionLectureFichier&) {
@@ -428,25 +425,27 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
     } catch (const EExceptionLectureStream&) {
         throw;
     } catch (...) {
-        AErreur = base::NouvelleErreur(base::MessageDeException(std::current_exception()));
+        erreur = base::NouvelleErreur(base::MessageDeException(std::current_exception()));
     }
+    return erreur;
 }
 
-void TNetXi::FaireApresLectureDonnee(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXi::FaireApresLectureDonnee()
 {
-    TCustomNetTable::FaireApresLectureDonnee(AErreur);
+    IPtr<IErreur> erreur = TCustomNetTable::FaireApresLectureDonnee();
     if (!FXi || !FBaseXi)
-        return;
+        return erreur;
     const bool depuisStream = FNetBaseXi && FNetBaseXi->EtatActif(TypeEtatBase::ebEnChargementDepuisStream);
     if (IPtr<IErreur> e = FBaseXi->GererArticlesInitiaux(&FXi->ClassType(), depuisStream))
-        AErreur = e;
+        erreur = e;
+    return erreur;
 }
 
-void TNetXi::EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXi::EcrireContenuDonnee(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     if (!AFormatter || !FXi)
-        return;
+        return erreur;
     const QString nom = TCustomNetDonnee::NomDonnee();
     const QString contexte = Format(base::MsgErreurEcritureTable, {nom});
     IPtr<IErreur> oublis;
@@ -457,7 +456,7 @@ void TNetXi::EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
         IPtr<IErreur> e;
         if (EcrireUnArticle(ANumero, AFormatter, e, oublis))
             ++ecrits;
-        base::Collecter(e.get(), AErreur, contexte);
+        CollecterErreur(e.get(), erreur, contexte);
     };
     if (GetEnvoiPartiel()) {
         for (uint32_t ident : FTableauArticles)
@@ -472,6 +471,7 @@ void TNetXi::EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
         base::LeverAvecResultat<EExceptionEcritureFichier>(oublis.get());
     if (!GetEnvoiPartiel() && ecrits != FNbArticles)
         base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgNombreArticlesEcrits, {nom, ecrits, FNbArticles}));
+    return erreur;
 }
 
 bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AErreur, IPtr<IErreur>& AOublis)
@@ -487,7 +487,7 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
     bool echoue = false;
     IPtr<IErreur> conversion;
     try {
-        SerialiserArticle_(contenu, ConteneurNetArticle(), TypeNetCommande::M, ANumero, conversion);
+        conversion = SerialiserArticle_(contenu, ConteneurNetArticle(), TypeNetCommande::M, ANumero);
     } catch (const EExceptionSerialisationArticle& e) {
         echoue = true;
         echec = base::ErreurDeException(e)->GetStrMessage();
@@ -497,7 +497,7 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
     }
     if (echoue) {
         const QString nom = TCustomNetDonnee::NomDonnee();
-        base::Collecter(base::NouvelleErreur(Format(base::MsgArticleNonConvertible,
+        CollecterErreur(base::NouvelleErreur(Format(base::MsgArticleNonConvertible,
                                                     {ANumero, FXi->GetIdent_(contenu), echec}))
                             .get(),
                         AOublis, Format(base::MsgArticlesNonEcrits, {nom}));
@@ -506,7 +506,7 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
     // The article is written: what its conversion reported is a warning, kept whole (the
     // reader's own lines are below its first one).
     if (conversion)
-        base::Collecter(conversion.get(), AErreur,
+        CollecterErreur(conversion.get(), AErreur,
                         Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
     bool ecrit = false;
     try {
@@ -542,13 +542,13 @@ std::vector<uint32_t> TNetXi::GetTableauDArticles() const
 
 void TNetXi::AjouterErreurDeserialisation(IPtr<IErreur>& AErreur, const QString& ATexte)
 {
-    base::Collecter(base::NouvelleErreur(ATexte).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(ATexte).get(), AErreur,
                     Format(base::MsgErreurConversionDeserialisation, {TCustomNetDonnee::NomDonnee(), NomDeClasse(this)}));
 }
 
 void TNetXi::AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const QString& ATexte)
 {
-    base::Collecter(base::NouvelleErreur(ATexte).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(ATexte).get(), AErreur,
                     Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
 }
 
@@ -569,8 +569,7 @@ void TNetXi::SerialisationXiArticle(uint32_t ANumero, uint32_t& AIdent, TContene
         return;
     const void* contenu = FXi->Contenu(article);
     AIdent = FXi->GetIdent_(contenu);
-    IPtr<IErreur> e;
-    SerialiserArticle_(contenu, AConteneur, TypeNetCommande::M, ANumero, e);
+    IPtr<IErreur> e = SerialiserArticle_(contenu, AConteneur, TypeNetCommande::M, ANumero);
 }
 
 IPtr<IErreur> TNetXi::VerifierReferences() const
@@ -586,14 +585,14 @@ IPtr<IErreur> TNetXi::VerifierReferences() const
         if (invalides.isEmpty())
             continue;
         if (++rompus <= MaxArticlesReferencesRompues)
-            base::Collecter(base::NouvelleErreur(Format(base::MsgReferenceRompueArticle,
+            CollecterErreur(base::NouvelleErreur(Format(base::MsgReferenceRompueArticle,
                                                         {it.Courant(), FXi->GetIdent_(contenu),
                                                          TSetupXiCS::MessageReferencementsInvalides(invalides, false)}))
                                 .get(),
                             erreur, contexte);
     }
     if (rompus > MaxArticlesReferencesRompues)
-        base::Collecter(base::NouvelleErreur(Format(base::MsgReferencesRompuesSuite, {rompus - MaxArticlesReferencesRompues}))
+        CollecterErreur(base::NouvelleErreur(Format(base::MsgReferencesRompuesSuite, {rompus - MaxArticlesReferencesRompues}))
                             .get(),
                         erreur, contexte);
     return erreur;

@@ -67,20 +67,20 @@ public:
     [[nodiscard]] IPtr<IErreur> ModifierArticle(uint32_t ANumero, void* AContenu);
     [[nodiscard]] IPtr<IErreur> DetruireArticle(uint32_t ANumero);
     // Applies one article command by ident (no command is made while applying it).
-    void TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetCommande ACommande, IPtr<IErreur>& AErreur,
-                                uint32_t AIdent);
+    [[nodiscard]] IPtr<IErreur> TraiterArticleCommande(TConteneurParametre* AConteneur, TypeNetCommande ACommande,
+                                                       uint32_t AIdent);
 
     // Data item steps.
     void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
     void ActiverEnvoiPartiel() override { FTableauArticles.clear(); }
     void DesactiverEnvoiPartiel() override { FTableauArticles.clear(); }
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
-    void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override;
-    void EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresLectureDonnee() override;
+    [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter* AFormatter) override;
     QString NomClasseStructureMemoireAssociee() override;
     uint32_t GetNombreArticles() override { return TXi::GetNombreArticles(FXi); }
-    void OuvrirTable(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void FermerTable(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    [[nodiscard]] IPtr<IErreur> OuvrirTable() override { return {}; }
+    [[nodiscard]] IPtr<IErreur> FermerTable() override { return {}; }
     // An article made of 0xFF bytes only, in a layout that may hold holes.
     virtual bool EstUnTrou(const void* ANetArticle);
     // An article record that will not be kept; nothing here.
@@ -150,7 +150,7 @@ private:
     bool ArticleStocke(uint32_t ANumero) const;
     // The number of articles that EstArticleStocke leaves out.
     int32_t NombreNonStockes() const;
-    void LireUnArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur);
+    [[nodiscard]] IPtr<IErreur> LireUnArticle(IFormatter* AFormatter);
     // Writes one article; false when it could not be converted (it is then left out).
     bool EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AErreur, IPtr<IErreur>& AOublis);
     bool EstCopieNonProprietaire() const;

@@ -17,18 +17,19 @@ TPublisherBaseXi* PublisherDeTable(TNetXi* ATable)
 
 } // namespace
 
-void TNetXiTrans::TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXiTrans::TraiterCommandeModification(TCommandeModification* ACommande)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
     if (!commande)
-        return;
+        return erreur;
     try {
-        TraiterArticleCommande(commande->GetConteneurNetArticle(), commande->GetCommande(), AErreur,
-                               commande->GetIdent());
+        erreur = TraiterArticleCommande(commande->GetConteneurNetArticle(), commande->GetCommande(),
+                                        commande->GetIdent());
     } catch (const Exception& e) {
-        AErreur = base::NouvelleErreur(e.Message());
+        erreur = base::NouvelleErreur(e.Message());
     }
+    return erreur;
 }
 
 void TNetXiTrans::FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, void* AContenu)

@@ -22,7 +22,7 @@ public:
 
     // Applies a received article command; an exception of the run-time family becomes the
     // returned error.
-    void TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
     void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, void* AContenu) override;
     void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
     void NetModifier(TypeNetCommande ACommande, uint32_t ANumero) override;

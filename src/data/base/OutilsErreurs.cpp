@@ -9,12 +9,6 @@ IPtr<IErreur> NouvelleErreur(const QString& AMessage)
     return CreerPartage<TErreur>(AMessage);
 }
 
-void Collecter(IErreur* AErreur, IPtr<IErreur>& ACumul, const QString& AContexte)
-{
-    if (AErreur)
-        AErreur->AjouterDansErreur(ACumul, AContexte);
-}
-
 IPtr<IErreur> ErreurDeException(const EResultat& AException)
 {
     IPtr<IResultat> r = const_cast<EResultat&>(AException).GetResultat();

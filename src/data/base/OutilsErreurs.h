@@ -1,12 +1,10 @@
 #pragma once
-// Small helpers shared by the database object, its files and its stored tables to gather errors
-// under a context message and to turn exceptions into error results.
+// Small helpers shared by the database object, its files and its stored tables to make errors
+// and to turn exceptions into error results (gathering them: CollecteErreur.h).
 //
-//   IPtr<IErreur> cumul;
-//   Collecter(etape.get(), cumul, "TNetFichier.Lire : Erreur de lecture base.orv");
 //   LeverAvecErreur<EExceptionLectureFichier>(QStringLiteral("..."));   // raises with a TErreur
 
-#include "core/serialisation/Erreur.h"
+#include "core/serialisation/CollecteErreur.h"
 #include "core/serialisation/NetException.h"
 
 #include <QString>
@@ -17,10 +15,6 @@ namespace orv::base {
 
 // A new error result with that message.
 IPtr<IErreur> NouvelleErreur(const QString& AMessage);
-
-// The first error creates the gathered error with the context message; every error is added
-// under it. Nothing for no error.
-void Collecter(IErreur* AErreur, IPtr<IErreur>& ACumul, const QString& AContexte);
 
 // The error an exception stands for: the result it carries when it is an error, else an error
 // with its message.

@@ -44,7 +44,7 @@ class TNetFichierParametresCycle : public TNetFichierParametresEssai
 public:
     using TNetFichierParametresEssai::TNetFichierParametresEssai;
 
-    void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override;
 
     static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
     {
@@ -139,11 +139,12 @@ public:
     bool FReponseEcriture = true;
 };
 
-inline void TNetFichierParametresCycle::EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+inline IPtr<IErreur> TNetFichierParametresCycle::EcrireParametres(IFormatter* AFormatter)
 {
-    TNetFichierParametresEssai::EcrireParametres(AFormatter, AErreur);
+    IPtr<IErreur> erreur = TNetFichierParametresEssai::EcrireParametres(AFormatter);
     if (auto* b = dynamic_cast<TNetBaseCycleEssai*>(GetNetBase()); b && b->FErreurParametres)
-        AErreur = CreerPartage<TErreur>(QStringLiteral("paramètres incomplets"));
+        erreur = CreerPartage<TErreur>(QStringLiteral("paramètres incomplets"));
+    return erreur;
 }
 
 // A base of the lifecycle tests: its in-memory base and database object, writing in AVersion.

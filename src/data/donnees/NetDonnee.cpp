@@ -1,5 +1,6 @@
 #include "data/donnees/NetDonnee.h"
 
+#include "core/serialisation/CollecteErreur.h"
 #include "core/serialisation/NetException.h"
 #include "data/donnees/Messages.h"
 #include "platform/rtl/Format.h"
@@ -50,9 +51,9 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur)
         DesactiverEnvoiPartiel();
 }
 
-void TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*)
 {
-    AErreur = nullptr;
+    return {};
 }
 
 void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
@@ -64,38 +65,15 @@ void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersi
     FVersionCreation.NoSousRelease = ASousRelease;
 }
 
-void TCustomNetDonnee::AjouterErreur(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AMessage)
-{
-    if (!AErreur)
-        return;
-    AErreur->AjouterDansErreur(AErreurCumulee, AMessage);
-}
-
-void TCustomNetDonnee::AjouterErreurFmt(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AFormat,
-                                        std::initializer_list<TVarRec> AArguments)
-{
-    if (!AErreur)
-        return;
-    AErreur->AjouterDansErreur(AErreurCumulee, Format(AFormat, AArguments));
-}
-
 void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
     const QString entete = Format(donnees::MsgErreurSerialisationNetDonnee(), {FNomDonnee});
     IPtr<IErreur> cumul;
-    IPtr<IErreur> erreur;
-    FaireAvantEcritureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
-    erreur = nullptr;
-    EcrireEnteteDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
-    erreur = nullptr;
-    EcrireContenuDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
-    erreur = nullptr;
-    FaireApresEcritureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(FaireAvantEcritureDonnee(), cumul, entete);
+    CollecterErreur(EcrireEnteteDonnee(AFormatter), cumul, entete);
+    CollecterErreur(EcrireContenuDonnee(AFormatter), cumul, entete);
+    CollecterErreur(FaireApresEcritureDonnee(), cumul, entete);
     if (cumul)
         throw EExceptionSerializationNetDonnee(cumul.get());
 }
@@ -105,18 +83,10 @@ void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
     TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
     const QString entete = Format(donnees::MsgErreurDeserialisationNetDonnee(), {FNomDonnee});
     IPtr<IErreur> cumul;
-    IPtr<IErreur> erreur;
-    FaireAvantLectureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
-    erreur = nullptr;
-    LireEnteteDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
-    erreur = nullptr;
-    LireContenuDonnee(AFormatter, erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
-    erreur = nullptr;
-    FaireApresLectureDonnee(erreur);
-    AjouterErreur(erreur.get(), cumul, entete);
+    CollecterErreur(FaireAvantLectureDonnee(), cumul, entete);
+    CollecterErreur(LireEnteteDonnee(AFormatter), cumul, entete);
+    CollecterErreur(LireContenuDonnee(AFormatter), cumul, entete);
+    CollecterErreur(FaireApresLectureDonnee(), cumul, entete);
     if (cumul)
         throw EExceptionDeserializationNetDonnee(cumul.get());
 }

@@ -5,14 +5,15 @@
 // modification command is applied to it, and an event fired when it is destroyed.
 //
 // Writing (SerialiserTout) runs FaireAvantEcritureDonnee, EcrireEnteteDonnee,
-// EcrireContenuDonnee, FaireApresEcritureDonnee, all four even when one fails; the errors are
-// gathered under "Erreur de sérialisation NetDonnee <name>" and raised once, as an
-// EExceptionSerializationNetDonnee carrying them. Reading is the same with the Lire steps,
-// "Erreur de désérialisation NetDonnee <name>" and EExceptionDeserializationNetDonnee.
+// EcrireContenuDonnee, FaireApresEcritureDonnee, all four even when one fails; each answers its
+// error (none for success); the errors are gathered under "Erreur de sérialisation NetDonnee
+// <name>" and raised once, as an EExceptionSerializationNetDonnee carrying them. Reading is the
+// same with the Lire steps, "Erreur de désérialisation NetDonnee <name>" and
+// EExceptionDeserializationNetDonnee.
 //
 //   class TMesParametres : public TCustomNetDonnee
 //   {
-//       void EcrireEnteteDonnee(IFormatter* F, IPtr<IErreur>& AErreur) override { ... }
+//       IPtr<IErreur> EcrireEnteteDonnee(IFormatter* F) override { ... }
 //       ...
 //   };
 
@@ -20,9 +21,7 @@
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/ObjetSerialisable.h"
-#include "platform/rtl/VarRec.h"
 
-#include <initializer_list>
 #include <memory>
 
 namespace orv {
@@ -73,18 +72,18 @@ public:
     void SetEnvoiPartiel(bool AValeur) override;
 
     // The steps of writing and reading.
-    virtual void LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
-    virtual void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
-    virtual void FaireAvantLectureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-    virtual void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-    virtual void EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
-    virtual void EcrireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) = 0;
-    virtual void FaireAvantEcritureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-    virtual void FaireApresEcritureDonnee(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    [[nodiscard]] virtual IPtr<IErreur> LireEnteteDonnee(IFormatter* AFormatter) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> FaireAvantLectureDonnee() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> FaireApresLectureDonnee() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> EcrireEnteteDonnee(IFormatter* AFormatter) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> EcrireContenuDonnee(IFormatter* AFormatter) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> FaireAvantEcritureDonnee() { return {}; }
+    [[nodiscard]] virtual IPtr<IErreur> FaireApresEcritureDonnee() { return {}; }
     // The name of the in-memory structure class the data item stands for (none here).
     virtual QString NomClasseStructureMemoireAssociee() { return QString(); }
     // Applies a modification command to the data item; no error here.
-    virtual void TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur);
+    [[nodiscard]] virtual IPtr<IErreur> TraiterCommandeModification(TCommandeModification* ACommande);
 
     void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease);
     const TypeVersion& VersionCreation() const { return FVersionCreation; }
@@ -99,13 +98,6 @@ public:
     int32_t IndiceRangement() const { return FIndiceRangement; }
     void SetIndiceRangement(int32_t AIndice) { FIndiceRangement = AIndice; }
     TMulticastEvent<TOnDeleteCustomNetDonnee>& OnDelete() { return *FOnDelete; }
-
-    // Error gathering of data items and database objects: nothing for no error; otherwise the
-    // gathered error is made (a TErreur with the message) when it is still empty, and the error
-    // added to it as a child.
-    static void AjouterErreur(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AMessage);
-    static void AjouterErreurFmt(IErreur* AErreur, IPtr<IErreur>& AErreurCumulee, const QString& AFormat,
-                                 std::initializer_list<TVarRec> AArguments);
 
 private:
     void SignalerSuppression();

@@ -23,14 +23,14 @@ public:
     {
     }
 
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("LireEntete", E); }
-    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("LireContenu", E); }
-    void FaireAvantLectureDonnee(IPtr<IErreur>& E) override { Etape("AvantLecture", E); }
-    void FaireApresLectureDonnee(IPtr<IErreur>& E) override { Etape("ApresLecture", E); }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("EcrireEntete", E); }
-    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { Etape("EcrireContenu", E); }
-    void FaireAvantEcritureDonnee(IPtr<IErreur>& E) override { Etape("AvantEcriture", E); }
-    void FaireApresEcritureDonnee(IPtr<IErreur>& E) override { Etape("ApresEcriture", E); }
+    IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return Etape("LireEntete"); }
+    IPtr<IErreur> LireContenuDonnee(IFormatter*) override { return Etape("LireContenu"); }
+    IPtr<IErreur> FaireAvantLectureDonnee() override { return Etape("AvantLecture"); }
+    IPtr<IErreur> FaireApresLectureDonnee() override { return Etape("ApresLecture"); }
+    IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return Etape("EcrireEntete"); }
+    IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return Etape("EcrireContenu"); }
+    IPtr<IErreur> FaireAvantEcritureDonnee() override { return Etape("AvantEcriture"); }
+    IPtr<IErreur> FaireApresEcritureDonnee() override { return Etape("ApresEcriture"); }
     void ActiverEnvoiPartiel() override { FEtapes << QStringLiteral("Activer"); }
     void DesactiverEnvoiPartiel() override { FEtapes << QStringLiteral("Desactiver"); }
     QString NomClasseStructureMemoireAssociee() override { return QStringLiteral("TXiEtapes"); }
@@ -38,10 +38,10 @@ public:
     QStringList FEtapes;
 
 private:
-    void Etape(const QString& ANom, IPtr<IErreur>& AErreur)
+    IPtr<IErreur> Etape(const QString& ANom)
     {
         FEtapes << ANom;
-        AErreur = FEchecs.contains(ANom) ? IPtr<IErreur>(CreerPartage<TErreur>(ANom)) : nullptr;
+        return FEchecs.contains(ANom) ? IPtr<IErreur>(CreerPartage<TErreur>(ANom)) : nullptr;
     }
     QSet<QString> FEchecs;
 };
@@ -169,16 +169,3 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     EXPECT_EQ(sansInfos->InfosNetBase(), nullptr);
 }
 
-TEST(NetDonnee, AjouterErreur)
-{
-    IPtr<IErreur> cumul;
-    TCustomNetDonnee::AjouterErreur(nullptr, cumul, QStringLiteral("Entête"));
-    EXPECT_FALSE(cumul);
-    IPtr<IErreur> e1(CreerPartage<TErreur>(QStringLiteral("un")));
-    IPtr<IErreur> e2(CreerPartage<TErreur>(QStringLiteral("deux")));
-    TCustomNetDonnee::AjouterErreurFmt(e1.get(), cumul, QStringLiteral("Table %s (%d)"), {QStringLiteral("COURS"), 3});
-    TCustomNetDonnee::AjouterErreur(e2.get(), cumul, QStringLiteral("ignoré : le cumul existe"));
-    ASSERT_TRUE(cumul);
-    EXPECT_EQ(cumul->GetStrMessage(), QStringLiteral("Table COURS (3)"));
-    EXPECT_EQ(MessagesFils(cumul.get()), (QStringList{"un", "deux"}));
-}

@@ -47,17 +47,17 @@ void TCustomNetTable::ViderConteneurNetArticle(TConteneurParametre* AConteneur)
         FSerialisateur->ViderConteneur(AConteneur, false);
 }
 
-void TCustomNetTable::SerialiserArticle_(const void* AXiArticle, TConteneurParametre* AConteneurNetArticle,
-                                         TypeNetCommande ACommande, uint32_t ANumero, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TCustomNetTable::SerialiserArticle_(const void* AXiArticle, TConteneurParametre* AConteneurNetArticle,
+                                                  TypeNetCommande ACommande, uint32_t ANumero)
 {
     ViderConteneurNetArticle(AConteneurNetArticle);
-    SerialiserNetArticle(AXiArticle, AConteneurNetArticle->FAdresseValeur, AErreur, ANumero, ACommande);
+    return SerialiserNetArticle(AXiArticle, AConteneurNetArticle->FAdresseValeur, ANumero, ACommande);
 }
 
-void TCustomNetTable::DeserialiserArticle_(TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
-                                           TypeNetCommande ACommande, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TCustomNetTable::DeserialiserArticle_(TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
+                                                    TypeNetCommande ACommande)
 {
-    DeserialiserNetArticle(AConteneurNetArticle->FAdresseValeur, AXiArticle, AErreur, ACommande);
+    return DeserialiserNetArticle(AConteneurNetArticle->FAdresseValeur, AXiArticle, ACommande);
 }
 
 void TCustomNetTable::SauverInfos(TAssociationStringObject& AInfos)

@@ -9,7 +9,7 @@
 // in AfterConstruction (Creer<T>), once the layout's overrides are reachable:
 //
 //   std::unique_ptr<TNetSite> t(Creer<TNetSite>(netBase, "SITE", 8, 0, 0, 0));
-//   t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1, erreur);
+//   IPtr<IErreur> erreur = t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1);
 
 #include "data/donnees/NetDonnee.h"
 #include "data/donnees/SerialisateurNetArticle.h"
@@ -45,21 +45,21 @@ public:
     virtual void RestaurerInfosTable(TInfoCustomNetTable*) {}
     // The object that keeps state across a reload; none here, so nothing is kept.
     virtual std::unique_ptr<TInfoCustomNetTable> CreerInfosTable() { return nullptr; }
-    virtual void DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle, IPtr<IErreur>& AErreur,
-                                        TypeNetCommande ACommande) = 0;
-    virtual void SerialiserNetArticle(const void* AXiArticle, void* ANetArticle, IPtr<IErreur>& AErreur,
-                                      uint32_t ANumero, TypeNetCommande ACommande) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle,
+                                                               TypeNetCommande ACommande) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> SerialiserNetArticle(const void* AXiArticle, void* ANetArticle,
+                                                             uint32_t ANumero, TypeNetCommande ACommande) = 0;
     virtual uint32_t GetNombreArticles() = 0;
     // Told when the base enters or leaves a state (a TypeEtatBase ordinal); nothing here.
     virtual void NotifierEntreeEtatBase(int32_t) {}
     virtual void NotifierSortieEtatBase(int32_t) {}
     virtual void ConfigurationSurCreationBase() {}
-    virtual void OuvrirTable(IPtr<IErreur>& AErreur) = 0;
-    virtual void FermerTable(IPtr<IErreur>& AErreur) = 0;
-    virtual void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                             IPtr<IErreur>& AErreur)
+    [[nodiscard]] virtual IPtr<IErreur> OuvrirTable() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> FermerTable() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                                    void* AArticle)
     {
-        AErreur = nullptr;
+        return {};
     }
 
     // A container of one net article under that name, registered in the manager given (the
@@ -68,11 +68,12 @@ public:
                                                   const QString& ANomConteneur);
     void ViderConteneurNetArticle(TConteneurParametre* AConteneur);
     // Clears the container, then writes the in-memory article into it.
-    void SerialiserArticle_(const void* AXiArticle, TConteneurParametre* AConteneurNetArticle, TypeNetCommande ACommande,
-                            uint32_t ANumero, IPtr<IErreur>& AErreur);
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle_(const void* AXiArticle, TConteneurParametre* AConteneurNetArticle,
+                                                   TypeNetCommande ACommande,
+                                                   uint32_t ANumero);
     // Reads the in-memory article from the container's net article.
-    void DeserialiserArticle_(TConteneurParametre* AConteneurNetArticle, void* AXiArticle, TypeNetCommande ACommande,
-                              IPtr<IErreur>& AErreur);
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle_(TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
+                                                     TypeNetCommande ACommande);
 
     // Keeps the table's reload state in AInfos under the table's name (when it has some; AInfos
     // must own its values: it frees the object), and restores it from there.

@@ -52,30 +52,30 @@ public:
     {
         S = ConstruireSerialisateurNetArticle(TypeInfoNetSiteTest(), int32_t(sizeof(TypeNetSiteTest)), AInfos);
     }
-    void DeserialiserNetArticle(const void* N, void* X, IPtr<IErreur>& E, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserNetArticle(const void* N, void* X, TypeNetCommande) override
     {
         const auto* net = static_cast<const TypeNetSiteTest*>(N);
         auto* xi = static_cast<TypeSiteTest*>(X);
         xi->Ident = net->Ident;
         xi->Libelle = net->Nom;
-        E = nullptr;
+        return {};
     }
-    void SerialiserNetArticle(const void* X, void* N, IPtr<IErreur>& E, uint32_t, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserNetArticle(const void* X, void* N, uint32_t, TypeNetCommande) override
     {
         const auto* xi = static_cast<const TypeSiteTest*>(X);
         auto* net = static_cast<TypeNetSiteTest*>(N);
         if (!xi->Libelle.isEmpty())
             net->Nom = xi->Libelle;
         net->Ident = xi->Ident;
-        E = nullptr;
+        return {};
     }
     uint32_t GetNombreArticles() override { return 0; }
-    void OuvrirTable(IPtr<IErreur>& E) override { E = nullptr; }
-    void FermerTable(IPtr<IErreur>& E) override { E = nullptr; }
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
+    [[nodiscard]] IPtr<IErreur> OuvrirTable() override { return {}; }
+    [[nodiscard]] IPtr<IErreur> FermerTable() override { return {}; }
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return {}; }
 
     std::unique_ptr<TInfoCustomNetTable> CreerInfosTable() override
     {
@@ -116,18 +116,18 @@ TEST(NetTable, ArticleVersConteneurEtRetour)
     std::unique_ptr<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
     IPtr<IErreur> erreur;
     TypeSiteTest site{7, QStringLiteral("Nord"), 99};
-    t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1, erreur);
+    erreur = t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1);
     EXPECT_FALSE(erreur);
     EXPECT_EQ(EcrireConteneur(*t), QByteArray("\x07\x00\x00\x00\x04\x00\x00\x00Nord", 12));
 
     // The container is cleared before each article: nothing of the previous one is left.
     TypeSiteTest sansNom{8, QString(), 0};
-    t->SerialiserArticle_(&sansNom, t->ConteneurNetArticle(), TypeNetCommande::C, 2, erreur);
+    erreur = t->SerialiserArticle_(&sansNom, t->ConteneurNetArticle(), TypeNetCommande::C, 2);
     EXPECT_EQ(EcrireConteneur(*t), QByteArray("\x08\x00\x00\x00\x00\x00\x00\x00", 8));
 
     TypeSiteTest relu{0, QString(), 5};
-    t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1, erreur);
-    t->DeserialiserArticle_(t->ConteneurNetArticle(), &relu, TypeNetCommande::C, erreur);
+    erreur = t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1);
+    erreur = t->DeserialiserArticle_(t->ConteneurNetArticle(), &relu, TypeNetCommande::C);
     EXPECT_EQ(relu.Ident, 7u);
     EXPECT_EQ(relu.Libelle, QStringLiteral("Nord"));
     EXPECT_EQ(relu.Calcule, 5);

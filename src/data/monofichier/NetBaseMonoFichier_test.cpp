@@ -377,15 +377,47 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     std::unique_ptr<TFichierReseau> reel = fichier->SetFichier(std::make_unique<TFichierReseau>(&flux, false, nullptr));
     std::unique_ptr<TCommandeModification> commande =
         Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
-    IPtr<IErreur> e;
-    EXPECT_THROW(fichier->EcrireCommandes({commande.get()}, e), EExceptionEcritureFichier);
+    EXPECT_THROW((void)fichier->EcrireCommandes({commande.get()}), EExceptionEcritureFichier);
     EXPECT_EQ(flux.Donnees(), QByteArray("contenu"));
     EXPECT_TRUE(fichier->NecessiteFlush());
     EXPECT_EQ(fichier->GetFichier()->Formatter()->GetStream(), &flux); // the file object is back
     flux.FBudget = 1 << 20;
-    fichier->EcrireCommandes({commande.get()}, e);
+    EXPECT_FALSE(fichier->EcrireCommandes({commande.get()}));
     EXPECT_TRUE(flux.Donnees().startsWith(QByteArray("contenu\x04\x00\x00\x00" "CMDS", 15)));
     fichier->SetFichier(std::move(reel)).reset();
+}
+
+// A failure deep in an article stops the opening: the caller gets it once, raised by the file
+// under its own context alone, as the error made where the reading broke.
+TEST_F(MonoFichier, EchecDansUnArticleRemonteUneSeuleFoisAvecSonMessage)
+{
+    {
+        TBaseFichierEssai b;
+        CreerBase(b);
+    }
+    QByteArray octets = LireFichierEssai(Chemin());
+    const qsizetype canary = octets.indexOf(QByteArray("ArTi")); // before the first article
+    ASSERT_GT(canary, 0);
+    octets[canary] = 'x';
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+    TBaseFichierEssai relue;
+    try {
+        (void)relue.Ouvrir(Chemin(), TypeModeOuvertureFichier::GOF_LectureSeule);
+        ADD_FAILURE() << "la base a été ouverte";
+    } catch (const EExceptionLectureFichier& e) {
+        IPtr<IErreur> erreur = Supports<IErreur>(const_cast<EExceptionLectureFichier&>(e).GetResultat().get());
+        ASSERT_TRUE(erreur);
+        EXPECT_EQ(e.Message(), QString(base::MsgErreurLectureFichier).replace(QStringLiteral("%s"), Chemin()));
+        const IResultats fils = erreur->Fils();
+        ASSERT_EQ(fils.size(), 1) << MessageErreurComplet(erreur.get(), "\n").toStdString();
+        EXPECT_TRUE(fils.first()->GetStrMessage().endsWith(QString(base::MsgCanaryArticle).mid(2)))
+            << fils.first()->GetStrMessage().toStdString();
+        EXPECT_EQ(fils.first()->NombreFils(), 0); // not wrapped again on the way up
+    }
 }
 
 // Replay does not go through the checked operations: broken references are reported once the
@@ -608,8 +640,7 @@ TEST_F(MonoFichier, EchecDuFlushGardeLaBaseOuverte)
     ASSERT_TRUE(b.Net->CommencerTraitementServeur());
     std::unique_ptr<TCommandeModification> commande =
         Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
-    IPtr<IErreur> e;
-    b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()}, e);
+    (void)b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()});
     EXPECT_TRUE(b.Net->GetNetFichier(0)->NecessiteFlush());
     try {
         b.Net->TerminerTraitementServeur();
@@ -691,8 +722,7 @@ TEST_F(MonoFichier, FichierALireOuNonEtFichierGardeApresUnEchec)
     CreerBase(b);
     TNetFichier* f = b.Net->GetNetFichier(0);
     f->SetVersionCreation(10, 0, 0, 0);
-    IPtr<IErreur> e;
-    f->Lire(nullptr, nullptr, e, nullptr);
+    IPtr<IErreur> e = f->Lire(nullptr, nullptr, nullptr);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Le fichier %1 n'est pas à lire dans la version 9.0.0.0").arg(Chemin()));
     f->SetVersionCreation(0, 0, 0, 0);

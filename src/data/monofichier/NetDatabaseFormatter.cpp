@@ -233,7 +233,7 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, IP
     if (AConstructeur) {
         AConstructeur->GererParametresBase(this, taille, apresTaille - debut, debut);
     } else if (parametres) {
-        parametres->LireParametres(this, AErreur);
+        AErreur = parametres->LireParametres(this);
     }
     VerifierTailleConsommee(apresTaille + taille, message);
 }
@@ -460,7 +460,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
         } catch (...) {
             base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
         }
-        EcrireAvecTaille([&] { parametres->EcrireParametres(this, AErreur); });
+        EcrireAvecTaille([&] { AErreur = parametres->EcrireParametres(this); });
     }
 }
 

@@ -13,9 +13,8 @@
 
 namespace orv {
 
-void TNetXiMonoFichier::LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXiMonoFichier::LireEnteteDonnee(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
     uint32_t compteur = 0;
     int32_t nombre = 0;
     if (AFormatter->ReadCardinal(compteur) < 0 || AFormatter->ReadInteger(nombre) < 0)
@@ -24,11 +23,11 @@ void TNetXiMonoFichier::LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& 
         TableXi()->DefinirCompteurIdent(compteur);
     SetNbArticles(nombre);
     VerifierNombreArticles(AFormatter);
+    return {};
 }
 
-void TNetXiMonoFichier::EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXiMonoFichier::EcrireEnteteDonnee(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
     bool ecrit = false;
     try {
         ecrit = AFormatter->WriteCardinal(TableXi() ? TableXi()->CompteurIdent() : 0) >= 0
@@ -38,6 +37,7 @@ void TNetXiMonoFichier::EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>
     }
     if (!ecrit)
         base::LeverAvecErreur<EExceptionEcritureFichier>(Format(monofichier::MsgErreurEcritureEntete, {TCustomNetDonnee::NomDonnee()}));
+    return {};
 }
 
 void TNetXiCommunProduits::DonnerInfosArticle(TypeInfosArticle& AInfos)
@@ -76,30 +76,31 @@ void TNetXiCommunProduits::DonnerInfosArticle(TypeInfosArticle& AInfos)
     }
 }
 
-void TNetXiOV::LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXiOV::LireEnteteDonnee(IFormatter* AFormatter)
 {
+    IPtr<IErreur> erreur;
     if (Supports<INetFormatterMonoFichier>(static_cast<IInterface*>(AFormatter))) {
-        TNetXiCommunProduits::LireEnteteDonnee(AFormatter, AErreur);
-        return;
+        erreur = TNetXiCommunProduits::LireEnteteDonnee(AFormatter);
+        return erreur;
     }
-    AErreur = nullptr;
     // A table in a file of its own: its articles fill the file after one article size.
     TStream* flux = AFormatter->GetStream();
     const int64_t taille = TailleNetArticle();
     if (!flux || taille <= 0) {
         SetNbArticles(0);
-        return;
+        return erreur;
     }
     flux->SetPosition(taille);
     const int64_t reste = flux->GetSize() - flux->GetPosition();
     SetNbArticles(reste > 0 ? int32_t(std::min<int64_t>(reste / taille, INT32_MAX)) : 0);
+    return erreur;
 }
 
-void TNetXiOV::EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetXiOV::EcrireEnteteDonnee(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
-    if (AFormatter)
-        TNetXiCommunProduits::EcrireEnteteDonnee(AFormatter, AErreur);
+    if (!AFormatter)
+        return {};
+    return TNetXiCommunProduits::EcrireEnteteDonnee(AFormatter);
 }
 
 bool TNetXiOV::AvertirDesynchronisationIdent()

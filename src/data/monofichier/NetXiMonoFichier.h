@@ -22,8 +22,8 @@ public:
     ORV_META_CLASSE(TNetXiMonoFichier, TNetXiTrans)
     using TNetXiTrans::TNetXiTrans;
 
-    void LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
-    void EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter* AFormatter) override;
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter* AFormatter) override;
 };
 
 class TNetXiCommunProduits : public TNetXiMonoFichier
@@ -43,8 +43,8 @@ public:
     ORV_META_CLASSE(TNetXiOV, TNetXiCommunProduits)
     using TNetXiCommunProduits::TNetXiCommunProduits;
 
-    void LireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
-    void EcrireEnteteDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter* AFormatter) override;
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter* AFormatter) override;
     bool AvertirDesynchronisationIdent() override;
 
     // The article number of a position stored by a layout before 7.0.0 in the table AXiReference;

@@ -65,8 +65,7 @@ void TCommandeModification::Traiter(IPtr<IResultat>& AResultat)
         AResultat = CreerPartage<TErreur>(reseau::MsgCommandeSansDonnee());
         return;
     }
-    IPtr<IErreur> erreur;
-    FNetDonnee->TraiterCommandeModification(this, erreur);
+    IPtr<IErreur> erreur = FNetDonnee->TraiterCommandeModification(this);
     AResultat = erreur;
 }
 

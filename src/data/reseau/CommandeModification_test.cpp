@@ -24,14 +24,14 @@ class TDonneeCommandee : public TCustomNetDonnee
 {
 public:
     TDonneeCommandee(const QString& ANom) : TCustomNetDonnee(nullptr, ANom) {}
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void TraiterCommandeModification(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override
     {
         FRecues.append(ACommande);
-        AErreur = FRefus.isEmpty() ? IPtr<IErreur>() : IPtr<IErreur>(CreerPartage<TErreur>(FRefus));
+        return FRefus.isEmpty() ? IPtr<IErreur>() : IPtr<IErreur>(CreerPartage<TErreur>(FRefus));
     }
     QList<TCommandeModification*> FRecues;
     QString FRefus;

@@ -20,10 +20,10 @@ class TDonneeNotifiee : public TCustomNetDonnee
 {
 public:
     TDonneeNotifiee() : TCustomNetDonnee(nullptr, QStringLiteral("COURS")) {}
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void LireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireContenuDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return {}; }
 };
 
 // Counts the commands alive, to see that the notifier frees what it sent.

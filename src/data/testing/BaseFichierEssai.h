@@ -107,7 +107,7 @@ public:
         IPtr<IErreur> e;
         Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
         try {
-            Net->GetNetFichier(0)->Lire(f.get(), nullptr, e, nullptr);
+            e = Net->GetNetFichier(0)->Lire(f.get(), nullptr, nullptr);
         } catch (...) {
             Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
             throw;

@@ -250,21 +250,23 @@ public:
     {
         S = ConstruireSerialisateurNetArticle(TypeMatiereEssai::TypeInfo(), int32_t(sizeof(TypeMatiereEssai)), AInfos);
     }
-    void DeserialiserNetArticle(const void* N, void* X, IPtr<IErreur>& E, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserNetArticle(const void* N, void* X, TypeNetCommande) override
     {
-        E = ErreurDispositionEssai(this->InfosArticle(), "MATIERE");
+        IPtr<IErreur> E = ErreurDispositionEssai(this->InfosArticle(), "MATIERE");
         if (!E)
             *static_cast<TypeMatiereEssai*>(X) = *static_cast<const TypeMatiereEssai*>(N);
+        return E;
     }
-    void SerialiserNetArticle(const void* X, void* N, IPtr<IErreur>& E, uint32_t, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserNetArticle(const void* X, void* N, uint32_t, TypeNetCommande) override
     {
-        E = ErreurDispositionEssai(this->InfosArticle(), "MATIERE");
+        IPtr<IErreur> E = ErreurDispositionEssai(this->InfosArticle(), "MATIERE");
         if (E)
-            return;
+            return E;
         const auto* m = static_cast<const TypeMatiereEssai*>(X);
         if (m->Libelle == LibelleInconvertible)
             throw EExceptionSerialisationArticle(CreerPartage<TErreur>(QStringLiteral("libellé refusé")).get());
         *static_cast<TypeMatiereEssai*>(N) = *m;
+        return {};
     }
 };
 
@@ -279,17 +281,19 @@ public:
     {
         S = ConstruireSerialisateurNetArticle(TypeSalleEssai::TypeInfo(), int32_t(sizeof(TypeSalleEssai)), AInfos);
     }
-    void DeserialiserNetArticle(const void* N, void* X, IPtr<IErreur>& E, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserNetArticle(const void* N, void* X, TypeNetCommande) override
     {
-        E = ErreurDispositionEssai(this->InfosArticle(), "SALLE");
+        IPtr<IErreur> E = ErreurDispositionEssai(this->InfosArticle(), "SALLE");
         if (!E)
             *static_cast<TypeSalleEssai*>(X) = *static_cast<const TypeSalleEssai*>(N);
+        return E;
     }
-    void SerialiserNetArticle(const void* X, void* N, IPtr<IErreur>& E, uint32_t, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserNetArticle(const void* X, void* N, uint32_t, TypeNetCommande) override
     {
-        E = ErreurDispositionEssai(this->InfosArticle(), "SALLE");
+        IPtr<IErreur> E = ErreurDispositionEssai(this->InfosArticle(), "SALLE");
         if (!E)
             *static_cast<TypeSalleEssai*>(N) = *static_cast<const TypeSalleEssai*>(X);
+        return E;
     }
 };
 
@@ -299,8 +303,8 @@ class TNetXiTransSansEntete : public TNetXiTrans
 public:
     ORV_META_CLASSE(TNetXiTransSansEntete, TNetXiTrans)
     using TNetXiTrans::TNetXiTrans;
-    void LireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
-    void EcrireEnteteDonnee(IFormatter*, IPtr<IErreur>& E) override { E = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
 };
 
 template <class T>
@@ -317,23 +321,23 @@ class TNetFichierParametresEssai : public TNetFichierParametres
 public:
     using TNetFichierParametres::TNetFichierParametres;
 
-    void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override
     {
-        AErreur = nullptr;
         if (TDictionnaireNetParametresBase* d = Dictionnaire()) {
             d->GetParametre(NomParametresEssaiA)->Ecrire(AFormatter);
             TNetParametresBase::EcrireCanary(AFormatter);
             d->GetParametre(NomParametresEssaiB)->Ecrire(AFormatter);
         }
+        return {};
     }
-    void LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> LireParametres(IFormatter* AFormatter) override
     {
-        AErreur = nullptr;
         if (TDictionnaireNetParametresBase* d = Dictionnaire()) {
             d->GetParametre(NomParametresEssaiA)->Lire(AFormatter);
             TNetParametresBase::LireCanary(AFormatter);
             d->GetParametre(NomParametresEssaiB)->Lire(AFormatter);
         }
+        return {};
     }
 
     static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)

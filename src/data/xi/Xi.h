@@ -19,8 +19,7 @@
 // Threads: a table belongs to the thread of its base (the user-interface thread for the open
 // bases) and takes no lock. Even its const reads are not to be shared between threads: the
 // field catalogue is built at its first request, and the sets of holes and index keys remember
-// the last block they reached. Only the result of the last cursor access (ResultatDernierAcces)
-// is kept per thread.
+// the last block they reached.
 
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/xi/AllocateursXi.h"

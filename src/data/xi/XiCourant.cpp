@@ -7,23 +7,6 @@
 
 namespace orv {
 
-namespace {
-
-// Cursor loops of different threads do not disturb each other.
-thread_local int32_t GResultatDernierAcces = 0;
-
-} // namespace
-
-int32_t ResultatDernierAcces()
-{
-    return GResultatDernierAcces;
-}
-
-void DefinirResultatDernierAcces(int32_t AResultat)
-{
-    GResultatDernierAcces = AResultat;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TGestionCourant_
 
@@ -53,7 +36,7 @@ bool TGestionCourant_::Acceder(uint32_t ANumero)
 {
     FIndexCourant = nullptr;
     const bool positionne = Positionner(ANumero);
-    DefinirResultatDernierAcces(FXi->Resultat());
+    FResultat = FXi->Resultat();
     return positionne;
 }
 
@@ -61,7 +44,7 @@ bool TGestionCourant_::AccederParRang(TIndexXi* AIndex, uint32_t ARang)
 {
     FIndexCourant = AIndex;
     const bool positionne = Positionner(AIndex ? AIndex->NumeroDuRang(ARang) : 0);
-    DefinirResultatDernierAcces(FXi->Resultat());
+    FResultat = FXi->Resultat();
     return positionne;
 }
 
@@ -104,7 +87,7 @@ bool TGestionCourant_::AnnulerModifications()
 {
     FIndexCourant = nullptr;
     const bool positionne = Positionner(FNumeroArticleCourant);
-    DefinirResultatDernierAcces(FXi->Resultat());
+    FResultat = FXi->Resultat();
     return positionne;
 }
 
@@ -135,7 +118,7 @@ bool TGestionCourant_::Restaurer()
     FPileSauvegarde.pop_back();
     FIndexCourant = nullptr;
     const bool positionne = Positionner(numero);
-    DefinirResultatDernierAcces(FXi->Resultat());
+    FResultat = FXi->Resultat();
     return positionne;
 }
 
@@ -177,7 +160,7 @@ uint32_t TXiCourant::CreerArticle_Untyped(const void* AContenu)
     const uint32_t numero = TXi::CreerArticle_Untyped(AContenu);
     if (FGestionCourant) {
         FGestionCourant->EffacerIndexCourant();
-        DefinirResultatDernierAcces(Resultat());
+        FGestionCourant->DefinirResultat(Resultat());
     }
     return numero;
 }
@@ -189,7 +172,7 @@ bool TXiCourant::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu)
         if (fait && ANumero == FGestionCourant->Numero() && AContenu != FGestionCourant->Fenetre())
             GestionContenu().FProcCopie(AContenu, FGestionCourant->Fenetre());
         FGestionCourant->EffacerIndexCourant();
-        DefinirResultatDernierAcces(Resultat());
+        FGestionCourant->DefinirResultat(Resultat());
     }
     return fait;
 }
@@ -200,7 +183,7 @@ bool TXiCourant::DetruireArticle(uint32_t ANumero)
     if (FGestionCourant) {
         if (fait && ANumero == FGestionCourant->Numero())
             FGestionCourant->PositionnerSurRien();
-        DefinirResultatDernierAcces(Resultat());
+        FGestionCourant->DefinirResultat(Resultat());
     }
     return fait;
 }

@@ -6,12 +6,12 @@
 // restored around nested work.
 //
 //   t._Courant->AccederAuPremier(index);
-//   while (ResultatDernierAcces() != 0) { use(t._Courant->Contenu); t._Courant->Avancer(index); }
+//   while (t._Courant->Resultat() != 0) { use(t._Courant->Contenu); t._Courant->Avancer(index); }
 //
 // Every move and every creation, modification or deletion through a table that has a cursor
-// leaves its outcome in the calling thread's last-access result: 0 not positioned, 1 positioned
-// (on a key equal to what the window held before the move, or without current index), 2
-// positioned on a different key.
+// leaves its outcome in that cursor's result: 0 not positioned, 1 positioned (on a key equal to
+// what the window held before the move, or without current index), 2 positioned on a different
+// key; after a change of the table, the table's own result (negative for a refusal).
 //
 // TXiCourant is the table that owns such a cursor and keeps it consistent with its own changes.
 
@@ -25,10 +25,6 @@ namespace orv {
 
 class TIndexXi;
 class TXiCourant;
-
-// The calling thread's result of the last cursor access.
-int32_t ResultatDernierAcces();
-void DefinirResultatDernierAcces(int32_t AResultat);
 
 class TGestionCourant_ : public TObject
 {
@@ -47,7 +43,7 @@ public:
     bool Avancer(TIndexXi* AIndex);
     bool Reculer(TIndexXi* AIndex);
     // Positions on the lower bound of the window used as a mask over all key fields; answers
-    // the rank. Thread result: 1 equal key found, 2 next key, 0 beyond the end.
+    // the rank. Result: 1 equal key found, 2 next key, 0 beyond the end.
     uint32_t Chercher(TIndexComparaison_* AIndex);
     // Creates an article from the window (unchecked creation) and positions on it; the new
     // number, 0 when refused.
@@ -64,6 +60,10 @@ public:
     TIndexXi* IndexCourant() const { return FIndexCourant; }
     void* Fenetre() const { return FPointeurFenetre; }
     int32_t NombreSauvegardes() const { return static_cast<int32_t>(FPileSauvegarde.size()); }
+    // The outcome of the last move of this cursor or change of its table (see above).
+    int32_t Resultat() const { return FResultat; }
+    // Puts back an outcome saved earlier (a guard that moved the cursor back for its caller).
+    void DefinirResultat(int32_t AResultat) { FResultat = AResultat; }
 
     // Used by the table: forget the current index; position again on the current number
     // (after a rollback); position on nothing (after an emptying); the current article was
@@ -84,6 +84,7 @@ private:
     TIndexXi* FIndexCourant = nullptr;
     uint32_t FNumeroArticleCourant = 0;
     void* FPointeurFenetre = nullptr;
+    int32_t FResultat = 0;
 };
 
 class TXiCourant : public TXi

@@ -17,7 +17,6 @@ class CurseurXi : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DefinirResultatDernierAcces(0);
         ParNom = t.CreerIndex(true, {QStringLiteral("Nom")});
         Adultes = t.CreerIndexNonUniforme({QStringLiteral("Nom")}, [](const TypePersonneEssai& p) {
             return p.Age != 2 ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonIndexe;
@@ -26,7 +25,6 @@ protected:
             t.CreerArticle(Personne(QString(QChar(u'a' + i)), i + 1));
         c = t._Courant();
     }
-    void TearDown() override { DefinirResultatDernierAcces(0); }
 
     TXiC<TypePersonneEssai> t;
     TIndexComparaison<TypePersonneEssai>* ParNom = nullptr;
@@ -46,7 +44,7 @@ TEST_F(CurseurXi, ParcoursDansLesDeuxSensJusquAuxBouts)
 {
     ASSERT_TRUE(c->AccederAuPremier(ParNom));
     EXPECT_EQ(c->Contenu.Nom, QStringLiteral("a"));
-    EXPECT_EQ(ResultatDernierAcces(), 2); // the empty window held another key
+    EXPECT_EQ(c->Resultat(), 2); // the empty window held another key
     QStringList vus{c->Contenu.Nom};
     while (c->Avancer(ParNom))
         vus.append(c->Contenu.Nom);
@@ -54,7 +52,7 @@ TEST_F(CurseurXi, ParcoursDansLesDeuxSensJusquAuxBouts)
     // Past the last: not positioned, window emptied.
     EXPECT_EQ(c->Numero(), 0u);
     EXPECT_TRUE(c->Contenu.Nom.isEmpty());
-    EXPECT_EQ(ResultatDernierAcces(), 0);
+    EXPECT_EQ(c->Resultat(), 0);
 
     ASSERT_TRUE(c->AccederAuDernier(ParNom));
     EXPECT_EQ(c->Contenu.Nom, QStringLiteral("d"));
@@ -99,19 +97,19 @@ TEST_F(CurseurXi, ChercherAvecLaFenetre)
         c->Contenu = Personne(QString::fromUtf8(k.Fenetre));
         c->Chercher(ParNom);
         EXPECT_EQ(c->Contenu.Nom, QString::fromUtf8(k.Trouve));
-        EXPECT_EQ(ResultatDernierAcces(), k.Resultat);
+        EXPECT_EQ(c->Resultat(), k.Resultat);
     }
 }
 
 TEST_F(CurseurXi, SuppressionDeLArticleCourant)
 {
     ASSERT_TRUE(c->Acceder(3));
-    EXPECT_EQ(ResultatDernierAcces(), 1);
+    EXPECT_EQ(c->Resultat(), 1);
     EXPECT_TRUE(t.DetruireArticle(3));
     EXPECT_EQ(c->Numero(), 0u);
     EXPECT_TRUE(c->Contenu.Nom.isEmpty());
     EXPECT_FALSE(t.DetruireArticle(3));
-    EXPECT_EQ(ResultatDernierAcces(), -3);
+    EXPECT_EQ(c->Resultat(), -3);
 }
 
 TEST_F(CurseurXi, SauverEtRestaurer)
@@ -177,18 +175,22 @@ TEST_F(CurseurXi, NonModifieSurDemande)
     EXPECT_TRUE(c->NonModifie());
 }
 
-TEST_F(CurseurXi, LeResultatDuDernierAccesEstParThread)
+TEST_F(CurseurXi, ChaqueCurseurRepondDeSonPropreResultat)
 {
-    c->Acceder(1);
-    ASSERT_EQ(ResultatDernierAcces(), 1);
-    int32_t autreThread = -1;
-    std::thread th([&] {
-        DefinirResultatDernierAcces(0);
-        autreThread = ResultatDernierAcces();
-    });
+    TXiC<TypePersonneEssai> autre;
+    autre.CreerArticle(Personne(QStringLiteral("z"), 9));
+    ASSERT_TRUE(c->Acceder(1));
+    // A move of another table's cursor, here or in another thread, leaves this one's result.
+    EXPECT_FALSE(autre._Courant()->Acceder(7));
+    EXPECT_EQ(autre._Courant()->Resultat(), 0);
+    std::thread th([&] { autre._Courant()->Acceder(1); });
     th.join();
-    EXPECT_EQ(autreThread, 0);
-    EXPECT_EQ(ResultatDernierAcces(), 1);
+    EXPECT_EQ(autre._Courant()->Resultat(), 1);
+    EXPECT_EQ(c->Resultat(), 1);
+    // A refused change of its own table is the cursor's result.
+    EXPECT_FALSE(t.DetruireArticle(42));
+    EXPECT_LT(c->Resultat(), 0);
+    EXPECT_EQ(autre._Courant()->Resultat(), 1);
 }
 
 } // namespace

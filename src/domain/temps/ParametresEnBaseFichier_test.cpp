@@ -163,25 +163,25 @@ class TNetFichierParametresEnFichier : public TNetFichierParametres
 public:
     using TNetFichierParametres::TNetFichierParametres;
 
-    void EcrireParametres(IFormatter* F, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* F) override
     {
-        AErreur = nullptr;
         TDictionnaireNetParametresBase& d = Dictionnaire();
         d.GetParametre(KBlocTempsEnBase)->Ecrire(F);
         TNetParametresBase::EcrireCanary(F);
         d.GetParametre(KBlocConfigurationEnBase)->Ecrire(F);
         TNetParametresBase::EcrireCanary(F);
         d.GetParametre(KBlocStatutsEnBase)->Ecrire(F);
+        return {};
     }
-    void LireParametres(IFormatter* F, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> LireParametres(IFormatter* F) override
     {
-        AErreur = nullptr;
         TDictionnaireNetParametresBase& d = Dictionnaire();
         d.GetParametre(KBlocTempsEnBase)->Lire(F);
         TNetParametresBase::LireCanary(F);
         d.GetParametre(KBlocConfigurationEnBase)->Lire(F);
         TNetParametresBase::LireCanary(F);
         d.GetParametre(KBlocStatutsEnBase)->Lire(F);
+        return {};
     }
 
     static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)

@@ -10,15 +10,15 @@
 //
 //   class TNetPonderation : public TNetXiOVType<TypePonderation, TypeNetPonderation>
 //   {
-//       void DeserialiserArticle(const TypeNetPonderation& N, TypePonderation& X, IPtr<IErreur>& E,
-//                                TypeNetCommande C) override;
-//       void SerialiserArticle(const TypePonderation& X, TypeNetPonderation& N, IPtr<IErreur>& E,
-//                              uint32_t ANumero, TypeNetCommande C) override;
+//       IPtr<IErreur> DeserialiserArticle(const TypeNetPonderation& N, TypePonderation& X,
+//                                         TypeNetCommande C) override;
+//       IPtr<IErreur> SerialiserArticle(const TypePonderation& X, TypeNetPonderation& N, uint32_t ANumero,
+//                                       TypeNetCommande C) override;
 //   };
 //
-// SerialiserArticle receives a stored article already emptied. An error it records is a
+// SerialiserArticle receives a stored article already emptied. An error it answers is a
 // warning: the article is written all the same; only an exception leaves it out (and fails the
-// save). DeserialiserArticle records conversion errors and the article is still created, unless
+// save). DeserialiserArticle answers conversion errors and the article is still created, unless
 // the error is a TErreurAbandonLectureArticle (dropped silently) or it raises
 // EExceptionDeserialisationArticle (dropped and reported).
 //
@@ -48,25 +48,23 @@ public:
     {
         S = CreerSerialisateurDisposition(DispositionNet<TypeNetX>(), AInfos, TCustomNetDonnee::NomDonnee());
     }
-    void DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle, IPtr<IErreur>& AErreur,
-                                TypeNetCommande ACommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle,
+                                                       TypeNetCommande ACommande) override
     {
-        AErreur = nullptr;
-        DeserialiserArticle(*static_cast<const TypeNetX*>(ANetArticle), *static_cast<TypeX*>(AXiArticle), AErreur,
-                            ACommande);
+        return DeserialiserArticle(*static_cast<const TypeNetX*>(ANetArticle), *static_cast<TypeX*>(AXiArticle),
+                                    ACommande);
     }
-    void SerialiserNetArticle(const void* AXiArticle, void* ANetArticle, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                              TypeNetCommande ACommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserNetArticle(const void* AXiArticle, void* ANetArticle, uint32_t ANumero,
+                                                     TypeNetCommande ACommande) override
     {
-        AErreur = nullptr;
-        SerialiserArticle(*static_cast<const TypeX*>(AXiArticle), *static_cast<TypeNetX*>(ANetArticle), AErreur,
-                          ANumero, ACommande);
+        return SerialiserArticle(*static_cast<const TypeX*>(AXiArticle), *static_cast<TypeNetX*>(ANetArticle),
+                                  ANumero, ACommande);
     }
 
-    virtual void DeserialiserArticle(const TypeNetX& ANetArticle, TypeX& AXiArticle, IPtr<IErreur>& AErreur,
-                                     TypeNetCommande ACommande) = 0;
-    virtual void SerialiserArticle(const TypeX& AXiArticle, TypeNetX& ANetArticle, IPtr<IErreur>& AErreur,
-                                   uint32_t ANumero, TypeNetCommande ACommande) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> DeserialiserArticle(const TypeNetX& ANetArticle, TypeX& AXiArticle,
+                                                            TypeNetCommande ACommande) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> SerialiserArticle(const TypeX& AXiArticle, TypeNetX& ANetArticle,
+                                                          uint32_t ANumero, TypeNetCommande ACommande) = 0;
 
     // IGestionStructure: no structure unless the table declares one.
     bool GetInfosStructure(TAssociationStringObject&, TStructureTable*) override { return false; }
@@ -102,22 +100,21 @@ public:
     {
         S = CreerSerialisateurDisposition(DispositionNet<TypeNetXAvant>(), AInfos, TCustomNetDonnee::NomDonnee());
     }
-    void DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle, IPtr<IErreur>& AErreur,
-                                TypeNetCommande ACommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle,
+                                                       TypeNetCommande ACommande) override
     {
-        AErreur = nullptr;
-        DeserialiserArticle(*static_cast<const TypeNetXAvant*>(ANetArticle), *static_cast<TypeX*>(AXiArticle), AErreur,
-                            ACommande);
+        return DeserialiserArticle(*static_cast<const TypeNetXAvant*>(ANetArticle), *static_cast<TypeX*>(AXiArticle),
+                                    ACommande);
     }
     // An older layout is never written.
-    void SerialiserNetArticle(const void*, void*, IPtr<IErreur>&, uint32_t, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserNetArticle(const void*, void*, uint32_t, TypeNetCommande) override
     {
         throw EInvalidOperation(MessageEcritureAncienneDisposition(TCustomNetDonnee::NomDonnee()));
     }
 
     // The old-layout reader: every old field into the current in-memory article.
-    virtual void DeserialiserArticle(const TypeNetXAvant& ANetArticle, TypeX& AXiArticle, IPtr<IErreur>& AErreur,
-                                     TypeNetCommande ACommande) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> DeserialiserArticle(const TypeNetXAvant& ANetArticle, TypeX& AXiArticle,
+                                                            TypeNetCommande ACommande) = 0;
 
 protected:
     uint32_t IdentEnNumero(const TXiClientServeur_* AXiReference, uint32_t AIdent, bool AZeroARechercher,

@@ -142,8 +142,7 @@ TEST(NetXiOVType, LAvertissementDUnArticleEcritGardeSonTexte)
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
     TNetXi* t = b.NetXi(QStringLiteral("MATIERE"));
     t->SetNbArticles(1);
-    IPtr<IErreur> e;
-    t->EcrireContenuDonnee(&f, e);
+    IPtr<IErreur> e = t->EcrireContenuDonnee(&f);
     ASSERT_TRUE(e);
     const QString texte = MessageErreurComplet(e.get(), QStringLiteral(" / "));
     EXPECT_TRUE(texte.contains(QStringLiteral("Erreur conversion sérialisation MATIERE"))) << texte.toStdString();
@@ -172,10 +171,8 @@ TEST(NetXiOVType, LAvertissementDUnArticleLuGardeSonTexte)
     TypeMatiereEssai m{2, QStringLiteral("Chimie"), -4};
     for (TypeNetCommande commande : {TypeNetCommande::C, TypeNetCommande::M}) {
         SCOPED_TRACE(commande == TypeNetCommande::C ? "création" : "modification");
-        IPtr<IErreur> ecriture;
-        t->SerialiserArticle_(&m, t->ConteneurNetArticle(), commande, 0, ecriture);
-        IPtr<IErreur> e;
-        t->TraiterArticleCommande(t->ConteneurNetArticle(), commande, e, 2);
+        IPtr<IErreur> ecriture = t->SerialiserArticle_(&m, t->ConteneurNetArticle(), commande, 0);
+        IPtr<IErreur> e = t->TraiterArticleCommande(t->ConteneurNetArticle(), commande, 2);
         verifier(e);
         m.Volume = -5;
     }

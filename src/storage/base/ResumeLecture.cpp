@@ -27,7 +27,7 @@ void TResumeLecture::Terminer(IPtr<IErreur>& AErreur, const QString& ANomTable) 
         else if (FContexte.isEmpty())
             AErreur->Add(ligne.get());
         else
-            base::Collecter(ligne.get(), AErreur, contexte);
+            CollecterErreur(ligne.get(), AErreur, contexte);
     };
     if (FAbandons > 0)
         ajouter(Format(FMsgAbandons, {ANomTable, FAbandons}));

@@ -29,7 +29,7 @@ uint32_t TraduireReference(const TXiClientServeur_* AXiReference, uint32_t AVale
     if (ADefautAutorise)
         return ADefaut;
     const QString inexistant = Format(stockagebase::MsgArticleInexistant, {NomClasseTable(AXiReference)});
-    base::Collecter(base::NouvelleErreur(Format(AFormatDetail, {inexistant, AValeur})).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(Format(AFormatDetail, {inexistant, AValeur})).get(), AErreur,
                     Format(AFormatContexte, {NomClasseTable(AXiTraitee)}));
     return 0;
 }

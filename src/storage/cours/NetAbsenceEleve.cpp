@@ -65,9 +65,10 @@ bool ConvertirPlacesAbsence(TypeAbsenceEleve& AAbsence, const TParametresTemps& 
 // ---------------------------------------------------------------------------------------------
 // Absences
 
-void TNetAbsenceEleve::DeserialiserArticle(const TypeNetAbsenceEleve& N, TypeAbsenceEleve& X, IPtr<IErreur>& AErreur,
-                                           TypeNetCommande)
+IPtr<IErreur> TNetAbsenceEleve::DeserialiserArticle(const TypeNetAbsenceEleve& N, TypeAbsenceEleve& X,
+                                                    TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* lettres = TableDeBase<TXiLettreType>(BaseXi());
     auto* sms = TableDeBase<TXiSMSType>(BaseXi());
     X.Ident = N.Ident;
@@ -75,12 +76,12 @@ void TNetAbsenceEleve::DeserialiserArticle(const TypeNetAbsenceEleve& N, TypeAbs
     X.PlaceDebut = N.PlaceDebut;
     X.SemaineFin = N.SemaineFin;
     X.PlaceFin = N.PlaceFin;
-    X.NumeroEleve = IdentEnNumero(TableDeBase<TXiEleve>(BaseXi()), N.IdentEleve, true, AErreur);
+    X.NumeroEleve = IdentEnNumero(TableDeBase<TXiEleve>(BaseXi()), N.IdentEleve, true, erreur);
     X.Reglee = N.Reglee != 0;
-    X.NumeroLettreTypeEleve = IdentEnNumero(lettres, N.IdentLettreTypeEleve, false, AErreur);
-    X.NumeroLettreTypeResponsable = IdentEnNumero(lettres, N.IdentLettreTypeResponsable, false, AErreur);
-    X.NumeroSMSTypeEleve = IdentEnNumero(sms, N.IdentSMSTypeEleve, false, AErreur);
-    X.NumeroSMSTypeResponsable = IdentEnNumero(sms, N.IdentSMSTypeResponsable, false, AErreur);
+    X.NumeroLettreTypeEleve = IdentEnNumero(lettres, N.IdentLettreTypeEleve, false, erreur);
+    X.NumeroLettreTypeResponsable = IdentEnNumero(lettres, N.IdentLettreTypeResponsable, false, erreur);
+    X.NumeroSMSTypeEleve = IdentEnNumero(sms, N.IdentSMSTypeEleve, false, erreur);
+    X.NumeroSMSTypeResponsable = IdentEnNumero(sms, N.IdentSMSTypeResponsable, false, erreur);
     X.CompteurLettresEnvoyees = N.CompteurLettresEnvoyees;
     X.CompteurSMSEnvoyes = N.CompteurSMSEnvoyes;
     TNetBase* netBase = NetBaseXi();
@@ -89,11 +90,13 @@ void TNetAbsenceEleve::DeserialiserArticle(const TypeNetAbsenceEleve& N, TypeAbs
         if (!temps || !ConvertirPlacesAbsence(X, *temps))
             throw EExceptionDeserialisationArticle(stockagecours::MsgAbsenceHorsGrille);
     }
+    return erreur;
 }
 
-void TNetAbsenceEleve::SerialiserArticle(const TypeAbsenceEleve& X, TypeNetAbsenceEleve& N, IPtr<IErreur>& AErreur,
-                                         uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetAbsenceEleve::SerialiserArticle(const TypeAbsenceEleve& X, TypeNetAbsenceEleve& N,
+                                                  uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* lettres = TableDeBase<TXiLettreType>(BaseXi());
     auto* sms = TableDeBase<TXiSMSType>(BaseXi());
     N.Ident = X.Ident;
@@ -102,14 +105,15 @@ void TNetAbsenceEleve::SerialiserArticle(const TypeAbsenceEleve& X, TypeNetAbsen
     N.SemaineFin = X.SemaineFin;
     N.PlaceFin = X.PlaceFin;
     // A student of 0 (read so from a base that lacked it) is written as it is.
-    N.IdentEleve = NumeroEnIdent(TableDeBase<TXiEleve>(BaseXi()), X.NumeroEleve, false, AErreur);
+    N.IdentEleve = NumeroEnIdent(TableDeBase<TXiEleve>(BaseXi()), X.NumeroEleve, false, erreur);
     N.Reglee = X.Reglee;
-    N.IdentLettreTypeEleve = NumeroEnIdent(lettres, X.NumeroLettreTypeEleve, false, AErreur);
-    N.IdentLettreTypeResponsable = NumeroEnIdent(lettres, X.NumeroLettreTypeResponsable, false, AErreur);
-    N.IdentSMSTypeEleve = NumeroEnIdent(sms, X.NumeroSMSTypeEleve, false, AErreur);
-    N.IdentSMSTypeResponsable = NumeroEnIdent(sms, X.NumeroSMSTypeResponsable, false, AErreur);
+    N.IdentLettreTypeEleve = NumeroEnIdent(lettres, X.NumeroLettreTypeEleve, false, erreur);
+    N.IdentLettreTypeResponsable = NumeroEnIdent(lettres, X.NumeroLettreTypeResponsable, false, erreur);
+    N.IdentSMSTypeEleve = NumeroEnIdent(sms, X.NumeroSMSTypeEleve, false, erreur);
+    N.IdentSMSTypeResponsable = NumeroEnIdent(sms, X.NumeroSMSTypeResponsable, false, erreur);
     N.CompteurLettresEnvoyees = X.CompteurLettresEnvoyees;
     N.CompteurSMSEnvoyes = X.CompteurSMSEnvoyes;
+    return erreur;
 }
 
 bool TNetAbsenceEleve::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -170,19 +174,23 @@ void TNetAbsenceEleve::GetValeursStructureNet(TDictionnaireStructureChamp& ACham
 // ---------------------------------------------------------------------------------------------
 // Calls
 
-void TNetAppel::DeserialiserArticle(const TypeNetAppel& N, TypeAppel& X, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetAppel::DeserialiserArticle(const TypeNetAppel& N, TypeAppel& X, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.Semaine = N.Semaine;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, erreur);
+    return erreur;
 }
 
-void TNetAppel::SerialiserArticle(const TypeAppel& X, TypeNetAppel& N, IPtr<IErreur>& AErreur, uint32_t,
-                                  TypeNetCommande)
+IPtr<IErreur> TNetAppel::SerialiserArticle(const TypeAppel& X, TypeNetAppel& N, uint32_t,
+                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
     N.Semaine = X.Semaine;
-    N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(BaseXi()), X.NumeroCours, false, AErreur);
+    N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(BaseXi()), X.NumeroCours, false, erreur);
+    return erreur;
 }
 
 bool TNetAppel::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)

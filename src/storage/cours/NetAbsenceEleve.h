@@ -60,10 +60,11 @@ public:
     ORV_META_CLASSE(TNetAbsenceEleve, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetAbsenceEleve& ANetArticle, TypeAbsenceEleve& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeAbsenceEleve& AXiArticle, TypeNetAbsenceEleve& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAbsenceEleve& ANetArticle,
+                                                    TypeAbsenceEleve& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeAbsenceEleve& AXiArticle, TypeNetAbsenceEleve& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetAbsenceEleve& ANetArticle) override;
 };
@@ -74,10 +75,10 @@ public:
     ORV_META_CLASSE(TNetAppel, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetAppel& ANetArticle, TypeAppel& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeAppel& AXiArticle, TypeNetAppel& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAppel& ANetArticle, TypeAppel& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeAppel& AXiArticle, TypeNetAppel& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetAppel& ANetArticle) override;
 };

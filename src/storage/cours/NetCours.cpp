@@ -235,9 +235,10 @@ void TNetCours_Base<TBase>::TraduireSiConversion(TypeCours& ACours) const
 
 template <class TBase>
 template <class TypeNet>
-void TNetCours_Base<TBase>::DeserialiserCommun(const TypeNet& N, TypeCours& X, IPtr<IErreur>& AErreur,
-                                                TypeNetCommande ACommande)
+IPtr<IErreur> TNetCours_Base<TBase>::DeserialiserCommun(const TypeNet& N, TypeCours& X,
+                                                         TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     auto* matieres = Table<TXiMatiere>();
     auto* ponderations = Table<TXiPonderation>();
     auto* typologies = Table<TXiTypologieCours>();
@@ -252,58 +253,61 @@ void TNetCours_Base<TBase>::DeserialiserCommun(const TypeNet& N, TypeCours& X, I
     X.Place = N.Place;
     X.Duree = N.Duree;
     X.NombreSemaines = N.NombreSemaines;
-    X.NumeroMatiere = this->IdentEnNumero(matieres, N.IdentMatiere, true, AErreur, true,
+    X.NumeroMatiere = this->IdentEnNumero(matieres, N.IdentMatiere, true, erreur, true,
                                           matieres ? matieres->FNumeroArticleVide : 0);
     const uint32_t ponderationDefaut = ponderations ? ponderations->FNumeroArticleDefaut : 0;
-    X.NumeroPonderation = this->IdentEnNumero(ponderations, N.IdentPonderation, true, AErreur, true, ponderationDefaut);
+    X.NumeroPonderation = this->IdentEnNumero(ponderations, N.IdentPonderation, true, erreur, true, ponderationDefaut);
     X.NumeroPonderationT2 =
-        this->IdentEnNumero(ponderations, N.IdentPonderationT2, true, AErreur, true, ponderationDefaut);
-    X.NumeroTypologie = this->IdentEnNumero(typologies, N.IdentTypologie, false, AErreur, true,
+        this->IdentEnNumero(ponderations, N.IdentPonderationT2, true, erreur, true, ponderationDefaut);
+    X.NumeroTypologie = this->IdentEnNumero(typologies, N.IdentTypologie, false, erreur, true,
                                             typologies ? typologies->FNumeroTypologieAucun : 0);
-    X.NumeroRegroupement = this->IdentEnNumero(Table<TXiRegroupementCours>(), N.IdentRegroupement, false, AErreur, true, 0);
+    X.NumeroRegroupement = this->IdentEnNumero(Table<TXiRegroupementCours>(), N.IdentRegroupement, false, erreur, true, 0);
     X.RaisonEchec = TypeRaisonEchec::Indetermine;
     X.Couleur = N.Couleur;
     X.Protection = N.Protection;
-    X.NumeroMemo = N.IdentMemo != 0 ? this->IdentEnNumero(Table<TXiMemoCours>(), N.IdentMemo, false, AErreur) : 0;
+    X.NumeroMemo = N.IdentMemo != 0 ? this->IdentEnNumero(Table<TXiMemoCours>(), N.IdentMemo, false, erreur) : 0;
     X.EffectifCours = N.EffectifCours;
     X.DateModif = TDateTime(N.DateModif);
     X.DerniereModif = N.DerniereModif;
-    X.NumeroSite = this->IdentEnNumero(Table<TXiSite>(), N.IdentSite, false, AErreur);
+    X.NumeroSite = this->IdentEnNumero(Table<TXiSite>(), N.IdentSite, false, erreur);
     X.StatusExportationLumerel = N.StatusExportationLumerel;
     X.RespecterPauses = N.RespecterPauses != 0;
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = false;
     X.Persistance = TypePersistance::epBase;
     X.NumeroCoursCopie = 0;
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Current layout
 
-void TNetCours::DeserialiserArticle(const TypeNetCours& N, TypeCours& X, IPtr<IErreur>& AErreur,
-                                    TypeNetCommande ACommande)
+IPtr<IErreur> TNetCours::DeserialiserArticle(const TypeNetCours& N, TypeCours& X,
+                                             TypeNetCommande ACommande)
 {
-    DeserialiserCommun(N, X, AErreur, ACommande);
+    IPtr<IErreur> erreur = DeserialiserCommun(N, X, ACommande);
     auto* copies = Table<TXiCopieUtilisateur>();
     auto* ressources = Table<TXiRessource>();
     const auto modifiant = [&](TypeGenreModifiant AGenre, uint32_t AIdent) -> uint32_t {
         const TXiClientServeur_* table = AGenre == TypeGenreModifiant::dmRessource
                                              ? static_cast<const TXiClientServeur_*>(ressources)
                                              : static_cast<const TXiClientServeur_*>(copies);
-        return IdentEnNumero(table, AIdent, true, AErreur, true, 0);
+        return IdentEnNumero(table, AIdent, true, erreur, true, 0);
     };
-    X.Proprietaire = IdentEnNumero(copies, N.IdentProprietaire, true, AErreur, true, 0);
+    X.Proprietaire = IdentEnNumero(copies, N.IdentProprietaire, true, erreur, true, 0);
     X.GenreCreateur = N.GenreCreateur;
     X.Createur = modifiant(N.GenreCreateur, N.IdentCreateur);
     X.GenreDernierModifiant = N.GenreDernierModifiant;
     X.DernierModifiant = modifiant(N.GenreDernierModifiant, N.IdentDernierModifiant);
     X.AppelOblig = N.AppelOblig != 0;
     TraduireSiConversion(X);
+    return erreur;
 }
 
-void TNetCours::SerialiserArticle(const TypeCours& X, TypeNetCours& N, IPtr<IErreur>& AErreur, uint32_t,
-                                  TypeNetCommande)
+IPtr<IErreur> TNetCours::SerialiserArticle(const TypeCours& X, TypeNetCours& N, uint32_t,
+                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     if (X.Persistance == TypePersistance::epLocale)
         throw EExceptionSerialisationArticle(stockagecours::MsgCoursLocal);
     auto* copies = Table<TXiCopieUtilisateur>();
@@ -311,7 +315,7 @@ void TNetCours::SerialiserArticle(const TypeCours& X, TypeNetCours& N, IPtr<IErr
     // A reference that may be 0 is written as 0 without a word; only a number that names no
     // article is reported (and the course is written all the same).
     const auto ident = [&](const TXiClientServeur_* ATable, uint32_t ANumero) {
-        return NumeroEnIdent(ATable, ANumero, false, AErreur);
+        return NumeroEnIdent(ATable, ANumero, false, erreur);
     };
     const auto modifiant = [&](TypeGenreModifiant AGenre, uint32_t ANumero) {
         return ident(AGenre == TypeGenreModifiant::dmRessource ? static_cast<const TXiClientServeur_*>(ressources)
@@ -329,9 +333,9 @@ void TNetCours::SerialiserArticle(const TypeCours& X, TypeNetCours& N, IPtr<IErr
     N.Place = X.Place;
     N.Duree = X.Duree;
     N.NombreSemaines = X.NombreSemaines;
-    N.IdentMatiere = NumeroEnIdent(Table<TXiMatiere>(), X.NumeroMatiere, true, AErreur);
-    N.IdentPonderation = NumeroEnIdent(Table<TXiPonderation>(), X.NumeroPonderation, true, AErreur);
-    N.IdentPonderationT2 = NumeroEnIdent(Table<TXiPonderation>(), X.NumeroPonderationT2, true, AErreur);
+    N.IdentMatiere = NumeroEnIdent(Table<TXiMatiere>(), X.NumeroMatiere, true, erreur);
+    N.IdentPonderation = NumeroEnIdent(Table<TXiPonderation>(), X.NumeroPonderation, true, erreur);
+    N.IdentPonderationT2 = NumeroEnIdent(Table<TXiPonderation>(), X.NumeroPonderationT2, true, erreur);
     N.IdentTypologie = ident(Table<TXiTypologieCours>(), X.NumeroTypologie);
     N.IdentRegroupement = ident(Table<TXiRegroupementCours>(), X.NumeroRegroupement);
     N.RaisonEchec = TypeRaisonEchec::Indetermine;
@@ -350,6 +354,7 @@ void TNetCours::SerialiserArticle(const TypeCours& X, TypeNetCours& N, IPtr<IErr
     N.StatusExportationLumerel = X.StatusExportationLumerel;
     N.RespecterPauses = X.RespecterPauses;
     N.AppelOblig = X.AppelOblig;
+    return erreur;
 }
 
 bool TNetCours::EstArticleStocke(const void* AContenu) const
@@ -504,29 +509,30 @@ void TNetCours::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, con
 // ---------------------------------------------------------------------------------------------
 // Older layouts
 
-void TNetCoursAvant9_0_0::DeserialiserArticle(const TypeNetCoursAvant9_0_0& N, TypeCours& X, IPtr<IErreur>& AErreur,
-                                              TypeNetCommande ACommande)
+IPtr<IErreur> TNetCoursAvant9_0_0::DeserialiserArticle(const TypeNetCoursAvant9_0_0& N, TypeCours& X,
+                                                       TypeNetCommande ACommande)
 {
-    DeserialiserCommun(N, X, AErreur, ACommande);
+    IPtr<IErreur> erreur = DeserialiserCommun(N, X, ACommande);
     auto* copies = Table<TXiCopieUtilisateur>();
-    X.Proprietaire = IdentEnNumero(copies, N.IdentProprietaire, true, AErreur, true, 0);
-    X.DernierModifiant = IdentEnNumero(copies, N.IdentDernierModifiant, true, AErreur, true, 0);
+    X.Proprietaire = IdentEnNumero(copies, N.IdentProprietaire, true, erreur, true, 0);
+    X.DernierModifiant = IdentEnNumero(copies, N.IdentDernierModifiant, true, erreur, true, 0);
     X.GenreCreateur = TypeGenreModifiant::dmUtilisateur;
     X.Createur = X.Proprietaire;
     X.GenreDernierModifiant = TypeGenreModifiant::dmUtilisateur;
     X.AppelOblig = N.AppelOblig != 0;
     TraduireSiConversion(X);
+    return erreur;
 }
 
-void TNetCoursAvant8_0_0::DeserialiserArticle(const TypeNetCoursAvant8_0_0& N, TypeCours& X, IPtr<IErreur>& AErreur,
-                                              TypeNetCommande ACommande)
+IPtr<IErreur> TNetCoursAvant8_0_0::DeserialiserArticle(const TypeNetCoursAvant8_0_0& N, TypeCours& X,
+                                                       TypeNetCommande ACommande)
 {
-    DeserialiserCommun(N, X, AErreur, ACommande);
+    IPtr<IErreur> erreur = DeserialiserCommun(N, X, ACommande);
     const auto copie = [&](const uint8_t* ALogin) {
         bool illisible = false;
         const uint32_t n = CopieUtilisateurDeLoginAncien(BaseXi(), ALogin, &illisible);
         if (illisible)
-            AjouterErreurDeserialisation(AErreur, stockageutilisateurs::MsgLoginAncienIllisible);
+            AjouterErreurDeserialisation(erreur, stockageutilisateurs::MsgLoginAncienIllisible);
         return n;
     };
     X.Proprietaire = copie(N.LoginProprietaire);
@@ -536,11 +542,13 @@ void TNetCoursAvant8_0_0::DeserialiserArticle(const TypeNetCoursAvant8_0_0& N, T
     X.GenreDernierModifiant = TypeGenreModifiant::dmUtilisateur;
     X.AppelOblig = false;
     TraduireSiConversion(X);
+    return erreur;
 }
 
-void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, TypeCours& X, IPtr<IErreur>& AErreur,
-                                              TypeNetCommande ACommande)
+IPtr<IErreur> TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, TypeCours& X,
+                                                       TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     auto* matieres = Table<TXiMatiere>();
     auto* ponderations = Table<TXiPonderation>();
     auto* typologies = Table<TXiTypologieCours>();
@@ -559,7 +567,7 @@ void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, T
     X.Duree = N.Duree;
     X.NombreSemaines = N.NombreSemaines;
     const auto position = [&](const TXiClientServeur_* ATable, int32_t APosition, uint32_t ADefaut) {
-        return DeserialiserPosition(ATable, uint32_t(APosition), ADefaut, true, AErreur, true);
+        return DeserialiserPosition(ATable, uint32_t(APosition), ADefaut, true, erreur, true);
     };
     const uint32_t ponderationDefaut = ponderations ? ponderations->FNumeroArticleDefaut : 0;
     X.NumeroMatiere = position(matieres, N.PositionMatiere, matieres ? matieres->FNumeroArticleVide : 0);
@@ -568,7 +576,7 @@ void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, T
     X.NumeroTypologie = position(typologies, N.PositionTypologie, typologies ? typologies->FNumeroTypologieAucun : 0);
     X.NumeroRegroupement = N.PositionRegroupement != 0
                                ? DeserialiserPosition(Table<TXiRegroupementCours>(), uint32_t(N.PositionRegroupement),
-                                                      0, true, AErreur, false)
+                                                      0, true, erreur, false)
                                : 0;
     X.RaisonEchec = TypeRaisonEchec::Indetermine;
     X.Couleur = N.Couleur;
@@ -578,17 +586,17 @@ void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, T
     X.GenreCreateur = TypeGenreModifiant::dmUtilisateur;
     X.Createur = X.Proprietaire;
     X.GenreDernierModifiant = TypeGenreModifiant::dmUtilisateur;
-    X.NumeroMemo = N.IdentMemo != 0 ? IdentEnNumero(Table<TXiMemoCours>(), N.IdentMemo, false, AErreur, true, 0) : 0;
+    X.NumeroMemo = N.IdentMemo != 0 ? IdentEnNumero(Table<TXiMemoCours>(), N.IdentMemo, false, erreur, true, 0) : 0;
     X.EffectifCours = N.EffectifCours;
     X.DateModif = TDateTime(N.DateModif);
     bool connue = false;
     X.DerniereModif = TOperationUtilisateur::Convertir(N.DerniereModif, &connue);
     if (!connue && !FOperationInconnueSignalee) {
         FOperationInconnueSignalee = true;
-        AjouterErreurDeserialisation(AErreur, Format(stockagecours::MsgOperationAncienneInconnue,
+        AjouterErreurDeserialisation(erreur, Format(stockagecours::MsgOperationAncienneInconnue,
                                                      {int32_t(uint32_t(N.DerniereModif))}));
     }
-    X.NumeroSite = IdentEnNumero(Table<TXiSite>(), N.IdentSite, false, AErreur);
+    X.NumeroSite = IdentEnNumero(Table<TXiSite>(), N.IdentSite, false, erreur);
     X.StatusExportationLumerel = TypeStatusExportationLumerel::SLM_ExporterNotation;
     X.RespecterPauses = false;
     X.AppelOblig = false;
@@ -597,6 +605,7 @@ void TNetCoursAvant7_0_0::DeserialiserArticle(const TypeNetCoursAvant7_0_0& N, T
     X.Persistance = TypePersistance::epBase;
     X.NumeroCoursCopie = 0;
     TraduireSiConversion(X);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------

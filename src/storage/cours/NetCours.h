@@ -233,7 +233,7 @@ protected:
     // The common fields of every layout since 7.0 (ident, state, weeks, place, references of the
     // subject, weightings, typology, grouping, memo, site), the in-memory marks of a read course.
     template <class TypeNet>
-    void DeserialiserCommun(const TypeNet& N, TypeCours& X, IPtr<IErreur>& AErreur, TypeNetCommande ACommande);
+    [[nodiscard]] IPtr<IErreur> DeserialiserCommun(const TypeNet& N, TypeCours& X, TypeNetCommande ACommande);
 };
 
 class TNetCours : public TNetCours_Base<TNetXiOVType<TypeCours, TypeNetCours>>
@@ -242,11 +242,11 @@ public:
     ORV_META_CLASSE(TNetCours, TNetXiOVType)
     using TNetCours_Base::TNetCours_Base;
 
-    void DeserialiserArticle(const TypeNetCours& ANetArticle, TypeCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCours& ANetArticle, TypeCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
     // A local course raises "Cours local": it is never stored (the table leaves it out).
-    void SerialiserArticle(const TypeCours& AXiArticle, TypeNetCours& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeCours& AXiArticle, TypeNetCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool EstArticleStocke(const void* AContenu) const override;
     void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, void* AContenu) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -259,8 +259,8 @@ public:
     ORV_META_CLASSE(TNetCoursAvant9_0_0, TNetXiOVTypeAncien)
     using TNetCours_Base::TNetCours_Base;
 
-    void DeserialiserArticle(const TypeNetCoursAvant9_0_0& ANetArticle, TypeCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCoursAvant9_0_0& ANetArticle, TypeCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCoursAvant8_0_0 : public TNetCours_Base<TNetXiOVTypeAncien<TypeCours, TypeNetCoursAvant8_0_0>>
@@ -269,8 +269,8 @@ public:
     ORV_META_CLASSE(TNetCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetCours_Base::TNetCours_Base;
 
-    void DeserialiserArticle(const TypeNetCoursAvant8_0_0& ANetArticle, TypeCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCoursAvant8_0_0& ANetArticle, TypeCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCoursAvant7_0_0 : public TNetCours_Base<TNetXiOVTypeAncien<TypeCours, TypeNetCoursAvant7_0_0>>
@@ -279,8 +279,8 @@ public:
     ORV_META_CLASSE(TNetCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetCours_Base::TNetCours_Base;
 
-    void DeserialiserArticle(const TypeNetCoursAvant7_0_0& ANetArticle, TypeCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCoursAvant7_0_0& ANetArticle, TypeCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 
 private:
     // An old order code the conversion table does not know is reported once per reading.

@@ -63,9 +63,10 @@ void TNetDisponibiliteCours_Base<TBase>::NotifierCoursDeDisponibilite(uint32_t A
         cours->NotifierChangementCoursIndirect(d.NumeroCours);
 }
 
-void TNetDisponibiliteCours::DeserialiserArticle(const TypeNetDisponibilite& N, TypeDisponibiliteCours& X,
-                                                 IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetDisponibiliteCours::DeserialiserArticle(const TypeNetDisponibilite& N, TypeDisponibiliteCours& X,
+                                                          TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     IPtr<IErreur> e;
     X.Ident = N.Ident;
     X.NumeroCours = IdentEnNumero(Table<TXiCours>(), uint32_t(N.IdentArticle), true, e);
@@ -74,18 +75,21 @@ void TNetDisponibiliteCours::DeserialiserArticle(const TypeNetDisponibilite& N, 
     X.PlaceFin = N.PlaceFin;
     X.DomaineDisponibilite = TypeDomaine(N.DomaineDisponibilite);
     if (!CompleterDisponibilite(X))
-        FAbandons.Abandonner(AErreur);
+        FAbandons.Abandonner(erreur);
+    return erreur;
 }
 
-void TNetDisponibiliteCours::SerialiserArticle(const TypeDisponibiliteCours& X, TypeNetDisponibilite& N,
-                                               IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetDisponibiliteCours::SerialiserArticle(const TypeDisponibiliteCours& X, TypeNetDisponibilite& N,
+                                                        uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
-    N.IdentArticle = int32_t(NumeroEnIdent(Table<TXiCours>(), X.NumeroCours, true, AErreur));
+    N.IdentArticle = int32_t(NumeroEnIdent(Table<TXiCours>(), X.NumeroCours, true, erreur));
     N.Genre = X.Genre;
     N.PlaceDebut = X.PlaceDebut;
     N.PlaceFin = X.PlaceFin;
     N.DomaineDisponibilite = X.DomaineDisponibilite.FValeur;
+    return erreur;
 }
 
 bool TNetDisponibiliteCours::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -116,10 +120,11 @@ void TNetDisponibiliteCours::GetValeursStructureNet(TDictionnaireStructureChamp&
     AChamps.GetChamp(QStringLiteral("DOMAINEDISPONIBILITE"))->SetValeur(TypeDomaine(N.DomaineDisponibilite));
 }
 
-void TNetDisponibiliteCoursAvant7_0_0::DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& N,
-                                                           TypeDisponibiliteCours& X, IPtr<IErreur>& AErreur,
-                                                           TypeNetCommande)
+IPtr<IErreur> TNetDisponibiliteCoursAvant7_0_0::DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& N,
+                                                                    TypeDisponibiliteCours& X,
+                                                                    TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     IPtr<IErreur> e;
     X.Ident = NouvelIdent();
     X.NumeroCours = DeserialiserPosition(Table<TXiCours>(), uint32_t(N.PositionArticle), 0, false, e, true);
@@ -130,7 +135,8 @@ void TNetDisponibiliteCoursAvant7_0_0::DeserialiserArticle(const TypeNetDisponib
     std::copy_n(N.DomaineDisponibilite, 7, semaines.Octets.begin());
     X.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(semaines);
     if (!CompleterDisponibilite(X))
-        FAbandons.Abandonner(AErreur);
+        FAbandons.Abandonner(erreur);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementDisponibiliteCours()

@@ -78,10 +78,12 @@ public:
     ORV_META_CLASSE(TNetDisponibiliteCours, TNetXiOVType)
     using TNetDisponibiliteCours_Base::TNetDisponibiliteCours_Base;
 
-    void DeserialiserArticle(const TypeNetDisponibilite& ANetArticle, TypeDisponibiliteCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeDisponibiliteCours& AXiArticle, TypeNetDisponibilite& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibilite& ANetArticle,
+                                                    TypeDisponibiliteCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeDisponibiliteCours& AXiArticle,
+                                                  TypeNetDisponibilite& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetDisponibilite& ANetArticle) override;
 };
@@ -93,8 +95,9 @@ public:
     ORV_META_CLASSE(TNetDisponibiliteCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetDisponibiliteCours_Base::TNetDisponibiliteCours_Base;
 
-    void DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANetArticle, TypeDisponibiliteCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANetArticle,
+                                                    TypeDisponibiliteCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementDisponibiliteCours();

@@ -37,17 +37,19 @@ void EnregistrerDispositionsMemoCours()
     EnregistrerDispositionNet<TypeNetMemoCoursAvant7_0_0>(TypeEreDisposition::edBrute, 264);
 }
 
-void TNetMemoCours::DeserialiserArticle(const TypeNetMemoCours& N, TypeMemoCours& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetMemoCours::DeserialiserArticle(const TypeNetMemoCours& N, TypeMemoCours& X, TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Texte = N.Texte;
+    return {};
 }
 
-void TNetMemoCours::SerialiserArticle(const TypeMemoCours& X, TypeNetMemoCours& N, IPtr<IErreur>&, uint32_t,
-                                      TypeNetCommande)
+IPtr<IErreur> TNetMemoCours::SerialiserArticle(const TypeMemoCours& X, TypeNetMemoCours& N, uint32_t,
+                                               TypeNetCommande)
 {
     N.Ident = X.Ident;
     N.Texte = X.Texte;
+    return {};
 }
 
 bool TNetMemoCours::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -65,18 +67,20 @@ void TNetMemoCours::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     AChamps.GetChamp(QStringLiteral("TEXTE"))->SetValeur(N.Texte);
 }
 
-void TNetMemoCoursAvant8_0_0::DeserialiserArticle(const TypeNetMemoCoursAvant8_0_0& N, TypeMemoCours& X,
-                                                  IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetMemoCoursAvant8_0_0::DeserialiserArticle(const TypeNetMemoCoursAvant8_0_0& N, TypeMemoCours& X,
+                                                           TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Texte = N.Texte.EnChaine();
+    return {};
 }
 
-void TNetMemoCoursAvant7_0_0::DeserialiserArticle(const TypeNetMemoCoursAvant7_0_0& N, TypeMemoCours& X,
-                                                  IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetMemoCoursAvant7_0_0::DeserialiserArticle(const TypeNetMemoCoursAvant7_0_0& N, TypeMemoCours& X,
+                                                           TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Texte = N.Texte.EnChaine();
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementMemoCours()

@@ -46,10 +46,10 @@ public:
     ORV_META_CLASSE(TNetMemoCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetMemoCours& ANetArticle, TypeMemoCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeMemoCours& AXiArticle, TypeNetMemoCours& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMemoCours& ANetArticle, TypeMemoCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeMemoCours& AXiArticle, TypeNetMemoCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetMemoCours& ANetArticle) override;
 };
@@ -60,8 +60,9 @@ public:
     ORV_META_CLASSE(TNetMemoCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetMemoCoursAvant8_0_0& ANetArticle, TypeMemoCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMemoCoursAvant8_0_0& ANetArticle,
+                                                    TypeMemoCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetMemoCoursAvant7_0_0 : public TNetXiOVTypeAncien<TypeMemoCours, TypeNetMemoCoursAvant7_0_0>
@@ -70,8 +71,9 @@ public:
     ORV_META_CLASSE(TNetMemoCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetMemoCoursAvant7_0_0& ANetArticle, TypeMemoCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMemoCoursAvant7_0_0& ANetArticle,
+                                                    TypeMemoCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // The width of the memo texts in the SQL export: a memo is a text of any length.

@@ -30,40 +30,44 @@ void EnregistrerDispositionsModeleCours()
     EnregistrerDispositionNet<TypeNetModeleCours>(TypeEreDisposition::edChampParChamp, 36);
 }
 
-void TNetModeleCours::DeserialiserArticle(const TypeNetModeleCours& N, TypeModeleCours& X, IPtr<IErreur>& AErreur,
-                                          TypeNetCommande)
+IPtr<IErreur> TNetModeleCours::DeserialiserArticle(const TypeNetModeleCours& N, TypeModeleCours& X,
+                                                   TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.Nom = N.Nom;
-    X.ProprietaireModele = IdentEnNumero(TableDeBase<TXiCopieUtilisateur>(BaseXi()), N.IdentProprietaireModele, false, AErreur);
+    X.ProprietaireModele = IdentEnNumero(TableDeBase<TXiCopieUtilisateur>(BaseXi()), N.IdentProprietaireModele, false, erreur);
     X.CoursMobile = N.CoursMobile != 0;
     X.Fractionnement = N.Fractionnement;
-    X.NumeroTypologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(BaseXi()), N.IdentTypologie, true, AErreur);
-    X.NumeroPonderation = IdentEnNumero(TableDeBase<TXiPonderation>(BaseXi()), N.IdentPonderation, true, AErreur);
-    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(BaseXi()), N.IdentSite, false, AErreur);
+    X.NumeroTypologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(BaseXi()), N.IdentTypologie, true, erreur);
+    X.NumeroPonderation = IdentEnNumero(TableDeBase<TXiPonderation>(BaseXi()), N.IdentPonderation, true, erreur);
+    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(BaseXi()), N.IdentSite, false, erreur);
     X.Effectif = N.Effectif;
     X.Memo = N.Memo;
     X.ProtectionCours = N.ProtectionCours;
     X.AccesLimiteUtilProfil = N.AccesLimiteUtilProfil != 0;
+    return erreur;
 }
 
-void TNetModeleCours::SerialiserArticle(const TypeModeleCours& X, TypeNetModeleCours& N, IPtr<IErreur>& AErreur,
-                                        uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetModeleCours::SerialiserArticle(const TypeModeleCours& X, TypeNetModeleCours& N,
+                                                 uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     // Every reference of a model may be 0 (read so from a base that lacked it): 0 is written as
     // it is; a number that names no article is reported and the model written all the same.
     N.Ident = X.Ident;
     N.Nom = X.Nom;
-    N.IdentProprietaireModele = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(BaseXi()), X.ProprietaireModele, false, AErreur);
+    N.IdentProprietaireModele = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(BaseXi()), X.ProprietaireModele, false, erreur);
     N.CoursMobile = X.CoursMobile;
     N.Fractionnement = X.Fractionnement;
-    N.IdentTypologie = NumeroEnIdent(TableDeBase<TXiTypologieCours>(BaseXi()), X.NumeroTypologie, false, AErreur);
-    N.IdentPonderation = NumeroEnIdent(TableDeBase<TXiPonderation>(BaseXi()), X.NumeroPonderation, false, AErreur);
-    N.IdentSite = NumeroEnIdent(TableDeBase<TXiSite>(BaseXi()), X.NumeroSite, false, AErreur);
+    N.IdentTypologie = NumeroEnIdent(TableDeBase<TXiTypologieCours>(BaseXi()), X.NumeroTypologie, false, erreur);
+    N.IdentPonderation = NumeroEnIdent(TableDeBase<TXiPonderation>(BaseXi()), X.NumeroPonderation, false, erreur);
+    N.IdentSite = NumeroEnIdent(TableDeBase<TXiSite>(BaseXi()), X.NumeroSite, false, erreur);
     N.Effectif = X.Effectif;
     N.Memo = X.Memo;
     N.ProtectionCours = X.ProtectionCours;
     N.AccesLimiteUtilProfil = X.AccesLimiteUtilProfil;
+    return erreur;
 }
 
 bool TNetModeleCours::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)

@@ -27,18 +27,20 @@ void EnregistrerDispositionsPonderation()
     EnregistrerDispositionNet<TypeNetPonderationAvant7_0_0>(TypeEreDisposition::edBrute, 4);
 }
 
-void TNetPonderation::DeserialiserArticle(const TypeNetPonderation& ANetArticle, TypePonderation& AXiArticle,
-                                          IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetPonderation::DeserialiserArticle(const TypeNetPonderation& ANetArticle, TypePonderation& AXiArticle,
+                                                   TypeNetCommande)
 {
     AXiArticle.Ident = ANetArticle.Ident;
     AXiArticle.Valeur = ANetArticle.Valeur;
+    return {};
 }
 
-void TNetPonderation::SerialiserArticle(const TypePonderation& AXiArticle, TypeNetPonderation& ANetArticle,
-                                        IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetPonderation::SerialiserArticle(const TypePonderation& AXiArticle, TypeNetPonderation& ANetArticle,
+                                                 uint32_t, TypeNetCommande)
 {
     ANetArticle.Ident = AXiArticle.Ident;
     ANetArticle.Valeur = AXiArticle.Valeur;
+    return {};
 }
 
 bool TNetPonderation::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -58,11 +60,12 @@ void TNetPonderation::GetValeursStructureNet(TDictionnaireStructureChamp& AChamp
     AChamps.GetChamp(QStringLiteral("VALEUR"))->SetValeur(ANetArticle.Valeur);
 }
 
-void TNetPonderationAvant7_0_0::DeserialiserArticle(const TypeNetPonderationAvant7_0_0& ANetArticle,
-                                                    TypePonderation& AXiArticle, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetPonderationAvant7_0_0::DeserialiserArticle(const TypeNetPonderationAvant7_0_0& ANetArticle,
+                                                             TypePonderation& AXiArticle, TypeNetCommande)
 {
     AXiArticle.Ident = NouvelIdent();
     AXiArticle.Valeur = ANetArticle.Valeur;
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementPonderation()

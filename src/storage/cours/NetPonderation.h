@@ -31,10 +31,10 @@ public:
     ORV_META_CLASSE(TNetPonderation, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetPonderation& ANetArticle, TypePonderation& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypePonderation& AXiArticle, TypeNetPonderation& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPonderation& ANetArticle, TypePonderation& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypePonderation& AXiArticle, TypeNetPonderation& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetPonderation& ANetArticle) override;
 };
@@ -45,8 +45,9 @@ public:
     ORV_META_CLASSE(TNetPonderationAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPonderationAvant7_0_0& ANetArticle, TypePonderation& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPonderationAvant7_0_0& ANetArticle,
+                                                    TypePonderation& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // The registration of the weightings, with their initial-articles manager.

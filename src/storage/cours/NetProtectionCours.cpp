@@ -97,31 +97,35 @@ void StructureProtection(TAssociationStringObject& AStructures, TStructureTable*
 // ---------------------------------------------------------------------------------------------
 // Course protections
 
-void TNetProtectionCours::DeserialiserArticle(const TypeNetProtectionCours& N, TypeProtectionCours& X,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetProtectionCours::DeserialiserArticle(const TypeNetProtectionCours& N, TypeProtectionCours& X,
+                                                       TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, erreur);
     QString message;
     const TypeNetAdministre administre = N.NetAdministre;
     NetAdministreEnAdministre(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
                               TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
     if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
+        AjouterErreurDeserialisation(erreur, message);
+    return erreur;
 }
 
-void TNetProtectionCours::SerialiserArticle(const TypeProtectionCours& X, TypeNetProtectionCours& N,
-                                            IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetProtectionCours::SerialiserArticle(const TypeProtectionCours& X, TypeNetProtectionCours& N,
+                                                     uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
-    N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(BaseXi()), X.NumeroCours, false, AErreur);
+    N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(BaseXi()), X.NumeroCours, false, erreur);
     QString message;
     TypeNetAdministre administre;
     AdministreEnNetAdministre(X.Administre, administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
                               TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
     N.NetAdministre = administre;
     if (!message.isEmpty())
-        AjouterErreurSerialisation(AErreur, message);
+        AjouterErreurSerialisation(erreur, message);
+    return erreur;
 }
 
 bool TNetProtectionCours::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -139,64 +143,74 @@ void TNetProtectionCours::GetValeursStructureNet(TDictionnaireStructureChamp& AC
     ValeursAdministre(AChamps, administre.Genre, administre.IdentAdministre);
 }
 
-void TNetProtectionCoursAvant8_0_0::DeserialiserArticle(const TypeNetProtectionCoursAvant8_0_0& N,
-                                                        TypeProtectionCours& X, IPtr<IErreur>& AErreur,
-                                                        TypeNetCommande)
+IPtr<IErreur> TNetProtectionCoursAvant8_0_0::DeserialiserArticle(const TypeNetProtectionCoursAvant8_0_0& N,
+                                                                 TypeProtectionCours& X,
+                                                                 TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(BaseXi()), N.IdentCours, true, erreur);
     const TypeNetAdministreAnsi administre = N.NetAdministre;
     IPtr<IErreur> erreurAdministre;
     bool illisible = false;
     X.Administre = AdministreDeNetAdministreAnsi(BaseXi(), administre, erreurAdministre, &illisible);
     if (erreurAdministre)
-        AjouterErreurDeserialisation(AErreur, erreurAdministre->GetStrMessage());
+        AjouterErreurDeserialisation(erreur, erreurAdministre->GetStrMessage());
     if (illisible)
-        AjouterErreurDeserialisation(AErreur, stockageutilisateurs::MsgLoginAncienIllisible);
+        AjouterErreurDeserialisation(erreur, stockageutilisateurs::MsgLoginAncienIllisible);
+    return erreur;
 }
 
-void TNetProtectionCoursAvant7_0_0::DeserialiserArticle(const TypeNetProtectionCoursAvant7_0_0& N,
-                                                        TypeProtectionCours& X, IPtr<IErreur>& AErreur,
-                                                        TypeNetCommande)
+IPtr<IErreur> TNetProtectionCoursAvant7_0_0::DeserialiserArticle(const TypeNetProtectionCoursAvant7_0_0& N,
+                                                                 TypeProtectionCours& X,
+                                                                 TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = NouvelIdent();
     X.NumeroCours = DeserialiserPosition(TableDeBase<TXiCours>(BaseXi()), uint32_t(N.PositionCours), 0, false,
-                                         AErreur, true);
+                                         erreur, true);
     IPtr<IErreur> erreurAdministre;
     X.Administre = AdministreDeGenreEtNom(BaseXi(), N.GenreAdministre, N.NomAdministre.EnChaine().trimmed(),
                                           erreurAdministre);
     if (erreurAdministre)
-        AjouterErreurDeserialisation(AErreur, erreurAdministre->GetStrMessage());
+        AjouterErreurDeserialisation(erreur, erreurAdministre->GetStrMessage());
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Course-model protections
 
-void TNetProtectionModeleCours::DeserialiserArticle(const TypeNetProtectionModeleCours& N, TypeProtectionModeleCours& X,
-                                                    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetProtectionModeleCours::DeserialiserArticle(const TypeNetProtectionModeleCours& N,
+                                                             TypeProtectionModeleCours& X,
+                                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
-    X.NumeroModeleCours = IdentEnNumero(TableDeBase<TXiModeleCours>(BaseXi()), N.IdentModeleCours, true, AErreur);
+    X.NumeroModeleCours = IdentEnNumero(TableDeBase<TXiModeleCours>(BaseXi()), N.IdentModeleCours, true, erreur);
     QString message;
     const TypeNetAdministre administre = N.NetAdministre;
     NetAdministreEnAdministre(administre, X.Administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
                               TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
     if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
+        AjouterErreurDeserialisation(erreur, message);
+    return erreur;
 }
 
-void TNetProtectionModeleCours::SerialiserArticle(const TypeProtectionModeleCours& X, TypeNetProtectionModeleCours& N,
-                                                  IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetProtectionModeleCours::SerialiserArticle(const TypeProtectionModeleCours& X,
+                                                           TypeNetProtectionModeleCours& N,
+                                                           uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
-    N.IdentModeleCours = NumeroEnIdent(TableDeBase<TXiModeleCours>(BaseXi()), X.NumeroModeleCours, false, AErreur);
+    N.IdentModeleCours = NumeroEnIdent(TableDeBase<TXiModeleCours>(BaseXi()), X.NumeroModeleCours, false, erreur);
     QString message;
     TypeNetAdministre administre;
     AdministreEnNetAdministre(X.Administre, administre, TableDeBase<TXiCopieUtilisateur>(BaseXi()),
                               TableDeBase<TXiCopieGroupeUtilisateur>(BaseXi()), message);
     N.NetAdministre = administre;
     if (!message.isEmpty())
-        AjouterErreurSerialisation(AErreur, message);
+        AjouterErreurSerialisation(erreur, message);
+    return erreur;
 }
 
 bool TNetProtectionModeleCours::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)

@@ -70,10 +70,12 @@ public:
     ORV_META_CLASSE(TNetProtectionCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetProtectionCours& ANetArticle, TypeProtectionCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeProtectionCours& AXiArticle, TypeNetProtectionCours& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionCours& ANetArticle,
+                                                    TypeProtectionCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeProtectionCours& AXiArticle,
+                                                  TypeNetProtectionCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetProtectionCours& ANetArticle) override;
 };
@@ -85,8 +87,9 @@ public:
     ORV_META_CLASSE(TNetProtectionCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetProtectionCoursAvant8_0_0& ANetArticle, TypeProtectionCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionCoursAvant8_0_0& ANetArticle,
+                                                    TypeProtectionCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetProtectionCoursAvant7_0_0
@@ -96,8 +99,9 @@ public:
     ORV_META_CLASSE(TNetProtectionCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetProtectionCoursAvant7_0_0& ANetArticle, TypeProtectionCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionCoursAvant7_0_0& ANetArticle,
+                                                    TypeProtectionCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetProtectionModeleCours : public TNetXiOVType<TypeProtectionModeleCours, TypeNetProtectionModeleCours>
@@ -106,10 +110,12 @@ public:
     ORV_META_CLASSE(TNetProtectionModeleCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetProtectionModeleCours& ANetArticle, TypeProtectionModeleCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeProtectionModeleCours& AXiArticle, TypeNetProtectionModeleCours& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionModeleCours& ANetArticle,
+                                                    TypeProtectionModeleCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeProtectionModeleCours& AXiArticle,
+                                                  TypeNetProtectionModeleCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetProtectionModeleCours& ANetArticle) override;

@@ -37,18 +37,20 @@ void EnregistrerDispositionsRegroupementCours()
     EnregistrerDispositionNet<TypeNetRegroupementCoursAvant7_0_0>(TypeEreDisposition::edBrute, 9);
 }
 
-void TNetRegroupementCours::DeserialiserArticle(const TypeNetRegroupementCours& N, TypeRegroupementCours& X,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetRegroupementCours::DeserialiserArticle(const TypeNetRegroupementCours& N, TypeRegroupementCours& X,
+                                                         TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Nom = N.Nom;
+    return {};
 }
 
-void TNetRegroupementCours::SerialiserArticle(const TypeRegroupementCours& X, TypeNetRegroupementCours& N,
-                                              IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRegroupementCours::SerialiserArticle(const TypeRegroupementCours& X, TypeNetRegroupementCours& N,
+                                                       uint32_t, TypeNetCommande)
 {
     N.Ident = X.Ident;
     N.Nom = X.Nom;
+    return {};
 }
 
 bool TNetRegroupementCours::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -69,18 +71,20 @@ void TNetRegroupementCours::GetValeursStructureNet(TDictionnaireStructureChamp& 
     AChamps.GetChamp(QStringLiteral("NOM"))->SetValeur(N.Nom.EnChaine());
 }
 
-void TNetRegroupementCoursAvant8_0_0::DeserialiserArticle(const TypeNetRegroupementCoursAvant8_0_0& N,
-                                                          TypeRegroupementCours& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetRegroupementCoursAvant8_0_0::DeserialiserArticle(const TypeNetRegroupementCoursAvant8_0_0& N,
+                                                                   TypeRegroupementCours& X, TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Nom = TypeNomRegroupementCours(N.Nom.EnChaine());
+    return {};
 }
 
-void TNetRegroupementCoursAvant7_0_0::DeserialiserArticle(const TypeNetRegroupementCoursAvant7_0_0& N,
-                                                          TypeRegroupementCours& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetRegroupementCoursAvant7_0_0::DeserialiserArticle(const TypeNetRegroupementCoursAvant7_0_0& N,
+                                                                   TypeRegroupementCours& X, TypeNetCommande)
 {
     X.Ident = NouvelIdent();
     X.Nom = TypeNomRegroupementCours(N.Nom.EnChaine());
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementRegroupementCours()

@@ -43,10 +43,12 @@ public:
     ORV_META_CLASSE(TNetRegroupementCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRegroupementCours& ANetArticle, TypeRegroupementCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRegroupementCours& AXiArticle, TypeNetRegroupementCours& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRegroupementCours& ANetArticle,
+                                                    TypeRegroupementCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRegroupementCours& AXiArticle,
+                                                  TypeNetRegroupementCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRegroupementCours& ANetArticle) override;
@@ -59,8 +61,9 @@ public:
     ORV_META_CLASSE(TNetRegroupementCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRegroupementCoursAvant8_0_0& ANetArticle, TypeRegroupementCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRegroupementCoursAvant8_0_0& ANetArticle,
+                                                    TypeRegroupementCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRegroupementCoursAvant7_0_0
@@ -70,8 +73,9 @@ public:
     ORV_META_CLASSE(TNetRegroupementCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRegroupementCoursAvant7_0_0& ANetArticle, TypeRegroupementCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRegroupementCoursAvant7_0_0& ANetArticle,
+                                                    TypeRegroupementCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementRegroupementCours();

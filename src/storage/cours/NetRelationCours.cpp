@@ -75,32 +75,36 @@ void AffecterGenreRessource(TXiRessource* ARessources, TypeRelationCours& ARelat
 
 } // namespace
 
-void TNetRelationCours::DeserialiserArticle(const TypeNetRelationCours& N, TypeRelationCours& X,
-                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationCours::DeserialiserArticle(const TypeNetRelationCours& N, TypeRelationCours& X,
+                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* ressources = Table<TXiRessource>();
     IPtr<IErreur> e;
     X.Ident = N.Ident;
     X.NumeroRessource = IdentEnNumero(ressources, N.IdentRessource, true, e);
     X.NumeroCours = IdentEnNumero(Table<TXiCours>(), N.IdentCours, true, e);
     if (X.NumeroRessource == 0 || X.NumeroCours == 0) {
-        FAbandons.Abandonner(AErreur);
-        return;
+        FAbandons.Abandonner(erreur);
+        return erreur;
     }
     AffecterGenreRessource(ressources, X);
     X.DomaineRelation = TypeDomaine(N.DomaineRelation);
     X.Persistance = TypePersistance::epBase;
+    return erreur;
 }
 
-void TNetRelationCours::SerialiserArticle(const TypeRelationCours& X, TypeNetRelationCours& N, IPtr<IErreur>& AErreur,
-                                          uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationCours::SerialiserArticle(const TypeRelationCours& X, TypeNetRelationCours& N,
+                                                   uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     if (X.Persistance == TypePersistance::epLocale)
         throw EExceptionSerialisationArticle(stockagecours::MsgRelationCoursLocale);
     N.Ident = X.Ident;
-    N.IdentRessource = NumeroEnIdent(Table<TXiRessource>(), X.NumeroRessource, true, AErreur);
-    N.IdentCours = NumeroEnIdent(Table<TXiCours>(), X.NumeroCours, true, AErreur);
+    N.IdentRessource = NumeroEnIdent(Table<TXiRessource>(), X.NumeroRessource, true, erreur);
+    N.IdentCours = NumeroEnIdent(Table<TXiCours>(), X.NumeroCours, true, erreur);
     N.DomaineRelation = X.DomaineRelation.FValeur;
+    return erreur;
 }
 
 bool TNetRelationCours::EstArticleStocke(const void* AContenu) const
@@ -153,47 +157,56 @@ void TNetRelationCours::GetValeursStructureNet(TDictionnaireStructureChamp& ACha
     AChamps.GetChamp(QStringLiteral("DOMAINERELATION"))->SetValeur(TypeDomaine(N.DomaineRelation));
 }
 
-void TNetRelationCoursAvant7_0_0::DeserialiserArticle(const TypeNetRelationCoursAvant7_0_0& N, TypeRelationCours& X,
-                                                      IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationCoursAvant7_0_0::DeserialiserArticle(const TypeNetRelationCoursAvant7_0_0& N,
+                                                               TypeRelationCours& X,
+                                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* ressources = Table<TXiRessource>();
     IPtr<IErreur> e;
     X.Ident = NouvelIdent();
     X.NumeroRessource = DeserialiserPosition(ressources, uint32_t(N.PositionRessource), 0, false, e, true);
     X.NumeroCours = DeserialiserPosition(Table<TXiCours>(), uint32_t(N.PositionCours), 0, false, e, true);
     if (X.NumeroRessource == 0 || X.NumeroCours == 0) {
-        FAbandons.Abandonner(AErreur);
-        return;
+        FAbandons.Abandonner(erreur);
+        return erreur;
     }
     AffecterGenreRessource(ressources, X);
     TypeDomaineHebdomadaire semaines;
     std::copy_n(N.DomaineRelation, 7, semaines.Octets.begin());
     X.DomaineRelation = TypeDomaine::DepuisDomaineHebdomadaire(semaines);
     X.Persistance = TypePersistance::epBase;
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Parent-child relations
 
-void TNetRelationParenteCours::DeserialiserArticle(const TypeNetRelationParenteCours& N, TypeRelationParenteCours& X,
-                                                   IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationParenteCours::DeserialiserArticle(const TypeNetRelationParenteCours& N,
+                                                            TypeRelationParenteCours& X,
+                                                            TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* cours = Table<TXiCours>();
     IPtr<IErreur> e;
     X.Ident = N.Ident;
     X.NumeroCoursPere = IdentEnNumero(cours, N.IdentCoursPere, true, e);
     X.NumeroCoursFils = IdentEnNumero(cours, N.IdentCoursFils, true, e);
     if (X.NumeroCoursPere == 0 || X.NumeroCoursFils == 0)
-        FAbandons.Abandonner(AErreur);
+        FAbandons.Abandonner(erreur);
+    return erreur;
 }
 
-void TNetRelationParenteCours::SerialiserArticle(const TypeRelationParenteCours& X, TypeNetRelationParenteCours& N,
-                                                 IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationParenteCours::SerialiserArticle(const TypeRelationParenteCours& X,
+                                                          TypeNetRelationParenteCours& N,
+                                                          uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* cours = Table<TXiCours>();
     N.Ident = X.Ident;
-    N.IdentCoursPere = NumeroEnIdent(cours, X.NumeroCoursPere, true, AErreur);
-    N.IdentCoursFils = NumeroEnIdent(cours, X.NumeroCoursFils, true, AErreur);
+    N.IdentCoursPere = NumeroEnIdent(cours, X.NumeroCoursPere, true, erreur);
+    N.IdentCoursFils = NumeroEnIdent(cours, X.NumeroCoursFils, true, erreur);
+    return erreur;
 }
 
 bool TNetRelationParenteCours::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -223,17 +236,19 @@ void TNetRelationParenteCours::GetValeursStructureNet(TDictionnaireStructureCham
     AChamps.GetChamp(QStringLiteral("IDENTCOURSFILS"))->SetValeur(uint32_t(N.IdentCoursFils));
 }
 
-void TNetRelationParenteCoursAvant7_0_0::DeserialiserArticle(const TypeNetRelationParenteCoursAvant7_0_0& N,
-                                                             TypeRelationParenteCours& X, IPtr<IErreur>& AErreur,
-                                                             TypeNetCommande)
+IPtr<IErreur> TNetRelationParenteCoursAvant7_0_0::DeserialiserArticle(const TypeNetRelationParenteCoursAvant7_0_0& N,
+                                                                      TypeRelationParenteCours& X,
+                                                                      TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* cours = Table<TXiCours>();
     IPtr<IErreur> e;
     X.Ident = NouvelIdent();
     X.NumeroCoursPere = DeserialiserPosition(cours, uint32_t(N.PositionCoursPere), 0, false, e, true);
     X.NumeroCoursFils = DeserialiserPosition(cours, uint32_t(N.PositionCoursFils), 0, false, e, true);
     if (X.NumeroCoursPere == 0 || X.NumeroCoursFils == 0)
-        FAbandons.Abandonner(AErreur);
+        FAbandons.Abandonner(erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -75,11 +75,12 @@ class TNetAvecAbandons : public TBase
 public:
     using TBase::TBase;
 
-    void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> FaireApresLectureDonnee() override
     {
-        TBase::FaireApresLectureDonnee(AErreur);
-        FAbandons.Terminer(AErreur, this->NomDonnee());
+        IPtr<IErreur> erreur = TBase::FaireApresLectureDonnee();
+        FAbandons.Terminer(erreur, this->NomDonnee());
         FAbandons.Commencer();
+        return erreur;
     }
 
 protected:
@@ -98,10 +99,12 @@ public:
     ORV_META_CLASSE(TNetRelationCours, TNetXiOVType)
     using TNetAvecAbandons::TNetAvecAbandons;
 
-    void DeserialiserArticle(const TypeNetRelationCours& ANetArticle, TypeRelationCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationCours& AXiArticle, TypeNetRelationCours& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCours& ANetArticle,
+                                                    TypeRelationCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationCours& AXiArticle,
+                                                  TypeNetRelationCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool EstArticleStocke(const void* AContenu) const override;
     void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, void* AContenu) override;
     void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
@@ -120,8 +123,9 @@ public:
     ORV_META_CLASSE(TNetRelationCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetAvecAbandons::TNetAvecAbandons;
 
-    void DeserialiserArticle(const TypeNetRelationCoursAvant7_0_0& ANetArticle, TypeRelationCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCoursAvant7_0_0& ANetArticle,
+                                                    TypeRelationCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationParenteCours
@@ -131,10 +135,12 @@ public:
     ORV_META_CLASSE(TNetRelationParenteCours, TNetXiOVType)
     using TNetAvecAbandons::TNetAvecAbandons;
 
-    void DeserialiserArticle(const TypeNetRelationParenteCours& ANetArticle, TypeRelationParenteCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationParenteCours& AXiArticle, TypeNetRelationParenteCours& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationParenteCours& ANetArticle,
+                                                    TypeRelationParenteCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationParenteCours& AXiArticle,
+                                                  TypeNetRelationParenteCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationParenteCours& ANetArticle) override;
@@ -147,9 +153,9 @@ public:
     ORV_META_CLASSE(TNetRelationParenteCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetAvecAbandons::TNetAvecAbandons;
 
-    void DeserialiserArticle(const TypeNetRelationParenteCoursAvant7_0_0& ANetArticle,
-                             TypeRelationParenteCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationParenteCoursAvant7_0_0& ANetArticle,
+                                                    TypeRelationParenteCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementRelationCours();

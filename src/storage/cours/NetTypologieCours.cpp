@@ -78,24 +78,28 @@ void EnregistrerDispositionsTypologieCours()
 
 // --- current layout -----------------------------------------------------------------------------
 
-void TNetTypologieCours::DeserialiserArticle(const TypeNetTypologieCours& ANetArticle, TypeTypologieCours& AXiArticle,
-                                             IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetTypologieCours::DeserialiserArticle(const TypeNetTypologieCours& ANetArticle,
+                                                      TypeTypologieCours& AXiArticle,
+                                                      TypeNetCommande)
 {
     AXiArticle.Ident = ANetArticle.Ident;
     AXiArticle.Nom = ANetArticle.Nom;
     AXiArticle.Couleur = ANetArticle.Couleur;
     AXiArticle.Duree = ANetArticle.Duree;
     AXiArticle.AppelObligatoire = ANetArticle.AppelObligatoire;
+    return {};
 }
 
-void TNetTypologieCours::SerialiserArticle(const TypeTypologieCours& AXiArticle, TypeNetTypologieCours& ANetArticle,
-                                           IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetTypologieCours::SerialiserArticle(const TypeTypologieCours& AXiArticle,
+                                                    TypeNetTypologieCours& ANetArticle,
+                                                    uint32_t, TypeNetCommande)
 {
     ANetArticle.Ident = AXiArticle.Ident;
     ANetArticle.Nom = AXiArticle.Nom;
     ANetArticle.Couleur = AXiArticle.Couleur;
     ANetArticle.Duree = AXiArticle.Duree;
     ANetArticle.AppelObligatoire = AXiArticle.AppelObligatoire;
+    return {};
 }
 
 bool TNetTypologieCours::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -124,38 +128,38 @@ void TNetTypologieCours::GetValeursStructureNet(TDictionnaireStructureChamp& ACh
 
 // --- older layouts ------------------------------------------------------------------------------
 
-void TNetTypologieCoursAvant8_0_0::DeserialiserArticle(const TypeNetTypologieCoursAvant8_0_0& ANetArticle,
-                                                       TypeTypologieCours& AXiArticle, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetTypologieCoursAvant8_0_0::DeserialiserArticle(const TypeNetTypologieCoursAvant8_0_0& ANetArticle,
+                                                                TypeTypologieCours& AXiArticle, TypeNetCommande)
 {
     AXiArticle.Ident = ANetArticle.Ident;
     AXiArticle.Nom = ANetArticle.Nom.EnChaine();
     AXiArticle.Couleur = ANetArticle.Couleur;
     AXiArticle.Duree = ANetArticle.Duree;
+    return {};
 }
 
-void TNetTypologieCoursAvant8_0_0::FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void*,
-                                                               IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetTypologieCoursAvant8_0_0::FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void*)
 {
-    AErreur = nullptr;
     NoterStructureClasse(TableXi(), StructureLue(ANetBuffer, offsetof(TypeNetTypologieCoursAvant8_0_0, Structure)),
                          ANumero);
+    return {};
 }
 
-void TNetTypologieCoursAvant7_0_0::DeserialiserArticle(const TypeNetTypologieCoursAvant7_0_0& ANetArticle,
-                                                       TypeTypologieCours& AXiArticle, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetTypologieCoursAvant7_0_0::DeserialiserArticle(const TypeNetTypologieCoursAvant7_0_0& ANetArticle,
+                                                                TypeTypologieCours& AXiArticle, TypeNetCommande)
 {
     AXiArticle.Ident = NouvelIdent();
     AXiArticle.Nom = ANetArticle.Nom.EnChaine();
     AXiArticle.Couleur = ANetArticle.Couleur;
     AXiArticle.Duree = ANetArticle.Duree;
+    return {};
 }
 
-void TNetTypologieCoursAvant7_0_0::FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void*,
-                                                               IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetTypologieCoursAvant7_0_0::FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void*)
 {
-    AErreur = nullptr;
     NoterStructureClasse(TableXi(), StructureLue(ANetBuffer, offsetof(TypeNetTypologieCoursAvant7_0_0, Structure)),
                          ANumero);
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementTypologieCours()

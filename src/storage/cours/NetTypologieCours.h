@@ -63,10 +63,12 @@ public:
     ORV_META_CLASSE(TNetTypologieCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetTypologieCours& ANetArticle, TypeTypologieCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeTypologieCours& AXiArticle, TypeNetTypologieCours& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTypologieCours& ANetArticle,
+                                                    TypeTypologieCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeTypologieCours& AXiArticle,
+                                                  TypeNetTypologieCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetTypologieCours& ANetArticle) override;
 };
@@ -77,10 +79,11 @@ public:
     ORV_META_CLASSE(TNetTypologieCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetTypologieCoursAvant8_0_0& ANetArticle, TypeTypologieCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTypologieCoursAvant8_0_0& ANetArticle,
+                                                    TypeTypologieCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 };
 
 class TNetTypologieCoursAvant7_0_0 : public TNetXiOVTypeAncien<TypeTypologieCours, TypeNetTypologieCoursAvant7_0_0>
@@ -89,10 +92,11 @@ public:
     ORV_META_CLASSE(TNetTypologieCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetTypologieCoursAvant7_0_0& ANetArticle, TypeTypologieCours& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTypologieCoursAvant7_0_0& ANetArticle,
+                                                    TypeTypologieCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 };
 
 // The registration of the course types, with their initial-articles manager.

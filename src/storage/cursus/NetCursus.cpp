@@ -130,25 +130,29 @@ void TNetElementCursus<TypeX, TypeNetX>::GetValeursStructureNet(TDictionnaireStr
 }
 
 template <class TypeX, class TypeNetX>
-void TNetElementCursus<TypeX, TypeNetX>::DeserialiserArticle(const TypeNetX& ANet, TypeX& AXi, IPtr<IErreur>& AErreur,
-                                                             TypeNetCommande)
+IPtr<IErreur> TNetElementCursus<TypeX, TypeNetX>::DeserialiserArticle(const TypeNetX& ANet, TypeX& AXi,
+                                                                      TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
     AXi.Code = ANet.Code;
     AXi.Proprietaire = this->IdentEnNumero(this->BaseXi()->template DonnerTable<TXiCopieUtilisateur>(),
-                                           ANet.IdentProprietaire, true, AErreur, true, 0);
+                                           ANet.IdentProprietaire, true, erreur, true, 0);
+    return erreur;
 }
 
 template <class TypeX, class TypeNetX>
-void TNetElementCursus<TypeX, TypeNetX>::SerialiserArticle(const TypeX& AXi, TypeNetX& ANet, IPtr<IErreur>& AErreur,
-                                                           uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetElementCursus<TypeX, TypeNetX>::SerialiserArticle(const TypeX& AXi, TypeNetX& ANet,
+                                                                    uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Libelle = AXi.Libelle;
     ANet.Code = AXi.Code;
     ANet.IdentProprietaire = this->NumeroEnIdent(this->BaseXi()->template DonnerTable<TXiCopieUtilisateur>(),
-                                                 AXi.Proprietaire, false, AErreur);
+                                                 AXi.Proprietaire, false, erreur);
+    return erreur;
 }
 
 template <class TypeX, class TypeNetX>
@@ -179,8 +183,8 @@ bool TNetModule::GetInfosStructure(TAssociationStringObject& AStructures, TStruc
 }
 
 template <class TypeX, class TypeNetAvant>
-void TNetElementCursusAncien<TypeX, TypeNetAvant>::DeserialiserArticle(const TypeNetAvant& ANet, TypeX& AXi,
-                                                                        IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetElementCursusAncien<TypeX, TypeNetAvant>::DeserialiserArticle(const TypeNetAvant& ANet, TypeX& AXi,
+                                                                                 TypeNetCommande)
 {
     if constexpr (requires { ANet.Ident; })
         AXi.Ident = ANet.Ident;
@@ -189,6 +193,7 @@ void TNetElementCursusAncien<TypeX, TypeNetAvant>::DeserialiserArticle(const Typ
     AXi.Libelle = TexteElementCursus(ANet.Libelle);
     AXi.Code = TexteElementCursus(ANet.Code);
     AXi.Proprietaire = 0;
+    return {};
 }
 
 template class TNetElementCursusAncien<TypeCursus, TypeNetCursusAvant8_0_4>;
@@ -223,43 +228,50 @@ void TNetRelationCursusModule::GetValeursStructureNet(TDictionnaireStructureCham
     AChamps.GetChamp(QStringLiteral("IDENTMODULE"))->SetValeur(ANet.IdentModule);
 }
 
-void TNetRelationCursusModule::DeserialiserArticle(const TypeNetRelationCursusModule& ANet,
-                                                   TypeRelationCursusModule& AXi, IPtr<IErreur>& AErreur,
-                                                   TypeNetCommande)
+IPtr<IErreur> TNetRelationCursusModule::DeserialiserArticle(const TypeNetRelationCursusModule& ANet,
+                                                            TypeRelationCursusModule& AXi,
+                                                            TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiCursus>(), ANet.IdentCursus, true, AErreur);
-    AXi.NumeroModule = IdentEnNumero(BaseXi()->DonnerTable<TXiModule>(), ANet.IdentModule, true, AErreur);
-    AbandonnerSansReference({AXi.NumeroCursus, AXi.NumeroModule}, AErreur);
+    AXi.NumeroCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiCursus>(), ANet.IdentCursus, true, erreur);
+    AXi.NumeroModule = IdentEnNumero(BaseXi()->DonnerTable<TXiModule>(), ANet.IdentModule, true, erreur);
+    AbandonnerSansReference({AXi.NumeroCursus, AXi.NumeroModule}, erreur);
+    return erreur;
 }
 
-void TNetRelationCursusModule::SerialiserArticle(const TypeRelationCursusModule& AXi,
-                                                 TypeNetRelationCursusModule& ANet, IPtr<IErreur>& AErreur, uint32_t,
-                                                 TypeNetCommande)
+IPtr<IErreur> TNetRelationCursusModule::SerialiserArticle(const TypeRelationCursusModule& AXi,
+                                                          TypeNetRelationCursusModule& ANet, uint32_t,
+                                                          TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroCursus, true, AErreur);
-    ANet.IdentModule = NumeroEnIdent(BaseXi()->DonnerTable<TXiModule>(), AXi.NumeroModule, true, AErreur);
+    ANet.IdentCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroCursus, true, erreur);
+    ANet.IdentModule = NumeroEnIdent(BaseXi()->DonnerTable<TXiModule>(), AXi.NumeroModule, true, erreur);
+    return erreur;
 }
 
-void TNetRelationCursusModuleAvant7_0_0::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetRelationCursusModuleAvant7_0_0::LireContenuDonnee(IFormatter* AFormatter)
 {
     FResume.Commencer();
-    TNetXiOVTypeAncien::LireContenuDonnee(AFormatter, AErreur);
-    FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+    IPtr<IErreur> erreur = TNetXiOVTypeAncien::LireContenuDonnee(AFormatter);
+    FResume.Terminer(erreur, TCustomNetDonnee::NomDonnee());
+    return erreur;
 }
 
-void TNetRelationCursusModuleAvant7_0_0::DeserialiserArticle(const TypeNetRelationCursusModuleAvant7_0_0& ANet,
-                                                             TypeRelationCursusModule& AXi, IPtr<IErreur>& AErreur,
-                                                             TypeNetCommande)
+IPtr<IErreur> TNetRelationCursusModuleAvant7_0_0::DeserialiserArticle(const TypeNetRelationCursusModuleAvant7_0_0& ANet,
+                                                                      TypeRelationCursusModule& AXi,
+                                                                      TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroCursus = DeserialiserPosition(BaseXi()->DonnerTable<TXiCursus>(), uint32_t(ANet.PositionCursus), 0,
-                                            false, AErreur, true);
+                                            false, erreur, true);
     AXi.NumeroModule = DeserialiserPosition(BaseXi()->DonnerTable<TXiModule>(), uint32_t(ANet.PositionModule), 0,
-                                            false, AErreur, true);
+                                            false, erreur, true);
     if (AXi.NumeroCursus == 0 || AXi.NumeroModule == 0)
-        FResume.Abandonner(AErreur);
+        FResume.Abandonner(erreur);
+    return erreur;
 }
 
 bool TNetRelationCoursCursus::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -282,21 +294,27 @@ void TNetRelationCoursCursus::GetValeursStructureNet(TDictionnaireStructureChamp
     AChamps.GetChamp(QStringLiteral("IDENTCURSUS"))->SetValeur(ANet.IdentCursus);
 }
 
-void TNetRelationCoursCursus::DeserialiserArticle(const TypeNetRelationCoursCursus& ANet, TypeRelationCoursCursus& AXi,
-                                                  IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationCoursCursus::DeserialiserArticle(const TypeNetRelationCoursCursus& ANet,
+                                                           TypeRelationCoursCursus& AXi,
+                                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroCours = IdentEnNumero(BaseXi()->DonnerTable<TXiCours>(), ANet.IdentCours, true, AErreur);
-    AXi.NumeroCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiCursus>(), ANet.IdentCursus, true, AErreur);
-    AbandonnerSansReference({AXi.NumeroCours, AXi.NumeroCursus}, AErreur);
+    AXi.NumeroCours = IdentEnNumero(BaseXi()->DonnerTable<TXiCours>(), ANet.IdentCours, true, erreur);
+    AXi.NumeroCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiCursus>(), ANet.IdentCursus, true, erreur);
+    AbandonnerSansReference({AXi.NumeroCours, AXi.NumeroCursus}, erreur);
+    return erreur;
 }
 
-void TNetRelationCoursCursus::SerialiserArticle(const TypeRelationCoursCursus& AXi, TypeNetRelationCoursCursus& ANet,
-                                                IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationCoursCursus::SerialiserArticle(const TypeRelationCoursCursus& AXi,
+                                                         TypeNetRelationCoursCursus& ANet,
+                                                         uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentCours = NumeroEnIdent(BaseXi()->DonnerTable<TXiCours>(), AXi.NumeroCours, true, AErreur);
-    ANet.IdentCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroCursus, true, AErreur);
+    ANet.IdentCours = NumeroEnIdent(BaseXi()->DonnerTable<TXiCours>(), AXi.NumeroCours, true, erreur);
+    ANet.IdentCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroCursus, true, erreur);
+    return erreur;
 }
 
 bool TNetRessourceCursus::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -324,27 +342,31 @@ void TNetRessourceCursus::GetValeursStructureNet(TDictionnaireStructureChamp& AC
     AChamps.GetChamp(QStringLiteral("PERIODECALENDRIER"))->SetValeur(ANet.PeriodeCalendrier);
 }
 
-void TNetRessourceCursus::DeserialiserArticle(const TypeNetRessourceCursus& ANet, TypeRessourceCursus& AXi,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRessourceCursus::DeserialiserArticle(const TypeNetRessourceCursus& ANet, TypeRessourceCursus& AXi,
+                                                       TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
-    AXi.NumeroCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiCursus>(), ANet.IdentCursus, true, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
+    AXi.NumeroCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiCursus>(), ANet.IdentCursus, true, erreur);
     AXi.NumeroCalendrier =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiCalendrier>(), ANet.IdentCalendrier, false, AErreur);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiCalendrier>(), ANet.IdentCalendrier, false, erreur);
     AXi.PeriodeCalendrier = ANet.PeriodeCalendrier;
-    AbandonnerSansReference({AXi.NumeroRessource, AXi.NumeroCursus}, AErreur);
+    AbandonnerSansReference({AXi.NumeroRessource, AXi.NumeroCursus}, erreur);
+    return erreur;
 }
 
-void TNetRessourceCursus::SerialiserArticle(const TypeRessourceCursus& AXi, TypeNetRessourceCursus& ANet,
-                                            IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRessourceCursus::SerialiserArticle(const TypeRessourceCursus& AXi, TypeNetRessourceCursus& ANet,
+                                                     uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur);
-    ANet.IdentCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroCursus, true, AErreur);
+    ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, erreur);
+    ANet.IdentCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroCursus, true, erreur);
     ANet.IdentCalendrier =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiCalendrier>(), AXi.NumeroCalendrier, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiCalendrier>(), AXi.NumeroCalendrier, false, erreur);
     ANet.PeriodeCalendrier = AXi.PeriodeCalendrier;
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------

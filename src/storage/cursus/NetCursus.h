@@ -147,10 +147,10 @@ public:
     using TMereElement::TMereElement;
 
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetX& ANet) override;
-    void DeserialiserArticle(const TypeNetX& ANet, TypeX& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeX& AXi, TypeNetX& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetX& ANet, TypeX& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeX& AXi, TypeNetX& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 
 protected:
     // "ORV_" + ANom with its label of ALongueurLibelle characters.
@@ -184,8 +184,8 @@ public:
     ORV_META_CLASSE(TNetElementCursusAncien, TMereAncienne)
     using TMereAncienne::TMereAncienne;
 
-    void DeserialiserArticle(const TypeNetAvant& ANet, TypeX& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAvant& ANet, TypeX& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCursusAvant8_0_4 : public TNetElementCursusAncien<TypeCursus, TypeNetCursusAvant8_0_4>
@@ -234,11 +234,12 @@ public:
     ORV_META_CLASSE(TNetRelationCursusType, TMereRelation)
     using TMereRelation::TMereRelation;
 
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override
     {
         FResume.Commencer();
-        TMereRelation::LireContenuDonnee(AFormatter, AErreur);
-        FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+        IPtr<IErreur> erreur = TMereRelation::LireContenuDonnee(AFormatter);
+        FResume.Terminer(erreur, TCustomNetDonnee::NomDonnee());
+        return erreur;
     }
 
 protected:
@@ -263,10 +264,12 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRelationCursusModule& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationCursusModule& ANet, TypeRelationCursusModule& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationCursusModule& AXi, TypeNetRelationCursusModule& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCursusModule& ANet,
+                                                    TypeRelationCursusModule& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationCursusModule& AXi,
+                                                  TypeNetRelationCursusModule& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRelationCursusModuleAvant7_0_0
@@ -276,9 +279,10 @@ public:
     ORV_META_CLASSE(TNetRelationCursusModuleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
-    void DeserialiserArticle(const TypeNetRelationCursusModuleAvant7_0_0& ANet, TypeRelationCursusModule& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCursusModuleAvant7_0_0& ANet,
+                                                    TypeRelationCursusModule& AXi,
+                                                    TypeNetCommande ACommande) override;
 
 private:
     TResumeLecture FResume;
@@ -292,10 +296,11 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRelationCoursCursus& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationCoursCursus& ANet, TypeRelationCoursCursus& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationCoursCursus& AXi, TypeNetRelationCoursCursus& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCoursCursus& ANet,
+                                                    TypeRelationCoursCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationCoursCursus& AXi, TypeNetRelationCoursCursus& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRessourceCursus : public TNetRelationCursusType<TypeRessourceCursus, TypeNetRessourceCursus>
@@ -306,10 +311,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRessourceCursus& ANet) override;
-    void DeserialiserArticle(const TypeNetRessourceCursus& ANet, TypeRessourceCursus& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRessourceCursus& AXi, TypeNetRessourceCursus& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRessourceCursus& ANet, TypeRessourceCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRessourceCursus& AXi, TypeNetRessourceCursus& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementCursus();

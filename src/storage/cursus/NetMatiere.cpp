@@ -131,9 +131,10 @@ void TNetMatiere::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, c
     champ("IDENTPROPRIETAIRE")->SetValeur(ANet.IdentProprietaire);
 }
 
-void TNetMatiere::DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi, IPtr<IErreur>& AErreur,
-                                      TypeNetCommande)
+IPtr<IErreur> TNetMatiere::DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi,
+                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Identifiant = ANet.Identifiant;
     AXi.CodeMatiere = ANet.CodeMatiere;
@@ -146,14 +147,16 @@ void TNetMatiere::DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& A
     AXi.EstPublie = ANet.EstPublie;
     AXi.NonImprimable = ANet.NonImprimable;
     AXi.Proprietaire =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), ANet.IdentProprietaire, true, AErreur, true, 0);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), ANet.IdentProprietaire, true, erreur, true, 0);
     if (NetBaseXi() && NetBaseXi()->EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire))
         TraduireMatiere(AXi);
+    return erreur;
 }
 
-void TNetMatiere::SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, IPtr<IErreur>& AErreur, uint32_t,
-                                    TypeNetCommande)
+IPtr<IErreur> TNetMatiere::SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, uint32_t,
+                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.CodeMatiere = AXi.CodeMatiere;
     ANet.Identifiant = AXi.Identifiant;
@@ -166,7 +169,8 @@ void TNetMatiere::SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet
     ANet.EstPublie = AXi.EstPublie;
     ANet.NonImprimable = AXi.NonImprimable;
     ANet.IdentProprietaire =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, erreur);
+    return erreur;
 }
 
 void TNetMatiere::TraduireMatiere(TypeMatiere& AMatiere) const
@@ -181,15 +185,16 @@ void TNetMatiere::TraduireMatiere(TypeMatiere& AMatiere) const
     AMatiere.MaxHeuresHebdo = std::min(cible * AMatiere.MaxHeuresHebdo / source, temps->PlacesParSemaine());
 }
 
-void TNetMatiereAvant8_0_0::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetMatiereAvant8_0_0::LireContenuDonnee(IFormatter* AFormatter)
 {
     FResume.Commencer();
-    TNetXiOVTypeAncien::LireContenuDonnee(AFormatter, AErreur);
-    FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+    IPtr<IErreur> erreur = TNetXiOVTypeAncien::LireContenuDonnee(AFormatter);
+    FResume.Terminer(erreur, TCustomNetDonnee::NomDonnee());
+    return erreur;
 }
 
-void TNetMatiereAvant8_0_0::DeserialiserArticle(const TypeNetMatiereAvant8_0_0& ANet, TypeMatiere& AXi,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetMatiereAvant8_0_0::DeserialiserArticle(const TypeNetMatiereAvant8_0_0& ANet, TypeMatiere& AXi,
+                                                         TypeNetCommande)
 {
     LireMatiereBrute(ANet, AXi);
     bool illisible = false;
@@ -199,13 +204,15 @@ void TNetMatiereAvant8_0_0::DeserialiserArticle(const TypeNetMatiereAvant8_0_0& 
     AXi.Proprietaire = vide ? 0 : CopieUtilisateurDeLoginAncien(BaseXi(), ANet.LoginProprietaire, &illisible);
     if (illisible)
         FResume.CompterProprietaireIllisible();
+    return {};
 }
 
-void TNetMatiereAvant7_0_0::DeserialiserArticle(const TypeNetMatiereAvant7_0_0& ANet, TypeMatiere& AXi,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetMatiereAvant7_0_0::DeserialiserArticle(const TypeNetMatiereAvant7_0_0& ANet, TypeMatiere& AXi,
+                                                         TypeNetCommande)
 {
     LireMatiereBrute(ANet, AXi);
     AXi.Proprietaire = CopieUtilisateurDeNom(BaseXi(), ANet.CodeProprietaire.TexteStocke());
+    return {};
 }
 
 void TGestionnaireArticlesInitiauxMatiereOV::GererArticleVide(bool AChercherSeulement)
@@ -246,32 +253,38 @@ void TNetRelationMatieres::GetValeursStructureNet(TDictionnaireStructureChamp& A
     AChamps.GetChamp(QStringLiteral("IDENTMATIERE2"))->SetValeur(ANet.IdentMatiere2);
 }
 
-void TNetRelationMatieres::DeserialiserArticle(const TypeNetRelationMatieres& ANet, TypeRelationMatieres& AXi,
-                                               IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationMatieres::DeserialiserArticle(const TypeNetRelationMatieres& ANet, TypeRelationMatieres& AXi,
+                                                        TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* matieres = BaseXi()->DonnerTable<TXiMatiere>();
     AXi.Ident = ANet.Ident;
-    AXi.NumeroMatiere1 = IdentEnNumero(matieres, ANet.IdentMatiere1, true, AErreur);
-    AXi.NumeroMatiere2 = IdentEnNumero(matieres, ANet.IdentMatiere2, true, AErreur);
+    AXi.NumeroMatiere1 = IdentEnNumero(matieres, ANet.IdentMatiere1, true, erreur);
+    AXi.NumeroMatiere2 = IdentEnNumero(matieres, ANet.IdentMatiere2, true, erreur);
+    return erreur;
 }
 
-void TNetRelationMatieres::SerialiserArticle(const TypeRelationMatieres& AXi, TypeNetRelationMatieres& ANet,
-                                             IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationMatieres::SerialiserArticle(const TypeRelationMatieres& AXi, TypeNetRelationMatieres& ANet,
+                                                      uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* matieres = BaseXi()->DonnerTable<TXiMatiere>();
     ANet.Ident = AXi.Ident;
-    ANet.IdentMatiere1 = NumeroEnIdent(matieres, AXi.NumeroMatiere1, true, AErreur);
-    ANet.IdentMatiere2 = NumeroEnIdent(matieres, AXi.NumeroMatiere2, true, AErreur);
+    ANet.IdentMatiere1 = NumeroEnIdent(matieres, AXi.NumeroMatiere1, true, erreur);
+    ANet.IdentMatiere2 = NumeroEnIdent(matieres, AXi.NumeroMatiere2, true, erreur);
+    return erreur;
 }
 
-void TNetRelationMatieresAvant7_0_0::DeserialiserArticle(const TypeNetRelationMatieresAvant7_0_0& ANet,
-                                                         TypeRelationMatieres& AXi, IPtr<IErreur>& AErreur,
-                                                         TypeNetCommande)
+IPtr<IErreur> TNetRelationMatieresAvant7_0_0::DeserialiserArticle(const TypeNetRelationMatieresAvant7_0_0& ANet,
+                                                                  TypeRelationMatieres& AXi,
+                                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* matieres = BaseXi()->DonnerTable<TXiMatiere>();
     AXi.Ident = NouvelIdent();
-    AXi.NumeroMatiere1 = DeserialiserPosition(matieres, uint32_t(ANet.PositionMatiere1), 0, false, AErreur, true);
-    AXi.NumeroMatiere2 = DeserialiserPosition(matieres, uint32_t(ANet.PositionMatiere2), 0, false, AErreur, true);
+    AXi.NumeroMatiere1 = DeserialiserPosition(matieres, uint32_t(ANet.PositionMatiere1), 0, false, erreur, true);
+    AXi.NumeroMatiere2 = DeserialiserPosition(matieres, uint32_t(ANet.PositionMatiere2), 0, false, erreur, true);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementMatiere()

@@ -110,10 +110,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetMatiere& ANet) override;
-    void DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 
     // The limits of the subject moved from the former grid (ConversionGrilleHoraire) to the
     // base's time grid; unchanged when either places per hour is unknown.
@@ -127,9 +127,9 @@ public:
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     // Says how many subjects were kept without owner, their old login unreadable.
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
-    void DeserialiserArticle(const TypeNetMatiereAvant8_0_0& ANet, TypeMatiere& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereAvant8_0_0& ANet, TypeMatiere& AXi,
+                                                    TypeNetCommande ACommande) override;
 
 private:
     TResumeLecture FResume;
@@ -141,8 +141,8 @@ public:
     ORV_META_CLASSE(TNetMatiereAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetMatiereAvant7_0_0& ANet, TypeMatiere& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereAvant7_0_0& ANet, TypeMatiere& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // The blank subject of every base, found by its empty label and code, or created through the
@@ -164,10 +164,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRelationMatieres& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationMatieres& ANet, TypeRelationMatieres& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationMatieres& AXi, TypeNetRelationMatieres& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationMatieres& ANet, TypeRelationMatieres& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationMatieres& AXi, TypeNetRelationMatieres& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRelationMatieresAvant7_0_0
@@ -177,8 +177,9 @@ public:
     ORV_META_CLASSE(TNetRelationMatieresAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationMatieresAvant7_0_0& ANet, TypeRelationMatieres& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationMatieresAvant7_0_0& ANet,
+                                                    TypeRelationMatieres& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementMatiere();

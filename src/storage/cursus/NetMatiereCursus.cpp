@@ -147,45 +147,52 @@ void TNetMatiereCursus::GetValeursStructureNet(TDictionnaireStructureChamp& ACha
     champ("ECTS")->SetValeur(ANet.ECTS);
 }
 
-void TNetMatiereCursus::DeserialiserArticle(const TypeNetMatiereCursus& ANet, TypeMatiereCursus& AXi,
-                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetMatiereCursus::DeserialiserArticle(const TypeNetMatiereCursus& ANet, TypeMatiereCursus& AXi,
+                                                     TypeNetCommande)
 {
-    const bool complet = LireMatiereCursus(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    const bool complet = LireMatiereCursus(BaseXi(), TableXi(), ANet, AXi, erreur);
     AXi.ECTS = ANet.ECTS;
     if (!complet)
-        FResume.Abandonner(AErreur);
+        FResume.Abandonner(erreur);
+    return erreur;
 }
 
-void TNetMatiereCursus::SerialiserArticle(const TypeMatiereCursus& AXi, TypeNetMatiereCursus& ANet,
-                                          IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetMatiereCursus::SerialiserArticle(const TypeMatiereCursus& AXi, TypeNetMatiereCursus& ANet,
+                                                   uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.GenreApport = uint8_t(AXi.GenreApport);
     if (AXi.GenreApport == TypeGenreApport::ApportCursus)
-        ANet.IdentElement = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroElement, true, AErreur);
+        ANet.IdentElement = NumeroEnIdent(BaseXi()->DonnerTable<TXiCursus>(), AXi.NumeroElement, true, erreur);
     else
-        ANet.IdentElement = NumeroEnIdent(BaseXi()->DonnerTable<TXiModule>(), AXi.NumeroElement, true, AErreur);
-    ANet.IdentMatiere = NumeroEnIdent(BaseXi()->DonnerTable<TXiMatiere>(), AXi.NumeroMatiere, true, AErreur);
+        ANet.IdentElement = NumeroEnIdent(BaseXi()->DonnerTable<TXiModule>(), AXi.NumeroElement, true, erreur);
+    ANet.IdentMatiere = NumeroEnIdent(BaseXi()->DonnerTable<TXiMatiere>(), AXi.NumeroMatiere, true, erreur);
     ANet.IdentLibelleMatiereCursus =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiLibelleMatiereCursus>(), AXi.NumeroLibelle, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiLibelleMatiereCursus>(), AXi.NumeroLibelle, false, erreur);
     ANet.Nature = uint8_t(AXi.Nature);
     ANet.ECTS = AXi.ECTS;
+    return erreur;
 }
 
-void TNetMatiereCursusAvant8_0_5::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetMatiereCursusAvant8_0_5::LireContenuDonnee(IFormatter* AFormatter)
 {
     FResume.Commencer();
-    TNetXiOVTypeAncien::LireContenuDonnee(AFormatter, AErreur);
-    FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+    IPtr<IErreur> erreur = TNetXiOVTypeAncien::LireContenuDonnee(AFormatter);
+    FResume.Terminer(erreur, TCustomNetDonnee::NomDonnee());
+    return erreur;
 }
 
-void TNetMatiereCursusAvant8_0_5::DeserialiserArticle(const TypeNetMatiereCursusAvant8_0_5& ANet,
-                                                      TypeMatiereCursus& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetMatiereCursusAvant8_0_5::DeserialiserArticle(const TypeNetMatiereCursusAvant8_0_5& ANet,
+                                                               TypeMatiereCursus& AXi, TypeNetCommande)
 {
-    const bool complet = LireMatiereCursus(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    const bool complet = LireMatiereCursus(BaseXi(), TableXi(), ANet, AXi, erreur);
     AXi.ECTS = double(ANet.ECTS);
     if (!complet)
-        FResume.Abandonner(AErreur);
+        FResume.Abandonner(erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,30 +215,33 @@ void TNetLibelleMatiereCursus::GetValeursStructureNet(TDictionnaireStructureCham
     AChamps.GetChamp(QStringLiteral("ECTS"))->SetValeur(ANet.ECTS);
 }
 
-void TNetLibelleMatiereCursus::DeserialiserArticle(const TypeNetLibelleMatiereCursus& ANet,
-                                                   TypeLibelleMatiereCursus& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetLibelleMatiereCursus::DeserialiserArticle(const TypeNetLibelleMatiereCursus& ANet,
+                                                            TypeLibelleMatiereCursus& AXi, TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
     AXi.ECTS = ANet.ECTS;
+    return {};
 }
 
-void TNetLibelleMatiereCursus::SerialiserArticle(const TypeLibelleMatiereCursus& AXi,
-                                                 TypeNetLibelleMatiereCursus& ANet, IPtr<IErreur>&, uint32_t,
-                                                 TypeNetCommande)
+IPtr<IErreur> TNetLibelleMatiereCursus::SerialiserArticle(const TypeLibelleMatiereCursus& AXi,
+                                                          TypeNetLibelleMatiereCursus& ANet, uint32_t,
+                                                          TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Libelle = AXi.Libelle;
     ANet.ECTS = AXi.ECTS;
+    return {};
 }
 
-void TNetLibelleMatiereCursusAvant8_0_5::DeserialiserArticle(const TypeNetLibelleMatiereCursusAvant8_0_5& ANet,
-                                                             TypeLibelleMatiereCursus& AXi, IPtr<IErreur>&,
-                                                             TypeNetCommande)
+IPtr<IErreur> TNetLibelleMatiereCursusAvant8_0_5::DeserialiserArticle(const TypeNetLibelleMatiereCursusAvant8_0_5& ANet,
+                                                                      TypeLibelleMatiereCursus& AXi,
+                                                                      TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
     AXi.ECTS = double(ANet.ECTS);
+    return {};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -259,25 +269,29 @@ void TNetApportCursus::GetValeursStructureNet(TDictionnaireStructureChamp& ACham
     AChamps.GetChamp(QStringLiteral("IDENTTYPE"))->SetValeur(ANet.IdentType);
 }
 
-void TNetApportCursus::DeserialiserArticle(const TypeNetApportCursus& ANet, TypeApportCursus& AXi,
-                                           IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetApportCursus::DeserialiserArticle(const TypeNetApportCursus& ANet, TypeApportCursus& AXi,
+                                                    TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.QuotiteMatiere = ANet.QuotiteMatiere;
     AXi.NumeroMatiereCursus =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiMatiereCursus>(), ANet.IdentMatiereCursus, true, AErreur);
-    AXi.NumeroType = IdentEnNumero(BaseXi()->DonnerTable<TXiTypologieCours>(), ANet.IdentType, true, AErreur, true, 0);
-    AbandonnerSansReference({AXi.NumeroMatiereCursus}, AErreur);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiMatiereCursus>(), ANet.IdentMatiereCursus, true, erreur);
+    AXi.NumeroType = IdentEnNumero(BaseXi()->DonnerTable<TXiTypologieCours>(), ANet.IdentType, true, erreur, true, 0);
+    AbandonnerSansReference({AXi.NumeroMatiereCursus}, erreur);
+    return erreur;
 }
 
-void TNetApportCursus::SerialiserArticle(const TypeApportCursus& AXi, TypeNetApportCursus& ANet,
-                                         IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetApportCursus::SerialiserArticle(const TypeApportCursus& AXi, TypeNetApportCursus& ANet,
+                                                  uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.IdentMatiereCursus =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiMatiereCursus>(), AXi.NumeroMatiereCursus, true, AErreur);
-    ANet.IdentType = NumeroEnIdent(BaseXi()->DonnerTable<TXiTypologieCours>(), AXi.NumeroType, true, AErreur, true, 0);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiMatiereCursus>(), AXi.NumeroMatiereCursus, true, erreur);
+    ANet.IdentType = NumeroEnIdent(BaseXi()->DonnerTable<TXiTypologieCours>(), AXi.NumeroType, true, erreur, true, 0);
     ANet.QuotiteMatiere = AXi.QuotiteMatiere;
+    return erreur;
 }
 
 bool TNetPersonnalisationCursus::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -300,25 +314,29 @@ void TNetPersonnalisationCursus::GetValeursStructureNet(TDictionnaireStructureCh
     AChamps.GetChamp(QStringLiteral("IDENTAPPORTCURSUS"))->SetValeur(ANet.IdentApportCursus);
 }
 
-void TNetPersonnalisationCursus::DeserialiserArticle(const TypeNetPersonnalisationCursus& ANet,
-                                                     TypePersonnalisationCursus& AXi, IPtr<IErreur>& AErreur,
-                                                     TypeNetCommande)
+IPtr<IErreur> TNetPersonnalisationCursus::DeserialiserArticle(const TypeNetPersonnalisationCursus& ANet,
+                                                              TypePersonnalisationCursus& AXi,
+                                                              TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.NoRessourceCursus =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiRessourceCursus>(), ANet.IdentRessourceCursus, true, AErreur);
-    AXi.NoApportCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiApportCursus>(), ANet.IdentApportCursus, true, AErreur);
-    AbandonnerSansReference({AXi.NoRessourceCursus, AXi.NoApportCursus}, AErreur);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiRessourceCursus>(), ANet.IdentRessourceCursus, true, erreur);
+    AXi.NoApportCursus = IdentEnNumero(BaseXi()->DonnerTable<TXiApportCursus>(), ANet.IdentApportCursus, true, erreur);
+    AbandonnerSansReference({AXi.NoRessourceCursus, AXi.NoApportCursus}, erreur);
+    return erreur;
 }
 
-void TNetPersonnalisationCursus::SerialiserArticle(const TypePersonnalisationCursus& AXi,
-                                                   TypeNetPersonnalisationCursus& ANet, IPtr<IErreur>& AErreur,
-                                                   uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetPersonnalisationCursus::SerialiserArticle(const TypePersonnalisationCursus& AXi,
+                                                            TypeNetPersonnalisationCursus& ANet,
+                                                            uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.IdentRessourceCursus =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiRessourceCursus>(), AXi.NoRessourceCursus, true, AErreur);
-    ANet.IdentApportCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiApportCursus>(), AXi.NoApportCursus, true, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiRessourceCursus>(), AXi.NoRessourceCursus, true, erreur);
+    ANet.IdentApportCursus = NumeroEnIdent(BaseXi()->DonnerTable<TXiApportCursus>(), AXi.NoApportCursus, true, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,10 +87,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetMatiereCursus& ANet) override;
-    void DeserialiserArticle(const TypeNetMatiereCursus& ANet, TypeMatiereCursus& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeMatiereCursus& AXi, TypeNetMatiereCursus& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereCursus& ANet, TypeMatiereCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeMatiereCursus& AXi, TypeNetMatiereCursus& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetMatiereCursusAvant8_0_5 : public TNetXiOVTypeAncien<TypeMatiereCursus, TypeNetMatiereCursusAvant8_0_5>
@@ -99,9 +99,9 @@ public:
     ORV_META_CLASSE(TNetMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
-    void DeserialiserArticle(const TypeNetMatiereCursusAvant8_0_5& ANet, TypeMatiereCursus& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereCursusAvant8_0_5& ANet, TypeMatiereCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
 
 private:
     TResumeLecture FResume;
@@ -115,10 +115,12 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetLibelleMatiereCursus& ANet) override;
-    void DeserialiserArticle(const TypeNetLibelleMatiereCursus& ANet, TypeLibelleMatiereCursus& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLibelleMatiereCursus& AXi, TypeNetLibelleMatiereCursus& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleMatiereCursus& ANet,
+                                                    TypeLibelleMatiereCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLibelleMatiereCursus& AXi,
+                                                  TypeNetLibelleMatiereCursus& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetLibelleMatiereCursusAvant8_0_5
@@ -128,8 +130,9 @@ public:
     ORV_META_CLASSE(TNetLibelleMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLibelleMatiereCursusAvant8_0_5& ANet, TypeLibelleMatiereCursus& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleMatiereCursusAvant8_0_5& ANet,
+                                                    TypeLibelleMatiereCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetApportCursus : public TNetRelationCursusType<TypeApportCursus, TypeNetApportCursus>
@@ -140,10 +143,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetApportCursus& ANet) override;
-    void DeserialiserArticle(const TypeNetApportCursus& ANet, TypeApportCursus& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeApportCursus& AXi, TypeNetApportCursus& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetApportCursus& ANet, TypeApportCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeApportCursus& AXi, TypeNetApportCursus& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetPersonnalisationCursus
@@ -155,10 +158,12 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetPersonnalisationCursus& ANet) override;
-    void DeserialiserArticle(const TypeNetPersonnalisationCursus& ANet, TypePersonnalisationCursus& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypePersonnalisationCursus& AXi, TypeNetPersonnalisationCursus& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPersonnalisationCursus& ANet,
+                                                    TypePersonnalisationCursus& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypePersonnalisationCursus& AXi,
+                                                  TypeNetPersonnalisationCursus& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementMatiereCursus();

@@ -93,8 +93,7 @@ TEST(NetMatiereCursus, UnApportSansTypologie)
 
     auto* net = dynamic_cast<TNetApportCursus*>(b.NetXi(QStringLiteral("APPORTCURSUS")));
     TypeNetApportCursus stocke;
-    IPtr<IErreur> ecriture;
-    net->SerialiserNetArticle(&a, &stocke, ecriture, 1, TypeNetCommande::M);
+    IPtr<IErreur> ecriture = net->SerialiserNetArticle(&a, &stocke, 1, TypeNetCommande::M);
     EXPECT_FALSE(ecriture) << TexteErreur(ecriture.get()).toStdString();
     EXPECT_EQ(stocke.IdentType, 0u);
     EXPECT_EQ(stocke.IdentMatiereCursus, imc);

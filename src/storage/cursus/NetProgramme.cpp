@@ -113,45 +113,50 @@ void TNetProgramme::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     AChamps.GetChamp(QStringLiteral("ESTDEPLOYE"))->SetValeur(ANet.EstDeploye);
 }
 
-void TNetProgramme::DeserialiserArticle(const TypeNetProgramme& ANet, TypeProgramme& AXi, IPtr<IErreur>& AErreur,
-                                        TypeNetCommande)
+IPtr<IErreur> TNetProgramme::DeserialiserArticle(const TypeNetProgramme& ANet, TypeProgramme& AXi,
+                                                 TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom;
     AXi.EstDeploye = ANet.EstDeploye;
-    AXi.NoRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
+    AXi.NoRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
+    return erreur;
 }
 
-void TNetProgramme::SerialiserArticle(const TypeProgramme& AXi, TypeNetProgramme& ANet, IPtr<IErreur>& AErreur,
-                                      uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetProgramme::SerialiserArticle(const TypeProgramme& AXi, TypeNetProgramme& ANet,
+                                               uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
     ANet.EstDeploye = AXi.EstDeploye;
-    ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NoRessource, true, AErreur);
+    ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NoRessource, true, erreur);
+    return erreur;
 }
 
 template <class TypeNetAvant>
-void TNetProgrammeAncien<TypeNetAvant>::DeserialiserArticle(const TypeNetAvant& ANet, TypeProgramme& AXi,
-                                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetProgrammeAncien<TypeNetAvant>::DeserialiserArticle(const TypeNetAvant& ANet, TypeProgramme& AXi,
+                                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = this->BaseXi();
     AXi.Ident = ANet.Ident;
     AXi.Nom = TexteProgramme(ANet.Nom);
     AXi.EstDeploye = ANet.EstDeploye;
-    AXi.NoRessource = this->IdentEnNumero(b->template DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
-    FSauvNumeroMatiere = this->IdentEnNumero(b->template DonnerTable<TXiMatiere>(), ANet.IdentMatiere, false, AErreur);
+    AXi.NoRessource = this->IdentEnNumero(b->template DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
+    FSauvNumeroMatiere = this->IdentEnNumero(b->template DonnerTable<TXiMatiere>(), ANet.IdentMatiere, false, erreur);
+    return erreur;
 }
 
 template <class TypeNetAvant>
-void TNetProgrammeAncien<TypeNetAvant>::FaireApresChargementArticle(const void*, uint32_t ANumero, void*,
-                                                                    IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetProgrammeAncien<TypeNetAvant>::FaireApresChargementArticle(const void*, uint32_t ANumero, void*)
 {
-    AErreur = nullptr;
     auto* programmes = static_cast<TXiProgramme*>(this->TableXi());
     // Outside a reading of the base the map is absent: nothing to move the subject to.
     if (programmes && programmes->LDictionnaireConversionProgrammme8040)
         programmes->LDictionnaireConversionProgrammme8040->SetValeur(ANumero, FSauvNumeroMatiere);
+    return {};
 }
 
 template class TNetProgrammeAncien<TypeNetProgrammeAvant8_0_4>;
@@ -185,38 +190,44 @@ void TNetProgrammeContenu::GetValeursStructureNet(TDictionnaireStructureChamp& A
     AChamps.GetChamp(QStringLiteral("NOORDRE"))->SetValeur(ANet.NoOrdre);
 }
 
-void TNetProgrammeContenu::DeserialiserArticle(const TypeNetProgrammeContenu& ANet, TypeProgrammeContenu& AXi,
-                                               IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetProgrammeContenu::DeserialiserArticle(const TypeNetProgrammeContenu& ANet, TypeProgrammeContenu& AXi,
+                                                        TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NoProgramme = IdentEnNumero(BaseXi()->DonnerTable<TXiProgramme>(), ANet.IdentProgramme, true, AErreur);
+    AXi.NoProgramme = IdentEnNumero(BaseXi()->DonnerTable<TXiProgramme>(), ANet.IdentProgramme, true, erreur);
     AXi.Nom = ANet.Nom;
     AXi.Description = ANet.Description;
     AXi.NbSeance = ANet.NbSeance;
     AXi.NoOrdre = ANet.NoOrdre;
+    return erreur;
 }
 
-void TNetProgrammeContenu::SerialiserArticle(const TypeProgrammeContenu& AXi, TypeNetProgrammeContenu& ANet,
-                                             IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetProgrammeContenu::SerialiserArticle(const TypeProgrammeContenu& AXi, TypeNetProgrammeContenu& ANet,
+                                                      uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentProgramme = NumeroEnIdent(BaseXi()->DonnerTable<TXiProgramme>(), AXi.NoProgramme, true, AErreur);
+    ANet.IdentProgramme = NumeroEnIdent(BaseXi()->DonnerTable<TXiProgramme>(), AXi.NoProgramme, true, erreur);
     ANet.Nom = AXi.Nom;
     ANet.Description = AXi.Description;
     ANet.NbSeance = AXi.NbSeance;
     ANet.NoOrdre = AXi.NoOrdre;
+    return erreur;
 }
 
-void TNetProgrammeContenuAvant8_0_0::DeserialiserArticle(const TypeNetProgrammeContenuAvant8_0_0& ANet,
-                                                         TypeProgrammeContenu& AXi, IPtr<IErreur>& AErreur,
-                                                         TypeNetCommande)
+IPtr<IErreur> TNetProgrammeContenuAvant8_0_0::DeserialiserArticle(const TypeNetProgrammeContenuAvant8_0_0& ANet,
+                                                                  TypeProgrammeContenu& AXi,
+                                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NoProgramme = IdentEnNumero(BaseXi()->DonnerTable<TXiProgramme>(), ANet.IdentProgramme, true, AErreur);
+    AXi.NoProgramme = IdentEnNumero(BaseXi()->DonnerTable<TXiProgramme>(), ANet.IdentProgramme, true, erreur);
     AXi.Nom = ANet.Nom.TexteStocke();
     AXi.Description = ANet.Description.TexteStocke();
     AXi.NbSeance = ANet.NbSeance;
     AXi.NoOrdre = ANet.NoOrdre;
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,43 +261,49 @@ void TNetRelationProgrammeRessource::GetValeursStructureNet(TDictionnaireStructu
     AChamps.GetChamp(QStringLiteral("IDENTRPR"))->SetValeur(ANet.IdentRPR);
 }
 
-void TNetRelationProgrammeRessource::DeserialiserArticle(const TypeNetRelationProgrammeRessource& ANet,
-                                                         TypeRelationProgrammeRessource& AXi, IPtr<IErreur>& AErreur,
-                                                         TypeNetCommande)
+IPtr<IErreur> TNetRelationProgrammeRessource::DeserialiserArticle(const TypeNetRelationProgrammeRessource& ANet,
+                                                                  TypeRelationProgrammeRessource& AXi,
+                                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     AXi.Ident = ANet.Ident;
     AXi.IdentRPR = ANet.IdentRPR;
-    AXi.NumeroProgramme = IdentEnNumero(b->DonnerTable<TXiProgramme>(), ANet.IdentProgramme, true, AErreur);
-    AXi.NumeroRessource = IdentEnNumero(b->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
-    AXi.NumeroMatiere = IdentEnNumero(b->DonnerTable<TXiMatiere>(), ANet.IdentMatiere, false, AErreur);
+    AXi.NumeroProgramme = IdentEnNumero(b->DonnerTable<TXiProgramme>(), ANet.IdentProgramme, true, erreur);
+    AXi.NumeroRessource = IdentEnNumero(b->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
+    AXi.NumeroMatiere = IdentEnNumero(b->DonnerTable<TXiMatiere>(), ANet.IdentMatiere, false, erreur);
+    return erreur;
 }
 
-void TNetRelationProgrammeRessource::SerialiserArticle(const TypeRelationProgrammeRessource& AXi,
-                                                       TypeNetRelationProgrammeRessource& ANet, IPtr<IErreur>& AErreur,
-                                                       uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationProgrammeRessource::SerialiserArticle(const TypeRelationProgrammeRessource& AXi,
+                                                                TypeNetRelationProgrammeRessource& ANet,
+                                                                uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     ANet.Ident = AXi.Ident;
     ANet.IdentRPR = AXi.IdentRPR;
-    ANet.IdentProgramme = NumeroEnIdent(b->DonnerTable<TXiProgramme>(), AXi.NumeroProgramme, true, AErreur);
-    ANet.IdentRessource = NumeroEnIdent(b->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur);
-    ANet.IdentMatiere = NumeroEnIdent(b->DonnerTable<TXiMatiere>(), AXi.NumeroMatiere, false, AErreur);
+    ANet.IdentProgramme = NumeroEnIdent(b->DonnerTable<TXiProgramme>(), AXi.NumeroProgramme, true, erreur);
+    ANet.IdentRessource = NumeroEnIdent(b->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, erreur);
+    ANet.IdentMatiere = NumeroEnIdent(b->DonnerTable<TXiMatiere>(), AXi.NumeroMatiere, false, erreur);
+    return erreur;
 }
 
-void TNetRelationProgrammeRessourceAvant8_0_4::DeserialiserArticle(
-    const TypeNetRelationProgrammeRessourceAvant8_0_4& ANet, TypeRelationProgrammeRessource& AXi,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationProgrammeRessourceAvant8_0_4::DeserialiserArticle(
+             const TypeNetRelationProgrammeRessourceAvant8_0_4& ANet, TypeRelationProgrammeRessource& AXi,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     auto* programmes = b->DonnerTable<TXiProgramme>();
     AXi.Ident = ANet.Ident;
-    AXi.NumeroProgramme = IdentEnNumero(programmes, ANet.IdentProgramme, true, AErreur);
+    AXi.NumeroProgramme = IdentEnNumero(programmes, ANet.IdentProgramme, true, erreur);
     AXi.NumeroMatiere = AXi.NumeroProgramme != 0 && programmes->LDictionnaireConversionProgrammme8040
                             ? programmes->LDictionnaireConversionProgrammme8040->GetValeur(AXi.NumeroProgramme)
                             : 0;
     AXi.IdentRPR = 1;
-    AXi.NumeroRessource = IdentEnNumero(b->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(b->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------

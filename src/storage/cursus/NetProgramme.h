@@ -111,10 +111,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetProgramme& ANet) override;
-    void DeserialiserArticle(const TypeNetProgramme& ANet, TypeProgramme& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeProgramme& AXi, TypeNetProgramme& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProgramme& ANet, TypeProgramme& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeProgramme& AXi, TypeNetProgramme& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 };
 
 // The programmes of the layouts that carried a subject: the subject of the article being read
@@ -127,10 +127,10 @@ public:
     ORV_META_CLASSE(TNetProgrammeAncien, TMereAncienne)
     using TMereAncienne::TMereAncienne;
 
-    void DeserialiserArticle(const TypeNetAvant& ANet, TypeProgramme& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAvant& ANet, TypeProgramme& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 
 protected:
     uint32_t FSauvNumeroMatiere = 0;
@@ -158,10 +158,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetProgrammeContenu& ANet) override;
-    void DeserialiserArticle(const TypeNetProgrammeContenu& ANet, TypeProgrammeContenu& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeProgrammeContenu& AXi, TypeNetProgrammeContenu& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProgrammeContenu& ANet, TypeProgrammeContenu& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeProgrammeContenu& AXi, TypeNetProgrammeContenu& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetProgrammeContenuAvant8_0_0 : public TNetXiOVTypeAncien<TypeProgrammeContenu, TypeNetProgrammeContenuAvant8_0_0>
@@ -170,8 +170,9 @@ public:
     ORV_META_CLASSE(TNetProgrammeContenuAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetProgrammeContenuAvant8_0_0& ANet, TypeProgrammeContenu& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProgrammeContenuAvant8_0_0& ANet,
+                                                    TypeProgrammeContenu& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationProgrammeRessource
@@ -184,10 +185,12 @@ public:
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationProgrammeRessource& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationProgrammeRessource& ANet, TypeRelationProgrammeRessource& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationProgrammeRessource& AXi, TypeNetRelationProgrammeRessource& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProgrammeRessource& ANet,
+                                                    TypeRelationProgrammeRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationProgrammeRessource& AXi,
+                                                  TypeNetRelationProgrammeRessource& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRelationProgrammeRessourceAvant8_0_4
@@ -197,9 +200,9 @@ public:
     ORV_META_CLASSE(TNetRelationProgrammeRessourceAvant8_0_4, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationProgrammeRessourceAvant8_0_4& ANet,
-                             TypeRelationProgrammeRessource& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProgrammeRessourceAvant8_0_4& ANet,
+                                                    TypeRelationProgrammeRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementProgramme();

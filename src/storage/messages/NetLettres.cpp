@@ -151,18 +151,21 @@ void LireLettreType(const TNet& N, TypeLettreType& X)
 
 } // namespace
 
-void TNetLettreType::DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X, IPtr<IErreur>& AErreur,
-                                         TypeNetCommande)
+IPtr<IErreur> TNetLettreType::DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X,
+                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     LireLettreType(N, X);
     X._OptionsVisibilite = N._OptionsVisibilite;
     X.NumeroFichierExterne =
-        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, erreur);
+    return erreur;
 }
 
-void TNetLettreType::SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N, IPtr<IErreur>& AErreur, uint32_t,
-                                       TypeNetCommande)
+IPtr<IErreur> TNetLettreType::SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N, uint32_t,
+                                                TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
     N._OrigineCreation = X._OrigineCreation;
     N.Libelle = X.Libelle;
@@ -170,7 +173,7 @@ void TNetLettreType::SerialiserArticle(const TypeLettreType& X, TypeNetLettreTyp
     N.IdentLettreTypeSuivante = X.IdentLettreTypeSuivante;
     N.DelaiLettreTypeSuivante = X.DelaiLettreTypeSuivante;
     N.IdentFichierExterne =
-        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, erreur);
     N.DateCreation = X.DateCreation;
     N._GenreDestinataire = X._GenreDestinataire;
     N._GenreCible = X._GenreCible;
@@ -178,6 +181,7 @@ void TNetLettreType::SerialiserArticle(const TypeLettreType& X, TypeNetLettreTyp
     N.ProduitsUtilisateurs = X.ProduitsUtilisateurs.Octets[0];
     N._OptionsVisibilite = X._OptionsVisibilite;
     N.FichierPresent = X.FichierPresent ? 1 : 0;
+    return erreur;
 }
 
 namespace {
@@ -237,18 +241,21 @@ void TNetLettreTypeOV::GetValeursStructureNet(TDictionnaireStructureChamp& ACham
     AChamps.GetChamp(QStringLiteral("FICHIERPRESENT"))->SetValeur(N.FichierPresent != 0);
 }
 
-void TNetLettreTypeAvant9_0_0::DeserialiserArticle(const TypeNetLettreTypeAvant9_0_0& N, TypeLettreType& X,
-                                                   IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLettreTypeAvant9_0_0::DeserialiserArticle(const TypeNetLettreTypeAvant9_0_0& N, TypeLettreType& X,
+                                                            TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     LireLettreType(N, X);
     X._OptionsVisibilite = VisibiliteAvant9(N._OptionsVisibilite);
     X.NumeroFichierExterne =
-        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, erreur);
+    return erreur;
 }
 
-void TNetLettreTypeAvant8_0_0::DeserialiserArticle(const TypeNetLettreTypeAvant8_0_0& N, TypeLettreType& X,
-                                                   IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLettreTypeAvant8_0_0::DeserialiserArticle(const TypeNetLettreTypeAvant8_0_0& N, TypeLettreType& X,
+                                                            TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.Libelle = N.Libelle.EnChaine();
     // The default password template of those bases is recognised by its translated label.
@@ -260,7 +267,7 @@ void TNetLettreTypeAvant8_0_0::DeserialiserArticle(const TypeNetLettreTypeAvant8
     X.IdentLettreTypeSuivante = 0;
     X.DelaiLettreTypeSuivante = 0;
     auto* fichiers = TableDeBase<TXiFichierExterne>(BaseXi());
-    X.NumeroFichierExterne = IdentEnNumero(fichiers, N.IdentFichierExterne, true, AErreur);
+    X.NumeroFichierExterne = IdentEnNumero(fichiers, N.IdentFichierExterne, true, erreur);
     X.DateCreation = N.DateCreation;
     const TypeGenreIndividuMessage genre = GenreIndividuAvant8(N.Destinataire);
     X._GenreDestinataire = int32_t(genre);
@@ -277,14 +284,15 @@ void TNetLettreTypeAvant8_0_0::DeserialiserArticle(const TypeNetLettreTypeAvant8
                 fichiers->GetListeFichiersExternesObsoletesDuGenre(genreFichier).count(X.NumeroFichierExterne) == 0;
     }
     X.EstExtrait = true;
+    return erreur;
 }
 
 // --- sent letters --------------------------------------------------------------------------------
 
-void TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
+                                                     TypeNetCommande)
 {
-    DeserialiserDestinataireEtCible(N, X, AErreur);
+    IPtr<IErreur> erreur = DeserialiserDestinataireEtCible(N, X);
     X.Ident = N.Ident;
     X._GenreDestinataire = N._GenreDestinataire;
     X.NomDestinataire = N.NomDestinataire;
@@ -296,14 +304,15 @@ void TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeL
     X.LibelleLettreType = N.LibelleLettreType;
     X.ProduitEnvoyeur = static_cast<TypeProduitMessage>(N.ProduitEnvoyeur);
     X.NumeroFichierExterne =
-        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, AErreur);
-    X.NumeroLettreType = IdentEnNumero(TableDeBase<TXiLettreType>(BaseXi()), N.IdentLettreType, false, AErreur);
+        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, erreur);
+    X.NumeroLettreType = IdentEnNumero(TableDeBase<TXiLettreType>(BaseXi()), N.IdentLettreType, false, erreur);
+    return erreur;
 }
 
-void TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N, IPtr<IErreur>& AErreur,
-                                          uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
+                                                   uint32_t, TypeNetCommande)
 {
-    SerialiserDestinataireEtCible(X, N, AErreur);
+    IPtr<IErreur> erreur = SerialiserDestinataireEtCible(X, N);
     N.Ident = X.Ident;
     N._GenreDestinataire = X._GenreDestinataire;
     N.NomDestinataire = X.NomDestinataire;
@@ -313,29 +322,31 @@ void TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLet
     N._Categorie = X._Categorie;
     N.DateEnvoi = X.DateEnvoi;
     N.IdentFichierExterne =
-        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, erreur);
     N.LibelleLettreType = X.LibelleLettreType;
-    N.IdentLettreType = NumeroEnIdent(TableDeBase<TXiLettreType>(BaseXi()), X.NumeroLettreType, false, AErreur);
+    N.IdentLettreType = NumeroEnIdent(TableDeBase<TXiLettreType>(BaseXi()), X.NumeroLettreType, false, erreur);
     N.ProduitEnvoyeur = uint8_t(X.ProduitEnvoyeur);
+    return erreur;
 }
 
-void TNetLettreEnvoyeeOV::DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                                          IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetLettreEnvoyeeOV::DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     TXiClientServeur_* destinataires = TableDuGenreIndividu(BaseXi(), N._GenreDestinataire);
-    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, false, AErreur) : 0;
+    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, false, erreur) : 0;
     TXiClientServeur_* cibles = TableDuGenreIndividu(BaseXi(), N._GenreCible);
-    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, false, AErreur) : 0;
+    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, false, erreur) : 0;
+    return erreur;
 }
 
-void TNetLettreEnvoyeeOV::SerialiserDestinataireEtCible(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                                        IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetLettreEnvoyeeOV::SerialiserDestinataireEtCible(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N)
 {
+    IPtr<IErreur> erreur;
     TXiClientServeur_* destinataires = TableDuGenreIndividu(BaseXi(), X._GenreDestinataire);
-    N.IdentDestinataire = destinataires ? NumeroEnIdent(destinataires, X.NumeroDestinataire, false, AErreur) : 0;
+    N.IdentDestinataire = destinataires ? NumeroEnIdent(destinataires, X.NumeroDestinataire, false, erreur) : 0;
     TXiClientServeur_* cibles = TableDuGenreIndividu(BaseXi(), X._GenreCible);
-    N.IdentCible = cibles ? NumeroEnIdent(cibles, X.NumeroCible, false, AErreur) : 0;
+    N.IdentCible = cibles ? NumeroEnIdent(cibles, X.NumeroCible, false, erreur) : 0;
+    return erreur;
 }
 
 bool TNetLettreEnvoyeeOV::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -376,14 +387,16 @@ void TNetLettreEnvoyeeOV::GetValeursStructureNet(TDictionnaireStructureChamp& AC
     AChamps.GetChamp(QStringLiteral("IDENTLETTRETYPE"))->SetValeur(N.IdentLettreType);
 }
 
-void TNetLettreEnvoyeeAvant9_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeAvant9_0_0& N, TypeLettreEnvoyee& X,
-                                                      IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLettreEnvoyeeAvant9_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeAvant9_0_0& N,
+                                                               TypeLettreEnvoyee& X,
+                                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     // The recipient and the target were required in those bases.
     TXiClientServeur_* destinataires = TableDuGenreIndividu(BaseXi(), N._GenreDestinataire);
-    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, true, AErreur) : 0;
+    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, true, erreur) : 0;
     TXiClientServeur_* cibles = TableDuGenreIndividu(BaseXi(), N._GenreCible);
-    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, true, AErreur) : 0;
+    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, true, erreur) : 0;
     X.Ident = N.Ident;
     X._GenreDestinataire = N._GenreDestinataire;
     X.NomDestinataire = N.NomDestinataire;
@@ -395,18 +408,21 @@ void TNetLettreEnvoyeeAvant9_0_0::DeserialiserArticle(const TypeNetLettreEnvoyee
     X.LibelleLettreType = N.LibelleLettreType;
     X.ProduitEnvoyeur = static_cast<TypeProduitMessage>(uint8_t(N.ProduitEnvoyeur & 0xFFu));
     X.NumeroFichierExterne =
-        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, AErreur);
-    X.NumeroLettreType = IdentEnNumero(TableDeBase<TXiLettreType>(BaseXi()), N.IdentLettreType, false, AErreur);
+        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, erreur);
+    X.NumeroLettreType = IdentEnNumero(TableDeBase<TXiLettreType>(BaseXi()), N.IdentLettreType, false, erreur);
+    return erreur;
 }
 
-void TNetLettreEnvoyeeAvant8_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeAvant8_0_0& N, TypeLettreEnvoyee& X,
-                                                      IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLettreEnvoyeeAvant8_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeAvant8_0_0& N,
+                                                               TypeLettreEnvoyee& X,
+                                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     const TypeGenreIndividuMessage genre = GenreIndividuAvant8(N.GenreDestinataire);
     X._GenreDestinataire = int32_t(genre);
     auto* baseOV = dynamic_cast<TBaseXiOV*>(BaseXi());
-    X.NumeroDestinataire = IdentEnNumero(TableDuGenreIndividu(BaseXi(), int32_t(genre)), N.IdentRessource, true, AErreur);
+    X.NumeroDestinataire = IdentEnNumero(TableDuGenreIndividu(BaseXi(), int32_t(genre)), N.IdentRessource, true, erreur);
     X.NomDestinataire.clear();
     X.NomClasseCible.clear();
     if (baseOV && X.NumeroDestinataire != 0) {
@@ -424,9 +440,9 @@ void TNetLettreEnvoyeeAvant8_0_0::DeserialiserArticle(const TypeNetLettreEnvoyee
     X.NumeroCible = X.NumeroDestinataire;
     X.DateEnvoi = N.Date;
     X.NumeroFichierExterne =
-        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, erreur);
     auto* modeles = TableDeBase<TXiLettreType>(BaseXi());
-    X.NumeroLettreType = IdentEnNumero(modeles, N.IdentLettreType, false, AErreur);
+    X.NumeroLettreType = IdentEnNumero(modeles, N.IdentLettreType, false, erreur);
     TypeLettreType modele;
     if (modeles && X.NumeroLettreType != 0 && modeles->TryGet(X.NumeroLettreType, modele)) {
         X.LibelleLettreType = modele.Libelle;
@@ -436,6 +452,7 @@ void TNetLettreEnvoyeeAvant8_0_0::DeserialiserArticle(const TypeNetLettreEnvoyee
         X._Categorie = int32_t(TypeCategorieMessage::CM_Divers);
     }
     X.ProduitEnvoyeur = TypeProduitMessage::PSX_OV;
+    return erreur;
 }
 
 // --- predefined templates ------------------------------------------------------------------------

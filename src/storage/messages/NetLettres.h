@@ -143,10 +143,10 @@ public:
     ORV_META_CLASSE(TNetLettreType, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
-    void DeserialiserArticle(const TypeNetLettreType& ANetArticle, TypeLettreType& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLettreType& AXiArticle, TypeNetLettreType& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreType& ANetArticle, TypeLettreType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLettreType& AXiArticle, TypeNetLettreType& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetLettreTypeOV : public TNetLettreType
@@ -165,8 +165,9 @@ public:
     ORV_META_CLASSE(TNetLettreTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLettreTypeAvant9_0_0& ANetArticle, TypeLettreType& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreTypeAvant9_0_0& ANetArticle,
+                                                    TypeLettreType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLettreTypeAvant8_0_0 : public TNetXiCommunProduitsTypeAncien<TypeLettreType, TypeNetLettreTypeAvant8_0_0>
@@ -175,8 +176,9 @@ public:
     ORV_META_CLASSE(TNetLettreTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLettreTypeAvant8_0_0& ANetArticle, TypeLettreType& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreTypeAvant8_0_0& ANetArticle,
+                                                    TypeLettreType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- sent letters --------------------------------------------------------------------------------
@@ -187,16 +189,18 @@ public:
     ORV_META_CLASSE(TNetLettreEnvoyee, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
-    void DeserialiserArticle(const TypeNetLettreEnvoyee& ANetArticle, TypeLettreEnvoyee& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLettreEnvoyee& AXiArticle, TypeNetLettreEnvoyee& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreEnvoyee& ANetArticle,
+                                                    TypeLettreEnvoyee& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLettreEnvoyee& AXiArticle,
+                                                  TypeNetLettreEnvoyee& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 
     // The recipient and the target between idents and numbers, by the tables of their kinds.
-    virtual void DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& ANetArticle, TypeLettreEnvoyee& AXiArticle,
-                                                 IPtr<IErreur>& AErreur) = 0;
-    virtual void SerialiserDestinataireEtCible(const TypeLettreEnvoyee& AXiArticle, TypeNetLettreEnvoyee& ANetArticle,
-                                               IPtr<IErreur>& AErreur) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& ANetArticle,
+                                                                        TypeLettreEnvoyee& AXiArticle) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> SerialiserDestinataireEtCible(const TypeLettreEnvoyee& AXiArticle,
+                                                                      TypeNetLettreEnvoyee& ANetArticle) = 0;
 };
 
 class TNetLettreEnvoyeeOV : public TNetLettreEnvoyee
@@ -205,10 +209,10 @@ public:
     ORV_META_CLASSE(TNetLettreEnvoyeeOV, TNetLettreEnvoyee)
     using TNetLettreEnvoyee::TNetLettreEnvoyee;
 
-    void DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& ANetArticle, TypeLettreEnvoyee& AXiArticle,
-                                         IPtr<IErreur>& AErreur) override;
-    void SerialiserDestinataireEtCible(const TypeLettreEnvoyee& AXiArticle, TypeNetLettreEnvoyee& ANetArticle,
-                                       IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& ANetArticle,
+                                                                TypeLettreEnvoyee& AXiArticle) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserDestinataireEtCible(const TypeLettreEnvoyee& AXiArticle,
+                                                              TypeNetLettreEnvoyee& ANetArticle) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetLettreEnvoyee& ANetArticle) override;
 };
@@ -220,8 +224,9 @@ public:
     ORV_META_CLASSE(TNetLettreEnvoyeeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLettreEnvoyeeAvant9_0_0& ANetArticle, TypeLettreEnvoyee& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreEnvoyeeAvant9_0_0& ANetArticle,
+                                                    TypeLettreEnvoyee& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLettreEnvoyeeAvant8_0_0
@@ -231,8 +236,9 @@ public:
     ORV_META_CLASSE(TNetLettreEnvoyeeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLettreEnvoyeeAvant8_0_0& ANetArticle, TypeLettreEnvoyee& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreEnvoyeeAvant8_0_0& ANetArticle,
+                                                    TypeLettreEnvoyee& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- the predefined templates --------------------------------------------------------------------

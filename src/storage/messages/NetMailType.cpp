@@ -25,7 +25,7 @@ void EnregistrerDispositionsMailType()
     EnregistrerDispositionNet<TypeNetMailType>(TypeEreDisposition::edChampParChamp, 29);
 }
 
-void TNetMailType::DeserialiserArticle(const TypeNetMailType& N, TypeMailType& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetMailType::DeserialiserArticle(const TypeNetMailType& N, TypeMailType& X, TypeNetCommande)
 {
     X.Ident = N.Ident;
     X._OrigineCreation = N._OrigineCreation;
@@ -35,10 +35,11 @@ void TNetMailType::DeserialiserArticle(const TypeNetMailType& N, TypeMailType& X
     X.Texte = N.Texte;
     X.ProduitsUtilisateurs.Octets[0] = N.ProduitsUtilisateurs;
     X._OptionsVisibilite = N._OptionsVisibilite;
+    return {};
 }
 
-void TNetMailType::SerialiserArticle(const TypeMailType& X, TypeNetMailType& N, IPtr<IErreur>&, uint32_t,
-                                     TypeNetCommande)
+IPtr<IErreur> TNetMailType::SerialiserArticle(const TypeMailType& X, TypeNetMailType& N, uint32_t,
+                                              TypeNetCommande)
 {
     N.Ident = X.Ident;
     N._OrigineCreation = X._OrigineCreation;
@@ -48,6 +49,7 @@ void TNetMailType::SerialiserArticle(const TypeMailType& X, TypeNetMailType& N, 
     N.Texte = X.Texte;
     N.ProduitsUtilisateurs = X.ProduitsUtilisateurs.Octets[0];
     N._OptionsVisibilite = X._OptionsVisibilite;
+    return {};
 }
 
 bool TNetMailTypeOV::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)

@@ -28,10 +28,10 @@ public:
     ORV_META_CLASSE(TNetMailType, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
-    void DeserialiserArticle(const TypeNetMailType& ANetArticle, TypeMailType& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeMailType& AXiArticle, TypeNetMailType& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMailType& ANetArticle, TypeMailType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeMailType& AXiArticle, TypeNetMailType& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetMailTypeOV : public TNetMailType

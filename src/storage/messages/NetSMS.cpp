@@ -148,13 +148,14 @@ QString TexteOrigineSMSType(int32_t AOrigine)
 
 } // namespace
 
-void TNetSMSType::DeserialiserArticle(const TypeNetSMSType& N, TypeSMSType& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetSMSType::DeserialiserArticle(const TypeNetSMSType& N, TypeSMSType& X, TypeNetCommande)
 {
     LireSMSType(N, X);
     X._OptionsVisibilite = N._OptionsVisibilite;
+    return {};
 }
 
-void TNetSMSType::SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetSMSType::SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, uint32_t, TypeNetCommande)
 {
     N.Ident = X.Ident;
     N._OrigineCreation = X._OrigineCreation;
@@ -165,6 +166,7 @@ void TNetSMSType::SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, IPt
     N.ProposeParDefaut = X.ProposeParDefaut ? 1 : 0;
     N.ProduitsUtilisateurs = X.ProduitsUtilisateurs.Octets[0];
     N._OptionsVisibilite = X._OptionsVisibilite;
+    return {};
 }
 
 bool TNetSMSTypeOV::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -193,15 +195,16 @@ void TNetSMSTypeOV::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     AChamps.GetChamp(QStringLiteral("OPTIONSVISIBILITE"))->SetValeur(TexteVisibiliteStructure(N._OptionsVisibilite));
 }
 
-void TNetSMSTypeAvant9_0_0::DeserialiserArticle(const TypeNetSMSTypeAvant9_0_0& N, TypeSMSType& X, IPtr<IErreur>&,
-                                                TypeNetCommande)
+IPtr<IErreur> TNetSMSTypeAvant9_0_0::DeserialiserArticle(const TypeNetSMSTypeAvant9_0_0& N, TypeSMSType& X,
+                                                         TypeNetCommande)
 {
     LireSMSType(N, X);
     X._OptionsVisibilite = VisibiliteAvant9(N._OptionsVisibilite);
+    return {};
 }
 
-void TNetSMSTypeAvant8_0_0::DeserialiserArticle(const TypeNetSMSTypeAvant8_0_0& N, TypeSMSType& X, IPtr<IErreur>&,
-                                                TypeNetCommande)
+IPtr<IErreur> TNetSMSTypeAvant8_0_0::DeserialiserArticle(const TypeNetSMSTypeAvant8_0_0& N, TypeSMSType& X,
+                                                         TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Libelle = N.Libelle.EnChaine();
@@ -217,6 +220,7 @@ void TNetSMSTypeAvant8_0_0::DeserialiserArticle(const TypeNetSMSTypeAvant8_0_0& 
     X.ProposeParDefaut = N.EstDefaut != 0;
     X.ProduitsUtilisateurs.Octets[0] = ProduitsOV();
     X._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(VisibiliteDuGenre(genre));
+    return {};
 }
 
 // --- sent SMS ------------------------------------------------------------------------------------
@@ -246,18 +250,19 @@ void LireSMSEnvoye(const TNet& N, TypeSMSEnvoye& X)
 
 } // namespace
 
-void TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, IPtr<IErreur>& AErreur,
-                                        TypeNetCommande)
+IPtr<IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
+                                                 TypeNetCommande)
 {
-    DeserialiserDestinataireEtCible(N, X, AErreur);
+    IPtr<IErreur> erreur = DeserialiserDestinataireEtCible(N, X);
     LireSMSEnvoye(N, X);
-    X.NumeroSMSType = IdentEnNumero(TableDeBase<TXiSMSType>(BaseXi()), N.IdentSMSType, false, AErreur);
+    X.NumeroSMSType = IdentEnNumero(TableDeBase<TXiSMSType>(BaseXi()), N.IdentSMSType, false, erreur);
+    return erreur;
 }
 
-void TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, IPtr<IErreur>& AErreur, uint32_t,
-                                      TypeNetCommande)
+IPtr<IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, uint32_t,
+                                               TypeNetCommande)
 {
-    SerialiserDestinataireEtCible(X, N, AErreur);
+    IPtr<IErreur> erreur = SerialiserDestinataireEtCible(X, N);
     N.Ident = X.Ident;
     N.PNSMID = X.PNSMID;
     N.DateEnvoi = X.DateEnvoi;
@@ -268,32 +273,34 @@ void TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& 
     N.NomDestinataire = X.NomDestinataire;
     N.TelDestinataire = X.TelDestinataire;
     N.LibelleSMSType = X.LibelleSMSType;
-    N.IdentSMSType = NumeroEnIdent(TableDeBase<TXiSMSType>(BaseXi()), X.NumeroSMSType, false, AErreur);
+    N.IdentSMSType = NumeroEnIdent(TableDeBase<TXiSMSType>(BaseXi()), X.NumeroSMSType, false, erreur);
     N.Texte = X.Texte;
     N.CodeStatut = X.CodeStatut;
     N.Erreur = X.Erreur;
     N.Cout = X.Cout;
     N.ProduitEnvoyeur = uint8_t(X.ProduitEnvoyeur);
     N.EstExtrait = X.EstExtrait ? 1 : 0;
+    return erreur;
 }
 
-void TNetSMSEnvoyeOV::DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
-                                                      IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetSMSEnvoyeOV::DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     TXiClientServeur_* destinataires = TableDuGenreIndividu(BaseXi(), N._GenreDestinataire);
-    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, false, AErreur) : 0;
+    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, false, erreur) : 0;
     TXiClientServeur_* cibles = TableDuGenreIndividu(BaseXi(), N._GenreCible);
-    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, false, AErreur) : 0;
+    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, false, erreur) : 0;
+    return erreur;
 }
 
-void TNetSMSEnvoyeOV::SerialiserDestinataireEtCible(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N,
-                                                    IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetSMSEnvoyeOV::SerialiserDestinataireEtCible(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N)
 {
+    IPtr<IErreur> erreur;
     TXiClientServeur_* destinataires = TableDuGenreIndividu(BaseXi(), X._GenreDestinataire);
-    N.IdentDestinataire = destinataires ? NumeroEnIdent(destinataires, X.NumeroDestinataire, false, AErreur) : 0;
+    N.IdentDestinataire = destinataires ? NumeroEnIdent(destinataires, X.NumeroDestinataire, false, erreur) : 0;
     TXiClientServeur_* cibles = TableDuGenreIndividu(BaseXi(), X._GenreCible);
-    N.IdentCible = cibles ? NumeroEnIdent(cibles, X.NumeroCible, false, AErreur) : 0;
+    N.IdentCible = cibles ? NumeroEnIdent(cibles, X.NumeroCible, false, erreur) : 0;
+    return erreur;
 }
 
 bool TNetSMSEnvoyeOV::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -342,20 +349,23 @@ void TNetSMSEnvoyeOV::GetValeursStructureNet(TDictionnaireStructureChamp& AChamp
     AChamps.GetChamp(QStringLiteral("ESTEXTRAIT"))->SetValeur(N.EstExtrait != 0);
 }
 
-void TNetSMSEnvoyeAvant9_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeAvant9_0_0& N, TypeSMSEnvoye& X,
-                                                  IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetSMSEnvoyeAvant9_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeAvant9_0_0& N, TypeSMSEnvoye& X,
+                                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TXiClientServeur_* destinataires = TableDuGenreIndividu(BaseXi(), N._GenreDestinataire);
-    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, false, AErreur) : 0;
+    X.NumeroDestinataire = destinataires ? IdentEnNumero(destinataires, N.IdentDestinataire, false, erreur) : 0;
     TXiClientServeur_* cibles = TableDuGenreIndividu(BaseXi(), N._GenreCible);
-    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, false, AErreur) : 0;
+    X.NumeroCible = cibles ? IdentEnNumero(cibles, N.IdentCible, false, erreur) : 0;
     LireSMSEnvoye(N, X);
-    X.NumeroSMSType = IdentEnNumero(TableDeBase<TXiSMSType>(BaseXi()), N.IdentSMSType, false, AErreur);
+    X.NumeroSMSType = IdentEnNumero(TableDeBase<TXiSMSType>(BaseXi()), N.IdentSMSType, false, erreur);
+    return erreur;
 }
 
-void TNetSMSEnvoyeAvant8_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0_0& N, TypeSMSEnvoye& X,
-                                                  IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetSMSEnvoyeAvant8_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0_0& N, TypeSMSEnvoye& X,
+                                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.DateEnvoi = N.DateEnvoi;
     X.CodeStatut = N.CodeStatut;
@@ -367,7 +377,7 @@ void TNetSMSEnvoyeAvant8_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0
     const TypeGenreIndividuMessage genre = GenreIndividuAvant8(N.GenreDestinataire);
     X._GenreDestinataire = int32_t(genre);
     X.NumeroDestinataire =
-        IdentEnNumero(TableDuGenreIndividu(BaseXi(), int32_t(genre)), N.IdentDestinataire, false, AErreur);
+        IdentEnNumero(TableDuGenreIndividu(BaseXi(), int32_t(genre)), N.IdentDestinataire, false, erreur);
     X.NomDestinataire.clear();
     X.NomClasseCible.clear();
     auto* baseOV = dynamic_cast<TBaseXiOV*>(BaseXi());
@@ -385,12 +395,13 @@ void TNetSMSEnvoyeAvant8_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0
     X.NomCible = X.NomDestinataire;
     X.NumeroCible = X.NumeroDestinataire;
     auto* modeles = TableDeBase<TXiSMSType>(BaseXi());
-    X.NumeroSMSType = IdentEnNumero(modeles, N.IdentSMSType, false, AErreur);
+    X.NumeroSMSType = IdentEnNumero(modeles, N.IdentSMSType, false, erreur);
     TypeSMSType modele;
     X.LibelleSMSType =
         modeles && X.NumeroSMSType != 0 && modeles->TryGet(X.NumeroSMSType, modele) ? modele.Libelle : QString();
     X.ProduitEnvoyeur = TypeProduitMessage::PSX_OV;
     X.EstExtrait = true;
+    return erreur;
 }
 
 // --- the example template ------------------------------------------------------------------------

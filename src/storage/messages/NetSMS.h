@@ -127,10 +127,10 @@ public:
     ORV_META_CLASSE(TNetSMSType, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
-    void DeserialiserArticle(const TypeNetSMSType& ANetArticle, TypeSMSType& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeSMSType& AXiArticle, TypeNetSMSType& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSType& ANetArticle, TypeSMSType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeSMSType& AXiArticle, TypeNetSMSType& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetSMSTypeOV : public TNetSMSType
@@ -149,8 +149,9 @@ public:
     ORV_META_CLASSE(TNetSMSTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSMSTypeAvant9_0_0& ANetArticle, TypeSMSType& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSTypeAvant9_0_0& ANetArticle,
+                                                    TypeSMSType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetSMSTypeAvant8_0_0 : public TNetXiCommunProduitsTypeAncien<TypeSMSType, TypeNetSMSTypeAvant8_0_0>
@@ -159,8 +160,9 @@ public:
     ORV_META_CLASSE(TNetSMSTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSMSTypeAvant8_0_0& ANetArticle, TypeSMSType& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSTypeAvant8_0_0& ANetArticle,
+                                                    TypeSMSType& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- sent SMS ------------------------------------------------------------------------------------
@@ -171,15 +173,15 @@ public:
     ORV_META_CLASSE(TNetSMSEnvoye, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
-    void DeserialiserArticle(const TypeNetSMSEnvoye& ANetArticle, TypeSMSEnvoye& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeSMSEnvoye& AXiArticle, TypeNetSMSEnvoye& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSEnvoye& ANetArticle, TypeSMSEnvoye& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeSMSEnvoye& AXiArticle, TypeNetSMSEnvoye& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 
-    virtual void DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& ANetArticle, TypeSMSEnvoye& AXiArticle,
-                                                 IPtr<IErreur>& AErreur) = 0;
-    virtual void SerialiserDestinataireEtCible(const TypeSMSEnvoye& AXiArticle, TypeNetSMSEnvoye& ANetArticle,
-                                               IPtr<IErreur>& AErreur) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& ANetArticle,
+                                                                        TypeSMSEnvoye& AXiArticle) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> SerialiserDestinataireEtCible(const TypeSMSEnvoye& AXiArticle,
+                                                                      TypeNetSMSEnvoye& ANetArticle) = 0;
 };
 
 class TNetSMSEnvoyeOV : public TNetSMSEnvoye
@@ -188,10 +190,10 @@ public:
     ORV_META_CLASSE(TNetSMSEnvoyeOV, TNetSMSEnvoye)
     using TNetSMSEnvoye::TNetSMSEnvoye;
 
-    void DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& ANetArticle, TypeSMSEnvoye& AXiArticle,
-                                         IPtr<IErreur>& AErreur) override;
-    void SerialiserDestinataireEtCible(const TypeSMSEnvoye& AXiArticle, TypeNetSMSEnvoye& ANetArticle,
-                                       IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& ANetArticle,
+                                                                TypeSMSEnvoye& AXiArticle) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserDestinataireEtCible(const TypeSMSEnvoye& AXiArticle,
+                                                              TypeNetSMSEnvoye& ANetArticle) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetSMSEnvoye& ANetArticle) override;
 };
@@ -202,8 +204,9 @@ public:
     ORV_META_CLASSE(TNetSMSEnvoyeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSMSEnvoyeAvant9_0_0& ANetArticle, TypeSMSEnvoye& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSEnvoyeAvant9_0_0& ANetArticle,
+                                                    TypeSMSEnvoye& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetSMSEnvoyeAvant8_0_0 : public TNetXiCommunProduitsTypeAncien<TypeSMSEnvoye, TypeNetSMSEnvoyeAvant8_0_0>
@@ -212,8 +215,9 @@ public:
     ORV_META_CLASSE(TNetSMSEnvoyeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0_0& ANetArticle, TypeSMSEnvoye& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0_0& ANetArticle,
+                                                    TypeSMSEnvoye& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- the example template ------------------------------------------------------------------------

@@ -314,16 +314,16 @@ void LireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase)
     LireParametresDepuis7(f, ANetBase, b, version);
 }
 
-void TNetFichierParametresOV::LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichierParametresOV::LireParametres(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
     LireParametresBase(AFormatter, GetNetBase());
+    return {};
 }
 
-void TNetFichierParametresOV::EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichierParametresOV::EcrireParametres(IFormatter* AFormatter)
 {
-    AErreur = nullptr;
     EcrireParametresBase(AFormatter, GetNetBase(), GetNetBase()->GetVersionEcriture());
+    return {};
 }
 
 std::unique_ptr<TNetFichierParametres> TNetFichierParametresOV::Fabrique(TNetBase* ANetBase,

@@ -78,9 +78,9 @@ class TNetFichierParametresOV : public TNetFichierParametres
 public:
     using TNetFichierParametres::TNetFichierParametres;
 
-    void LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireParametres(IFormatter* AFormatter) override;
     // In the base's writing version.
-    void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override;
 
     static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse);
 };

@@ -47,31 +47,35 @@ void TNetCivilite::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, 
     AChamps.GetChamp(QStringLiteral("NOM"))->SetValeur(ANet.Nom.TexteStocke());
 }
 
-void TNetCivilite::DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCivilite::DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi, TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom;
+    return {};
 }
 
-void TNetCivilite::SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, IPtr<IErreur>&, uint32_t,
-                                     TypeNetCommande)
+IPtr<IErreur> TNetCivilite::SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, uint32_t,
+                                              TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
+    return {};
 }
 
-void TNetCiviliteAvant8_0_0::DeserialiserArticle(const TypeNetCiviliteAvant8_0_0& ANet, TypeCivilite& AXi,
-                                                 IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCiviliteAvant8_0_0::DeserialiserArticle(const TypeNetCiviliteAvant8_0_0& ANet, TypeCivilite& AXi,
+                                                          TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Nom.DepuisChaine(ANet.Nom.TexteStocke());
+    return {};
 }
 
-void TNetCiviliteAvant7_0_0::DeserialiserArticle(const TypeNetCiviliteAvant7_0_0& ANet, TypeCivilite& AXi,
-                                                 IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCiviliteAvant7_0_0::DeserialiserArticle(const TypeNetCiviliteAvant7_0_0& ANet, TypeCivilite& AXi,
+                                                          TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Nom.DepuisChaine(ANet.Nom.TexteStocke());
+    return {};
 }
 
 TXiCivilite* TGestionnaireArticlesInitiauxCivilite::Table() const

@@ -49,10 +49,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetCivilite& ANet) override;
-    void DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 };
 
 class TNetCiviliteAvant8_0_0 : public TNetXiOVTypeAncien<TypeCivilite, TypeNetCiviliteAvant8_0_0>
@@ -61,8 +61,8 @@ public:
     ORV_META_CLASSE(TNetCiviliteAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetCiviliteAvant8_0_0& ANet, TypeCivilite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCiviliteAvant8_0_0& ANet, TypeCivilite& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCiviliteAvant7_0_0 : public TNetXiOVTypeAncien<TypeCivilite, TypeNetCiviliteAvant7_0_0>
@@ -71,8 +71,8 @@ public:
     ORV_META_CLASSE(TNetCiviliteAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetCiviliteAvant7_0_0& ANet, TypeCivilite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCiviliteAvant7_0_0& ANet, TypeCivilite& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiauxOV

@@ -317,22 +317,25 @@ void TNetEleve::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, con
     champ("IDENTPROPRIETAIRE")->SetValeur(ANet.IdentProprietaire);
 }
 
-void TNetEleve::DeserialiserArticle(const TypeNetEleve& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                                    TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleve::DeserialiserArticle(const TypeNetEleve& ANet, TypeEleve& AXi,
+                                             TypeNetCommande ACommande)
 {
-    LireEleveChampParChamp(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    LireEleveChampParChamp(BaseXi(), TableXi(), ANet, AXi, erreur);
     AXi.IdentifiantConnexion = ANet.IdentifiantConnexion;
     AXi.MotDePasse = ANet.MotDePasse;
-    TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, AErreur);
+    TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, erreur);
     if (ACommande == TypeNetCommande::C) {
         AXi.EstExtrait = false;
         AXi.EstVisualisable = true;
     }
+    return erreur;
 }
 
-void TNetEleve::SerialiserArticle(const TypeEleve& AXi, TypeNetEleve& ANet, IPtr<IErreur>& AErreur, uint32_t,
-                                  TypeNetCommande)
+IPtr<IErreur> TNetEleve::SerialiserArticle(const TypeEleve& AXi, TypeNetEleve& ANet, uint32_t,
+                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.IdentifiantConnexion = AXi.IdentifiantConnexion;
     ANet.Identifiant = AXi.Identifiant;
@@ -351,77 +354,89 @@ void TNetEleve::SerialiserArticle(const TypeEleve& AXi, TypeNetEleve& ANet, IPtr
     ANet.AvecReceptionSMS = AXi.AvecReceptionSMS;
     ANet.DestinataireEnvoiInfo = AXi.DestinataireEnvoiInfo;
     TelephoneToNetTelephone(AXi.Telephone, ANet.Telephone);
-    ANet.IdentCivilite = NumeroEnIdent(TableCivilites(BaseXi()), AXi.NumeroCivilite, true, AErreur);
+    ANet.IdentCivilite = NumeroEnIdent(TableCivilites(BaseXi()), AXi.NumeroCivilite, true, erreur);
     ANet.IdentProprietaire =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, AErreur);
-    TAdresseNetHelper::AdresseToNetAdresse(BaseXi(), TableXi(), AXi.Adresse, ANet.Adresse, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, erreur);
+    TAdresseNetHelper::AdresseToNetAdresse(BaseXi(), TableXi(), AXi.Adresse, ANet.Adresse, erreur);
     ANet.InfoNaissance.IdentLieu =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiLieu>(), AXi.InfoNaissance.NumeroLieu, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiLieu>(), AXi.InfoNaissance.NumeroLieu, false, erreur);
     ANet.InfoNaissance.IdentPays =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiPays>(), AXi.InfoNaissance.Nationalite, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiPays>(), AXi.InfoNaissance.Nationalite, false, erreur);
     ANet.InfoAnnee.IdentModaliteAdmission = NumeroEnIdent(BaseXi()->DonnerTable<TXiModaliteAdmission>(),
-                                                          AXi.InfoAnnee.NumeroModaliteAdmission, false, AErreur);
+                                                          AXi.InfoAnnee.NumeroModaliteAdmission, false, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Older layouts
 
-void TNetEleveAvant_8_0_99::DeserialiserArticle(const TypeNetEleveAvant_8_0_99& ANet, TypeEleve& AXi,
-                                                IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleveAvant_8_0_99::DeserialiserArticle(const TypeNetEleveAvant_8_0_99& ANet, TypeEleve& AXi,
+                                                         TypeNetCommande ACommande)
 {
-    LireEleveChampParChamp(BaseXi(), TableXi(), ANet, AXi, AErreur);
-    TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, AErreur);
+    IPtr<IErreur> erreur;
+    LireEleveChampParChamp(BaseXi(), TableXi(), ANet, AXi, erreur);
+    TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, erreur);
     Completer(AXi.Nom, ANet.Password.Octets, sizeof(ANet.Password.Octets), AXi, ACommande);
+    return erreur;
 }
 
-void TNetEleveAvant_8_0_5::DeserialiserArticle(const TypeNetEleveAvant_8_0_5& ANet, TypeEleve& AXi,
-                                               IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleveAvant_8_0_5::DeserialiserArticle(const TypeNetEleveAvant_8_0_5& ANet, TypeEleve& AXi,
+                                                        TypeNetCommande ACommande)
 {
-    LireEleveChampParChamp(BaseXi(), TableXi(), ANet, AXi, AErreur);
-    TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, AErreur);
+    IPtr<IErreur> erreur;
+    LireEleveChampParChamp(BaseXi(), TableXi(), ANet, AXi, erreur);
+    TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, erreur);
     Completer(AXi.Nom, ANet.Password.Octets, sizeof(ANet.Password.Octets), AXi, ACommande);
+    return erreur;
 }
 
-void TNetEleveAvant8_0_0::DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet, TypeEleve& AXi,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleveAvant8_0_0::DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet, TypeEleve& AXi,
+                                                       TypeNetCommande ACommande)
 {
-    LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, erreur);
     AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite =
-        IdentEnNumero(TableCivilites(BaseXi()), ANet.IdentCivilite, false, AErreur, true, CiviliteVide(BaseXi()));
+        IdentEnNumero(TableCivilites(BaseXi()), ANet.IdentCivilite, false, erreur, true, CiviliteVide(BaseXi()));
     AXi.Telephone.Portable.Indicatif = IndicatifSansPlus(ANet.Indicatif.TexteStocke());
     AXi.Telephone.Portable.Numero = ANet.Numero.TexteStocke();
     AXi.AvecReceptionSMS = ANet.AvecReceptionSMS;
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);
+    return erreur;
 }
 
-void TNetEleveAvant7_0_5::DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet, TypeEleve& AXi,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleveAvant7_0_5::DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet, TypeEleve& AXi,
+                                                       TypeNetCommande ACommande)
 {
-    LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, erreur);
     AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite = CiviliteVide(BaseXi());
     AXi.Telephone.Portable.Indicatif = IndicatifSansPlus(ANet.Indicatif.TexteStocke());
     AXi.Telephone.Portable.Numero = ANet.Numero.TexteStocke();
     AXi.AvecReceptionSMS = ANet.AvecReceptionSMS;
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);
+    return erreur;
 }
 
-void TNetEleveAvant7_0_2::DeserialiserArticle(const TypeNetEleveAvant7_0_2& ANet, TypeEleve& AXi,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleveAvant7_0_2::DeserialiserArticle(const TypeNetEleveAvant7_0_2& ANet, TypeEleve& AXi,
+                                                       TypeNetCommande ACommande)
 {
-    LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    LireEleveBrut(BaseXi(), TableXi(), ANet, AXi, erreur);
     AXi.Proprietaire = ProprietaireDeLogin(ANet.LoginProprietaire);
     AXi.NumeroCivilite = CiviliteVide(BaseXi());
     AXi.Telephone.Portable.Indicatif = QStringLiteral("+33");
     AXi.Telephone.Portable.Numero = ANet.Portable.TexteStocke();
     AXi.AvecReceptionSMS = false;
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);
+    return erreur;
 }
 
-void TNetEleveAvant7_0_0::DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet, TypeEleve& AXi,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetEleveAvant7_0_0::DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet, TypeEleve& AXi,
+                                                       TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     AXi.Ident = ANet.Ident;
     AXi.Identifiant = ANet.Identifiant.TexteStocke();
@@ -435,26 +450,27 @@ void TNetEleveAvant7_0_0::DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet
     AXi.Adresse.Adresse2 = ANet.Adresse2.TexteStocke();
     AXi.Adresse.CodePostal = ANet.CodePostal.TexteStocke();
     AXi.Adresse.Ville =
-        DeserialiserPosition(b->DonnerTable<TXiLieu>(), uint32_t(ANet.PositionLieu), 0, true, AErreur, false);
+        DeserialiserPosition(b->DonnerTable<TXiLieu>(), uint32_t(ANet.PositionLieu), 0, true, erreur, false);
     AXi.Telephone.Fixe = ANet.Fixe.TexteStocke();
     AXi.Telephone.Portable.Indicatif = QStringLiteral("+33");
     AXi.Telephone.Portable.Numero = ANet.Portable.TexteStocke();
     AXi.InfoNaissance.Date = TDateTime(ANet.DateNaissance);
     AXi.InfoNaissance.Sexe = ANet.Sexe;
     AXi.InfoNaissance.NumeroLieu = DeserialiserPosition(b->DonnerTable<TXiLieu>(),
-                                                        uint32_t(ANet.PositionLieuNaissance), 0, true, AErreur, false);
+                                                        uint32_t(ANet.PositionLieuNaissance), 0, true, erreur, false);
     AXi.InfoNaissance.Nationalite = DeserialiserPosition(b->DonnerTable<TXiPays>(),
-                                                         uint32_t(ANet.PositionPaysNaissance), 0, true, AErreur, false);
+                                                         uint32_t(ANet.PositionPaysNaissance), 0, true, erreur, false);
     AXi.InfoAnnee.Redoublant = ANet.Redoublant;
     AXi.InfoAnnee.Cursus = ANet.Cursus.TexteStocke();
     AXi.InfoAnnee.NumeroModaliteAdmission =
         DeserialiserPosition(b->DonnerTable<TXiModaliteAdmission>(), uint32_t(ANet.PositionModaliteAdmission), 0,
-                             true, AErreur, false);
+                             true, erreur, false);
     AXi.Email = ANet.Email.TexteStocke();
     AXi.EstPublie = ANet.EstPublie;
     AXi.AvecReceptionSMS = false;
     AXi.Proprietaire = CopieUtilisateurDeNom(b, ANet.CodeProprietaire.TexteStocke());
     Completer(AXi.Nom, ANet.Password, sizeof(ANet.Password), AXi, ACommande);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementEleve()

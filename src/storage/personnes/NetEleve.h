@@ -281,10 +281,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetEleve& ANet) override;
-    void DeserialiserArticle(const TypeNetEleve& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeEleve& AXi, TypeNetEleve& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleve& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeEleve& AXi, TypeNetEleve& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 };
 
 // What the readers of the older layouts share: the logins made from the surnames, the
@@ -297,12 +297,13 @@ public:
     ORV_META_CLASSE(TNetEleveAncien, TMereAncienne)
     using TNetXiOVTypeAncien<TypeEleve, TypeNetAvant>::TNetXiOVTypeAncien;
 
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override
     {
         FResume.Commencer();
         FSuffixes.clear();
-        TNetXiOVTypeAncien<TypeEleve, TypeNetAvant>::LireContenuDonnee(AFormatter, AErreur);
-        FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+        IPtr<IErreur> erreur = TNetXiOVTypeAncien<TypeEleve, TypeNetAvant>::LireContenuDonnee(AFormatter);
+        FResume.Terminer(erreur, TCustomNetDonnee::NomDonnee());
+        return erreur;
     }
 
     const TResumeLecture& Resume() const { return FResume; }
@@ -336,8 +337,8 @@ class TNetEleveAvant7_0_0 : public TNetEleveAncien<TypeNetEleveAvant7_0_0>
 public:
     ORV_META_CLASSE(TNetEleveAvant7_0_0, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
-    void DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetEleveAvant7_0_2 : public TNetEleveAncien<TypeNetEleveAvant7_0_2>
@@ -345,8 +346,8 @@ class TNetEleveAvant7_0_2 : public TNetEleveAncien<TypeNetEleveAvant7_0_2>
 public:
     ORV_META_CLASSE(TNetEleveAvant7_0_2, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
-    void DeserialiserArticle(const TypeNetEleveAvant7_0_2& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant7_0_2& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetEleveAvant7_0_5 : public TNetEleveAncien<TypeNetEleveAvant7_0_5>
@@ -354,8 +355,8 @@ class TNetEleveAvant7_0_5 : public TNetEleveAncien<TypeNetEleveAvant7_0_5>
 public:
     ORV_META_CLASSE(TNetEleveAvant7_0_5, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
-    void DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetEleveAvant8_0_0 : public TNetEleveAncien<TypeNetEleveAvant8_0_0>
@@ -363,8 +364,8 @@ class TNetEleveAvant8_0_0 : public TNetEleveAncien<TypeNetEleveAvant8_0_0>
 public:
     ORV_META_CLASSE(TNetEleveAvant8_0_0, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
-    void DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetEleveAvant_8_0_5 : public TNetEleveAncien<TypeNetEleveAvant_8_0_5>
@@ -372,8 +373,8 @@ class TNetEleveAvant_8_0_5 : public TNetEleveAncien<TypeNetEleveAvant_8_0_5>
 public:
     ORV_META_CLASSE(TNetEleveAvant_8_0_5, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
-    void DeserialiserArticle(const TypeNetEleveAvant_8_0_5& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant_8_0_5& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetEleveAvant_8_0_99 : public TNetEleveAncien<TypeNetEleveAvant_8_0_99>
@@ -381,8 +382,8 @@ class TNetEleveAvant_8_0_99 : public TNetEleveAncien<TypeNetEleveAvant_8_0_99>
 public:
     ORV_META_CLASSE(TNetEleveAvant_8_0_99, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
-    void DeserialiserArticle(const TypeNetEleveAvant_8_0_99& ANet, TypeEleve& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant_8_0_99& ANet, TypeEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementEleve();

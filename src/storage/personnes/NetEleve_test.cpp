@@ -192,8 +192,7 @@ TEST(NetEleve, UneModificationGardeEstExtraitEtEstVisualisable)
         b.BaseXi->Eleves->InitialiserArticle(x);
         x.EstExtrait = true;
         x.EstVisualisable = false;
-        IPtr<IErreur> e;
-        net->DeserialiserNetArticle(&stocke, &x, e, commande);
+        IPtr<IErreur> e = net->DeserialiserNetArticle(&stocke, &x, commande);
         EXPECT_EQ(x.EstExtrait, attenduExtrait);
         EXPECT_EQ(x.EstVisualisable, attenduVisualisable);
         EXPECT_EQ(x.Nom, QStringLiteral("Petit"));
@@ -287,8 +286,7 @@ TEST(NetEleve, EcritureEtRelectureDeLaDispositionCourante)
     ASSERT_NE(sansCivilite.BaseXi->Eleves->CreerCS(y), 0u);
     auto* net = dynamic_cast<TNetEleve*>(sansCivilite.NetXi(QStringLiteral("ELEVE")));
     TypeNetEleve stocke;
-    IPtr<IErreur> e;
-    net->SerialiserNetArticle(&y, &stocke, e, 1, TypeNetCommande::M);
+    IPtr<IErreur> e = net->SerialiserNetArticle(&y, &stocke, 1, TypeNetCommande::M);
     EXPECT_EQ(stocke.IdentCivilite, 0u);
     ASSERT_TRUE(e);
     EXPECT_TRUE(TexteErreur(e.get()).contains(QStringLiteral("Article inexistant TXiCivilite - Numero = 0")))

@@ -48,15 +48,17 @@ public:
         AChamps.GetChamp(QStringLiteral("IDENT"))->SetValeur(ANet.Ident);
         AChamps.GetChamp(QStringLiteral("LIBELLE"))->SetValeur(ANet.Libelle);
     }
-    void DeserialiserArticle(const TypeNetX& ANet, TypeX& AXi, IPtr<IErreur>&, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetX& ANet, TypeX& AXi, TypeNetCommande) override
     {
         AXi.Ident = ANet.Ident;
         AXi.Libelle = ANet.Libelle;
+        return {};
     }
-    void SerialiserArticle(const TypeX& AXi, TypeNetX& ANet, IPtr<IErreur>&, uint32_t, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeX& AXi, TypeNetX& ANet, uint32_t, TypeNetCommande) override
     {
         ANet.Ident = AXi.Ident;
         ANet.Libelle = AXi.Libelle;
+        return {};
     }
 
 protected:

@@ -49,36 +49,44 @@ void TNetLieu::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, cons
     AChamps.GetChamp(QStringLiteral("IDENTPAYS"))->SetValeur(ANet.IdentPays);
 }
 
-void TNetLieu::DeserialiserArticle(const TypeNetLieu& ANet, TypeLieu& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLieu::DeserialiserArticle(const TypeNetLieu& ANet, TypeLieu& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
-    AXi.NumeroPays = IdentEnNumero(BaseXi()->DonnerTable<TXiPays>(), ANet.IdentPays, false, AErreur);
+    AXi.NumeroPays = IdentEnNumero(BaseXi()->DonnerTable<TXiPays>(), ANet.IdentPays, false, erreur);
+    return erreur;
 }
 
-void TNetLieu::SerialiserArticle(const TypeLieu& AXi, TypeNetLieu& ANet, IPtr<IErreur>& AErreur, uint32_t,
-                                 TypeNetCommande)
+IPtr<IErreur> TNetLieu::SerialiserArticle(const TypeLieu& AXi, TypeNetLieu& ANet, uint32_t,
+                                          TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Libelle = AXi.Libelle;
-    ANet.IdentPays = NumeroEnIdent(BaseXi()->DonnerTable<TXiPays>(), AXi.NumeroPays, false, AErreur);
+    ANet.IdentPays = NumeroEnIdent(BaseXi()->DonnerTable<TXiPays>(), AXi.NumeroPays, false, erreur);
+    return erreur;
 }
 
-void TNetLieuAvant8_0_0::DeserialiserArticle(const TypeNetLieuAvant8_0_0& ANet, TypeLieu& AXi, IPtr<IErreur>& AErreur,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetLieuAvant8_0_0::DeserialiserArticle(const TypeNetLieuAvant8_0_0& ANet, TypeLieu& AXi,
+                                                      TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle.TexteStocke();
-    AXi.NumeroPays = IdentEnNumero(BaseXi()->DonnerTable<TXiPays>(), ANet.IdentPays, false, AErreur);
+    AXi.NumeroPays = IdentEnNumero(BaseXi()->DonnerTable<TXiPays>(), ANet.IdentPays, false, erreur);
+    return erreur;
 }
 
-void TNetLieuAvant7_0_0::DeserialiserArticle(const TypeNetLieuAvant7_0_0& ANet, TypeLieu& AXi, IPtr<IErreur>& AErreur,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetLieuAvant7_0_0::DeserialiserArticle(const TypeNetLieuAvant7_0_0& ANet, TypeLieu& AXi,
+                                                      TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.Libelle = ANet.Libelle.TexteStocke();
     AXi.NumeroPays =
-        DeserialiserPosition(BaseXi()->DonnerTable<TXiPays>(), uint32_t(ANet.PositionPays), 0, false, AErreur, false);
+        DeserialiserPosition(BaseXi()->DonnerTable<TXiPays>(), uint32_t(ANet.PositionPays), 0, false, erreur, false);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementLieu()

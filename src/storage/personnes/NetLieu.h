@@ -50,10 +50,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetLieu& ANet) override;
-    void DeserialiserArticle(const TypeNetLieu& ANet, TypeLieu& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLieu& AXi, TypeNetLieu& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLieu& ANet, TypeLieu& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLieu& AXi, TypeNetLieu& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 };
 
 class TNetLieuAvant8_0_0 : public TNetXiOVTypeAncien<TypeLieu, TypeNetLieuAvant8_0_0>
@@ -62,8 +62,8 @@ public:
     ORV_META_CLASSE(TNetLieuAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLieuAvant8_0_0& ANet, TypeLieu& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLieuAvant8_0_0& ANet, TypeLieu& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLieuAvant7_0_0 : public TNetXiOVTypeAncien<TypeLieu, TypeNetLieuAvant7_0_0>
@@ -72,8 +72,8 @@ public:
     ORV_META_CLASSE(TNetLieuAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLieuAvant7_0_0& ANet, TypeLieu& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLieuAvant7_0_0& ANet, TypeLieu& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementLieu();

@@ -46,32 +46,37 @@ void TNetModaliteAdmission::GetValeursStructureNet(TDictionnaireStructureChamp& 
     AChamps.GetChamp(QStringLiteral("LIBELLE"))->SetValeur(ANet.Libelle.TexteStocke());
 }
 
-void TNetModaliteAdmission::DeserialiserArticle(const TypeNetModaliteAdmission& ANet, TypeModaliteAdmission& AXi,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetModaliteAdmission::DeserialiserArticle(const TypeNetModaliteAdmission& ANet,
+                                                         TypeModaliteAdmission& AXi,
+                                                         TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
+    return {};
 }
 
-void TNetModaliteAdmission::SerialiserArticle(const TypeModaliteAdmission& AXi, TypeNetModaliteAdmission& ANet,
-                                              IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetModaliteAdmission::SerialiserArticle(const TypeModaliteAdmission& AXi, TypeNetModaliteAdmission& ANet,
+                                                       uint32_t, TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Libelle = AXi.Libelle;
+    return {};
 }
 
-void TNetModaliteAdmissionAvant8_0_0::DeserialiserArticle(const TypeNetModaliteAdmissionAvant8_0_0& ANet,
-                                                          TypeModaliteAdmission& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetModaliteAdmissionAvant8_0_0::DeserialiserArticle(const TypeNetModaliteAdmissionAvant8_0_0& ANet,
+                                                                   TypeModaliteAdmission& AXi, TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle.DepuisChaine(ANet.Libelle.TexteStocke());
+    return {};
 }
 
-void TNetModaliteAdmissionAvant7_0_0::DeserialiserArticle(const TypeNetModaliteAdmissionAvant7_0_0& ANet,
-                                                          TypeModaliteAdmission& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetModaliteAdmissionAvant7_0_0::DeserialiserArticle(const TypeNetModaliteAdmissionAvant7_0_0& ANet,
+                                                                   TypeModaliteAdmission& AXi, TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Libelle.DepuisChaine(ANet.Libelle.TexteStocke());
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementModaliteAdmission()

@@ -45,10 +45,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetModaliteAdmission& ANet) override;
-    void DeserialiserArticle(const TypeNetModaliteAdmission& ANet, TypeModaliteAdmission& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeModaliteAdmission& AXi, TypeNetModaliteAdmission& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetModaliteAdmission& ANet, TypeModaliteAdmission& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeModaliteAdmission& AXi, TypeNetModaliteAdmission& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetModaliteAdmissionAvant8_0_0
@@ -58,8 +58,9 @@ public:
     ORV_META_CLASSE(TNetModaliteAdmissionAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetModaliteAdmissionAvant8_0_0& ANet, TypeModaliteAdmission& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetModaliteAdmissionAvant8_0_0& ANet,
+                                                    TypeModaliteAdmission& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetModaliteAdmissionAvant7_0_0
@@ -69,8 +70,9 @@ public:
     ORV_META_CLASSE(TNetModaliteAdmissionAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetModaliteAdmissionAvant7_0_0& ANet, TypeModaliteAdmission& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetModaliteAdmissionAvant7_0_0& ANet,
+                                                    TypeModaliteAdmission& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementModaliteAdmission();

@@ -60,38 +60,42 @@ void TNetPays::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, cons
     AChamps.GetChamp(QStringLiteral("NATIONALITE"))->SetValeur(ANet.Nationalite);
 }
 
-void TNetPays::DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetPays::DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi, TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Code = ANet.Code;
     AXi.Nom = ANet.Nom;
     AXi.Nationalite = ANet.Nationalite;
+    return {};
 }
 
-void TNetPays::SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetPays::SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, uint32_t, TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Code = AXi.Code;
     ANet.Nom = AXi.Nom;
     ANet.Nationalite = AXi.Nationalite;
+    return {};
 }
 
-void TNetPaysAvant8_0_0::DeserialiserArticle(const TypeNetPaysAvant8_0_0& ANet, TypePays& AXi, IPtr<IErreur>&,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetPaysAvant8_0_0::DeserialiserArticle(const TypeNetPaysAvant8_0_0& ANet, TypePays& AXi,
+                                                      TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Code = ANet.Code.TexteStocke();
     AXi.Nom = ANet.Nom.TexteStocke();
     AXi.Nationalite = ANet.Nationalite.TexteStocke();
+    return {};
 }
 
-void TNetPaysAvant7_0_0::DeserialiserArticle(const TypeNetPaysAvant7_0_0& ANet, TypePays& AXi, IPtr<IErreur>&,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetPaysAvant7_0_0::DeserialiserArticle(const TypeNetPaysAvant7_0_0& ANet, TypePays& AXi,
+                                                      TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Code = ANet.Code.TexteStocke();
     AXi.Nom = ANet.Nom.TexteStocke();
     AXi.Nationalite = ANet.Nationalite.TexteStocke();
+    return {};
 }
 
 bool TNetProvince::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -109,18 +113,20 @@ void TNetProvince::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, 
     AChamps.GetChamp(QStringLiteral("NOM"))->SetValeur(ANet.Nom);
 }
 
-void TNetProvince::DeserialiserArticle(const TypeNetProvince& ANet, TypeProvince& AXi, IPtr<IErreur>&,
-                                       TypeNetCommande)
+IPtr<IErreur> TNetProvince::DeserialiserArticle(const TypeNetProvince& ANet, TypeProvince& AXi,
+                                                TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom;
+    return {};
 }
 
-void TNetProvince::SerialiserArticle(const TypeProvince& AXi, TypeNetProvince& ANet, IPtr<IErreur>&, uint32_t,
-                                     TypeNetCommande)
+IPtr<IErreur> TNetProvince::SerialiserArticle(const TypeProvince& AXi, TypeNetProvince& ANet, uint32_t,
+                                              TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementPays()

@@ -61,10 +61,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetPays& ANet) override;
-    void DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 };
 
 class TNetPaysAvant8_0_0 : public TNetXiOVTypeAncien<TypePays, TypeNetPaysAvant8_0_0>
@@ -73,8 +73,8 @@ public:
     ORV_META_CLASSE(TNetPaysAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPaysAvant8_0_0& ANet, TypePays& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPaysAvant8_0_0& ANet, TypePays& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetPaysAvant7_0_0 : public TNetXiOVTypeAncien<TypePays, TypeNetPaysAvant7_0_0>
@@ -83,8 +83,8 @@ public:
     ORV_META_CLASSE(TNetPaysAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPaysAvant7_0_0& ANet, TypePays& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPaysAvant7_0_0& ANet, TypePays& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetProvince : public TNetXiOVType<TypeProvince, TypeNetProvince>
@@ -95,10 +95,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetProvince& ANet) override;
-    void DeserialiserArticle(const TypeNetProvince& ANet, TypeProvince& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeProvince& AXi, TypeNetProvince& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProvince& ANet, TypeProvince& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeProvince& AXi, TypeNetProvince& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementPays();

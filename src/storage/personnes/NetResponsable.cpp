@@ -118,24 +118,27 @@ void TNetResponsable::GetValeursStructureNet(TDictionnaireStructureChamp& AChamp
     champ("DESTINATAIREENVOIINFO")->SetValeur(ANet.DestinataireEnvoiInfo);
 }
 
-void TNetResponsable::DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi, IPtr<IErreur>& AErreur,
-                                          TypeNetCommande)
+IPtr<IErreur> TNetResponsable::DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi,
+                                                   TypeNetCommande)
 {
-    LireResponsable(BaseXi(), TableXi(), ANet, AXi, AErreur);
-    TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, AErreur);
+    IPtr<IErreur> erreur;
+    LireResponsable(BaseXi(), TableXi(), ANet, AXi, erreur);
+    TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, erreur);
+    return erreur;
 }
 
-void TNetResponsable::SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet, IPtr<IErreur>& AErreur,
-                                        uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetResponsable::SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet,
+                                                 uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
     ANet.Prenoms = AXi.Prenoms;
-    TAdresseNetHelper::AdresseToNetAdresse(BaseXi(), TableXi(), AXi.Adresse, ANet.Adresse, AErreur);
+    TAdresseNetHelper::AdresseToNetAdresse(BaseXi(), TableXi(), AXi.Adresse, ANet.Adresse, erreur);
     ANet.EMail = AXi.EMail;
     ANet.EMailModifier = AXi.EMailModifier;
-    ANet.IdentSituation = NumeroEnIdent(BaseXi()->DonnerTable<TXiSituation>(), AXi.NumeroSituation, false, AErreur);
-    ANet.IdentCivilite = NumeroEnIdent(BaseXi()->DonnerTable<TXiCivilite>(), AXi.NumeroCivilite, false, AErreur);
+    ANet.IdentSituation = NumeroEnIdent(BaseXi()->DonnerTable<TXiSituation>(), AXi.NumeroSituation, false, erreur);
+    ANet.IdentCivilite = NumeroEnIdent(BaseXi()->DonnerTable<TXiCivilite>(), AXi.NumeroCivilite, false, erreur);
     ANet.TelephoneFixe = AXi.TelephoneFixe;
     ANet.PortableModifie = AXi.PortableModifie;
     ANet.TelephonePortable = AXi.TelephonePortable;
@@ -143,21 +146,26 @@ void TNetResponsable::SerialiserArticle(const TypeResponsable& AXi, TypeNetRespo
     ANet.SMSAutorise = AXi.SMSAutorise;
     ANet.DestinataireEnvoiInfo = AXi.DestinataireEnvoiInfo;
     ANet.IdentProfession =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiProfession>(), AXi.NumeroProfession, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiProfession>(), AXi.NumeroProfession, false, erreur);
+    return erreur;
 }
 
-void TNetResponsableAvant_8_0_5::DeserialiserArticle(const TypeNetResponsableAvant_8_0_5& ANet, TypeResponsable& AXi,
-                                                     IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetResponsableAvant_8_0_5::DeserialiserArticle(const TypeNetResponsableAvant_8_0_5& ANet,
+                                                              TypeResponsable& AXi,
+                                                              TypeNetCommande)
 {
-    LireResponsable(BaseXi(), TableXi(), ANet, AXi, AErreur);
-    TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, AErreur);
+    IPtr<IErreur> erreur;
+    LireResponsable(BaseXi(), TableXi(), ANet, AXi, erreur);
+    TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, erreur);
+    return erreur;
 }
 
-void TNetRelationEleveResponsable::LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetRelationEleveResponsable::LireContenuDonnee(IFormatter* AFormatter)
 {
     FResume.Commencer();
-    TNetXiOVType::LireContenuDonnee(AFormatter, AErreur);
-    FResume.Terminer(AErreur, TCustomNetDonnee::NomDonnee());
+    IPtr<IErreur> erreur = TNetXiOVType::LireContenuDonnee(AFormatter);
+    FResume.Terminer(erreur, TCustomNetDonnee::NomDonnee());
+    return erreur;
 }
 
 bool TNetRelationEleveResponsable::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -190,36 +198,40 @@ void TNetRelationEleveResponsable::GetValeursStructureNet(TDictionnaireStructure
     AChamps.GetChamp(QStringLiteral("DESTINATAIRECOURRIER"))->SetValeur(ANet.DestinataireCourrier);
 }
 
-void TNetRelationEleveResponsable::DeserialiserArticle(const TypeNetRelationEleveResponsable& ANet,
-                                                       TypeRelationEleveResponsable& AXi, IPtr<IErreur>& AErreur,
-                                                       TypeNetCommande)
+IPtr<IErreur> TNetRelationEleveResponsable::DeserialiserArticle(const TypeNetRelationEleveResponsable& ANet,
+                                                                TypeRelationEleveResponsable& AXi,
+                                                                TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Niveau = ANet.Niveau;
-    AXi.NumeroEleve = IdentEnNumero(BaseXi()->DonnerTable<TXiEleve>(), ANet.IdentEleve, true, AErreur, true, 0);
+    AXi.NumeroEleve = IdentEnNumero(BaseXi()->DonnerTable<TXiEleve>(), ANet.IdentEleve, true, erreur, true, 0);
     AXi.NumeroResponsable =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiResponsable>(), ANet.IdentResponsable, true, AErreur, true, 0);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiResponsable>(), ANet.IdentResponsable, true, erreur, true, 0);
     AXi.NumeroLienParente =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiLienParente>(), ANet.IdentLienParente, false, AErreur, true, 0);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiLienParente>(), ANet.IdentLienParente, false, erreur, true, 0);
     AXi.DestinataireBulletin = ANet.DestinataireBulletin;
     AXi.DestinataireCourrier = ANet.DestinataireCourrier;
     // A relation without its student or its parent cannot be kept: the table requires both.
     if (AXi.NumeroEleve == 0 || AXi.NumeroResponsable == 0)
-        FResume.Abandonner(AErreur);
+        FResume.Abandonner(erreur);
+    return erreur;
 }
 
-void TNetRelationEleveResponsable::SerialiserArticle(const TypeRelationEleveResponsable& AXi,
-                                                     TypeNetRelationEleveResponsable& ANet, IPtr<IErreur>& AErreur,
-                                                     uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationEleveResponsable::SerialiserArticle(const TypeRelationEleveResponsable& AXi,
+                                                              TypeNetRelationEleveResponsable& ANet,
+                                                              uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentEleve = NumeroEnIdent(BaseXi()->DonnerTable<TXiEleve>(), AXi.NumeroEleve, true, AErreur);
-    ANet.IdentResponsable = NumeroEnIdent(BaseXi()->DonnerTable<TXiResponsable>(), AXi.NumeroResponsable, true, AErreur);
+    ANet.IdentEleve = NumeroEnIdent(BaseXi()->DonnerTable<TXiEleve>(), AXi.NumeroEleve, true, erreur);
+    ANet.IdentResponsable = NumeroEnIdent(BaseXi()->DonnerTable<TXiResponsable>(), AXi.NumeroResponsable, true, erreur);
     ANet.Niveau = AXi.Niveau;
     ANet.IdentLienParente =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiLienParente>(), AXi.NumeroLienParente, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiLienParente>(), AXi.NumeroLienParente, false, erreur);
     ANet.DestinataireBulletin = AXi.DestinataireBulletin;
     ANet.DestinataireCourrier = AXi.DestinataireCourrier;
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementResponsable()

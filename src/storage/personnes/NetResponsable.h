@@ -76,10 +76,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetResponsable& ANet) override;
-    void DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetResponsableAvant_8_0_5 : public TNetXiOVTypeAncien<TypeResponsable, TypeNetResponsableAvant_8_0_5>
@@ -88,8 +88,8 @@ public:
     ORV_META_CLASSE(TNetResponsableAvant_8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetResponsableAvant_8_0_5& ANet, TypeResponsable& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetResponsableAvant_8_0_5& ANet, TypeResponsable& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationEleveResponsable : public TNetXiOVType<TypeRelationEleveResponsable, TypeNetRelationEleveResponsable>
@@ -98,13 +98,15 @@ public:
     ORV_META_CLASSE(TNetRelationEleveResponsable, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRelationEleveResponsable& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationEleveResponsable& ANet, TypeRelationEleveResponsable& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationEleveResponsable& AXi, TypeNetRelationEleveResponsable& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationEleveResponsable& ANet,
+                                                    TypeRelationEleveResponsable& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationEleveResponsable& AXi,
+                                                  TypeNetRelationEleveResponsable& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 
 private:
     TResumeLecture FResume;

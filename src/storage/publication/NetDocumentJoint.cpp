@@ -49,24 +49,28 @@ void EnregistrerDispositionsDocumentJoint()
 
 // --- attached documents -------------------------------------------------------------------------
 
-void TNetDocumentJoint::DeserialiserArticle(const TypeNetDocumentJoint& N, TypeDocumentJoint& X,
-                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetDocumentJoint::DeserialiserArticle(const TypeNetDocumentJoint& N, TypeDocumentJoint& X,
+                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
-    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(BaseXi()), N.IdentProfesseur, true, AErreur);
+    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(BaseXi()), N.IdentProfesseur, true, erreur);
     X.NumeroFichierExterne = IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true,
-                                           AErreur);
+                                           erreur);
     X.PathOriginalSurClient = N.PathOriginalSurClient;
+    return erreur;
 }
 
-void TNetDocumentJoint::SerialiserArticle(const TypeDocumentJoint& X, TypeNetDocumentJoint& N, IPtr<IErreur>& AErreur,
-                                          uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetDocumentJoint::SerialiserArticle(const TypeDocumentJoint& X, TypeNetDocumentJoint& N,
+                                                   uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
-    N.IdentProfesseur = NumeroEnIdent(TableDeBase<TXiRessource>(BaseXi()), X.NumeroRessource, true, AErreur);
+    N.IdentProfesseur = NumeroEnIdent(TableDeBase<TXiRessource>(BaseXi()), X.NumeroRessource, true, erreur);
     N.IdentFichierExterne =
-        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, erreur);
     N.PathOriginalSurClient = X.PathOriginalSurClient;
+    return erreur;
 }
 
 bool TNetDocumentJoint::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -89,35 +93,43 @@ void TNetDocumentJoint::GetValeursStructureNet(TDictionnaireStructureChamp& ACha
     AChamps.GetChamp(QStringLiteral("PATHORIGINALSURCLIENT"))->SetValeur(N.PathOriginalSurClient);
 }
 
-void TNetDocumentJointAvant8_0_0::DeserialiserArticle(const TypeNetDocumentJointAvant8_0_0& N, TypeDocumentJoint& X,
-                                                      IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetDocumentJointAvant8_0_0::DeserialiserArticle(const TypeNetDocumentJointAvant8_0_0& N,
+                                                               TypeDocumentJoint& X,
+                                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
-    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(BaseXi()), N.IdentProfesseur, true, AErreur);
+    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(BaseXi()), N.IdentProfesseur, true, erreur);
     X.NumeroFichierExterne = IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true,
-                                           AErreur);
+                                           erreur);
     X.PathOriginalSurClient = N.PathOriginalSurClient.EnChaine();
+    return erreur;
 }
 
 // --- links of programme contents ------------------------------------------------------------------
 
-void TNetRelationDocumentJoint::DeserialiserArticle(const TypeNetRelationDocumentJoint& N,
-                                                    TypeRelationDocumentJoint& X, IPtr<IErreur>& AErreur,
-                                                    TypeNetCommande)
+IPtr<IErreur> TNetRelationDocumentJoint::DeserialiserArticle(const TypeNetRelationDocumentJoint& N,
+                                                             TypeRelationDocumentJoint& X,
+                                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.NumeroProgrammeContenu =
-        IdentEnNumero(TableDeBase<TXiProgrammeContenu>(BaseXi()), N.IdentProgrammeContenu, true, AErreur);
-    X.NumeroDocumentJoint = IdentEnNumero(TableDeBase<TXiDocumentJoint>(BaseXi()), N.IdentDocumentJoint, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiProgrammeContenu>(BaseXi()), N.IdentProgrammeContenu, true, erreur);
+    X.NumeroDocumentJoint = IdentEnNumero(TableDeBase<TXiDocumentJoint>(BaseXi()), N.IdentDocumentJoint, true, erreur);
+    return erreur;
 }
 
-void TNetRelationDocumentJoint::SerialiserArticle(const TypeRelationDocumentJoint& X, TypeNetRelationDocumentJoint& N,
-                                                  IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDocumentJoint::SerialiserArticle(const TypeRelationDocumentJoint& X,
+                                                           TypeNetRelationDocumentJoint& N,
+                                                           uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
     N.IdentProgrammeContenu =
-        NumeroEnIdent(TableDeBase<TXiProgrammeContenu>(BaseXi()), X.NumeroProgrammeContenu, true, AErreur);
-    N.IdentDocumentJoint = NumeroEnIdent(TableDeBase<TXiDocumentJoint>(BaseXi()), X.NumeroDocumentJoint, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiProgrammeContenu>(BaseXi()), X.NumeroProgrammeContenu, true, erreur);
+    N.IdentDocumentJoint = NumeroEnIdent(TableDeBase<TXiDocumentJoint>(BaseXi()), X.NumeroDocumentJoint, true, erreur);
+    return erreur;
 }
 
 bool TNetRelationDocumentJoint::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)

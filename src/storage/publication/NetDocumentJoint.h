@@ -57,10 +57,12 @@ public:
     ORV_META_CLASSE(TNetDocumentJoint, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetDocumentJoint& ANetArticle, TypeDocumentJoint& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeDocumentJoint& AXiArticle, TypeNetDocumentJoint& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDocumentJoint& ANetArticle,
+                                                    TypeDocumentJoint& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeDocumentJoint& AXiArticle,
+                                                  TypeNetDocumentJoint& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetDocumentJoint& ANetArticle) override;
 };
@@ -71,8 +73,9 @@ public:
     ORV_META_CLASSE(TNetDocumentJointAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetDocumentJointAvant8_0_0& ANetArticle, TypeDocumentJoint& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDocumentJointAvant8_0_0& ANetArticle,
+                                                    TypeDocumentJoint& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationDocumentJoint : public TNetXiOVType<TypeRelationDocumentJoint, TypeNetRelationDocumentJoint>
@@ -81,10 +84,12 @@ public:
     ORV_META_CLASSE(TNetRelationDocumentJoint, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDocumentJoint& ANetArticle, TypeRelationDocumentJoint& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationDocumentJoint& AXiArticle, TypeNetRelationDocumentJoint& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDocumentJoint& ANetArticle,
+                                                    TypeRelationDocumentJoint& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDocumentJoint& AXiArticle,
+                                                  TypeNetRelationDocumentJoint& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationDocumentJoint& ANetArticle) override;

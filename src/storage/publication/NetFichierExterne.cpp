@@ -84,24 +84,26 @@ TNetFichierExterne::TNetFichierExterne(TNetBase* ANetBase, uint32_t ANoSousRelea
 {
 }
 
-void TNetFichierExterne::DeserialiserArticle(const TypeNetFichierExterne& N, TypeFichierExterne& X, IPtr<IErreur>&,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetFichierExterne::DeserialiserArticle(const TypeNetFichierExterne& N, TypeFichierExterne& X,
+                                                      TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Genre = N.Genre;
     X.CheminRelatif = N.CheminRelatif;
     X.Taille = N.Taille;
     X.Checksum = N.Checksum;
+    return {};
 }
 
-void TNetFichierExterne::SerialiserArticle(const TypeFichierExterne& X, TypeNetFichierExterne& N, IPtr<IErreur>&,
-                                           uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetFichierExterne::SerialiserArticle(const TypeFichierExterne& X, TypeNetFichierExterne& N,
+                                                    uint32_t, TypeNetCommande)
 {
     N.Ident = X.Ident;
     N.Genre = X.Genre;
     N.CheminRelatif = X.CheminRelatif;
     N.Taille = X.Taille;
     N.Checksum = X.Checksum;
+    return {};
 }
 
 bool TNetFichierExterne::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -127,27 +129,29 @@ void TNetFichierExterne::GetValeursStructureNet(TDictionnaireStructureChamp& ACh
     AChamps.GetChamp(QStringLiteral("CHECKSUM"))->SetValeur(N.Checksum);
 }
 
-void TNetFichierExterne::FaireApresLectureDonnee(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichierExterne::FaireApresLectureDonnee()
 {
-    TNetXiCommunProduitsType::FaireApresLectureDonnee(AErreur);
+    IPtr<IErreur> erreur = TNetXiCommunProduitsType::FaireApresLectureDonnee();
     TNetBase* netBase = NetBaseXi();
     if (!netBase || netBase->EtatActif(TypeEtatBase::ebEnChargementDepuisStream))
-        return;
+        return erreur;
     // A converted base (read from another version) keeps its files as they are on disk.
     if (TypeVersion::ComparerNumeros(netBase->GetVersionLue(), netBase->GetVersionEcriture(), 3) != 0)
-        return;
+        return erreur;
     if (IPtr<IServiceFichierExterne> service = ServiceDeLaBase(BaseXi()))
         service->RollBack();
+    return erreur;
 }
 
-void TNetFichierExterne::FaireApresEcritureDonnee(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichierExterne::FaireApresEcritureDonnee()
 {
-    TNetXiCommunProduitsType::FaireApresEcritureDonnee(AErreur);
+    IPtr<IErreur> erreur = TNetXiCommunProduitsType::FaireApresEcritureDonnee();
     TNetBase* netBase = NetBaseXi();
     if (netBase && netBase->EtatActif(TypeEtatBase::ebCopieNonProprietaire))
-        return;
+        return erreur;
     if (IPtr<IServiceFichierExterne> service = ServiceDeLaBase(BaseXi()))
         service->SupprimerRollBackInformations();
+    return erreur;
 }
 
 bool TNetFichierExterne::CheminRacinePourGenre(uint32_t AGenre, QString& AChemin)
@@ -159,14 +163,15 @@ bool TNetFichierExterne::CheminRacinePourGenre(uint32_t AGenre, QString& AChemin
     return true;
 }
 
-void TNetFichierExterneOVAvant8_0_0::DeserialiserArticle(const TypeNetFichierExterneOVAvant8_0_0& N,
-                                                         TypeFichierExterne& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetFichierExterneOVAvant8_0_0::DeserialiserArticle(const TypeNetFichierExterneOVAvant8_0_0& N,
+                                                                  TypeFichierExterne& X, TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.Genre = N.Genre;
     X.CheminRelatif = N.CheminRelatif.EnChaine();
     X.Taille = N.Taille;
     X.Checksum = N.Checksum.EnChaine();
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementFichierExterne()

@@ -53,15 +53,17 @@ public:
     TNetFichierExterne(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease, uint32_t ANoSousVersion,
                        uint32_t ANoVersion, const QString& ANom, TXiClientServeur_* AXi, TBaseXi* ABaseXi);
 
-    void DeserialiserArticle(const TypeNetFichierExterne& ANetArticle, TypeFichierExterne& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeFichierExterne& AXiArticle, TypeNetFichierExterne& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFichierExterne& ANetArticle,
+                                                    TypeFichierExterne& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeFichierExterne& AXiArticle,
+                                                  TypeNetFichierExterne& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetFichierExterne& ANetArticle) override;
 
-    void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override;
-    void FaireApresEcritureDonnee(IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresLectureDonnee() override;
+    [[nodiscard]] IPtr<IErreur> FaireApresEcritureDonnee() override;
 
     // The root folder of kinds 1 to 3; false and an empty text for any other kind.
     bool CheminRacinePourGenre(uint32_t AGenre, QString& AChemin);
@@ -86,8 +88,9 @@ public:
     ORV_META_CLASSE(TNetFichierExterneOVAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
-    void DeserialiserArticle(const TypeNetFichierExterneOVAvant8_0_0& ANetArticle, TypeFichierExterne& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFichierExterneOVAvant8_0_0& ANetArticle,
+                                                    TypeFichierExterne& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // The external files service of a base's service list; none when it is not registered there.

@@ -24,26 +24,30 @@ void EnregistrerDispositionsFormatImpression()
     EnregistrerDispositionNet<TypeNetFormatImpression>(TypeEreDisposition::edChampParChamp, 24);
 }
 
-void TNetFormatImpression::DeserialiserArticle(const TypeNetFormatImpression& N, TypeFormatImpression& X,
-                                               IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetFormatImpression::DeserialiserArticle(const TypeNetFormatImpression& N, TypeFormatImpression& X,
+                                                        TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     X.Ident = N.Ident;
     X.NomDuFormat = N.NomDuFormat;
     X.DateModification = N.DateModification;
     X.GenreFormat = static_cast<TypeGenreFormatImpression>(uint8_t(N.GenreFormat & 0xFFu));
     X.NumeroFichierExterne =
-        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiFichierExterne>(BaseXi()), N.IdentFichierExterne, true, erreur);
+    return erreur;
 }
 
-void TNetFormatImpression::SerialiserArticle(const TypeFormatImpression& X, TypeNetFormatImpression& N,
-                                             IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetFormatImpression::SerialiserArticle(const TypeFormatImpression& X, TypeNetFormatImpression& N,
+                                                      uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     N.Ident = X.Ident;
     N.NomDuFormat = X.NomDuFormat;
     N.GenreFormat = uint32_t(X.GenreFormat);
     N.IdentFichierExterne =
-        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiFichierExterne>(BaseXi()), X.NumeroFichierExterne, true, erreur);
     N.DateModification = X.DateModification;
+    return erreur;
 }
 
 bool TNetFormatImpression::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)

@@ -27,10 +27,12 @@ public:
     ORV_META_CLASSE(TNetFormatImpression, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetFormatImpression& ANetArticle, TypeFormatImpression& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeFormatImpression& AXiArticle, TypeNetFormatImpression& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFormatImpression& ANetArticle,
+                                                    TypeFormatImpression& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeFormatImpression& AXiArticle,
+                                                  TypeNetFormatImpression& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetFormatImpression& ANetArticle) override;

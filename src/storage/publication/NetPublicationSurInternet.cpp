@@ -84,8 +84,8 @@ void EnregistrerDispositionsPublicationSurInternet()
     EnregistrerDispositionNet<TypeNetPublicationSurInternetAvant7_0_0>(TypeEreDisposition::edBrute, 560);
 }
 
-void TNetPublicationSurInternet::DeserialiserArticle(const TypeNetPublicationSurInternet& N,
-                                                     TypePublicationSurInternet& X, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetPublicationSurInternet::DeserialiserArticle(const TypeNetPublicationSurInternet& N,
+                                                              TypePublicationSurInternet& X, TypeNetCommande)
 {
     X.Ident = N.Ident;
     X.IdentPere = N.IdentPere;
@@ -96,11 +96,12 @@ void TNetPublicationSurInternet::DeserialiserArticle(const TypeNetPublicationSur
     X.ValeurParDefaut = N.ValeurParDefaut;
     X.Publie = N.Publie != 0;
     X.Modifie = N.Modifie != 0;
+    return {};
 }
 
-void TNetPublicationSurInternet::SerialiserArticle(const TypePublicationSurInternet& X,
-                                                   TypeNetPublicationSurInternet& N, IPtr<IErreur>&, uint32_t,
-                                                   TypeNetCommande)
+IPtr<IErreur> TNetPublicationSurInternet::SerialiserArticle(const TypePublicationSurInternet& X,
+                                                            TypeNetPublicationSurInternet& N, uint32_t,
+                                                            TypeNetCommande)
 {
     N.Ident = X.Ident;
     N.IdentPere = X.IdentPere;
@@ -111,6 +112,7 @@ void TNetPublicationSurInternet::SerialiserArticle(const TypePublicationSurInter
     N.ValeurParDefaut = X.ValeurParDefaut;
     N.Publie = X.Publie ? 1 : 0;
     N.Modifie = X.Modifie ? 1 : 0;
+    return {};
 }
 
 bool TNetPublicationSurInternet::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -146,18 +148,20 @@ void TNetPublicationSurInternet::GetValeursStructureNet(TDictionnaireStructureCh
     AChamps.GetChamp(QStringLiteral("MODIFIE"))->SetValeur(N.Modifie != 0);
 }
 
-void TNetPublicationSurInternetAvant8_0_0::DeserialiserArticle(const TypeNetPublicationSurInternetAvant8_0_0& N,
-                                                               TypePublicationSurInternet& X, IPtr<IErreur>&,
-                                                               TypeNetCommande)
+IPtr<IErreur> TNetPublicationSurInternetAvant8_0_0::DeserialiserArticle(const TypeNetPublicationSurInternetAvant8_0_0& N,
+                                                                        TypePublicationSurInternet& X,
+                                                                        TypeNetCommande)
 {
     LireAncienArticle(N, X);
+    return {};
 }
 
-void TNetPublicationSurInternetAvant7_0_0::DeserialiserArticle(const TypeNetPublicationSurInternetAvant7_0_0& N,
-                                                               TypePublicationSurInternet& X, IPtr<IErreur>&,
-                                                               TypeNetCommande)
+IPtr<IErreur> TNetPublicationSurInternetAvant7_0_0::DeserialiserArticle(const TypeNetPublicationSurInternetAvant7_0_0& N,
+                                                                        TypePublicationSurInternet& X,
+                                                                        TypeNetCommande)
 {
     LireAncienArticle(N, X);
+    return {};
 }
 
 TypeEnregistrementNetXi EnregistrementPublicationSurInternet()

@@ -67,10 +67,12 @@ public:
     ORV_META_CLASSE(TNetPublicationSurInternet, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetPublicationSurInternet& ANetArticle, TypePublicationSurInternet& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypePublicationSurInternet& AXiArticle, TypeNetPublicationSurInternet& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPublicationSurInternet& ANetArticle,
+                                                    TypePublicationSurInternet& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypePublicationSurInternet& AXiArticle,
+                                                  TypeNetPublicationSurInternet& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetPublicationSurInternet& ANetArticle) override;
@@ -83,9 +85,9 @@ public:
     ORV_META_CLASSE(TNetPublicationSurInternetAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPublicationSurInternetAvant8_0_0& ANetArticle,
-                             TypePublicationSurInternet& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPublicationSurInternetAvant8_0_0& ANetArticle,
+                                                    TypePublicationSurInternet& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetPublicationSurInternetAvant7_0_0
@@ -95,9 +97,9 @@ public:
     ORV_META_CLASSE(TNetPublicationSurInternetAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPublicationSurInternetAvant7_0_0& ANetArticle,
-                             TypePublicationSurInternet& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPublicationSurInternetAvant7_0_0& ANetArticle,
+                                                    TypePublicationSurInternet& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementPublicationSurInternet();

@@ -169,16 +169,14 @@ TEST(NetPublication, LesFichiersExternesSuiventLaLectureEtLEcriture)
             b.Net->ActiverEtatBase(c.Etat);
         TNetXi* t = b.NetXi(QStringLiteral("FICHIEREXTERNE"));
         ASSERT_TRUE(t);
-        IPtr<IErreur> e;
-        t->FaireApresLectureDonnee(e);
-        t->FaireApresEcritureDonnee(e);
+        IPtr<IErreur> e = t->FaireApresLectureDonnee();
+        e = t->FaireApresEcritureDonnee();
         EXPECT_EQ(service->RollBacks, c.RollBacks);
         EXPECT_EQ(service->Purges, c.Purges);
     }
     // Without the service, nothing is called and nothing fails.
     TBasePublicationEssai b(V(9, 0, 0), TablesDocuments());
-    IPtr<IErreur> e;
-    EXPECT_NO_THROW(b.NetXi(QStringLiteral("FICHIEREXTERNE"))->FaireApresLectureDonnee(e));
+    EXPECT_NO_THROW((void)b.NetXi(QStringLiteral("FICHIEREXTERNE"))->FaireApresLectureDonnee());
 }
 
 // Attached documents: a 7.0 client path of 255 characters; a teacher who no longer exists reads

@@ -115,14 +115,14 @@ TypeGenreApportAvant8_0_0 GenreApportLu(uint8_t AValeur)
 
 void SignalerApportClasse(IPtr<IErreur>& AErreur)
 {
-    base::Collecter(base::NouvelleErreur(stockagereferentiel::MsgApportClasse).get(), AErreur,
+    CollecterErreur(base::NouvelleErreur(stockagereferentiel::MsgApportClasse).get(), AErreur,
                     stockagereferentiel::MsgApportClasseEntete);
 }
 
 // The warning of an old article that could not be converted.
 void NoterEchecConversion(IPtr<IErreur>& AErreurs, uint32_t AIdent)
 {
-    base::Collecter(base::NouvelleErreur(Format(stockagereferentiel::MsgApportNonConverti,
+    CollecterErreur(base::NouvelleErreur(Format(stockagereferentiel::MsgApportNonConverti,
                                                 {QString::number(AIdent),
                                                  base::MessageDeException(std::current_exception())}))
                         .get(),
@@ -133,88 +133,96 @@ void NoterEchecConversion(IPtr<IErreur>& AErreurs, uint32_t AIdent)
 
 // --- reading ------------------------------------------------------------------------------------
 
-void TNetApportMatiereAvant8_0_0::DeserialiserArticle(const TypeNetApportMatiereAvant8_0_0& ANet,
-                                                      TypeApportMatiereAvant8_0_0& AXi, IPtr<IErreur>& AErreur,
-                                                      TypeNetCommande)
+IPtr<IErreur> TNetApportMatiereAvant8_0_0::DeserialiserArticle(const TypeNetApportMatiereAvant8_0_0& ANet,
+                                                               TypeApportMatiereAvant8_0_0& AXi,
+                                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     AXi.Ident = ANet.Ident;
     AXi.QuotiteMatiere = ANet.Apport;
-    AXi.NumeroType = IdentEnNumero(b->DonnerTable<TXiTypologieCours>(), ANet.IdentType, true, AErreur, true, 0);
+    AXi.NumeroType = IdentEnNumero(b->DonnerTable<TXiTypologieCours>(), ANet.IdentType, true, erreur, true, 0);
     AXi.GenreApport = GenreApportLu(ANet.GenreApport);
     switch (AXi.GenreApport) {
     case TypeGenreApportAvant8_0_0::ApportCursus:
-        AXi.NumeroElement = IdentEnNumero(b->DonnerTable<TXiCursus>(), ANet.IdentElement, true, AErreur);
+        AXi.NumeroElement = IdentEnNumero(b->DonnerTable<TXiCursus>(), ANet.IdentElement, true, erreur);
         break;
     case TypeGenreApportAvant8_0_0::ApportModule:
-        AXi.NumeroElement = IdentEnNumero(b->DonnerTable<TXiModule>(), ANet.IdentElement, true, AErreur);
+        AXi.NumeroElement = IdentEnNumero(b->DonnerTable<TXiModule>(), ANet.IdentElement, true, erreur);
         break;
     case TypeGenreApportAvant8_0_0::ApportClasse:
-        SignalerApportClasse(AErreur);
+        SignalerApportClasse(erreur);
         break;
     }
-    AXi.NumeroMatiere = IdentEnNumero(b->DonnerTable<TXiMatiere>(), ANet.IdentMatiere, true, AErreur);
+    AXi.NumeroMatiere = IdentEnNumero(b->DonnerTable<TXiMatiere>(), ANet.IdentMatiere, true, erreur);
+    return erreur;
 }
 
-void TNetApportMatiereAvant7_0_0::DeserialiserArticle(const TypeNetApportMatiereAvant7_0_0& ANet,
-                                                      TypeApportMatiereAvant8_0_0& AXi, IPtr<IErreur>& AErreur,
-                                                      TypeNetCommande)
+IPtr<IErreur> TNetApportMatiereAvant7_0_0::DeserialiserArticle(const TypeNetApportMatiereAvant7_0_0& ANet,
+                                                               TypeApportMatiereAvant8_0_0& AXi,
+                                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     AXi.Ident = NouvelIdent();
     AXi.QuotiteMatiere = ANet.Apport;
     AXi.NumeroType =
-        DeserialiserPosition(b->DonnerTable<TXiTypologieCours>(), uint32_t(ANet.PositionType), 0, true, AErreur, true);
+        DeserialiserPosition(b->DonnerTable<TXiTypologieCours>(), uint32_t(ANet.PositionType), 0, true, erreur, true);
     AXi.GenreApport = GenreApportLu(ANet.GenreApport);
     switch (AXi.GenreApport) {
     case TypeGenreApportAvant8_0_0::ApportCursus:
         AXi.NumeroElement =
-            DeserialiserPosition(b->DonnerTable<TXiCursus>(), uint32_t(ANet.PositionElement), 0, false, AErreur, true);
+            DeserialiserPosition(b->DonnerTable<TXiCursus>(), uint32_t(ANet.PositionElement), 0, false, erreur, true);
         break;
     case TypeGenreApportAvant8_0_0::ApportModule:
         AXi.NumeroElement =
-            DeserialiserPosition(b->DonnerTable<TXiModule>(), uint32_t(ANet.PositionElement), 0, false, AErreur, true);
+            DeserialiserPosition(b->DonnerTable<TXiModule>(), uint32_t(ANet.PositionElement), 0, false, erreur, true);
         break;
     case TypeGenreApportAvant8_0_0::ApportClasse:
-        SignalerApportClasse(AErreur);
+        SignalerApportClasse(erreur);
         break;
     }
     AXi.NumeroMatiere =
-        DeserialiserPosition(b->DonnerTable<TXiMatiere>(), uint32_t(ANet.PositionMatiere), 0, false, AErreur, true);
+        DeserialiserPosition(b->DonnerTable<TXiMatiere>(), uint32_t(ANet.PositionMatiere), 0, false, erreur, true);
+    return erreur;
 }
 
-void TNetRelationApportPeriode::DeserialiserArticle(const TypeNetRelationApportPeriodeAvant8_0_0& ANet,
-                                                    TypeRelationApportPeriodeAvant8_0_0& AXi, IPtr<IErreur>& AErreur,
-                                                    TypeNetCommande)
+IPtr<IErreur> TNetRelationApportPeriode::DeserialiserArticle(const TypeNetRelationApportPeriodeAvant8_0_0& ANet,
+                                                             TypeRelationApportPeriodeAvant8_0_0& AXi,
+                                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     AXi.Ident = ANet.Ident;
-    AXi.NoRessource = IdentEnNumero(b->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
-    AXi.NoApportMatiere = IdentEnNumero(b->DonnerTable<TXiApportMatiere>(), ANet.IdentApportMatiere, true, AErreur);
-    AXi.NoCalendrier = IdentEnNumero(b->DonnerTable<TXiCalendrier>(), ANet.IdentCalendrier, true, AErreur, true, 0);
+    AXi.NoRessource = IdentEnNumero(b->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
+    AXi.NoApportMatiere = IdentEnNumero(b->DonnerTable<TXiApportMatiere>(), ANet.IdentApportMatiere, true, erreur);
+    AXi.NoCalendrier = IdentEnNumero(b->DonnerTable<TXiCalendrier>(), ANet.IdentCalendrier, true, erreur, true, 0);
     AXi.IndicePeriode = AXi.NoCalendrier != 0 ? ANet.IndicePeriode : 0;
     AXi.EstCoche = ANet.EstCoche != 0;
+    return erreur;
 }
 
-void TNetRelationApportPeriodeAvant7_0_0::DeserialiserArticle(const TypeNetRelationApportPeriodeAvant7_0_0& ANet,
-                                                              TypeRelationApportPeriodeAvant8_0_0& AXi,
-                                                              IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationApportPeriodeAvant7_0_0::DeserialiserArticle(const TypeNetRelationApportPeriodeAvant7_0_0& ANet,
+                                                                       TypeRelationApportPeriodeAvant8_0_0& AXi,
+                                                                       TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     AXi.Ident = NouvelIdent();
     AXi.NoRessource =
-        DeserialiserPosition(b->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionRessource), 0, false, AErreur, true);
+        DeserialiserPosition(b->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionRessource), 0, false, erreur, true);
     AXi.NoApportMatiere = DeserialiserPosition(b->DonnerTable<TXiApportMatiere>(),
-                                               uint32_t(ANet.PositionApportMatiere), 0, false, AErreur, true);
+                                               uint32_t(ANet.PositionApportMatiere), 0, false, erreur, true);
     if (ANet.PositionCalendrier != 0) {
         AXi.NoCalendrier = DeserialiserPosition(b->DonnerTable<TXiCalendrier>(), uint32_t(ANet.PositionCalendrier), 0,
-                                                false, AErreur, true);
+                                                false, erreur, true);
         AXi.IndicePeriode = uint32_t(ANet.IndicePeriode);
     } else {
         AXi.NoCalendrier = 0;
         AXi.IndicePeriode = 0;
     }
     AXi.EstCoche = ANet.EstCoche != 0;
+    return erreur;
 }
 
 // --- conversions --------------------------------------------------------------------------------
@@ -291,7 +299,7 @@ IPtr<IErreur> TXiApportMatiere::Convertir()
         }
     }
     if (apportsClasse != 0)
-        base::Collecter(
+        CollecterErreur(
             base::NouvelleErreur(Format(stockagereferentiel::MsgApportsClasseIgnores, {int64_t(apportsClasse)})).get(),
             erreurs, stockagereferentiel::MsgConversionApports);
     return erreurs;

@@ -173,8 +173,9 @@ public:
     ORV_META_CLASSE(TNetApportMatiereAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetApportMatiereAvant8_0_0& ANet, TypeApportMatiereAvant8_0_0& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetApportMatiereAvant8_0_0& ANet,
+                                                    TypeApportMatiereAvant8_0_0& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetApportMatiereAvant7_0_0
@@ -184,8 +185,9 @@ public:
     ORV_META_CLASSE(TNetApportMatiereAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetApportMatiereAvant7_0_0& ANet, TypeApportMatiereAvant8_0_0& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetApportMatiereAvant7_0_0& ANet,
+                                                    TypeApportMatiereAvant8_0_0& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationApportPeriode
@@ -195,9 +197,9 @@ public:
     ORV_META_CLASSE(TNetRelationApportPeriode, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationApportPeriodeAvant8_0_0& ANet,
-                             TypeRelationApportPeriodeAvant8_0_0& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationApportPeriodeAvant8_0_0& ANet,
+                                                    TypeRelationApportPeriodeAvant8_0_0& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationApportPeriodeAvant7_0_0
@@ -207,9 +209,9 @@ public:
     ORV_META_CLASSE(TNetRelationApportPeriodeAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationApportPeriodeAvant7_0_0& ANet,
-                             TypeRelationApportPeriodeAvant8_0_0& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationApportPeriodeAvant7_0_0& ANet,
+                                                    TypeRelationApportPeriodeAvant8_0_0& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // Registered by the stored timetable base; make the temporary tables in the versions that

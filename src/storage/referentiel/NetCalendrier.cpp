@@ -168,19 +168,22 @@ void LirePeriodesBrutes(const uint8_t (&ASemaines)[5][Octets], const L (&ALibell
 
 // --- calendars ----------------------------------------------------------------------------------
 
-void TNetCalendrier::DeserialiserArticle(const TypeNetCalendrier& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                                         TypeNetCommande)
+IPtr<IErreur> TNetCalendrier::DeserialiserArticle(const TypeNetCalendrier& ANet, TypeCalendrier& AXi,
+                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
     LirePeriodesCalendrier(ANet, AXi);
     AXi.EstParDefaut = ANet.EstParDefaut;
-    AXi.Proprietaire = IdentEnNumero(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), ANet.IdentProprio, false, AErreur);
+    AXi.Proprietaire = IdentEnNumero(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), ANet.IdentProprio, false, erreur);
+    return erreur;
 }
 
-void TNetCalendrier::SerialiserArticle(const TypeCalendrier& AXi, TypeNetCalendrier& ANet, IPtr<IErreur>& AErreur,
-                                       uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetCalendrier::SerialiserArticle(const TypeCalendrier& AXi, TypeNetCalendrier& ANet,
+                                                uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Libelle = AXi.Libelle;
     uint64_t* semaines[5] = {&ANet.Calendrier0, &ANet.Calendrier1, &ANet.Calendrier2, &ANet.Calendrier3,
@@ -192,7 +195,8 @@ void TNetCalendrier::SerialiserArticle(const TypeCalendrier& AXi, TypeNetCalendr
         *libelles[i] = AXi.LibPeriodes[i];
     }
     ANet.EstParDefaut = AXi.EstParDefaut;
-    ANet.IdentProprio = NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, AErreur);
+    ANet.IdentProprio = NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, erreur);
+    return erreur;
 }
 
 bool TNetCalendrier::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -228,14 +232,16 @@ void TNetCalendrier::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps
     Valeur(AChamps, QStringLiteral("IDENTPROPRIO"), ANet.IdentProprio);
 }
 
-void TNetCalendrierAvant9_0_0::DeserialiserArticle(const TypeNetCalendrierAvant9_0_0& ANet, TypeCalendrier& AXi,
-                                                   IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCalendrierAvant9_0_0::DeserialiserArticle(const TypeNetCalendrierAvant9_0_0& ANet,
+                                                            TypeCalendrier& AXi,
+                                                            TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
     LirePeriodesCalendrier(ANet, AXi);
     AXi.EstParDefaut = ANet.EstParDefaut;
     AXi.Proprietaire = 0;
+    return {};
 }
 
 void TNetCalendrierAvant8_0_5::DonnerInfosArticle(TypeInfosArticle& AInfos)
@@ -259,40 +265,48 @@ void TNetCalendrierAvant8_0_5::LireNetArticleALaMain(IFormatter* AFormatter, voi
     }
 }
 
-void TNetCalendrierAvant8_0_5::DeserialiserArticle(const TypeNetCalendrierAvant8_0_5& ANet, TypeCalendrier& AXi,
-                                                   IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCalendrierAvant8_0_5::DeserialiserArticle(const TypeNetCalendrierAvant8_0_5& ANet,
+                                                            TypeCalendrier& AXi,
+                                                            TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
     LirePeriodesCalendrier(ANet, AXi);
     DefautParLibelle(AXi);
+    return {};
 }
 
-void TNetCalendrierAvant8_0_0::DeserialiserArticle(const TypeNetCalendrierAvant8_0_0& ANet, TypeCalendrier& AXi,
-                                                   IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCalendrierAvant8_0_0::DeserialiserArticle(const TypeNetCalendrierAvant8_0_0& ANet,
+                                                            TypeCalendrier& AXi,
+                                                            TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle.EnChaine();
     LirePeriodesBrutes(ANet.Calendrier, ANet.LibPeriodes, AXi);
     DefautParLibelle(AXi);
+    return {};
 }
 
-void TNetCalendrierAvant7_0_0::DeserialiserArticle(const TypeNetCalendrierAvant7_0_0& ANet, TypeCalendrier& AXi,
-                                                   IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCalendrierAvant7_0_0::DeserialiserArticle(const TypeNetCalendrierAvant7_0_0& ANet,
+                                                            TypeCalendrier& AXi,
+                                                            TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Libelle = ANet.Libelle.EnChaine();
     LirePeriodesBrutes(ANet.Calendrier, ANet.LibPeriode, AXi);
     DefautParLibelle(AXi);
+    return {};
 }
 
-void TNetCalendrierAvant6_0_0::DeserialiserArticle(const TypeNetCalendrierAvant6_0_0& ANet, TypeCalendrier& AXi,
-                                                   IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetCalendrierAvant6_0_0::DeserialiserArticle(const TypeNetCalendrierAvant6_0_0& ANet,
+                                                            TypeCalendrier& AXi,
+                                                            TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Libelle = ANet.Libelle.EnChaine();
     LirePeriodesBrutes(ANet.Calendrier, ANet.LibPeriodes, AXi);
     DefautParLibelle(AXi);
+    return {};
 }
 
 void TGestionnaireArticlesInitiauxCalendrier::GererArticlesPreExistants(bool)
@@ -313,20 +327,22 @@ void TGestionnaireArticlesInitiauxCalendrier::GererArticlesPreExistants(bool)
 
 // --- public holidays ----------------------------------------------------------------------------
 
-void TNetJourFerie::DeserialiserArticle(const TypeNetJourFerie& ANet, TypeJourFerie& AXi, IPtr<IErreur>&,
-                                        TypeNetCommande)
+IPtr<IErreur> TNetJourFerie::DeserialiserArticle(const TypeNetJourFerie& ANet, TypeJourFerie& AXi,
+                                                 TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.DateDebut = TDateTime(ANet.DateDebut);
     AXi.DateFin = TDateTime(ANet.DateFin);
+    return {};
 }
 
-void TNetJourFerie::SerialiserArticle(const TypeJourFerie& AXi, TypeNetJourFerie& ANet, IPtr<IErreur>&, uint32_t,
-                                      TypeNetCommande)
+IPtr<IErreur> TNetJourFerie::SerialiserArticle(const TypeJourFerie& AXi, TypeNetJourFerie& ANet, uint32_t,
+                                               TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.DateDebut = AXi.DateDebut.Valeur();
     ANet.DateFin = AXi.DateFin.Valeur();
+    return {};
 }
 
 bool TNetJourFerie::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -346,12 +362,13 @@ void TNetJourFerie::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     Valeur(AChamps, QStringLiteral("DATEFIN"), double(ANet.DateFin));
 }
 
-void TNetJourFerieAvant7_0_0::DeserialiserArticle(const TypeNetJourFerieAvant7_0_0& ANet, TypeJourFerie& AXi,
-                                                  IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetJourFerieAvant7_0_0::DeserialiserArticle(const TypeNetJourFerieAvant7_0_0& ANet, TypeJourFerie& AXi,
+                                                           TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.DateDebut = TDateTime(ANet.DateDebut);
     AXi.DateFin = TDateTime(ANet.DateFin);
+    return {};
 }
 
 namespace {

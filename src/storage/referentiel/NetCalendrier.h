@@ -143,10 +143,10 @@ public:
     ORV_META_CLASSE(TNetCalendrier, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetCalendrier& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeCalendrier& AXi, TypeNetCalendrier& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrier& ANet, TypeCalendrier& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeCalendrier& AXi, TypeNetCalendrier& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetCalendrier& ANet) override;
 };
@@ -157,8 +157,8 @@ public:
     ORV_META_CLASSE(TNetCalendrierAvant9_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetCalendrierAvant9_0_0& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant9_0_0& ANet, TypeCalendrier& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCalendrierAvant8_0_5 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant8_0_5>
@@ -169,8 +169,8 @@ public:
 
     void DonnerInfosArticle(TypeInfosArticle& AInfos) override;
     void LireNetArticleALaMain(IFormatter* AFormatter, void* ANetArticle) override;
-    void DeserialiserArticle(const TypeNetCalendrierAvant8_0_5& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant8_0_5& ANet, TypeCalendrier& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCalendrierAvant8_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant8_0_0>
@@ -179,8 +179,8 @@ public:
     ORV_META_CLASSE(TNetCalendrierAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetCalendrierAvant8_0_0& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant8_0_0& ANet, TypeCalendrier& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCalendrierAvant7_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant7_0_0>
@@ -189,8 +189,8 @@ public:
     ORV_META_CLASSE(TNetCalendrierAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetCalendrierAvant7_0_0& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant7_0_0& ANet, TypeCalendrier& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetCalendrierAvant6_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant6_0_0>
@@ -199,8 +199,8 @@ public:
     ORV_META_CLASSE(TNetCalendrierAvant6_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetCalendrierAvant6_0_0& ANet, TypeCalendrier& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant6_0_0& ANet, TypeCalendrier& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetJourFerie : public TNetXiOVType<TypeJourFerie, TypeNetJourFerie>
@@ -209,10 +209,10 @@ public:
     ORV_META_CLASSE(TNetJourFerie, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetJourFerie& ANet, TypeJourFerie& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeJourFerie& AXi, TypeNetJourFerie& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetJourFerie& ANet, TypeJourFerie& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeJourFerie& AXi, TypeNetJourFerie& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetJourFerie& ANet) override;
 };
@@ -223,8 +223,8 @@ public:
     ORV_META_CLASSE(TNetJourFerieAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetJourFerieAvant7_0_0& ANet, TypeJourFerie& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetJourFerieAvant7_0_0& ANet, TypeJourFerie& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TGestionnaireArticlesInitiauxCalendrier : public TGestionnaireArticlesInitiauxOV

@@ -133,24 +133,27 @@ void LireEtablissement(const N& ANet, TypeEtablissement& AXi, uint32_t AGenre)
 
 // --- establishments -----------------------------------------------------------------------------
 
-void TNetEtablissement::DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
-                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetEtablissement::DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
+                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     LireEtablissement(ANet, AXi,
                       IdentEnNumero(BaseXi()->DonnerTable<TXiGenreEtablissement>(), ANet.IdentGenreEtablissement,
-                                    false, AErreur));
+                                    false, erreur));
     AXi.NumeroHebergement = ANet.NumeroHebergement;
+    return erreur;
 }
 
-void TNetEtablissement::SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
-                                          IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetEtablissement::SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
+                                                   uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
     ANet.RangEtablissement = AXi.RangEtablissement;
     ANet.Adresse = AXi.Adresse;
     ANet.IdentGenreEtablissement =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiGenreEtablissement>(), AXi.NumeroGenreEtablissement, false, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiGenreEtablissement>(), AXi.NumeroGenreEtablissement, false, erreur);
     ANet.NumeroRNE = AXi.NumeroRNE;
     ANet.CP = AXi.CP;
     ANet.Ville = AXi.Ville;
@@ -160,6 +163,7 @@ void TNetEtablissement::SerialiserArticle(const TypeEtablissement& AXi, TypeNetE
     ANet.OrigineConstruction = uint32_t(AXi.OrigineConstruction);
     ANet.CheminExportationLumerel = AXi.CheminExportationLumerel;
     ANet.NumeroHebergement = AXi.NumeroHebergement;
+    return erreur;
 }
 
 bool TNetEtablissement::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -203,23 +207,26 @@ void TNetEtablissement::GetValeursStructureNet(TDictionnaireStructureChamp& ACha
     Valeur(AChamps, QStringLiteral("NUMEROHEBERGEMENT"), ANet.NumeroHebergement);
 }
 
-void TNetEtablissementAvant9_0_0::DeserialiserArticle(const TypeNetEtablissementAvant9_0_0& ANet,
-                                                      TypeEtablissement& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetEtablissementAvant9_0_0::DeserialiserArticle(const TypeNetEtablissementAvant9_0_0& ANet,
+                                                               TypeEtablissement& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     LireEtablissement(ANet, AXi,
                       IdentEnNumero(BaseXi()->DonnerTable<TXiGenreEtablissement>(), ANet.IdentGenreEtablissement,
-                                    false, AErreur));
+                                    false, erreur));
+    return erreur;
 }
 
-void TNetEtablissementAvant8_0_0::DeserialiserArticle(const TypeNetEtablissementAvant8_0_0& ANet,
-                                                      TypeEtablissement& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetEtablissementAvant8_0_0::DeserialiserArticle(const TypeNetEtablissementAvant8_0_0& ANet,
+                                                               TypeEtablissement& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom.EnChaine();
     AXi.RangEtablissement = ANet.RangEtablissement;
     AXi.Adresse = ANet.Adresse.EnChaine();
     AXi.NumeroGenreEtablissement = IdentEnNumero(BaseXi()->DonnerTable<TXiGenreEtablissement>(),
-                                                 ANet.IdentGenreEtablissement, false, AErreur);
+                                                 ANet.IdentGenreEtablissement, false, erreur);
     AXi.NumeroRNE = ANet.NumeroRNE.EnChaine();
     AXi.CP = ANet.CP.EnChaine();
     AXi.Ville = ANet.Ville.EnChaine();
@@ -229,22 +236,27 @@ void TNetEtablissementAvant8_0_0::DeserialiserArticle(const TypeNetEtablissement
     AXi.OrigineConstruction = OrigineLue(ANet.OrigineConstruction);
     AXi.CheminExportationLumerel = ANet.CheminExportationLumerel.EnChaine();
     AXi.NumeroHebergement.clear();
+    return erreur;
 }
 
 // --- establishment kinds ------------------------------------------------------------------------
 
-void TNetGenreEtablissement::DeserialiserArticle(const TypeNetGenreEtablissement& ANet, TypeGenreEtablissement& AXi,
-                                                 IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetGenreEtablissement::DeserialiserArticle(const TypeNetGenreEtablissement& ANet,
+                                                          TypeGenreEtablissement& AXi,
+                                                          TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle;
+    return {};
 }
 
-void TNetGenreEtablissement::SerialiserArticle(const TypeGenreEtablissement& AXi, TypeNetGenreEtablissement& ANet,
-                                               IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetGenreEtablissement::SerialiserArticle(const TypeGenreEtablissement& AXi,
+                                                        TypeNetGenreEtablissement& ANet,
+                                                        uint32_t, TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Libelle = AXi.Libelle;
+    return {};
 }
 
 bool TNetGenreEtablissement::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -263,12 +275,13 @@ void TNetGenreEtablissement::GetValeursStructureNet(TDictionnaireStructureChamp&
     Valeur(AChamps, QStringLiteral("LIBELLE"), ANet.Libelle.TexteStocke());
 }
 
-void TNetGenreEtablissementAvant8_0_0::DeserialiserArticle(const TypeNetGenreEtablissementAvant8_0_0& ANet,
-                                                           TypeGenreEtablissement& AXi, IPtr<IErreur>&,
-                                                           TypeNetCommande)
+IPtr<IErreur> TNetGenreEtablissementAvant8_0_0::DeserialiserArticle(const TypeNetGenreEtablissementAvant8_0_0& ANet,
+                                                                    TypeGenreEtablissement& AXi,
+                                                                    TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Libelle = ANet.Libelle.EnChaine();
+    return {};
 }
 
 // --- initial articles ---------------------------------------------------------------------------

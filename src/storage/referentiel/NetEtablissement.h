@@ -115,10 +115,10 @@ public:
     ORV_META_CLASSE(TNetEtablissement, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetEtablissement& ANet) override;
 };
@@ -129,8 +129,8 @@ public:
     ORV_META_CLASSE(TNetEtablissementAvant9_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetEtablissementAvant9_0_0& ANet, TypeEtablissement& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEtablissementAvant9_0_0& ANet, TypeEtablissement& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetEtablissementAvant8_0_0 : public TNetXiOVTypeAncien<TypeEtablissement, TypeNetEtablissementAvant8_0_0>
@@ -139,8 +139,8 @@ public:
     ORV_META_CLASSE(TNetEtablissementAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetEtablissementAvant8_0_0& ANet, TypeEtablissement& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEtablissementAvant8_0_0& ANet, TypeEtablissement& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetGenreEtablissement : public TNetXiOVType<TypeGenreEtablissement, TypeNetGenreEtablissement>
@@ -149,10 +149,10 @@ public:
     ORV_META_CLASSE(TNetGenreEtablissement, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetGenreEtablissement& ANet, TypeGenreEtablissement& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeGenreEtablissement& AXi, TypeNetGenreEtablissement& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetGenreEtablissement& ANet, TypeGenreEtablissement& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeGenreEtablissement& AXi, TypeNetGenreEtablissement& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetGenreEtablissement& ANet) override;
 };
@@ -164,8 +164,9 @@ public:
     ORV_META_CLASSE(TNetGenreEtablissementAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetGenreEtablissementAvant8_0_0& ANet, TypeGenreEtablissement& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetGenreEtablissementAvant8_0_0& ANet,
+                                                    TypeGenreEtablissement& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TGestionnaireArticlesInitiauxEtablissement : public TGestionnaireArticlesInitiauxOV

@@ -177,24 +177,28 @@ void FamilleAncienne(TypeFamille& AXi)
 
 // --- families -----------------------------------------------------------------------------------
 
-void TNetFamille::DeserialiserArticle(const TypeNetFamille& ANet, TypeFamille& AXi, IPtr<IErreur>& AErreur,
-                                      TypeNetCommande)
+IPtr<IErreur> TNetFamille::DeserialiserArticle(const TypeNetFamille& ANet, TypeFamille& AXi,
+                                               TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Genres = GenresFamillesDeOctet(ANet.Genres);
     AXi.Nom = ANet.Nom;
     AXi.EstPublie = ANet.EstPublie;
-    AXi.Proprietaire = IdentEnNumero(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), ANet.IdentProprio, false, AErreur);
+    AXi.Proprietaire = IdentEnNumero(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), ANet.IdentProprio, false, erreur);
+    return erreur;
 }
 
-void TNetFamille::SerialiserArticle(const TypeFamille& AXi, TypeNetFamille& ANet, IPtr<IErreur>& AErreur, uint32_t,
-                                    TypeNetCommande)
+IPtr<IErreur> TNetFamille::SerialiserArticle(const TypeFamille& AXi, TypeNetFamille& ANet, uint32_t,
+                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Genres = AXi.Genres.Octets[0];
     ANet.Nom = AXi.Nom;
     ANet.EstPublie = AXi.EstPublie;
-    ANet.IdentProprio = NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, AErreur);
+    ANet.IdentProprio = NumeroEnIdent(BaseXi()->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, erreur);
+    return erreur;
 }
 
 bool TNetFamille::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -220,40 +224,40 @@ void TNetFamille::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, c
     Valeur(AChamps, QStringLiteral("IDENTPROPRIO"), ANet.IdentProprio);
 }
 
-void TNetFamilleAvant9_0_0::DeserialiserArticle(const TypeNetFamilleAvant9_0_0& ANet, TypeFamille& AXi,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetFamilleAvant9_0_0::DeserialiserArticle(const TypeNetFamilleAvant9_0_0& ANet, TypeFamille& AXi,
+                                                         TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Genres = GenresFamillesDeOctet(ANet.Genres);
     AXi.Nom = ANet.Nom;
     FamilleAncienne(AXi);
+    return {};
 }
 
-void TNetFamilleAvant9_0_0::FaireApresChargementArticle(const void*, uint32_t ANumero, void* AArticle,
-                                                        IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFamilleAvant9_0_0::FaireApresChargementArticle(const void*, uint32_t ANumero, void* AArticle)
 {
-    AErreur = nullptr;
     NoterFamilleCCCA(BaseXi(), ANumero, AArticle);
+    return {};
 }
 
-void TNetFamilleAvant8_0_0::DeserialiserArticle(const TypeNetFamilleAvant8_0_0& ANet, TypeFamille& AXi,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetFamilleAvant8_0_0::DeserialiserArticle(const TypeNetFamilleAvant8_0_0& ANet, TypeFamille& AXi,
+                                                         TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Genres = GenresFamillesDeOctet(ANet.Genres);
     AXi.Nom = ANet.Nom.EnChaine();
     FamilleAncienne(AXi);
+    return {};
 }
 
-void TNetFamilleAvant8_0_0::FaireApresChargementArticle(const void*, uint32_t ANumero, void* AArticle,
-                                                        IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFamilleAvant8_0_0::FaireApresChargementArticle(const void*, uint32_t ANumero, void* AArticle)
 {
-    AErreur = nullptr;
     NoterFamilleCCCA(BaseXi(), ANumero, AArticle);
+    return {};
 }
 
-void TNetFamilleAvant7_0_0::DeserialiserArticle(const TypeNetFamilleAvant7_0_0& ANet, TypeFamille& AXi,
-                                                IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetFamilleAvant7_0_0::DeserialiserArticle(const TypeNetFamilleAvant7_0_0& ANet, TypeFamille& AXi,
+                                                         TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Genres = TypeGenresFamilles{};
@@ -271,31 +275,35 @@ void TNetFamilleAvant7_0_0::DeserialiserArticle(const TypeNetFamilleAvant7_0_0& 
         } while (familles->NumeroArticleDeNom(nom) != 0 && !copie.NomCopieEssaisEpuises());
     }
     AXi.Nom = nom;
+    return {};
 }
 
-void TNetFamilleAvant7_0_0::FaireApresChargementArticle(const void*, uint32_t ANumero, void* AArticle,
-                                                        IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFamilleAvant7_0_0::FaireApresChargementArticle(const void*, uint32_t ANumero, void* AArticle)
 {
-    AErreur = nullptr;
     NoterFamilleCCCA(BaseXi(), ANumero, AArticle);
+    return {};
 }
 
 // --- sub-families -------------------------------------------------------------------------------
 
-void TNetSousFamille::DeserialiserArticle(const TypeNetSousFamille& ANet, TypeSousFamille& AXi, IPtr<IErreur>& AErreur,
-                                          TypeNetCommande)
+IPtr<IErreur> TNetSousFamille::DeserialiserArticle(const TypeNetSousFamille& ANet, TypeSousFamille& AXi,
+                                                   TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroFamille = IdentEnNumero(BaseXi()->DonnerTable<TXiFamille>(), ANet.IdentFamille, true, AErreur);
+    AXi.NumeroFamille = IdentEnNumero(BaseXi()->DonnerTable<TXiFamille>(), ANet.IdentFamille, true, erreur);
     AXi.Nom = ANet.Nom;
+    return erreur;
 }
 
-void TNetSousFamille::SerialiserArticle(const TypeSousFamille& AXi, TypeNetSousFamille& ANet, IPtr<IErreur>& AErreur,
-                                        uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetSousFamille::SerialiserArticle(const TypeSousFamille& AXi, TypeNetSousFamille& ANet,
+                                                 uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentFamille = NumeroEnIdent(BaseXi()->DonnerTable<TXiFamille>(), AXi.NumeroFamille, true, AErreur);
+    ANet.IdentFamille = NumeroEnIdent(BaseXi()->DonnerTable<TXiFamille>(), AXi.NumeroFamille, true, erreur);
     ANet.Nom = AXi.Nom;
+    return erreur;
 }
 
 bool TNetSousFamille::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -317,47 +325,57 @@ void TNetSousFamille::GetValeursStructureNet(TDictionnaireStructureChamp& AChamp
     Valeur(AChamps, QStringLiteral("IDENTFAMILLE"), ANet.IdentFamille);
 }
 
-void TNetSousFamilleAvant8_0_0::DeserialiserArticle(const TypeNetSousFamilleAvant8_0_0& ANet, TypeSousFamille& AXi,
-                                                    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetSousFamilleAvant8_0_0::DeserialiserArticle(const TypeNetSousFamilleAvant8_0_0& ANet,
+                                                             TypeSousFamille& AXi,
+                                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroFamille = IdentEnNumero(BaseXi()->DonnerTable<TXiFamille>(), ANet.IdentFamille, true, AErreur);
+    AXi.NumeroFamille = IdentEnNumero(BaseXi()->DonnerTable<TXiFamille>(), ANet.IdentFamille, true, erreur);
     AXi.Nom = ANet.Nom.EnChaine();
+    return erreur;
 }
 
-void TNetSousFamilleAvant7_0_0::DeserialiserArticle(const TypeNetSousFamilleAvant7_0_0& ANet, TypeSousFamille& AXi,
-                                                    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetSousFamilleAvant7_0_0::DeserialiserArticle(const TypeNetSousFamilleAvant7_0_0& ANet,
+                                                             TypeSousFamille& AXi,
+                                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroFamille = DeserialiserPosition(BaseXi()->DonnerTable<TXiFamille>(), uint32_t(ANet.PositionFamille), 0,
-                                             false, AErreur, true);
+                                             false, erreur, true);
     AXi.Nom = ANet.Nom.EnChaine();
+    return erreur;
 }
 
 // --- memberships --------------------------------------------------------------------------------
 
-void TNetRelationFamille::DeserialiserArticle(const TypeNetRelationFamille& ANet, TypeRelationFamille& AXi,
-                                              IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationFamille::DeserialiserArticle(const TypeNetRelationFamille& ANet, TypeRelationFamille& AXi,
+                                                       TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroFamille = IdentEnNumero(BaseXi()->DonnerTable<TXiFamille>(), ANet.IdentFamille, true, AErreur);
+    AXi.NumeroFamille = IdentEnNumero(BaseXi()->DonnerTable<TXiFamille>(), ANet.IdentFamille, true, erreur);
     AXi.NumeroSousFamille =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiSousFamille>(), ANet.IdentSousFamille, true, AErreur);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiSousFamille>(), ANet.IdentSousFamille, true, erreur);
     AXi.GenreFamille = GenreFamillesDeOctet(ANet.GenreFamille);
     AXi.NumeroElement =
-        IdentEnNumero(TableElementsDuGenre(BaseXi(), AXi.GenreFamille), ANet.IdentElement, true, AErreur);
+        IdentEnNumero(TableElementsDuGenre(BaseXi(), AXi.GenreFamille), ANet.IdentElement, true, erreur);
+    return erreur;
 }
 
-void TNetRelationFamille::SerialiserArticle(const TypeRelationFamille& AXi, TypeNetRelationFamille& ANet,
-                                            IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationFamille::SerialiserArticle(const TypeRelationFamille& AXi, TypeNetRelationFamille& ANet,
+                                                     uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.IdentSousFamille =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiSousFamille>(), AXi.NumeroSousFamille, true, AErreur);
-    ANet.IdentFamille = NumeroEnIdent(BaseXi()->DonnerTable<TXiFamille>(), AXi.NumeroFamille, true, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiSousFamille>(), AXi.NumeroSousFamille, true, erreur);
+    ANet.IdentFamille = NumeroEnIdent(BaseXi()->DonnerTable<TXiFamille>(), AXi.NumeroFamille, true, erreur);
     ANet.IdentElement =
-        NumeroEnIdent(TableElementsDuGenre(BaseXi(), AXi.GenreFamille), AXi.NumeroElement, true, AErreur);
+        NumeroEnIdent(TableElementsDuGenre(BaseXi(), AXi.GenreFamille), AXi.NumeroElement, true, erreur);
     ANet.GenreFamille = uint8_t(AXi.GenreFamille);
+    return erreur;
 }
 
 bool TNetRelationFamille::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -409,29 +427,30 @@ void TNetRelationFamille::FaireApresNetModificationArticle(TypeNetCommande AComm
     NotifierCoursDAppartenance(ANumero);
 }
 
-void TNetRelationFamilleAvant7_0_0::DeserialiserArticle(const TypeNetRelationFamilleAvant7_0_0& ANet,
-                                                        TypeRelationFamille& AXi, IPtr<IErreur>& AErreur,
-                                                        TypeNetCommande)
+IPtr<IErreur> TNetRelationFamilleAvant7_0_0::DeserialiserArticle(const TypeNetRelationFamilleAvant7_0_0& ANet,
+                                                                 TypeRelationFamille& AXi,
+                                                                 TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* familles = BaseXi()->DonnerTable<TXiFamille>();
     AXi.Ident = NouvelIdent();
-    AXi.NumeroFamille = DeserialiserPosition(familles, uint32_t(ANet.PositionFamille), 0, false, AErreur, true);
+    AXi.NumeroFamille = DeserialiserPosition(familles, uint32_t(ANet.PositionFamille), 0, false, erreur, true);
     AXi.NumeroSousFamille = DeserialiserPosition(BaseXi()->DonnerTable<TXiSousFamille>(),
-                                                 uint32_t(ANet.PositionSousFamille), 0, false, AErreur, true);
+                                                 uint32_t(ANet.PositionSousFamille), 0, false, erreur, true);
     TypeFamille famille;
     if (!familles || !familles->TryGet(AXi.NumeroFamille, famille))
-        return;
+        return erreur;
     const TypeGenresFamilles& genres = famille.Genres;
     const auto element = [&](TypeGenreFamilles AGenre) {
         return DeserialiserPosition(TableElementsDuGenre(BaseXi(), AGenre), uint32_t(ANet.PositionElement), 0, false,
-                                    AErreur, true);
+                                    erreur, true);
     };
     for (TypeGenreFamilles g : {TypeGenreFamilles::GF_Matieres, TypeGenreFamilles::GF_Eleves,
                                 TypeGenreFamilles::GF_Cursus, TypeGenreFamilles::GF_Modules}) {
         if (genres.Contient(g)) {
             AXi.GenreFamille = g;
             AXi.NumeroElement = element(g);
-            return;
+            return erreur;
         }
     }
     AXi.NumeroElement = element(TypeGenreFamilles::GF_Salles);
@@ -439,9 +458,10 @@ void TNetRelationFamilleAvant7_0_0::DeserialiserArticle(const TypeNetRelationFam
          {TypeGenreFamilles::GF_Salles, TypeGenreFamilles::GF_Classes, TypeGenreFamilles::GF_Professeurs}) {
         if (genres.Contient(g)) {
             AXi.GenreFamille = g;
-            return;
+            return erreur;
         }
     }
+    return erreur;
 }
 
 // --- the apprenticeship-centre family -----------------------------------------------------------

@@ -155,10 +155,10 @@ public:
     ORV_META_CLASSE(TNetFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetFamille& ANet, TypeFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeFamille& AXi, TypeNetFamille& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamille& ANet, TypeFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeFamille& AXi, TypeNetFamille& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetFamille& ANet) override;
 };
@@ -169,9 +169,10 @@ public:
     ORV_META_CLASSE(TNetFamilleAvant9_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetFamilleAvant9_0_0& ANet, TypeFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamilleAvant9_0_0& ANet, TypeFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 };
 
 class TNetFamilleAvant8_0_0 : public TNetXiOVTypeAncien<TypeFamille, TypeNetFamilleAvant8_0_0>
@@ -180,9 +181,10 @@ public:
     ORV_META_CLASSE(TNetFamilleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetFamilleAvant8_0_0& ANet, TypeFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamilleAvant8_0_0& ANet, TypeFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 };
 
 class TNetFamilleAvant7_0_0 : public TNetXiOVTypeAncien<TypeFamille, TypeNetFamilleAvant7_0_0>
@@ -191,9 +193,10 @@ public:
     ORV_META_CLASSE(TNetFamilleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetFamilleAvant7_0_0& ANet, TypeFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamilleAvant7_0_0& ANet, TypeFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 };
 
 class TNetSousFamille : public TNetXiOVType<TypeSousFamille, TypeNetSousFamille>
@@ -202,10 +205,10 @@ public:
     ORV_META_CLASSE(TNetSousFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetSousFamille& ANet, TypeSousFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeSousFamille& AXi, TypeNetSousFamille& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSousFamille& ANet, TypeSousFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeSousFamille& AXi, TypeNetSousFamille& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetSousFamille& ANet) override;
 };
@@ -216,8 +219,8 @@ public:
     ORV_META_CLASSE(TNetSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSousFamilleAvant8_0_0& ANet, TypeSousFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSousFamilleAvant8_0_0& ANet, TypeSousFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetSousFamilleAvant7_0_0 : public TNetXiOVTypeAncien<TypeSousFamille, TypeNetSousFamilleAvant7_0_0>
@@ -226,8 +229,8 @@ public:
     ORV_META_CLASSE(TNetSousFamilleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSousFamilleAvant7_0_0& ANet, TypeSousFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSousFamilleAvant7_0_0& ANet, TypeSousFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationFamille : public TNetXiOVType<TypeRelationFamille, TypeNetRelationFamille>
@@ -236,10 +239,10 @@ public:
     ORV_META_CLASSE(TNetRelationFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationFamille& ANet, TypeRelationFamille& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationFamille& AXi, TypeNetRelationFamille& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationFamille& ANet, TypeRelationFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationFamille& AXi, TypeNetRelationFamille& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRelationFamille& ANet) override;
     void FaireAvantNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero, void* AContenu) override;
@@ -255,8 +258,9 @@ public:
     ORV_META_CLASSE(TNetRelationFamilleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationFamilleAvant7_0_0& ANet, TypeRelationFamille& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationFamilleAvant7_0_0& ANet,
+                                                    TypeRelationFamille& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TGestionnaireArticlesInitiauxFamille : public TGestionnaireArticlesInitiauxOV

@@ -94,20 +94,24 @@ void StructureLibelle(TAssociationStringObject& AStructures, TStructureTable* AI
 
 // --- class labels -------------------------------------------------------------------------------
 
-void TNetLibelleClasse::DeserialiserArticle(const TypeNetLibelleClasse& ANet, TypeLibelleClasse& AXi,
-                                            IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLibelleClasse::DeserialiserArticle(const TypeNetLibelleClasse& ANet, TypeLibelleClasse& AXi,
+                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroClasse = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentClasse, true, AErreur);
+    AXi.NumeroClasse = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentClasse, true, erreur);
     AXi.NomComplet = ANet.NomComplet;
+    return erreur;
 }
 
-void TNetLibelleClasse::SerialiserArticle(const TypeLibelleClasse& AXi, TypeNetLibelleClasse& ANet,
-                                          IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetLibelleClasse::SerialiserArticle(const TypeLibelleClasse& AXi, TypeNetLibelleClasse& ANet,
+                                                   uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentClasse = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroClasse, true, AErreur);
+    ANet.IdentClasse = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroClasse, true, erreur);
     ANet.NomComplet = AXi.NomComplet;
+    return erreur;
 }
 
 bool TNetLibelleClasse::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -124,39 +128,47 @@ void TNetLibelleClasse::GetValeursStructureNet(TDictionnaireStructureChamp& ACha
     Valeur(AChamps, QStringLiteral("NOMCOMPLET"), ANet.NomComplet);
 }
 
-void TNetLibelleClasseAvant8_0_0::DeserialiserArticle(const TypeNetLibelleClasseAvant8_0_0& ANet,
-                                                      TypeLibelleClasse& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLibelleClasseAvant8_0_0::DeserialiserArticle(const TypeNetLibelleClasseAvant8_0_0& ANet,
+                                                               TypeLibelleClasse& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroClasse = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentClasse, true, AErreur);
+    AXi.NumeroClasse = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentClasse, true, erreur);
     AXi.NomComplet = ANet.NomComplet.EnChaine();
+    return erreur;
 }
 
-void TNetLibelleClasseAvant7_0_0::DeserialiserArticle(const TypeNetLibelleClasseAvant7_0_0& ANet,
-                                                      TypeLibelleClasse& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLibelleClasseAvant7_0_0::DeserialiserArticle(const TypeNetLibelleClasseAvant7_0_0& ANet,
+                                                               TypeLibelleClasse& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroClasse = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionClasse), 0,
-                                            false, AErreur, true);
+                                            false, erreur, true);
     AXi.NomComplet = ANet.NomComplet.EnChaine();
+    return erreur;
 }
 
 // --- room labels --------------------------------------------------------------------------------
 
-void TNetLibelleSalle::DeserialiserArticle(const TypeNetLibelleSalle& ANet, TypeLibelleSalle& AXi,
-                                           IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLibelleSalle::DeserialiserArticle(const TypeNetLibelleSalle& ANet, TypeLibelleSalle& AXi,
+                                                    TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroSalle = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentSalle, true, AErreur);
+    AXi.NumeroSalle = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentSalle, true, erreur);
     AXi.NomComplet = ANet.NomComplet;
+    return erreur;
 }
 
-void TNetLibelleSalle::SerialiserArticle(const TypeLibelleSalle& AXi, TypeNetLibelleSalle& ANet,
-                                         IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetLibelleSalle::SerialiserArticle(const TypeLibelleSalle& AXi, TypeNetLibelleSalle& ANet,
+                                                  uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentSalle = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroSalle, true, AErreur);
+    ANet.IdentSalle = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroSalle, true, erreur);
     ANet.NomComplet = AXi.NomComplet;
+    return erreur;
 }
 
 bool TNetLibelleSalle::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -173,21 +185,25 @@ void TNetLibelleSalle::GetValeursStructureNet(TDictionnaireStructureChamp& ACham
     Valeur(AChamps, QStringLiteral("NOMCOMPLET"), ANet.NomComplet);
 }
 
-void TNetLibelleSalleAvant8_0_0::DeserialiserArticle(const TypeNetLibelleSalleAvant8_0_0& ANet,
-                                                     TypeLibelleSalle& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLibelleSalleAvant8_0_0::DeserialiserArticle(const TypeNetLibelleSalleAvant8_0_0& ANet,
+                                                              TypeLibelleSalle& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroSalle = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentSalle, true, AErreur);
+    AXi.NumeroSalle = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentSalle, true, erreur);
     AXi.NomComplet = ANet.NomComplet.EnChaine();
+    return erreur;
 }
 
-void TNetLibelleSalleAvant7_0_0::DeserialiserArticle(const TypeNetLibelleSalleAvant7_0_0& ANet,
-                                                     TypeLibelleSalle& AXi, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLibelleSalleAvant7_0_0::DeserialiserArticle(const TypeNetLibelleSalleAvant7_0_0& ANet,
+                                                              TypeLibelleSalle& AXi, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroSalle = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionSalle), 0,
-                                           false, AErreur, true);
+                                           false, erreur, true);
     AXi.NomComplet = ANet.NomComplet.EnChaine();
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementLibelleClasse()

@@ -78,10 +78,10 @@ public:
     ORV_META_CLASSE(TNetLibelleClasse, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetLibelleClasse& ANet, TypeLibelleClasse& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLibelleClasse& AXi, TypeNetLibelleClasse& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleClasse& ANet, TypeLibelleClasse& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLibelleClasse& AXi, TypeNetLibelleClasse& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetLibelleClasse& ANet) override;
 };
@@ -92,8 +92,8 @@ public:
     ORV_META_CLASSE(TNetLibelleClasseAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLibelleClasseAvant8_0_0& ANet, TypeLibelleClasse& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleClasseAvant8_0_0& ANet, TypeLibelleClasse& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLibelleClasseAvant7_0_0 : public TNetXiOVTypeAncien<TypeLibelleClasse, TypeNetLibelleClasseAvant7_0_0>
@@ -102,8 +102,8 @@ public:
     ORV_META_CLASSE(TNetLibelleClasseAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLibelleClasseAvant7_0_0& ANet, TypeLibelleClasse& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleClasseAvant7_0_0& ANet, TypeLibelleClasse& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLibelleSalle : public TNetXiOVType<TypeLibelleSalle, TypeNetLibelleSalle>
@@ -112,10 +112,10 @@ public:
     ORV_META_CLASSE(TNetLibelleSalle, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetLibelleSalle& ANet, TypeLibelleSalle& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLibelleSalle& AXi, TypeNetLibelleSalle& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleSalle& ANet, TypeLibelleSalle& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLibelleSalle& AXi, TypeNetLibelleSalle& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetLibelleSalle& ANet) override;
 };
@@ -126,8 +126,8 @@ public:
     ORV_META_CLASSE(TNetLibelleSalleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLibelleSalleAvant8_0_0& ANet, TypeLibelleSalle& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleSalleAvant8_0_0& ANet, TypeLibelleSalle& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLibelleSalleAvant7_0_0 : public TNetXiOVTypeAncien<TypeLibelleSalle, TypeNetLibelleSalleAvant7_0_0>
@@ -136,8 +136,8 @@ public:
     ORV_META_CLASSE(TNetLibelleSalleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLibelleSalleAvant7_0_0& ANet, TypeLibelleSalle& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleSalleAvant7_0_0& ANet, TypeLibelleSalle& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementLibelleClasse();

@@ -90,23 +90,27 @@ TXiRessource* RessourcesDe(TBaseXi* ABase)
 
 // --- partitions ---------------------------------------------------------------------------------
 
-void TNetPartition::DeserialiserArticle(const TypeNetPartition& ANet, TypePartition& AXi, IPtr<IErreur>& AErreur,
-                                        TypeNetCommande ACommande)
+IPtr<IErreur> TNetPartition::DeserialiserArticle(const TypeNetPartition& ANet, TypePartition& AXi,
+                                                 TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom;
     AXi.CouleurParties = ANet.CouleurParties;
-    AXi.NumeroClasse = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentClasse, true, AErreur);
+    AXi.NumeroClasse = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentClasse, true, erreur);
     DrapeauxPartitionLue(AXi, ACommande);
+    return erreur;
 }
 
-void TNetPartition::SerialiserArticle(const TypePartition& AXi, TypeNetPartition& ANet, IPtr<IErreur>& AErreur,
-                                      uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetPartition::SerialiserArticle(const TypePartition& AXi, TypeNetPartition& ANet,
+                                               uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
-    ANet.IdentClasse = NumeroEnIdent(RessourcesDe(BaseXi()), AXi.NumeroClasse, true, AErreur);
+    ANet.IdentClasse = NumeroEnIdent(RessourcesDe(BaseXi()), AXi.NumeroClasse, true, erreur);
     ANet.CouleurParties = AXi.CouleurParties;
+    return erreur;
 }
 
 bool TNetPartition::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -130,45 +134,53 @@ void TNetPartition::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     Valeur(AChamps, QStringLiteral("COULEURPARTIES"), int32_t(ANet.CouleurParties));
 }
 
-void TNetPartitionAvant8_0_0::DeserialiserArticle(const TypeNetPartitionAvant8_0_0& ANet, TypePartition& AXi,
-                                                  IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetPartitionAvant8_0_0::DeserialiserArticle(const TypeNetPartitionAvant8_0_0& ANet, TypePartition& AXi,
+                                                           TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom.EnChaine();
     AXi.CouleurParties = ANet.CouleurParties;
-    AXi.NumeroClasse = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentClasse, true, AErreur);
+    AXi.NumeroClasse = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentClasse, true, erreur);
     DrapeauxPartitionLue(AXi, ACommande);
+    return erreur;
 }
 
-void TNetPartitionAvant7_0_0::DeserialiserArticle(const TypeNetPartitionAvant7_0_0& ANet, TypePartition& AXi,
-                                                  IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetPartitionAvant7_0_0::DeserialiserArticle(const TypeNetPartitionAvant7_0_0& ANet, TypePartition& AXi,
+                                                           TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom.EnChaine();
     AXi.CouleurParties = ANet.CouleurParties;
     AXi.NumeroClasse =
-        DeserialiserPosition(RessourcesDe(BaseXi()), uint32_t(ANet.PositionClasse), 0, false, AErreur, true);
+        DeserialiserPosition(RessourcesDe(BaseXi()), uint32_t(ANet.PositionClasse), 0, false, erreur, true);
     DrapeauxPartitionLue(AXi, ACommande);
+    return erreur;
 }
 
 // --- part links ---------------------------------------------------------------------------------
 
-void TNetLiensPartie::DeserialiserArticle(const TypeNetLiensPartie& ANet, TypeLiensPartie& AXi,
-                                          IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLiensPartie::DeserialiserArticle(const TypeNetLiensPartie& ANet, TypeLiensPartie& AXi,
+                                                   TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroRessource1 = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentRessource1, true, AErreur);
-    AXi.NumeroRessource2 = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentRessource2, true, AErreur);
+    AXi.NumeroRessource1 = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentRessource1, true, erreur);
+    AXi.NumeroRessource2 = IdentEnNumero(RessourcesDe(BaseXi()), ANet.IdentRessource2, true, erreur);
     AXi.Obligatoire = ANet.Obligatoire != 0;
+    return erreur;
 }
 
-void TNetLiensPartie::SerialiserArticle(const TypeLiensPartie& AXi, TypeNetLiensPartie& ANet,
-                                        IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetLiensPartie::SerialiserArticle(const TypeLiensPartie& AXi, TypeNetLiensPartie& ANet,
+                                                 uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentRessource1 = NumeroEnIdent(RessourcesDe(BaseXi()), AXi.NumeroRessource1, true, AErreur);
-    ANet.IdentRessource2 = NumeroEnIdent(RessourcesDe(BaseXi()), AXi.NumeroRessource2, true, AErreur);
+    ANet.IdentRessource1 = NumeroEnIdent(RessourcesDe(BaseXi()), AXi.NumeroRessource1, true, erreur);
+    ANet.IdentRessource2 = NumeroEnIdent(RessourcesDe(BaseXi()), AXi.NumeroRessource2, true, erreur);
     ANet.Obligatoire = AXi.Obligatoire ? 1 : 0;
+    return erreur;
 }
 
 bool TNetLiensPartie::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -194,15 +206,18 @@ void TNetLiensPartie::GetValeursStructureNet(TDictionnaireStructureChamp& AChamp
     Valeur(AChamps, QStringLiteral("OBLIGATOIRE"), ANet.Obligatoire != 0);
 }
 
-void TNetLiensPartieAvant7_0_0::DeserialiserArticle(const TypeNetLiensPartieAvant7_0_0& ANet, TypeLiensPartie& AXi,
-                                                    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetLiensPartieAvant7_0_0::DeserialiserArticle(const TypeNetLiensPartieAvant7_0_0& ANet,
+                                                             TypeLiensPartie& AXi,
+                                                             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroRessource1 =
-        DeserialiserPosition(RessourcesDe(BaseXi()), uint32_t(ANet.PositionRessource1), 0, false, AErreur, true);
+        DeserialiserPosition(RessourcesDe(BaseXi()), uint32_t(ANet.PositionRessource1), 0, false, erreur, true);
     AXi.NumeroRessource2 =
-        DeserialiserPosition(RessourcesDe(BaseXi()), uint32_t(ANet.PositionRessource2), 0, false, AErreur, true);
+        DeserialiserPosition(RessourcesDe(BaseXi()), uint32_t(ANet.PositionRessource2), 0, false, erreur, true);
     AXi.Obligatoire = ANet.Obligatoire != 0;
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementPartition()

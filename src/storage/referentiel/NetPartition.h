@@ -81,10 +81,10 @@ public:
     ORV_META_CLASSE(TNetPartition, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetPartition& ANet, TypePartition& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypePartition& AXi, TypeNetPartition& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPartition& ANet, TypePartition& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypePartition& AXi, TypeNetPartition& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetPartition& ANet) override;
 };
@@ -95,8 +95,8 @@ public:
     ORV_META_CLASSE(TNetPartitionAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPartitionAvant8_0_0& ANet, TypePartition& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPartitionAvant8_0_0& ANet, TypePartition& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetPartitionAvant7_0_0 : public TNetXiOVTypeAncien<TypePartition, TypeNetPartitionAvant7_0_0>
@@ -105,8 +105,8 @@ public:
     ORV_META_CLASSE(TNetPartitionAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetPartitionAvant7_0_0& ANet, TypePartition& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPartitionAvant7_0_0& ANet, TypePartition& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetLiensPartie : public TNetXiOVType<TypeLiensPartie, TypeNetLiensPartie>
@@ -115,10 +115,10 @@ public:
     ORV_META_CLASSE(TNetLiensPartie, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetLiensPartie& ANet, TypeLiensPartie& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeLiensPartie& AXi, TypeNetLiensPartie& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLiensPartie& ANet, TypeLiensPartie& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeLiensPartie& AXi, TypeNetLiensPartie& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetLiensPartie& ANet) override;
 };
@@ -129,8 +129,8 @@ public:
     ORV_META_CLASSE(TNetLiensPartieAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetLiensPartieAvant7_0_0& ANet, TypeLiensPartie& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLiensPartieAvant7_0_0& ANet, TypeLiensPartie& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementPartition();

@@ -36,24 +36,28 @@ void EnregistrerDispositionsRelationProfesseurDiplome()
     EnregistrerDispositionNet<TypeNetRelationProfesseurDiplomeAvant8_0_0>(TypeEreDisposition::edBrute, 16);
 }
 
-void TNetRelationProfesseurDiplome::DeserialiserArticle(const TypeNetRelationProfesseurDiplome& ANet,
-                                                        TypeRelationProfesseurDiplome& AXi, IPtr<IErreur>& AErreur,
-                                                        TypeNetCommande)
+IPtr<IErreur> TNetRelationProfesseurDiplome::DeserialiserArticle(const TypeNetRelationProfesseurDiplome& ANet,
+                                                                 TypeRelationProfesseurDiplome& AXi,
+                                                                 TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* ressources = BaseXi()->DonnerTable<TXiRessource>();
     AXi.Ident = ANet.Ident;
-    AXi.NumeroProfesseur = IdentEnNumero(ressources, ANet.IdentNumeroProfesseur, true, AErreur);
-    AXi.NumeroDiplome = IdentEnNumero(ressources, ANet.IdentNumeroDiplome, true, AErreur);
+    AXi.NumeroProfesseur = IdentEnNumero(ressources, ANet.IdentNumeroProfesseur, true, erreur);
+    AXi.NumeroDiplome = IdentEnNumero(ressources, ANet.IdentNumeroDiplome, true, erreur);
+    return erreur;
 }
 
-void TNetRelationProfesseurDiplome::SerialiserArticle(const TypeRelationProfesseurDiplome& AXi,
-                                                      TypeNetRelationProfesseurDiplome& ANet, IPtr<IErreur>& AErreur,
-                                                      uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationProfesseurDiplome::SerialiserArticle(const TypeRelationProfesseurDiplome& AXi,
+                                                               TypeNetRelationProfesseurDiplome& ANet,
+                                                               uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* ressources = BaseXi()->DonnerTable<TXiRessource>();
     ANet.Ident = AXi.Ident;
-    ANet.IdentNumeroProfesseur = NumeroEnIdent(ressources, AXi.NumeroProfesseur, true, AErreur);
-    ANet.IdentNumeroDiplome = NumeroEnIdent(ressources, AXi.NumeroDiplome, true, AErreur);
+    ANet.IdentNumeroProfesseur = NumeroEnIdent(ressources, AXi.NumeroProfesseur, true, erreur);
+    ANet.IdentNumeroDiplome = NumeroEnIdent(ressources, AXi.NumeroDiplome, true, erreur);
+    return erreur;
 }
 
 bool TNetRelationProfesseurDiplome::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -78,14 +82,16 @@ void TNetRelationProfesseurDiplome::GetValeursStructureNet(TDictionnaireStructur
     Valeur(AChamps, QStringLiteral("IDENTNUMERODIPLOME"), ANet.IdentNumeroDiplome);
 }
 
-void TNetRelationProfesseurDiplomeAvant8_0_0::DeserialiserArticle(const TypeNetRelationProfesseurDiplomeAvant8_0_0& ANet,
-                                                                  TypeRelationProfesseurDiplome& AXi,
-                                                                  IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationProfesseurDiplomeAvant8_0_0::DeserialiserArticle(const TypeNetRelationProfesseurDiplomeAvant8_0_0& ANet,
+                                                                           TypeRelationProfesseurDiplome& AXi,
+                                                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* ressources = BaseXi()->DonnerTable<TXiRessource>();
     AXi.Ident = ANet.Ident;
-    AXi.NumeroProfesseur = IdentEnNumero(ressources, ANet.IdentNumeroProfesseur, true, AErreur);
-    AXi.NumeroDiplome = IdentEnNumero(ressources, ANet.IdentNumeroDiplome, true, AErreur);
+    AXi.NumeroProfesseur = IdentEnNumero(ressources, ANet.IdentNumeroProfesseur, true, erreur);
+    AXi.NumeroDiplome = IdentEnNumero(ressources, ANet.IdentNumeroDiplome, true, erreur);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementRelationProfesseurDiplome()

@@ -39,10 +39,12 @@ public:
     ORV_META_CLASSE(TNetRelationProfesseurDiplome, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationProfesseurDiplome& ANet, TypeRelationProfesseurDiplome& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationProfesseurDiplome& AXi, TypeNetRelationProfesseurDiplome& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProfesseurDiplome& ANet,
+                                                    TypeRelationProfesseurDiplome& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationProfesseurDiplome& AXi,
+                                                  TypeNetRelationProfesseurDiplome& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationProfesseurDiplome& ANet) override;
@@ -55,9 +57,9 @@ public:
     ORV_META_CLASSE(TNetRelationProfesseurDiplomeAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationProfesseurDiplomeAvant8_0_0& ANet,
-                             TypeRelationProfesseurDiplome& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProfesseurDiplomeAvant8_0_0& ANet,
+                                                    TypeRelationProfesseurDiplome& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementRelationProfesseurDiplome();

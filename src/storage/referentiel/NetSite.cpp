@@ -100,20 +100,22 @@ void LireTrajet(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi, F AIdentEnNu
 
 // --- sites --------------------------------------------------------------------------------------
 
-void TNetSite::DeserialiserArticle(const TypeNetSite& ANet, TypeSite& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetSite::DeserialiserArticle(const TypeNetSite& ANet, TypeSite& AXi, TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom;
     AXi.Couleur = ANet.Couleur;
     AXi.EstParDefaut = ANet.EstParDefaut;
+    return {};
 }
 
-void TNetSite::SerialiserArticle(const TypeSite& AXi, TypeNetSite& ANet, IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetSite::SerialiserArticle(const TypeSite& AXi, TypeNetSite& ANet, uint32_t, TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
     ANet.Couleur = AXi.Couleur;
     ANet.EstParDefaut = AXi.EstParDefaut;
+    return {};
 }
 
 bool TNetSite::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -135,41 +137,48 @@ void TNetSite::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, cons
     Valeur(AChamps, QStringLiteral("PARDEFAUT"), ANet.EstParDefaut);
 }
 
-void TNetSiteAvant8_0_6::DeserialiserArticle(const TypeNetSiteAvant8_0_6& ANet, TypeSite& AXi, IPtr<IErreur>&,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetSiteAvant8_0_6::DeserialiserArticle(const TypeNetSiteAvant8_0_6& ANet, TypeSite& AXi,
+                                                      TypeNetCommande)
 {
     LireSiteSansDrapeau(ANet, AXi);
+    return {};
 }
 
-void TNetSiteAvant8_0_0::DeserialiserArticle(const TypeNetSiteAvant8_0_0& ANet, TypeSite& AXi, IPtr<IErreur>&,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetSiteAvant8_0_0::DeserialiserArticle(const TypeNetSiteAvant8_0_0& ANet, TypeSite& AXi,
+                                                      TypeNetCommande)
 {
     LireSiteSansDrapeau(ANet, AXi);
+    return {};
 }
 
-void TNetSiteAvant7_0_0::DeserialiserArticle(const TypeNetSiteAvant7_0_0& ANet, TypeSite& AXi, IPtr<IErreur>&,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetSiteAvant7_0_0::DeserialiserArticle(const TypeNetSiteAvant7_0_0& ANet, TypeSite& AXi,
+                                                      TypeNetCommande)
 {
     LireSiteSansDrapeau(ANet, AXi);
+    return {};
 }
 
 // --- travel times -------------------------------------------------------------------------------
 
-void TNetTrajetSite::DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi, IPtr<IErreur>& AErreur,
-                                         TypeNetCommande)
+IPtr<IErreur> TNetTrajetSite::DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,
+                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* sites = BaseXi()->DonnerTable<TXiSite>();
-    LireTrajet(ANet, AXi, [&](uint32_t AIdent) { return IdentEnNumero(sites, AIdent, true, AErreur); });
+    LireTrajet(ANet, AXi, [&](uint32_t AIdent) { return IdentEnNumero(sites, AIdent, true, erreur); });
+    return erreur;
 }
 
-void TNetTrajetSite::SerialiserArticle(const TypeTrajetSite& AXi, TypeNetTrajetSite& ANet, IPtr<IErreur>& AErreur,
-                                       uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetTrajetSite::SerialiserArticle(const TypeTrajetSite& AXi, TypeNetTrajetSite& ANet,
+                                                uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* sites = BaseXi()->DonnerTable<TXiSite>();
     ANet.Ident = AXi.Ident;
-    ANet.IdentSiteA = NumeroEnIdent(sites, AXi.NumeroSiteA, true, AErreur);
-    ANet.IdentSiteB = NumeroEnIdent(sites, AXi.NumeroSiteB, true, AErreur);
+    ANet.IdentSiteA = NumeroEnIdent(sites, AXi.NumeroSiteA, true, erreur);
+    ANet.IdentSiteB = NumeroEnIdent(sites, AXi.NumeroSiteB, true, erreur);
     ANet.DureeTrajet = AXi.DureeTrajet;
+    return erreur;
 }
 
 bool TNetTrajetSite::GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos)
@@ -193,11 +202,13 @@ void TNetTrajetSite::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps
     Valeur(AChamps, QStringLiteral("DUREETRAJET"), ANet.DureeTrajet);
 }
 
-void TNetTrajetSiteAvant7_0_0::DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,
-                                                   IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetTrajetSiteAvant7_0_0::DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,
+                                                            TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     auto* sites = BaseXi()->DonnerTable<TXiSite>();
-    LireTrajet(ANet, AXi, [&](uint32_t AIdent) { return IdentEnNumero(sites, AIdent, true, AErreur); });
+    LireTrajet(ANet, AXi, [&](uint32_t AIdent) { return IdentEnNumero(sites, AIdent, true, erreur); });
+    return erreur;
 }
 
 // --- the default site and its travel entries ----------------------------------------------------

@@ -88,10 +88,10 @@ public:
     ORV_META_CLASSE(TNetSite, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetSite& ANet, TypeSite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeSite& AXi, TypeNetSite& ANet, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSite& ANet, TypeSite& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeSite& AXi, TypeNetSite& ANet, uint32_t ANumero,
+                                                  TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetSite& ANet) override;
 };
@@ -102,8 +102,8 @@ public:
     ORV_META_CLASSE(TNetSiteAvant8_0_6, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSiteAvant8_0_6& ANet, TypeSite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSiteAvant8_0_6& ANet, TypeSite& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetSiteAvant8_0_0 : public TNetXiOVTypeAncien<TypeSite, TypeNetSiteAvant8_0_0>
@@ -112,8 +112,8 @@ public:
     ORV_META_CLASSE(TNetSiteAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSiteAvant8_0_0& ANet, TypeSite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSiteAvant8_0_0& ANet, TypeSite& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetSiteAvant7_0_0 : public TNetXiOVTypeAncien<TypeSite, TypeNetSiteAvant7_0_0>
@@ -122,8 +122,8 @@ public:
     ORV_META_CLASSE(TNetSiteAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetSiteAvant7_0_0& ANet, TypeSite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSiteAvant7_0_0& ANet, TypeSite& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetTrajetSite : public TNetXiOVType<TypeTrajetSite, TypeNetTrajetSite>
@@ -132,10 +132,10 @@ public:
     ORV_META_CLASSE(TNetTrajetSite, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeTrajetSite& AXi, TypeNetTrajetSite& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeTrajetSite& AXi, TypeNetTrajetSite& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetTrajetSite& ANet) override;
 };
@@ -147,8 +147,8 @@ public:
     ORV_META_CLASSE(TNetTrajetSiteAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiauxOV

@@ -90,17 +90,18 @@ void CopierQuotitesStatut(const N& ANet, TypeStatutProfesseur& AXi)
 
 } // namespace
 
-void TNetStatutProfesseur::DeserialiserArticle(const TypeNetStatutProfesseur& ANet, TypeStatutProfesseur& AXi,
-                                               IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetStatutProfesseur::DeserialiserArticle(const TypeNetStatutProfesseur& ANet, TypeStatutProfesseur& AXi,
+                                                        TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom;
     CopierQuotitesStatut(ANet, AXi);
     AXi.DomaineApplication = DomaineApplicationLu(TypeDomaine(ANet.DomaineApplication));
+    return {};
 }
 
-void TNetStatutProfesseur::SerialiserArticle(const TypeStatutProfesseur& AXi, TypeNetStatutProfesseur& ANet,
-                                             IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetStatutProfesseur::SerialiserArticle(const TypeStatutProfesseur& AXi, TypeNetStatutProfesseur& ANet,
+                                                      uint32_t, TypeNetCommande)
 {
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
@@ -113,6 +114,7 @@ void TNetStatutProfesseur::SerialiserArticle(const TypeStatutProfesseur& AXi, Ty
     ANet.MaxT1ParSemaine = AXi.MaxT1ParSemaine;
     ANet.MaxT1ParCycle = AXi.MaxT1ParCycle;
     ANet.DomaineApplication = AXi.DomaineApplication.FValeur;
+    return {};
 }
 
 bool TNetStatutProfesseur::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -146,17 +148,18 @@ void TNetStatutProfesseur::GetValeursStructureNet(TDictionnaireStructureChamp& A
     Valeur(AChamps, QStringLiteral("DOMAINEAPPLICATION"), TypeDomaine(ANet.DomaineApplication));
 }
 
-void TNetStatutProfesseurAvant8_0_0::DeserialiserArticle(const TypeNetStatutProfesseurAvant8_0_0& ANet,
-                                                         TypeStatutProfesseur& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetStatutProfesseurAvant8_0_0::DeserialiserArticle(const TypeNetStatutProfesseurAvant8_0_0& ANet,
+                                                                  TypeStatutProfesseur& AXi, TypeNetCommande)
 {
     AXi.Ident = ANet.Ident;
     AXi.Nom = ANet.Nom.EnChaine();
     CopierQuotitesStatut(ANet, AXi);
     AXi.DomaineApplication = DomaineApplicationLu(TypeDomaine(ANet.DomaineApplication));
+    return {};
 }
 
-void TNetStatutProfesseurAvant7_0_0::DeserialiserArticle(const TypeNetStatutProfesseurAvant7_0_0& ANet,
-                                                         TypeStatutProfesseur& AXi, IPtr<IErreur>&, TypeNetCommande)
+IPtr<IErreur> TNetStatutProfesseurAvant7_0_0::DeserialiserArticle(const TypeNetStatutProfesseurAvant7_0_0& ANet,
+                                                                  TypeStatutProfesseur& AXi, TypeNetCommande)
 {
     AXi.Ident = NouvelIdent();
     AXi.Nom = ANet.Nom.EnChaine();
@@ -164,6 +167,7 @@ void TNetStatutProfesseurAvant7_0_0::DeserialiserArticle(const TypeNetStatutProf
     TypeDomaineHebdomadaire semaines;
     std::copy_n(ANet.DomaineApplication, 7, semaines.Octets.begin());
     AXi.DomaineApplication = DomaineApplicationLu(TypeDomaine::DepuisDomaineHebdomadaire(semaines));
+    return {};
 }
 
 // --- predefined statuses ------------------------------------------------------------------------

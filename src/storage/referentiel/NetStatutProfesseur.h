@@ -90,10 +90,10 @@ public:
     ORV_META_CLASSE(TNetStatutProfesseur, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetStatutProfesseur& ANet, TypeStatutProfesseur& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeStatutProfesseur& AXi, TypeNetStatutProfesseur& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetStatutProfesseur& ANet, TypeStatutProfesseur& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeStatutProfesseur& AXi, TypeNetStatutProfesseur& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetStatutProfesseur& ANet) override;
 };
@@ -105,8 +105,9 @@ public:
     ORV_META_CLASSE(TNetStatutProfesseurAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetStatutProfesseurAvant8_0_0& ANet, TypeStatutProfesseur& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetStatutProfesseurAvant8_0_0& ANet,
+                                                    TypeStatutProfesseur& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetStatutProfesseurAvant7_0_0
@@ -116,8 +117,9 @@ public:
     ORV_META_CLASSE(TNetStatutProfesseurAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetStatutProfesseurAvant7_0_0& ANet, TypeStatutProfesseur& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetStatutProfesseurAvant7_0_0& ANet,
+                                                    TypeStatutProfesseur& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // The predefined statuses: a name and the three amounts the status service takes.

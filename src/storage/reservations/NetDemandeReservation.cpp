@@ -137,8 +137,8 @@ uint32_t IdentEnNumeroSansErreur(const TXiClientServeur_* ATable, uint32_t AIden
 } // namespace
 
 template <class TypeNet>
-void TNetDemandeReservation_Base<TypeNet>::SerialiserArticle(const TypeDemandeReservation&, TypeNet&, IPtr<IErreur>&,
-                                                             uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetDemandeReservation_Base<TypeNet>::SerialiserArticle(const TypeDemandeReservation&, TypeNet&,
+                                                                      uint32_t, TypeNetCommande)
 {
     throw EInvalidOperation(stockagereservations::MsgAncienneDispositionDemande);
 }
@@ -176,27 +176,28 @@ template class TNetDemandeReservation_Base<TypeNetDemandeReservationAvant8_0_0>;
 
 // --- current layout -------------------------------------------------------------------------------
 
-void TNetDemandeReservation::DeserialiserArticle(const TypeNetDemandeReservation& N, TypeDemandeReservation& X,
-                                                 IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetDemandeReservation::DeserialiserArticle(const TypeNetDemandeReservation& N, TypeDemandeReservation& X,
+                                                          TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.GenreDemandeur = OctetBas<TypeDemandeurDemandeReservation>(N.GenreDemandeur);
     X.NumeroDemandeur = 0;
     if (N.GenreDemandeur == uint32_t(TypeDemandeurDemandeReservation::ddrProfesseur))
-        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentNumeroDemandeur, true, AErreur);
+        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentNumeroDemandeur, true, erreur);
     else if (N.GenreDemandeur == uint32_t(TypeDemandeurDemandeReservation::ddrUtilisateur))
-        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiCopieUtilisateur>(b), N.IdentNumeroDemandeur, true, AErreur);
+        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiCopieUtilisateur>(b), N.IdentNumeroDemandeur, true, erreur);
     X.DomaineDemande = TypeDomaine(N.DomaineDemande);
     X.Effectif = N.Effectif;
-    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, AErreur);
-    X.NumeroCalendrier = IdentEnNumero(TableDeBase<TXiCalendrier>(b), N.IdentCalendrier, false, AErreur);
+    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, erreur);
+    X.NumeroCalendrier = IdentEnNumero(TableDeBase<TXiCalendrier>(b), N.IdentCalendrier, false, erreur);
     X.PeriodeCalendrier = OctetBas<TypeGenreCalendrier>(N.PeriodeCalendrier);
     X.EtatLorsDemande = OctetBas<TypeEtatLorsDemande>(N.EtatLorsDemande);
     X.EtatDemande = OctetBas<TypeEtatDemandeReservation>(N.EtatDemande);
     X.DateDemande = N.DateDemande;
     X.DateReponse = N.DateReponse;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, erreur);
     X.TraiteePar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTraiteePar);
     X.CommentaireDemandeur = N.CommentaireDemandeur;
     X.MotifTransfert = N.MotifTransfert;
@@ -205,34 +206,37 @@ void TNetDemandeReservation::DeserialiserArticle(const TypeNetDemandeReservation
         X.EstExtrait = true;
     X.HistoriqueCours =
         IdentEnNumeroSansErreur(TableDeBase<TXiDemandeReservationHistoriqueCours>(b), N.IdentHistoriqueCours);
+    return erreur;
 }
 
-void TNetDemandeReservation::SerialiserArticle(const TypeDemandeReservation& X, TypeNetDemandeReservation& N,
-                                               IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetDemandeReservation::SerialiserArticle(const TypeDemandeReservation& X, TypeNetDemandeReservation& N,
+                                                        uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.GenreDemandeur = uint32_t(X.GenreDemandeur);
     if (X.GenreDemandeur == TypeDemandeurDemandeReservation::ddrProfesseur)
-        N.IdentNumeroDemandeur = NumeroEnIdent(TableDeBase<TXiRessource>(b), X.NumeroDemandeur, true, AErreur);
+        N.IdentNumeroDemandeur = NumeroEnIdent(TableDeBase<TXiRessource>(b), X.NumeroDemandeur, true, erreur);
     else if (X.GenreDemandeur == TypeDemandeurDemandeReservation::ddrUtilisateur)
-        N.IdentNumeroDemandeur = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(b), X.NumeroDemandeur, true, AErreur);
+        N.IdentNumeroDemandeur = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(b), X.NumeroDemandeur, true, erreur);
     N.DomaineDemande = X.DomaineDemande.FValeur;
     N.Effectif = X.Effectif;
-    N.IdentSite = NumeroEnIdent(TableDeBase<TXiSite>(b), X.NumeroSite, false, AErreur);
-    N.IdentCalendrier = NumeroEnIdent(TableDeBase<TXiCalendrier>(b), X.NumeroCalendrier, false, AErreur);
+    N.IdentSite = NumeroEnIdent(TableDeBase<TXiSite>(b), X.NumeroSite, false, erreur);
+    N.IdentCalendrier = NumeroEnIdent(TableDeBase<TXiCalendrier>(b), X.NumeroCalendrier, false, erreur);
     N.PeriodeCalendrier = uint32_t(X.PeriodeCalendrier);
     N.EtatLorsDemande = uint32_t(X.EtatLorsDemande);
     N.EtatDemande = uint32_t(X.EtatDemande);
     N.DateDemande = X.DateDemande;
     N.DateReponse = X.DateReponse;
-    N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(b), X.NumeroCours, false, AErreur);
-    N.IdentTraiteePar = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(b), X.TraiteePar, false, AErreur);
-    N.IdentTransfererPar = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(b), X.TransfererPar, false, AErreur);
+    N.IdentCours = NumeroEnIdent(TableDeBase<TXiCours>(b), X.NumeroCours, false, erreur);
+    N.IdentTraiteePar = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(b), X.TraiteePar, false, erreur);
+    N.IdentTransfererPar = NumeroEnIdent(TableDeBase<TXiCopieUtilisateur>(b), X.TransfererPar, false, erreur);
     N.IdentHistoriqueCours =
-        NumeroEnIdent(TableDeBase<TXiDemandeReservationHistoriqueCours>(b), X.HistoriqueCours, false, AErreur);
+        NumeroEnIdent(TableDeBase<TXiDemandeReservationHistoriqueCours>(b), X.HistoriqueCours, false, erreur);
     N.CommentaireDemandeur = X.CommentaireDemandeur;
     N.MotifTransfert = X.MotifTransfert;
+    return erreur;
 }
 
 namespace {
@@ -340,36 +344,37 @@ void TNetDemandeReservation::GetValeursStructureNet(TDictionnaireStructureChamp&
 
 // --- older layouts ---------------------------------------------------------------------------------
 
-void TNetDemandeReservationAvant9_0_0::DeserialiserArticle(const TypeNetDemandeReservationAvant9_0_0& N,
-                                                           TypeDemandeReservation& X, IPtr<IErreur>& AErreur,
-                                                           TypeNetCommande ACommande)
+IPtr<IErreur> TNetDemandeReservationAvant9_0_0::DeserialiserArticle(const TypeNetDemandeReservationAvant9_0_0& N,
+                                                                    TypeDemandeReservation& X,
+                                                                    TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.GenreDemandeur = OctetBas<TypeDemandeurDemandeReservation>(N.GenreDemandeur);
     X.NumeroDemandeur = 0;
     if (N.GenreDemandeur == uint32_t(TypeDemandeurDemandeReservation::ddrProfesseur))
-        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentNumeroDemandeur, true, AErreur);
+        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentNumeroDemandeur, true, erreur);
     else if (N.GenreDemandeur == uint32_t(TypeDemandeurDemandeReservation::ddrUtilisateur))
-        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiCopieUtilisateur>(b), N.IdentNumeroDemandeur, true, AErreur);
+        X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiCopieUtilisateur>(b), N.IdentNumeroDemandeur, true, erreur);
     X.DomaineDemande = TypeDomaine(N.DomaineDemande);
     X.Effectif = N.Effectif;
-    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, AErreur);
-    X.NumeroCalendrier = IdentEnNumero(TableDeBase<TXiCalendrier>(b), N.IdentCalendrier, false, AErreur);
+    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, erreur);
+    X.NumeroCalendrier = IdentEnNumero(TableDeBase<TXiCalendrier>(b), N.IdentCalendrier, false, erreur);
     X.PeriodeCalendrier = OctetBas<TypeGenreCalendrier>(N.PeriodeCalendrier);
     X.EtatLorsDemande = OctetBas<TypeEtatLorsDemande>(N.EtatLorsDemande);
     X.EtatDemande = OctetBas<TypeEtatDemandeReservation>(N.EtatDemande);
     X.DateDemande = N.DateDemande;
     X.DateReponse = N.DateReponse;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, erreur);
     X.TraiteePar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTraiteePar);
     X.CommentaireDemandeur = N.CommentaireDemandeur;
     X.MotifTransfert = N.MotifTransfert;
     X.TransfererPar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTransfererPar);
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = true;
-    if (AbandonnerDemandeEnAttenteSansCours(X, AErreur))
-        return;
+    if (AbandonnerDemandeEnAttenteSansCours(X, erreur))
+        return erreur;
     // The course type and the subject fall back to the blank ones when they are gone.
     auto* types = TableDeBase<TXiTypologieCours>(b);
     auto* matieres = TableDeBase<TXiMatiere>(b);
@@ -380,57 +385,61 @@ void TNetDemandeReservationAvant9_0_0::DeserialiserArticle(const TypeNetDemandeR
     if (matiere == 0 && N.IdentMatiere != 0 && matieres)
         matiere = matieres->FNumeroArticleVide;
     CreerHistorique(X, N.DureeDemande, matiere, typologie, N.Place);
+    return erreur;
 }
 
-void TNetDemandeReservationAvant8_5_0::DeserialiserArticle(const TypeNetDemandeReservationAvant8_5_0& N,
-                                                           TypeDemandeReservation& X, IPtr<IErreur>& AErreur,
-                                                           TypeNetCommande ACommande)
+IPtr<IErreur> TNetDemandeReservationAvant8_5_0::DeserialiserArticle(const TypeNetDemandeReservationAvant8_5_0& N,
+                                                                    TypeDemandeReservation& X,
+                                                                    TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.GenreDemandeur = TypeDemandeurDemandeReservation::ddrProfesseur;
-    X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessourceDemandeur, true, AErreur);
+    X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessourceDemandeur, true, erreur);
     X.DomaineDemande = TypeDomaine(N.DomaineDemande);
     X.Effectif = N.Effectif;
-    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, AErreur);
-    X.NumeroCalendrier = IdentEnNumero(TableDeBase<TXiCalendrier>(b), N.IdentCalendrier, false, AErreur);
+    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, erreur);
+    X.NumeroCalendrier = IdentEnNumero(TableDeBase<TXiCalendrier>(b), N.IdentCalendrier, false, erreur);
     X.PeriodeCalendrier = OctetBas<TypeGenreCalendrier>(N.PeriodeCalendrier);
     X.EtatLorsDemande = OctetBas<TypeEtatLorsDemande>(N.EtatLorsDemande);
     X.EtatDemande = OctetBas<TypeEtatDemandeReservation>(N.EtatDemande);
     X.DateDemande = N.DateDemande;
     X.DateReponse = N.DateReponse;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, erreur);
     X.TraiteePar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTraiteePar);
     X.CommentaireDemandeur = N.CommentaireDemandeur;
     X.MotifTransfert = N.MotifTransfert;
     X.TransfererPar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTransfererPar);
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = true;
-    if (AbandonnerDemandeEnAttenteSansCours(X, AErreur))
-        return;
-    const uint32_t matiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, AErreur);
-    const uint32_t typologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, AErreur);
+    if (AbandonnerDemandeEnAttenteSansCours(X, erreur))
+        return erreur;
+    const uint32_t matiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, erreur);
+    const uint32_t typologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, erreur);
     CreerHistorique(X, N.DureeDemande, matiere, typologie, N.Place);
+    return erreur;
 }
 
-void TNetDemandeReservationAvant8_0_0::DeserialiserArticle(const TypeNetDemandeReservationAvant8_0_0& N,
-                                                           TypeDemandeReservation& X, IPtr<IErreur>& AErreur,
-                                                           TypeNetCommande ACommande)
+IPtr<IErreur> TNetDemandeReservationAvant8_0_0::DeserialiserArticle(const TypeNetDemandeReservationAvant8_0_0& N,
+                                                                    TypeDemandeReservation& X,
+                                                                    TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.GenreDemandeur = TypeDemandeurDemandeReservation::ddrProfesseur;
-    X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessourceDemandeur, true, AErreur);
+    X.NumeroDemandeur = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessourceDemandeur, true, erreur);
     X.DomaineDemande = TypeDomaine(N.DomaineDemande);
     X.Effectif = N.Effectif;
-    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, AErreur);
+    X.NumeroSite = IdentEnNumero(TableDeBase<TXiSite>(b), N.IdentSite, false, erreur);
     X.NumeroCalendrier = 0;
     X.PeriodeCalendrier = TypeGenreCalendrier::P1;
     X.EtatLorsDemande = static_cast<TypeEtatLorsDemande>(N.EtatLorsDemande);
     X.EtatDemande = static_cast<TypeEtatDemandeReservation>(N.EtatDemande);
     X.DateDemande = N.DateDemande;
     X.DateReponse = N.DateReponse;
-    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, AErreur);
+    X.NumeroCours = IdentEnNumero(TableDeBase<TXiCours>(b), N.IdentCours, false, erreur);
     X.TraiteePar = 0;
     if (X.EtatDemande == TypeEtatDemandeReservation::tdrDemandeValidee ||
         X.EtatDemande == TypeEtatDemandeReservation::tdrDemandeRefusee) {
@@ -443,11 +452,12 @@ void TNetDemandeReservationAvant8_0_0::DeserialiserArticle(const TypeNetDemandeR
     X.TransfererPar = 0;
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = true;
-    if (AbandonnerDemandeEnAttenteSansCours(X, AErreur))
-        return;
-    const uint32_t matiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, AErreur);
-    const uint32_t typologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, AErreur);
+    if (AbandonnerDemandeEnAttenteSansCours(X, erreur))
+        return erreur;
+    const uint32_t matiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, erreur);
+    const uint32_t typologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, erreur);
     CreerHistorique(X, N.DureeDemande, matiere, typologie, N.Place);
+    return erreur;
 }
 
 // --- course histories -------------------------------------------------------------------------------
@@ -479,38 +489,42 @@ void TraduireDemandeReservationHistoriqueCours(TypeDemandeReservationHistoriqueC
     AHistorique.Place = TXiDemandeReservationHistoriqueCours::ValeurCreneauInvalide();
 }
 
-void TNetDemandeReservationHistoriqueCours::DeserialiserArticle(const TypeNetDemandeReservationHistoriqueCours& N,
-                                                                TypeDemandeReservationHistoriqueCours& X,
-                                                                IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetDemandeReservationHistoriqueCours::DeserialiserArticle(const TypeNetDemandeReservationHistoriqueCours& N,
+                                                                         TypeDemandeReservationHistoriqueCours& X,
+                                                                         TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.DureeDemande = N.DureeDemande;
     X.Place = N.Place;
-    X.NumeroTypologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, AErreur);
-    X.NumeroMatiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, AErreur);
+    X.NumeroTypologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, erreur);
+    X.NumeroMatiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, erreur);
     TNetBase* netBase = NetBaseXi();
     if (!netBase || !netBase->EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire))
-        return;
+        return erreur;
     const TConversionGrilleHoraire& conversion = ConversionGrilleHoraire();
     const TParametresTemps* temps = ParametresTempsDeBase(b);
     if (!temps)
-        return;
+        return erreur;
     TraduireDemandeReservationHistoriqueCours(X, conversion.AnciennesPlacesParHeure, conversion.AnciennesPlacesParJour,
                                               conversion.AnciensJoursOuvres, temps->PlacesParHeure(),
                                               temps->PlacesParJour(), temps->JoursOuvres());
+    return erreur;
 }
 
-void TNetDemandeReservationHistoriqueCours::SerialiserArticle(const TypeDemandeReservationHistoriqueCours& X,
-                                                              TypeNetDemandeReservationHistoriqueCours& N,
-                                                              IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetDemandeReservationHistoriqueCours::SerialiserArticle(const TypeDemandeReservationHistoriqueCours& X,
+                                                                       TypeNetDemandeReservationHistoriqueCours& N,
+                                                                       uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.DureeDemande = X.DureeDemande;
-    N.IdentTypologie = NumeroEnIdent(TableDeBase<TXiTypologieCours>(b), X.NumeroTypologie, false, AErreur);
-    N.IdentMatiere = NumeroEnIdent(TableDeBase<TXiMatiere>(b), X.NumeroMatiere, false, AErreur);
+    N.IdentTypologie = NumeroEnIdent(TableDeBase<TXiTypologieCours>(b), X.NumeroTypologie, false, erreur);
+    N.IdentMatiere = NumeroEnIdent(TableDeBase<TXiMatiere>(b), X.NumeroMatiere, false, erreur);
     N.Place = X.Place;
+    return erreur;
 }
 
 bool TNetDemandeReservationHistoriqueCours::GetInfosStructure(TAssociationStringObject& AStructures,

@@ -154,7 +154,8 @@ public:
     using TMere::TMere;
 
     // Older layouts cannot be written.
-    void SerialiserArticle(const TypeDemandeReservation&, TypeNet&, IPtr<IErreur>&, uint32_t, TypeNetCommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeDemandeReservation&, TypeNet&, uint32_t,
+                                                  TypeNetCommande) override;
 
 protected:
     // A waiting request without course: dropped, its reason recorded; true when it was.
@@ -170,10 +171,12 @@ public:
     ORV_META_CLASSE(TNetDemandeReservation, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
-    void DeserialiserArticle(const TypeNetDemandeReservation& ANetArticle, TypeDemandeReservation& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeDemandeReservation& AXiArticle, TypeNetDemandeReservation& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservation& ANetArticle,
+                                                    TypeDemandeReservation& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeDemandeReservation& AXiArticle,
+                                                  TypeNetDemandeReservation& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetDemandeReservation& ANetArticle) override;
@@ -185,8 +188,9 @@ public:
     ORV_META_CLASSE(TNetDemandeReservationAvant9_0_0, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
-    void DeserialiserArticle(const TypeNetDemandeReservationAvant9_0_0& ANetArticle, TypeDemandeReservation& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationAvant9_0_0& ANetArticle,
+                                                    TypeDemandeReservation& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetDemandeReservationAvant8_5_0 : public TNetDemandeReservation_Base<TypeNetDemandeReservationAvant8_5_0>
@@ -195,8 +199,9 @@ public:
     ORV_META_CLASSE(TNetDemandeReservationAvant8_5_0, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
-    void DeserialiserArticle(const TypeNetDemandeReservationAvant8_5_0& ANetArticle, TypeDemandeReservation& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationAvant8_5_0& ANetArticle,
+                                                    TypeDemandeReservation& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetDemandeReservationAvant8_0_0 : public TNetDemandeReservation_Base<TypeNetDemandeReservationAvant8_0_0>
@@ -205,8 +210,9 @@ public:
     ORV_META_CLASSE(TNetDemandeReservationAvant8_0_0, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
-    void DeserialiserArticle(const TypeNetDemandeReservationAvant8_0_0& ANetArticle, TypeDemandeReservation& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationAvant8_0_0& ANetArticle,
+                                                    TypeDemandeReservation& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetDemandeReservationHistoriqueCours
@@ -216,12 +222,12 @@ public:
     ORV_META_CLASSE(TNetDemandeReservationHistoriqueCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetDemandeReservationHistoriqueCours& ANetArticle,
-                             TypeDemandeReservationHistoriqueCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeDemandeReservationHistoriqueCours& AXiArticle,
-                           TypeNetDemandeReservationHistoriqueCours& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationHistoriqueCours& ANetArticle,
+                                                    TypeDemandeReservationHistoriqueCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeDemandeReservationHistoriqueCours& AXiArticle,
+                                                  TypeNetDemandeReservationHistoriqueCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetDemandeReservationHistoriqueCours& ANetArticle) override;

@@ -301,10 +301,9 @@ TEST_F(NetDemandesReservation, LesDemandesCourantes)
     n.IdentNumeroDemandeur = identProf;
     TypeDemandeReservation lue;
     lue.EstExtrait = false;
-    IPtr<IErreur> e;
-    t->DeserialiserNetArticle(&n, &lue, e, TypeNetCommande::M);
+    IPtr<IErreur> e = t->DeserialiserNetArticle(&n, &lue, TypeNetCommande::M);
     EXPECT_FALSE(lue.EstExtrait);
-    t->DeserialiserNetArticle(&n, &lue, e, TypeNetCommande::C);
+    e = t->DeserialiserNetArticle(&n, &lue, TypeNetCommande::C);
     EXPECT_TRUE(lue.EstExtrait);
 }
 

@@ -193,37 +193,41 @@ void LireAncienneSalleInitiale(TNet& ATable, uint32_t AIdent, uint32_t AIdentDem
 
 // --- recipients ----------------------------------------------------------------------------------
 
-void TNetRelationDemandeReservationDestinataire::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationDestinataire& N, TypeRelationDemandeReservationDestinataire& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationDestinataire::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationDestinataire& N, TypeRelationDemandeReservationDestinataire& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.NumeroDemandeReservation =
-        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreur);
     const TypeNetAdministre destinataire = N.NetDestinataire;
     QString message;
     NetAdministreEnAdministre(destinataire, X.Destinataire, TableDeBase<TXiCopieUtilisateur>(b),
                               TableDeBase<TXiCopieGroupeUtilisateur>(b), message);
     if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
+        AjouterErreurDeserialisation(erreur, message);
+    return erreur;
 }
 
-void TNetRelationDemandeReservationDestinataire::SerialiserArticle(const TypeRelationDemandeReservationDestinataire& X,
-                                                                   TypeNetRelationDemandeReservationDestinataire& N,
-                                                                   IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationDestinataire::SerialiserArticle(const TypeRelationDemandeReservationDestinataire& X,
+                                                                            TypeNetRelationDemandeReservationDestinataire& N,
+                                                                            uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.IdentDemandeReservation =
-        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, erreur);
     TypeNetAdministre destinataire;
     QString message;
     AdministreEnNetAdministre(X.Destinataire, destinataire, TableDeBase<TXiCopieUtilisateur>(b),
                               TableDeBase<TXiCopieGroupeUtilisateur>(b), message);
     N.NetDestinataire = destinataire;
     if (!message.isEmpty())
-        AjouterErreurSerialisation(AErreur, message);
+        AjouterErreurSerialisation(erreur, message);
+    return erreur;
 }
 
 bool TNetRelationDemandeReservationDestinataire::GetInfosStructure(TAssociationStringObject& AStructures,
@@ -249,48 +253,54 @@ void TNetRelationDemandeReservationDestinataire::GetValeursStructureNet(
     AChamps.GetChamp(QStringLiteral("GENREDESTINATAIRE"))->SetValeur(uint32_t(destinataire.Genre));
 }
 
-void TNetRelationDemandeReservationDestinataireAvant8_0_0::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationDestinataireAvant8_0_0& N, TypeRelationDemandeReservationDestinataire& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationDestinataireAvant8_0_0::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationDestinataireAvant8_0_0& N, TypeRelationDemandeReservationDestinataire& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     IPtr<IErreur> erreurDemande;
     X.NumeroDemandeReservation =
         IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreurDemande);
     if (X.NumeroDemandeReservation == 0) {
-        AErreur = AbandonRelation(stockagereservations::MsgRelationDemandeEnAttenteSansCours);
-        return;
+        erreur = AbandonRelation(stockagereservations::MsgRelationDemandeEnAttenteSansCours);
+        return erreur;
     }
     const TypeNetAdministreAnsi destinataire = N.NetDestinataire;
-    X.Destinataire = AdministreDeNetAdministreAnsi(b, destinataire, AErreur);
+    X.Destinataire = AdministreDeNetAdministreAnsi(b, destinataire, erreur);
+    return erreur;
 }
 
 // --- initial rooms -------------------------------------------------------------------------------
 
-void TNetRelationDemandeReservationSalleInitiale::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationSalleInitiale& N, TypeRelationDemandeReservationSalleInitiale& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSalleInitiale::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationSalleInitiale& N, TypeRelationDemandeReservationSalleInitiale& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.NumeroDemandeReservation =
-        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, AErreur);
-    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessource, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreur);
+    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessource, true, erreur);
     X.EtatRessourceDemande = static_cast<TypeEtatRessourceDemande>(N.EtatRessourceDemande);
+    return erreur;
 }
 
-void TNetRelationDemandeReservationSalleInitiale::SerialiserArticle(
-    const TypeRelationDemandeReservationSalleInitiale& X, TypeNetRelationDemandeReservationSalleInitiale& N,
-    IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSalleInitiale::SerialiserArticle(
+             const TypeRelationDemandeReservationSalleInitiale& X, TypeNetRelationDemandeReservationSalleInitiale& N,
+             uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.IdentDemandeReservation =
-        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, AErreur);
-    N.IdentRessource = NumeroEnIdent(TableDeBase<TXiRessource>(b), X.NumeroRessource, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, erreur);
+    N.IdentRessource = NumeroEnIdent(TableDeBase<TXiRessource>(b), X.NumeroRessource, true, erreur);
     N.DomaineRessource = 0;
     N.EtatRessourceDemande = uint8_t(X.EtatRessourceDemande);
+    return erreur;
 }
 
 bool TNetRelationDemandeReservationSalleInitiale::GetInfosStructure(TAssociationStringObject& AStructures,
@@ -316,52 +326,60 @@ void TNetRelationDemandeReservationSalleInitiale::GetValeursStructureNet(
         ->SetValeur(EtatRessourceDemandeEnChaine(static_cast<TypeEtatRessourceDemande>(N.EtatRessourceDemande)));
 }
 
-void TNetRelationDemandeReservationSalleInitialeAvant9_0_0::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0& N, TypeRelationDemandeReservationSalleInitiale& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSalleInitialeAvant9_0_0::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0& N, TypeRelationDemandeReservationSalleInitiale& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     const TypeDomaine domaine(N.DomaineRessource);
     LireAncienneSalleInitiale(*this, N.Ident, N.IdentDemandeReservation, N.IdentRessource, N.EtatRessourceDemande,
-                              &domaine, X, AErreur);
+                              &domaine, X, erreur);
+    return erreur;
 }
 
-void TNetRelationDemandeReservationSalleInitialeAvant9_0_0::SerialiserArticle(
-    const TypeRelationDemandeReservationSalleInitiale&, TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0&,
-    IPtr<IErreur>&, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSalleInitialeAvant9_0_0::SerialiserArticle(
+             const TypeRelationDemandeReservationSalleInitiale&, TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0&,
+             uint32_t, TypeNetCommande)
 {
     throw EInvalidOperation(MessageEcritureAncienneDisposition(NomDonnee()));
 }
 
-void TNetRelationDemandeReservationSalleInitialeAvant8_0_0::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationSalleInitialeAvant8_0_0& N, TypeRelationDemandeReservationSalleInitiale& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSalleInitialeAvant8_0_0::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationSalleInitialeAvant8_0_0& N, TypeRelationDemandeReservationSalleInitiale& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     LireAncienneSalleInitiale(*this, N.Ident, N.IdentDemandeReservation, N.IdentRessource, N.EtatRessourceDemande,
-                              nullptr, X, AErreur);
+                              nullptr, X, erreur);
+    return erreur;
 }
 
 // --- sub-families ----------------------------------------------------------------------------------
 
-void TNetRelationDemandeReservationSousFamille::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationSousFamille& N, TypeRelationDemandeReservationSousFamille& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSousFamille::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationSousFamille& N, TypeRelationDemandeReservationSousFamille& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.NumeroDemandeReservation =
-        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, AErreur);
-    X.NumeroSousFamille = IdentEnNumero(TableDeBase<TXiSousFamille>(b), N.IdentSousFamille, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreur);
+    X.NumeroSousFamille = IdentEnNumero(TableDeBase<TXiSousFamille>(b), N.IdentSousFamille, true, erreur);
+    return erreur;
 }
 
-void TNetRelationDemandeReservationSousFamille::SerialiserArticle(const TypeRelationDemandeReservationSousFamille& X,
-                                                                  TypeNetRelationDemandeReservationSousFamille& N,
-                                                                  IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSousFamille::SerialiserArticle(const TypeRelationDemandeReservationSousFamille& X,
+                                                                           TypeNetRelationDemandeReservationSousFamille& N,
+                                                                           uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.IdentDemandeReservation =
-        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, AErreur);
-    N.IdentSousFamille = NumeroEnIdent(TableDeBase<TXiSousFamille>(b), X.NumeroSousFamille, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, erreur);
+    N.IdentSousFamille = NumeroEnIdent(TableDeBase<TXiSousFamille>(b), X.NumeroSousFamille, true, erreur);
+    return erreur;
 }
 
 bool TNetRelationDemandeReservationSousFamille::GetInfosStructure(TAssociationStringObject& AStructures,
@@ -385,44 +403,50 @@ void TNetRelationDemandeReservationSousFamille::GetValeursStructureNet(
     AChamps.GetChamp(QStringLiteral("IDENTSOUSFAMILLE"))->SetValeur(uint32_t(N.IdentSousFamille));
 }
 
-void TNetRelationDemandeReservationSousFamilleAvant8_0_0::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationSousFamilleAvant8_0_0& N, TypeRelationDemandeReservationSousFamille& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationSousFamilleAvant8_0_0::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationSousFamilleAvant8_0_0& N, TypeRelationDemandeReservationSousFamille& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     IPtr<IErreur> erreurDemande;
     X.NumeroDemandeReservation =
         IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreurDemande);
     if (X.NumeroDemandeReservation == 0) {
-        AErreur = AbandonRelation(stockagereservations::MsgRelationDemandeEnAttenteSansCours);
-        return;
+        erreur = AbandonRelation(stockagereservations::MsgRelationDemandeEnAttenteSansCours);
+        return erreur;
     }
-    X.NumeroSousFamille = IdentEnNumero(TableDeBase<TXiSousFamille>(b), N.IdentSousFamille, true, AErreur);
+    X.NumeroSousFamille = IdentEnNumero(TableDeBase<TXiSousFamille>(b), N.IdentSousFamille, true, erreur);
+    return erreur;
 }
 
 // --- course relations --------------------------------------------------------------------------------
 
-void TNetRelationDemandeReservationRelationCours::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationRelationCours& N, TypeRelationDemandeReservationRelationCours& X,
-    IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationRelationCours::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationRelationCours& N, TypeRelationDemandeReservationRelationCours& X,
+             TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.NumeroDemandeReservation =
-        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, AErreur);
-    X.NumeroRelationCours = IdentEnNumero(TableDeBase<TXiRelationCours>(b), N.IdentRelationCours, true, AErreur);
+        IdentEnNumero(TableDeBase<TXiDemandeReservation>(b), N.IdentDemandeReservation, true, erreur);
+    X.NumeroRelationCours = IdentEnNumero(TableDeBase<TXiRelationCours>(b), N.IdentRelationCours, true, erreur);
+    return erreur;
 }
 
-void TNetRelationDemandeReservationRelationCours::SerialiserArticle(
-    const TypeRelationDemandeReservationRelationCours& X, TypeNetRelationDemandeReservationRelationCours& N,
-    IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationRelationCours::SerialiserArticle(
+             const TypeRelationDemandeReservationRelationCours& X, TypeNetRelationDemandeReservationRelationCours& N,
+             uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.IdentDemandeReservation =
-        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, AErreur);
-    N.IdentRelationCours = NumeroEnIdent(TableDeBase<TXiRelationCours>(b), X.NumeroRelationCours, true, AErreur);
+        NumeroEnIdent(TableDeBase<TXiDemandeReservation>(b), X.NumeroDemandeReservation, true, erreur);
+    N.IdentRelationCours = NumeroEnIdent(TableDeBase<TXiRelationCours>(b), X.NumeroRelationCours, true, erreur);
+    return erreur;
 }
 
 bool TNetRelationDemandeReservationRelationCours::GetInfosStructure(TAssociationStringObject& AStructures,
@@ -447,28 +471,32 @@ void TNetRelationDemandeReservationRelationCours::GetValeursStructureNet(
 
 // --- resources of the course histories -------------------------------------------------------------
 
-void TNetRelationDemandeReservationHistoriqueCoursRessource::DeserialiserArticle(
-    const TypeNetRelationDemandeReservationHistoriqueCoursRessource& N,
-    TypeRelationDemandeReservationHistoriqueCoursRessource& X, IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationHistoriqueCoursRessource::DeserialiserArticle(
+             const TypeNetRelationDemandeReservationHistoriqueCoursRessource& N,
+             TypeRelationDemandeReservationHistoriqueCoursRessource& X, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     X.Ident = N.Ident;
     X.DomaineRessource = TypeDomaine(uint64_t(N.DomaineRessource));
     X.NumeroDemandeReservationHistoriqueCours = IdentEnNumero(
-        TableDeBase<TXiDemandeReservationHistoriqueCours>(b), N.IdentDemandeReservationHistoriqueCours, true, AErreur);
-    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessource, true, AErreur);
+        TableDeBase<TXiDemandeReservationHistoriqueCours>(b), N.IdentDemandeReservationHistoriqueCours, true, erreur);
+    X.NumeroRessource = IdentEnNumero(TableDeBase<TXiRessource>(b), N.IdentRessource, true, erreur);
+    return erreur;
 }
 
-void TNetRelationDemandeReservationHistoriqueCoursRessource::SerialiserArticle(
-    const TypeRelationDemandeReservationHistoriqueCoursRessource& X,
-    TypeNetRelationDemandeReservationHistoriqueCoursRessource& N, IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationDemandeReservationHistoriqueCoursRessource::SerialiserArticle(
+             const TypeRelationDemandeReservationHistoriqueCoursRessource& X,
+             TypeNetRelationDemandeReservationHistoriqueCoursRessource& N, uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     N.Ident = X.Ident;
     N.IdentDemandeReservationHistoriqueCours = NumeroEnIdent(
-        TableDeBase<TXiDemandeReservationHistoriqueCours>(b), X.NumeroDemandeReservationHistoriqueCours, true, AErreur);
-    N.IdentRessource = NumeroEnIdent(TableDeBase<TXiRessource>(b), X.NumeroRessource, true, AErreur);
+        TableDeBase<TXiDemandeReservationHistoriqueCours>(b), X.NumeroDemandeReservationHistoriqueCours, true, erreur);
+    N.IdentRessource = NumeroEnIdent(TableDeBase<TXiRessource>(b), X.NumeroRessource, true, erreur);
     N.DomaineRessource = X.DomaineRessource.FValeur;
+    return erreur;
 }
 
 bool TNetRelationDemandeReservationHistoriqueCoursRessource::GetInfosStructure(TAssociationStringObject& AStructures,

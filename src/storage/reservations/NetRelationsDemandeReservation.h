@@ -133,12 +133,12 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationDestinataire, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationDestinataire& ANetArticle,
-                             TypeRelationDemandeReservationDestinataire& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationDemandeReservationDestinataire& AXiArticle,
-                           TypeNetRelationDemandeReservationDestinataire& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationDestinataire& ANetArticle,
+                                                    TypeRelationDemandeReservationDestinataire& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDemandeReservationDestinataire& AXiArticle,
+                                                  TypeNetRelationDemandeReservationDestinataire& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationDemandeReservationDestinataire& ANetArticle) override;
@@ -152,9 +152,9 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationDestinataireAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationDestinataireAvant8_0_0& ANetArticle,
-                             TypeRelationDemandeReservationDestinataire& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationDestinataireAvant8_0_0& ANetArticle,
+                                                    TypeRelationDemandeReservationDestinataire& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- initial rooms -------------------------------------------------------------------------------
@@ -166,12 +166,12 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationSalleInitiale, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitiale& ANetArticle,
-                             TypeRelationDemandeReservationSalleInitiale& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationDemandeReservationSalleInitiale& AXiArticle,
-                           TypeNetRelationDemandeReservationSalleInitiale& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitiale& ANetArticle,
+                                                    TypeRelationDemandeReservationSalleInitiale& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDemandeReservationSalleInitiale& AXiArticle,
+                                                  TypeNetRelationDemandeReservationSalleInitiale& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationDemandeReservationSalleInitiale& ANetArticle) override;
@@ -187,13 +187,13 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationSalleInitialeAvant9_0_0, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0& ANetArticle,
-                             TypeRelationDemandeReservationSalleInitiale& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0& ANetArticle,
+                                                    TypeRelationDemandeReservationSalleInitiale& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
     // An older layout is never written.
-    void SerialiserArticle(const TypeRelationDemandeReservationSalleInitiale&,
-                           TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0&, IPtr<IErreur>&, uint32_t,
-                           TypeNetCommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDemandeReservationSalleInitiale&,
+                                                  TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0&, uint32_t,
+                                                  TypeNetCommande) override;
 };
 
 class TNetRelationDemandeReservationSalleInitialeAvant8_0_0
@@ -204,9 +204,9 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationSalleInitialeAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitialeAvant8_0_0& ANetArticle,
-                             TypeRelationDemandeReservationSalleInitiale& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitialeAvant8_0_0& ANetArticle,
+                                                    TypeRelationDemandeReservationSalleInitiale& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- sub-families ----------------------------------------------------------------------------------
@@ -218,12 +218,12 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationSousFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationSousFamille& ANetArticle,
-                             TypeRelationDemandeReservationSousFamille& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationDemandeReservationSousFamille& AXiArticle,
-                           TypeNetRelationDemandeReservationSousFamille& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSousFamille& ANetArticle,
+                                                    TypeRelationDemandeReservationSousFamille& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDemandeReservationSousFamille& AXiArticle,
+                                                  TypeNetRelationDemandeReservationSousFamille& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationDemandeReservationSousFamille& ANetArticle) override;
@@ -237,9 +237,9 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationSousFamilleAvant8_0_0& ANetArticle,
-                             TypeRelationDemandeReservationSousFamille& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSousFamilleAvant8_0_0& ANetArticle,
+                                                    TypeRelationDemandeReservationSousFamille& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- course relations and history resources -------------------------------------------------------
@@ -251,12 +251,12 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationRelationCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationRelationCours& ANetArticle,
-                             TypeRelationDemandeReservationRelationCours& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationDemandeReservationRelationCours& AXiArticle,
-                           TypeNetRelationDemandeReservationRelationCours& ANetArticle, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationRelationCours& ANetArticle,
+                                                    TypeRelationDemandeReservationRelationCours& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDemandeReservationRelationCours& AXiArticle,
+                                                  TypeNetRelationDemandeReservationRelationCours& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationDemandeReservationRelationCours& ANetArticle) override;
@@ -270,12 +270,12 @@ public:
     ORV_META_CLASSE(TNetRelationDemandeReservationHistoriqueCoursRessource, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetRelationDemandeReservationHistoriqueCoursRessource& ANetArticle,
-                             TypeRelationDemandeReservationHistoriqueCoursRessource& AXiArticle, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationDemandeReservationHistoriqueCoursRessource& AXiArticle,
-                           TypeNetRelationDemandeReservationHistoriqueCoursRessource& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationHistoriqueCoursRessource& ANetArticle,
+                                                    TypeRelationDemandeReservationHistoriqueCoursRessource& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationDemandeReservationHistoriqueCoursRessource& AXiArticle,
+                                                  TypeNetRelationDemandeReservationHistoriqueCoursRessource& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationDemandeReservationHistoriqueCoursRessource& ANetArticle) override;

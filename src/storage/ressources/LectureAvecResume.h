@@ -17,11 +17,12 @@ public:
     ORV_META_CLASSE(TNetAvecResume, TMere)
     using TMere::TMere;
 
-    void LireContenuDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override
+    [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override
     {
         FResume.Commencer();
-        TMere::LireContenuDonnee(AFormatter, AErreur);
-        FResume.Terminer(AErreur, TMere::NomDonnee());
+        IPtr<IErreur> erreur = TMere::LireContenuDonnee(AFormatter);
+        FResume.Terminer(erreur, TMere::NomDonnee());
+        return erreur;
     }
 
     const TResumeLecture& Resume() const { return FResume; }

@@ -57,39 +57,46 @@ void TNetDisponibiliteRessource::GetValeursStructureNet(TDictionnaireStructureCh
     AChamps.GetChamp(QStringLiteral("DOMAINEDISPONIBILITE"))->SetValeur(TypeDomaine(ANet.DomaineDisponibilite));
 }
 
-void TNetDisponibiliteRessource::DeserialiserArticle(const TypeNetDisponibilite& ANet, TypeDisponibiliteRessource& AXi,
-                                                     IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetDisponibiliteRessource::DeserialiserArticle(const TypeNetDisponibilite& ANet,
+                                                              TypeDisponibiliteRessource& AXi,
+                                                              TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.NumeroRessource =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.IdentArticle), true, AErreur);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.IdentArticle), true, erreur);
     AXi.Genre = ANet.Genre;
     AXi.PlaceDebut = ANet.PlaceDebut;
     AXi.PlaceFin = ANet.PlaceFin;
     AXi.DomaineDisponibilite = TypeDomaine(ANet.DomaineDisponibilite);
     ConvertirDisponibilite(*this, AXi);
-    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource}, erreur);
+    return erreur;
 }
 
-void TNetDisponibiliteRessource::SerialiserArticle(const TypeDisponibiliteRessource& AXi, TypeNetDisponibilite& ANet,
-                                                   IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetDisponibiliteRessource::SerialiserArticle(const TypeDisponibiliteRessource& AXi,
+                                                            TypeNetDisponibilite& ANet,
+                                                            uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.IdentArticle =
-        int32_t(NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur));
+        int32_t(NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, erreur));
     ANet.Genre = AXi.Genre;
     ANet.PlaceDebut = AXi.PlaceDebut;
     ANet.PlaceFin = AXi.PlaceFin;
     ANet.DomaineDisponibilite = AXi.DomaineDisponibilite.FValeur;
+    return erreur;
 }
 
-void TNetDisponibiliteRessourceAvant7_0_0::DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet,
-                                                               TypeDisponibiliteRessource& AXi,
-                                                               IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetDisponibiliteRessourceAvant7_0_0::DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet,
+                                                                        TypeDisponibiliteRessource& AXi,
+                                                                        TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroRessource = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(), uint32_t(ANet.PositionArticle),
-                                               0, false, AErreur, true);
+                                               0, false, erreur, true);
     AXi.Genre = ANet.Genre;
     AXi.PlaceDebut = ANet.PlaceDebut;
     AXi.PlaceFin = ANet.PlaceFin;
@@ -97,7 +104,8 @@ void TNetDisponibiliteRessourceAvant7_0_0::DeserialiserArticle(const TypeNetDisp
     std::copy_n(ANet.DomaineDisponibilite, 7, semaines.Octets.begin());
     AXi.DomaineDisponibilite = TypeDomaine::DepuisDomaineHebdomadaire(semaines);
     ConvertirDisponibilite(*this, AXi);
-    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource}, erreur);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementDisponibiliteRessource()

@@ -23,10 +23,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetDisponibilite& ANet) override;
-    void DeserialiserArticle(const TypeNetDisponibilite& ANet, TypeDisponibiliteRessource& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeDisponibiliteRessource& AXi, TypeNetDisponibilite& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibilite& ANet, TypeDisponibiliteRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeDisponibiliteRessource& AXi, TypeNetDisponibilite& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetDisponibiliteRessourceAvant7_0_0
@@ -36,8 +36,9 @@ public:
     ORV_META_CLASSE(TNetDisponibiliteRessourceAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet, TypeDisponibiliteRessource& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet,
+                                                    TypeDisponibiliteRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementDisponibiliteRessource();

@@ -86,27 +86,32 @@ void TNetProtectionRessource::GetValeursStructureNet(TDictionnaireStructureChamp
     }
 }
 
-void TNetProtectionRessource::DeserialiserArticle(const TypeNetProtectionRessource& ANet, TypeProtectionRessource& AXi,
-                                                  IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetProtectionRessource::DeserialiserArticle(const TypeNetProtectionRessource& ANet,
+                                                           TypeProtectionRessource& AXi,
+                                                           TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = TypeGenreRessource(ANet.GenreRessource);
-    AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
     QString message;
     const TypeNetAdministre administre = ANet.NetAdministre;
     NetAdministreEnAdministre(administre, AXi.Administre, CopiesProtection(BaseXi()), CopiesGroupesProtection(BaseXi()),
                               message);
     if (!message.isEmpty())
-        AjouterErreurDeserialisation(AErreur, message);
-    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+        AjouterErreurDeserialisation(erreur, message);
+    AbandonnerSiNul({AXi.NumeroRessource}, erreur);
+    return erreur;
 }
 
-void TNetProtectionRessource::SerialiserArticle(const TypeProtectionRessource& AXi, TypeNetProtectionRessource& ANet,
-                                                IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetProtectionRessource::SerialiserArticle(const TypeProtectionRessource& AXi,
+                                                         TypeNetProtectionRessource& ANet,
+                                                         uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.GenreRessource = uint8_t(AXi.GenreRessource);
-    ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, AErreur);
+    ANet.IdentRessource = NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroRessource, true, erreur);
     QString message;
     TypeNetAdministre administre;
     AdministreEnNetAdministre(AXi.Administre, administre, CopiesProtection(BaseXi()), CopiesGroupesProtection(BaseXi()),
@@ -117,34 +122,39 @@ void TNetProtectionRessource::SerialiserArticle(const TypeProtectionRessource& A
         message = stockagecours::MsgNumeroAdministreInvalide;
     ANet.NetAdministre = administre;
     if (!message.isEmpty())
-        AjouterErreurSerialisation(AErreur, message);
+        AjouterErreurSerialisation(erreur, message);
+    return erreur;
 }
 
-void TNetProtectionRessourceAvant8_0_0::DeserialiserArticle(const TypeNetProtectionRessourceAvant8_0_0& ANet,
-                                                            TypeProtectionRessource& AXi, IPtr<IErreur>& AErreur,
-                                                            TypeNetCommande)
+IPtr<IErreur> TNetProtectionRessourceAvant8_0_0::DeserialiserArticle(const TypeNetProtectionRessourceAvant8_0_0& ANet,
+                                                                     TypeProtectionRessource& AXi,
+                                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = TypeGenreRessource(ANet.GenreRessource);
-    AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentRessource, true, erreur);
     IPtr<IErreur> e;
     AXi.Administre = AdministreDeNetAdministreAnsi(BaseXi(), ANet.NetAdministre, e);
-    base::Collecter(e.get(), AErreur, QString());
-    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+    CollecterErreur(e.get(), erreur, QString());
+    AbandonnerSiNul({AXi.NumeroRessource}, erreur);
+    return erreur;
 }
 
-void TNetProtectionRessourceAvant7_0_0::DeserialiserArticle(const TypeNetProtectionRessourceAvant7_0_0& ANet,
-                                                            TypeProtectionRessource& AXi, IPtr<IErreur>& AErreur,
-                                                            TypeNetCommande)
+IPtr<IErreur> TNetProtectionRessourceAvant7_0_0::DeserialiserArticle(const TypeNetProtectionRessourceAvant7_0_0& ANet,
+                                                                     TypeProtectionRessource& AXi,
+                                                                     TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.GenreRessource = TypeGenreRessource(ANet.GenreRessource);
     AXi.NumeroRessource = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(),
-                                               uint32_t(ANet.PositionRessource), 0, false, AErreur, true);
+                                               uint32_t(ANet.PositionRessource), 0, false, erreur, true);
     IPtr<IErreur> e;
     AXi.Administre = AdministreDeGenreEtNom(BaseXi(), ANet.GenreAdministre, ANet.NomAdministre.EnChaine(), e);
-    base::Collecter(e.get(), AErreur, QString());
-    AbandonnerSiNul({AXi.NumeroRessource}, AErreur);
+    CollecterErreur(e.get(), erreur, QString());
+    AbandonnerSiNul({AXi.NumeroRessource}, erreur);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementProtectionRessource()

@@ -64,10 +64,11 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetProtectionRessource& ANet) override;
-    void DeserialiserArticle(const TypeNetProtectionRessource& ANet, TypeProtectionRessource& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeProtectionRessource& AXi, TypeNetProtectionRessource& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionRessource& ANet,
+                                                    TypeProtectionRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeProtectionRessource& AXi, TypeNetProtectionRessource& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetProtectionRessourceAvant8_0_0
@@ -77,8 +78,9 @@ public:
     ORV_META_CLASSE(TNetProtectionRessourceAvant8_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetProtectionRessourceAvant8_0_0& ANet, TypeProtectionRessource& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionRessourceAvant8_0_0& ANet,
+                                                    TypeProtectionRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetProtectionRessourceAvant7_0_0
@@ -88,8 +90,9 @@ public:
     ORV_META_CLASSE(TNetProtectionRessourceAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetProtectionRessourceAvant7_0_0& ANet, TypeProtectionRessource& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionRessourceAvant7_0_0& ANet,
+                                                    TypeProtectionRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementProtectionRessource();

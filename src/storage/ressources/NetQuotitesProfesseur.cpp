@@ -47,34 +47,42 @@ void TNetQuotitesProfesseur::GetValeursStructureNet(TDictionnaireStructureChamp&
         AChamps.GetChamp(QStringLiteral("QUOTITES%1").arg(s))->SetValeur(ANet.Quotites.GetValeur(uint8_t(s)));
 }
 
-void TNetQuotitesProfesseur::DeserialiserArticle(const TypeNetQuotitesProfesseur& ANet, TypeQuotitesProfesseur& AXi,
-                                                 IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetQuotitesProfesseur::DeserialiserArticle(const TypeNetQuotitesProfesseur& ANet,
+                                                          TypeQuotitesProfesseur& AXi,
+                                                          TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.NumeroProfesseur =
-        IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentProfesseur, true, AErreur);
+        IdentEnNumero(BaseXi()->DonnerTable<TXiRessource>(), ANet.IdentProfesseur, true, erreur);
     AXi.Quotites = ANet.Quotites;
-    AbandonnerSiNul({AXi.NumeroProfesseur}, AErreur);
+    AbandonnerSiNul({AXi.NumeroProfesseur}, erreur);
+    return erreur;
 }
 
-void TNetQuotitesProfesseur::SerialiserArticle(const TypeQuotitesProfesseur& AXi, TypeNetQuotitesProfesseur& ANet,
-                                               IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetQuotitesProfesseur::SerialiserArticle(const TypeQuotitesProfesseur& AXi,
+                                                        TypeNetQuotitesProfesseur& ANet,
+                                                        uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.IdentProfesseur =
-        NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroProfesseur, true, AErreur);
+        NumeroEnIdent(BaseXi()->DonnerTable<TXiRessource>(), AXi.NumeroProfesseur, true, erreur);
     ANet.Quotites = AXi.Quotites;
+    return erreur;
 }
 
-void TNetQuotitesProfesseurAvant7_0_0::DeserialiserArticle(const TypeNetQuotitesProfesseurAvant7_0_0& ANet,
-                                                           TypeQuotitesProfesseur& AXi, IPtr<IErreur>& AErreur,
-                                                           TypeNetCommande)
+IPtr<IErreur> TNetQuotitesProfesseurAvant7_0_0::DeserialiserArticle(const TypeNetQuotitesProfesseurAvant7_0_0& ANet,
+                                                                    TypeQuotitesProfesseur& AXi,
+                                                                    TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.NumeroProfesseur = DeserialiserPosition(BaseXi()->DonnerTable<TXiRessource>(),
-                                                uint32_t(ANet.PositionProfesseur), 0, false, AErreur, true);
+                                                uint32_t(ANet.PositionProfesseur), 0, false, erreur, true);
     AXi.Quotites = ANet.Quotites;
-    AbandonnerSiNul({AXi.NumeroProfesseur}, AErreur);
+    AbandonnerSiNul({AXi.NumeroProfesseur}, erreur);
+    return erreur;
 }
 
 TypeEnregistrementNetXi EnregistrementQuotitesProfesseur()

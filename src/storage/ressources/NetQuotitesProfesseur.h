@@ -40,10 +40,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetQuotitesProfesseur& ANet) override;
-    void DeserialiserArticle(const TypeNetQuotitesProfesseur& ANet, TypeQuotitesProfesseur& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeQuotitesProfesseur& AXi, TypeNetQuotitesProfesseur& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetQuotitesProfesseur& ANet, TypeQuotitesProfesseur& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeQuotitesProfesseur& AXi, TypeNetQuotitesProfesseur& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetQuotitesProfesseurAvant7_0_0
@@ -53,8 +53,9 @@ public:
     ORV_META_CLASSE(TNetQuotitesProfesseurAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetQuotitesProfesseurAvant7_0_0& ANet, TypeQuotitesProfesseur& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetQuotitesProfesseurAvant7_0_0& ANet,
+                                                    TypeQuotitesProfesseur& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementQuotitesProfesseur();

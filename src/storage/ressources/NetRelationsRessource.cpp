@@ -152,39 +152,47 @@ void TNetRelationRessources::GetValeursStructureNet(TDictionnaireStructureChamp&
     AChamps.GetChamp(QStringLiteral("OBLIGATOIRE"))->SetValeur(ANet.Obligatoire);
 }
 
-void TNetRelationRessources::DeserialiserArticle(const TypeNetRelationRessources& ANet, TypeRelationRessources& AXi,
-                                                 IPtr<IErreur>& AErreur, TypeNetCommande ACommande)
+IPtr<IErreur> TNetRelationRessources::DeserialiserArticle(const TypeNetRelationRessources& ANet,
+                                                          TypeRelationRessources& AXi,
+                                                          TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TXiRessource* r = TableRessources(BaseXi());
     AXi.Ident = ANet.Ident;
-    AXi.NumeroRessource1 = IdentEnNumero(r, ANet.IdentRessource1, true, AErreur);
-    AXi.NumeroRessource2 = IdentEnNumero(r, ANet.IdentRessource2, true, AErreur);
+    AXi.NumeroRessource1 = IdentEnNumero(r, ANet.IdentRessource1, true, erreur);
+    AXi.NumeroRessource2 = IdentEnNumero(r, ANet.IdentRessource2, true, erreur);
     CompleterRelationRessources(BaseXi(), AXi, ACommande);
     AXi.Obligatoire = ANet.Obligatoire;
-    AbandonnerSiNul({AXi.NumeroRessource1, AXi.NumeroRessource2}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource1, AXi.NumeroRessource2}, erreur);
+    return erreur;
 }
 
-void TNetRelationRessources::SerialiserArticle(const TypeRelationRessources& AXi, TypeNetRelationRessources& ANet,
-                                               IPtr<IErreur>& AErreur, uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessources::SerialiserArticle(const TypeRelationRessources& AXi,
+                                                        TypeNetRelationRessources& ANet,
+                                                        uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TXiRessource* r = TableRessources(BaseXi());
     ANet.Ident = AXi.Ident;
-    ANet.IdentRessource1 = NumeroEnIdent(r, AXi.NumeroRessource1, true, AErreur);
-    ANet.IdentRessource2 = NumeroEnIdent(r, AXi.NumeroRessource2, true, AErreur);
+    ANet.IdentRessource1 = NumeroEnIdent(r, AXi.NumeroRessource1, true, erreur);
+    ANet.IdentRessource2 = NumeroEnIdent(r, AXi.NumeroRessource2, true, erreur);
     ANet.Obligatoire = AXi.Obligatoire;
+    return erreur;
 }
 
-void TNetRelationRessourcesAvant7_0_0::DeserialiserArticle(const TypeNetRelationRessourcesAvant7_0_0& ANet,
-                                                           TypeRelationRessources& AXi, IPtr<IErreur>& AErreur,
-                                                           TypeNetCommande ACommande)
+IPtr<IErreur> TNetRelationRessourcesAvant7_0_0::DeserialiserArticle(const TypeNetRelationRessourcesAvant7_0_0& ANet,
+                                                                    TypeRelationRessources& AXi,
+                                                                    TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     TXiRessource* r = TableRessources(BaseXi());
     AXi.Ident = NouvelIdent();
-    AXi.NumeroRessource1 = DeserialiserPosition(r, uint32_t(ANet.PositionRessource1), 0, false, AErreur, true);
-    AXi.NumeroRessource2 = DeserialiserPosition(r, uint32_t(ANet.PositionRessource2), 0, false, AErreur, true);
+    AXi.NumeroRessource1 = DeserialiserPosition(r, uint32_t(ANet.PositionRessource1), 0, false, erreur, true);
+    AXi.NumeroRessource2 = DeserialiserPosition(r, uint32_t(ANet.PositionRessource2), 0, false, erreur, true);
     CompleterRelationRessources(BaseXi(), AXi, ACommande);
     AXi.Obligatoire = ANet.Obligatoire;
-    AbandonnerSiNul({AXi.NumeroRessource1, AXi.NumeroRessource2}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource1, AXi.NumeroRessource2}, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,57 +224,65 @@ void TNetRelationRessourceEleve::GetValeursStructureNet(TDictionnaireStructureCh
     AChamps.GetChamp(QStringLiteral("DATESORTIE"))->SetValeur(ANet.DateSortie);
 }
 
-void TNetRelationRessourceEleve::DeserialiserArticle(const TypeNetRelationRessourceEleve& ANet,
-                                                     TypeRelationRessourceEleve& AXi, IPtr<IErreur>& AErreur,
-                                                     TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceEleve::DeserialiserArticle(const TypeNetRelationRessourceEleve& ANet,
+                                                              TypeRelationRessourceEleve& AXi,
+                                                              TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = GenreRessourceLu(ANet.GenreRessource);
-    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, AErreur);
-    AXi.NumeroEleve = IdentEnNumero(BaseXi()->DonnerTable<TXiEleve>(), ANet.IdentEleve, true, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, erreur);
+    AXi.NumeroEleve = IdentEnNumero(BaseXi()->DonnerTable<TXiEleve>(), ANet.IdentEleve, true, erreur);
     AXi.DateEntree = TDateTime(ANet.DateEntree);
     AXi.DateSortie = TDateTime(ANet.DateSortie);
-    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroEleve}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroEleve}, erreur);
+    return erreur;
 }
 
-void TNetRelationRessourceEleve::SerialiserArticle(const TypeRelationRessourceEleve& AXi,
-                                                   TypeNetRelationRessourceEleve& ANet, IPtr<IErreur>& AErreur,
-                                                   uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceEleve::SerialiserArticle(const TypeRelationRessourceEleve& AXi,
+                                                            TypeNetRelationRessourceEleve& ANet,
+                                                            uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
     ANet.GenreRessource = uint8_t(AXi.GenreRessource);
-    ANet.IdentRessource = NumeroEnIdent(TableRessources(BaseXi()), AXi.NumeroRessource, true, AErreur);
-    ANet.IdentEleve = NumeroEnIdent(BaseXi()->DonnerTable<TXiEleve>(), AXi.NumeroEleve, true, AErreur);
+    ANet.IdentRessource = NumeroEnIdent(TableRessources(BaseXi()), AXi.NumeroRessource, true, erreur);
+    ANet.IdentEleve = NumeroEnIdent(BaseXi()->DonnerTable<TXiEleve>(), AXi.NumeroEleve, true, erreur);
     ANet.DateEntree = AXi.DateEntree.Valeur();
     ANet.DateSortie = AXi.DateSortie.Valeur();
+    return erreur;
 }
 
-void TNetRelationRessourceEleveAvant8_0_99::DeserialiserArticle(const TypeNetRelationRessourceEleveAvant8_0_99& ANet,
-                                                                TypeRelationRessourceEleve& AXi,
-                                                                IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceEleveAvant8_0_99::DeserialiserArticle(const TypeNetRelationRessourceEleveAvant8_0_99& ANet,
+                                                                         TypeRelationRessourceEleve& AXi,
+                                                                         TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = GenreRessourceLu(ANet.GenreRessource);
-    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, AErreur);
-    AXi.NumeroEleve = IdentEnNumero(BaseXi()->DonnerTable<TXiEleve>(), ANet.IdentEleve, true, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, erreur);
+    AXi.NumeroEleve = IdentEnNumero(BaseXi()->DonnerTable<TXiEleve>(), ANet.IdentEleve, true, erreur);
     AXi.DateEntree = TDateTime(0.0);
     AXi.DateSortie = TDateTime(0.0);
-    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroEleve}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroEleve}, erreur);
+    return erreur;
 }
 
-void TNetRelationRessourceEleveAvant7_0_0::DeserialiserArticle(const TypeNetRelationRessourceEleveAvant7_0_0& ANet,
-                                                               TypeRelationRessourceEleve& AXi,
-                                                               IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceEleveAvant7_0_0::DeserialiserArticle(const TypeNetRelationRessourceEleveAvant7_0_0& ANet,
+                                                                        TypeRelationRessourceEleve& AXi,
+                                                                        TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.GenreRessource = GenreRessourceLu(ANet.GenreRessource);
     AXi.NumeroRessource =
-        DeserialiserPosition(TableRessources(BaseXi()), uint32_t(ANet.PositionRessource), 0, false, AErreur, true);
+        DeserialiserPosition(TableRessources(BaseXi()), uint32_t(ANet.PositionRessource), 0, false, erreur, true);
     AXi.NumeroEleve =
-        DeserialiserPosition(BaseXi()->DonnerTable<TXiEleve>(), uint32_t(ANet.PositionEleve), 0, false, AErreur, true);
+        DeserialiserPosition(BaseXi()->DonnerTable<TXiEleve>(), uint32_t(ANet.PositionEleve), 0, false, erreur, true);
     AXi.DateEntree = TDateTime(0.0);
     AXi.DateSortie = TDateTime(0.0);
-    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroEleve}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroEleve}, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -297,43 +313,49 @@ void TNetRelationRessourceMatiere::GetValeursStructureNet(TDictionnaireStructure
     AChamps.GetChamp(QStringLiteral("IDENTMATIEREPERSO"))->SetValeur(ANet.IdentMatierePerso);
 }
 
-void TNetRelationRessourceMatiere::DeserialiserArticle(const TypeNetRelationRessourceMatiere& ANet,
-                                                       TypeRelationRessourceMatiere& AXi, IPtr<IErreur>& AErreur,
-                                                       TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceMatiere::DeserialiserArticle(const TypeNetRelationRessourceMatiere& ANet,
+                                                                TypeRelationRessourceMatiere& AXi,
+                                                                TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TXiMatiere* matieres = BaseXi()->DonnerTable<TXiMatiere>();
     AXi.Ident = ANet.Ident;
     AXi.GenreRessource = GenreRessourceLu(ANet.GenreRessource);
-    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, AErreur);
-    AXi.NumeroMatiere = IdentEnNumero(matieres, ANet.IdentMatiere, true, AErreur);
-    AXi.NumeroMatierePerso = IdentEnNumero(matieres, ANet.IdentMatierePerso, false, AErreur);
-    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroMatiere}, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, erreur);
+    AXi.NumeroMatiere = IdentEnNumero(matieres, ANet.IdentMatiere, true, erreur);
+    AXi.NumeroMatierePerso = IdentEnNumero(matieres, ANet.IdentMatierePerso, false, erreur);
+    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroMatiere}, erreur);
+    return erreur;
 }
 
-void TNetRelationRessourceMatiere::SerialiserArticle(const TypeRelationRessourceMatiere& AXi,
-                                                     TypeNetRelationRessourceMatiere& ANet, IPtr<IErreur>& AErreur,
-                                                     uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceMatiere::SerialiserArticle(const TypeRelationRessourceMatiere& AXi,
+                                                              TypeNetRelationRessourceMatiere& ANet,
+                                                              uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TXiMatiere* matieres = BaseXi()->DonnerTable<TXiMatiere>();
     ANet.Ident = AXi.Ident;
     ANet.GenreRessource = uint8_t(AXi.GenreRessource);
-    ANet.IdentRessource = NumeroEnIdent(TableRessources(BaseXi()), AXi.NumeroRessource, true, AErreur);
-    ANet.IdentMatiere = NumeroEnIdent(matieres, AXi.NumeroMatiere, true, AErreur);
-    ANet.IdentMatierePerso = NumeroEnIdent(matieres, AXi.NumeroMatierePerso, false, AErreur);
+    ANet.IdentRessource = NumeroEnIdent(TableRessources(BaseXi()), AXi.NumeroRessource, true, erreur);
+    ANet.IdentMatiere = NumeroEnIdent(matieres, AXi.NumeroMatiere, true, erreur);
+    ANet.IdentMatierePerso = NumeroEnIdent(matieres, AXi.NumeroMatierePerso, false, erreur);
+    return erreur;
 }
 
-void TNetRelationRessourceMatiereAvant7_0_0::DeserialiserArticle(const TypeNetRelationRessourceMatiereAvant7_0_0& ANet,
-                                                                 TypeRelationRessourceMatiere& AXi,
-                                                                 IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourceMatiereAvant7_0_0::DeserialiserArticle(const TypeNetRelationRessourceMatiereAvant7_0_0& ANet,
+                                                                          TypeRelationRessourceMatiere& AXi,
+                                                                          TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = NouvelIdent();
     AXi.GenreRessource = GenreRessourceLu(ANet.GenreRessource);
     AXi.NumeroRessource =
-        DeserialiserPosition(TableRessources(BaseXi()), uint32_t(ANet.PositionRessource), 0, false, AErreur, true);
+        DeserialiserPosition(TableRessources(BaseXi()), uint32_t(ANet.PositionRessource), 0, false, erreur, true);
     AXi.NumeroMatiere = DeserialiserPosition(BaseXi()->DonnerTable<TXiMatiere>(), uint32_t(ANet.PositionMatiere), 0,
-                                             false, AErreur, true);
+                                             false, erreur, true);
     AXi.NumeroMatierePerso = 0;
-    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroMatiere}, AErreur);
+    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroMatiere}, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -360,23 +382,27 @@ void TNetRelationRessourcePartition::GetValeursStructureNet(TDictionnaireStructu
     AChamps.GetChamp(QStringLiteral("IDENTPARTITION"))->SetValeur(ANet.IdentPartition);
 }
 
-void TNetRelationRessourcePartition::DeserialiserArticle(const TypeNetRelationRessourcePartition& ANet,
-                                                         TypeRelationRessourcePartition& AXi, IPtr<IErreur>& AErreur,
-                                                         TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourcePartition::DeserialiserArticle(const TypeNetRelationRessourcePartition& ANet,
+                                                                  TypeRelationRessourcePartition& AXi,
+                                                                  TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     AXi.Ident = ANet.Ident;
-    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, AErreur);
-    AXi.NumeroPartition = IdentEnNumero(BaseXi()->DonnerTable<TXiPartition>(), ANet.IdentPartition, true, AErreur);
-    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroPartition}, AErreur);
+    AXi.NumeroRessource = IdentEnNumero(TableRessources(BaseXi()), ANet.IdentRessource, true, erreur);
+    AXi.NumeroPartition = IdentEnNumero(BaseXi()->DonnerTable<TXiPartition>(), ANet.IdentPartition, true, erreur);
+    AbandonnerSiNul({AXi.NumeroRessource, AXi.NumeroPartition}, erreur);
+    return erreur;
 }
 
-void TNetRelationRessourcePartition::SerialiserArticle(const TypeRelationRessourcePartition& AXi,
-                                                       TypeNetRelationRessourcePartition& ANet, IPtr<IErreur>& AErreur,
-                                                       uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRelationRessourcePartition::SerialiserArticle(const TypeRelationRessourcePartition& AXi,
+                                                                TypeNetRelationRessourcePartition& ANet,
+                                                                uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANet.Ident = AXi.Ident;
-    ANet.IdentRessource = NumeroEnIdent(TableRessources(BaseXi()), AXi.NumeroRessource, true, AErreur);
-    ANet.IdentPartition = NumeroEnIdent(BaseXi()->DonnerTable<TXiPartition>(), AXi.NumeroPartition, true, AErreur);
+    ANet.IdentRessource = NumeroEnIdent(TableRessources(BaseXi()), AXi.NumeroRessource, true, erreur);
+    ANet.IdentPartition = NumeroEnIdent(BaseXi()->DonnerTable<TXiPartition>(), AXi.NumeroPartition, true, erreur);
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------

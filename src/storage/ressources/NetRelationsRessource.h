@@ -124,10 +124,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRelationRessources& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationRessources& ANet, TypeRelationRessources& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationRessources& AXi, TypeNetRelationRessources& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessources& ANet, TypeRelationRessources& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationRessources& AXi, TypeNetRelationRessources& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRelationRessourcesAvant7_0_0
@@ -137,8 +137,9 @@ public:
     ORV_META_CLASSE(TNetRelationRessourcesAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetRelationRessourcesAvant7_0_0& ANet, TypeRelationRessources& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourcesAvant7_0_0& ANet,
+                                                    TypeRelationRessources& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- resource-student --------------------------------------------------------------------------
@@ -153,10 +154,12 @@ public:
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationRessourceEleve& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationRessourceEleve& ANet, TypeRelationRessourceEleve& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationRessourceEleve& AXi, TypeNetRelationRessourceEleve& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceEleve& ANet,
+                                                    TypeRelationRessourceEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationRessourceEleve& AXi,
+                                                  TypeNetRelationRessourceEleve& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRelationRessourceEleveAvant8_0_99
@@ -166,8 +169,9 @@ public:
     ORV_META_CLASSE(TNetRelationRessourceEleveAvant8_0_99, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetRelationRessourceEleveAvant8_0_99& ANet, TypeRelationRessourceEleve& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceEleveAvant8_0_99& ANet,
+                                                    TypeRelationRessourceEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 class TNetRelationRessourceEleveAvant7_0_0
@@ -177,8 +181,9 @@ public:
     ORV_META_CLASSE(TNetRelationRessourceEleveAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetRelationRessourceEleveAvant7_0_0& ANet, TypeRelationRessourceEleve& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceEleveAvant7_0_0& ANet,
+                                                    TypeRelationRessourceEleve& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- resource-subject --------------------------------------------------------------------------
@@ -193,10 +198,12 @@ public:
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationRessourceMatiere& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationRessourceMatiere& ANet, TypeRelationRessourceMatiere& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationRessourceMatiere& AXi, TypeNetRelationRessourceMatiere& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceMatiere& ANet,
+                                                    TypeRelationRessourceMatiere& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationRessourceMatiere& AXi,
+                                                  TypeNetRelationRessourceMatiere& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 class TNetRelationRessourceMatiereAvant7_0_0
@@ -207,8 +214,9 @@ public:
     ORV_META_CLASSE(TNetRelationRessourceMatiereAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
-    void DeserialiserArticle(const TypeNetRelationRessourceMatiereAvant7_0_0& ANet, TypeRelationRessourceMatiere& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceMatiereAvant7_0_0& ANet,
+                                                    TypeRelationRessourceMatiere& AXi,
+                                                    TypeNetCommande ACommande) override;
 };
 
 // --- resource-partition ------------------------------------------------------------------------
@@ -223,10 +231,12 @@ public:
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetRelationRessourcePartition& ANet) override;
-    void DeserialiserArticle(const TypeNetRelationRessourcePartition& ANet, TypeRelationRessourcePartition& AXi,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRelationRessourcePartition& AXi, TypeNetRelationRessourcePartition& ANet,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourcePartition& ANet,
+                                                    TypeRelationRessourcePartition& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRelationRessourcePartition& AXi,
+                                                  TypeNetRelationRessourcePartition& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 TypeEnregistrementNetXi EnregistrementRelationRessources();

@@ -330,20 +330,23 @@ void TNetRessource::GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
     champ("ACCESSIBLEALARESERVATION")->SetValeur(ANet.AccessibleALaReservation);
 }
 
-void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessource& AXi, IPtr<IErreur>& AErreur,
-                                        TypeNetCommande)
+IPtr<IErreur> TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessource& AXi,
+                                                 TypeNetCommande)
 {
-    LireRessourceChampParChamp(*this, ANet, AXi, AErreur);
+    IPtr<IErreur> erreur;
+    LireRessourceChampParChamp(*this, ANet, AXi, erreur);
     AXi.IdentifiantConnexion = ANet.IdentifiantConnexion;
     AXi.AvecReceptionEMAIL = AXi.Genre == TypeGenreRessource::Professeur && ANet.AvecReceptionEMAIL;
     if (AXi.Genre == TypeGenreRessource::Professeur)
-        TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, AErreur);
+        TAdresseNetHelper::NetAdresseToAdresse(BaseXi(), TableXi(), ANet.Adresse, AXi.Adresse, erreur);
     TraduireSiConversion(*this, AXi);
+    return erreur;
 }
 
-void TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource& ANet, IPtr<IErreur>& AErreur,
-                                      uint32_t, TypeNetCommande)
+IPtr<IErreur> TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource& ANet,
+                                               uint32_t, TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     TBaseXi* b = BaseXi();
     ANet.Ident = AXi.Ident;
     ANet.Nom = AXi.Nom;
@@ -359,12 +362,12 @@ void TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource
     ANet.MaxHeuresHebdo = AXi.MaxHeuresHebdo;
     ANet.DomaineModifie = AXi.DomaineModifie;
     ANet.Protection = 0;
-    ANet.IdentProprietaire = NumeroEnIdent(b->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, AErreur);
+    ANet.IdentProprietaire = NumeroEnIdent(b->DonnerTable<TXiCopieUtilisateur>(), AXi.Proprietaire, false, erreur);
     switch (AXi.Genre) {
     case TypeGenreRessource::Salle:
         ANet.NombreSalles = AXi.NombreSalles;
         ANet.Protection = uint32_t(AXi.Protection);
-        ANet.IdentSite = NumeroEnIdent(b->DonnerTable<TXiSite>(), AXi.NumeroSite, true, AErreur);
+        ANet.IdentSite = NumeroEnIdent(b->DonnerTable<TXiSite>(), AXi.NumeroSite, true, erreur);
         ANet.EmailResponsable = AXi.EmailResponsable;
         ANet.AccessibleALaReservation = AXi.AccessibleALAReservation;
         break;
@@ -372,13 +375,13 @@ void TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::TD:
     case TypeGenreRessource::Option:
-        ANet.IdentCalendrier = NumeroEnIdent(b->DonnerTable<TXiCalendrier>(), AXi.NumeroCalendrier, false, AErreur);
+        ANet.IdentCalendrier = NumeroEnIdent(b->DonnerTable<TXiCalendrier>(), AXi.NumeroCalendrier, false, erreur);
         ANet.LiensSelonEleves = AXi.LiensSelonEleves;
         break;
     case TypeGenreRessource::Professeur:
         ANet.QuotiteService = AXi.QuotiteService;
-        ANet.IdentCivilite = NumeroEnIdent(b->DonnerTable<TXiCivilite>(), AXi.NumeroCivilite, true, AErreur);
-        ANet.IdentStatut = NumeroEnIdent(b->DonnerTable<TXiStatutProfesseur>(), AXi.NumeroStatut, false, AErreur);
+        ANet.IdentCivilite = NumeroEnIdent(b->DonnerTable<TXiCivilite>(), AXi.NumeroCivilite, true, erreur);
+        ANet.IdentStatut = NumeroEnIdent(b->DonnerTable<TXiStatutProfesseur>(), AXi.NumeroStatut, false, erreur);
         ANet.QuotiteT1 = AXi.QuotiteT1;
         ANet.QuotiteT1MaxHebdo = AXi.QuotiteT1MaxHebdo;
         ANet.QuotiteT1MaxCycle = AXi.QuotiteT1MaxCycle;
@@ -392,7 +395,7 @@ void TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource
         ANet.Email = AXi.Email;
         ANet.NomJF = AXi.NomJF;
         ANet.InfoNaissance.Date = AXi.InfoNaissance.Date.Valeur();
-        TAdresseNetHelper::AdresseToNetAdresse(b, TableXi(), AXi.Adresse, ANet.Adresse, AErreur);
+        TAdresseNetHelper::AdresseToNetAdresse(b, TableXi(), AXi.Adresse, ANet.Adresse, erreur);
         TelephoneToNetTelephone(AXi.Telephone, ANet.Telephone);
         ANet.JoursParAnMaximum = AXi.JoursParAnMaximum;
         ANet.JoursParSemaineMaximum = AXi.JoursParSemaineMaximum;
@@ -401,6 +404,7 @@ void TNetRessource::SerialiserArticle(const TypeRessource& AXi, TypeNetRessource
         ANet.AvecReceptionEMAIL = AXi.AvecReceptionEMAIL;
         break;
     }
+    return erreur;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -734,36 +738,37 @@ void ConvertirCursusBrut(TNetXiOV& ATable, TPorteurInfosConversionAvant8& APorte
 } // namespace
 
 template <class TypeNetAvant>
-void TNetRessourceAncienne<TypeNetAvant>::DeserialiserArticle(const TypeNetAvant& ANet, TypeRessource& AXi,
-                                                              IPtr<IErreur>& AErreur, TypeNetCommande)
+IPtr<IErreur> TNetRessourceAncienne<TypeNetAvant>::DeserialiserArticle(const TypeNetAvant& ANet, TypeRessource& AXi,
+                                                                       TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     if constexpr (std::is_same_v<TypeNetAvant, TypeNetRessourceAvant7_0_0>) {
-        LireRessourceBrute6(*this, TLecteurBrut(ANet.Octets), AXi, AErreur, *this);
+        LireRessourceBrute6(*this, TLecteurBrut(ANet.Octets), AXi, erreur, *this);
     } else if constexpr (std::is_same_v<TypeNetAvant, TypeNetRessourceAvant7_0_2>) {
-        LireRessourceBrute7(*this, TLecteurBrut(ANet.Octets), Positions7_0_1, AXi, AErreur, *this);
+        LireRessourceBrute7(*this, TLecteurBrut(ANet.Octets), Positions7_0_1, AXi, erreur, *this);
     } else if constexpr (std::is_same_v<TypeNetAvant, TypeNetRessourceAvant8_0_0>) {
-        LireRessourceBrute7(*this, TLecteurBrut(ANet.Octets), Positions7_0_2, AXi, AErreur, *this);
+        LireRessourceBrute7(*this, TLecteurBrut(ANet.Octets), Positions7_0_2, AXi, erreur, *this);
     } else {
-        LireRessourceChampParChamp(*this, ANet, AXi, AErreur);
+        LireRessourceChampParChamp(*this, ANet, AXi, erreur);
         LoginDuNom(static_cast<TXiRessource*>(this->TableXi()), AXi);
         AXi.AvecReceptionEMAIL = false;
         if (AXi.Genre == TypeGenreRessource::Professeur) {
             if constexpr (std::is_same_v<TypeNetAvant, TypeNetRessourceAvant_8_0_5>)
                 TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(this->BaseXi(), this->TableXi(), ANet.Adresse,
-                                                                  AXi.Adresse, AErreur);
+                                                                  AXi.Adresse, erreur);
             else
                 TAdresseNetHelper::NetAdresseToAdresse(this->BaseXi(), this->TableXi(), ANet.Adresse, AXi.Adresse,
-                                                       AErreur);
+                                                       erreur);
         }
         TraduireSiConversion(*this, AXi);
     }
+    return erreur;
 }
 
 template <class TypeNetAvant>
-void TNetRessourceAncienne<TypeNetAvant>::FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
-                                                                      void* AArticle, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetRessourceAncienne<TypeNetAvant>::FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                                               void* AArticle)
 {
-    AErreur = nullptr;
     const auto& xi = *static_cast<const TypeRessource*>(AArticle);
     if constexpr (std::is_same_v<TypeNetAvant, TypeNetRessourceAvant7_0_0>) {
         const TLecteurBrut L(static_cast<const TypeNetAvant*>(ANetBuffer)->Octets);
@@ -777,6 +782,7 @@ void TNetRessourceAncienne<TypeNetAvant>::FaireApresChargementArticle(const void
         ConvertirCursusBrut(*this, *this, xi, ANumero, L.Cardinal(Positions7_0_2.Calendrier),
                             L.Cardinal(Positions7_0_2.Cursus), false);
     }
+    return {};
 }
 
 template class TNetRessourceAncienne<TypeNetRessourceAvant7_0_0>;

@@ -147,10 +147,10 @@ public:
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetRessource& ANet) override;
-    void DeserialiserArticle(const TypeNetRessource& ANet, TypeRessource& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeRessource& AXi, TypeNetRessource& ANet, IPtr<IErreur>& AErreur,
-                           uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRessource& ANet, TypeRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeRessource& AXi, TypeNetRessource& ANet,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
 };
 
 // --- older layouts ---------------------------------------------------------------------------
@@ -288,12 +288,12 @@ public:
     ORV_META_CLASSE(TNetRessourceAncienne, TMereRessource)
     using TMereRessource::TMereRessource;
 
-    void DeserialiserArticle(const TypeNetAvant& ANet, TypeRessource& AXi, IPtr<IErreur>& AErreur,
-                             TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAvant& ANet, TypeRessource& AXi,
+                                                    TypeNetCommande ACommande) override;
     // The raw records: a class, TD or option that carried a cursus gets its resource-cursus article
     // once it has its number.
-    void FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero, void* AArticle,
-                                     IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementArticle(const void* ANetBuffer, uint32_t ANumero,
+                                                            void* AArticle) override;
 };
 
 class TNetRessourceAvant7_0_0 : public TNetRessourceAncienne<TypeNetRessourceAvant7_0_0>

@@ -202,8 +202,7 @@ TEST_F(SatellitesRessource, LeGroupeOuLUtilisateurDUneProtection)
 
     TMemoryStream flux;
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-    IPtr<IErreur> ecriture;
-    b.NetXi(QStringLiteral("PROTECTIONRESSOURCE"))->EcrireContenuDonnee(&f, ecriture);
+    IPtr<IErreur> ecriture = b.NetXi(QStringLiteral("PROTECTIONRESSOURCE"))->EcrireContenuDonnee(&f);
     ASSERT_TRUE(ecriture);
     EXPECT_TRUE(TexteErreurSatellites(ecriture).contains(QStringLiteral("Numero d'administré invalide !")))
         << TexteErreurSatellites(ecriture).toStdString();

@@ -21,8 +21,7 @@ inline IPtr<IErreur> LireArticlesNet(TNetXi* ATable, const QByteArray& AOctets, 
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
     ATable->TableXi()->DefinirCompteurIdent(ACompteurIdent);
     ATable->SetNbArticles(ANombre);
-    IPtr<IErreur> e;
-    ATable->LireContenuDonnee(&f, e);
+    IPtr<IErreur> e = ATable->LireContenuDonnee(&f);
     return e;
 }
 

@@ -125,8 +125,7 @@ public:
         TNetXi* t = NetXi(ANom);
         t->TableXi()->DefinirCompteurIdent(u32(0));
         t->SetNbArticles(int32_t(u32(4)));
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
+        IPtr<IErreur> e = t->LireContenuDonnee(&f);
         return e;
     }
 

@@ -123,8 +123,7 @@ public:
         TNetXi* t = NetXi(ANom);
         t->TableXi()->DefinirCompteurIdent(ACompteur);
         t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
+        IPtr<IErreur> e = t->LireContenuDonnee(&f);
         return e;
     }
     QByteArray EcrireTable(const QString& ANom)

@@ -196,16 +196,18 @@ class TNetReferenceEssai : public TNetXiOVType<TypeX, TypeNetReferenceEssai>
 public:
     using TNetXiOVType<TypeX, TypeNetReferenceEssai>::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetReferenceEssai& N, TypeX& X, IPtr<IErreur>&, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetReferenceEssai& N, TypeX& X, TypeNetCommande) override
     {
         X.Ident = N.Ident;
         A::Lire(N, X, this->TableXi());
+        return {};
     }
-    void SerialiserArticle(const TypeX& X, TypeNetReferenceEssai& N, IPtr<IErreur>&, uint32_t,
-                           TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeX& X, TypeNetReferenceEssai& N, uint32_t,
+                                                  TypeNetCommande) override
     {
         N.Ident = X.Ident;
         A::Ecrire(X, N);
+        return {};
     }
     bool GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos) override
     {
@@ -406,10 +408,8 @@ public:
         TNetXi* t = NetXi(ANom);
         t->TableXi()->DefinirCompteurIdent(std::max(ACompteurIdent, t->TableXi()->CompteurIdent()));
         t->SetNbArticles(ANombre);
-        IPtr<IErreur> e;
-        t->LireContenuDonnee(&f, e);
-        IPtr<IErreur> apres;
-        t->FaireApresLectureDonnee(apres);
+        IPtr<IErreur> e = t->LireContenuDonnee(&f);
+        IPtr<IErreur> apres = t->FaireApresLectureDonnee();
         if (apres && e)
             e->Add(apres.get());
         else if (apres)
@@ -438,7 +438,7 @@ public:
         IPtr<IErreur> e;
         Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
         try {
-            Net->GetNetFichier(0)->Lire(&f, nullptr, e, nullptr);
+            e = Net->GetNetFichier(0)->Lire(&f, nullptr, nullptr);
         } catch (...) {
             Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
             throw;

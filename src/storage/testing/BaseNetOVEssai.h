@@ -91,19 +91,22 @@ public:
     using TNetXiOVType::TNetXiOVType;
 
     // A negative volume is read as it is, with a warning.
-    void DeserialiserArticle(const TypeNetMatiereEssai& N, TypeMatiereEssai& X, IPtr<IErreur>& E,
-                             TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereEssai& N, TypeMatiereEssai& X,
+                                                    TypeNetCommande) override
     {
+        IPtr<IErreur> E;
         if (N.Volume < 0)
             AjouterErreurDeserialisation(E, QStringLiteral("volume négatif lu"));
         X.ident = N.Ident;
         X.Libelle = N.Libelle;
         X.Volume = N.Volume;
+        return E;
     }
     // A subject with a negative volume is written with a warning; the inconvertible one raises.
-    void SerialiserArticle(const TypeMatiereEssai& X, TypeNetMatiereEssai& N, IPtr<IErreur>& E, uint32_t,
-                           TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeMatiereEssai& X, TypeNetMatiereEssai& N, uint32_t,
+                                                  TypeNetCommande) override
     {
+        IPtr<IErreur> E;
         if (X.Libelle == LibelleInconvertible)
             throw EExceptionSerialisationArticle(QStringLiteral("inconvertible"));
         if (X.Volume < 0)
@@ -111,6 +114,7 @@ public:
         N.Ident = X.ident;
         N.Libelle = X.Libelle;
         N.Volume = X.Volume;
+        return E;
     }
 };
 
@@ -120,12 +124,13 @@ public:
     ORV_META_CLASSE(TNetMatiereOVAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
-    void DeserialiserArticle(const TypeNetMatiereEssaiAvant8_0_0& N, TypeMatiereEssai& X, IPtr<IErreur>&,
-                             TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereEssaiAvant8_0_0& N, TypeMatiereEssai& X,
+                                                    TypeNetCommande) override
     {
         X.ident = N.Ident;
         X.Libelle = N.Libelle.EnChaine();
         X.Volume = N.Volume;
+        return {};
     }
 };
 
@@ -135,18 +140,21 @@ public:
     ORV_META_CLASSE(TNetSalleOV, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetSalleEssai& N, TypeSalleEssai& X, IPtr<IErreur>&, TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSalleEssai& N, TypeSalleEssai& X,
+                                                    TypeNetCommande) override
     {
         X.ident = N.Ident;
         X.Nom = N.Nom;
         X.IdentMatiere = N.IdentMatiere;
+        return {};
     }
-    void SerialiserArticle(const TypeSalleEssai& X, TypeNetSalleEssai& N, IPtr<IErreur>&, uint32_t,
-                           TypeNetCommande) override
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeSalleEssai& X, TypeNetSalleEssai& N, uint32_t,
+                                                  TypeNetCommande) override
     {
         N.Ident = X.ident;
         N.Nom = X.Nom;
         N.IdentMatiere = X.IdentMatiere;
+        return {};
     }
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override
     {
@@ -266,7 +274,7 @@ public:
         IPtr<IErreur> e;
         Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
         try {
-            Net->GetNetFichier(0)->Lire(&f, nullptr, e, nullptr);
+            e = Net->GetNetFichier(0)->Lire(&f, nullptr, nullptr);
         } catch (...) {
             Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
             throw;

@@ -805,7 +805,7 @@ public:
         TConversionProgrammesPendantLecture conversion(BaseXi->XiProgramme());
         Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
         try {
-            Net->GetNetFichier(0)->Lire(&f, nullptr, e, nullptr);
+            e = Net->GetNetFichier(0)->Lire(&f, nullptr, nullptr);
         } catch (...) {
             Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
             throw;

@@ -80,8 +80,7 @@ TEST_F(CopiesUtilisateurs, UneCopieNeResteLieeQuAUneSourceDeSonNom)
         SCOPED_TRACE(c.Nom);
         const TypeNetCopieUtilisateur net = NetUtilisateur(1, c.Original, QStringLiteral("Durand"), 0);
         TypeCopieUtilisateur copie;
-        IPtr<IErreur> e;
-        utilisateurs->DeserialiserNetArticle(&net, &copie, e, c.Commande);
+        IPtr<IErreur> e = utilisateurs->DeserialiserNetArticle(&net, &copie, c.Commande);
         EXPECT_FALSE(e);
         EXPECT_EQ(copie.NoOriginal, c.Attendu);
         EXPECT_EQ(copie.Nom, QStringLiteral("Durand"));
@@ -91,11 +90,10 @@ TEST_F(CopiesUtilisateurs, UneCopieNeResteLieeQuAUneSourceDeSonNom)
     netGroupe.IdentOriginal = 4;
     netGroupe.Nom = QStringLiteral("Vie scolaire");
     TypeCopieGroupeUtilisateur groupe;
-    IPtr<IErreur> e;
-    groupes->DeserialiserNetArticle(&netGroupe, &groupe, e, TypeNetCommande::C);
+    IPtr<IErreur> e = groupes->DeserialiserNetArticle(&netGroupe, &groupe, TypeNetCommande::C);
     EXPECT_EQ(groupe.NoOriginal, 0u);
     netGroupe.Nom = QStringLiteral("Direction");
-    groupes->DeserialiserNetArticle(&netGroupe, &groupe, e, TypeNetCommande::C);
+    e = groupes->DeserialiserNetArticle(&netGroupe, &groupe, TypeNetCommande::C);
     EXPECT_EQ(groupe.NoOriginal, 2u);
 }
 
@@ -107,7 +105,7 @@ TEST_F(CopiesUtilisateurs, UnGroupeDisparuOuSansBaseUtilisateursRienNEstLie)
     const TypeNetCopieUtilisateur net = NetUtilisateur(1, 12, QStringLiteral("Martin"), 77);
     TypeCopieUtilisateur copie;
     IPtr<IErreur> e;
-    b.NetXi(QStringLiteral("COPIEUTILISATEUR"))->DeserialiserNetArticle(&net, &copie, e, TypeNetCommande::C);
+    e = b.NetXi(QStringLiteral("COPIEUTILISATEUR"))->DeserialiserNetArticle(&net, &copie, TypeNetCommande::C);
     EXPECT_FALSE(e);
     EXPECT_EQ(copie.NoCopieGroupe, 0u);
     EXPECT_EQ(copie.NoOriginal, 0u);

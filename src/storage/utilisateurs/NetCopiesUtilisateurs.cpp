@@ -66,9 +66,9 @@ void EnregistrerDispositionsCopiesUtilisateurs()
 
 // --- group copies -------------------------------------------------------------------------------
 
-void TNetCopieGroupeUtilisateur::DeserialiserArticle(const TypeNetCopieGroupeUtilisateur& ANetArticle,
-                                                     TypeCopieGroupeUtilisateur& AXiArticle, IPtr<IErreur>&,
-                                                     TypeNetCommande ACommande)
+IPtr<IErreur> TNetCopieGroupeUtilisateur::DeserialiserArticle(const TypeNetCopieGroupeUtilisateur& ANetArticle,
+                                                              TypeCopieGroupeUtilisateur& AXiArticle,
+                                                              TypeNetCommande ACommande)
 {
     AXiArticle.Ident = ANetArticle.Ident;
     AXiArticle.Nom = ANetArticle.Nom;
@@ -76,16 +76,18 @@ void TNetCopieGroupeUtilisateur::DeserialiserArticle(const TypeNetCopieGroupeUti
         ANetArticle.IdentOriginal, ANetArticle.Nom, ACommande,
         [](ITablesUtilisateursOrigine& O, uint32_t AIdent) { return O.NumeroGroupeDIdent(AIdent); },
         [](ITablesUtilisateursOrigine& O, uint32_t ANumero, QString& ANom) { return O.NomGroupe(ANumero, ANom); });
+    return {};
 }
 
-void TNetCopieGroupeUtilisateur::SerialiserArticle(const TypeCopieGroupeUtilisateur& AXiArticle,
-                                                   TypeNetCopieGroupeUtilisateur& ANetArticle, IPtr<IErreur>&, uint32_t,
-                                                   TypeNetCommande)
+IPtr<IErreur> TNetCopieGroupeUtilisateur::SerialiserArticle(const TypeCopieGroupeUtilisateur& AXiArticle,
+                                                            TypeNetCopieGroupeUtilisateur& ANetArticle, uint32_t,
+                                                            TypeNetCommande)
 {
     ANetArticle.Ident = AXiArticle.Ident;
     ANetArticle.Nom = AXiArticle.Nom;
     ITablesUtilisateursOrigine* origine = TablesUtilisateursOrigine();
     ANetArticle.IdentOriginal = origine && AXiArticle.NoOriginal ? origine->IdentGroupeDeNumero(AXiArticle.NoOriginal) : 0;
+    return {};
 }
 
 bool TNetCopieGroupeUtilisateur::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
@@ -105,10 +107,11 @@ void TNetCopieGroupeUtilisateur::GetValeursStructureNet(TDictionnaireStructureCh
 
 // --- user copies --------------------------------------------------------------------------------
 
-void TNetCopieUtilisateur::DeserialiserArticle(const TypeNetCopieUtilisateur& ANetArticle,
-                                               TypeCopieUtilisateur& AXiArticle, IPtr<IErreur>& AErreur,
-                                               TypeNetCommande ACommande)
+IPtr<IErreur> TNetCopieUtilisateur::DeserialiserArticle(const TypeNetCopieUtilisateur& ANetArticle,
+                                                        TypeCopieUtilisateur& AXiArticle,
+                                                        TypeNetCommande ACommande)
 {
+    IPtr<IErreur> erreur;
     AXiArticle.Ident = ANetArticle.Ident;
     AXiArticle.Nom = ANetArticle.Nom;
     AXiArticle.NoOriginal = SourceLue(
@@ -118,13 +121,15 @@ void TNetCopieUtilisateur::DeserialiserArticle(const TypeNetCopieUtilisateur& AN
     // A group copy that is gone leaves the user without group, silently.
     const TXiClientServeur_* groupes =
         BaseXi() ? BaseXi()->DonnerTableDeClasse(MetaClasseDe<TXiCopieGroupeUtilisateur>()) : nullptr;
-    AXiArticle.NoCopieGroupe = IdentEnNumero(groupes, ANetArticle.IdentCopieGroupe, false, AErreur, true, 0);
+    AXiArticle.NoCopieGroupe = IdentEnNumero(groupes, ANetArticle.IdentCopieGroupe, false, erreur, true, 0);
+    return erreur;
 }
 
-void TNetCopieUtilisateur::SerialiserArticle(const TypeCopieUtilisateur& AXiArticle,
-                                             TypeNetCopieUtilisateur& ANetArticle, IPtr<IErreur>& AErreur, uint32_t,
-                                             TypeNetCommande)
+IPtr<IErreur> TNetCopieUtilisateur::SerialiserArticle(const TypeCopieUtilisateur& AXiArticle,
+                                                      TypeNetCopieUtilisateur& ANetArticle, uint32_t,
+                                                      TypeNetCommande)
 {
+    IPtr<IErreur> erreur;
     ANetArticle.Ident = AXiArticle.Ident;
     ANetArticle.Nom = AXiArticle.Nom;
     ITablesUtilisateursOrigine* origine = TablesUtilisateursOrigine();
@@ -132,7 +137,8 @@ void TNetCopieUtilisateur::SerialiserArticle(const TypeCopieUtilisateur& AXiArti
         origine && AXiArticle.NoOriginal ? origine->IdentUtilisateurDeNumero(AXiArticle.NoOriginal) : 0;
     const TXiClientServeur_* groupes =
         BaseXi() ? BaseXi()->DonnerTableDeClasse(MetaClasseDe<TXiCopieGroupeUtilisateur>()) : nullptr;
-    ANetArticle.IdentCopieGroupe = NumeroEnIdent(groupes, AXiArticle.NoCopieGroupe, false, AErreur);
+    ANetArticle.IdentCopieGroupe = NumeroEnIdent(groupes, AXiArticle.NoCopieGroupe, false, erreur);
+    return erreur;
 }
 
 bool TNetCopieUtilisateur::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)

@@ -41,10 +41,12 @@ public:
     ORV_META_CLASSE(TNetCopieGroupeUtilisateur, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetCopieGroupeUtilisateur& ANetArticle, TypeCopieGroupeUtilisateur& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeCopieGroupeUtilisateur& AXiArticle, TypeNetCopieGroupeUtilisateur& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCopieGroupeUtilisateur& ANetArticle,
+                                                    TypeCopieGroupeUtilisateur& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeCopieGroupeUtilisateur& AXiArticle,
+                                                  TypeNetCopieGroupeUtilisateur& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps,
                                 const TypeNetCopieGroupeUtilisateur& ANetArticle) override;
@@ -56,10 +58,12 @@ public:
     ORV_META_CLASSE(TNetCopieUtilisateur, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
-    void DeserialiserArticle(const TypeNetCopieUtilisateur& ANetArticle, TypeCopieUtilisateur& AXiArticle,
-                             IPtr<IErreur>& AErreur, TypeNetCommande ACommande) override;
-    void SerialiserArticle(const TypeCopieUtilisateur& AXiArticle, TypeNetCopieUtilisateur& ANetArticle,
-                           IPtr<IErreur>& AErreur, uint32_t ANumero, TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCopieUtilisateur& ANetArticle,
+                                                    TypeCopieUtilisateur& AXiArticle,
+                                                    TypeNetCommande ACommande) override;
+    [[nodiscard]] IPtr<IErreur> SerialiserArticle(const TypeCopieUtilisateur& AXiArticle,
+                                                  TypeNetCopieUtilisateur& ANetArticle,
+                                                  uint32_t ANumero, TypeNetCommande ACommande) override;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetCopieUtilisateur& ANetArticle) override;
 };
