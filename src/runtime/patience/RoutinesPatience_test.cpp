@@ -6,7 +6,7 @@
 #include "runtime/application/ProceduresAttente.h"
 #include "runtime/controles/ControlesProduit.h"
 
-#include "controls/socle/MessageOzm.h"
+#include "controls/testing/MessagesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace orv {
 
 namespace {
 
-// The routines' hooks and the message box back to their defaults around each test.
+// The routines' hooks back to their defaults around each test.
 class RoutinesPatience : public ::testing::Test
 {
 protected:
@@ -30,7 +30,6 @@ protected:
     void TearDown() override
     {
         CrochetsPatience() = {};
-        DefinirProcBoiteSansPanneau({});
         ProgressionCourante() = nullptr;
     }
 
@@ -59,13 +58,14 @@ TEST_F(RoutinesPatience, LaQuestionDInterruptionNonPuisOui)
 {
     int reponse = mrNo;
     int questions = 0;
-    DefinirProcBoiteSansPanneau([&](const QString& AMessage, const QString&, TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons) {
+    test::TEnregistreurMessages messages;
+    messages.Reponse = [&](const test::TMessageEnregistre& AMessage) {
         ++questions;
-        EXPECT_EQ(AMessage, "Voulez-vous vraiment l'interrompre ?");
-        EXPECT_EQ(AType, TOzMMsgDlgType::MDTConfirmation);
-        EXPECT_EQ(ABoutons, MDBYes | MDBNo);
+        EXPECT_EQ(AMessage.Message, "Voulez-vous vraiment l'interrompre ?");
+        EXPECT_EQ(AMessage.Type, TOzMMsgDlgType::MDTConfirmation);
+        EXPECT_EQ(AMessage.Boutons, MDBYes | MDBNo);
         return int32_t(reponse);
-    });
+    };
     int evenements = 0;
     QObject* emetteur = nullptr;
     TPatienterImp forme(nullptr, [&](QObject* ASender) { ++evenements, emetteur = ASender; }, "Publication");
