@@ -17,6 +17,7 @@
 #include "platform/rtl/Guid.h"
 #include "values/conteneurs/AssociationStringObject.h"
 
+#include <algorithm>
 #include <QFileInfo>
 
 namespace orv {
@@ -491,8 +492,8 @@ void TNetBase::DefinirMaximumProgression(IProgression* AProgression, int32_t AMa
 {
     FPositionProgression = 0;
     if (AProgression) {
-        AProgression->SetMaximum(AMaximum);
-        AProgression->SetPosition(0);
+        AProgression->SetValeurMax(static_cast<uint32_t>(std::max<int32_t>(AMaximum, 0)));
+        AProgression->SetValeur(0);
     }
 }
 
@@ -500,7 +501,7 @@ void TNetBase::AvancerProgression(IProgression* AProgression)
 {
     ++FPositionProgression;
     if (AProgression)
-        AProgression->SetPosition(FPositionProgression);
+        AProgression->SetValeur(static_cast<uint32_t>(std::max<int32_t>(FPositionProgression, 0)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/ProceduresAttente.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
@@ -764,13 +765,21 @@ TEST_F(CycleBase, EnregistrerSousAutreExtensionApresConversion)
 // reading's for a current one; shown, moved over every file and table, hidden.
 TEST_F(CycleBase, IndicateurDeLecture)
 {
-    class TIndicateurEssai : public IProgression, public IProgressionTitree
+    class TIndicateurEssai : public TObjetInterfacable, public virtual IProgression, public IProgressionTitree
     {
     public:
+        ORV_INTERFACES(TObjetInterfacable, IProgression)
+        bool Interruption() override { return false; }
+        void SetChangeTitre(const QString&) override {}
+        void SetTexteInfo(const QString&) override {}
+        void SetValeur(uint32_t A) override { Position = int32_t(A); }
+        void SetValeurMin(uint32_t) override {}
+        void SetValeurMax(uint32_t A) override { Maximum = int32_t(A); }
+        void Progresser(uint32_t) override {}
+        void SetOptions(TSXPatienceOptions) override {}
+        TSXPatienceOptions GetOptions() override { return 0; }
         void Afficher() override { Journal.append(QStringLiteral("afficher")); }
         void Masquer() override { Journal.append(QStringLiteral("masquer")); }
-        void SetMaximum(int32_t A) override { Maximum = A; }
-        void SetPosition(int32_t A) override { Position = A; }
         void SetTitre(const QString& A) override { Journal.append(A); }
         int32_t GetMode() override { return 0; }
         void SetMode(int32_t) override {}
