@@ -34,24 +34,11 @@ public:
     explicit TCadreFixe(QWidget* AParent) : TSXFrame(AParent) { resize(L, H); }
 };
 
-QStringList TitresDeGaucheADroite(const TSXCustomBoiteDeDialogue& ABoite)
-{
-    QList<TSXbsSkinButton*> boutons;
-    for (int r = 1; r < NombreBoutonsDialogue; ++r)
-        if (TSXbsSkinButton* b = ABoite.Bouton(BoutonDeRang(r)))
-            boutons.append(b);
-    std::sort(boutons.begin(), boutons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-    QStringList titres;
-    for (TSXbsSkinButton* b : boutons)
-        titres << b->Caption();
-    return titres;
-}
-
 TEST_F(BoiteDeDialogue, BoutonsDansLOrdreDesValeursEtLeurReponse)
 {
     TSXSkinBoiteDeDialogue boite(nullptr, nullptr, CreerCadre<TCadreFixe<200, 80>>(), QStringLiteral("Titre"),
                                  BitBouton(B::SXBCancel) | BitBouton(B::SXBYes));
-    EXPECT_EQ(TitresDeGaucheADroite(boite), QStringList({"&Oui", "&Annuler"}));
+    EXPECT_EQ(test::TitresBoutonsDeGaucheADroite(boite), QStringList({"&Oui", "&Annuler"}));
     const struct
     {
         B Bouton;

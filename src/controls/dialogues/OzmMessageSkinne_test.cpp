@@ -39,19 +39,6 @@ protected:
     }
 };
 
-QStringList Titres(const TSXCustomBoiteDeDialogue& ABoite)
-{
-    QList<TSXbsSkinButton*> boutons;
-    for (int r = 1; r < NombreBoutonsDialogue; ++r)
-        if (TSXbsSkinButton* b = ABoite.Bouton(BoutonDeRang(r)))
-            boutons.append(b);
-    std::sort(boutons.begin(), boutons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-    QStringList titres;
-    for (TSXbsSkinButton* b : boutons)
-        titres << b->Caption();
-    return titres;
-}
-
 TEST_F(MessageSkinne, SansConfirmationAucuneBoiteEtLaReponseParDefaut)
 {
     const struct
@@ -95,7 +82,7 @@ TEST_F(MessageSkinne, LesBoutonsDemandesEtLeursReponses)
             test::TPiloteBoites pilote;
             pilote.Puis([&vus, i](QWidget& w) {
                 auto& boite = dynamic_cast<TSXCustomBoiteDeDialogue&>(w);
-                vus = Titres(boite);
+                vus = test::TitresBoutonsDeGaucheADroite(boite);
                 QList<TSXbsSkinButton*> boutons;
                 for (int r = 1; r < NombreBoutonsDialogue; ++r)
                     if (TSXbsSkinButton* b = boite.Bouton(BoutonDeRang(r)))
@@ -118,7 +105,7 @@ TEST_F(MessageSkinne, AideSeuleAucunBoutonEtEchapRepondUn)
     test::TPiloteBoites pilote;
     pilote.Puis([&](QWidget& w) {
         auto& boite = dynamic_cast<TSXCustomBoiteDeDialogue&>(w);
-        titres = Titres(boite);
+        titres = test::TitresBoutonsDeGaucheADroite(boite);
         fermerTitre = boite.BoutonFermerTitre();
         QTest::keyClick(&w, Qt::Key_Escape);
     });

@@ -139,6 +139,20 @@ void TOzMCustomAbstractList::ArreterMinuterie()
     }
 }
 
+// The ghost without a text of the owner's: in the owner's colours (or the list's) at a point.
+void TOzMCustomAbstractList::ColorerEtPlacerFantome(const QPoint& APointEcran)
+{
+    int32_t fond = FFantome->Couleur();
+    int32_t forme = FFantome->CouleurPolice();
+    if (SurAccederCouleursFantome)
+        SurAccederCouleursFantome(this, fond, forme);
+    else
+        AccederCouleursFantomeParDefaut(fond, forme);
+    FFantome->SetCouleur(fond);
+    FFantome->SetCouleurPolice(forme);
+    FFantome->Positionner(APointEcran, false);
+}
+
 void TOzMCustomAbstractList::AfficherFantome()
 {
     ArreterMinuterie();
@@ -163,15 +177,7 @@ void TOzMCustomAbstractList::AfficherFantome()
         FCelluleFantome = FCelluleInitiale;
         FFantome->SuivreSouris(FPointInitial, viewport()->mapFromGlobal(FPointInitial), viewport()->width(), viewport()->height());
     } else {
-        int32_t fond = FFantome->Couleur();
-        int32_t forme = FFantome->CouleurPolice();
-        if (SurAccederCouleursFantome)
-            SurAccederCouleursFantome(this, fond, forme);
-        else
-            AccederCouleursFantomeParDefaut(fond, forme);
-        FFantome->SetCouleur(fond);
-        FFantome->SetCouleurPolice(forme);
-        FFantome->Positionner(FPointInitial, false);
+        ColorerEtPlacerFantome(FPointInitial);
     }
     FFantome->show();
     FFantome->raise();
@@ -329,15 +335,7 @@ void TOzMCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent)
             }
             FFantome->SuivreSouris(ecran, QPoint(X, Y), viewport()->width(), viewport()->height());
         } else {
-            int32_t fond = FFantome->Couleur();
-            int32_t forme = FFantome->CouleurPolice();
-            if (SurAccederCouleursFantome)
-                SurAccederCouleursFantome(this, fond, forme);
-            else
-                AccederCouleursFantomeParDefaut(fond, forme);
-            FFantome->SetCouleur(fond);
-            FFantome->SetCouleurPolice(forme);
-            FFantome->Positionner(ecran, false);
+            ColorerEtPlacerFantome(ecran);
         }
         return;
     }

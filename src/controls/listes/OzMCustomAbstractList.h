@@ -155,6 +155,7 @@ public:
     bool ShowOzmLigne = false;
     TFantome* Fantome() const { return FFantome.get(); }
     void AccederCouleursFantomeParDefaut(int32_t& ACouleurFond, int32_t& ACouleurForme) const;
+    void ColorerEtPlacerFantome(const QPoint& APointEcran);
     void AfficherFantome();
     // The menu shown on a right click over a selected row (the owner keeps it).
     TSXPopupMenu* PopupMenu = nullptr;

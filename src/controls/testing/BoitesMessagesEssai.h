@@ -3,6 +3,7 @@
 // of waiting boxes, no form assistant registered, and Arial drawn as DejaVu Sans (the
 // reference pictures' font).
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/dialogues/SXCustomMessage.h"
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/testing/MessagesEssai.h"
@@ -12,6 +13,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -42,5 +47,19 @@ protected:
 
     std::unique_ptr<TEnregistreurMessages> FEnregistreur;
 };
+
+// The captions of a box's shown buttons, from left to right.
+inline QStringList TitresBoutonsDeGaucheADroite(const TSXCustomBoiteDeDialogue& ABoite)
+{
+    QList<TSXbsSkinButton*> boutons;
+    for (int r = 1; r < NombreBoutonsDialogue; ++r)
+        if (TSXbsSkinButton* b = ABoite.Bouton(BoutonDeRang(r)))
+            boutons.append(b);
+    std::sort(boutons.begin(), boutons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    QStringList titres;
+    for (TSXbsSkinButton* b : boutons)
+        titres << b->Caption();
+    return titres;
+}
 
 } // namespace orv::test
