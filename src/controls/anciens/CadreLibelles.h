@@ -1,5 +1,5 @@
 #pragma once
-// A title band of the legacy grid: the labels of the columns (horizontal band) or of the rows
+// A title band of the cell grid: the labels of the columns (horizontal band) or of the rows
 // (vertical band), one a cell, following the cells as they scroll, with their separators.
 
 #include "controls/anciens/CustomGrille.h"

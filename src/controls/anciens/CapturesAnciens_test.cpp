@@ -1,5 +1,5 @@
-// A picture of the older controls, written to captures/anciens.png in the test's build folder so
-// that a person can look at them: the legacy grid with its title bands and line styles, a
+// A picture of the bevelled control set, written to captures/anciens.png in the test's build folder so
+// that a person can look at them: the cell grid with its title bands and line styles, a
 // bevelled panel and speed buttons in their states.
 
 #include "controls/anciens/CadreLibelles.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the legacy grid tells an object that lets the user draw a block over its cells with the
+// What the cell grid tells an object that lets the user draw a block over its cells with the
 // mouse: presses, moves and releases with the cell under the pointer, and the order to stop.
 // The grid makes none itself; a grid derived from it may create one, or a screen hand one in.
 

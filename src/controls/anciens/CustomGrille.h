@@ -1,5 +1,5 @@
 #pragma once
-// The legacy grid: a rectangle of equal cells (columns of one width, rows of one height) under
+// The cell grid: a rectangle of equal cells (columns of one width, rows of one height) under
 // a band of column titles and right of a band of row titles, scrolled in its view, with the
 // selection of a row or a column by its title and the mouse reported with the cell under the
 // pointer. The grid draws no data: for each cell it tells its owner where to paint, and calls

@@ -1,5 +1,5 @@
 #pragma once
-// The bar gauge of the older controls: a bar between a start and an end value filled up to the
+// The bar gauge of the bevelled control set: a bar between a start and an end value filled up to the
 // progress, a raised marker at the progress, the progress written left of the marker and the
 // remainder right of it, the start and end values at both ends. The setters keep
 // start < end and start <= progress <= end.

@@ -1,5 +1,5 @@
 #pragma once
-// The bevelled panel of the older controls: an outer and an inner bevel each with its own light
+// The bevelled panel of the bevelled control set: an outer and an inner bevel each with its own light
 // and shadow colours, a border between them in the panel's colour, a colour while disabled, a
 // caption, and notifications before and after each size change (not while the form holding it
 // is being built). Its children that ask for an alignment are laid out inside the bevels.

@@ -1,5 +1,5 @@
 #pragma once
-// The speed button of the older controls: a glyph cut from a strip of up to four state cells
+// The speed button of the bevelled control set: a glyph cut from a strip of up to four state cells
 // and a caption, each with its own alignment and margins; one face colour per state; a
 // black-and-white border and two bevels with their colours; the pressed contents shifted by
 // the bevels; a flat mode framed only when pressed or under the mouse; groups of toggle

@@ -1,4 +1,4 @@
-// The painting of the legacy grid's cell zone: the owner's walking events for every cell in
+// The painting of the cell grid's cell zone: the owner's walking events for every cell in
 // painting order, the cells in the repainted area, the lines by style, the frame.
 
 #include "controls/anciens/CustomGrille.h"

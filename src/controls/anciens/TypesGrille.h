@@ -1,5 +1,5 @@
 #pragma once
-// The value types of the legacy grid: cell coordinates, options and the styles of its lines
+// The value types of the cell grid: cell coordinates, options and the styles of its lines
 // and title separators.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The three-dimensional frame of the older controls: concentric one-pixel rectangles, top and
+// The three-dimensional frame of the bevelled control set: concentric one-pixel rectangles, top and
 // left edges in one colour, bottom and right edges in the other.
 
 #include <QColor>

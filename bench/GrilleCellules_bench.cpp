@@ -1,4 +1,4 @@
-// The legacy grid repainted whole, as after a scroll: the owner's walking events run once for
+// The cell grid repainted whole, as after a scroll: the owner's walking events run once for
 // every cell and DrawCell for every visible one. With 7 x 60 and 70 x 600 cells the time should
 // grow with the cells (x100 cells: about x100 time, x110 at most); the counters below show the
 // walk ran once per cell. Then 1,000 speed buttons whose glyphs have two sizes keep two image
