@@ -1,0 +1,77 @@
+#include "controls/mobilier/RegistreFiches.h"
+
+#include "controls/formes/FormulaireApplication.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orv {
+
+TRegistreFiches::~TRegistreFiches()
+{
+    LibererObjetsDifferes();
+}
+
+QWidget* TRegistreFiches::CreerFiche(const TClasseFiche& AClasse)
+{
+    return CreerFormulaireApplication(AClasse);
+}
+
+bool TRegistreFiches::EstSuivie(const void* AAdresse) const
+{
+    return std::find(FFichesSuivies.begin(), FFichesSuivies.end(), AAdresse) != FFichesSuivies.end();
+}
+
+void TRegistreFiches::Enregistrer(const void* AAdresse)
+{
+    if (!EstSuivie(AAdresse))
+        FFichesSuivies.push_back(AAdresse);
+}
+
+bool TRegistreFiches::Retirer(const void* AAdresse)
+{
+    const auto it = std::find(FFichesSuivies.begin(), FFichesSuivies.end(), AAdresse);
+    if (it == FFichesSuivies.end())
+        return false;
+    FFichesSuivies.erase(it);
+    return true;
+}
+
+bool TRegistreFiches::Differer(const void* AAdresse, QObject* AObjet, std::function<void()> AEffacer)
+{
+    if (!AObjet)
+        return false;
+    const bool dejaPrevu = std::any_of(FDifferes.begin(), FDifferes.end(),
+                                       [AAdresse](const TDiffere& ADiffere) { return ADiffere.Adresse == AAdresse; });
+    if (dejaPrevu)
+        return false;
+    FDifferes.push_back({AAdresse, QPointer<QObject>(AObjet), std::move(AEffacer)});
+    if (PassageAutomatique && !FPassagePrevu) {
+        FPassagePrevu = true;
+        QTimer::singleShot(0, &FContexte, [this] { LibererObjetsDifferes(); });
+    }
+    return true;
+}
+
+void TRegistreFiches::LibererObjetsDifferes()
+{
+    FPassagePrevu = false;
+    // Taken out first: freeing an object may hand further objects over, for the next pass.
+    std::vector<TDiffere> differes;
+    differes.swap(FDifferes);
+    for (auto it = differes.rbegin(); it != differes.rend(); ++it) {
+        QPointer<QObject> objet = it->Objet;
+        it->Effacer();
+        delete objet.data();
+    }
+}
+
+TRegistreFiches& RegistreFichesApplication()
+{
+    static TRegistreFiches registre;
+    return registre;
+}
+
+} // namespace orv

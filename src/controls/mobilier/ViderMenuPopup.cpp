@@ -1,0 +1,19 @@
+#include "controls/mobilier/ViderMenuPopup.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace orv {
+
+void ViderMenuPopup(QMenu& AMenu)
+{
+    while (!AMenu.actions().isEmpty()) {
+        QAction* action = AMenu.actions().constFirst();
+        AMenu.removeAction(action);
+        // Items the menu owns (its sub-menus' actions included) are freed; shared ones stay.
+        if (action->parent() == &AMenu)
+            delete action;
+    }
+}
+
+} // namespace orv
