@@ -20,7 +20,7 @@ TSXbsSkinPageControlPopup::TSXbsSkinPageControlPopup(QWidget* AParent)
     : TSXbsSkinPageControl(AParent), FBoutonDeploiement(std::make_unique<TSXFlatBoutonImage>(this).release())
 {
     HauteurDeployee = height();
-    FBoutonDeploiement->resize(TailleBouton, TailleBouton);
+    FBoutonDeploiement->setFixedSize(TailleBouton, TailleBouton);
     FBoutonDeploiement->SetGroupIndex(1);
     FBoutonDeploiement->SetAllowAllUp(true);
     FBoutonDeploiement->OnClick = [this] { BasculerDeploiement(); };
