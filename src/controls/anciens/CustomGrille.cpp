@@ -450,8 +450,8 @@ void TCustomGrille::RecalculerPositions()
 
     FVisibleCol = FMaxVisibleCol;
     FVisibleRow = FMaxVisibleRow;
-    FBarreH = FVisibleCol < FColCount;
-    FBarreV = FVisibleRow < FRowCount;
+    FBarreH = FVisibleCol < FColCount && BarreAutorisee(true);
+    FBarreV = FVisibleRow < FRowCount && BarreAutorisee(false);
     int boiteG = 0, boiteH = 0, W = 0, H = 0;
     const auto placer = [&] {
         boiteG = b + bandeLignes;
@@ -475,8 +475,8 @@ void TCustomGrille::RecalculerPositions()
             FRowHeight = FMinRowHeight;
             FVisibleRow = H / FMinRowHeight;
         }
-        FBarreH = FVisibleCol < FColCount;
-        FBarreV = FVisibleRow < FRowCount;
+        FBarreH = FVisibleCol < FColCount && BarreAutorisee(true);
+        FBarreV = FVisibleRow < FRowCount && BarreAutorisee(false);
         placer();
         if (FVisibleCol < 1 || FVisibleRow < 1)
             boite = false;

@@ -224,6 +224,9 @@ protected:
     virtual void ColCountModifie() {}
     virtual void RowCountModifie() {}
     virtual void PositionsRecalculees() {}
+    // Whether the layout may show that scroll bar when the cells do not fit; a grid whose
+    // screen hides a bar answers false, and the cells then take the bar's room.
+    virtual bool BarreAutorisee(bool AHorizontal) const { return true; }
     // The block-drawing object a derived grid makes at the first left press; none here.
     virtual std::shared_ptr<ICreationBlocManuelle> CreerCreationBlocManuelle() { return {}; }
     virtual void TopLeftChanged();

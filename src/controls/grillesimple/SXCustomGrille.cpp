@@ -71,11 +71,11 @@ QColor TSXCustomGrille::GetCouleurSeparateur() const
 
 void TSXCustomGrille::SetVisibiliteScrollBar(bool AHorz, bool AVisible)
 {
-    const Qt::ScrollBarPolicy politique = AVisible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (AHorz)
-        setHorizontalScrollBarPolicy(politique);
-    else
-        setVerticalScrollBarPolicy(politique);
+    bool& masquee = AHorz ? FBarreHMasquee : FBarreVMasquee;
+    if (masquee == !AVisible)
+        return;
+    masquee = !AVisible;
+    RecalculerPositions();
 }
 
 void TSXCustomGrille::SetIncrementScrollBar(bool AHorz, int AValeur)

@@ -36,6 +36,7 @@ public:
     QColor GetCouleurSeparateur() const override;
 
     TSXGrilleScrollBox& ScrollBox() const { return *FScrollBox; }
+    // A bar hidden here stays hidden through the layouts; shown again, the layout decides.
     void SetVisibiliteScrollBar(bool AHorz, bool AVisible);
     // Small change AValeur; large change the visible cells less one.
     void SetIncrementScrollBar(bool AHorz, int AValeur);
@@ -51,6 +52,7 @@ protected:
     // The class of the display context; none here.
     virtual TClasseContexteGrille GetClasseContexteGrille() const { return {}; }
     bool event(QEvent* AEvenement) override;
+    bool BarreAutorisee(bool AHorz) const override { return !(AHorz ? FBarreHMasquee : FBarreVMasquee); }
 
 private:
     void InitialiserSkin(TSXbsSkinData* ASkinData);
@@ -60,6 +62,8 @@ private:
     bool FForceLinesColor = false;
     std::unique_ptr<TContexteGrille> FContexteGrille;
     TSXGrilleScrollBox* FScrollBox;
+    bool FBarreHMasquee = false;
+    bool FBarreVMasquee = false;
 };
 
 } // namespace orv
