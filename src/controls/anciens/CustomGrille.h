@@ -240,6 +240,10 @@ protected:
     virtual void AvancerColonne(const TCoordonneeGrille& ACellule);
     virtual void RestaurerPointeursLigne();
     virtual void RestaurerPointeursColonne();
+    // Whether the painting walks every cell for the owner's cursors: when one of the walking
+    // events is set. A derived grid that walks its own data answers true; without a walk only
+    // the repainted cells are visited.
+    virtual bool AvecParcoursCellules() const;
 
     bool event(QEvent* AEvenement) override;
     void resizeEvent(QResizeEvent* AEvenement) override;

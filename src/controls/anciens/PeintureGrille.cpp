@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace orv {
 
 void TCustomGrille::DrawCell(QPainter& APeintre, int AColonne, const QRect& ARect, int ALigne)
@@ -86,8 +88,33 @@ void TCustomGrille::paintEvent(QPaintEvent* AEvenement)
     ApresPeinture();
 }
 
+bool TCustomGrille::AvecParcoursCellules() const
+{
+    return SurSauverPointeursLigne || SurSauverPointeursColonne || SurAccederAuPremierLigne ||
+           SurAccederAuPremierColonne || SurAvancerLigne || SurAvancerColonne || SurRestaurerPointeursLigne ||
+           SurRestaurerPointeursColonne;
+}
+
 void TCustomGrille::PeindreCellules(QPainter& APeintre, const QRect& AZoneRepeinte)
 {
+    if (!AvecParcoursCellules()) {
+        // Nobody follows the walk: only the cells of the repainted area.
+        if (FColWidth <= 0 || FRowHeight <= 0)
+            return;
+        const int c0 = std::max(0, (AZoneRepeinte.left() - 1) / FColWidth);
+        const int c1 = std::min(FColCount - 1, (AZoneRepeinte.right() - 1) / FColWidth);
+        const int l0 = std::max(0, (AZoneRepeinte.top() - 1) / FRowHeight);
+        const int l1 = std::min(FRowCount - 1, (AZoneRepeinte.bottom() - 1) / FRowHeight);
+        const bool parLignes = PrioriteAffichage == TPrioriteAffichage::paLignes;
+        for (int e = parLignes ? l0 : c0; e <= (parLignes ? l1 : c1); ++e)
+            for (int i = parLignes ? c0 : l0; i <= (parLignes ? c1 : l1); ++i) {
+                const int colonne = parLignes ? i : e, ligne = parLignes ? e : i;
+                const QRect r(colonne * FColWidth + 1, ligne * FRowHeight + 1, FColWidth, FRowHeight);
+                if (r.intersects(AZoneRepeinte))
+                    DrawCell(APeintre, colonne, r, ligne);
+            }
+        return;
+    }
     // The walking events run for every cell, drawn or not, so that the owner's cursors follow
     // the cells; only DrawCell is limited to the repainted area.
     const bool parLignes = PrioriteAffichage == TPrioriteAffichage::paLignes;

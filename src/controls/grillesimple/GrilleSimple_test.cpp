@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace orv {
@@ -176,6 +178,38 @@ TEST(GrilleSimple, ContexteDAffichage)
     EXPECT_EQ(grille.GetContexteGrille(), contexte); // made once
     EXPECT_EQ(grille.GetContexteDAffichage(), 7);
     EXPECT_FALSE(grille.AgrandissementGabaritPossible(TSensGabarit::sgBas, true));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Without walking events only the cells that show are painted; with one, every cell is walked.
+TEST(GrilleSimple, SeulesLesCellulesVisiblesSontPeintesSansParcours)
+{
+    TSXCustomGrille grille;
+    grille.SetColCount(100);
+    grille.SetRowCount(500);
+    grille.SetVisibleCol(7);
+    grille.SetVisibleRow(20);
+    grille.resize(800, 600);
+    int dessinees = 0;
+    grille.OnDrawCell = [&](TCustomGrille&, QPainter&, int, int, const QRect&) { ++dessinees; };
+    grille.show();
+    QImage cible(grille.viewport()->size(), QImage::Format_RGB32);
+    grille.MoveTopLeft(40, 200);
+    dessinees = 0;
+    grille.viewport()->render(&cible);
+    EXPECT_GT(dessinees, 0);
+    EXPECT_LE(dessinees, (grille.VisibleCol() + 3) * (grille.VisibleRow() + 3));
+    int pas = 0;
+    grille.SurAvancerColonne = [&](TCustomGrille&, const TCoordonneeGrille&) { ++pas; };
+    dessinees = 0;
+    grille.viewport()->render(&cible);
+    EXPECT_LE(dessinees, (grille.VisibleCol() + 3) * (grille.VisibleRow() + 3));
+    EXPECT_GE(pas, 100 * 500 - 500);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -64,7 +65,8 @@ void TRegistreFiches::LibererObjetsDifferes()
     for (auto it = differes.rbegin(); it != differes.rend(); ++it) {
         QPointer<QObject> objet = it->Objet;
         it->Effacer();
-        delete objet.data();
+        // The entry held the object: freed here unless its owner did so meanwhile.
+        const std::unique_ptr<QObject> libere(objet.data());
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <memory>
+
 namespace orv {
 
 void ViderMenuPopup(QMenu& AMenu)
@@ -12,7 +14,7 @@ void ViderMenuPopup(QMenu& AMenu)
         AMenu.removeAction(action);
         // Items the menu owns (its sub-menus' actions included) are freed; shared ones stay.
         if (action->parent() == &AMenu)
-            delete action;
+            std::unique_ptr<QAction>{action}.reset();
     }
 }
 
