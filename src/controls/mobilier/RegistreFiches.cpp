@@ -2,6 +2,7 @@
 
 #include "controls/formes/FormulaireApplication.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,7 +13,10 @@ namespace orv {
 
 TRegistreFiches::~TRegistreFiches()
 {
-    LibererObjetsDifferes();
+    // No widget may be freed once the application object is gone (the application's own
+    // registry dies with the process): the application releases its forms before it ends.
+    if (QCoreApplication::instance())
+        LibererObjetsDifferes();
 }
 
 QWidget* TRegistreFiches::CreerFiche(const TClasseFiche& AClasse)
