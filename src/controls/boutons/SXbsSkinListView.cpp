@@ -17,6 +17,7 @@ namespace {
 
 // Where a row keeps the index of its picture.
 constexpr int RoleImage = Qt::UserRole + 0x5358;
+
 // Gives the first column of each row its picture, looked up when the row is drawn.
 class TDelegueImages : public QStyledItemDelegate
 {
@@ -85,9 +86,10 @@ TSXbsSkinListView::TSXbsSkinListView(QWidget* AParent)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
-    setItemDelegate(std::make_unique<TDelegueImages>(*this).release());   // owned by the list view
-    setHeader(std::make_unique<TEnteteSkinne>(*this).release());          // owned by the list view
-    setHorizontalScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal).release()); // taken by the view
+    // The delegate and the header are the list view's children; the view takes its scroll bars.
+    setItemDelegate(std::make_unique<TDelegueImages>(*this).release());
+    setHeader(std::make_unique<TEnteteSkinne>(*this).release());
+    setHorizontalScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal).release());
     setVerticalScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical).release());
     resize(width(), 17);
     AppliquerCouleurs();

@@ -3,6 +3,7 @@
 
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/skin/EnregistrementSkin.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
@@ -80,6 +81,25 @@ TEST_F(ListeSkinnee, SansSkinLeJeuGris)
     const QImage image = Capture();
     EXPECT_EQ(image.pixel(DansLaLigne(0)), Rgb(JeuxCouleursGris().CouleurLight));
     EXPECT_EQ(image.pixel(DansLEntete()), Rgb(JeuxCouleursGris().CouleurClaire));
+}
+
+TEST_F(ListeSkinnee, PoliceDuSkin)
+{
+    const QFont avant = Vue.font();
+    TEnregistrementSkin enregistrement;
+    enregistrement.FontName = QStringLiteral("Arial");
+    enregistrement.FontHeight = 13;
+    enregistrement.FontBold = true;
+    Skin.DefinirEnregistrement(QStringLiteral("listview"), enregistrement);
+    // Without the skin's fonts, the list view keeps its own.
+    TSXbsSkinListView sansPolice;
+    sansPolice.SXSkinInformations().SetUseSkinFont(false);
+    sansPolice.SetSXSkinData(&Skin);
+    EXPECT_EQ(sansPolice.font(), avant);
+    Vue.SetSXSkinData(&Skin);
+    EXPECT_EQ(Vue.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(Vue.font().pixelSize(), 13);
+    EXPECT_TRUE(Vue.font().bold());
 }
 
 TEST_F(ListeSkinnee, BarresDeDefilementSkinnees)
