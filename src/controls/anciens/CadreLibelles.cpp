@@ -1,6 +1,7 @@
 #include "controls/anciens/CadreLibelles.h"
 
 #include "controls/anciens/CustomGrille.h"
+#include "controls/listes/CurseursPartages.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -309,9 +310,9 @@ void TCadreLibelles::mouseMoveEvent(QMouseEvent* AEvenement)
 {
     const QPoint point = AEvenement->position().toPoint();
     const int origine = OrigineZone();
-    // The pointer tells which labels answer a double click.
+    // The program's double-click cursor tells which labels answer a double click.
     if (EvenementDoubleClic() && PointSurLibelle(point) != 0)
-        setCursor(Qt::PointingHandCursor);
+        setCursor(CurseurPartage(CurseurDoubleClic));
     else
         unsetCursor();
     if (FCadreStyle == TDirectionStyle::dsHorizontal) {

@@ -1,6 +1,6 @@
-// A picture of the bevelled control set, written to captures/anciens.png in the test's build folder so
-// that a person can look at them: the cell grid with its title bands and line styles, a
-// bevelled panel and speed buttons in their states.
+// A picture of the bevelled control set compared with the reference committed beside the test
+// (references/anciens.png; ORV_REFERENCES=ecrire rewrites it): the cell grid with its title
+// bands and line styles, a bevelled panel and speed buttons in their states.
 
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/anciens/CustomGrille.h"
@@ -8,10 +8,10 @@
 #include "controls/anciens/OzmSpeedButton.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -34,8 +34,6 @@ QImage Glyphe(const QColor& ACouleur)
 
 TEST(CapturesAnciens, GrillePanneauEtBoutonsRapides)
 {
-    const QString dossier = QDir::current().absoluteFilePath(QStringLiteral("captures"));
-    ASSERT_TRUE(QDir().mkpath(dossier));
     QWidget fenetre;
     fenetre.resize(640, 400);
     fenetre.setAutoFillBackground(true);
@@ -92,7 +90,7 @@ TEST(CapturesAnciens, GrillePanneauEtBoutonsRapides)
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     const QImage capture = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(capture.save(dossier + QStringLiteral("/anciens.png")));
+    EXPECT_TRUE(test::ComparerAvecReference(capture, QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("anciens")));
 
     // The thick vertical line takes the grid's colour; the owner's cells are drawn.
     const QPoint vue = grille->mapTo(&fenetre, grille->viewport()->geometry().topLeft());

@@ -1,8 +1,13 @@
 #include "controls/anciens/CustomGrille.h"
 
+#include "controls/anciens/AffichageBulles.h"
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/anciens/internal/Cadre3D.h"
+#include "controls/listes/CurseursPartages.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,9 +35,25 @@ TCustomGrille::TCustomGrille(QWidget* AParent)
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int a) { SurActionBarre(true, a); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int a) { SurActionBarre(false, a); });
     resize(400, 300);
+    // The title bands show the program's shared cursors; the count keeps them loaded while a
+    // grid lives.
+    EnregistrerCurseurs();
 }
 
-TCustomGrille::~TCustomGrille() = default;
+TCustomGrille::~TCustomGrille()
+{
+    LibererCurseurs();
+}
+
+QCursor TCustomGrille::GrilleCursor() const
+{
+    return viewport()->cursor();
+}
+
+void TCustomGrille::SetGrilleCursor(const QCursor& ACurseur)
+{
+    viewport()->setCursor(ACurseur);
+}
 
 int TCustomGrille::LargeurBord() const
 {
@@ -628,6 +649,9 @@ void TCustomGrille::mouseMoveEvent(QMouseEvent* AEvenement)
 {
     const QPoint zone = PointZone(AEvenement->position().toPoint());
     const TCoordonneeGrille cellule = CelluleEnPoint(zone.x(), zone.y());
+    // The left button came up where the cells did not see it.
+    if (FDragging && !(AEvenement->buttons() & Qt::LeftButton))
+        PerteCaptureSouris();
     if (FDragging) {
         ClampInView(cellule);
         if (FCreationBlocManuelle)
@@ -636,10 +660,23 @@ void TCustomGrille::mouseMoveEvent(QMouseEvent* AEvenement)
     if (SurGrilleMouseMove)
         SurGrilleMouseMove(*this, Qt::NoButton, AEvenement->modifiers(), zone, cellule);
     const bool du = SurChangeDeHint ? SurChangeDeHint(*this, zone, cellule) : !(cellule == FDerniereCelluleHint);
-    if (du && !toolTip().isEmpty()) {
+    if (du && ShowHintEffectif(*this)) {
         FDerniereCelluleHint = cellule;
-        QToolTip::showText(AEvenement->globalPosition().toPoint(), toolTip(), this);
+        // As a hint asked by the pointer resting: the application's hint manager, or Qt's tool
+        // tip, shows the grid's hint there.
+        const QPoint global = AEvenement->globalPosition().toPoint();
+        QHelpEvent aide(QEvent::ToolTip, mapFromGlobal(global), global);
+        QCoreApplication::sendEvent(this, &aide);
     }
+}
+
+void TCustomGrille::PerteCaptureSouris()
+{
+    if (!FDragging)
+        return;
+    if (FCreationBlocManuelle && FCreationBlocManuelle->EnCours())
+        FCreationBlocManuelle->Arreter();
+    FDragging = false;
 }
 
 void TCustomGrille::mouseReleaseEvent(QMouseEvent* AEvenement)
@@ -702,15 +739,34 @@ bool TCustomGrille::viewportEvent(QEvent* AEvenement)
         return true;
     } else if (AEvenement->type() == QEvent::Leave && SurGrilleLeave) {
         SurGrilleLeave(*this);
+    } else if (AEvenement->type() == QEvent::UngrabMouse) {
+        PerteCaptureSouris();
     }
     return QAbstractScrollArea::viewportEvent(AEvenement);
 }
 
 bool TCustomGrille::event(QEvent* AEvenement)
 {
-    if (AEvenement->type() == QEvent::MouseButtonPress) {
+    switch (AEvenement->type()) {
+    case QEvent::MouseButtonPress:
         ClicAilleurs();
         return true;
+    case QEvent::ToolTip:
+        if (!ShowHintEffectif(*this))
+            return true;
+        break;
+    // A pop-up or another window takes the pointer while a button is down.
+    case QEvent::WindowDeactivate:
+        PerteCaptureSouris();
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(AEvenement)->reason();
+        if (raison == Qt::PopupFocusReason || raison == Qt::ActiveWindowFocusReason)
+            PerteCaptureSouris();
+        break;
+    }
+    default:
+        break;
     }
     const bool resultat = QAbstractScrollArea::event(AEvenement);
     if (AEvenement->type() == QEvent::Paint) {

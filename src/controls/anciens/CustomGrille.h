@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QCursor>
 #include <QStringList>
 
 #include <functional>
@@ -177,6 +178,14 @@ public:
 
     // Escapes by the action given, when the owner listens; a block being drawn stops first.
     void DoEscapeAction(TEscapeOption AAction);
+    // The cells lost the pointer while the left button was down (to a pop-up, another window,
+    // or a release they never saw): a block being drawn stops and the drag ends.
+    void PerteCaptureSouris();
+    bool EnGlissement() const { return FDragging; }
+
+    // The cells' cursor.
+    QCursor GrilleCursor() const;
+    void SetGrilleCursor(const QCursor& ACurseur);
 
     // Owner's events.
     TSurDrawCell OnDrawCell;

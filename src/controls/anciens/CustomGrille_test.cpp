@@ -1,8 +1,16 @@
+#include "controls/anciens/AffichageBulles.h"
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/anciens/CustomGrille.h"
+#include "controls/anciens/OzMPanel.h"
+#include "controls/listes/CurseursPartages.h"
+
+#include "controls/testing/EnfantEssai.h"
 
 #include <gtest/gtest.h>
 
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +18,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
+#include <functional>
 #include <map>
 
 namespace orv {
@@ -437,6 +447,264 @@ TEST_F(GrilleAncienne, CreationDeBlocALaSouris)
     QTest::mousePress(&vue, Qt::LeftButton, {}, QPoint(150, 40));
     QTest::mouseRelease(&vue, Qt::LeftButton, {}, QPoint(150, 40));
     EXPECT_EQ(relachements, 0);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(GrilleAncienne, ArretDuBlocQuandLaGrillePerdLePointeur)
+{
+    // How the cells lose the pointer while the left button is down.
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void(TCustomGrille&)> Perte;
+    };
+    const Cas cas[] = {
+        {"fenetre surgissante",
+         [](TCustomGrille& g) {
+             QFocusEvent e(QEvent::FocusOut, Qt::PopupFocusReason);
+             QCoreApplication::sendEvent(&g, &e);
+         }},
+        {"autre fenetre",
+         [](TCustomGrille& g) {
+             QEvent e(QEvent::WindowDeactivate);
+             QCoreApplication::sendEvent(&g, &e);
+         }},
+        {"capture rendue",
+         [](TCustomGrille& g) {
+             QEvent e(QEvent::UngrabMouse);
+             QCoreApplication::sendEvent(g.viewport(), &e);
+         }},
+        {"relachement perdu",
+         [](TCustomGrille& g) {
+             QWidget& vue = *g.viewport();
+             QMouseEvent e(QEvent::MouseMove, QPointF(60, 20), vue.mapToGlobal(QPointF(60, 20)), Qt::NoButton,
+                           Qt::NoButton, {});
+             QCoreApplication::sendEvent(&vue, &e);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto creation = std::make_shared<TCreationBlocEssai>();
+        Grille.SetCreationBlocManuelle(creation);
+        QTest::mousePress(Grille.viewport(), Qt::LeftButton, {}, QPoint(150, 40));
+        ASSERT_TRUE(Grille.EnGlissement());
+        c.Perte(Grille);
+        EXPECT_EQ(creation->Journal, (QStringList{"appui 1,1", "arret"}));
+        EXPECT_FALSE(Grille.EnGlissement());
+        // Nothing to stop once the drag is over.
+        c.Perte(Grille);
+        EXPECT_EQ(creation->Journal.size(), 2);
+        QTest::mouseRelease(Grille.viewport(), Qt::LeftButton, {}, QPoint(150, 40));
+    }
+}
+
+TEST_F(GrilleAncienne, PerteDuPointeurSansBlocEnCoursOuSansAppui)
+{
+    auto creation = std::make_shared<TCreationBlocEssai>();
+    Grille.SetCreationBlocManuelle(creation);
+    QFocusEvent ailleurs(QEvent::FocusOut, Qt::PopupFocusReason);
+    // No button down: nothing stops.
+    QCoreApplication::sendEvent(&Grille, &ailleurs);
+    // A block that is not being drawn is not stopped; the drag still ends.
+    QTest::mousePress(Grille.viewport(), Qt::LeftButton, {}, QPoint(150, 40));
+    creation->Actif = false;
+    QCoreApplication::sendEvent(&Grille, &ailleurs);
+    EXPECT_FALSE(Grille.EnGlissement());
+    // The focus going to another control of the same window is no loss of the pointer.
+    QTest::mousePress(Grille.viewport(), Qt::LeftButton, {}, QPoint(150, 40));
+    QFocusEvent tabulation(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&Grille, &tabulation);
+    EXPECT_TRUE(Grille.EnGlissement());
+    QTest::mouseRelease(Grille.viewport(), Qt::LeftButton, {}, QPoint(150, 40));
+    EXPECT_EQ(creation->Journal, (QStringList{"appui 1,1", "appui 1,1", "relachement 1,1"}));
+}
+
+TEST(CurseursGrille, ChargesTantQuUneGrilleVit)
+{
+    const int avant = NombreEnregistrementsCurseurs();
+    {
+        TCustomGrille grille;
+        EXPECT_EQ(NombreEnregistrementsCurseurs(), avant + 1);
+        EXPECT_GE(NombreChargementsCurseurs(), 1);
+        TCustomGrille autre;
+        EXPECT_EQ(NombreEnregistrementsCurseurs(), avant + 2);
+    }
+    EXPECT_EQ(NombreEnregistrementsCurseurs(), avant);
+}
+
+TEST_F(TitresGrille, CurseurDoubleClicSurUnLibelleQuiRepond)
+{
+    TCadreLibelles& bande = Grille.PanelColonnes();
+    Grille.SetTitreColonnes({"Lundi", "Mardi"});
+    (void)bande.grab();
+    const QRect mardi = bande.RectangleLibelle(2);
+    // No rectangle is kept without a double-click event: the pointer stays the default one.
+    QTest::mouseMove(&bande, mardi.isValid() ? mardi.center() : QPoint(XBande(150), bande.height() / 2));
+    EXPECT_FALSE(bande.testAttribute(Qt::WA_SetCursor));
+
+    Grille.SurTitreColonneDblClickOnLibelle = [](TCustomGrille&, const QRect&, int, bool&) {};
+    (void)bande.grab();
+    const QRect libelle = bande.RectangleLibelle(2);
+    ASSERT_TRUE(libelle.isValid());
+    QMouseEvent dessus(QEvent::MouseMove, QPointF(libelle.center()), bande.mapToGlobal(QPointF(libelle.center())),
+                       Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&bande, &dessus);
+    const QCursor attendu = CurseurPartage(CurseurDoubleClic);
+    ASSERT_EQ(attendu.shape(), Qt::BitmapCursor);
+    EXPECT_TRUE(bande.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(bande.cursor().pixmap().toImage(), attendu.pixmap().toImage());
+    EXPECT_EQ(bande.cursor().hotSpot(), attendu.hotSpot());
+    // Past the labels, the default cursor again.
+    const QPointF ailleurs(XBande(550), libelle.center().y());
+    QMouseEvent aCote(QEvent::MouseMove, ailleurs, bande.mapToGlobal(ailleurs), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&bande, &aCote);
+    EXPECT_FALSE(bande.testAttribute(Qt::WA_SetCursor));
+}
+
+// Counts the hints the grid asks to show, with the point where they show.
+class TEspionBulles : public QObject
+{
+public:
+    QList<QPoint> Bulles;
+
+protected:
+    bool eventFilter(QObject*, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::ToolTip)
+            Bulles.append(static_cast<QHelpEvent*>(AEvent)->globalPos());
+        return false;
+    }
+};
+
+class BullesGrille : public GrilleAncienne
+{
+protected:
+    void SetUp() override
+    {
+        GrilleAncienne::SetUp();
+        Grille.installEventFilter(&Espion);
+        Grille.setToolTip(QStringLiteral("bulle"));
+    }
+    void TearDown() override { QToolTip::hideText(); }
+    // A move of the pointer over the cells, at a point of the cell zone (cells of 100 × 30).
+    void Deplacer(int AX, int AY)
+    {
+        QWidget& vue = *Grille.viewport();
+        QMouseEvent e(QEvent::MouseMove, QPointF(AX, AY), vue.mapToGlobal(QPointF(AX, AY)), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(&vue, &e);
+    }
+    void Entrer()
+    {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), Grille.viewport()->mapToGlobal(QPointF(1, 1)));
+        QCoreApplication::sendEvent(Grille.viewport(), &e);
+    }
+    TEspionBulles Espion;
+};
+
+TEST_F(BullesGrille, UneBulleParNouvelleCellule)
+{
+    DefinirShowHint(Grille, true);
+    Entrer();
+    Deplacer(10, 10); // cell (0, 0): the last hint's cell after entering
+    EXPECT_TRUE(Espion.Bulles.isEmpty());
+    Deplacer(150, 10);
+    Deplacer(160, 20); // the same cell
+    ASSERT_EQ(Espion.Bulles.size(), 1);
+    EXPECT_EQ(Espion.Bulles[0], Grille.viewport()->mapToGlobal(QPoint(150, 10)));
+    Deplacer(150, 40);
+    Deplacer(10, 10);
+    EXPECT_EQ(Espion.Bulles.size(), 3);
+    // Entering again forgets the last cell: (0, 0) shows nothing, the cell left before does.
+    Entrer();
+    Deplacer(10, 10);
+    Deplacer(150, 40);
+    EXPECT_EQ(Espion.Bulles.size(), 4);
+}
+
+TEST_F(BullesGrille, LeProprietaireDecideQuandUneBulleEstDue)
+{
+    DefinirShowHint(Grille, true);
+    QList<TCoordonneeGrille> demandees;
+    bool due = true;
+    Grille.SurChangeDeHint = [&](TCustomGrille&, const QPoint&, const TCoordonneeGrille& c) {
+        demandees.append(c);
+        return due;
+    };
+    Deplacer(10, 10);
+    Deplacer(20, 10);
+    EXPECT_EQ(Espion.Bulles.size(), 2);
+    due = false;
+    Deplacer(250, 70);
+    EXPECT_EQ(Espion.Bulles.size(), 2);
+    EXPECT_EQ(demandees, (QList<TCoordonneeGrille>{{0, 0}, {0, 0}, {2, 2}}));
+}
+
+TEST_F(BullesGrille, SansShowHintAucuneBulle)
+{
+    Deplacer(150, 10);
+    Deplacer(250, 40);
+    EXPECT_TRUE(Espion.Bulles.isEmpty());
+    // A tool tip Qt asks of the grid is refused too.
+    QHelpEvent aide(QEvent::ToolTip, QPoint(5, 5), Grille.mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QCoreApplication::sendEvent(&Grille, &aide));
+    // The cell was not remembered: once hints show, the cell under the pointer shows one.
+    DefinirShowHint(Grille, true);
+    Deplacer(250, 40);
+    EXPECT_EQ(Espion.Bulles.size(), 2); // the one Qt asked, then the cell's
+}
+
+TEST(ShowHintAncien, LuDepuisLesFormesEtSuiviDesAncetres)
+{
+    QWidget forme;
+    auto* panneau = test::CreerEnfant<TOzMPanel>(&forme);
+    auto* grille = test::CreerEnfant<TCustomGrille>(panneau);
+    EXPECT_FALSE(ShowHintEffectif(*grille));
+    struct Cas
+    {
+        const char* Nom;
+        QVariant Valeur;
+        bool Lu;
+        bool ShowHint;
+    };
+    // Read on the form, followed by its controls.
+    for (const Cas& c : {Cas{"ShowHints", true, true, true}, Cas{"SHOWHINTS", false, true, false},
+                         Cas{"ShowHint", true, true, true}, Cas{"ShowHintz", false, false, true},
+                         Cas{"ShowHints", QStringLiteral("False"), false, true}}) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(LireProprieteStockee(forme, QString::fromLatin1(c.Nom), c.Valeur), c.Lu);
+        EXPECT_EQ(ShowHintEffectif(*grille), c.ShowHint);
+        EXPECT_EQ(ShowHintEffectif(grille->PanelColonnes()), c.ShowHint);
+    }
+    // A control's own value comes first; forgotten, its ancestors' again.
+    DefinirShowHint(*panneau, false);
+    EXPECT_FALSE(ShowHintEffectif(*grille));
+    EXPECT_TRUE(LireProprieteStockee(*grille, QStringLiteral("ShowHints"), true));
+    EXPECT_TRUE(ShowHintEffectif(*grille));
+    OublierShowHint(*grille);
+    OublierShowHint(*panneau);
+    EXPECT_TRUE(ShowHintEffectif(*grille));
+}
+
+TEST(ShowHintAncien, LePanneauNeMontreSaBulleQuAvecShowHint)
+{
+    QWidget parent;
+    TEspionBulles espion;
+    parent.installEventFilter(&espion);
+    auto* panneau = test::CreerEnfant<TOzMPanel>(&parent);
+    // Without ShowHint the panel keeps the hint Qt asks of it from going up to its parent.
+    QHelpEvent aide(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
+    QCoreApplication::sendEvent(panneau, &aide);
+    EXPECT_TRUE(espion.Bulles.isEmpty());
+    // With it, a panel without a hint of its own lets its parent's show.
+    DefinirShowHint(parent, true);
+    QHelpEvent encore(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
+    QCoreApplication::sendEvent(panneau, &encore);
+    EXPECT_EQ(espion.Bulles.size(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls/anciens/OzMPanel.h"
 
+#include "controls/anciens/AffichageBulles.h"
 #include "controls/anciens/internal/Cadre3D.h"
 
 #include <QChildEvent>
@@ -230,6 +231,13 @@ void TOzMCustomPanel::ApresRedimensionnement()
 {
     if (OnPostResize)
         OnPostResize(*this);
+}
+
+bool TOzMCustomPanel::event(QEvent* AEvenement)
+{
+    if (AEvenement->type() == QEvent::ToolTip && !ShowHintEffectif(*this))
+        return true;
+    return QWidget::event(AEvenement);
 }
 
 void TOzMCustomPanel::resizeEvent(QResizeEvent* AEvenement)

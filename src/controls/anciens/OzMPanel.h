@@ -2,7 +2,8 @@
 // The bevelled panel of the bevelled control set: an outer and an inner bevel each with its own light
 // and shadow colours, a border between them in the panel's colour, a colour while disabled, a
 // caption, and notifications before and after each size change (not while the form holding it
-// is being built). Its children that ask for an alignment are laid out inside the bevels.
+// is being built). Its children that ask for an alignment are laid out inside the bevels. It
+// shows its hint only with ShowHint (AffichageBulles.h).
 
 #include <QColor>
 #include <QString>
@@ -93,6 +94,7 @@ protected:
     // Called once loading has ended.
     virtual void Loaded() {}
 
+    bool event(QEvent* AEvenement) override;
     void resizeEvent(QResizeEvent* AEvenement) override;
     void paintEvent(QPaintEvent* AEvenement) override;
     void changeEvent(QEvent* AEvenement) override;

@@ -1,9 +1,11 @@
-// Pictures of the skinned controls, written to captures/ in the test's build folder so that a
-// person can look at them; each control issue adds its controls to the window.
+// Pictures of the skinned controls in three colour sets, compared with the references committed
+// beside the test (references/controles_<set>.png; ORV_REFERENCES=ecrire rewrites them); each
+// control issue adds its controls to the window.
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/boutons/SXbsSkinGaugeLabels.h"
+#include "controls/boutons/SXbsSkinListView.h"
 #include "controls/boutons/SXbsSkinPanel.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/boutons/SXbsSkinSlider.h"
@@ -12,10 +14,11 @@
 #include "controls/skin/Skinnable.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -61,6 +64,13 @@ public:
         barreInactive->setEnabled(false);
         auto* curseur = test::CreerEnfant<TSXbsSkinSlider>(this);
         curseur->setGeometry(10, 130, 200, 17);
+        Liste = test::CreerEnfant<TSXbsSkinListView>(this);
+        Liste->setGeometry(270, 10, 140, 85);
+        Liste->setHeaderLabels({QStringLiteral("Fichier"), QStringLiteral("Taille")});
+        Liste->header()->resizeSection(0, 80);
+        for (const char* nom : {"base.orv", "copie.orv", "ancienne.smp"})
+            new QTreeWidgetItem(Liste, {QString::fromLatin1(nom), QStringLiteral("12")}); // owned by the list
+        Liste->topLevelItem(1)->setSelected(true);
     }
     TLienSkin& SXSkinInformations() override { return FLien; }
     const TLienSkin& SXSkinInformations() const override { return FLien; }
@@ -68,6 +78,7 @@ public:
     TSXbsSkinButton* Valider;
     TSXbsSkinButton* Annuler;
     TSXbsSkinButton* Inactif;
+    TSXbsSkinListView* Liste;
 
 private:
     TSXCustomSkinnable FLien;
@@ -80,8 +91,6 @@ QRgb Pixel(int32_t ACouleur)
 
 TEST(CapturesControles, ControlesSkinnesDansDeuxJeuxDeCouleurs)
 {
-    const QString dossier = QDir::current().absoluteFilePath(QStringLiteral("captures"));
-    ASSERT_TRUE(QDir().mkpath(dossier));
     QImage olive;
     for (const char* nom : {"Olive", "Azur", "Souris"}) {
         TJeuxCouleurs jeu;
@@ -95,13 +104,19 @@ TEST(CapturesControles, ControlesSkinnesDansDeuxJeuxDeCouleurs)
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         const QImage capture = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(capture.save(QStringLiteral("%1/controles_%2.png").arg(dossier, QString::fromLatin1(nom))));
+        EXPECT_TRUE(test::ComparerAvecReference(capture, QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                                QStringLiteral("controles_%1").arg(QString::fromLatin1(nom))));
         // The normal button's frame takes the set's dark shade at the middle of its left edge.
         const QPoint bord = fenetre.Annuler->geometry().topLeft() + QPoint(0, 13);
         EXPECT_EQ(capture.pixel(bord), Pixel(jeu.CouleurFoncee)) << nom;
         // Its rounded corner lets the window show through; the two buttons of the group touch.
         EXPECT_EQ(fenetre.Valider->geometry().right() + 1, fenetre.Annuler->x()) << nom;
         EXPECT_EQ(capture.pixel(fenetre.Annuler->geometry().topLeft()), qRgb(255, 255, 255)) << nom;
+        // The list view's selected row takes the set's first medium shade.
+        const QRect selection = fenetre.Liste->visualItemRect(fenetre.Liste->topLevelItem(1));
+        const QPoint dansLaSelection =
+            fenetre.Liste->viewport()->mapTo(&fenetre, QPoint(fenetre.Liste->viewport()->width() - 3, selection.center().y()));
+        EXPECT_EQ(capture.pixel(dansLaSelection), Pixel(jeu.CouleurMoyen1)) << nom;
         if (olive.isNull())
             olive = capture;
         else
