@@ -250,7 +250,7 @@ IPtr<IErreur> TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, Ty
 // ---------------------------------------------------------------------------------------------
 // Stored form
 
-void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+IPtr<IErreur> TNetXi::SerialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     FNbArticles = GetEnvoiPartiel() ? NombreElementsAEnvoyer() : int32_t(GetNombreArticles());
     // The articles kept out of the stored form are not counted.
@@ -262,7 +262,7 @@ void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisatio
     } else {
         FNbArticles -= NombreNonStockes();
     }
-    TCustomNetTable::SerialiserTout(AFormatter, AFormat);
+    return TCustomNetTable::SerialiserDonnee(AFormatter, AFormat);
 }
 
 bool TNetXi::ArticleStocke(uint32_t ANumero) const

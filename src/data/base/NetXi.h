@@ -71,7 +71,8 @@ public:
                                                        uint32_t AIdent);
 
     // Data item steps.
-    void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    // Counts the articles written, then writes the data item.
+    [[nodiscard]] IPtr<IErreur> SerialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
     void ActiverEnvoiPartiel() override { FTableauArticles.clear(); }
     void DesactiverEnvoiPartiel() override { FTableauArticles.clear(); }
     [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
