@@ -257,7 +257,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
             const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0666;
             IPtr<IErreur> e;
             try {
-                fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr, e);
+                e = fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr);
             } catch (const EExceptionNet& ex) {
                 e = base::ErreurDeException(ex);
                 if (!e)

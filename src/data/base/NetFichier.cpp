@@ -687,32 +687,27 @@ IPtr<IErreur> TNetFichier::LireCommandesFichier()
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-bool TNetFichier::EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression,
-                              IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression)
 {
     const TypeCopie copie{ACible, AModeMaximal};
-    return EcrireUneFois(nullptr, &copie, AProgression, AErreur);
+    return EcrireUneFois(nullptr, &copie, AProgression);
 }
 
-bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
-                         bool ATentativeCorrection)
+IPtr<IErreur> TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, bool ATentativeCorrection)
 {
     try {
-        return EcrireUneFois(AFormatter, nullptr, AProgression, AErreur);
-    } catch (const EExceptionEcritureFichierPhysique& ex) {
-        if (!ATentativeCorrection) {
-            AErreur = base::NouvelleErreur(ex.Message());
+        return EcrireUneFois(AFormatter, nullptr, AProgression);
+    } catch (const EExceptionEcritureFichierPhysique&) {
+        if (!ATentativeCorrection)
             throw;
-        }
     }
     VerifierValiditeFichierOuvert(true);
-    return Ecrire(AFormatter, AProgression, AErreur, false);
+    return Ecrire(AFormatter, AProgression, false);
 }
 
-bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
-                                IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie,
+                                         IProgression* AProgression)
 {
-    AErreur = nullptr;
     if (!AFormatter && !ACopie && !FFichier)
         VerifierValiditeFichierOuvert(true);
     TMemoryStream image;
@@ -724,7 +719,6 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
     };
     const QString contexte = Format(base::MsgErreurEcritureFichier, {FNomFichier});
     IPtr<IErreur> cumul;
-    bool ecrit = false;
     try {
         CollecterErreur(AvantEcriture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
@@ -754,7 +748,6 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
             } else {
                 RemplacerFichierPhysique(image, garde);
             }
-            ecrit = true;
         }
     } catch (const EExceptionEcritureFichierPhysique& ex) {
         terminer();
@@ -770,8 +763,7 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
     terminer();
-    AErreur = cumul;
-    return ecrit;
+    return cumul;
 }
 
 void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier)
