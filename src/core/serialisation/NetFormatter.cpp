@@ -24,16 +24,16 @@ TNetFormatter::TNetFormatter(TDepuisStream, IFormatter* AFormatter)
 {
 }
 
-void TNetFormatter::LireDonnee(IPtr<IInterface>& ADonnee, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFormatter::LireDonnee(IPtr<IInterface>& ADonnee)
 {
     ADonnee = nullptr;
-    AErreur = nullptr;
+    return {};
 }
 
-void TNetFormatter::LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFormatter::LireCommande(IPtr<IInterface>& ACommande)
 {
     ACommande = nullptr;
-    AErreur = nullptr;
+    return {};
 }
 
 // --- TListeNetFormatterClass -------------------------------------------------------------------

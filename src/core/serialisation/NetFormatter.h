@@ -53,14 +53,17 @@ struct INetTranslateurNomNetDonnee : virtual IInterface
 struct INetFormatter : virtual IFormatter
 {
     ORV_INTERFACE("{C7CE68D5-9BC1-43B9-AD49-890A4CF81D71}")
-    virtual void LireEnteteFichier(IPtr<IErreur>& AErreur) = 0;
+    // Each step answers its failures (none for success); a failure that stops the reading or
+    // the writing is raised.
+    [[nodiscard]] virtual IPtr<IErreur> LireEnteteFichier() = 0;
     virtual bool EstSectionDonnees() = 0;
-    virtual void LireDonnee(IPtr<IInterface>& ADonnee, IPtr<IErreur>& AErreur) = 0;
+    // ADonnee: the data item read (none when the file names one the base does not have).
+    [[nodiscard]] virtual IPtr<IErreur> LireDonnee(IPtr<IInterface>& ADonnee) = 0;
     virtual bool EstSectionCommandes() = 0;
-    virtual void LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur) = 0;
-    virtual void EcrireEnteteFichier(IPtr<IErreur>& AErreur) = 0;
-    virtual void EcrireDonnee(IInterface* ADonnee, IPtr<IErreur>& AErreur) = 0;
-    virtual void EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> LireCommande(IPtr<IInterface>& ACommande) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> EcrireEnteteFichier() = 0;
+    [[nodiscard]] virtual IPtr<IErreur> EcrireDonnee(IInterface* ADonnee) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> EcrireCommande(IInterface* ACommande) = 0;
 };
 
 // Tag of the constructor that inspects a stream without a file.
@@ -83,19 +86,19 @@ public:
     QString NomClasse() const override { return QStringLiteral("TNetFormatter"); }
 
     // The base reads and writes nothing and reports no error.
-    void LireEnteteFichier(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireEnteteFichier() override { return {}; }
     bool EstSectionDonnees() override { return false; }
-    void LireDonnee(IPtr<IInterface>& ADonnee, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireDonnee(IPtr<IInterface>& ADonnee) override;
     bool EstSectionCommandes() override { return false; }
-    void LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur) override;
-    void EcrireEnteteFichier(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void EcrireDonnee(IInterface*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
-    void EcrireCommande(IInterface*, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
+    [[nodiscard]] IPtr<IErreur> LireCommande(IPtr<IInterface>& ACommande) override;
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteFichier() override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireDonnee(IInterface*) override { return {}; }
+    [[nodiscard]] IPtr<IErreur> EcrireCommande(IInterface*) override { return {}; }
     void TraduireNomNetDonnee(const QString& ANom, const TypeVersion&, QString& ANomTraduit) override
     {
         ANomTraduit = ANom;
     }
-    virtual void VerifierDonnee(IInterface*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+    [[nodiscard]] virtual IPtr<IErreur> VerifierDonnee(IInterface*) { return {}; }
     // 1 when the version was read, -1 when it could not be. Every concrete format provides it.
     virtual int32_t InfosVersionFichier(TypeVersion& AVersion, TypeProduitSarvex& AProduit) = 0;
 

@@ -201,9 +201,7 @@ TEST(TNetFormatter, LieAuFichierEtSonEncodage)
         << "the class's encoding is set on the file's formatter";
 
     // The base reads nothing and reports nothing.
-    IPtr<IErreur> erreur;
-    lecteur->LireEnteteFichier(erreur);
-    EXPECT_FALSE(erreur);
+    EXPECT_FALSE(lecteur->LireEnteteFichier());
     EXPECT_FALSE(lecteur->EstSectionDonnees());
     EXPECT_FALSE(lecteur->EstSectionCommandes());
     QString nom;

@@ -605,7 +605,6 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
         base::LeverAvecErreur<EExceptionAbandonUtilisateur>(Format(base::MsgEcritureRefuseeApresLecture, {FNomBase}));
     IPtr<IErreur> cumul;
     const QString contexte = Format(base::MsgErreurEcritureBase, {FNomBase});
-    bool complet = true;
     DesactiverEtatBase(TypeEtatBase::ebEnConversion);
     ActiverEtatBase(TypeEtatBase::enEnEcriture);
     ActiverEtatBase(TypeEtatBase::ebEcritureDansFichierBase);
@@ -622,9 +621,7 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
                                     OptionVerrouillage(TypeOptionVerrouillage::ov_SeulementPasVerrouille),
                                 FGestionnaireResultatVerrouillageFichiers.get());
         for (const auto& f : FNetFichiers) {
-            IPtr<IErreur> e;
-            complet = f->Ecrire(nullptr, AProgression, e, true) && complet;
-            CollecterErreur(e.get(), cumul, contexte);
+            CollecterErreur(f->Ecrire(nullptr, AProgression, true).get(), cumul, contexte);
             AvancerProgression(AProgression);
         }
     } catch (const EExceptionEcritureFichier&) {
@@ -642,7 +639,7 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
     terminer();
     // A write that reported errors is a failed save: the base stays modified, the former
     // layout's files stay, and the caller tells the user.
-    if (!complet || cumul)
+    if (cumul)
         return cumul;
     // Every new file is written and flushed: only now do the former layout's files go.
     if (!FFichiersObsoletes.isEmpty()) {

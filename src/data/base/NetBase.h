@@ -303,35 +303,51 @@ public:
     void VerrouillerFichiers(const TypeStrategiesOuverture& AModes, TypeOptionsVerrouillage AOptions,
                              IGestionResultatVerrouillageFichier* AGestionnaire);
     // Analyses, locks and reads the base of that file; its users' settings are read when the
-    // base keeps them. The warnings of the reading are answered in AErreur and journalled; a base
-    // read with warnings asks before it is written over. Any failure closes the files and the
-    // base before it leaves.
-    void LireBaseDepuisFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
-                                IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
-                                uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression);
-    // Reads the base from one stream of a formatter (ebEnChargementDepuisStream meanwhile).
-    void LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // base keeps them. The warnings of the reading are answered (none for a whole reading) and
+    // journalled; a base read with warnings asks before it is written over. A failure is raised,
+    // after the files and the base are closed.
+    [[nodiscard]] IPtr<IErreur> LireBaseDepuisFichiers(const QString& ANomFichierControle,
+                                                       const TypeStrategiesOuverture& AModes,
+                                                       IGestionResultatVerrouillageFichier* AGestionnaire,
+                                                       uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                                                       IProgression* AProgression);
+    // Reads the base from one stream of a formatter (ebEnChargementDepuisStream meanwhile); answers
+    // the warnings of the reading.
+    [[nodiscard]] IPtr<IErreur> LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* AProgression);
     // The headers and the parameters of a file only: analysed, locked read-only (the files stay
     // locked), opened, then the first file's headers and parameters section read. False on any
     // failure.
     bool LireParametresSeulement(const QString& ANomFichier);
-    void CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUniquementEnMemoire, IPtr<IErreur>& AErreur);
-    void CreerBaseAvecFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
-                               IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
-                               uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression,
-                               IParametrageCreationBase* AParametrage);
-    // Creates, writes and reads back the files of a new base; a failure deletes every file the
-    // attempt created.
+    // A new base in memory, parametered, with its initial articles; answers what the initial
+    // articles could not become.
+    [[nodiscard]] IPtr<IErreur> CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUniquementEnMemoire);
+    // CreerBaseMemoire then CreerFichiersBase; answers the former's errors.
+    [[nodiscard]] IPtr<IErreur> CreerBaseAvecFichiers(const QString& ANomFichierControle,
+                                                      const TypeStrategiesOuverture& AModes,
+                                                      IGestionResultatVerrouillageFichier* AGestionnaire,
+                                                      uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                                                      IProgression* AProgression, IParametrageCreationBase* AParametrage);
+    // Creates, writes and reads back the files of a new base; a failure is raised, after every
+    // file the attempt created is deleted.
     void CreerFichiersBase(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
-                           IPtr<IErreur>& AErreur, uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                           uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
                            IGestionResultatVerrouillageFichier* AGestionnaire, IProgression* AProgression);
     // Releases every lock.
     void FermerFichiers();
     bool VerifierValiditeFichiersOuverts(bool ATentativeCorrection);
 
     // Hooks of the opening, for the application's bases.
-    virtual int32_t VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse, IPtr<IErreur>& AErreur,
-                                           const TypeVersion& AVersion);
+    // What a base makes of the analysis of its file (AStatut: -4 not a base file, -3 nothing
+    // there, -2 refused by the system, -1 not recognised, 1 recognised): decided, with its
+    // refusal (none: accepted), or not decided, and the refusal that goes with the status holds.
+    // Here a later version is refused and nothing else is decided.
+    struct TypeVerdictAnalyse
+    {
+        bool Decide = false;
+        IPtr<IErreur> Refus;
+    };
+    [[nodiscard]] virtual TypeVerdictAnalyse VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse,
+                                                                    const TypeVersion& AVersion);
     virtual TypeStrategiesOuverture StrategiesOuvertureParDefaut();
     virtual void TraiterFichiersManquants(const std::vector<TNetFichier*>&) {}
     virtual void TraiterFichiersObsoletes(const QStringList&) {}
@@ -367,15 +383,18 @@ public:
     // Saving, save-as, copies and deletion (NetBaseEnregistrement.cpp)
 
     // Writes the base and, as the option says, the user's settings; a write that reported errors
-    // raises EExceptionEcritureFichier with them (the base stays modified).
+    // raises EExceptionEcritureFichier with them (the base stays modified): a save that returns
+    // is whole.
     void SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
-                                              IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
+                                              IGestionResultatVerrouillageFichier* AGestionnaire,
                                               TypeOptionGestionInfosUtilisateurs AOption, IProgression* AProgression);
     // Saves under another name: the new files are locked before the former ones are released.
-    void EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgression* AProgression, IPtr<IErreur>& AErreur,
-                         IGestionResultatVerrouillageFichier* AGestionnaire, const TInfosFichierEnregistrerSous* AChoix,
-                         bool ADossierUtilisateurs, bool AExclusion, const QStringList& AExtensions,
-                         uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur);
+    // Answers the companion files that could not be copied; a failed save is raised.
+    [[nodiscard]] IPtr<IErreur> EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgression* AProgression,
+                                                IGestionResultatVerrouillageFichier* AGestionnaire,
+                                                const TInfosFichierEnregistrerSous* AChoix, bool ADossierUtilisateurs,
+                                                bool AExclusion, const QStringList& AExtensions,
+                                                uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur);
     // Writes a copy under another name; the base stays where it is. With extensions or flags the
     // companion files are copied too.
     [[nodiscard]] IPtr<IErreur> EnregistrerUneCopieSous(const QString& ANomFichier, bool ASupprimerFichiersResiduels,

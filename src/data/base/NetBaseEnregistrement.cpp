@@ -81,27 +81,26 @@ bool DisquePret(const QString& ANomFichier)
 // Saving
 
 void TNetBase::SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
-                                                    IPtr<IErreur>& AErreur,
                                                     IGestionResultatVerrouillageFichier* AGestionnaire,
                                                     TypeOptionGestionInfosUtilisateurs AOption,
                                                     IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     DefinirTitreProgression(AProgression, base::MsgTitreEnregistrement);
     const IPtr<IGestionResultatVerrouillageFichier> garde = FGestionnaireResultatVerrouillageFichiers;
     if (AGestionnaire)
         FGestionnaireResultatVerrouillageFichiers = IPtr<IGestionResultatVerrouillageFichier>(AGestionnaire);
     try {
-        AErreur = EcrireBase(AProgression);
+        erreur = EcrireBase(AProgression);
     } catch (...) {
         FGestionnaireResultatVerrouillageFichiers = garde;
         throw;
     }
     FGestionnaireResultatVerrouillageFichiers = garde;
     // A write that reported errors is a failed save: the user is told, the base stays modified.
-    if (AErreur) {
+    if (erreur) {
         IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgEnregistrementIncomplet, {FNomBase}));
-        e->Add(AErreur.get());
+        e->Add(erreur.get());
         base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
     }
     if (AOption == TypeOptionGestionInfosUtilisateurs::oguForcerEcriture ||
@@ -125,12 +124,13 @@ bool TNetBase::DemanderNomEnregistrerSous(const QString&, QString& ANom, bool& A
     return false;
 }
 
-void TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgression* AProgression, IPtr<IErreur>& AErreur,
-                               IGestionResultatVerrouillageFichier* AGestionnaire,
-                               const TInfosFichierEnregistrerSous* AChoix, bool ADossierUtilisateurs, bool AExclusion,
-                               const QStringList& AExtensions, uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur)
+IPtr<IErreur> TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgression* AProgression,
+                                        IGestionResultatVerrouillageFichier* AGestionnaire,
+                                        const TInfosFichierEnregistrerSous* AChoix, bool ADossierUtilisateurs,
+                                        bool AExclusion, const QStringList& AExtensions, uint32_t AIdentUtilisateur,
+                                        uint8_t AGenreUtilisateur)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     const QString ancienNom = FNomBase;
     const bool obsoletesAuDepart = !FFichiersObsoletes.isEmpty();
     QString fichierInfos;
@@ -206,7 +206,7 @@ void TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgressi
         }
         if (AProgression)
             AProgression->Afficher();
-        SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AErreur, AGestionnaire,
+        SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AGestionnaire,
                                              TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AProgression);
         if (!ancienNom.isEmpty() && !memeNom && !obsoletesAuDepart) {
             if (copie->GereInfosUtilisateur(false))
@@ -217,7 +217,7 @@ void TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgressi
                 if (QFileInfo::exists(cible))
                     QFile::remove(cible);
                 if (!QFile::copy(c, cible))
-                    CollecterErreur(base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible})).get(), AErreur,
+                    CollecterErreur(base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible})).get(), erreur,
                                     Format(base::MsgErreurEcritureBase, {FNomBase}));
             }
         }
@@ -232,6 +232,7 @@ void TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, IProgressi
         throw;
     }
     finir();
+    return erreur;
 }
 
 IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool ASupprimerFichiersResiduels,
@@ -256,7 +257,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
             const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0666;
             IPtr<IErreur> e;
             try {
-                fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr, e);
+                e = fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr);
             } catch (const EExceptionNet& ex) {
                 e = base::ErreurDeException(ex);
                 if (!e)

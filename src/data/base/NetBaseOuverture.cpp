@@ -135,14 +135,11 @@ bool TNetBase::VerifierValiditeFichiersOuverts(bool ATentativeCorrection)
 // ---------------------------------------------------------------------------------------------
 // Analysis
 
-int32_t TNetBase::VerifierAnalyseFichier(int32_t, TNetFormatterClass, IPtr<IErreur>& AErreur,
-                                         const TypeVersion& AVersion)
+TNetBase::TypeVerdictAnalyse TNetBase::VerifierAnalyseFichier(int32_t, TNetFormatterClass, const TypeVersion& AVersion)
 {
-    if (GetVersionEcriture().EstInferieureA(AVersion, 3)) {
-        AErreur = base::NouvelleErreur(base::MsgLectureBaseUlterieure);
-        return 1;
-    }
-    return 0;
+    if (GetVersionEcriture().EstInferieureA(AVersion, 3))
+        return {true, base::NouvelleErreur(base::MsgLectureBaseUlterieure)};
+    return {};
 }
 
 void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetFormatterClass& AClasse,
@@ -174,8 +171,9 @@ void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetForm
         if (statut != -2 && FListeNetFormatterClass)
             statut = FListeNetFormatterClass->LireInfosVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
     }
-    IPtr<IErreur> erreur;
-    if (VerifierAnalyseFichier(statut, AClasse, erreur, AVersion) == 0) {
+    const TypeVerdictAnalyse verdict = VerifierAnalyseFichier(statut, AClasse, AVersion);
+    IPtr<IErreur> erreur = verdict.Refus;
+    if (!verdict.Decide) {
         switch (statut) {
         case -4:
             erreur = base::NouvelleErreur(base::MsgFichierPasUneBase);
@@ -336,11 +334,11 @@ bool TNetBase::DeterminerMessageChargementImpossible(TypeCauseAbandonLecture, co
     return false;
 }
 
-void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
-                                      IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
-                                      uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression)
+IPtr<IErreur> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
+                                               IGestionResultatVerrouillageFichier* AGestionnaire,
+                                               uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                                               IProgression* AProgression)
 {
-    AErreur = nullptr;
     FAvertissementsLecture = nullptr;
     FIdentifiantBase.clear();
     FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
@@ -440,13 +438,12 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const 
         // over without a question (ConfirmerEcritureApresLectureIncomplete).
         if (avertissements) {
             FAvertissementsLecture = avertissements;
-            AErreur = avertissements;
             if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
                 journaux->TracerEvenement(base::MsgCategorieJournalLecture, base::MsgPrioriteAnomalie,
                                           Format(base::MsgInfoLectureIncomplete, {FNomBase}),
                                           avertissements->GetStrMessage(), 1);
         }
-        return;
+        return avertissements;
     }
     FermerFichiers();
     FermerBase();
@@ -455,7 +452,7 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const 
     if (echec)
         std::rethrow_exception(echec);
     if (!compactageNecessaire)
-        return;
+        return {};
     // The file carries commands that this version cannot replay: compacted once, then read again.
     // A file that still carries commands after its compaction is refused.
     if (FRelectureApresCompactage) {
@@ -466,15 +463,16 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const 
     }
     if (FCompactageBase && FCompactageBase->Compacter(ANomFichierControle, produit, AProgression, versionLue)) {
         FRelectureApresCompactage = true;
+        IPtr<IErreur> relecture;
         try {
-            LireBaseDepuisFichiers(ANomFichierControle, AModes, AErreur, AGestionnaire, AIdentUtilisateur,
-                                   AGenreUtilisateur, AProgression);
+            relecture = LireBaseDepuisFichiers(ANomFichierControle, AModes, AGestionnaire, AIdentUtilisateur,
+                                               AGenreUtilisateur, AProgression);
         } catch (...) {
             FRelectureApresCompactage = false;
             throw;
         }
         FRelectureApresCompactage = false;
-        return;
+        return relecture;
     }
     IPtr<IErreur> e = base::NouvelleErreur(MessageCauseAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue));
     EExceptionAbandonLecture ex(TypeCauseAbandonLecture::ErreurInconnue, e.get());
@@ -482,18 +480,19 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle, const 
     throw ex;
 }
 
-void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IProgression* AProgression)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> avertissements;
     ActiverEtatBase(TypeEtatBase::ebEnChargementDepuisStream);
     try {
-        AErreur = LireBase(AProgression, AFormatter);
+        avertissements = LireBase(AProgression, AFormatter);
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
     } catch (...) {
         DesactiverEtatBase(TypeEtatBase::ebEnChargementDepuisStream);
         throw;
     }
     DesactiverEtatBase(TypeEtatBase::ebEnChargementDepuisStream);
+    return avertissements;
 }
 
 bool TNetBase::LireParametresSeulement(const QString& ANomFichier)
@@ -523,9 +522,9 @@ bool TNetBase::LireParametresSeulement(const QString& ANomFichier)
 // ---------------------------------------------------------------------------------------------
 // Creating
 
-void TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUniquementEnMemoire, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUniquementEnMemoire)
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     TNetFormatterClass ecriture = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
     FProduitLu = ecriture ? ecriture->GetProduitSarvex() : TypeProduitSarvex::PSX_NONASSIGNE;
     SetVersion(GetVersionEcriture(), true);
@@ -537,7 +536,7 @@ void TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUn
         for (TNetXi* t : FNetTables)
             t->ConfigurationSurCreationBase();
         if (FBaseXi) {
-            CollecterErreur(FBaseXi->GererArticlesInitiaux(nullptr, false).get(), AErreur,
+            CollecterErreur(FBaseXi->GererArticlesInitiaux(nullptr, false).get(), erreur,
                             Format(base::MsgErreurLectureBase, {FNomBase}));
             FBaseXi->CompleterReferencement();
         }
@@ -552,24 +551,24 @@ void TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrage, bool AUn
         FermerBase();
         throw;
     }
+    return erreur;
 }
 
-void TNetBase::CreerBaseAvecFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
-                                     IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
-                                     uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur, IProgression* AProgression,
-                                     IParametrageCreationBase* AParametrage)
+IPtr<IErreur> TNetBase::CreerBaseAvecFichiers(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
+                                              IGestionResultatVerrouillageFichier* AGestionnaire,
+                                              uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                                              IProgression* AProgression, IParametrageCreationBase* AParametrage)
 {
     SetNomBase(ANomFichierControle, false);
-    CreerBaseMemoire(AParametrage, false, AErreur);
-    CreerFichiersBase(ANomFichierControle, AModes, AErreur, AIdentUtilisateur, AGenreUtilisateur, AGestionnaire,
-                      AProgression);
+    IPtr<IErreur> erreur = CreerBaseMemoire(AParametrage, false);
+    CreerFichiersBase(ANomFichierControle, AModes, AIdentUtilisateur, AGenreUtilisateur, AGestionnaire, AProgression);
+    return erreur;
 }
 
 void TNetBase::CreerFichiersBase(const QString& ANomFichierControle, const TypeStrategiesOuverture& AModes,
-                                 IPtr<IErreur>& AErreur, uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
+                                 uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur,
                                  IGestionResultatVerrouillageFichier* AGestionnaire, IProgression* AProgression)
 {
-    AErreur = nullptr;
     SetNomBase(ANomFichierControle, false);
     // The files this creation brings into being: a failure anywhere removes them all.
     QStringList existants;
@@ -588,7 +587,7 @@ void TNetBase::CreerFichiersBase(const QString& ANomFichierControle, const TypeS
             DefinirTitreProgression(AProgression, Format(base::MsgTitreCreation, {FNomBase}));
             AProgression->Afficher();
         }
-        SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AErreur, AGestionnaire,
+        SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AGestionnaire,
                                              TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AProgression);
         if (AProgression)
             DefinirTitreProgression(AProgression, Format(base::MsgTitreLecture, {FNomBase}));
@@ -600,7 +599,7 @@ void TNetBase::CreerFichiersBase(const QString& ANomFichierControle, const TypeS
         if (GereInfosUtilisateur(true))
             ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
         (void)TerminerChargement(FVersion, 0, AProgression);
-        SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AErreur, AGestionnaire,
+        SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AGestionnaire,
                                              TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AProgression);
         MemoriserBaseRecente();
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);

@@ -614,9 +614,7 @@ IPtr<IErreur> TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonnees
 
 IPtr<IErreur> TNetFichier::LireEnteteFichier()
 {
-    IPtr<IErreur> erreur;
-    FNetFormatterLecture->LireEnteteFichier(erreur);
-    return erreur;
+    return FNetFormatterLecture->LireEnteteFichier();
 }
 
 IPtr<IErreur> TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IProgression* AProgression)
@@ -625,8 +623,7 @@ IPtr<IErreur> TNetFichier::LireDonneesFichier(QStringList* AListeDonneesLues, IP
     IPtr<IErreur> erreur;
     while (FNetFormatterLecture->EstSectionDonnees()) {
         IPtr<IInterface> donnee;
-        IPtr<IErreur> e;
-        FNetFormatterLecture->LireDonnee(donnee, e);
+        IPtr<IErreur> e = FNetFormatterLecture->LireDonnee(donnee);
         if (AListeDonneesLues)
             if (auto* d = dynamic_cast<TCustomNetDonnee*>(donnee.get()))
                 AListeDonneesLues->append(d->NomDonnee());
@@ -680,9 +677,7 @@ IPtr<IErreur> TNetFichier::LireCommandesFichier()
         while (FNetFormatterLecture->EstSectionCommandes()) {
             verifierVersion();
             IPtr<IInterface> lue;
-            IPtr<IErreur> e;
-            FNetFormatterLecture->LireCommande(lue, e);
-            CollecterErreur(e, erreur, contexte);
+            CollecterErreur(FNetFormatterLecture->LireCommande(lue), erreur, contexte);
             executer(lue.get());
         }
     }
@@ -692,32 +687,27 @@ IPtr<IErreur> TNetFichier::LireCommandesFichier()
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-bool TNetFichier::EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression,
-                              IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression)
 {
     const TypeCopie copie{ACible, AModeMaximal};
-    return EcrireUneFois(nullptr, &copie, AProgression, AErreur);
+    return EcrireUneFois(nullptr, &copie, AProgression);
 }
 
-bool TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
-                         bool ATentativeCorrection)
+IPtr<IErreur> TNetFichier::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, bool ATentativeCorrection)
 {
     try {
-        return EcrireUneFois(AFormatter, nullptr, AProgression, AErreur);
-    } catch (const EExceptionEcritureFichierPhysique& ex) {
-        if (!ATentativeCorrection) {
-            AErreur = base::NouvelleErreur(ex.Message());
+        return EcrireUneFois(AFormatter, nullptr, AProgression);
+    } catch (const EExceptionEcritureFichierPhysique&) {
+        if (!ATentativeCorrection)
             throw;
-        }
     }
     VerifierValiditeFichierOuvert(true);
-    return Ecrire(AFormatter, AProgression, AErreur, false);
+    return Ecrire(AFormatter, AProgression, false);
 }
 
-bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
-                                IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie,
+                                         IProgression* AProgression)
 {
-    AErreur = nullptr;
     if (!AFormatter && !ACopie && !FFichier)
         VerifierValiditeFichierOuvert(true);
     TMemoryStream image;
@@ -729,7 +719,6 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
     };
     const QString contexte = Format(base::MsgErreurEcritureFichier, {FNomFichier});
     IPtr<IErreur> cumul;
-    bool ecrit = false;
     try {
         CollecterErreur(AvantEcriture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
@@ -759,7 +748,6 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
             } else {
                 RemplacerFichierPhysique(image, garde);
             }
-            ecrit = true;
         }
     } catch (const EExceptionEcritureFichierPhysique& ex) {
         terminer();
@@ -775,8 +763,7 @@ bool TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* A
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
     terminer();
-    AErreur = cumul;
-    return ecrit;
+    return cumul;
 }
 
 void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier)
@@ -844,9 +831,7 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
 
 IPtr<IErreur> TNetFichier::EcrireEnteteFichier()
 {
-    IPtr<IErreur> erreur;
-    FNetFormatterEcriture->EcrireEnteteFichier(erreur);
-    return erreur;
+    return FNetFormatterEcriture->EcrireEnteteFichier();
 }
 
 IPtr<IErreur> TNetFichier::EcrireDonneesFichier(IProgression* AProgression)
@@ -855,9 +840,8 @@ IPtr<IErreur> TNetFichier::EcrireDonneesFichier(IProgression* AProgression)
     const QString contexte = Format(base::MsgErreurEcritureDonnees, {FNomFichier});
     try {
         for (TCustomNetDonnee* d : FNetDonnees) {
-            IPtr<IErreur> e;
-            FNetFormatterEcriture->EcrireDonnee(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d)), e);
-            CollecterErreur(e.get(), erreur, contexte);
+            CollecterErreur(FNetFormatterEcriture->EcrireDonnee(static_cast<IInterface*>(static_cast<INetEnvoiPartiel*>(d))),
+                            erreur, contexte);
             if (AProgression)
                 FNetBase->AvancerProgression(AProgression);
         }
@@ -898,10 +882,11 @@ IPtr<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
                     commandes.push_back(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)));
                 journal->EcrireCommit(commandes);
             } else {
-                for (TCommandeModification* c : ACommandes) {
-                    IPtr<IErreur> e;
-                    FNetFormatterEcriture->EcrireCommande(static_cast<IInterface*>(static_cast<ICommandeModification*>(c)), e);
-                }
+                const QString contexte = Format(base::MsgErreurEcritureCommandes, {FNomFichier});
+                for (TCommandeModification* c : ACommandes)
+                    CollecterErreur(FNetFormatterEcriture->EcrireCommande(
+                                        static_cast<IInterface*>(static_cast<ICommandeModification*>(c))),
+                                    erreur, contexte);
             }
             // Never after bytes that no reader passes: the unreadable end read at the opening
             // goes first (it was kept beside the file).

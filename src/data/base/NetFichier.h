@@ -14,7 +14,7 @@
 //     an append that fails leaves the file as it was before it.
 //
 //   IPtr<IErreur> e = fichier->Lire(nullptr, nullptr, nullptr);   // warnings; raises when unreadable
-//   fichier->Ecrire(nullptr, nullptr, e, true);        // retried once on a dead handle
+//   e = fichier->Ecrire(nullptr, nullptr, true);       // retried once on a dead handle
 //   e = fichier->EcrireCommandes(commandes);           // one "CMD" record each, one append
 //
 // During Lire, Ecrire and EcrireCommandes the shared file is replaced by one over a memory
@@ -142,14 +142,15 @@ public:
     // formatter laid on the file itself; raises when the file is closed or not recognised.
     [[nodiscard]] IPtr<IErreur> LireEnteteEtParametres();
     // Writes the whole file (AFormatter: into it as one stream). With ATentativeCorrection a
-    // failed physical write is tried once more after the file is reopened. True when the content
-    // was written (false when there is no writing class).
-    bool Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur,
-                bool ATentativeCorrection);
+    // failed physical write is tried once more after the file is reopened. Answers what the
+    // steps reported (none: written whole); without a writing class nothing is written and that
+    // is the error. A failure that stops the writing is raised.
+    [[nodiscard]] IPtr<IErreur> Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression,
+                                       bool ATentativeCorrection);
     // Writes the whole file as a copy under another name: written beside it, flushed, renamed
     // over it (a previous copy stays whole until then), created no wider than AModeMaximal.
-    // True when written; failures as Ecrire's (without retry).
-    bool EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression, IPtr<IErreur>& AErreur);
+    // Answers and raises as Ecrire (without retry).
+    [[nodiscard]] IPtr<IErreur> EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression);
     // The permission bits of the file (0666 when it is not on disk): a copy is never wider.
     unsigned ModeMaximalCopie() const;
     // Appends the commands, one "CMD" record each, in one write; FNecessiteFlush is set in every
@@ -200,8 +201,8 @@ private:
         QString Nom;
         unsigned ModeMaximal;
     };
-    bool EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie, IProgression* AProgression,
-                       IPtr<IErreur>& AErreur);
+    [[nodiscard]] IPtr<IErreur> EcrireUneFois(IBinaryFormatter* AFormatter, const TypeCopie* ACopie,
+                                              IProgression* AProgression);
     // Replaces the content of AFichier by the image: on disk a new file beside it, flushed, then
     // renamed over it (AFichier becomes that file); over a stream, in place.
     void RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier);

@@ -250,7 +250,7 @@ IPtr<IErreur> TNetXi::TraiterArticleCommande(TConteneurParametre* AConteneur, Ty
 // ---------------------------------------------------------------------------------------------
 // Stored form
 
-void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+IPtr<IErreur> TNetXi::SerialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     FNbArticles = GetEnvoiPartiel() ? NombreElementsAEnvoyer() : int32_t(GetNombreArticles());
     // The articles kept out of the stored form are not counted.
@@ -262,7 +262,7 @@ void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisatio
     } else {
         FNbArticles -= NombreNonStockes();
     }
-    TCustomNetTable::SerialiserTout(AFormatter, AFormat);
+    return TCustomNetTable::SerialiserDonnee(AFormatter, AFormat);
 }
 
 bool TNetXi::ArticleStocke(uint32_t ANumero) const
@@ -453,10 +453,10 @@ IPtr<IErreur> TNetXi::EcrireContenuDonnee(IFormatter* AFormatter)
     const auto ecrire = [&](uint32_t ANumero) {
         if (!ArticleStocke(ANumero))
             return;
-        IPtr<IErreur> e;
-        if (EcrireUnArticle(ANumero, AFormatter, e, oublis))
+        const TypeArticleEcrit article = EcrireUnArticle(ANumero, AFormatter, oublis);
+        if (article.Ecrit)
             ++ecrits;
-        CollecterErreur(e.get(), erreur, contexte);
+        CollecterErreur(article.Erreur.get(), erreur, contexte);
     };
     if (GetEnvoiPartiel()) {
         for (uint32_t ident : FTableauArticles)
@@ -474,14 +474,11 @@ IPtr<IErreur> TNetXi::EcrireContenuDonnee(IFormatter* AFormatter)
     return erreur;
 }
 
-bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AErreur, IPtr<IErreur>& AOublis)
+TNetXi::TypeArticleEcrit TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AOublis)
 {
-    AErreur = nullptr;
     const TArticleXi_* article = FXi->GetArticle_Untyped(ANumero);
-    if (!article) {
-        AErreur = base::NouvelleErreur(base::MsgEcritureArticleInexistant);
-        return false;
-    }
+    if (!article)
+        return {false, base::NouvelleErreur(base::MsgEcritureArticleInexistant)};
     const void* contenu = FXi->Contenu(article);
     QString echec;
     bool echoue = false;
@@ -501,12 +498,13 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
                                                     {ANumero, FXi->GetIdent_(contenu), echec}))
                             .get(),
                         AOublis, Format(base::MsgArticlesNonEcrits, {nom}));
-        return false;
+        return {};
     }
     // The article is written: what its conversion reported is a warning, kept whole (the
     // reader's own lines are below its first one).
+    TypeArticleEcrit resultat{true, {}};
     if (conversion)
-        CollecterErreur(conversion.get(), AErreur,
+        CollecterErreur(conversion.get(), resultat.Erreur,
                         Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
     bool ecrit = false;
     try {
@@ -517,7 +515,7 @@ bool TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErr
     if (!ecrit)
         base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureTable, {TCustomNetDonnee::NomDonnee()}));
     EcrireNetArticle(AFormatter, ConteneurNetArticle());
-    return true;
+    return resultat;
 }
 
 // ---------------------------------------------------------------------------------------------

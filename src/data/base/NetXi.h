@@ -71,7 +71,8 @@ public:
                                                        uint32_t AIdent);
 
     // Data item steps.
-    void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    // Counts the articles written, then writes the data item.
+    [[nodiscard]] IPtr<IErreur> SerialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
     void ActiverEnvoiPartiel() override { FTableauArticles.clear(); }
     void DesactiverEnvoiPartiel() override { FTableauArticles.clear(); }
     [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
@@ -152,7 +153,15 @@ private:
     int32_t NombreNonStockes() const;
     [[nodiscard]] IPtr<IErreur> LireUnArticle(IFormatter* AFormatter);
     // Writes one article; false when it could not be converted (it is then left out).
-    bool EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AErreur, IPtr<IErreur>& AOublis);
+    // What writing one article gives: whether it was written, and the warnings of its conversion
+    // or why it was not (none when clean). An article that cannot be converted is not written and
+    // is added to AOublis, the table's list of left-out articles.
+    struct TypeArticleEcrit
+    {
+        bool Ecrit = false;
+        IPtr<IErreur> Erreur;
+    };
+    [[nodiscard]] TypeArticleEcrit EcrireUnArticle(uint32_t ANumero, IFormatter* AFormatter, IPtr<IErreur>& AOublis);
     bool EstCopieNonProprietaire() const;
 
     std::set<uint32_t> FTableauArticles;

@@ -124,11 +124,13 @@ public:
     }
 
     // The application's bases accept the formats they read; so does this one.
-    int32_t VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse, IPtr<IErreur>& AErreur,
-                                   const TypeVersion& AVersion) override
+    TypeVerdictAnalyse VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse,
+                                              const TypeVersion& AVersion) override
     {
-        const int32_t r = TNetBaseFichierEssai::VerifierAnalyseFichier(AStatut, AClasse, AErreur, AVersion);
-        return r == 0 && AStatut == 1 ? 1 : r;
+        TypeVerdictAnalyse verdict = TNetBaseFichierEssai::VerifierAnalyseFichier(AStatut, AClasse, AVersion);
+        if (!verdict.Decide && AStatut == 1)
+            verdict.Decide = true;
+        return verdict;
     }
 
     QStringList FManquants;
@@ -198,14 +200,12 @@ public:
     // A new base with two subjects and a room, in its files (in the base's writing version).
     void Creer(const QString& AChemin)
     {
-        IPtr<IErreur> e;
-        Net->CreerBaseAvecFichiers(AChemin, {}, e, nullptr, 0, 0, nullptr, nullptr);
+        ASSERT_FALSE(Net->CreerBaseAvecFichiers(AChemin, {}, nullptr, 0, 0, nullptr, nullptr));
         // The new base is read back from its files: its content is added now and journalled.
         CreerMatiere(QStringLiteral("Français"), 120);
         CreerMatiere(QStringLiteral("Maths"), 90);
         CreerSalle(QStringLiteral("B12"), 2);
-        IPtr<IErreur> s;
-        Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+        Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
                                                   nullptr);
     }
     // Reads the base of that file in these modes.
@@ -213,9 +213,7 @@ public:
                        IGestionResultatVerrouillageFichier* AGestionnaire = nullptr, uint8_t AGenre = 0,
                        uint32_t AIdent = 0)
     {
-        IPtr<IErreur> e;
-        Net->LireBaseDepuisFichiers(AChemin, AModes, e, AGestionnaire, AIdent, AGenre, nullptr);
-        return e;
+        return Net->LireBaseDepuisFichiers(AChemin, AModes, AGestionnaire, AIdent, AGenre, nullptr);
     }
 
     std::unique_ptr<TBaseXiEssaiNet> BaseXi;
@@ -579,8 +577,7 @@ TEST_F(CycleBase, ParametresSeulement)
         TBaseCycle b;
         b.Creer(Chemin());
         b.BaseXi->ParamA->Duree = 55;
-        IPtr<IErreur> s;
-        b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+        b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
                                                     nullptr);
     }
     TBaseCycle b;
@@ -674,8 +671,7 @@ TEST_F(CycleBase, CreationEchoueeSupprimeTousSesFichiers)
     ASSERT_TRUE(QDir().mkpath(Chemin(QStringLiteral("lycee.sal"))));
     TBaseCycle b(TypeVersion::FaireVersion(8, 1, 0, 0));
     auto gestionnaire = CreerPartage<TGestionnaireVerrouillageEssai>();
-    IPtr<IErreur> e;
-    EXPECT_THROW(b.Net->CreerBaseAvecFichiers(Chemin(), {}, e, gestionnaire.get(), 0, 0, nullptr, nullptr), EExceptionNet);
+    EXPECT_THROW((void)b.Net->CreerBaseAvecFichiers(Chemin(), {}, gestionnaire.get(), 0, 0, nullptr, nullptr), EExceptionNet);
     ASSERT_EQ(gestionnaire->FJournal.size(), 1);
     EXPECT_TRUE(gestionnaire->FJournal.front().endsWith(QStringLiteral(": lycee.sal")));
     EXPECT_FALSE(QFileInfo::exists(Chemin()));
@@ -703,15 +699,14 @@ TEST_F(CycleBase, AncienneDispositionConvertieALEnregistrement)
     // The base stays modified, the obsolete file stays, the base file keeps its content.
     b.CreerSalle(QStringLiteral("C3"), 1);
     ASSERT_TRUE(b.Net->GetEstModifiee());
-    IPtr<IErreur> s;
     TNetParametresEssaiB::EchecEcriture = true;
-    EXPECT_THROW(b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr,
+    EXPECT_THROW(b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr,
                                                              TypeOptionGestionInfosUtilisateurs::oguSansEcriture, nullptr),
                  EExceptionEcritureFichier);
     TNetParametresEssaiB::EchecEcriture = false;
     b.Net->FErreurParametres = true;
     const QString message = MessageLeve([&] {
-        b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+        b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
                                                     nullptr);
     });
     EXPECT_TRUE(message.contains(QStringLiteral("n'a pas pu être enregistrée complètement"))) << message.toStdString();
@@ -721,9 +716,8 @@ TEST_F(CycleBase, AncienneDispositionConvertieALEnregistrement)
 
     // Once the save succeeds, the former layout's file goes.
     b.Net->FErreurParametres = false;
-    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
                                                 nullptr);
-    EXPECT_FALSE(s);
     EXPECT_FALSE(b.Net->GetEstModifiee());
     EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("lycee.sal"))));
     EXPECT_TRUE(b.Net->FichiersObsoletes().isEmpty());
@@ -748,8 +742,7 @@ TEST_F(CycleBase, EnregistrerSousAutreExtensionApresConversion)
     ASSERT_EQ(b.Net->FichiersObsoletes(), QStringList{Chemin(QStringLiteral("lycee.sal"))});
     TInfosFichierEnregistrerSous choix;
     choix.InitChoixImpose(Chemin(QStringLiteral("lycee.ovb")), false);
-    IPtr<IErreur> e;
-    b.Net->EnregistrerSous({}, nullptr, e, nullptr, &choix, false, false, {}, 0, 0);
+    IPtr<IErreur> e = b.Net->EnregistrerSous({}, nullptr, nullptr, &choix, false, false, {}, 0, 0);
     EXPECT_FALSE(e) << TexteErreur(e.get()).toStdString();
     EXPECT_EQ(b.Net->GetNomBase(), Chemin(QStringLiteral("lycee.ovb")));
     EXPECT_FALSE(QFileInfo::exists(Chemin()));
@@ -794,8 +787,7 @@ TEST_F(CycleBase, IndicateurDeLecture)
     TBaseCycle b;
     b.Net->FGereInfos = false;
     TIndicateurEssai indicateur;
-    IPtr<IErreur> e;
-    b.Net->LireBaseDepuisFichiers(Chemin(), {}, e, nullptr, 0, 0, &indicateur);
+    IPtr<IErreur> e = b.Net->LireBaseDepuisFichiers(Chemin(), {}, nullptr, 0, 0, &indicateur);
     ASSERT_FALSE(e) << TexteErreur(e.get()).toStdString();
     EXPECT_EQ(indicateur.Journal,
               (QStringList{"Conversion de la base de 8.1.0.0 en 9.0.0.0", "afficher", "masquer"}));
@@ -807,7 +799,7 @@ TEST_F(CycleBase, IndicateurDeLecture)
     courante.Net->FermerFichiers();
     TBaseCycle relue;
     relue.Net->FGereInfos = false;
-    relue.Net->LireBaseDepuisFichiers(Chemin(QStringLiteral("courante.orv")), {}, e, nullptr, 0, 0, &indicateur);
+    e = relue.Net->LireBaseDepuisFichiers(Chemin(QStringLiteral("courante.orv")), {}, nullptr, 0, 0, &indicateur);
     EXPECT_EQ(indicateur.Journal,
               (QStringList{QStringLiteral("Lecture de la base ") + Chemin(QStringLiteral("courante.orv")), "afficher", "masquer"}));
     EXPECT_EQ(indicateur.Maximum, relue.Net->GetNbNetFichiers() + relue.Net->GetNbNetTables());
@@ -926,17 +918,16 @@ TEST_F(CycleBase, LectureIncompleteDemandeAvantEcrasement)
     EXPECT_TRUE(b.Net->GetEstChargee());
 
     b.Net->FReponseEcriture = false;
-    IPtr<IErreur> s;
-    EXPECT_THROW(b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr,
+    EXPECT_THROW(b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr,
                                                              TypeOptionGestionInfosUtilisateurs::oguSansEcriture, nullptr),
                  EExceptionAbandonUtilisateur);
     EXPECT_EQ(ContenuFichierCycle(Chemin()), avant);
     b.Net->FReponseEcriture = true;
-    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
                                                 nullptr);
     EXPECT_EQ(b.Net->FQuestionsEcriture, 2);
     // Asked once per reading: the next save goes without a question.
-    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
                                                 nullptr);
     EXPECT_EQ(b.Net->FQuestionsEcriture, 2);
 }
@@ -977,8 +968,7 @@ TEST_F(CycleBase, ParametresUtilisateurEcritsEtRelus)
     TBaseCycle b;
     b.Creer(Chemin());
     b.Net->FReglage = QStringLiteral("grille compacte");
-    IPtr<IErreur> s;
-    b.Net->SauvegarderBaseAvecInfosUtilisateurs(2, 10, s, nullptr, TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere,
+    b.Net->SauvegarderBaseAvecInfosUtilisateurs(2, 10, nullptr, TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere,
                                                 nullptr);
     EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("lycee/UTILISATEURS/02_0000000A.util"))));
     b.Net->FermerFichiers();
@@ -1086,8 +1076,7 @@ TEST_F(CycleBase, EnregistrerSousPasseLesVerrous)
 
     TInfosFichierEnregistrerSous choix;
     choix.InitChoixImpose(Chemin(QStringLiteral("nouveau.orv")), false);
-    IPtr<IErreur> e;
-    b.Net->EnregistrerSous({}, nullptr, e, nullptr, &choix, true, true, ExtensionsIgnorees(), 10, 2);
+    IPtr<IErreur> e = b.Net->EnregistrerSous({}, nullptr, nullptr, &choix, true, true, ExtensionsIgnorees(), 10, 2);
     EXPECT_FALSE(e) << TexteErreur(e.get()).toStdString();
     EXPECT_EQ(b.Net->GetNomBase(), Chemin(QStringLiteral("nouveau.orv")));
     EXPECT_FALSE(FichierLibre(Chemin(QStringLiteral("nouveau.orv"))));
@@ -1109,12 +1098,12 @@ TEST_F(CycleBase, EnregistrerSousPasseLesVerrous)
     c.Creer(Chemin(QStringLiteral("c.orv")));
     ASSERT_TRUE(QDir().mkpath(Chemin(QStringLiteral("dossier.orv"))));
     choix.InitChoixImpose(Chemin(QStringLiteral("dossier.orv")), false);
-    EXPECT_ANY_THROW(c.Net->EnregistrerSous({}, nullptr, e, nullptr, &choix, false, false, {}, 0, 0));
+    EXPECT_ANY_THROW((void)c.Net->EnregistrerSous({}, nullptr, nullptr, &choix, false, false, {}, 0, 0));
     EXPECT_EQ(c.Net->GetNomBase(), Chemin(QStringLiteral("c.orv")));
     EXPECT_FALSE(FichierLibre(Chemin(QStringLiteral("c.orv"))));
 
     // A name asked of the user and refused: nothing changes.
-    EXPECT_THROW(c.Net->EnregistrerSous({}, nullptr, e, nullptr, nullptr, false, false, {}, 0, 0),
+    EXPECT_THROW((void)c.Net->EnregistrerSous({}, nullptr, nullptr, nullptr, false, false, {}, 0, 0),
                  EExceptionAbandonUtilisateur);
     EXPECT_EQ(c.Net->GetNomBase(), Chemin(QStringLiteral("c.orv")));
 }

@@ -65,7 +65,7 @@ void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersi
     FVersionCreation.NoSousRelease = ASousRelease;
 }
 
-void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+IPtr<IErreur> TCustomNetDonnee::SerialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
     const QString entete = Format(donnees::MsgErreurSerialisationNetDonnee(), {FNomDonnee});
@@ -74,11 +74,10 @@ void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSe
     CollecterErreur(EcrireEnteteDonnee(AFormatter), cumul, entete);
     CollecterErreur(EcrireContenuDonnee(AFormatter), cumul, entete);
     CollecterErreur(FaireApresEcritureDonnee(), cumul, entete);
-    if (cumul)
-        throw EExceptionSerializationNetDonnee(cumul.get());
+    return cumul;
 }
 
-void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+IPtr<IErreur> TCustomNetDonnee::DeserialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
     const QString entete = Format(donnees::MsgErreurDeserialisationNetDonnee(), {FNomDonnee});
@@ -87,7 +86,18 @@ void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
     CollecterErreur(LireEnteteDonnee(AFormatter), cumul, entete);
     CollecterErreur(LireContenuDonnee(AFormatter), cumul, entete);
     CollecterErreur(FaireApresLectureDonnee(), cumul, entete);
-    if (cumul)
+    return cumul;
+}
+
+void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    if (IPtr<IErreur> cumul = SerialiserDonnee(AFormatter, AFormat))
+        throw EExceptionSerializationNetDonnee(cumul.get());
+}
+
+void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
+{
+    if (IPtr<IErreur> cumul = DeserialiserDonnee(AFormatter, AFormat))
         throw EExceptionDeserializationNetDonnee(cumul.get());
 }
 

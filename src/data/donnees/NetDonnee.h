@@ -4,12 +4,14 @@
 // created, a fixed order of steps by which it is written and read, the hook through which a
 // modification command is applied to it, and an event fired when it is destroyed.
 //
-// Writing (SerialiserTout) runs FaireAvantEcritureDonnee, EcrireEnteteDonnee,
+// Writing (SerialiserDonnee) runs FaireAvantEcritureDonnee, EcrireEnteteDonnee,
 // EcrireContenuDonnee, FaireApresEcritureDonnee, all four even when one fails; each answers its
 // error (none for success); the errors are gathered under "Erreur de sérialisation NetDonnee
-// <name>" and raised once, as an EExceptionSerializationNetDonnee carrying them. Reading is the
-// same with the Lire steps, "Erreur de désérialisation NetDonnee <name>" and
-// EExceptionDeserializationNetDonnee.
+// <name>" and answered. Reading (DeserialiserDonnee) is the same with the Lire steps and
+// "Erreur de désérialisation NetDonnee <name>". A base file's formatter calls these two, so a
+// step's failure reaches the file as the error it is. The generic object road (SerialiserTout,
+// DeserialiserTout), whose callers know only exceptions, raises the gathered errors once, as an
+// EExceptionSerializationNetDonnee or EExceptionDeserializationNetDonnee carrying them.
 //
 //   class TMesParametres : public TCustomNetDonnee
 //   {
@@ -61,8 +63,13 @@ public:
     void BeforeDestruction() override;
     ORV_INTERFACES(TObjetSerialisable, INetEnvoiPartiel)
 
+    // Raise what SerialiserDonnee / DeserialiserDonnee answer.
     void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
     void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    // The whole writing / reading of the data item: the inherited part, then the four steps;
+    // the steps' failures gathered (none for success). A stream failure is raised.
+    [[nodiscard]] virtual IPtr<IErreur> SerialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+    [[nodiscard]] virtual IPtr<IErreur> DeserialiserDonnee(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
 
     // INetEnvoiPartiel: the two hooks are empty here.
     void ActiverEnvoiPartiel() override {}

@@ -101,8 +101,7 @@ TEST_F(CopieMonoFichier, CopieInterrompueAChaqueEtapeGardeLaPrecedente)
                     switch (voie) {
                     case Voie::CopieSous: {
                         // The writing of each file of a copy made with "save a copy as".
-                        IPtr<IErreur> e;
-                        return b.Net->GetNetFichier(0)->EcrireCopie(Copie(), 0666, nullptr, e) && !e;
+                        return !b.Net->GetNetFichier(0)->EcrireCopie(Copie(), 0666, nullptr);
                     }
                     case Voie::CopieParLeSysteme: return !b.Net->GetNetFichier(0)->CopierFichier(Copie(), true, false);
                     case Voie::CopieDuFichierOuvert:
@@ -166,13 +165,12 @@ TEST_F(CopieMonoFichier, ModesDesCopiesSousUmask022)
     CreerBase(b, nullptr);
     EXPECT_EQ(Mode(Chemin()), 0644u);
     TNetFichier* f = b.Net->GetNetFichier(0);
-    IPtr<IErreur> e;
-    ASSERT_TRUE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr, e));
+    ASSERT_FALSE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr));
     EXPECT_EQ(Mode(Copie()), 0644u);
 
     ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0600), 0);
     b.CreerMatiere(QStringLiteral("Maths"), 90);
-    ASSERT_TRUE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr, e));
+    ASSERT_FALSE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr));
     EXPECT_EQ(Mode(Copie()), 0600u); // the former copy's wider mode does not stay
     const QString parLeSysteme = FDir.filePath(QStringLiteral("systeme.orv"));
     ASSERT_FALSE(b.Net->GetNetFichier(0)->CopierFichier(parLeSysteme, true, false));

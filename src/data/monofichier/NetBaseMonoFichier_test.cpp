@@ -420,6 +420,42 @@ TEST_F(MonoFichier, EchecDansUnArticleRemonteUneSeuleFoisAvecSonMessage)
     }
 }
 
+// A failure answered by a data item's reading step (a table whose header's ident counter is
+// below its articles' idents warns) reaches the opener's caller once, under the file and the
+// data item, with its own message, neither copied into a wrapper nor turned into an exception on
+// the way.
+TEST_F(MonoFichier, ErreurDUneEtapeDeLectureRemonteUneSeuleFoisALOuvreur)
+{
+    QByteArray octets = LireFichierEssai(CheminDonneesEssai(QStringLiteral("base_essai.orv")));
+    const qsizetype p = octets.indexOf(QByteArray("TNetMatiereEssai")) + 16 + 4;
+    octets[p] = 1; // the header's counter says 1, the articles go up to 2
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+    TBaseFichierEssai relue;
+    IPtr<IErreur> erreur;
+    EXPECT_NO_THROW(erreur = relue.Ouvrir(Chemin(), TypeModeOuvertureFichier::GOF_LectureSeule));
+    ASSERT_TRUE(erreur);
+    const QString propre = QStringLiteral("LireArticle MATIERE : Désynchronisation compteur ident");
+    IResultats tous = erreur->Descendants();
+    tous.prepend(IPtr<IResultat>(erreur.get()));
+    int32_t occurrences = 0;
+    IPtr<IResultat> feuille;
+    for (const IPtr<IResultat>& r : tous) {
+        occurrences += int32_t(r->GetStrMessage().count(QStringLiteral("Désynchronisation compteur ident")));
+        if (r->GetStrMessage().startsWith(propre))
+            feuille = r;
+    }
+    const QString arbre = MessageErreurComplet(erreur.get(), QStringLiteral("\n"));
+    EXPECT_EQ(occurrences, 1) << arbre.toStdString();
+    ASSERT_TRUE(feuille) << arbre.toStdString();
+    EXPECT_EQ(feuille->NombreFils(), 0) << arbre.toStdString();
+    EXPECT_TRUE(arbre.contains(QStringLiteral("NetDonnee MATIERE"))) << arbre.toStdString();
+    EXPECT_EQ(relue.Matieres().size(), 2);
+}
+
 // Replay does not go through the checked operations: broken references are reported once the
 // base is read.
 TEST_F(MonoFichier, ReferencesRompuesSignaleesApresLecture)

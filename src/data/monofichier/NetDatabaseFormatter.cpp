@@ -180,9 +180,8 @@ void TNetDatabaseFormatter::EcrireAvecTaille(F AContenu)
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur)
 {
-    AErreur = nullptr;
     FNbNetDonneesLues = 0;
     const QString message = Format(monofichier::MsgLireEnteteFichier, {NomFichier()});
     try {
@@ -224,18 +223,20 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, IP
     // written without one).
     IPtr<INetFichierParametres> parametres = Supports<INetFichierParametres>(static_cast<IInterface*>(GetNetFichier()));
     if (!AConstructeur && GetNetFichier() && !parametres)
-        return;
+        return {};
     const int64_t debut = GetStream()->GetPosition();
     if (!TagSuivant(KTagParametres))
         base::LeverAvecErreur<EExceptionLectureStream>(message);
     const int32_t taille = LireTailleSection(message);
     const int64_t apresTaille = GetStream()->GetPosition();
+    IPtr<IErreur> erreur;
     if (AConstructeur) {
         AConstructeur->GererParametresBase(this, taille, apresTaille - debut, debut);
     } else if (parametres) {
-        AErreur = parametres->LireParametres(this);
+        erreur = parametres->LireParametres(this);
     }
     VerifierTailleConsommee(apresTaille + taille, message);
+    return erreur;
 }
 
 bool TNetDatabaseFormatter::DonneeSuivante()
@@ -252,11 +253,10 @@ bool TNetDatabaseFormatter::CommandeSuivante()
     return TagSuivant(KTagCommande);
 }
 
-void TNetDatabaseFormatter::LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee,
-                                       IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDatabaseFormatter::LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee)
 {
     ADonnee = nullptr;
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     QString nom;
     QString classe;
     ReadString(nom);
@@ -271,24 +271,22 @@ void TNetDatabaseFormatter::LireDonnee(TConstructeurSquelette* AConstructeur, IP
         TCustomNetDonnee* donnee = netBase ? netBase->ChercherNetDonnee(nom) : nullptr;
         if (donnee) {
             ADonnee = static_cast<IFSComplet*>(donnee);
-            try {
-                TFSComplet::Classe()->DeserialiserInterface(static_cast<IFSComplet*>(donnee), this);
-            } catch (const EExceptionDeserializationNetDonnee& e) {
-                AErreur = base::ErreurDeException(e);
-            }
+            // The data item's steps answer their failures as errors, which go up as they are.
+            erreur = donnee->DeserialiserDonnee(this, TFSComplet::Classe());
         } else {
             GetStream()->SetPosition(apresTaille + taille);
-            AErreur = base::NouvelleErreur(Format(monofichier::MsgNetDonneeInconnue, {nom}));
+            erreur = base::NouvelleErreur(Format(monofichier::MsgNetDonneeInconnue, {nom}));
         }
     }
     ++FNbNetDonneesLues;
     VerifierTailleConsommee(apresTaille + taille, message);
+    return erreur;
 }
 
-void TNetDatabaseFormatter::LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDatabaseFormatter::LireCommande(IPtr<IInterface>& ACommande)
 {
-    AErreur = nullptr;
     LireCommande(nullptr, ACommande);
+    return {};
 }
 
 void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ACommande)
@@ -426,9 +424,9 @@ int32_t TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypePr
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDatabaseFormatter::EcrireEnteteFichier()
 {
-    AErreur = nullptr;
+    IPtr<IErreur> erreur;
     TNetBase* netBase = Base();
     try {
         FEnteteNetFichier = TypeEnteteNetFichier();
@@ -460,16 +458,16 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& AErreur)
         } catch (...) {
             base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
         }
-        EcrireAvecTaille([&] { AErreur = parametres->EcrireParametres(this); });
+        EcrireAvecTaille([&] { erreur = parametres->EcrireParametres(this); });
     }
+    return erreur;
 }
 
-void TNetDatabaseFormatter::EcrireDonnee(IInterface* ADonnee, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDatabaseFormatter::EcrireDonnee(IInterface* ADonnee)
 {
-    AErreur = nullptr;
     auto* donnee = dynamic_cast<TCustomNetDonnee*>(ADonnee);
     if (!donnee)
-        return;
+        return {};
     try {
         WriteString(KTagDonnee);
         WriteString(donnee->NomDonnee());
@@ -477,20 +475,19 @@ void TNetDatabaseFormatter::EcrireDonnee(IInterface* ADonnee, IPtr<IErreur>& AEr
     } catch (...) {
         base::LeverAvecErreur<EExceptionEcritureFichier>(base::MessageDeException(std::current_exception()));
     }
+    IPtr<IErreur> erreur;
     EcrireAvecTaille([&] {
         try {
-            TFSComplet::Classe()->SerialiserInterface(static_cast<IFSComplet*>(donnee), this);
-        } catch (const EExceptionSerializationNetDonnee& e) {
-            AErreur = base::ErreurDeException(e);
+            erreur = donnee->SerialiserDonnee(this, TFSComplet::Classe());
         } catch (const EStreamError& e) {
             base::LeverAvecErreur<EExceptionEcritureFichier>(e.Message());
         }
     });
+    return erreur;
 }
 
-void TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande)
 {
-    AErreur = nullptr;
     try {
         GetStream()->Seek(0, TSeekOrigin::soEnd);
         WriteString(KTagCommande);
@@ -498,6 +495,7 @@ void TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande, IPtr<IErreur>&
     } catch (...) {
         throw EExceptionEcritureCommande();
     }
+    return {};
 }
 
 void TNetDatabaseFormatter::EcrireCommit(const std::vector<IInterface*>& ACommandes)
@@ -539,14 +537,14 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::CreerSquelette(IDec
     TConstructeurSquelette constructeur(squelette.get(), ADecoupeur);
     try {
         flux->SetPosition(0);
-        IPtr<IErreur> e;
-        LireEntete(&constructeur, e);
+        // The builder reads no content: only a reading failure, raised, stops the skeleton.
+        (void)LireEntete(&constructeur);
         for (;;) {
             constructeur.FPositionSignature = flux->GetPosition();
             if (!DonneeSuivante())
                 break;
             IPtr<IInterface> donnee;
-            LireDonnee(&constructeur, donnee, e);
+            (void)LireDonnee(&constructeur, donnee);
         }
         // The journal up to its last whole record (frames and bare records alike); an
         // unreadable tail stays out of the skeleton.

@@ -49,8 +49,8 @@ class TNetFichier;
 struct INetFormatterMonoFichier : virtual IInterface
 {
     ORV_INTERFACE("{76F1C57B-4D26-47A8-BAF7-4AEE2B2EEEA3}")
-    virtual void LireEntete(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) = 0;
-    virtual void LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee, IPtr<IErreur>& AErreur) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> LireEntete(TConstructeurSquelette* AConstructeur) = 0;
+    [[nodiscard]] virtual IPtr<IErreur> LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee) = 0;
     virtual void LireCommande(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ACommande) = 0;
     // The skeleton of the whole stream (its position kept); a reading failure frees it and goes on.
     virtual std::unique_ptr<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) = 0;
@@ -85,20 +85,20 @@ public:
     int32_t ReadMetaInfo(IPtr<IMetaInfo>& AMetaInfo) override;
 
     // INetFormatter
-    void LireEnteteFichier(IPtr<IErreur>& AErreur) override { LireEntete(nullptr, AErreur); }
+    [[nodiscard]] IPtr<IErreur> LireEnteteFichier() override { return LireEntete(nullptr); }
     bool EstSectionDonnees() override { return DonneeSuivante(); }
-    void LireDonnee(IPtr<IInterface>& ADonnee, IPtr<IErreur>& AErreur) override { LireDonnee(nullptr, ADonnee, AErreur); }
+    [[nodiscard]] IPtr<IErreur> LireDonnee(IPtr<IInterface>& ADonnee) override { return LireDonnee(nullptr, ADonnee); }
     bool EstSectionCommandes() override { return CommandeSuivante(); }
-    void LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur) override;
-    void EcrireEnteteFichier(IPtr<IErreur>& AErreur) override;
-    void EcrireDonnee(IInterface* ADonnee, IPtr<IErreur>& AErreur) override;
-    void EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireCommande(IPtr<IInterface>& ACommande) override;
+    [[nodiscard]] IPtr<IErreur> EcrireEnteteFichier() override;
+    [[nodiscard]] IPtr<IErreur> EcrireDonnee(IInterface* ADonnee) override;
+    [[nodiscard]] IPtr<IErreur> EcrireCommande(IInterface* ACommande) override;
     // 1 with the version of the file header, -1 when it cannot be read; the position is kept.
     int32_t InfosVersionFichier(TypeVersion& AVersion, TypeProduitSarvex& AProduit) override;
 
     // INetFormatterMonoFichier
-    void LireEntete(TConstructeurSquelette* AConstructeur, IPtr<IErreur>& AErreur) override;
-    void LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee, IPtr<IErreur>& AErreur) override;
+    [[nodiscard]] IPtr<IErreur> LireEntete(TConstructeurSquelette* AConstructeur) override;
+    [[nodiscard]] IPtr<IErreur> LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee) override;
     void LireCommande(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ACommande) override;
     std::unique_ptr<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override;
     void EcrireSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible, TypeGenresElementSquelette AMasque,

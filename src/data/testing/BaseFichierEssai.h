@@ -91,8 +91,7 @@ public:
     {
         TMemoryStream flux;
         std::unique_ptr<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
-        IPtr<IErreur> e;
-        Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, e, false);
+        (void)Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, false);
         // The stream form is a byte count then the image.
         return flux.Donnees().mid(4);
     }

@@ -73,11 +73,13 @@ public:
     // Every users file that was recognised and that the inherited check does not refuse is
     // accepted; a missing, locked or unrecognised file keeps its error (accepting it would read
     // an empty users base).
-    int32_t VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse, IPtr<IErreur>& AErreur,
-                                   const TypeVersion& AVersion) override
+    [[nodiscard]] TypeVerdictAnalyse VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse,
+                                                            const TypeVersion& AVersion) override
     {
-        const int32_t r = TNetBaseMonoFichier::VerifierAnalyseFichier(AStatut, AClasse, AErreur, AVersion);
-        return r == 0 && !AErreur && AStatut == 1 ? 1 : r;
+        TypeVerdictAnalyse verdict = TNetBaseMonoFichier::VerifierAnalyseFichier(AStatut, AClasse, AVersion);
+        if (!verdict.Decide && !verdict.Refus && AStatut == 1)
+            verdict.Decide = true;
+        return verdict;
     }
     // Takes over the other base's writing version too.
     void ReprendreInfosNetBase(TNetBase* ANetBase) override

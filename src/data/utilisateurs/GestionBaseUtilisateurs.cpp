@@ -88,8 +88,8 @@ bool TGestionBaseUtilisateurs::OuvrirFichierUtilisateurs(const QString& ANomFich
     if (!FNetBaseUTI)
         CreerObjets();
     try {
-        IPtr<IErreur> e;
-        FNetBaseUTI->LireBaseDepuisFichiers(ANomFichier, AModes, e, nullptr, 0, 0, nullptr);
+        // The users base reads whole or is refused: it reports no warning to keep.
+        (void)FNetBaseUTI->LireBaseDepuisFichiers(ANomFichier, AModes, nullptr, 0, 0, nullptr);
         return true;
     } catch (const EExceptionVerrouillageFichier& ex) {
         AMessage = MessageDeResultat(ex);
@@ -117,12 +117,11 @@ bool TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
             message);
     } else {
         try {
-            IPtr<IErreur> e;
-            FNetBaseUTI->CreerBaseAvecFichiers(
+            (void)FNetBaseUTI->CreerBaseAvecFichiers(
                 FNomFichier,
                 {lectureSeulePermise ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                      : TypeModeOuvertureFichier::GOF_LectureEcritureExclusive},
-                e, nullptr, 0, 0, nullptr, nullptr);
+                nullptr, 0, 0, nullptr, nullptr);
             ouvert = true;
         } catch (const EExceptionVerrouillageFichier& ex) {
             message = MessageDeResultat(ex);
@@ -173,8 +172,7 @@ void TGestionBaseUtilisateurs::DeserialiserDepuisStream(TStream* AStream, bool A
     AStream->SetPosition(0);
     TBinaryFormatterWithSize formatter(TEncodage::UTF8(), true, AStream, false);
     if (ARemplacer) {
-        IPtr<IErreur> e;
-        FNetBaseUTI->LireBaseDepuisStream(&formatter, nullptr, e);
+        (void)FNetBaseUTI->LireBaseDepuisStream(&formatter, nullptr);
     } else {
         FusionnerAvec(&formatter);
     }
@@ -190,8 +188,7 @@ void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter)
     auto* autreXi = dynamic_cast<TBaseXiUtilisateurs*>(baseXi.get());
     if (!autreNet || !autreXi)
         return;
-    IPtr<IErreur> e;
-    autreNet->LireBaseDepuisStream(AFormatter, nullptr, e);
+    (void)autreNet->LireBaseDepuisStream(AFormatter, nullptr);
     FBaseXiUTI->Desynchroniser();
     FBaseXiUTI->FusionnerAvec(autreXi);
     (void)FBaseXiUTI->GererArticlesInitiaux(nullptr, true);

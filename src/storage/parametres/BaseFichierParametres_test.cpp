@@ -56,8 +56,7 @@ public:
     {
         TMemoryStream flux;
         std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
-        IPtr<IErreur> e;
-        Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, e, false);
+        (void)Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, false);
         return flux.Donnees();
     }
     void LireImage(const QByteArray& AImage)

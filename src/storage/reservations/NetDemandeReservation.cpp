@@ -144,17 +144,14 @@ IPtr<IErreur> TNetDemandeReservation_Base<TypeNet>::SerialiserArticle(const Type
 }
 
 template <class TypeNet>
-bool TNetDemandeReservation_Base<TypeNet>::AbandonnerDemandeEnAttenteSansCours(const TypeDemandeReservation& X,
-                                                                             IPtr<IErreur>& AErreur)
+IPtr<IErreur> TNetDemandeReservation_Base<TypeNet>::AbandonnerDemandeEnAttenteSansCours(const TypeDemandeReservation& X)
 {
     if (X.EtatDemande != TypeEtatDemandeReservation::tdrDemandeAttente || X.NumeroCours != 0)
-        return false;
+        return {};
     // Every request dropped is reported, whether a room relation names it or not.
     NoterRaisonConvertionDemandeReservation(
         this->Convertisseurs(), TypeConvertionDemandeReservationAvant900::calDemandeAvecPasDeCoursAssocieAvant900);
-    AErreur = IPtr<IErreur>(
-        CreerPartage<TErreurAbandonLectureArticle>(stockagereservations::MsgDemandeEnAttenteSansCours));
-    return true;
+    return IPtr<IErreur>(CreerPartage<TErreurAbandonLectureArticle>(stockagereservations::MsgDemandeEnAttenteSansCours));
 }
 
 template <class TypeNet>
@@ -373,8 +370,8 @@ IPtr<IErreur> TNetDemandeReservationAvant9_0_0::DeserialiserArticle(const TypeNe
     X.TransfererPar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTransfererPar);
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = true;
-    if (AbandonnerDemandeEnAttenteSansCours(X, erreur))
-        return erreur;
+    if (IPtr<IErreur> abandon = AbandonnerDemandeEnAttenteSansCours(X))
+        return abandon;
     // The course type and the subject fall back to the blank ones when they are gone.
     auto* types = TableDeBase<TXiTypologieCours>(b);
     auto* matieres = TableDeBase<TXiMatiere>(b);
@@ -413,8 +410,8 @@ IPtr<IErreur> TNetDemandeReservationAvant8_5_0::DeserialiserArticle(const TypeNe
     X.TransfererPar = IdentEnNumeroSansErreur(TableDeBase<TXiCopieUtilisateur>(b), N.IdentTransfererPar);
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = true;
-    if (AbandonnerDemandeEnAttenteSansCours(X, erreur))
-        return erreur;
+    if (IPtr<IErreur> abandon = AbandonnerDemandeEnAttenteSansCours(X))
+        return abandon;
     const uint32_t matiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, erreur);
     const uint32_t typologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, erreur);
     CreerHistorique(X, N.DureeDemande, matiere, typologie, N.Place);
@@ -452,8 +449,8 @@ IPtr<IErreur> TNetDemandeReservationAvant8_0_0::DeserialiserArticle(const TypeNe
     X.TransfererPar = 0;
     if (ACommande == TypeNetCommande::C)
         X.EstExtrait = true;
-    if (AbandonnerDemandeEnAttenteSansCours(X, erreur))
-        return erreur;
+    if (IPtr<IErreur> abandon = AbandonnerDemandeEnAttenteSansCours(X))
+        return abandon;
     const uint32_t matiere = IdentEnNumero(TableDeBase<TXiMatiere>(b), N.IdentMatiere, false, erreur);
     const uint32_t typologie = IdentEnNumero(TableDeBase<TXiTypologieCours>(b), N.IdentTypologie, false, erreur);
     CreerHistorique(X, N.DureeDemande, matiere, typologie, N.Place);

@@ -158,8 +158,9 @@ public:
                                                   TypeNetCommande) override;
 
 protected:
-    // A waiting request without course: dropped, its reason recorded; true when it was.
-    bool AbandonnerDemandeEnAttenteSansCours(const TypeDemandeReservation& AXiArticle, IPtr<IErreur>& AErreur);
+    // A waiting request without course: dropped, its reason recorded; answers the dropping (the
+    // article's abandonment), none when the request is kept.
+    [[nodiscard]] IPtr<IErreur> AbandonnerDemandeEnAttenteSansCours(const TypeDemandeReservation& AXiArticle);
     // An answered request gets its course history through the booking-request service.
     void CreerHistorique(TypeDemandeReservation& AXiArticle, uint32_t ADuree, uint32_t ANumeroMatiere,
                          uint32_t ANumeroTypologie, uint32_t APlace);

@@ -422,9 +422,7 @@ public:
         Net->SetIdentifiantBase(test::IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        IPtr<IErreur> e;
-        Net->GetNetFichier(0)->Ecrire(&f, nullptr, e, false);
-        Erreurs = e;
+        Erreurs = Net->GetNetFichier(0)->Ecrire(&f, nullptr, false);
         return flux.Donnees().mid(4);
     }
     // Reads the image of a base file into this base; answers the reading's warnings.

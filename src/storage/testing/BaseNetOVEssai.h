@@ -256,8 +256,7 @@ public:
         Net->SetIdentifiantBase(IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        IPtr<IErreur> e;
-        Net->GetNetFichier(0)->Ecrire(&f, nullptr, e, false);
+        IPtr<IErreur> e = Net->GetNetFichier(0)->Ecrire(&f, nullptr, false);
         if (e)
             e->DeclencherException();
         // The stream form is a byte count then the image.

@@ -785,9 +785,7 @@ public:
         Net->SetIdentifiantBase(test::IdentifiantEssai);
         TMemoryStream flux;
         TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
-        IPtr<IErreur> e;
-        Net->GetNetFichier(0)->Ecrire(&f, nullptr, e, false);
-        Erreurs = e;
+        Erreurs = Net->GetNetFichier(0)->Ecrire(&f, nullptr, false);
         return flux.Donnees().mid(4);
     }
 
