@@ -3,7 +3,10 @@
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/LigneHoraire.h"
+#include "controls/grillevue/LibelleLegende.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "controls/grillevue/PlaceurLegendeHoraire.h"
+#include "controls/grillevue/PlaceurLegendeTranche.h"
 #include "controls/grillevue/SaisieHeure.h"
 
 #include "controls/grillemodele/ActionneurGrilleDiagno.h"
@@ -91,6 +94,8 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
 {
     setObjectName(QStringLiteral("TSXGrille%1").arg(NumeroSuivant()));
     FGeometrie.SetTranchesVerticales(ATranchesVerticales);
+    FPlaceurHoraire = std::make_unique<TPlaceurLegendeHoraire>(this);
+    FPlaceurTranche = std::make_unique<TPlaceurLegendeTranche>(this);
     if (!FOptions)
         FOptions = std::make_unique<TOptionsGrille>();
     if (AMultiGrille) {
@@ -112,6 +117,9 @@ TSXGrille::~TSXGrille()
     if (FMultiGrille)
         FMultiGrille->RemoveGrille(this);
     FControles.clear();
+    // The labels go before the widget frees its children.
+    FPlaceurHoraire.reset();
+    FPlaceurTranche.reset();
     FMultiGrillePrivee.reset();
 }
 
@@ -183,29 +191,10 @@ void TSXGrille::SetTranchesVerticales(bool AValeur)
 
 // ---- layout
 
-void TSXGrille::TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire) const
+void TSXGrille::TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire)
 {
-    TypeOptionsGrillePaint p;
-    FOptions->Paint(p);
-    QFont police = font();
-    police.setPointSize(std::max(p.TAILLE_POLICE_LIBELLE, 1));
-    const QFontMetrics fm(police);
-    int32_t largeurHoraire = fm.horizontalAdvance(QStringLiteral("00h00"));
-    for (int32_t i = 0; i < FInfoGrille->GetNbHoraires(); ++i)
-        largeurHoraire = std::max(largeurHoraire, int32_t(fm.horizontalAdvance(FInfoGrille->GetInfoHoraireGrille(i).LabelDebut)));
-    const int32_t epaisseur = fm.height() + 4;
-    largeurHoraire += 2 * p.DECALAGE_LIBELLE_HORAIRE;
-    if (FGeometrie.TranchesVerticales()) {
-        AoTranche = QSize(0, epaisseur);
-        AoHoraire = QSize(largeurHoraire, 0);
-    } else {
-        // Slices as rows: the slice legend is as wide as the longest slice text, the hour legend one line high.
-        int32_t largeurTranche = 0;
-        for (int32_t i = 0; i < FInfoGrille->GetNbTranches(); ++i)
-            largeurTranche = std::max(largeurTranche, int32_t(fm.horizontalAdvance(FInfoGrille->GetInfoTrancheGrille(i).TexteLong)));
-        AoTranche = QSize(0, largeurTranche + 8);
-        AoHoraire = QSize(epaisseur, 0);
-    }
+    AoTranche = FPlaceurTranche->TextExtentLegende();
+    AoHoraire = FPlaceurHoraire->TextExtentLegende();
 }
 
 void TSXGrille::Disposer()
@@ -219,6 +208,7 @@ void TSXGrille::Disposer()
     FGeometrie.Disposer(e, FOptions->Taille, scrollTranches, scrollHoraires);
     for (auto& c : FControles)
         c->Retailler();
+    CreerLegendes(nullptr);
     update();
 }
 
@@ -385,6 +375,7 @@ bool TSXGrille::DefilerVers(int32_t ATranche, int32_t APlage, int32_t AHoraire)
     if (!FGeometrie.DefilerVers(ATranche, APlage, AHoraire))
         return false;
     RetaillerControles(true);
+    CreerLegendes(nullptr);
     return true;
 }
 
@@ -394,6 +385,7 @@ bool TSXGrille::DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires)
     if (!FGeometrie.DefilerDe(ADeltaTranches, ADeltaHoraires))
         return false;
     RetaillerControles(true);
+    CreerLegendes(nullptr);
     return true;
 }
 
@@ -459,52 +451,43 @@ void TSXGrille::enterEvent(QEnterEvent*)
         setFocus();
 }
 
-void TSXGrille::RetaillerLegendes()
+void TSXGrille::CreerLegendes(const TPlaceurLegende* AExcepte)
 {
-    ++FNbRecreationsLegendes;
-    update(oEcran(FGeometrie.oRectLegendeHoraire()));
-    update(oEcran(FGeometrie.oRectLegendeTranche()));
+    const TGeometrieGrille& g = FGeometrie;
+    FPlaceurHoraire->oRectLegende = g.oRectLegendeHoraire();
+    FPlaceurTranche->oRectLegende = g.oRectLegendeTranche();
+    FPlaceurHoraire->AdapterRect();
+    FPlaceurTranche->AdapterRect();
+    for (TPlaceurLegende* placeur : {static_cast<TPlaceurLegende*>(FPlaceurHoraire.get()), static_cast<TPlaceurLegende*>(FPlaceurTranche.get())})
+        if (placeur != AExcepte)
+            placeur->Retailler();
 }
 
-TSaisieHeure* TSXGrille::EditerLibelleHoraire(int32_t APlage, int32_t AHoraire)
+void TSXGrille::RetaillerLegendes(const TPlaceurLegende* AExcepte)
 {
-    if (!FOptions->Comportement.LibellesHorairesEditables || AHoraire < 0 || AHoraire >= FInfoGrille->GetNbHoraires())
+    ++FNbRecreationsLegendes;
+    CreerLegendes(AExcepte);
+}
+
+TSaisieHeure* TSXGrille::EditerLibelleHoraire(int32_t AHoraire)
+{
+    if (FPlaceurHoraire->HorairesParPlages())
         return nullptr;
-    const QString libelle = FInfoGrille->GetInfoHoraireGrille(AHoraire).LabelDebut;
-    if (libelle.isEmpty())
-        return nullptr;
-    const TGeometrieGrille& g = FGeometrie;
-    const int32_t y = g.HoraireEnPixels(APlage, AHoraire);
-    const QRect r = oEcran({g.oRectLegendeHoraire().Left, y, g.oRectLegendeHoraire().Right, y + g.PixelsParHoraire()});
-    auto editeur = std::make_unique<TSaisieHeure>(this);
-    TSaisieHeure* e = editeur.release(); // the grid, its parent, frees it; it also frees itself once closed
-    e->setGeometry(r.adjusted(0, 0, 0, std::max(0, 17 - r.height())));
-    FEditeurHoraire = e;
-    e->Declencher(this, libelle, [this, AHoraire](const QString& ATexte) {
-        FHoraireEdite = AHoraire;
-        FLibelleEdite = ATexte;
-        QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, 0).release());
-        return true;
-    });
-    return e;
+    TLibelleLegende* l = FPlaceurHoraire->Libelle(AHoraire);
+    return l ? l->Editer() : nullptr;
 }
 
 TSaisieHeure* TSXGrille::EditeurHoraire() const
 {
-    return FEditeurHoraire.data();
+    return findChild<TSaisieHeure*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void TSXGrille::mouseDoubleClickEvent(QMouseEvent* AEvenement)
+void TSXGrille::PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur)
 {
-    const QPoint o = FGeometrie.oToggle(AEvenement->position().toPoint());
-    const TypeRectPixels& l = FGeometrie.oRectLegendeHoraire();
-    if (!l.Contient(o.x(), o.y()) || FGeometrie.PixelsParHoraire() <= 0) {
-        QWidget::mouseDoubleClickEvent(AEvenement);
-        return;
-    }
-    TypeCelluleGrille c;
-    FGeometrie.PixelsEnCellule(QPoint(FGeometrie.oRectGrille().Left, o.y()), c, 0);
-    EditerLibelleHoraire(c.PlageGrille, c.HoraireGrille);
+    // The placer is named by its rank, never by its address.
+    const intptr_t rang = APlaceur == FPlaceurHoraire.get() ? 1 : APlaceur == FPlaceurTranche.get() ? 2 : 0;
+    if (rang != 0)
+        QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, rang).release());
 }
 
 void TSXGrille::PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender)
@@ -528,11 +511,9 @@ bool TSXGrille::event(QEvent* AEvenement)
             // not found and the update runs without sender.
             TSXControleGrille* sender = m->LParam() != 0 ? ControleParNumero(uint64_t(m->LParam())) : nullptr;
             FMultiGrille->Actualiser(TypeMajGrille(m->WParam()), sender ? nullptr : (m->LParam() == 0 ? this : nullptr), sender);
-        } else if (m->Msg() == WM_GRILLE_VALIDER_LIBELLE && FHoraireEdite >= 0) {
+        } else if (m->Msg() == WM_GRILLE_VALIDER_LIBELLE && (m->LParam() == 1 || m->LParam() == 2)) {
             // The label is stored where the model keeps it, then every grid makes its legends again.
-            const TypeInfoHoraire info = FInfoGrille->GetInfoHoraireGrille(FHoraireEdite);
-            FInfoGrille->InfoCommune()->SetLabelHoraire(info.StockageCommeFin, info.StockageHoraire, FLibelleEdite);
-            FHoraireEdite = -1;
+            (m->LParam() == 1 ? FPlaceurHoraire : FPlaceurTranche)->DoCommitEdit();
             FMultiGrille->Actualiser(TypeMajGrille::cMajLegendes, this, nullptr);
         }
         return true;
@@ -918,39 +899,6 @@ void TSXGrille::paintEvent(QPaintEvent*)
     PeindreGrille(painter);
     for (auto& c : FControles)
         c->Peindre(painter);
-}
-
-void TSXGrille::PeindreLegendes(QPainter& APainter)
-{
-    TypeOptionsGrillePaint p;
-    FOptions->Paint(p);
-    const TGeometrieGrille& g = FGeometrie;
-    QFont police = font();
-    police.setPointSize(std::max(p.TAILLE_POLICE_LIBELLE, 1));
-    APainter.setFont(police);
-    APainter.setPen(Couleur(p.COULEUR_LEGENDE_TRANCHE));
-    for (int32_t t = g.TrancheScroll(); t <= g.DerniereTrancheVisible(); ++t) {
-        const TypeRectPixels r{g.TrancheEnPixels(t), g.oRectLegendeTranche().Top, g.TrancheEnPixels(t) + g.PixelsParTranche(),
-                               g.oRectLegendeTranche().Bottom};
-        const TypeInfoTranche info = FInfoGrille->GetInfoTrancheGrille(t);
-        oTextRect(APainter, r, info.TexteCourt.isEmpty() ? info.TexteLong : info.TexteCourt, true, 1,
-                  g.oToggleAlignement(Qt::AlignVCenter), g.oToggleAlignement(Qt::AlignHCenter));
-    }
-    APainter.setPen(Couleur(p.COULEUR_LEGENDE_HORAIRE));
-    const int32_t nH = FInfoGrille->GetNbHoraires();
-    for (int32_t i = 0; i < g.NbHorairesVisibles(); ++i) {
-        const int32_t ligne = g.PlageScroll() * nH + g.HoraireScroll() + i;
-        const int32_t plage = ligne / std::max(nH, 1), horaire = ligne % std::max(nH, 1);
-        const int32_t y = g.HoraireEnPixels(plage, horaire);
-        if (y >= g.oRectGrille().Bottom)
-            break;
-        const QString texte = FInfoGrille->GetInfoHoraireGrille(horaire).LabelDebut;
-        if (texte.isEmpty())
-            continue;
-        const TypeRectPixels r{g.oRectLegendeHoraire().Left, y, g.oRectLegendeHoraire().Right - p.DECALAGE_LIBELLE_HORAIRE,
-                               y + g.PixelsParHoraire()};
-        oTextRect(APainter, r, texte, false, 0, g.oToggleAlignement(Qt::AlignTop), g.oToggleAlignement(Qt::AlignRight));
-    }
 }
 
 void TSXGrille::PeindreGrille(QPainter& APainter)

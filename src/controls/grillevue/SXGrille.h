@@ -24,7 +24,6 @@
 #include "controls/grillemodele/MajGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -38,6 +37,8 @@ class TActionneurGrilleDiagno;
 class TActionneurGrilleSelec;
 class TInfoBloc;
 class TInfoGrille;
+class TPlaceurLegende;
+class TPlaceurLegendeActive;
 class TRangeurBlocs;
 class TSXBloc;
 class TSXMultiGrille;
@@ -143,13 +144,18 @@ public:
     int32_t FocusOnEnter() const { return FFocusOnEnter; }
 
     // ---- legends
-    // Makes the legends again (after a label changed); counted for the tests.
-    void RetaillerLegendes();
+    // Both legend placers make their labels again, but AExcepte; counted for the tests.
+    void RetaillerLegendes(const TPlaceurLegende* AExcepte = nullptr);
     int32_t NbRecreationsLegendes() const { return FNbRecreationsLegendes; }
-    // Opens the time editor over the label of a row of the day (grid rank), when the labels are
-    // editable and the row has one; answers the editor.
-    TSaisieHeure* EditerLibelleHoraire(int32_t APlage, int32_t AHoraire);
+    TPlaceurLegendeActive& PlaceurHoraire() const { return *FPlaceurHoraire; }
+    TPlaceurLegendeActive& PlaceurTranche() const { return *FPlaceurTranche; }
+    // Opens the time editor over the label of an hour boundary, as a double-click on the label
+    // does; none when that label is not made or cannot be edited.
+    TSaisieHeure* EditerLibelleHoraire(int32_t AHoraire);
+    // The time editor open on the grid, none.
     TSaisieHeure* EditeurHoraire() const;
+    // Posts the commit of an edited label (WM_GRILLE_VALIDER_LIBELLE) for a placer of this grid.
+    void PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur);
     // Posts WM_GRILLE_ACTUALISER for a control (0: the grid itself).
     void PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender);
     // A press passed on by a control: starts a zone from the block the press fell on.
@@ -182,8 +188,9 @@ protected:
     virtual void ApresPeindreCellules(QPainter&) {}
     virtual void PeindreDiagnosticCellule(QPainter&, const TypeRectPixels&, QPoint, const TypeCelluleMaster&) {}
     // The extents the legends ask for, in oriented terms.
-    virtual void TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire) const;
-    virtual void PeindreLegendes(QPainter& APainter);
+    virtual void TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire);
+    // The labels draw the legends' texts; derived grids may paint more in the bands.
+    virtual void PeindreLegendes(QPainter&) {}
 
     bool event(QEvent* AEvenement) override;
     void paintEvent(QPaintEvent* AEvenement) override;
@@ -195,7 +202,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* AEvenement) override;
     void leaveEvent(QEvent* AEvenement) override;
     void enterEvent(QEnterEvent* AEvenement) override;
-    void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
 
 private:
     void PeindreGrille(QPainter& APainter);
@@ -205,6 +211,7 @@ private:
     void FinirSelectionZone(QPoint APoint, bool ASurGrille);
     void Actualiser(TypeMajGrille AMaj, TSXControleGrille* ASender);
     void Survoler(QPoint APoint, TypeEtatShift AShift);
+    void CreerLegendes(const TPlaceurLegende* AExcepte);
 
     std::unique_ptr<TInfoGrille> FInfoGrille;
     std::unique_ptr<TOptionsGrille> FOptions;
@@ -218,10 +225,8 @@ private:
     QString FHint;
     int32_t FFocusOnEnter = 0;
     int32_t FNbRecreationsLegendes = 0;
-    QPointer<TSaisieHeure> FEditeurHoraire;
-    // The label being committed: its row of the day and its text.
-    int32_t FHoraireEdite = -1;
-    QString FLibelleEdite;
+    std::unique_ptr<TPlaceurLegendeActive> FPlaceurHoraire;
+    std::unique_ptr<TPlaceurLegendeActive> FPlaceurTranche;
 
     // zone selection
     TypeEtatZone FDragging = TypeEtatZone::cZoneAucune;

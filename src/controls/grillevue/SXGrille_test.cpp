@@ -3,7 +3,9 @@
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/SXGrille.h"
+#include "controls/grillevue/LibelleLegende.h"
 #include "controls/grillevue/LigneHoraire.h"
+#include "controls/grillevue/PlaceurLegende.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/grillevue/SaisieHeure.h"
 
@@ -577,7 +579,7 @@ TEST(GrilleVueLibelles, EntreeEnregistreEchapNon)
     };
     for (const Cas& c : {Cas{Qt::Key_Return, QStringLiteral("09h45"), 1}, Cas{Qt::Key_Escape, QStringLiteral("08h30"), 0}}) {
         DeuxGrillesLibelles d;
-        TSaisieHeure* e = d.Grilles[0]->EditerLibelleHoraire(0, 2);
+        TSaisieHeure* e = d.Grilles[0]->EditerLibelleHoraire(2);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->Time(), QTime(8, 30));
         EXPECT_EQ(d.Grilles[0]->FocusOnEnter(), 1);
@@ -597,12 +599,10 @@ TEST(GrilleVueLibelles, DoubleClicSurLaLegendeEtLigneSansLibelle)
 {
     DeuxGrillesLibelles d;
     TSXGrille* g = d.Grilles[0];
-    EXPECT_EQ(g->EditerLibelleHoraire(0, 3), nullptr);
-    const TGeometrieGrille& geo = g->Geometrie();
-    const QPoint p = g->oEcran({geo.oRectLegendeHoraire().Left, geo.HoraireEnPixels(0, 2), geo.oRectLegendeHoraire().Right,
-                                geo.HoraireEnPixels(0, 2) + geo.PixelsParHoraire()})
-                         .center();
-    QTest::mouseDClick(g, Qt::LeftButton, {}, p);
+    EXPECT_EQ(g->EditerLibelleHoraire(3), nullptr);
+    TLibelleLegende* l = g->PlaceurHoraire().Libelle(2);
+    ASSERT_NE(l, nullptr);
+    QTest::mouseDClick(l, Qt::LeftButton, {}, l->rect().center());
     ASSERT_NE(g->EditeurHoraire(), nullptr);
     QTest::keyClick(g->EditeurHoraire(), Qt::Key_Escape);
     d.Finir();
