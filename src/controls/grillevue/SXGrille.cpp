@@ -1,5 +1,6 @@
 #include "controls/grillevue/SXGrille.h"
 
+#include "controls/grillevue/AbonneSurvolSouris.h"
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/LigneHoraire.h"
@@ -15,13 +16,16 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/MessageGrille.h"
 #include "controls/grillemodele/RangeurBlocs.h"
+#include "controls/bulles/SXHintArrondi.h"
 #include "controls/socle/Couleurs.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -173,6 +177,12 @@ bool TSXGrille::EstEnDeplacement() const
     return FInfoGrille->InfoCommune()->MarqueurDeplacement() != nullptr;
 }
 
+bool TSXGrille::AvecGabaritDeplacement() const
+{
+    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+    return m && FInfoGrille->ConcerneeParDiagnostic(m->InfoCours);
+}
+
 bool TSXGrille::PresenceBlocsPermutables() const
 {
     return std::any_of(FInfoGrille->Blocs().begin(), FInfoGrille->Blocs().end(), [](const TInfoBloc* b) {
@@ -209,6 +219,7 @@ void TSXGrille::Disposer()
     for (auto& c : FControles)
         c->Retailler();
     CreerLegendes(nullptr);
+    MettreAJourAscenseurs(scrollTranches, scrollHoraires);
     update();
 }
 
@@ -321,6 +332,7 @@ void TSXGrille::RangerBlocs()
 void TSXGrille::Reconstruire()
 {
     FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
+    const bool avecMarqueur = EstEnDeplacement();
     const TypeDictionnaireMarques visibles = FRangeur->GetBlocsVisibles();
     TActionneurGrilleSelec* selec = ActionneurSelec();
     FInfoGrille->RecalculerBlocs(true, selec && selec->ModeSelection() == TypeModeSelection::cSelecBloc);
@@ -329,14 +341,47 @@ void TSXGrille::Reconstruire()
     DetruireControles();
     Disposer();
     CreerControles();
-    RendreVisibleBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
+    // The moved course went with the rebuild: the diagnosis ends.
+    if (avecMarqueur && !EstEnDeplacement()) {
+        FInfoGrille->InfoCommune()->DetruireMarqueursDiagnostic();
+        FInfoGrille->InfoCommune()->NotifierDiagnostic(TypeEnDiagnostic::cPasEnDiag, FInfoGrille.get());
+    }
+    if (!FOptions->Comportement.RecentrerGabaritPartout || !RecentrerSurGabarit(nullptr))
+        RendreVisibleBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
 }
 
-void TSXGrille::MarquerAReconstruire(uint32_t)
+void TSXGrille::ApresRedimensionnement()
+{
+    TActionneurGrilleDiagno* d = ActionneurDiagno();
+    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+    if (!m || !d || !FInfoGrille->EstOrigineDiagnostic()) {
+        Reconstruire();
+        return;
+    }
+    const uint32_t garde = m->InfoCours && m->InfoCours->Placabilite() == TypePlacabiliteInfoCours::cInfoCoursNonPlace
+                               ? m->InfoCours->NumeroRef
+                               : 0;
+    TSXMultiGrille* multi = FMultiGrille;
+    multi->Actualiser(d->QuitterModeDiagnostic(), this, nullptr);
+    if (garde != 0) {
+        std::vector<TSXGrille*> grilles;
+        multi->EvaluerNonPlace(garde, grilles);
+    }
+}
+
+void TSXGrille::MarquerAReconstruire(uint32_t ACoursModifie)
 {
     if (SurReconstruire)
         SurReconstruire(this);
-    FMarqueeAReconstruire = TypeReconstruction::cReconstruireSimple;
+    if (!AvecGabaritDeplacement()) {
+        FMarqueeAReconstruire = TypeReconstruction::cReconstruireSimple;
+    } else {
+        const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+        const bool rediagnostiquer = ACoursModifie != 0 && m->InfoCours && m->InfoCours->EstRefValide()
+                                     && ACoursModifie != m->InfoCours->OrigineSimule();
+        FMarqueeAReconstruire = rediagnostiquer ? TypeReconstruction::cReconstruireEtRediagnostiquer
+                                                : TypeReconstruction::cReconstruireSortirDiag;
+    }
     update();
 }
 
@@ -376,6 +421,8 @@ bool TSXGrille::DefilerVers(int32_t ATranche, int32_t APlage, int32_t AHoraire)
         return false;
     RetaillerControles(true);
     CreerLegendes(nullptr);
+    MettreAJourAscenseurs(FGeometrie.NbTranchesScroll() < FInfoGrille->GetNbTranches(),
+                          FGeometrie.NbHorairesVisibles() < FInfoGrille->GetNbHoraires() * FInfoGrille->GetNbPlages());
     return true;
 }
 
@@ -386,6 +433,8 @@ bool TSXGrille::DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires)
         return false;
     RetaillerControles(true);
     CreerLegendes(nullptr);
+    MettreAJourAscenseurs(FGeometrie.NbTranchesScroll() < FInfoGrille->GetNbTranches(),
+                          FGeometrie.NbHorairesVisibles() < FInfoGrille->GetNbHoraires() * FInfoGrille->GetNbPlages());
     return true;
 }
 
@@ -415,6 +464,37 @@ bool TSXGrille::RendreVisiblePosition(const TypePosition& APosition)
     return DefilerVers(tranche, ligne / nH, ligne % nH);
 }
 
+bool TSXGrille::RendreVisibleBloc(const TSXBloc* ABloc)
+{
+    if (!ABloc)
+        return false;
+    const auto& blocs = FInfoGrille->Blocs();
+    if (std::find(blocs.begin(), blocs.end(), ABloc->InfoBloc()) == blocs.end())
+        return false;
+    return RendreVisiblePosition(ABloc->InfoBloc()->InfoCours->Position);
+}
+
+bool TSXGrille::RecentrerSurGabarit(const TMarqueur* AMarqueur)
+{
+    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+    if (!m || (AMarqueur && AMarqueur != m))
+        return false;
+    return RendreVisiblePosition(m->PositionSelectionnee());
+}
+
+void TSXGrille::MettreAJourAscenseurs(bool AAvecTranches, bool AAvecHoraires)
+{
+    const TGeometrieGrille& g = FGeometrie;
+    TypeAscenseursGrille a;
+    a.TrancheScroll = g.TrancheScroll();
+    a.NbTranches = AAvecTranches ? FInfoGrille->GetNbTranches() : 0;
+    a.Epaisseur = FOptions->Taille.SCROLLBAR_SIZE;
+    a.NbHoraires = AAvecHoraires ? FInfoGrille->GetNbHoraires() * FInfoGrille->GetNbPlages() + g.MargeScrollSeparateurs() : 0;
+    a.HoraireScroll = g.HoraireScroll();
+    a.PlageScroll = g.PlageScroll();
+    AjusterAscenseurs(a);
+}
+
 bool TSXGrille::RendreVisibleBlocsMarques(TypeMarquesBloc AMarques)
 {
     TypeInfosBlocs blocs;
@@ -435,7 +515,31 @@ QString TSXGrille::ProposerHint(TypeEtatShift, const TypeCelluleMaster& ACellule
     return CelluleMasterEnTexte(ACellule);
 }
 
-void TSXGrille::NotifierSurvolCellule(TypeEtatShift, const TypeCelluleMaster&) {}
+void TSXGrille::NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule)
+{
+    if (!FOptions->Comportement.AvecNotifSurvolSouris)
+        return;
+    for (const auto& a : FInfoGrille->InfoCommune()->Abonnes())
+        if (IPtr<IAbonneSurvolSouris> abonne = Supports<IAbonneSurvolSouris>(a.get()))
+            abonne->NotifierSurvol(FInfoGrille.get(), AShift, ACellule);
+}
+
+void TSXGrille::AfficherHintImmediat(const QString& ATexte)
+{
+    FHintImmediat.reset();
+    if (ATexte.isEmpty())
+        return;
+    // A text with a line break shows its first line as a title.
+    if (ATexte.contains(QLatin1Char('\n')))
+        FHintImmediat = std::make_unique<TSXHintArrondiBlancAvecTitre>();
+    else
+        FHintImmediat = std::make_unique<TSXHintArrondiBlanc>();
+    QPalette palette = FHintImmediat->palette();
+    palette.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
+    FHintImmediat->setPalette(palette);
+    const QRect r = FHintImmediat->CalcHintRect(250, ATexte, nullptr).translated(QCursor::pos() + QPoint(8, 8));
+    FHintImmediat->ActivateHint(r, ATexte);
+}
 
 void TSXGrille::LaisserFocusOnEnter(bool AValeur)
 {
@@ -597,7 +701,8 @@ TypeMajGrille TSXGrille::GererSelectionZone(QPoint APoint, TypeEtatShift AShift)
             TypeCurseur curseur{};
             QString texte;
             mode = a->DemandeSelectionZone(AShift, FCelluleZone1, FDepartSelectionZone, curseur, FDragSeuil, texte);
-            FHint = texte.isEmpty() ? FHint : texte;
+            if (!texte.isEmpty())
+                AfficherHintImmediat(texte);
         }
         switch (mode) {
         case TypeModeSelectionZone::cZoneInactive: FDragging = TypeEtatZone::cZoneAbort; return TypeMajGrille::cMajAucune;
@@ -650,6 +755,7 @@ void TSXGrille::FinirSelectionZone(QPoint APoint, bool ASurGrille)
 {
     FBoutonEnfonce = false;
     FDepartSelectionZone = nullptr;
+    FHintImmediat.reset();
     if (FDragging == TypeEtatZone::cZoneAbort || FDragging == TypeEtatZone::cZoneAucune) {
         FDragging = TypeEtatZone::cZoneAucune;
         return;

@@ -37,6 +37,8 @@ class TActionneurGrilleDiagno;
 class TActionneurGrilleSelec;
 class TInfoBloc;
 class TInfoGrille;
+class TMarqueur;
+class TSXHint;
 class TPlaceurLegende;
 class TPlaceurLegendeActive;
 class TRangeurBlocs;
@@ -59,6 +61,20 @@ enum class TypeReconstruction : uint8_t {
     cReconstruireSimple,
     cReconstruireSortirDiag,
     cReconstruireEtRediagnostiquer
+};
+
+// What the scroll bars show, handed to a derived grid that has them: the first slice and the
+// number of slices (0: no bar), the bar's thickness, the rows of every day with the separators'
+// allowance (0: no bar), and the first row shown (day and row of the day).
+struct TypeAscenseursGrille
+{
+    int32_t TrancheScroll = 0;
+    int32_t NbTranches = 0;
+    int32_t Epaisseur = 0;
+    int32_t NbHoraires = 0;
+    int32_t HoraireScroll = 0;
+    int32_t PlageScroll = 0;
+    friend bool operator==(const TypeAscenseursGrille&, const TypeAscenseursGrille&) = default;
 };
 
 enum class TypeEtatZone : uint8_t { cZoneAucune, cZoneStart, cZoneExtend, cZoneExtendCadre, cZoneEnd, cZoneEndAilleurs, cZoneAbort };
@@ -91,6 +107,8 @@ public:
     TActionneurGrilleDiagno* ActionneurDiagno() const;
     // A course is being moved: its common information holds a move marker.
     bool EstEnDeplacement() const;
+    // This grid shows a move template: a course is moved and this model is concerned by it.
+    virtual bool AvecGabaritDeplacement() const;
     bool PresenceBlocsPermutables() const;
     int64_t MarquesPermutationTouchees() const { return FMarquesPermutationTouchees; }
     void SetMarquesPermutationTouchees(int64_t AValeur) { FMarquesPermutationTouchees = AValeur; }
@@ -123,6 +141,11 @@ public:
     // ---- rebuilding
     void RangerBlocs();
     void Reconstruire();
+    // Called by screens once their size changed: a move that started on this grid is left (an
+    // unplaced course is evaluated again everywhere), otherwise the grid is rebuilt.
+    void ApresRedimensionnement();
+    // Asks a rebuild at the next paint: a plain one, or with a moved course shown, leaving the
+    // diagnosis, or diagnosing the moved course again when another existing course changed.
     void MarquerAReconstruire(uint32_t ACoursModifie = 0);
     TypeReconstruction AReconstruire() const { return FMarqueeAReconstruire; }
     void AnnulerReconstruction() { FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile; }
@@ -134,11 +157,21 @@ public:
     bool DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires);
     bool RendreVisiblePosition(const TypePosition& APosition);
     bool RendreVisibleBlocsMarques(TypeMarquesBloc AMarques);
+    // Shows a block control's position, when its block is still in the model.
+    bool RendreVisibleBloc(const TSXBloc* ABloc);
+    // Shows the move marker's selected position when the model has one and AMarqueur is none or
+    // that marker.
+    bool RecentrerSurGabarit(const TMarqueur* AMarqueur);
+    // Hands the scroll bars their values (none on an axis not asked).
+    void MettreAJourAscenseurs(bool AAvecTranches, bool AAvecHoraires);
 
     // ---- interaction
     virtual QString ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const;
     virtual void NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule);
     QString HintCourant() const { return FHint; }
+    // Shows a rounded hint at once beside the pointer, in place of the former one.
+    void AfficherHintImmediat(const QString& ATexte);
+    TSXHint* HintImmediat() const { return FHintImmediat.get(); }
     // While above zero the grid does not take the focus when the pointer enters it.
     void LaisserFocusOnEnter(bool AValeur);
     int32_t FocusOnEnter() const { return FFocusOnEnter; }
@@ -183,6 +216,8 @@ public:
     virtual void oPaintCellule(QPainter& APainter, const TypeRectPixels& AoRect, const TypeCelluleMaster& ACellule);
 
 protected:
+    // The skinned grid sets its scroll bars here; the base has none.
+    virtual void AjusterAscenseurs(const TypeAscenseursGrille&) {}
     virtual void AvantPeindreCellules(QPainter&) {}
     virtual void PreparerCellule(const TypeCelluleMaster&, const TypeCelluleGrille&, const TypeRectPixels&) {}
     virtual void ApresPeindreCellules(QPainter&) {}
@@ -225,6 +260,7 @@ private:
     QString FHint;
     int32_t FFocusOnEnter = 0;
     int32_t FNbRecreationsLegendes = 0;
+    std::unique_ptr<TSXHint> FHintImmediat;
     std::unique_ptr<TPlaceurLegendeActive> FPlaceurHoraire;
     std::unique_ptr<TPlaceurLegendeActive> FPlaceurTranche;
 

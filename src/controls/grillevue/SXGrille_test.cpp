@@ -1,5 +1,6 @@
 // The grid view over the test model: painting of cells, blocks and break lines, block clicks,
 // hover, zones, the wheel, the context menu and the posted refresh.
+#include "controls/grillevue/AbonneSurvolSouris.h"
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/SXGrille.h"
@@ -13,6 +14,8 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/bulles/SXHintArrondi.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
 
@@ -700,6 +703,201 @@ TEST(MultiGrille, ThemePermutationEtCelluleMarquee)
     EXPECT_GT(NbPixels(image, c, QColor(255, 0, 255)), 0);
     multi.SetTheme(TypeThemeGrille::cThemeStd);
     EXPECT_EQ(NbPixels(a.Image(), c, QColor(255, 0, 255)), 0);
+}
+
+// ---- scrolling, rebuilding, hover subscribers
+
+// A subscriber of the common information that notes the hovered cells.
+class TAbonneSurvolEssai : public TObjetInterfacable, public virtual IAbonneSurvolSouris
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IAbonneSurvolSouris)
+    void NotifierSurvol(IContexteGrille* AContexte, TypeEtatShift, const TypeCelluleMaster& ACellule) override
+    {
+        Contextes.push_back(AContexte);
+        Cellules.push_back(ACellule);
+    }
+    std::vector<IContexteGrille*> Contextes;
+    std::vector<TypeCelluleMaster> Cellules;
+};
+
+TEST(GrilleVueSurvol, AbonnesNotifiesSelonLOption)
+{
+    for (const bool avecNotif : {false, true}) {
+        GrilleVue v;
+        v.Declarer({});
+        v.Grille->Options().Comportement.AvecNotifSurvolSouris = avecNotif;
+        IPtr<TAbonneSurvolEssai> abonne = CreerPartage<TAbonneSurvolEssai>();
+        v.Commune.Abonner({IPtr<IInterface>(abonne.get())});
+        v.Deplacer(v.CentreCellule(0, 1, 2));
+        v.Deplacer(v.CentreCellule(0, 1, 2) + QPoint(1, 0)); // same cell: nothing more
+        v.Deplacer(v.CentreCellule(1, 1, 3));
+        v.Deplacer(QPoint(1, 1)); // the legend: the cell is cleared
+        if (!avecNotif) {
+            EXPECT_TRUE(abonne->Cellules.empty());
+        } else {
+            ASSERT_EQ(abonne->Cellules.size(), 3u);
+            EXPECT_TRUE(CellulesMasterEgales(abonne->Cellules[0], CelluleMaster(1, 1, 0, 2)));
+            EXPECT_TRUE(CellulesMasterEgales(abonne->Cellules[1], CelluleMaster(2, 1, 0, 3)));
+            EXPECT_TRUE(CellulesMasterEgales(abonne->Cellules[2], CelluleMasterVide()));
+            EXPECT_EQ(abonne->Contextes[0], static_cast<IContexteGrille*>(v.Modele));
+        }
+        v.Commune.Desabonner({IPtr<IInterface>(abonne.get())});
+    }
+}
+
+TEST(GrilleVueSurvol, HintArrondiPendantLaSelectionDeZone)
+{
+    GrilleVue v;
+    v.Declarer({});
+    v.Actionneur->CreationPossibleReponse = false;
+    const QPoint p = v.CentreCellule(0, 1, 2);
+    QTest::mousePress(v.Grille, Qt::LeftButton, {}, p);
+    // The controller refuses the zone and says why: the text shows at once, rounded.
+    ASSERT_NE(v.Grille->HintImmediat(), nullptr);
+    EXPECT_EQ(v.Grille->HintImmediat()->Texte(), QStringLiteral("refusé"));
+    EXPECT_NE(dynamic_cast<TSXHintArrondiBlanc*>(v.Grille->HintImmediat()), nullptr);
+    QTest::mouseRelease(v.Grille, Qt::LeftButton, {}, p);
+    EXPECT_EQ(v.Grille->HintImmediat(), nullptr);
+    // A text with a line break gets its title.
+    v.Grille->AfficherHintImmediat(QStringLiteral("Titre\r\nCorps"));
+    EXPECT_NE(dynamic_cast<TSXHintArrondiBlancAvecTitre*>(v.Grille->HintImmediat()), nullptr);
+    v.Grille->AfficherHintImmediat(QString());
+    EXPECT_EQ(v.Grille->HintImmediat(), nullptr);
+}
+
+// A grid that notes what its scroll bars are given.
+class TGrilleAscenseurs : public TSXGrille
+{
+public:
+    using TSXGrille::TSXGrille;
+    std::vector<TypeAscenseursGrille> Ascenseurs;
+
+protected:
+    void AjusterAscenseurs(const TypeAscenseursGrille& AAscenseurs) override { Ascenseurs.push_back(AAscenseurs); }
+};
+
+TEST(GrilleVueDefilement, AscenseursSuiventLaDispositionEtLeDefilement)
+{
+    struct Cas
+    {
+        QSize taille;
+        bool barreTranches;
+        bool barreHoraires;
+    };
+    // 5 days of 8 rows never fit 400 pixels; 2 slices fit 600 but not 100.
+    for (const Cas& c : {Cas{{600, 400}, false, true}, Cas{{100, 400}, true, true}}) {
+        test::TEtatDiagnosticEssai etat;
+        TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
+        commune.FNbHorairesMaster = 10;
+        commune.FNbPlagesMaster = 5;
+        auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+        modele->Dimensionner({0, 1, 2, 3, 4}, {0}, {1, 2}, 8, 0);
+        InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
+        QWidget parent;
+        parent.resize(c.taille);
+        auto* g = test::CreerEnfant<TGrilleAscenseurs>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
+                                                       std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        g->Reconstruire();
+        ASSERT_FALSE(g->Ascenseurs.empty());
+        const TypeAscenseursGrille a = g->Ascenseurs.back();
+        EXPECT_EQ(a.NbTranches, c.barreTranches ? 2 : 0) << c.taille.width();
+        EXPECT_EQ(a.NbHoraires, c.barreHoraires ? 40 + g->Geometrie().MargeScrollSeparateurs() : 0);
+        EXPECT_EQ(a.Epaisseur, g->Options().Taille.SCROLLBAR_SIZE);
+        const size_t avant = g->Ascenseurs.size();
+        ASSERT_TRUE(g->DefilerDe(0, 9));
+        ASSERT_EQ(g->Ascenseurs.size(), avant + 1);
+        EXPECT_EQ(g->Ascenseurs.back().PlageScroll, 1);
+        EXPECT_EQ(g->Ascenseurs.back().HoraireScroll, 1);
+        // A request that changes nothing hands nothing.
+        EXPECT_FALSE(g->DefilerDe(0, 0));
+        EXPECT_EQ(g->Ascenseurs.size(), avant + 1);
+    }
+}
+
+TEST(GrilleVueDefilement, RendreVisibleUnBlocEncoreDansLeModele)
+{
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(4, 5, 2, {1})}, {11, PositionEssai(0, 0, 1, {2})}});
+    ASSERT_EQ(v.Grille->Geometrie().PlageScroll(), 0);
+    TSXBloc* b = v.Bloc(10, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(v.Grille->RectGrilleEcran().contains(b->Rect()));
+    EXPECT_TRUE(v.Grille->RendreVisibleBloc(b));
+    EXPECT_TRUE(v.Grille->RectGrilleEcran().contains(b->Rect()));
+    EXPECT_FALSE(v.Grille->RendreVisibleBloc(b)); // already shown: nothing changes
+    EXPECT_FALSE(v.Grille->RendreVisibleBloc(nullptr));
+    // The model dropped the block: the control no longer scrolls anything.
+    ASSERT_TRUE(v.Grille->DefilerVers(0, 0, 0));
+    v.Modele->Cours = {{11, PositionEssai(0, 0, 1, {2})}};
+    v.Modele->RecalculerBlocs(true, true);
+    EXPECT_FALSE(v.Grille->RendreVisibleBloc(b));
+    v.Grille->Reconstruire();
+    // Without a move marker there is nothing to recentre on.
+    EXPECT_FALSE(v.Grille->RecentrerSurGabarit(nullptr));
+}
+
+TEST(GrilleVueReconstruction, DemandesSelonLeDeplacementEnCours)
+{
+    struct Cas
+    {
+        const char* nom;
+        bool deplacement;
+        uint32_t coursModifie;
+        TypeReconstruction attendue;
+    };
+    const Cas cas[] = {
+        {"sans deplacement", false, 11, TypeReconstruction::cReconstruireSimple},
+        {"deplacement, aucun cours nomme", true, 0, TypeReconstruction::cReconstruireSortirDiag},
+        {"deplacement, un autre cours change", true, 11, TypeReconstruction::cReconstruireEtRediagnostiquer},
+    };
+    for (const Cas& c : cas) {
+        GrilleVue v;
+        v.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(1, 3, 2, {2})}});
+        if (c.deplacement) {
+            v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+            v.Grille->Reconstruire();
+            v.Clic(v.Centre(v.Bloc(10, 1)));
+            ASSERT_TRUE(v.Grille->EstEnDeplacement()) << c.nom;
+        }
+        int32_t signales = 0;
+        v.Grille->SurReconstruire = [&](TSXGrille*) { ++signales; };
+        v.Grille->MarquerAReconstruire(c.coursModifie);
+        EXPECT_EQ(v.Grille->AReconstruire(), c.attendue) << c.nom;
+        EXPECT_EQ(signales, 1) << c.nom;
+        // Served at the next paint: leaving the diagnosis ends the move; diagnosing again keeps it.
+        v.Image();
+        EXPECT_EQ(v.Grille->AReconstruire(), TypeReconstruction::cReconstruireInutile) << c.nom;
+        EXPECT_EQ(v.Grille->EstEnDeplacement(), c.attendue == TypeReconstruction::cReconstruireEtRediagnostiquer) << c.nom;
+        // A marker other than the move marker is not recentred on.
+        const TMarqueur autre(PositionEssai(4, 5, 2, {1}));
+        EXPECT_FALSE(v.Grille->RecentrerSurGabarit(&autre)) << c.nom;
+    }
+}
+
+TEST(GrilleVueReconstruction, ApresRedimensionnementQuitteLeDeplacementNeSurCetteGrille)
+{
+    for (const bool deplacement : {false, true}) {
+        GrilleVue v;
+        v.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+        if (deplacement) {
+            v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+            v.Grille->Reconstruire();
+            v.Clic(v.Centre(v.Bloc(10, 1)));
+            ASSERT_TRUE(v.Grille->EstEnDeplacement());
+        }
+        const TSXControleGrille* avant = v.Bloc(10, 1);
+        v.Parent->resize(500, 300);
+        v.Grille->resize(500, 300);
+        v.Grille->ApresRedimensionnement();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(v.Grille->EstEnDeplacement());
+        ASSERT_NE(v.Bloc(10, 1), nullptr);
+        // Without a move the grid was rebuilt: its blocks are new.
+        if (!deplacement) {
+            EXPECT_NE(v.Bloc(10, 1), avant);
+        }
+    }
 }
 
 } // namespace
