@@ -121,6 +121,8 @@ TSXGrille::~TSXGrille()
     if (FMultiGrille)
         FMultiGrille->RemoveGrille(this);
     FControles.clear();
+    FDestructionDifferee.reset();
+    FAttenteDestruction.reset();
     // The labels go before the widget frees its children.
     FPlaceurHoraire.reset();
     FPlaceurTranche.reset();
@@ -295,6 +297,44 @@ void TSXGrille::DetruireControles()
     while (!FControles.empty())
         FControles.pop_back();
     update();
+}
+
+void TSXGrille::RetirerControle(const TSXControleGrille* AControle)
+{
+    const auto it = std::find_if(FControles.begin(), FControles.end(), [AControle](const auto& c) { return c.get() == AControle; });
+    if (it == FControles.end())
+        return;
+    std::unique_ptr<TSXControleGrille> c = std::move(*it);
+    FControles.erase(it);
+    c->Invalidate();
+    // The drag may still use it: it waits, unseen, for the refreshes the drag posted.
+    if (FDestructionDifferee)
+        FDestructionDifferee->push_back(std::move(c));
+}
+
+void TSXGrille::CommencerDestructionDifferee()
+{
+    if (!FDestructionDifferee)
+        FDestructionDifferee = std::make_unique<TypeListeControles>();
+}
+
+void TSXGrille::PreparerDestructionDifferee()
+{
+    if (!FDestructionDifferee)
+        return;
+    if (!FAttenteDestruction) {
+        FAttenteDestruction = std::move(FDestructionDifferee);
+    } else {
+        // Each postponed control joins the waiting list once, so that it is freed once.
+        for (auto& c : *FDestructionDifferee)
+            FAttenteDestruction->push_back(std::move(c));
+        FDestructionDifferee.reset();
+    }
+}
+
+int32_t TSXGrille::NbControlesEnAttenteDeDestruction() const
+{
+    return int32_t((FDestructionDifferee ? FDestructionDifferee->size() : 0) + (FAttenteDestruction ? FAttenteDestruction->size() : 0));
 }
 
 void TSXGrille::CreerControles()
@@ -594,8 +634,36 @@ void TSXGrille::PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur)
         QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, rang).release());
 }
 
+void TSXGrille::PosterPlacer(int32_t ATranche, bool AConfirmationObligatoire)
+{
+    PreparerDestructionDifferee();
+    QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_PLACER, intptr_t(ATranche),
+                                                                                 intptr_t(AConfirmationObligatoire ? 1 : 0))
+                                          .release());
+}
+
+void TSXGrille::ServirPlacer(int32_t ATranche, bool AConfirmationObligatoire)
+{
+    FAttenteDestruction.reset();
+    TActionneurGrilleDiagno* d = ActionneurDiagno();
+    if (!d)
+        return;
+    TypeReselectionCours reselection;
+    TSXMultiGrille* multi = FMultiGrille;
+    multi->Actualiser(d->PlacerMarqueur(ATranche, AConfirmationObligatoire, reselection), this, nullptr);
+    if (reselection.NumeroCours == 0)
+        return;
+    if (reselection.EstNonPlace) {
+        std::vector<TSXGrille*> grilles;
+        multi->EvaluerNonPlace(reselection.NumeroCours, grilles);
+    } else {
+        multi->SetSelectionExterne({reselection.NumeroCours});
+    }
+}
+
 void TSXGrille::PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender)
 {
+    PreparerDestructionDifferee();
     QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_ACTUALISER, intptr_t(AMaj),
                                                                                  intptr_t(ANumeroSender))
                                           .release());
@@ -611,10 +679,13 @@ bool TSXGrille::event(QEvent* AEvenement)
     if (AEvenement->type() == TEvenementMessageGrille::Type()) {
         auto* m = static_cast<TEvenementMessageGrille*>(AEvenement);
         if (m->Msg() == WM_GRILLE_ACTUALISER) {
-            // The sender is looked up by number: a control freed since the message was posted is
-            // not found and the update runs without sender.
+            // The sender is looked up by number among the grid's controls: one freed or waiting to be
+            // freed since the message was posted is not found and the update runs without sender.
             TSXControleGrille* sender = m->LParam() != 0 ? ControleParNumero(uint64_t(m->LParam())) : nullptr;
+            FAttenteDestruction.reset();
             FMultiGrille->Actualiser(TypeMajGrille(m->WParam()), sender ? nullptr : (m->LParam() == 0 ? this : nullptr), sender);
+        } else if (m->Msg() == WM_GRILLE_PLACER) {
+            ServirPlacer(int32_t(m->WParam()), m->LParam() != 0);
         } else if (m->Msg() == WM_GRILLE_VALIDER_LIBELLE && (m->LParam() == 1 || m->LParam() == 2)) {
             // The label is stored where the model keeps it, then every grid makes its legends again.
             (m->LParam() == 1 ? FPlaceurHoraire : FPlaceurTranche)->DoCommitEdit();

@@ -134,6 +134,16 @@ public:
     virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc);
     virtual void CreerLignesHoraires();
     void DetruireControles();
+    // Takes a control off the grid: freed at once, or, while a drag postpones destructions,
+    // kept (no longer painted nor hit) until the next deferred refresh frees it.
+    void RetirerControle(const TSXControleGrille* AControle);
+    // A template drag begins: removed controls wait until its refreshes are handled.
+    void CommencerDestructionDifferee();
+    bool DestructionDiffereeEnCours() const { return FDestructionDifferee != nullptr; }
+    // The postponed controls go to the list that the next deferred refresh or placing frees.
+    void PreparerDestructionDifferee();
+    // Controls waiting to be freed, in both lists.
+    int32_t NbControlesEnAttenteDeDestruction() const;
     void CreerControles();
     void RetaillerControles(bool ATous);
     void InvalidateAvecEnfants() { update(); }
@@ -191,6 +201,9 @@ public:
     void PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur);
     // Posts WM_GRILLE_ACTUALISER for a control (0: the grid itself).
     void PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender);
+    // Posts WM_GRILLE_PLACER: the moved course is placed on that slice of its template (-1: on
+    // every selected slice), asking a confirmation when told.
+    void PosterPlacer(int32_t ATranche, bool AConfirmationObligatoire);
     // A press passed on by a control: starts a zone from the block the press fell on.
     void CommencerSelectionZone(QPoint APoint, TypeEtatShift AShift, TInfoBloc* ADepart);
     TypeEtatZone EtatZone() const { return FDragging; }
@@ -245,6 +258,7 @@ private:
     void EnleverInterPlage(TypeCelluleMaster& ACellule1, TypeCelluleMaster& ACellule2) const;
     void FinirSelectionZone(QPoint APoint, bool ASurGrille);
     void Actualiser(TypeMajGrille AMaj, TSXControleGrille* ASender);
+    void ServirPlacer(int32_t ATranche, bool AConfirmationObligatoire);
     void Survoler(QPoint APoint, TypeEtatShift AShift);
     void CreerLegendes(const TPlaceurLegende* AExcepte);
 
@@ -255,6 +269,10 @@ private:
     TSXMultiGrille* FMultiGrille = nullptr;
     TGeometrieGrille FGeometrie;
     std::vector<std::unique_ptr<TSXControleGrille>> FControles;
+    using TypeListeControles = std::vector<std::unique_ptr<TSXControleGrille>>;
+    // Controls removed during a template drag, and those handed to the next deferred refresh.
+    std::unique_ptr<TypeListeControles> FDestructionDifferee;
+    std::unique_ptr<TypeListeControles> FAttenteDestruction;
     TypeReconstruction FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
     int64_t FMarquesPermutationTouchees = 0;
     QString FHint;

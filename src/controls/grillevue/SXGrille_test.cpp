@@ -900,5 +900,62 @@ TEST(GrilleVueReconstruction, ApresRedimensionnementQuitteLeDeplacementNeSurCett
     }
 }
 
+// ---- deferred destruction and placing
+
+TEST(GrilleVueDestructionDifferee, ControlesRetiresPendantUnGlissementLibresAuRafraichissementSuivant)
+{
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(0, 4, 2, {2})}, {12, PositionEssai(1, 1, 2, {2})}});
+    TSXBloc* b10 = v.Bloc(10, 1);
+    TSXBloc* b11 = v.Bloc(11, 2);
+    TSXBloc* b12 = v.Bloc(12, 2);
+    const uint64_t n10 = b10->Numero();
+    v.Grille->CommencerDestructionDifferee();
+    v.Grille->RetirerControle(b10);
+    // Out of the grid, not yet freed: it still posts, and its message finds no sender.
+    EXPECT_EQ(v.Grille->ControleParNumero(n10), nullptr);
+    EXPECT_EQ(v.Grille->ControleEn(v.CentreCellule(0, 0, 1)), nullptr);
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 1);
+    b10->PostActualiser(TypeMajGrille::cMajBlocSender);
+    EXPECT_FALSE(v.Grille->DestructionDiffereeEnCours());
+    // A second drag removes another control before the refresh: both wait, each freed once.
+    v.Grille->CommencerDestructionDifferee();
+    v.Grille->RetirerControle(b11);
+    b12->PostActualiser(TypeMajGrille::cMajGabarits);
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+    // Without a drag a removed control goes at once.
+    v.Grille->RetirerControle(b12);
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+    EXPECT_EQ(v.Bloc(12, 2), nullptr);
+}
+
+TEST(GrilleVueDestructionDifferee, MessageDePlacementPlaceLeCoursDeplace)
+{
+    struct Cas
+    {
+        uint32_t reselection;
+        bool selectionExterne;
+    };
+    for (const Cas& c : {Cas{0, false}, Cas{10, true}}) {
+        GrilleVue v;
+        v.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+        v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+        v.Grille->Reconstruire();
+        v.Clic(v.Centre(v.Bloc(10, 1)));
+        ASSERT_TRUE(v.Grille->EstEnDeplacement());
+        v.Actionneur->NumeroReselection = c.reselection;
+        v.Grille->CommencerDestructionDifferee();
+        v.Grille->RetirerControle(v.Bloc(10, 1));
+        v.Grille->PosterPlacer(-1, false);
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 0u); // posted, not yet handled
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
+        EXPECT_EQ(v.Grille->MultiGrille()->SelectionExterne() == std::vector<uint32_t>{10}, c.selectionExterne);
+    }
+}
+
 } // namespace
 } // namespace orv
