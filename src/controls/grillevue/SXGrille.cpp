@@ -2,6 +2,7 @@
 
 #include "controls/grillevue/AbonneSurvolSouris.h"
 #include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/LigneHoraire.h"
 #include "controls/grillevue/LibelleLegende.h"
@@ -20,6 +21,7 @@
 #include "controls/grillemodele/MessageGrille.h"
 #include "controls/grillemodele/RangeurBlocs.h"
 #include "controls/bulles/SXHintArrondi.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Couleurs.h"
 
 #include <QApplication>
@@ -278,9 +280,14 @@ TSXControleGrille* TSXGrille::AjouterControle(std::unique_ptr<TSXControleGrille>
     return FControles.back().get();
 }
 
-std::unique_ptr<TSXBloc> TSXGrille::CreerBloc(TInfoBloc* AInfoBloc)
+std::unique_ptr<TSXBloc> TSXGrille::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBloc>(this, AInfoBloc);
+    return std::make_unique<TSXBloc>(this, AInfoBloc, AGroupe);
+}
+
+void TSXGrille::SetFournisseurPopup(IPtr<IFournisseurPopupGrille> AFournisseur)
+{
+    FFournisseurPopup = std::move(AFournisseur);
 }
 
 void TSXGrille::CreerLignesHoraires()
@@ -344,9 +351,9 @@ void TSXGrille::CreerControles()
     // Every block of a tab group's current tab, then the isolated blocks, over the lines.
     for (int32_t g = 0; g < FRangeur->NbGroupesOnglets(); ++g)
         for (TInfoBloc* b : FRangeur->GetBlocsOngletCourant(g))
-            AjouterControle(CreerBloc(b));
+            AjouterControle(CreerBloc(b, nullptr));
     for (TInfoBloc* b : FRangeur->GetBlocsIsoles())
-        AjouterControle(CreerBloc(b));
+        AjouterControle(CreerBloc(b, nullptr));
     update();
 }
 
@@ -929,10 +936,19 @@ void TSXGrille::contextMenuEvent(QContextMenuEvent* AEvenement)
         AEvenement->accept();
         return;
     }
-    FInfoGrille->CelluleGrilleEnCelluleMaster(c, FCellulePopup);
-    if (SurMenuContextuel)
-        SurMenuContextuel(this, FCellulePopup, AEvenement->globalPos());
     AEvenement->accept();
+    // A control under the pointer shows its own menu.
+    if (TSXControleGrille* controle = ControleEn(AEvenement->pos())) {
+        if (TSXPopupMenu* menu = controle->GetPopupMenu())
+            menu->popup(AEvenement->globalPos());
+        return;
+    }
+    FInfoGrille->CelluleGrilleEnCelluleMaster(c, FCellulePopup);
+    if (SurMenuContextuel && !SurMenuContextuel(this, FCellulePopup, AEvenement->globalPos()))
+        return;
+    if (FFournisseurPopup)
+        if (TSXPopupMenu* menu = FFournisseurPopup->GetPopupGrille(this, FCellulePopup))
+            menu->popup(AEvenement->globalPos());
 }
 
 void TSXGrille::leaveEvent(QEvent*)

@@ -24,6 +24,8 @@
 #include "controls/grillemodele/MajGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 
+#include "core/objet/Interface.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -43,6 +45,8 @@ class TPlaceurLegende;
 class TPlaceurLegendeActive;
 class TRangeurBlocs;
 class TSXBloc;
+class TSXGroupeOnglets;
+struct IFournisseurPopupGrille;
 class TSXMultiGrille;
 class TSaisieHeure;
 struct TEtatSourisGrilles;
@@ -131,7 +135,8 @@ public:
     // The control on top at a client point, none when the point is on bare cells.
     TSXControleGrille* ControleEn(QPoint APoint) const;
     TSXControleGrille* AjouterControle(std::unique_ptr<TSXControleGrille> AControle);
-    virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc);
+    // A block control, inside a tab group or alone (AGroupe none).
+    virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe);
     virtual void CreerLignesHoraires();
     void DetruireControles();
     // Takes a control off the grid: freed at once, or, while a drag postpones destructions,
@@ -211,6 +216,9 @@ public:
     const TypeCelluleMaster& CelluleZone1() const { return FCelluleZone1; }
     const TypeCelluleMaster& CelluleZone2() const { return FCelluleZone2; }
     const TypeCelluleMaster& CellulePopup() const { return FCellulePopup; }
+    // The supplier of the context menus of cells, tab groups, selections and templates; none.
+    IFournisseurPopupGrille* FournisseurPopup() const { return FFournisseurPopup.get(); }
+    void SetFournisseurPopup(IPtr<IFournisseurPopupGrille> AFournisseur);
     // Asked before a context menu opens on a cell; the menu stays closed when it answers false.
     std::function<bool(TSXGrille*, const TypeCelluleMaster&, QPoint)> SurMenuContextuel;
 
@@ -279,6 +287,7 @@ private:
     int32_t FFocusOnEnter = 0;
     int32_t FNbRecreationsLegendes = 0;
     std::unique_ptr<TSXHint> FHintImmediat;
+    IPtr<IFournisseurPopupGrille> FFournisseurPopup;
     std::unique_ptr<TPlaceurLegendeActive> FPlaceurHoraire;
     std::unique_ptr<TPlaceurLegendeActive> FPlaceurTranche;
 

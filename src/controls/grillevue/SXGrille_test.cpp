@@ -2,6 +2,8 @@
 // hover, zones, the wheel, the context menu and the posted refresh.
 #include "controls/grillevue/AbonneSurvolSouris.h"
 #include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
+#include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/SXGrille.h"
 #include "controls/grillevue/LibelleLegende.h"
@@ -15,6 +17,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/bulles/SXHintArrondi.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
@@ -287,7 +290,10 @@ class TGrilleBlocsAvecHint : public TSXGrille
 {
 public:
     using TSXGrille::TSXGrille;
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc) override { return std::make_unique<TBlocAvecHint>(this, AInfoBloc); }
+    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override
+    {
+        return std::make_unique<TBlocAvecHint>(this, AInfoBloc, AGroupe);
+    }
 };
 
 TEST(GrilleVueBlocs, LeHintDuBlocPasseAvantCeluiDeLaCellule)
@@ -954,6 +960,107 @@ TEST(GrilleVueDestructionDifferee, MessageDePlacementPlaceLeCoursDeplace)
         EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
         EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
         EXPECT_EQ(v.Grille->MultiGrille()->SelectionExterne() == std::vector<uint32_t>{10}, c.selectionExterne);
+    }
+}
+
+// ---- block menus and tab groups
+
+// A popup supplier that notes what it was asked and answers its one menu.
+class TFournisseurPopupEssai : public TObjetInterfacable, public virtual IFournisseurPopupGrille
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IFournisseurPopupGrille)
+    TSXPopupMenu* GetPopupGrille(TSXGrille*, const TypeCelluleMaster& ACellule) override
+    {
+        Demandes.push_back(QStringLiteral("grille ") + CelluleMasterEnTexte(ACellule));
+        return &Menu;
+    }
+    TSXPopupMenu* GetPopupOnglets(TSXGroupeOnglets*) override { return nullptr; }
+    TSXPopupMenu* GetPopupBlocs(TSXControleGrille*, const TypeInfosBlocs& ASelection) override
+    {
+        QString d = QStringLiteral("blocs");
+        for (const TInfoBloc* b : ASelection)
+            d += QStringLiteral(" %1/%2").arg(b->InfoCours->NumeroRef).arg(b->Tranche);
+        Demandes.push_back(d);
+        return &Menu;
+    }
+    TSXPopupMenu* GetPopupGabaritDeplacement(TSXControleGrille*) override { return nullptr; }
+    QStringList Demandes;
+    TSXPopupMenu Menu;
+};
+
+TEST(GrilleVueBlocs, MenuDesBlocsSelectionnesDemandeAuFournisseur)
+{
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(0, 4, 2, {2})}, {12, PositionEssai(1, 1, 2, {2})}});
+    IPtr<TFournisseurPopupEssai> f = CreerPartage<TFournisseurPopupEssai>();
+    v.Grille->SetFournisseurPopup(IPtr<IFournisseurPopupGrille>(f.get()));
+    v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+    v.Actionneur->ToggleSelection({v.Bloc(12, 2)->InfoBloc()}, false);
+    auto menu = [&](QPoint APoint) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, APoint, v.Grille->mapToGlobal(APoint));
+        QApplication::sendEvent(v.Grille, &e);
+        f->Menu.hide();
+    };
+    // An unselected block: no menu of its own, none asked.
+    menu(v.Centre(v.Bloc(11, 2)));
+    EXPECT_TRUE(f->Demandes.isEmpty());
+    // A selected block: the menu of every selected block.
+    menu(v.Centre(v.Bloc(10, 1)));
+    // A bare cell: the cell's menu.
+    menu(v.CentreCellule(1, 2, 3, 1));
+    EXPECT_EQ(f->Demandes, QStringList({QStringLiteral("blocs 10/1 12/2"), QStringLiteral("grille T 2, P 2 H 3, C 1")}));
+    v.Grille->SetFournisseurPopup({});
+}
+
+// A tab group whose strip is as wide as the test says; the rest belongs to the classes that draw
+// tab groups.
+class TGroupeOngletsEssai : public TSXGroupeOnglets
+{
+public:
+    TGroupeOngletsEssai(TSXGrille* AGrille, int32_t ANumeroGroupe, int32_t ALargeur) : TSXGroupeOnglets(AGrille, ANumeroGroupe)
+    {
+        FLargeurBoutons = ALargeur;
+    }
+    void Retailler() override {}
+    void ActualiserSiPartage(const TSXControleGrille*) override {}
+
+protected:
+    void PeindreControle(QPainter&) override {}
+};
+
+TEST(GrilleVueBlocs, BlocsDUnGroupeDOngletsLaissentLaBandeDesBoutons)
+{
+    // Two courses in the same cell, each on one lane, and one across both lanes that forces a
+    // group of tabs.
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(0, 1, 2, {1}, Couloir(0))},
+                {11, PositionEssai(0, 1, 2, {1}, Couloir(1))},
+                {12, PositionEssai(0, 1, 2, {1}, CouloirsDe({0, 1}))}});
+    ASSERT_GE(v.Grille->Rangeur().NbGroupesOnglets(), 1);
+    TGroupeOngletsEssai groupe(v.Grille, 0, 12);
+    EXPECT_EQ(groupe.Tranche(), 1);
+    EXPECT_EQ(groupe.PositionEnveloppe().Couloirs, CouloirsDe({0, 1}));
+    struct Cas
+    {
+        uint32_t cours;
+        int32_t decalageGauche; // B - a * j
+        int32_t decalageDroit;  // B - a * c, none when the block ends on the last lane
+    };
+    // B = 12 pixels over 2 lanes: a = 6.
+    for (const Cas& c : {Cas{10, 12, 6}, Cas{11, 6, 0}, Cas{12, 12, 0}}) {
+        TInfoBloc* info = nullptr;
+        for (TInfoBloc* b : v.Modele->Blocs())
+            if (b->InfoCours->NumeroRef == c.cours)
+                info = b;
+        ASSERT_NE(info, nullptr);
+        TSXBloc seul(v.Grille, info);
+        TSXBloc dansGroupe(v.Grille, info, &groupe);
+        seul.Retailler();
+        dansGroupe.Retailler();
+        EXPECT_EQ(dansGroupe.Onglets(), &groupe);
+        EXPECT_EQ(dansGroupe.Rect().left() - seul.Rect().left(), c.decalageGauche) << c.cours;
+        EXPECT_EQ(dansGroupe.Rect().right() - seul.Rect().right(), c.decalageDroit) << c.cours;
     }
 }
 
