@@ -694,6 +694,59 @@ TEST(MultiGrille, EvaluationDUnCoursQueNulleGrilleNeMontre)
     EXPECT_GT(a.Etat.NbDiagnostics, avant);
 }
 
+TEST(MultiGrille, RemarquageDepuisUneSauvegardeApresReconstruction)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1, 2})}, {11, PositionEssai(1, 3, 2, {2})}, {12, PositionEssai(2, 3, 2, {1})}});
+    // Course 10 selected in slice 2 only.
+    a.Actionneur->SelectionnerBloc(a.Bloc(10, 2)->InfoBloc(), false);
+    ASSERT_EQ(a.NbSelectionnes(), 1u);
+    const std::unique_ptr<TTranchesParCours> sauvegarde = a.Commune.CreerSauvegardeBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
+    a.Grille->Reconstruire();
+    a.Actionneur->SelectionnerBloc(nullptr, false);
+    ASSERT_EQ(a.NbSelectionnes(), 0u);
+    // Course 12 selected from outside joins the saved marks.
+    multi.SetSelectionExterne({12});
+    multi.RestaurerSauvegardeBlocsMarques(sauvegarde.get(), TypeMarqueBloc::cBlocSelectionne);
+    QCoreApplication::processEvents();
+    auto marque = [&](uint32_t ACours, int32_t ATranche) {
+        for (TInfoBloc* b : a.Modele->Blocs())
+            if (b->InfoCours->NumeroRef == ACours && b->Tranche == ATranche)
+                return b->Marque();
+        return TypeMarqueBloc::cBlocNormal;
+    };
+    EXPECT_EQ(marque(10, 2), TypeMarqueBloc::cBlocSelectionne);
+    EXPECT_EQ(marque(10, 1), TypeMarqueBloc::cBlocNormal);
+    EXPECT_EQ(marque(11, 2), TypeMarqueBloc::cBlocNormal);
+    EXPECT_EQ(marque(12, 1), TypeMarqueBloc::cBlocSelectionne);
+}
+
+TEST(MultiGrille, DiagnosticExternaliseEtNotificationsInhibees)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+    multi.ExternaliserDiagnostic(&a.Commune);
+    EXPECT_EQ(multi.DiagnosticExterne(), 0u);
+    a.Actionneur->SelectionnerBloc(a.Bloc(10, 1)->InfoBloc(), false);
+    a.Grille->Reconstruire();
+    a.Clic(a.Centre(a.Bloc(10, 1)));
+    ASSERT_TRUE(a.Grille->EstEnDeplacement());
+    // The moved course is remembered with its place, and evaluated again once re-applied.
+    multi.ExternaliserDiagnostic(&a.Commune);
+    EXPECT_EQ(multi.DiagnosticExterne(), 10u);
+    a.Actionneur->QuitterModeDiagnostic();
+    ASSERT_FALSE(a.Grille->EstEnDeplacement());
+    multi.ReselectionnerExterne();
+    EXPECT_TRUE(multi.EstEnDiagnostic(10));
+
+    for (const bool inhiber : {true, false}) {
+        multi.InhiberNotifications(inhiber);
+        EXPECT_EQ(a.Commune.InhiberNotificationsSelection, inhiber);
+    }
+}
+
 TEST(MultiGrille, ThemePermutationEtCelluleMarquee)
 {
     TSXMultiGrille multi;
