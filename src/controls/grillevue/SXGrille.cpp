@@ -6,6 +6,7 @@
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/LigneHoraire.h"
 #include "controls/grillevue/LibelleLegende.h"
+#include "controls/grillevue/MimeObjetGrille.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/grillevue/PlaceurLegendeHoraire.h"
 #include "controls/grillevue/PlaceurLegendeTranche.h"
@@ -28,6 +29,8 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -113,6 +116,7 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
     if (FInfoGrille->Actionneur())
         FInfoGrille->Actionneur()->SetCibleMessage(this);
     setMouseTracking(true);
+    setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
     if (AParent)
         setGeometry(0, 0, AParent->width(), AParent->height());
@@ -949,6 +953,32 @@ void TSXGrille::contextMenuEvent(QContextMenuEvent* AEvenement)
     if (FFournisseurPopup)
         if (TSXPopupMenu* menu = FFournisseurPopup->GetPopupGrille(this, FCellulePopup))
             menu->popup(AEvenement->globalPos());
+}
+
+void TSXGrille::dragEnterEvent(QDragEnterEvent* AEvenement)
+{
+    dragMoveEvent(AEvenement);
+}
+
+void TSXGrille::dragMoveEvent(QDragMoveEvent* AEvenement)
+{
+    const auto* donnees = dynamic_cast<const TMimeObjetGrille*>(AEvenement->mimeData());
+    if (donnees && donnees->Objet() && FInfoGrille->EstAffectable(donnees->Objet()))
+        AEvenement->acceptProposedAction();
+    else
+        AEvenement->ignore();
+}
+
+void TSXGrille::dropEvent(QDropEvent* AEvenement)
+{
+    const auto* donnees = dynamic_cast<const TMimeObjetGrille*>(AEvenement->mimeData());
+    if (!donnees || !donnees->Objet() || !FInfoGrille->EstAffectable(donnees->Objet())) {
+        AEvenement->ignore();
+        return;
+    }
+    AEvenement->acceptProposedAction();
+    FInfoGrille->Affecter(donnees->Objet());
+    Actualiser(TypeMajGrille::cMajComplete, nullptr);
 }
 
 void TSXGrille::leaveEvent(QEvent*)

@@ -256,6 +256,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* AEvenement) override;
     void wheelEvent(QWheelEvent* AEvenement) override;
     void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+    // An object dragged from elsewhere (TMimeObjetGrille) is accepted when the model can take
+    // it, and handed to the model on the drop.
+    void dragEnterEvent(QDragEnterEvent* AEvenement) override;
+    void dragMoveEvent(QDragMoveEvent* AEvenement) override;
+    void dropEvent(QDropEvent* AEvenement) override;
     void leaveEvent(QEvent* AEvenement) override;
     void enterEvent(QEnterEvent* AEvenement) override;
 

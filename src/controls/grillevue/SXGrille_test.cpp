@@ -8,6 +8,7 @@
 #include "controls/grillevue/SXGrille.h"
 #include "controls/grillevue/LibelleLegende.h"
 #include "controls/grillevue/LigneHoraire.h"
+#include "controls/grillevue/MimeObjetGrille.h"
 #include "controls/grillevue/PlaceurLegende.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/grillevue/SaisieHeure.h"
@@ -1115,6 +1116,65 @@ TEST(GrilleVueBlocs, BlocsDUnGroupeDOngletsLaissentLaBandeDesBoutons)
         EXPECT_EQ(dansGroupe.Rect().left() - seul.Rect().left(), c.decalageGauche) << c.cours;
         EXPECT_EQ(dansGroupe.Rect().right() - seul.Rect().right(), c.decalageDroit) << c.cours;
     }
+}
+
+// ---- objects dropped on the grid
+
+// A test model that takes one object only, and notes what it was given.
+class TInfoGrilleAffectable : public test::TInfoGrilleEssai
+{
+public:
+    using TInfoGrilleEssai::TInfoGrilleEssai;
+    bool EstAffectable(TObject* ASource) const override { return ASource == Accepte; }
+    void Affecter(TObject* ASource) override { Affectes.push_back(ASource); }
+    TObject* Accepte = nullptr;
+    std::vector<TObject*> Affectes;
+};
+
+TEST(GrilleVueGlisser, ObjetDeposeRemisAuModeleQuandIlEstAffectable)
+{
+    TInfoCommuneGrille commune;
+    commune.FNbHorairesMaster = 10;
+    auto modele = std::make_unique<TInfoGrilleAffectable>(&commune);
+    TInfoGrilleAffectable* m = modele.get();
+    m->Dimensionner({0}, {0}, {1, 2}, 8, 0);
+    InstallerActionneur<test::TActionneurGrilleEssai>(*m, TypeModeSelection::cSelecBloc);
+    QWidget parent;
+    parent.resize(400, 300);
+    auto* g = test::CreerEnfant<TSXGrille>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(), std::make_unique<TOptionsGrille>(),
+                                           nullptr, std::move(modele));
+    g->Reconstruire();
+    EXPECT_TRUE(g->acceptDrops());
+    TObject accepte, refuse;
+    m->Accepte = &accepte;
+    const QPoint p(100, 100);
+    struct Cas
+    {
+        TObject* objet;
+        bool accepte;
+    };
+    for (const Cas& c : {Cas{&refuse, false}, Cas{&accepte, true}}) {
+        TMimeObjetGrille donnees(c.objet);
+        // The application delivers moves and drops to the target that the entry set.
+        QDragEnterEvent entree(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &entree);
+        EXPECT_EQ(entree.isAccepted(), c.accepte);
+        QDragMoveEvent survol(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &survol);
+        EXPECT_EQ(survol.isAccepted(), c.accepte);
+        QDropEvent depot(QPointF(p), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &depot);
+        EXPECT_EQ(depot.isAccepted(), c.accepte);
+    }
+    // Plain data from elsewhere is refused.
+    QMimeData texte;
+    texte.setText(QStringLiteral("x"));
+    QDragEnterEvent entree(p, Qt::CopyAction, &texte, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g, &entree);
+    EXPECT_FALSE(entree.isAccepted());
+    EXPECT_EQ(m->Affectes, std::vector<TObject*>{&accepte});
+    QCoreApplication::processEvents();
+    m->Vider();
 }
 
 } // namespace
