@@ -1,7 +1,9 @@
 #include "controls/grillevue/Bloc.h"
 
-#include "controls/grillevue/SXGrille.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
+#include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "controls/grillevue/SXGrille.h"
 
 #include "controls/grillemodele/ActionneurGrilleDiagno.h"
 #include "controls/grillemodele/ActionneurGrilleSelec.h"
@@ -16,13 +18,52 @@
 
 namespace orv {
 
-TSXBloc::TSXBloc(TSXGrille* AGrille, TInfoBloc* AInfoBloc) : TSXControleGrille(AGrille, AInfoBloc->Tranche), FInfo(AInfoBloc) {}
+TSXBloc::TSXBloc(TSXGrille* AGrille, TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+    : TSXControleGrille(AGrille, AInfoBloc->Tranche), FInfo(AInfoBloc), FOnglets(AGroupe)
+{
+}
 
 void TSXBloc::Retailler()
 {
     TSXGrille* g = GrilleParente();
-    const TypeRectPixels r = g->oBlocEnPixels(FInfo->InfoCours->Position, FInfo->Tranche, FPresenceBloc);
+    TypeRectPixels r = g->oBlocEnPixels(FInfo->InfoCours->Position, FInfo->Tranche, FPresenceBloc);
+    if (FOnglets && !r.EstVide()) {
+        // The lanes of the group's envelope, in grid order, each giving up an equal share of
+        // the strip: the block moves by what the lanes before it gave up.
+        const int32_t B = FOnglets->LargeurBoutons();
+        std::vector<TypeCouloir> lanes;
+        for (TypeCouloir c : g->InfoGrille().ListeCouloirs())
+            if (ContientCouloir(FOnglets->PositionEnveloppe().Couloirs, c))
+                lanes.push_back(c);
+        const int32_t n = std::max(int32_t(lanes.size()), 1);
+        const int32_t a = B / n;
+        int32_t j = -1, fin = 0;
+        for (int32_t k = 0; k < int32_t(lanes.size()); ++k)
+            if (ContientCouloir(FInfo->InfoCours->Position.Couloirs, lanes[size_t(k)])) {
+                if (j < 0)
+                    j = k;
+                fin = k + 1;
+            }
+        j = std::max(j, 0);
+        r.Left += B - a * j;
+        if (fin != int32_t(lanes.size()))
+            r.Right += B - a * fin;
+    }
     SetRect(g->oEcran(r));
+}
+
+TSXPopupMenu* TSXBloc::GetPopupMenu()
+{
+    TSXGrille* g = GrilleParente();
+    IFournisseurPopupGrille* f = g->FournisseurPopup();
+    if (!f || FInfo->Marque() != TypeMarqueBloc::cBlocSelectionne)
+        return TSXControleGrille::GetPopupMenu();
+    TypeInfosBlocs selection;
+    for (TInfoBloc* b : g->InfoGrille().Blocs())
+        if (b->Marque() == TypeMarqueBloc::cBlocSelectionne)
+            selection.push_back(b);
+    TSXPopupMenu* m = f->GetPopupBlocs(this, selection);
+    return m ? m : TSXControleGrille::GetPopupMenu();
 }
 
 TypeCouleurGrille TSXBloc::GetCouleurFond() const

@@ -14,16 +14,23 @@
 namespace orv {
 
 class TInfoBloc;
+class TSXGroupeOnglets;
 
 class TSXBloc : public TSXControleGrille
 {
 public:
-    TSXBloc(TSXGrille* AGrille, TInfoBloc* AInfoBloc);
+    // AGroupe: the tab group that shows the block, none for a block alone.
+    TSXBloc(TSXGrille* AGrille, TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe = nullptr);
 
     TInfoBloc* InfoBloc() const { return FInfo; }
+    TSXGroupeOnglets* Onglets() const { return FOnglets; }
     TypePresenceBlocGrille PresenceBloc() const { return FPresenceBloc; }
 
+    // In a tab group the block leaves the group's strip of buttons free, taken from the lanes
+    // in proportion.
     void Retailler() override;
+    // A selected block asks the grid's popup supplier for the menu of the whole selection.
+    TSXPopupMenu* GetPopupMenu() override;
     bool SourisEnfoncee(Qt::MouseButton ABouton, TypeEtatShift AShift, QPoint APoint) override;
     // Repaints when the sender is a block of the same course.
     void ActualiserSiPartage(const TSXControleGrille* ASender) override;
@@ -41,6 +48,7 @@ protected:
 
 private:
     TInfoBloc* FInfo;
+    TSXGroupeOnglets* FOnglets;
     TypePresenceBlocGrille FPresenceBloc;
 };
 

@@ -18,6 +18,7 @@ class QPainter;
 namespace orv {
 
 class TSXGrille;
+class TSXPopupMenu;
 
 class TSXControleGrille
 {
@@ -44,6 +45,8 @@ public:
     void Peindre(QPainter& APainter);
     // The hint at a point of the control; empty lets the grid give the cell's hint.
     virtual QString ProposerHint(TypeEtatShift AShift, QPoint APoint) const;
+    // The context menu of the control, none by default; the grid pops it up.
+    virtual TSXPopupMenu* GetPopupMenu() { return nullptr; }
     // A press at a point of the control; false passes it on to the grid.
     virtual bool SourisEnfoncee(Qt::MouseButton ABouton, TypeEtatShift AShift, QPoint APoint);
     // Another control asked for an update of shared data.

@@ -178,37 +178,83 @@ void TSXMultiGrille::ViderExterne(bool AForcerNotifSortieDiagnostic)
             g->InfoGrille().InfoCommune()->NotifierDiagnostic(TypeEnDiagnostic::cPasEnDiag, &g->InfoGrille());
 }
 
-void TSXMultiGrille::SetSelectionExterne(const std::vector<uint32_t>& ACours)
+void TSXMultiGrille::SetSelectionExterne(const std::vector<uint32_t>& ACours, TypeMarqueBloc AMarque)
 {
     FSelectionExterne = ACours;
     FDiagnosticExterne = 0;
-    RestaurerSelectionExterne();
+    TTranchesParCours sansTranches;
+    for (uint32_t c : ACours)
+        sansTranches.Tranches[c];
+    RestaurerSauvegardeBlocsMarques(&sansTranches, AMarque);
 }
 
-void TSXMultiGrille::ReselectionnerExterne()
+void TSXMultiGrille::ReselectionnerExterne(TypeMarqueBloc AMarque)
 {
-    RestaurerSelectionExterne();
+    RestaurerSauvegardeBlocsMarques(nullptr, AMarque);
 }
 
-void TSXMultiGrille::RestaurerSelectionExterne()
+void TSXMultiGrille::RestaurerSauvegardeBlocsMarques(const TTranchesParCours* ATranchesParCours, TypeMarqueBloc AMarque)
 {
     TypeMajGrille maj = TypeMajGrille::cMajAucune;
-    std::vector<uint32_t> cours = FSelectionExterne;
-    if (FDiagnosticExterne != 0 && std::find(cours.begin(), cours.end(), FDiagnosticExterne) == cours.end())
-        cours.push_back(FDiagnosticExterne);
+    bool deselectionne = false;
     for (TSXGrille* g : GrillesPrincipales()) {
         TActionneurGrilleSelec* s = g->ActionneurSelec();
-        Actualiser(s->SelectionnerBloc(nullptr, false), nullptr, nullptr);
-        maj = FusionnerMajGrille(maj, s->MarquerCours(cours, TypeMarqueBloc::cBlocSelectionne));
+        if (!deselectionne) {
+            deselectionne = true;
+            Actualiser(s->SelectionnerBloc(nullptr, false), nullptr, nullptr);
+        }
+        std::vector<uint32_t> e = FSelectionExterne;
+        auto ajouter = [&e](uint32_t ACours) {
+            if (std::find(e.begin(), e.end(), ACours) == e.end())
+                e.push_back(ACours);
+        };
+        auto retirer = [&e](uint32_t ACours) { e.erase(std::remove(e.begin(), e.end(), ACours), e.end()); };
+        if (FDiagnosticExterne != 0)
+            ajouter(FDiagnosticExterne);
+        if (ATranchesParCours) {
+            for (const auto& [cours, tranches] : ATranchesParCours->Tranches) {
+                if (tranches.empty() || s->ModeSelection() == TypeModeSelection::cSelecCours) {
+                    ajouter(cours);
+                    continue;
+                }
+                maj = FusionnerMajGrille(maj, s->MarquerCours({cours}, AMarque, tranches));
+                retirer(cours);
+                if (cours == FDiagnosticExterne)
+                    FDiagnosticExterne = 0;
+            }
+            if (ATranchesParCours->CoursNonPlace != 0)
+                retirer(ATranchesParCours->CoursNonPlace);
+        }
+        maj = FusionnerMajGrille(maj, s->MarquerCours(e, TypeMarqueBloc::cBlocSelectionne));
     }
-    if (FDiagnosticExterne != 0) {
-        std::vector<TSXGrille*> grilles;
+    std::vector<TSXGrille*> grilles;
+    if (ATranchesParCours && ATranchesParCours->CoursNonPlace != 0) {
+        EvaluerNonPlace(ATranchesParCours->CoursNonPlace, grilles);
+    } else if (FDiagnosticExterne != 0) {
         EvaluerExterne(FDiagnosticExterne, FPositionDiagnosticExterne, grilles, true);
         if (grilles.empty())
             Actualiser(maj, nullptr, nullptr);
     } else {
         Actualiser(maj, nullptr, nullptr);
     }
+}
+
+void TSXMultiGrille::ExternaliserDiagnostic(const TInfoCommuneGrille* AInfoCommune)
+{
+    const TMarqueur* m = AInfoCommune ? AInfoCommune->MarqueurDeplacement() : nullptr;
+    const TypePlacabiliteInfoCours p = m && m->InfoCours ? m->InfoCours->Placabilite() : TypePlacabiliteInfoCours::cInfoCoursManuel;
+    if (p == TypePlacabiliteInfoCours::cInfoCoursPlace || p == TypePlacabiliteInfoCours::cInfoCoursNonPlace) {
+        FDiagnosticExterne = m->InfoCours->NumeroRef;
+        FPositionDiagnosticExterne = m->PositionSelectionnee();
+    } else {
+        FDiagnosticExterne = 0;
+    }
+}
+
+void TSXMultiGrille::InhiberNotifications(bool AValeur)
+{
+    for (TInfoCommuneGrille* ic : GetInfosCommunes())
+        ic->InhiberNotificationsSelection = AValeur;
 }
 
 bool TSXMultiGrille::EstEnDiagnostic(uint32_t ANumeroRef) const

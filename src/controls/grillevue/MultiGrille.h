@@ -23,6 +23,7 @@ namespace orv {
 
 class TInfoBloc;
 class TInfoCommuneGrille;
+class TTranchesParCours;
 class TSXControleGrille;
 class TSXGrille;
 
@@ -55,11 +56,21 @@ public:
     uint32_t DiagnosticExterne() const { return FDiagnosticExterne; }
     // The courses selected from outside become the selection of every grid; a course under
     // evaluation from outside is forgotten.
-    void SetSelectionExterne(const std::vector<uint32_t>& ACours);
-    void ReselectionnerExterne();
+    void SetSelectionExterne(const std::vector<uint32_t>& ACours, TypeMarqueBloc AMarque = TypeMarqueBloc::cBlocSelectionne);
+    void ReselectionnerExterne(TypeMarqueBloc AMarque = TypeMarqueBloc::cBlocSelectionne);
     // Marks the courses selected from outside (and the one under evaluation) in every model,
     // after deselecting everything, then evaluates that course again.
-    void RestaurerSelectionExterne();
+    void RestaurerSelectionExterne() { ReselectionnerExterne(); }
+    // Re-applies saved marks after the models were rebuilt: every grid is deselected, the
+    // dictionary's courses marked AMarque in their slices (a course without slices, and those
+    // selected from outside, marked selected), then the dictionary's unplaced course, or else the
+    // course under evaluation from outside, is evaluated again.
+    void RestaurerSauvegardeBlocsMarques(const TTranchesParCours* ATranchesParCours, TypeMarqueBloc AMarque);
+    // Remembers the course diagnosed in that common information (placed or unplaced) and its
+    // place, so that it is evaluated again after a rebuild; forgets it otherwise.
+    void ExternaliserDiagnostic(const TInfoCommuneGrille* AInfoCommune);
+    // Stops or resumes the selection notifications of every common information.
+    void InhiberNotifications(bool AValeur);
     // Starts the diagnosis of a course chosen outside the grids at a position; AGrilles receives
     // the grids that can show where it is evaluated.
     void EvaluerExterne(uint32_t ANumeroRef, const TypePosition& APosition, std::vector<TSXGrille*>& AGrilles, bool AForcerPosition);

@@ -70,6 +70,8 @@ QImage Semaine(bool AVerticales, bool ASelection)
                 a->SelectionnerBloc(b, false);
         g->Reconstruire();
     }
+    // The legends are label widgets, drawn only when shown.
+    parent.show();
     QImage image(g->size(), QImage::Format_RGB32);
     g->render(&image);
     m->Vider();

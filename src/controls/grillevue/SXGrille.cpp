@@ -1,9 +1,15 @@
 #include "controls/grillevue/SXGrille.h"
 
+#include "controls/grillevue/AbonneSurvolSouris.h"
 #include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/LigneHoraire.h"
+#include "controls/grillevue/LibelleLegende.h"
+#include "controls/grillevue/MimeObjetGrille.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "controls/grillevue/PlaceurLegendeHoraire.h"
+#include "controls/grillevue/PlaceurLegendeTranche.h"
 #include "controls/grillevue/SaisieHeure.h"
 
 #include "controls/grillemodele/ActionneurGrilleDiagno.h"
@@ -12,13 +18,19 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/MessageGrille.h"
 #include "controls/grillemodele/RangeurBlocs.h"
+#include "controls/bulles/SXHintArrondi.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Couleurs.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -91,6 +103,8 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
 {
     setObjectName(QStringLiteral("TSXGrille%1").arg(NumeroSuivant()));
     FGeometrie.SetTranchesVerticales(ATranchesVerticales);
+    FPlaceurHoraire = std::make_unique<TPlaceurLegendeHoraire>(this);
+    FPlaceurTranche = std::make_unique<TPlaceurLegendeTranche>(this);
     if (!FOptions)
         FOptions = std::make_unique<TOptionsGrille>();
     if (AMultiGrille) {
@@ -102,6 +116,7 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
     if (FInfoGrille->Actionneur())
         FInfoGrille->Actionneur()->SetCibleMessage(this);
     setMouseTracking(true);
+    setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
     if (AParent)
         setGeometry(0, 0, AParent->width(), AParent->height());
@@ -112,6 +127,11 @@ TSXGrille::~TSXGrille()
     if (FMultiGrille)
         FMultiGrille->RemoveGrille(this);
     FControles.clear();
+    FDestructionDifferee.reset();
+    FAttenteDestruction.reset();
+    // The labels go before the widget frees its children.
+    FPlaceurHoraire.reset();
+    FPlaceurTranche.reset();
     FMultiGrillePrivee.reset();
 }
 
@@ -165,6 +185,12 @@ bool TSXGrille::EstEnDeplacement() const
     return FInfoGrille->InfoCommune()->MarqueurDeplacement() != nullptr;
 }
 
+bool TSXGrille::AvecGabaritDeplacement() const
+{
+    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+    return m && FInfoGrille->ConcerneeParDiagnostic(m->InfoCours);
+}
+
 bool TSXGrille::PresenceBlocsPermutables() const
 {
     return std::any_of(FInfoGrille->Blocs().begin(), FInfoGrille->Blocs().end(), [](const TInfoBloc* b) {
@@ -183,29 +209,10 @@ void TSXGrille::SetTranchesVerticales(bool AValeur)
 
 // ---- layout
 
-void TSXGrille::TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire) const
+void TSXGrille::TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire)
 {
-    TypeOptionsGrillePaint p;
-    FOptions->Paint(p);
-    QFont police = font();
-    police.setPointSize(std::max(p.TAILLE_POLICE_LIBELLE, 1));
-    const QFontMetrics fm(police);
-    int32_t largeurHoraire = fm.horizontalAdvance(QStringLiteral("00h00"));
-    for (int32_t i = 0; i < FInfoGrille->GetNbHoraires(); ++i)
-        largeurHoraire = std::max(largeurHoraire, int32_t(fm.horizontalAdvance(FInfoGrille->GetInfoHoraireGrille(i).LabelDebut)));
-    const int32_t epaisseur = fm.height() + 4;
-    largeurHoraire += 2 * p.DECALAGE_LIBELLE_HORAIRE;
-    if (FGeometrie.TranchesVerticales()) {
-        AoTranche = QSize(0, epaisseur);
-        AoHoraire = QSize(largeurHoraire, 0);
-    } else {
-        // Slices as rows: the slice legend is as wide as the longest slice text, the hour legend one line high.
-        int32_t largeurTranche = 0;
-        for (int32_t i = 0; i < FInfoGrille->GetNbTranches(); ++i)
-            largeurTranche = std::max(largeurTranche, int32_t(fm.horizontalAdvance(FInfoGrille->GetInfoTrancheGrille(i).TexteLong)));
-        AoTranche = QSize(0, largeurTranche + 8);
-        AoHoraire = QSize(epaisseur, 0);
-    }
+    AoTranche = FPlaceurTranche->TextExtentLegende();
+    AoHoraire = FPlaceurHoraire->TextExtentLegende();
 }
 
 void TSXGrille::Disposer()
@@ -219,6 +226,8 @@ void TSXGrille::Disposer()
     FGeometrie.Disposer(e, FOptions->Taille, scrollTranches, scrollHoraires);
     for (auto& c : FControles)
         c->Retailler();
+    CreerLegendes(nullptr);
+    MettreAJourAscenseurs(scrollTranches, scrollHoraires);
     update();
 }
 
@@ -275,9 +284,14 @@ TSXControleGrille* TSXGrille::AjouterControle(std::unique_ptr<TSXControleGrille>
     return FControles.back().get();
 }
 
-std::unique_ptr<TSXBloc> TSXGrille::CreerBloc(TInfoBloc* AInfoBloc)
+std::unique_ptr<TSXBloc> TSXGrille::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBloc>(this, AInfoBloc);
+    return std::make_unique<TSXBloc>(this, AInfoBloc, AGroupe);
+}
+
+void TSXGrille::SetFournisseurPopup(IPtr<IFournisseurPopupGrille> AFournisseur)
+{
+    FFournisseurPopup = std::move(AFournisseur);
 }
 
 void TSXGrille::CreerLignesHoraires()
@@ -296,6 +310,44 @@ void TSXGrille::DetruireControles()
     update();
 }
 
+void TSXGrille::RetirerControle(const TSXControleGrille* AControle)
+{
+    const auto it = std::find_if(FControles.begin(), FControles.end(), [AControle](const auto& c) { return c.get() == AControle; });
+    if (it == FControles.end())
+        return;
+    std::unique_ptr<TSXControleGrille> c = std::move(*it);
+    FControles.erase(it);
+    c->Invalidate();
+    // The drag may still use it: it waits, unseen, for the refreshes the drag posted.
+    if (FDestructionDifferee)
+        FDestructionDifferee->push_back(std::move(c));
+}
+
+void TSXGrille::CommencerDestructionDifferee()
+{
+    if (!FDestructionDifferee)
+        FDestructionDifferee = std::make_unique<TypeListeControles>();
+}
+
+void TSXGrille::PreparerDestructionDifferee()
+{
+    if (!FDestructionDifferee)
+        return;
+    if (!FAttenteDestruction) {
+        FAttenteDestruction = std::move(FDestructionDifferee);
+    } else {
+        // Each postponed control joins the waiting list once, so that it is freed once.
+        for (auto& c : *FDestructionDifferee)
+            FAttenteDestruction->push_back(std::move(c));
+        FDestructionDifferee.reset();
+    }
+}
+
+int32_t TSXGrille::NbControlesEnAttenteDeDestruction() const
+{
+    return int32_t((FDestructionDifferee ? FDestructionDifferee->size() : 0) + (FAttenteDestruction ? FAttenteDestruction->size() : 0));
+}
+
 void TSXGrille::CreerControles()
 {
     DetruireControles();
@@ -303,9 +355,9 @@ void TSXGrille::CreerControles()
     // Every block of a tab group's current tab, then the isolated blocks, over the lines.
     for (int32_t g = 0; g < FRangeur->NbGroupesOnglets(); ++g)
         for (TInfoBloc* b : FRangeur->GetBlocsOngletCourant(g))
-            AjouterControle(CreerBloc(b));
+            AjouterControle(CreerBloc(b, nullptr));
     for (TInfoBloc* b : FRangeur->GetBlocsIsoles())
-        AjouterControle(CreerBloc(b));
+        AjouterControle(CreerBloc(b, nullptr));
     update();
 }
 
@@ -331,6 +383,7 @@ void TSXGrille::RangerBlocs()
 void TSXGrille::Reconstruire()
 {
     FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
+    const bool avecMarqueur = EstEnDeplacement();
     const TypeDictionnaireMarques visibles = FRangeur->GetBlocsVisibles();
     TActionneurGrilleSelec* selec = ActionneurSelec();
     FInfoGrille->RecalculerBlocs(true, selec && selec->ModeSelection() == TypeModeSelection::cSelecBloc);
@@ -339,14 +392,47 @@ void TSXGrille::Reconstruire()
     DetruireControles();
     Disposer();
     CreerControles();
-    RendreVisibleBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
+    // The moved course went with the rebuild: the diagnosis ends.
+    if (avecMarqueur && !EstEnDeplacement()) {
+        FInfoGrille->InfoCommune()->DetruireMarqueursDiagnostic();
+        FInfoGrille->InfoCommune()->NotifierDiagnostic(TypeEnDiagnostic::cPasEnDiag, FInfoGrille.get());
+    }
+    if (!FOptions->Comportement.RecentrerGabaritPartout || !RecentrerSurGabarit(nullptr))
+        RendreVisibleBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
 }
 
-void TSXGrille::MarquerAReconstruire(uint32_t)
+void TSXGrille::ApresRedimensionnement()
+{
+    TActionneurGrilleDiagno* d = ActionneurDiagno();
+    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+    if (!m || !d || !FInfoGrille->EstOrigineDiagnostic()) {
+        Reconstruire();
+        return;
+    }
+    const uint32_t garde = m->InfoCours && m->InfoCours->Placabilite() == TypePlacabiliteInfoCours::cInfoCoursNonPlace
+                               ? m->InfoCours->NumeroRef
+                               : 0;
+    TSXMultiGrille* multi = FMultiGrille;
+    multi->Actualiser(d->QuitterModeDiagnostic(), this, nullptr);
+    if (garde != 0) {
+        std::vector<TSXGrille*> grilles;
+        multi->EvaluerNonPlace(garde, grilles);
+    }
+}
+
+void TSXGrille::MarquerAReconstruire(uint32_t ACoursModifie)
 {
     if (SurReconstruire)
         SurReconstruire(this);
-    FMarqueeAReconstruire = TypeReconstruction::cReconstruireSimple;
+    if (!AvecGabaritDeplacement()) {
+        FMarqueeAReconstruire = TypeReconstruction::cReconstruireSimple;
+    } else {
+        const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+        const bool rediagnostiquer = ACoursModifie != 0 && m->InfoCours && m->InfoCours->EstRefValide()
+                                     && ACoursModifie != m->InfoCours->OrigineSimule();
+        FMarqueeAReconstruire = rediagnostiquer ? TypeReconstruction::cReconstruireEtRediagnostiquer
+                                                : TypeReconstruction::cReconstruireSortirDiag;
+    }
     update();
 }
 
@@ -385,6 +471,9 @@ bool TSXGrille::DefilerVers(int32_t ATranche, int32_t APlage, int32_t AHoraire)
     if (!FGeometrie.DefilerVers(ATranche, APlage, AHoraire))
         return false;
     RetaillerControles(true);
+    CreerLegendes(nullptr);
+    MettreAJourAscenseurs(FGeometrie.NbTranchesScroll() < FInfoGrille->GetNbTranches(),
+                          FGeometrie.NbHorairesVisibles() < FInfoGrille->GetNbHoraires() * FInfoGrille->GetNbPlages());
     return true;
 }
 
@@ -394,6 +483,9 @@ bool TSXGrille::DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires)
     if (!FGeometrie.DefilerDe(ADeltaTranches, ADeltaHoraires))
         return false;
     RetaillerControles(true);
+    CreerLegendes(nullptr);
+    MettreAJourAscenseurs(FGeometrie.NbTranchesScroll() < FInfoGrille->GetNbTranches(),
+                          FGeometrie.NbHorairesVisibles() < FInfoGrille->GetNbHoraires() * FInfoGrille->GetNbPlages());
     return true;
 }
 
@@ -423,6 +515,37 @@ bool TSXGrille::RendreVisiblePosition(const TypePosition& APosition)
     return DefilerVers(tranche, ligne / nH, ligne % nH);
 }
 
+bool TSXGrille::RendreVisibleBloc(const TSXBloc* ABloc)
+{
+    if (!ABloc)
+        return false;
+    const auto& blocs = FInfoGrille->Blocs();
+    if (std::find(blocs.begin(), blocs.end(), ABloc->InfoBloc()) == blocs.end())
+        return false;
+    return RendreVisiblePosition(ABloc->InfoBloc()->InfoCours->Position);
+}
+
+bool TSXGrille::RecentrerSurGabarit(const TMarqueur* AMarqueur)
+{
+    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
+    if (!m || (AMarqueur && AMarqueur != m))
+        return false;
+    return RendreVisiblePosition(m->PositionSelectionnee());
+}
+
+void TSXGrille::MettreAJourAscenseurs(bool AAvecTranches, bool AAvecHoraires)
+{
+    const TGeometrieGrille& g = FGeometrie;
+    TypeAscenseursGrille a;
+    a.TrancheScroll = g.TrancheScroll();
+    a.NbTranches = AAvecTranches ? FInfoGrille->GetNbTranches() : 0;
+    a.Epaisseur = FOptions->Taille.SCROLLBAR_SIZE;
+    a.NbHoraires = AAvecHoraires ? FInfoGrille->GetNbHoraires() * FInfoGrille->GetNbPlages() + g.MargeScrollSeparateurs() : 0;
+    a.HoraireScroll = g.HoraireScroll();
+    a.PlageScroll = g.PlageScroll();
+    AjusterAscenseurs(a);
+}
+
 bool TSXGrille::RendreVisibleBlocsMarques(TypeMarquesBloc AMarques)
 {
     TypeInfosBlocs blocs;
@@ -443,7 +566,31 @@ QString TSXGrille::ProposerHint(TypeEtatShift, const TypeCelluleMaster& ACellule
     return CelluleMasterEnTexte(ACellule);
 }
 
-void TSXGrille::NotifierSurvolCellule(TypeEtatShift, const TypeCelluleMaster&) {}
+void TSXGrille::NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule)
+{
+    if (!FOptions->Comportement.AvecNotifSurvolSouris)
+        return;
+    for (const auto& a : FInfoGrille->InfoCommune()->Abonnes())
+        if (IPtr<IAbonneSurvolSouris> abonne = Supports<IAbonneSurvolSouris>(a.get()))
+            abonne->NotifierSurvol(FInfoGrille.get(), AShift, ACellule);
+}
+
+void TSXGrille::AfficherHintImmediat(const QString& ATexte)
+{
+    FHintImmediat.reset();
+    if (ATexte.isEmpty())
+        return;
+    // A text with a line break shows its first line as a title.
+    if (ATexte.contains(QLatin1Char('\n')))
+        FHintImmediat = std::make_unique<TSXHintArrondiBlancAvecTitre>();
+    else
+        FHintImmediat = std::make_unique<TSXHintArrondiBlanc>();
+    QPalette palette = FHintImmediat->palette();
+    palette.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
+    FHintImmediat->setPalette(palette);
+    const QRect r = FHintImmediat->CalcHintRect(250, ATexte, nullptr).translated(QCursor::pos() + QPoint(8, 8));
+    FHintImmediat->ActivateHint(r, ATexte);
+}
 
 void TSXGrille::LaisserFocusOnEnter(bool AValeur)
 {
@@ -459,56 +606,75 @@ void TSXGrille::enterEvent(QEnterEvent*)
         setFocus();
 }
 
-void TSXGrille::RetaillerLegendes()
+void TSXGrille::CreerLegendes(const TPlaceurLegende* AExcepte)
 {
-    ++FNbRecreationsLegendes;
-    update(oEcran(FGeometrie.oRectLegendeHoraire()));
-    update(oEcran(FGeometrie.oRectLegendeTranche()));
+    const TGeometrieGrille& g = FGeometrie;
+    FPlaceurHoraire->oRectLegende = g.oRectLegendeHoraire();
+    FPlaceurTranche->oRectLegende = g.oRectLegendeTranche();
+    FPlaceurHoraire->AdapterRect();
+    FPlaceurTranche->AdapterRect();
+    for (TPlaceurLegende* placeur : {static_cast<TPlaceurLegende*>(FPlaceurHoraire.get()), static_cast<TPlaceurLegende*>(FPlaceurTranche.get())})
+        if (placeur != AExcepte)
+            placeur->Retailler();
 }
 
-TSaisieHeure* TSXGrille::EditerLibelleHoraire(int32_t APlage, int32_t AHoraire)
+void TSXGrille::RetaillerLegendes(const TPlaceurLegende* AExcepte)
 {
-    if (!FOptions->Comportement.LibellesHorairesEditables || AHoraire < 0 || AHoraire >= FInfoGrille->GetNbHoraires())
+    ++FNbRecreationsLegendes;
+    CreerLegendes(AExcepte);
+}
+
+TSaisieHeure* TSXGrille::EditerLibelleHoraire(int32_t AHoraire)
+{
+    if (FPlaceurHoraire->HorairesParPlages())
         return nullptr;
-    const QString libelle = FInfoGrille->GetInfoHoraireGrille(AHoraire).LabelDebut;
-    if (libelle.isEmpty())
-        return nullptr;
-    const TGeometrieGrille& g = FGeometrie;
-    const int32_t y = g.HoraireEnPixels(APlage, AHoraire);
-    const QRect r = oEcran({g.oRectLegendeHoraire().Left, y, g.oRectLegendeHoraire().Right, y + g.PixelsParHoraire()});
-    auto editeur = std::make_unique<TSaisieHeure>(this);
-    TSaisieHeure* e = editeur.release(); // the grid, its parent, frees it; it also frees itself once closed
-    e->setGeometry(r.adjusted(0, 0, 0, std::max(0, 17 - r.height())));
-    FEditeurHoraire = e;
-    e->Declencher(this, libelle, [this, AHoraire](const QString& ATexte) {
-        FHoraireEdite = AHoraire;
-        FLibelleEdite = ATexte;
-        QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, 0).release());
-        return true;
-    });
-    return e;
+    TLibelleLegende* l = FPlaceurHoraire->Libelle(AHoraire);
+    return l ? l->Editer() : nullptr;
 }
 
 TSaisieHeure* TSXGrille::EditeurHoraire() const
 {
-    return FEditeurHoraire.data();
+    return findChild<TSaisieHeure*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void TSXGrille::mouseDoubleClickEvent(QMouseEvent* AEvenement)
+void TSXGrille::PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur)
 {
-    const QPoint o = FGeometrie.oToggle(AEvenement->position().toPoint());
-    const TypeRectPixels& l = FGeometrie.oRectLegendeHoraire();
-    if (!l.Contient(o.x(), o.y()) || FGeometrie.PixelsParHoraire() <= 0) {
-        QWidget::mouseDoubleClickEvent(AEvenement);
+    // The placer is named by its rank, never by its address.
+    const intptr_t rang = APlaceur == FPlaceurHoraire.get() ? 1 : APlaceur == FPlaceurTranche.get() ? 2 : 0;
+    if (rang != 0)
+        QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, rang).release());
+}
+
+void TSXGrille::PosterPlacer(int32_t ATranche, bool AConfirmationObligatoire)
+{
+    PreparerDestructionDifferee();
+    QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_PLACER, intptr_t(ATranche),
+                                                                                 intptr_t(AConfirmationObligatoire ? 1 : 0))
+                                          .release());
+}
+
+void TSXGrille::ServirPlacer(int32_t ATranche, bool AConfirmationObligatoire)
+{
+    FAttenteDestruction.reset();
+    TActionneurGrilleDiagno* d = ActionneurDiagno();
+    if (!d)
         return;
+    TypeReselectionCours reselection;
+    TSXMultiGrille* multi = FMultiGrille;
+    multi->Actualiser(d->PlacerMarqueur(ATranche, AConfirmationObligatoire, reselection), this, nullptr);
+    if (reselection.NumeroCours == 0)
+        return;
+    if (reselection.EstNonPlace) {
+        std::vector<TSXGrille*> grilles;
+        multi->EvaluerNonPlace(reselection.NumeroCours, grilles);
+    } else {
+        multi->SetSelectionExterne({reselection.NumeroCours});
     }
-    TypeCelluleGrille c;
-    FGeometrie.PixelsEnCellule(QPoint(FGeometrie.oRectGrille().Left, o.y()), c, 0);
-    EditerLibelleHoraire(c.PlageGrille, c.HoraireGrille);
 }
 
 void TSXGrille::PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender)
 {
+    PreparerDestructionDifferee();
     QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_ACTUALISER, intptr_t(AMaj),
                                                                                  intptr_t(ANumeroSender))
                                           .release());
@@ -524,15 +690,16 @@ bool TSXGrille::event(QEvent* AEvenement)
     if (AEvenement->type() == TEvenementMessageGrille::Type()) {
         auto* m = static_cast<TEvenementMessageGrille*>(AEvenement);
         if (m->Msg() == WM_GRILLE_ACTUALISER) {
-            // The sender is looked up by number: a control freed since the message was posted is
-            // not found and the update runs without sender.
+            // The sender is looked up by number among the grid's controls: one freed or waiting to be
+            // freed since the message was posted is not found and the update runs without sender.
             TSXControleGrille* sender = m->LParam() != 0 ? ControleParNumero(uint64_t(m->LParam())) : nullptr;
+            FAttenteDestruction.reset();
             FMultiGrille->Actualiser(TypeMajGrille(m->WParam()), sender ? nullptr : (m->LParam() == 0 ? this : nullptr), sender);
-        } else if (m->Msg() == WM_GRILLE_VALIDER_LIBELLE && FHoraireEdite >= 0) {
+        } else if (m->Msg() == WM_GRILLE_PLACER) {
+            ServirPlacer(int32_t(m->WParam()), m->LParam() != 0);
+        } else if (m->Msg() == WM_GRILLE_VALIDER_LIBELLE && (m->LParam() == 1 || m->LParam() == 2)) {
             // The label is stored where the model keeps it, then every grid makes its legends again.
-            const TypeInfoHoraire info = FInfoGrille->GetInfoHoraireGrille(FHoraireEdite);
-            FInfoGrille->InfoCommune()->SetLabelHoraire(info.StockageCommeFin, info.StockageHoraire, FLibelleEdite);
-            FHoraireEdite = -1;
+            (m->LParam() == 1 ? FPlaceurHoraire : FPlaceurTranche)->DoCommitEdit();
             FMultiGrille->Actualiser(TypeMajGrille::cMajLegendes, this, nullptr);
         }
         return true;
@@ -616,7 +783,8 @@ TypeMajGrille TSXGrille::GererSelectionZone(QPoint APoint, TypeEtatShift AShift)
             TypeCurseur curseur{};
             QString texte;
             mode = a->DemandeSelectionZone(AShift, FCelluleZone1, FDepartSelectionZone, curseur, FDragSeuil, texte);
-            FHint = texte.isEmpty() ? FHint : texte;
+            if (!texte.isEmpty())
+                AfficherHintImmediat(texte);
         }
         switch (mode) {
         case TypeModeSelectionZone::cZoneInactive: FDragging = TypeEtatZone::cZoneAbort; return TypeMajGrille::cMajAucune;
@@ -669,6 +837,7 @@ void TSXGrille::FinirSelectionZone(QPoint APoint, bool ASurGrille)
 {
     FBoutonEnfonce = false;
     FDepartSelectionZone = nullptr;
+    FHintImmediat.reset();
     if (FDragging == TypeEtatZone::cZoneAbort || FDragging == TypeEtatZone::cZoneAucune) {
         FDragging = TypeEtatZone::cZoneAucune;
         return;
@@ -771,10 +940,45 @@ void TSXGrille::contextMenuEvent(QContextMenuEvent* AEvenement)
         AEvenement->accept();
         return;
     }
-    FInfoGrille->CelluleGrilleEnCelluleMaster(c, FCellulePopup);
-    if (SurMenuContextuel)
-        SurMenuContextuel(this, FCellulePopup, AEvenement->globalPos());
     AEvenement->accept();
+    // A control under the pointer shows its own menu.
+    if (TSXControleGrille* controle = ControleEn(AEvenement->pos())) {
+        if (TSXPopupMenu* menu = controle->GetPopupMenu())
+            menu->popup(AEvenement->globalPos());
+        return;
+    }
+    FInfoGrille->CelluleGrilleEnCelluleMaster(c, FCellulePopup);
+    if (SurMenuContextuel && !SurMenuContextuel(this, FCellulePopup, AEvenement->globalPos()))
+        return;
+    if (FFournisseurPopup)
+        if (TSXPopupMenu* menu = FFournisseurPopup->GetPopupGrille(this, FCellulePopup))
+            menu->popup(AEvenement->globalPos());
+}
+
+void TSXGrille::dragEnterEvent(QDragEnterEvent* AEvenement)
+{
+    dragMoveEvent(AEvenement);
+}
+
+void TSXGrille::dragMoveEvent(QDragMoveEvent* AEvenement)
+{
+    const auto* donnees = dynamic_cast<const TMimeObjetGrille*>(AEvenement->mimeData());
+    if (donnees && donnees->Objet() && FInfoGrille->EstAffectable(donnees->Objet()))
+        AEvenement->acceptProposedAction();
+    else
+        AEvenement->ignore();
+}
+
+void TSXGrille::dropEvent(QDropEvent* AEvenement)
+{
+    const auto* donnees = dynamic_cast<const TMimeObjetGrille*>(AEvenement->mimeData());
+    if (!donnees || !donnees->Objet() || !FInfoGrille->EstAffectable(donnees->Objet())) {
+        AEvenement->ignore();
+        return;
+    }
+    AEvenement->acceptProposedAction();
+    FInfoGrille->Affecter(donnees->Objet());
+    Actualiser(TypeMajGrille::cMajComplete, nullptr);
 }
 
 void TSXGrille::leaveEvent(QEvent*)
@@ -918,39 +1122,6 @@ void TSXGrille::paintEvent(QPaintEvent*)
     PeindreGrille(painter);
     for (auto& c : FControles)
         c->Peindre(painter);
-}
-
-void TSXGrille::PeindreLegendes(QPainter& APainter)
-{
-    TypeOptionsGrillePaint p;
-    FOptions->Paint(p);
-    const TGeometrieGrille& g = FGeometrie;
-    QFont police = font();
-    police.setPointSize(std::max(p.TAILLE_POLICE_LIBELLE, 1));
-    APainter.setFont(police);
-    APainter.setPen(Couleur(p.COULEUR_LEGENDE_TRANCHE));
-    for (int32_t t = g.TrancheScroll(); t <= g.DerniereTrancheVisible(); ++t) {
-        const TypeRectPixels r{g.TrancheEnPixels(t), g.oRectLegendeTranche().Top, g.TrancheEnPixels(t) + g.PixelsParTranche(),
-                               g.oRectLegendeTranche().Bottom};
-        const TypeInfoTranche info = FInfoGrille->GetInfoTrancheGrille(t);
-        oTextRect(APainter, r, info.TexteCourt.isEmpty() ? info.TexteLong : info.TexteCourt, true, 1,
-                  g.oToggleAlignement(Qt::AlignVCenter), g.oToggleAlignement(Qt::AlignHCenter));
-    }
-    APainter.setPen(Couleur(p.COULEUR_LEGENDE_HORAIRE));
-    const int32_t nH = FInfoGrille->GetNbHoraires();
-    for (int32_t i = 0; i < g.NbHorairesVisibles(); ++i) {
-        const int32_t ligne = g.PlageScroll() * nH + g.HoraireScroll() + i;
-        const int32_t plage = ligne / std::max(nH, 1), horaire = ligne % std::max(nH, 1);
-        const int32_t y = g.HoraireEnPixels(plage, horaire);
-        if (y >= g.oRectGrille().Bottom)
-            break;
-        const QString texte = FInfoGrille->GetInfoHoraireGrille(horaire).LabelDebut;
-        if (texte.isEmpty())
-            continue;
-        const TypeRectPixels r{g.oRectLegendeHoraire().Left, y, g.oRectLegendeHoraire().Right - p.DECALAGE_LIBELLE_HORAIRE,
-                               y + g.PixelsParHoraire()};
-        oTextRect(APainter, r, texte, false, 0, g.oToggleAlignement(Qt::AlignTop), g.oToggleAlignement(Qt::AlignRight));
-    }
 }
 
 void TSXGrille::PeindreGrille(QPainter& APainter)

@@ -24,7 +24,8 @@
 #include "controls/grillemodele/MajGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 
-#include <QPointer>
+#include "core/objet/Interface.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -38,8 +39,14 @@ class TActionneurGrilleDiagno;
 class TActionneurGrilleSelec;
 class TInfoBloc;
 class TInfoGrille;
+class TMarqueur;
+class TSXHint;
+class TPlaceurLegende;
+class TPlaceurLegendeActive;
 class TRangeurBlocs;
 class TSXBloc;
+class TSXGroupeOnglets;
+struct IFournisseurPopupGrille;
 class TSXMultiGrille;
 class TSaisieHeure;
 struct TEtatSourisGrilles;
@@ -58,6 +65,20 @@ enum class TypeReconstruction : uint8_t {
     cReconstruireSimple,
     cReconstruireSortirDiag,
     cReconstruireEtRediagnostiquer
+};
+
+// What the scroll bars show, handed to a derived grid that has them: the first slice and the
+// number of slices (0: no bar), the bar's thickness, the rows of every day with the separators'
+// allowance (0: no bar), and the first row shown (day and row of the day).
+struct TypeAscenseursGrille
+{
+    int32_t TrancheScroll = 0;
+    int32_t NbTranches = 0;
+    int32_t Epaisseur = 0;
+    int32_t NbHoraires = 0;
+    int32_t HoraireScroll = 0;
+    int32_t PlageScroll = 0;
+    friend bool operator==(const TypeAscenseursGrille&, const TypeAscenseursGrille&) = default;
 };
 
 enum class TypeEtatZone : uint8_t { cZoneAucune, cZoneStart, cZoneExtend, cZoneExtendCadre, cZoneEnd, cZoneEndAilleurs, cZoneAbort };
@@ -90,6 +111,8 @@ public:
     TActionneurGrilleDiagno* ActionneurDiagno() const;
     // A course is being moved: its common information holds a move marker.
     bool EstEnDeplacement() const;
+    // This grid shows a move template: a course is moved and this model is concerned by it.
+    virtual bool AvecGabaritDeplacement() const;
     bool PresenceBlocsPermutables() const;
     int64_t MarquesPermutationTouchees() const { return FMarquesPermutationTouchees; }
     void SetMarquesPermutationTouchees(int64_t AValeur) { FMarquesPermutationTouchees = AValeur; }
@@ -112,9 +135,20 @@ public:
     // The control on top at a client point, none when the point is on bare cells.
     TSXControleGrille* ControleEn(QPoint APoint) const;
     TSXControleGrille* AjouterControle(std::unique_ptr<TSXControleGrille> AControle);
-    virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc);
+    // A block control, inside a tab group or alone (AGroupe none).
+    virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe);
     virtual void CreerLignesHoraires();
     void DetruireControles();
+    // Takes a control off the grid: freed at once, or, while a drag postpones destructions,
+    // kept (no longer painted nor hit) until the next deferred refresh frees it.
+    void RetirerControle(const TSXControleGrille* AControle);
+    // A template drag begins: removed controls wait until its refreshes are handled.
+    void CommencerDestructionDifferee();
+    bool DestructionDiffereeEnCours() const { return FDestructionDifferee != nullptr; }
+    // The postponed controls go to the list that the next deferred refresh or placing frees.
+    void PreparerDestructionDifferee();
+    // Controls waiting to be freed, in both lists.
+    int32_t NbControlesEnAttenteDeDestruction() const;
     void CreerControles();
     void RetaillerControles(bool ATous);
     void InvalidateAvecEnfants() { update(); }
@@ -122,6 +156,11 @@ public:
     // ---- rebuilding
     void RangerBlocs();
     void Reconstruire();
+    // Called by screens once their size changed: a move that started on this grid is left (an
+    // unplaced course is evaluated again everywhere), otherwise the grid is rebuilt.
+    void ApresRedimensionnement();
+    // Asks a rebuild at the next paint: a plain one, or with a moved course shown, leaving the
+    // diagnosis, or diagnosing the moved course again when another existing course changed.
     void MarquerAReconstruire(uint32_t ACoursModifie = 0);
     TypeReconstruction AReconstruire() const { return FMarqueeAReconstruire; }
     void AnnulerReconstruction() { FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile; }
@@ -133,25 +172,43 @@ public:
     bool DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires);
     bool RendreVisiblePosition(const TypePosition& APosition);
     bool RendreVisibleBlocsMarques(TypeMarquesBloc AMarques);
+    // Shows a block control's position, when its block is still in the model.
+    bool RendreVisibleBloc(const TSXBloc* ABloc);
+    // Shows the move marker's selected position when the model has one and AMarqueur is none or
+    // that marker.
+    bool RecentrerSurGabarit(const TMarqueur* AMarqueur);
+    // Hands the scroll bars their values (none on an axis not asked).
+    void MettreAJourAscenseurs(bool AAvecTranches, bool AAvecHoraires);
 
     // ---- interaction
     virtual QString ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const;
     virtual void NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule);
     QString HintCourant() const { return FHint; }
+    // Shows a rounded hint at once beside the pointer, in place of the former one.
+    void AfficherHintImmediat(const QString& ATexte);
+    TSXHint* HintImmediat() const { return FHintImmediat.get(); }
     // While above zero the grid does not take the focus when the pointer enters it.
     void LaisserFocusOnEnter(bool AValeur);
     int32_t FocusOnEnter() const { return FFocusOnEnter; }
 
     // ---- legends
-    // Makes the legends again (after a label changed); counted for the tests.
-    void RetaillerLegendes();
+    // Both legend placers make their labels again, but AExcepte; counted for the tests.
+    void RetaillerLegendes(const TPlaceurLegende* AExcepte = nullptr);
     int32_t NbRecreationsLegendes() const { return FNbRecreationsLegendes; }
-    // Opens the time editor over the label of a row of the day (grid rank), when the labels are
-    // editable and the row has one; answers the editor.
-    TSaisieHeure* EditerLibelleHoraire(int32_t APlage, int32_t AHoraire);
+    TPlaceurLegendeActive& PlaceurHoraire() const { return *FPlaceurHoraire; }
+    TPlaceurLegendeActive& PlaceurTranche() const { return *FPlaceurTranche; }
+    // Opens the time editor over the label of an hour boundary, as a double-click on the label
+    // does; none when that label is not made or cannot be edited.
+    TSaisieHeure* EditerLibelleHoraire(int32_t AHoraire);
+    // The time editor open on the grid, none.
     TSaisieHeure* EditeurHoraire() const;
+    // Posts the commit of an edited label (WM_GRILLE_VALIDER_LIBELLE) for a placer of this grid.
+    void PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur);
     // Posts WM_GRILLE_ACTUALISER for a control (0: the grid itself).
     void PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender);
+    // Posts WM_GRILLE_PLACER: the moved course is placed on that slice of its template (-1: on
+    // every selected slice), asking a confirmation when told.
+    void PosterPlacer(int32_t ATranche, bool AConfirmationObligatoire);
     // A press passed on by a control: starts a zone from the block the press fell on.
     void CommencerSelectionZone(QPoint APoint, TypeEtatShift AShift, TInfoBloc* ADepart);
     TypeEtatZone EtatZone() const { return FDragging; }
@@ -159,6 +216,9 @@ public:
     const TypeCelluleMaster& CelluleZone1() const { return FCelluleZone1; }
     const TypeCelluleMaster& CelluleZone2() const { return FCelluleZone2; }
     const TypeCelluleMaster& CellulePopup() const { return FCellulePopup; }
+    // The supplier of the context menus of cells, tab groups, selections and templates; none.
+    IFournisseurPopupGrille* FournisseurPopup() const { return FFournisseurPopup.get(); }
+    void SetFournisseurPopup(IPtr<IFournisseurPopupGrille> AFournisseur);
     // Asked before a context menu opens on a cell; the menu stays closed when it answers false.
     std::function<bool(TSXGrille*, const TypeCelluleMaster&, QPoint)> SurMenuContextuel;
 
@@ -177,13 +237,16 @@ public:
     virtual void oPaintCellule(QPainter& APainter, const TypeRectPixels& AoRect, const TypeCelluleMaster& ACellule);
 
 protected:
+    // The skinned grid sets its scroll bars here; the base has none.
+    virtual void AjusterAscenseurs(const TypeAscenseursGrille&) {}
     virtual void AvantPeindreCellules(QPainter&) {}
     virtual void PreparerCellule(const TypeCelluleMaster&, const TypeCelluleGrille&, const TypeRectPixels&) {}
     virtual void ApresPeindreCellules(QPainter&) {}
     virtual void PeindreDiagnosticCellule(QPainter&, const TypeRectPixels&, QPoint, const TypeCelluleMaster&) {}
     // The extents the legends ask for, in oriented terms.
-    virtual void TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire) const;
-    virtual void PeindreLegendes(QPainter& APainter);
+    virtual void TextExtentLegendes(QSize& AoTranche, QSize& AoHoraire);
+    // The labels draw the legends' texts; derived grids may paint more in the bands.
+    virtual void PeindreLegendes(QPainter&) {}
 
     bool event(QEvent* AEvenement) override;
     void paintEvent(QPaintEvent* AEvenement) override;
@@ -193,9 +256,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* AEvenement) override;
     void wheelEvent(QWheelEvent* AEvenement) override;
     void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+    // An object dragged from elsewhere (TMimeObjetGrille) is accepted when the model can take
+    // it, and handed to the model on the drop.
+    void dragEnterEvent(QDragEnterEvent* AEvenement) override;
+    void dragMoveEvent(QDragMoveEvent* AEvenement) override;
+    void dropEvent(QDropEvent* AEvenement) override;
     void leaveEvent(QEvent* AEvenement) override;
     void enterEvent(QEnterEvent* AEvenement) override;
-    void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
 
 private:
     void PeindreGrille(QPainter& APainter);
@@ -204,7 +271,9 @@ private:
     void EnleverInterPlage(TypeCelluleMaster& ACellule1, TypeCelluleMaster& ACellule2) const;
     void FinirSelectionZone(QPoint APoint, bool ASurGrille);
     void Actualiser(TypeMajGrille AMaj, TSXControleGrille* ASender);
+    void ServirPlacer(int32_t ATranche, bool AConfirmationObligatoire);
     void Survoler(QPoint APoint, TypeEtatShift AShift);
+    void CreerLegendes(const TPlaceurLegende* AExcepte);
 
     std::unique_ptr<TInfoGrille> FInfoGrille;
     std::unique_ptr<TOptionsGrille> FOptions;
@@ -213,15 +282,19 @@ private:
     TSXMultiGrille* FMultiGrille = nullptr;
     TGeometrieGrille FGeometrie;
     std::vector<std::unique_ptr<TSXControleGrille>> FControles;
+    using TypeListeControles = std::vector<std::unique_ptr<TSXControleGrille>>;
+    // Controls removed during a template drag, and those handed to the next deferred refresh.
+    std::unique_ptr<TypeListeControles> FDestructionDifferee;
+    std::unique_ptr<TypeListeControles> FAttenteDestruction;
     TypeReconstruction FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
     int64_t FMarquesPermutationTouchees = 0;
     QString FHint;
     int32_t FFocusOnEnter = 0;
     int32_t FNbRecreationsLegendes = 0;
-    QPointer<TSaisieHeure> FEditeurHoraire;
-    // The label being committed: its row of the day and its text.
-    int32_t FHoraireEdite = -1;
-    QString FLibelleEdite;
+    std::unique_ptr<TSXHint> FHintImmediat;
+    IPtr<IFournisseurPopupGrille> FFournisseurPopup;
+    std::unique_ptr<TPlaceurLegendeActive> FPlaceurHoraire;
+    std::unique_ptr<TPlaceurLegendeActive> FPlaceurTranche;
 
     // zone selection
     TypeEtatZone FDragging = TypeEtatZone::cZoneAucune;

@@ -1,9 +1,15 @@
 // The grid view over the test model: painting of cells, blocks and break lines, block clicks,
 // hover, zones, the wheel, the context menu and the posted refresh.
+#include "controls/grillevue/AbonneSurvolSouris.h"
 #include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
+#include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/SXGrille.h"
+#include "controls/grillevue/LibelleLegende.h"
 #include "controls/grillevue/LigneHoraire.h"
+#include "controls/grillevue/MimeObjetGrille.h"
+#include "controls/grillevue/PlaceurLegende.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/grillevue/SaisieHeure.h"
 
@@ -11,6 +17,9 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/bulles/SXHintArrondi.h"
+#include "controls/menus/SXPopupMenu.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
 
@@ -282,7 +291,10 @@ class TGrilleBlocsAvecHint : public TSXGrille
 {
 public:
     using TSXGrille::TSXGrille;
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc) override { return std::make_unique<TBlocAvecHint>(this, AInfoBloc); }
+    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override
+    {
+        return std::make_unique<TBlocAvecHint>(this, AInfoBloc, AGroupe);
+    }
 };
 
 TEST(GrilleVueBlocs, LeHintDuBlocPasseAvantCeluiDeLaCellule)
@@ -577,7 +589,7 @@ TEST(GrilleVueLibelles, EntreeEnregistreEchapNon)
     };
     for (const Cas& c : {Cas{Qt::Key_Return, QStringLiteral("09h45"), 1}, Cas{Qt::Key_Escape, QStringLiteral("08h30"), 0}}) {
         DeuxGrillesLibelles d;
-        TSaisieHeure* e = d.Grilles[0]->EditerLibelleHoraire(0, 2);
+        TSaisieHeure* e = d.Grilles[0]->EditerLibelleHoraire(2);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->Time(), QTime(8, 30));
         EXPECT_EQ(d.Grilles[0]->FocusOnEnter(), 1);
@@ -597,12 +609,10 @@ TEST(GrilleVueLibelles, DoubleClicSurLaLegendeEtLigneSansLibelle)
 {
     DeuxGrillesLibelles d;
     TSXGrille* g = d.Grilles[0];
-    EXPECT_EQ(g->EditerLibelleHoraire(0, 3), nullptr);
-    const TGeometrieGrille& geo = g->Geometrie();
-    const QPoint p = g->oEcran({geo.oRectLegendeHoraire().Left, geo.HoraireEnPixels(0, 2), geo.oRectLegendeHoraire().Right,
-                                geo.HoraireEnPixels(0, 2) + geo.PixelsParHoraire()})
-                         .center();
-    QTest::mouseDClick(g, Qt::LeftButton, {}, p);
+    EXPECT_EQ(g->EditerLibelleHoraire(3), nullptr);
+    TLibelleLegende* l = g->PlaceurHoraire().Libelle(2);
+    ASSERT_NE(l, nullptr);
+    QTest::mouseDClick(l, Qt::LeftButton, {}, l->rect().center());
     ASSERT_NE(g->EditeurHoraire(), nullptr);
     QTest::keyClick(g->EditeurHoraire(), Qt::Key_Escape);
     d.Finir();
@@ -685,6 +695,59 @@ TEST(MultiGrille, EvaluationDUnCoursQueNulleGrilleNeMontre)
     EXPECT_GT(a.Etat.NbDiagnostics, avant);
 }
 
+TEST(MultiGrille, RemarquageDepuisUneSauvegardeApresReconstruction)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1, 2})}, {11, PositionEssai(1, 3, 2, {2})}, {12, PositionEssai(2, 3, 2, {1})}});
+    // Course 10 selected in slice 2 only.
+    a.Actionneur->SelectionnerBloc(a.Bloc(10, 2)->InfoBloc(), false);
+    ASSERT_EQ(a.NbSelectionnes(), 1u);
+    const std::unique_ptr<TTranchesParCours> sauvegarde = a.Commune.CreerSauvegardeBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
+    a.Grille->Reconstruire();
+    a.Actionneur->SelectionnerBloc(nullptr, false);
+    ASSERT_EQ(a.NbSelectionnes(), 0u);
+    // Course 12 selected from outside joins the saved marks.
+    multi.SetSelectionExterne({12});
+    multi.RestaurerSauvegardeBlocsMarques(sauvegarde.get(), TypeMarqueBloc::cBlocSelectionne);
+    QCoreApplication::processEvents();
+    auto marque = [&](uint32_t ACours, int32_t ATranche) {
+        for (TInfoBloc* b : a.Modele->Blocs())
+            if (b->InfoCours->NumeroRef == ACours && b->Tranche == ATranche)
+                return b->Marque();
+        return TypeMarqueBloc::cBlocNormal;
+    };
+    EXPECT_EQ(marque(10, 2), TypeMarqueBloc::cBlocSelectionne);
+    EXPECT_EQ(marque(10, 1), TypeMarqueBloc::cBlocNormal);
+    EXPECT_EQ(marque(11, 2), TypeMarqueBloc::cBlocNormal);
+    EXPECT_EQ(marque(12, 1), TypeMarqueBloc::cBlocSelectionne);
+}
+
+TEST(MultiGrille, DiagnosticExternaliseEtNotificationsInhibees)
+{
+    TSXMultiGrille multi;
+    GrilleVue a(true, 0, 8, &multi);
+    a.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+    multi.ExternaliserDiagnostic(&a.Commune);
+    EXPECT_EQ(multi.DiagnosticExterne(), 0u);
+    a.Actionneur->SelectionnerBloc(a.Bloc(10, 1)->InfoBloc(), false);
+    a.Grille->Reconstruire();
+    a.Clic(a.Centre(a.Bloc(10, 1)));
+    ASSERT_TRUE(a.Grille->EstEnDeplacement());
+    // The moved course is remembered with its place, and evaluated again once re-applied.
+    multi.ExternaliserDiagnostic(&a.Commune);
+    EXPECT_EQ(multi.DiagnosticExterne(), 10u);
+    a.Actionneur->QuitterModeDiagnostic();
+    ASSERT_FALSE(a.Grille->EstEnDeplacement());
+    multi.ReselectionnerExterne();
+    EXPECT_TRUE(multi.EstEnDiagnostic(10));
+
+    for (const bool inhiber : {true, false}) {
+        multi.InhiberNotifications(inhiber);
+        EXPECT_EQ(a.Commune.InhiberNotificationsSelection, inhiber);
+    }
+}
+
 TEST(MultiGrille, ThemePermutationEtCelluleMarquee)
 {
     TSXMultiGrille multi;
@@ -700,6 +763,418 @@ TEST(MultiGrille, ThemePermutationEtCelluleMarquee)
     EXPECT_GT(NbPixels(image, c, QColor(255, 0, 255)), 0);
     multi.SetTheme(TypeThemeGrille::cThemeStd);
     EXPECT_EQ(NbPixels(a.Image(), c, QColor(255, 0, 255)), 0);
+}
+
+// ---- scrolling, rebuilding, hover subscribers
+
+// A subscriber of the common information that notes the hovered cells.
+class TAbonneSurvolEssai : public TObjetInterfacable, public virtual IAbonneSurvolSouris
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IAbonneSurvolSouris)
+    void NotifierSurvol(IContexteGrille* AContexte, TypeEtatShift, const TypeCelluleMaster& ACellule) override
+    {
+        Contextes.push_back(AContexte);
+        Cellules.push_back(ACellule);
+    }
+    std::vector<IContexteGrille*> Contextes;
+    std::vector<TypeCelluleMaster> Cellules;
+};
+
+TEST(GrilleVueSurvol, AbonnesNotifiesSelonLOption)
+{
+    for (const bool avecNotif : {false, true}) {
+        GrilleVue v;
+        v.Declarer({});
+        v.Grille->Options().Comportement.AvecNotifSurvolSouris = avecNotif;
+        IPtr<TAbonneSurvolEssai> abonne = CreerPartage<TAbonneSurvolEssai>();
+        v.Commune.Abonner({IPtr<IInterface>(abonne.get())});
+        v.Deplacer(v.CentreCellule(0, 1, 2));
+        v.Deplacer(v.CentreCellule(0, 1, 2) + QPoint(1, 0)); // same cell: nothing more
+        v.Deplacer(v.CentreCellule(1, 1, 3));
+        v.Deplacer(QPoint(1, 1)); // the legend: the cell is cleared
+        if (!avecNotif) {
+            EXPECT_TRUE(abonne->Cellules.empty());
+        } else {
+            ASSERT_EQ(abonne->Cellules.size(), 3u);
+            EXPECT_TRUE(CellulesMasterEgales(abonne->Cellules[0], CelluleMaster(1, 1, 0, 2)));
+            EXPECT_TRUE(CellulesMasterEgales(abonne->Cellules[1], CelluleMaster(2, 1, 0, 3)));
+            EXPECT_TRUE(CellulesMasterEgales(abonne->Cellules[2], CelluleMasterVide()));
+            EXPECT_EQ(abonne->Contextes[0], static_cast<IContexteGrille*>(v.Modele));
+        }
+        v.Commune.Desabonner({IPtr<IInterface>(abonne.get())});
+    }
+}
+
+TEST(GrilleVueSurvol, HintArrondiPendantLaSelectionDeZone)
+{
+    GrilleVue v;
+    v.Declarer({});
+    v.Actionneur->CreationPossibleReponse = false;
+    const QPoint p = v.CentreCellule(0, 1, 2);
+    QTest::mousePress(v.Grille, Qt::LeftButton, {}, p);
+    // The controller refuses the zone and says why: the text shows at once, rounded.
+    ASSERT_NE(v.Grille->HintImmediat(), nullptr);
+    EXPECT_EQ(v.Grille->HintImmediat()->Texte(), QStringLiteral("refusé"));
+    EXPECT_NE(dynamic_cast<TSXHintArrondiBlanc*>(v.Grille->HintImmediat()), nullptr);
+    QTest::mouseRelease(v.Grille, Qt::LeftButton, {}, p);
+    EXPECT_EQ(v.Grille->HintImmediat(), nullptr);
+    // A text with a line break gets its title.
+    v.Grille->AfficherHintImmediat(QStringLiteral("Titre\r\nCorps"));
+    EXPECT_NE(dynamic_cast<TSXHintArrondiBlancAvecTitre*>(v.Grille->HintImmediat()), nullptr);
+    v.Grille->AfficherHintImmediat(QString());
+    EXPECT_EQ(v.Grille->HintImmediat(), nullptr);
+}
+
+// A grid that notes what its scroll bars are given.
+class TGrilleAscenseurs : public TSXGrille
+{
+public:
+    using TSXGrille::TSXGrille;
+    std::vector<TypeAscenseursGrille> Ascenseurs;
+
+protected:
+    void AjusterAscenseurs(const TypeAscenseursGrille& AAscenseurs) override { Ascenseurs.push_back(AAscenseurs); }
+};
+
+TEST(GrilleVueDefilement, AscenseursSuiventLaDispositionEtLeDefilement)
+{
+    struct Cas
+    {
+        QSize taille;
+        bool barreTranches;
+        bool barreHoraires;
+    };
+    // 5 days of 8 rows never fit 400 pixels; 2 slices fit 600 but not 100.
+    for (const Cas& c : {Cas{{600, 400}, false, true}, Cas{{100, 400}, true, true}}) {
+        test::TEtatDiagnosticEssai etat;
+        TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
+        commune.FNbHorairesMaster = 10;
+        commune.FNbPlagesMaster = 5;
+        auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+        modele->Dimensionner({0, 1, 2, 3, 4}, {0}, {1, 2}, 8, 0);
+        InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
+        QWidget parent;
+        parent.resize(c.taille);
+        auto* g = test::CreerEnfant<TGrilleAscenseurs>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
+                                                       std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        g->Reconstruire();
+        ASSERT_FALSE(g->Ascenseurs.empty());
+        const TypeAscenseursGrille a = g->Ascenseurs.back();
+        EXPECT_EQ(a.NbTranches, c.barreTranches ? 2 : 0) << c.taille.width();
+        EXPECT_EQ(a.NbHoraires, c.barreHoraires ? 40 + g->Geometrie().MargeScrollSeparateurs() : 0);
+        EXPECT_EQ(a.Epaisseur, g->Options().Taille.SCROLLBAR_SIZE);
+        const size_t avant = g->Ascenseurs.size();
+        ASSERT_TRUE(g->DefilerDe(0, 9));
+        ASSERT_EQ(g->Ascenseurs.size(), avant + 1);
+        EXPECT_EQ(g->Ascenseurs.back().PlageScroll, 1);
+        EXPECT_EQ(g->Ascenseurs.back().HoraireScroll, 1);
+        // A request that changes nothing hands nothing.
+        EXPECT_FALSE(g->DefilerDe(0, 0));
+        EXPECT_EQ(g->Ascenseurs.size(), avant + 1);
+    }
+}
+
+TEST(GrilleVueDefilement, RendreVisibleUnBlocEncoreDansLeModele)
+{
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(4, 5, 2, {1})}, {11, PositionEssai(0, 0, 1, {2})}});
+    ASSERT_EQ(v.Grille->Geometrie().PlageScroll(), 0);
+    TSXBloc* b = v.Bloc(10, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(v.Grille->RectGrilleEcran().contains(b->Rect()));
+    EXPECT_TRUE(v.Grille->RendreVisibleBloc(b));
+    EXPECT_TRUE(v.Grille->RectGrilleEcran().contains(b->Rect()));
+    EXPECT_FALSE(v.Grille->RendreVisibleBloc(b)); // already shown: nothing changes
+    EXPECT_FALSE(v.Grille->RendreVisibleBloc(nullptr));
+    // The model dropped the block: the control no longer scrolls anything.
+    ASSERT_TRUE(v.Grille->DefilerVers(0, 0, 0));
+    v.Modele->Cours = {{11, PositionEssai(0, 0, 1, {2})}};
+    v.Modele->RecalculerBlocs(true, true);
+    EXPECT_FALSE(v.Grille->RendreVisibleBloc(b));
+    v.Grille->Reconstruire();
+    // Without a move marker there is nothing to recentre on.
+    EXPECT_FALSE(v.Grille->RecentrerSurGabarit(nullptr));
+}
+
+TEST(GrilleVueReconstruction, DemandesSelonLeDeplacementEnCours)
+{
+    struct Cas
+    {
+        const char* nom;
+        bool deplacement;
+        uint32_t coursModifie;
+        TypeReconstruction attendue;
+    };
+    const Cas cas[] = {
+        {"sans deplacement", false, 11, TypeReconstruction::cReconstruireSimple},
+        {"deplacement, aucun cours nomme", true, 0, TypeReconstruction::cReconstruireSortirDiag},
+        {"deplacement, un autre cours change", true, 11, TypeReconstruction::cReconstruireEtRediagnostiquer},
+    };
+    for (const Cas& c : cas) {
+        GrilleVue v;
+        v.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(1, 3, 2, {2})}});
+        if (c.deplacement) {
+            v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+            v.Grille->Reconstruire();
+            v.Clic(v.Centre(v.Bloc(10, 1)));
+            ASSERT_TRUE(v.Grille->EstEnDeplacement()) << c.nom;
+        }
+        int32_t signales = 0;
+        v.Grille->SurReconstruire = [&](TSXGrille*) { ++signales; };
+        v.Grille->MarquerAReconstruire(c.coursModifie);
+        EXPECT_EQ(v.Grille->AReconstruire(), c.attendue) << c.nom;
+        EXPECT_EQ(signales, 1) << c.nom;
+        // Served at the next paint: leaving the diagnosis ends the move; diagnosing again keeps it.
+        v.Image();
+        EXPECT_EQ(v.Grille->AReconstruire(), TypeReconstruction::cReconstruireInutile) << c.nom;
+        EXPECT_EQ(v.Grille->EstEnDeplacement(), c.attendue == TypeReconstruction::cReconstruireEtRediagnostiquer) << c.nom;
+        // A marker other than the move marker is not recentred on.
+        const TMarqueur autre(PositionEssai(4, 5, 2, {1}));
+        EXPECT_FALSE(v.Grille->RecentrerSurGabarit(&autre)) << c.nom;
+    }
+}
+
+TEST(GrilleVueReconstruction, ApresRedimensionnementQuitteLeDeplacementNeSurCetteGrille)
+{
+    for (const bool deplacement : {false, true}) {
+        GrilleVue v;
+        v.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+        if (deplacement) {
+            v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+            v.Grille->Reconstruire();
+            v.Clic(v.Centre(v.Bloc(10, 1)));
+            ASSERT_TRUE(v.Grille->EstEnDeplacement());
+        }
+        const TSXControleGrille* avant = v.Bloc(10, 1);
+        v.Parent->resize(500, 300);
+        v.Grille->resize(500, 300);
+        v.Grille->ApresRedimensionnement();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(v.Grille->EstEnDeplacement());
+        ASSERT_NE(v.Bloc(10, 1), nullptr);
+        // Without a move the grid was rebuilt: its blocks are new.
+        if (!deplacement) {
+            EXPECT_NE(v.Bloc(10, 1), avant);
+        }
+    }
+}
+
+// ---- deferred destruction and placing
+
+TEST(GrilleVueDestructionDifferee, ControlesRetiresPendantUnGlissementLibresAuRafraichissementSuivant)
+{
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(0, 4, 2, {2})}, {12, PositionEssai(1, 1, 2, {2})}});
+    TSXBloc* b10 = v.Bloc(10, 1);
+    TSXBloc* b11 = v.Bloc(11, 2);
+    TSXBloc* b12 = v.Bloc(12, 2);
+    const uint64_t n10 = b10->Numero();
+    v.Grille->CommencerDestructionDifferee();
+    v.Grille->RetirerControle(b10);
+    // Out of the grid, not yet freed: it still posts, and its message finds no sender.
+    EXPECT_EQ(v.Grille->ControleParNumero(n10), nullptr);
+    EXPECT_EQ(v.Grille->ControleEn(v.CentreCellule(0, 0, 1)), nullptr);
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 1);
+    b10->PostActualiser(TypeMajGrille::cMajBlocSender);
+    EXPECT_FALSE(v.Grille->DestructionDiffereeEnCours());
+    // A second drag removes another control before the refresh: both wait, each freed once.
+    v.Grille->CommencerDestructionDifferee();
+    v.Grille->RetirerControle(b11);
+    b12->PostActualiser(TypeMajGrille::cMajGabarits);
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+    // Without a drag a removed control goes at once.
+    v.Grille->RetirerControle(b12);
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+    EXPECT_EQ(v.Bloc(12, 2), nullptr);
+}
+
+TEST(GrilleVueDestructionDifferee, MessageDePlacementPlaceLeCoursDeplace)
+{
+    struct Cas
+    {
+        uint32_t reselection;
+        bool selectionExterne;
+    };
+    for (const Cas& c : {Cas{0, false}, Cas{10, true}}) {
+        GrilleVue v;
+        v.Declarer({{10, PositionEssai(0, 1, 2, {1})}});
+        v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+        v.Grille->Reconstruire();
+        v.Clic(v.Centre(v.Bloc(10, 1)));
+        ASSERT_TRUE(v.Grille->EstEnDeplacement());
+        v.Actionneur->NumeroReselection = c.reselection;
+        v.Grille->CommencerDestructionDifferee();
+        v.Grille->RetirerControle(v.Bloc(10, 1));
+        v.Grille->PosterPlacer(-1, false);
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 0u); // posted, not yet handled
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
+        EXPECT_EQ(v.Grille->MultiGrille()->SelectionExterne() == std::vector<uint32_t>{10}, c.selectionExterne);
+    }
+}
+
+// ---- block menus and tab groups
+
+// A popup supplier that notes what it was asked and answers its one menu.
+class TFournisseurPopupEssai : public TObjetInterfacable, public virtual IFournisseurPopupGrille
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IFournisseurPopupGrille)
+    TSXPopupMenu* GetPopupGrille(TSXGrille*, const TypeCelluleMaster& ACellule) override
+    {
+        Demandes.push_back(QStringLiteral("grille ") + CelluleMasterEnTexte(ACellule));
+        return &Menu;
+    }
+    TSXPopupMenu* GetPopupOnglets(TSXGroupeOnglets*) override { return nullptr; }
+    TSXPopupMenu* GetPopupBlocs(TSXControleGrille*, const TypeInfosBlocs& ASelection) override
+    {
+        QString d = QStringLiteral("blocs");
+        for (const TInfoBloc* b : ASelection)
+            d += QStringLiteral(" %1/%2").arg(b->InfoCours->NumeroRef).arg(b->Tranche);
+        Demandes.push_back(d);
+        return &Menu;
+    }
+    TSXPopupMenu* GetPopupGabaritDeplacement(TSXControleGrille*) override { return nullptr; }
+    QStringList Demandes;
+    TSXPopupMenu Menu;
+};
+
+TEST(GrilleVueBlocs, MenuDesBlocsSelectionnesDemandeAuFournisseur)
+{
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(0, 1, 2, {1})}, {11, PositionEssai(0, 4, 2, {2})}, {12, PositionEssai(1, 1, 2, {2})}});
+    IPtr<TFournisseurPopupEssai> f = CreerPartage<TFournisseurPopupEssai>();
+    v.Grille->SetFournisseurPopup(IPtr<IFournisseurPopupGrille>(f.get()));
+    v.Actionneur->SelectionnerBloc(v.Bloc(10, 1)->InfoBloc(), false);
+    v.Actionneur->ToggleSelection({v.Bloc(12, 2)->InfoBloc()}, false);
+    auto menu = [&](QPoint APoint) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, APoint, v.Grille->mapToGlobal(APoint));
+        QApplication::sendEvent(v.Grille, &e);
+        f->Menu.hide();
+    };
+    // An unselected block: no menu of its own, none asked.
+    menu(v.Centre(v.Bloc(11, 2)));
+    EXPECT_TRUE(f->Demandes.isEmpty());
+    // A selected block: the menu of every selected block.
+    menu(v.Centre(v.Bloc(10, 1)));
+    // A bare cell: the cell's menu.
+    menu(v.CentreCellule(1, 2, 3, 1));
+    EXPECT_EQ(f->Demandes, QStringList({QStringLiteral("blocs 10/1 12/2"), QStringLiteral("grille T 2, P 2 H 3, C 1")}));
+    v.Grille->SetFournisseurPopup({});
+}
+
+// A tab group whose strip is as wide as the test says; the rest belongs to the classes that draw
+// tab groups.
+class TGroupeOngletsEssai : public TSXGroupeOnglets
+{
+public:
+    TGroupeOngletsEssai(TSXGrille* AGrille, int32_t ANumeroGroupe, int32_t ALargeur) : TSXGroupeOnglets(AGrille, ANumeroGroupe)
+    {
+        FLargeurBoutons = ALargeur;
+    }
+    void Retailler() override {}
+    void ActualiserSiPartage(const TSXControleGrille*) override {}
+
+protected:
+    void PeindreControle(QPainter&) override {}
+};
+
+TEST(GrilleVueBlocs, BlocsDUnGroupeDOngletsLaissentLaBandeDesBoutons)
+{
+    // Two courses in the same cell, each on one lane, and one across both lanes that forces a
+    // group of tabs.
+    GrilleVue v;
+    v.Declarer({{10, PositionEssai(0, 1, 2, {1}, Couloir(0))},
+                {11, PositionEssai(0, 1, 2, {1}, Couloir(1))},
+                {12, PositionEssai(0, 1, 2, {1}, CouloirsDe({0, 1}))}});
+    ASSERT_GE(v.Grille->Rangeur().NbGroupesOnglets(), 1);
+    TGroupeOngletsEssai groupe(v.Grille, 0, 12);
+    EXPECT_EQ(groupe.Tranche(), 1);
+    EXPECT_EQ(groupe.PositionEnveloppe().Couloirs, CouloirsDe({0, 1}));
+    struct Cas
+    {
+        uint32_t cours;
+        int32_t decalageGauche; // B - a * j
+        int32_t decalageDroit;  // B - a * c, none when the block ends on the last lane
+    };
+    // B = 12 pixels over 2 lanes: a = 6.
+    for (const Cas& c : {Cas{10, 12, 6}, Cas{11, 6, 0}, Cas{12, 12, 0}}) {
+        TInfoBloc* info = nullptr;
+        for (TInfoBloc* b : v.Modele->Blocs())
+            if (b->InfoCours->NumeroRef == c.cours)
+                info = b;
+        ASSERT_NE(info, nullptr);
+        TSXBloc seul(v.Grille, info);
+        TSXBloc dansGroupe(v.Grille, info, &groupe);
+        seul.Retailler();
+        dansGroupe.Retailler();
+        EXPECT_EQ(dansGroupe.Onglets(), &groupe);
+        EXPECT_EQ(dansGroupe.Rect().left() - seul.Rect().left(), c.decalageGauche) << c.cours;
+        EXPECT_EQ(dansGroupe.Rect().right() - seul.Rect().right(), c.decalageDroit) << c.cours;
+    }
+}
+
+// ---- objects dropped on the grid
+
+// A test model that takes one object only, and notes what it was given.
+class TInfoGrilleAffectable : public test::TInfoGrilleEssai
+{
+public:
+    using TInfoGrilleEssai::TInfoGrilleEssai;
+    bool EstAffectable(TObject* ASource) const override { return ASource == Accepte; }
+    void Affecter(TObject* ASource) override { Affectes.push_back(ASource); }
+    TObject* Accepte = nullptr;
+    std::vector<TObject*> Affectes;
+};
+
+TEST(GrilleVueGlisser, ObjetDeposeRemisAuModeleQuandIlEstAffectable)
+{
+    TInfoCommuneGrille commune;
+    commune.FNbHorairesMaster = 10;
+    auto modele = std::make_unique<TInfoGrilleAffectable>(&commune);
+    TInfoGrilleAffectable* m = modele.get();
+    m->Dimensionner({0}, {0}, {1, 2}, 8, 0);
+    InstallerActionneur<test::TActionneurGrilleEssai>(*m, TypeModeSelection::cSelecBloc);
+    QWidget parent;
+    parent.resize(400, 300);
+    auto* g = test::CreerEnfant<TSXGrille>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(), std::make_unique<TOptionsGrille>(),
+                                           nullptr, std::move(modele));
+    g->Reconstruire();
+    EXPECT_TRUE(g->acceptDrops());
+    TObject accepte, refuse;
+    m->Accepte = &accepte;
+    const QPoint p(100, 100);
+    struct Cas
+    {
+        TObject* objet;
+        bool accepte;
+    };
+    for (const Cas& c : {Cas{&refuse, false}, Cas{&accepte, true}}) {
+        TMimeObjetGrille donnees(c.objet);
+        // The application delivers moves and drops to the target that the entry set.
+        QDragEnterEvent entree(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &entree);
+        EXPECT_EQ(entree.isAccepted(), c.accepte);
+        QDragMoveEvent survol(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &survol);
+        EXPECT_EQ(survol.isAccepted(), c.accepte);
+        QDropEvent depot(QPointF(p), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &depot);
+        EXPECT_EQ(depot.isAccepted(), c.accepte);
+    }
+    // Plain data from elsewhere is refused.
+    QMimeData texte;
+    texte.setText(QStringLiteral("x"));
+    QDragEnterEvent entree(p, Qt::CopyAction, &texte, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g, &entree);
+    EXPECT_FALSE(entree.isAccepted());
+    EXPECT_EQ(m->Affectes, std::vector<TObject*>{&accepte});
+    QCoreApplication::processEvents();
+    m->Vider();
 }
 
 } // namespace
