@@ -116,10 +116,7 @@ public:
     }
 
 protected:
-    void DefinirProxies() override
-    {
-        EnregistrerProxy(IServiceRessourcesEssai::IID, CreerPartage<TProxyServiceLocal>(), VisibiliteServicesDonnees);
-    }
+    void DefinirProxies() override { EnregistrerServiceLocal(IServiceRessourcesEssai::IID); }
 
 private:
     TXiMatiereEssai* FMatieres;
@@ -161,6 +158,15 @@ protected:
     IPtr<TDroitsEssai> FDroits = CreerPartage<TDroitsEssai>();
     IPtr<TServiceRessourcesEssai> FService;
 };
+
+TEST_F(OperationsService, LeServiceEstEnregistreAupresDuProxyLocal)
+{
+    EXPECT_EQ(FNet->ProxiesServicesLocaux()->DonnerService(IServiceRessourcesEssai::IID).get(),
+              static_cast<IInterface*>(static_cast<IServiceRessourcesEssai*>(FService.get())))
+        << "the list answers the service object itself";
+    EXPECT_EQ(FNet->ProxiesServicesLocaux()->DonnerProxy(IServiceRessourcesEssai::IID)->GetVisibilite(),
+              VisibiliteServicesDonnees);
+}
 
 TEST_F(OperationsService, UneValeurEgaleNEcritRienEtNOuvrePasDeTransaction)
 {

@@ -1,6 +1,7 @@
 #include "services/base/ServiceOV.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 
@@ -29,6 +30,11 @@ TServiceOV::TServiceOV(TListeProxiesServicesInvocables* AListeProxies, TNetBase*
       FNetBase(ANetBase),
       FDroits(ADroits ? std::move(ADroits) : SourceDroitsUtilisateurConnecte())
 {
+}
+
+void TServiceOV::EnregistrerServiceLocal(const TGUID& AService)
+{
+    EnregistrerProxy(AService, CreerPartage<TProxyServiceLocal>(), VisibiliteServicesDonnees);
 }
 
 } // namespace orv

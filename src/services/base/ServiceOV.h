@@ -6,10 +6,7 @@
 //
 //   class TServiceMatiere : public TServiceOV, public virtual IServiceMatiere
 //   {
-//       void DefinirProxies() override
-//       {
-//           EnregistrerProxy(IServiceMatiere::IID, CreerPartage<TProxyServiceLocal>(), VisibiliteServicesDonnees);
-//       }
+//       void DefinirProxies() override { EnregistrerServiceLocal(IServiceMatiere::IID); }
 //       void ModifierCode(uint32_t n, const QString& code) override
 //       {
 //           ModifierArticleSiDifferent(*this, matieres, n, [&](TypeMatiere& m) { return Changer(m.Code, code); },
@@ -56,6 +53,10 @@ public:
     TypeDroitsFonctionnels Droits() const { return FDroits->DroitsUtilisateurConnecte(); }
 
 protected:
+    // Registers this service under its interface's GUID with a local proxy, visible to the
+    // clients of the data services (the list answers the service object itself).
+    void EnregistrerServiceLocal(const TGUID& AService);
+
     TBaseXiOV* FBaseXiOV;   // not owned
     TNetBase* FNetBase;     // not owned
     IPtr<ISourceDroitsUtilisateur> FDroits;
