@@ -20,6 +20,7 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 #include "core/serialisation/Resultat.h"
+#include "data/utilisateurs/GenreAutorisation.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Exception.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -124,6 +125,28 @@ struct IServiceAffectationUtilisateur : virtual IInterface
     ORV_INTERFACE("{C6BA8A4C-97B3-4F82-9057-4BC9C5B9449B}")
 };
 
+// The users-base services of user groups and of users (the users base's own service list).
+// Each operation runs in a transaction of its own and raises on failure or refusal.
+struct IServiceGroupeUtilisateurs : virtual IInterface
+{
+    ORV_INTERFACE("{3DC4251C-1FE5-427A-B890-FE5F6A4BEED9}")
+    // ADroits: the 32-byte rights set; ANumero receives the new group's number.
+    virtual void Creer(const QString& ANom, TypeGenreAutorisation AAutorisations, const std::vector<uint8_t>& ADroits,
+                       uint32_t& ANumero) = 0;
+    virtual void ModifierNom(uint32_t ANumeroGroupe, const QString& ANom) = 0;
+    virtual void ModifierAutorisations(uint32_t ANumeroGroupe, TypeGenreAutorisation AAutorisations) = 0;
+    virtual void ModifierDroits(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) = 0;
+    virtual void ModifierOptionsDeconnexionAutomatique(uint32_t ANumeroGroupe, bool ADeconnexionAuto,
+                                                       uint32_t ADelai) = 0;
+    virtual void Supprimer(uint32_t ANumeroGroupe) = 0;
+};
+
+struct IServiceUtilisateur : virtual IInterface
+{
+    ORV_INTERFACE("{1BB46F2D-0455-4C99-8BA2-0F09EF3E427D}")
+    virtual void Supprimer(uint32_t ANumeroUtilisateur) = 0;
+};
+
 struct IServiceProfilServeur : virtual IInterface
 {
     ORV_INTERFACE("{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}")
@@ -163,6 +186,14 @@ inline IPtr<IServiceAffectationUtilisateur>
 DonnerServiceAffectationUtilisateur(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceAffectationUtilisateur>(AListe);
+}
+inline IPtr<IServiceGroupeUtilisateurs> DonnerServiceGroupeUtilisateurs(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceGroupeUtilisateurs>(AListe);
+}
+inline IPtr<IServiceUtilisateur> DonnerServiceUtilisateur(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceUtilisateur>(AListe);
 }
 inline IPtr<IServiceProfilServeur> DonnerServiceProfilServeur(const TListeProxiesServicesInvocables* AListe)
 {

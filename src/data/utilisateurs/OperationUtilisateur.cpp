@@ -4,26 +4,48 @@ namespace orv {
 
 namespace {
 
-QHash<uint32_t, uint32_t>& TableCodesAnciens()
+// Inclusive ranges of old codes and the operation each gives.
+struct TypePlageCodes
 {
-    static QHash<uint32_t, uint32_t> table;
-    return table;
-}
+    uint32_t Premier;
+    uint32_t Dernier;
+    uint32_t Operation;
+};
+
+constexpr TypePlageCodes Plages[] = {
+    {0x800100FF, 0x800100FF, 2},  {0x80190000, 0x80190000, 3},  {0x80190100, 0x80190100, 3},
+    {0x80190101, 0x80190102, 4},  {0x801A0102, 0x801A0102, 4},  {0x80190200, 0x80190200, 5},
+    {0x80190201, 0x80190202, 6},  {0x80190203, 0x80190204, 7},  {0x80190205, 0x80190206, 8},
+    {0x80190207, 0x80190208, 9},  {0x80190402, 0x80190402, 9},  {0x801B0000, 0x801B0000, 9},
+    {0x801B0100, 0x801B0100, 9},  {0x80190209, 0x8019020A, 10}, {0x8019020B, 0x8019020C, 11},
+    {0x80270000, 0x80270003, 11}, {0x8019020D, 0x80190210, 12}, {0x80190211, 0x80190212, 13},
+    {0x80190213, 0x80190213, 14}, {0x80190214, 0x80190215, 15}, {0x80190216, 0x80190217, 16},
+    {0x80190218, 0x80190219, 17}, {0x8019021A, 0x8019021A, 18}, {0x8019021B, 0x8019021C, 19},
+    {0x8019021D, 0x8019021E, 20}, {0x80190280, 0x80190281, 21}, {0x80190282, 0x80190283, 22},
+    {0x80190284, 0x80190285, 23}, {0x80190286, 0x80190287, 24}, {0x80190288, 0x80190289, 25},
+    {0x8019028A, 0x8019028B, 26}, {0x80190300, 0x80190302, 27}, {0x80190400, 0x80190401, 28},
+    {0x801B0300, 0x801B0301, 28}, {0x801B0303, 0x801B0303, 28}, {0x80190501, 0x80190501, 29},
+    {0x801A0000, 0x801A0000, 29}, {0x801A0100, 0x801A0100, 29}, {0x801A0400, 0x801A0400, 29},
+    {0x80190502, 0x80190502, 30}, {0x80190503, 0x80190503, 31}, {0x801A0300, 0x801A0302, 31},
+    {0x801A0500, 0x801A0500, 31}, {0x801A0200, 0x801A0200, 32}, {0x80191000, 0x80191000, 33},
+    {0x80191001, 0x80191001, 34}, {0x801C0200, 0x801C0202, 35}, {0x80260000, 0x80260000, 36},
+    {0x80260400, 0x80260400, 36}, {0x801D0000, 0x801D0004, 37}, {0x801E0000, 0x801E0004, 37},
+    {0x801F0100, 0x801F0101, 37}, {0x801F0300, 0x801F0303, 37},
+};
 
 } // namespace
 
 uint32_t TOperationUtilisateur::Convertir(uint32_t AOrdreCM, bool* AConnu)
 {
-    const QHash<uint32_t, uint32_t>& table = TableCodesAnciens();
-    const auto it = table.constFind(AOrdreCM);
+    for (const TypePlageCodes& p : Plages)
+        if (AOrdreCM >= p.Premier && AOrdreCM <= p.Dernier) {
+            if (AConnu)
+                *AConnu = true;
+            return p.Operation;
+        }
     if (AConnu)
-        *AConnu = it != table.constEnd();
-    return it != table.constEnd() ? *it : AOrdreCM;
-}
-
-void TOperationUtilisateur::DefinirTableCodesAnciens(const QHash<uint32_t, uint32_t>& ATable)
-{
-    TableCodesAnciens() = ATable;
+        *AConnu = false;
+    return OperationInconnue;
 }
 
 } // namespace orv

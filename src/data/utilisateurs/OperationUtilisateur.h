@@ -1,16 +1,13 @@
 #pragma once
 // The user operations of the courses' stamps. Bases older than 7.0 stamped a course with an
-// order code of their own; reading them converts the code into a user-operation number through
-// the table of old codes, which the users layer installs. Without a table, or for a code
-// the table does not know, the code is kept as it is (and the reader reports it once).
+// order code of their own; reading them converts the code into a user-operation number by the
+// fixed table of old codes. A code the table does not know gives the unknown operation (1), and
+// AConnu, when given, says so (the reader reports it once).
 //
-//   TOperationUtilisateur::DefinirTableCodesAnciens({{12, 5}, {13, 14}});
 //   bool connu = false;
-//   uint32_t op = TOperationUtilisateur::Convertir(12, &connu);   // 5, connu
+//   uint32_t op = TOperationUtilisateur::Convertir(0x80190210, &connu);   // 12, connu
 //
-// Set up at start-up; tests that install a table clear it in their fixtures.
-
-#include <QHash>
+// Opening an operation and its label belong to the users layer (users/base/OuvertureOperation.h).
 
 #include <cstdint>
 
@@ -21,11 +18,10 @@ class TOperationUtilisateur
 public:
     TOperationUtilisateur() = delete;
 
-    // The user-operation number of an old order code; the code itself when the table does not
-    // know it (AConnu, when given, says which).
+    static constexpr uint32_t OperationInconnue = 1;
+
+    // The user-operation number of an old order code.
     static uint32_t Convertir(uint32_t AOrdreCM, bool* AConnu = nullptr);
-    // Replaces the table of old codes (empty: none).
-    static void DefinirTableCodesAnciens(const QHash<uint32_t, uint32_t>& ATable);
 };
 
 } // namespace orv

@@ -315,7 +315,8 @@ TEST_F(NetCoursEssai, Version603EtatToujoursPoseLuPose)
     EXPECT_EQ(c.Etat, TypeEtatCours::Pose);
     EXPECT_NE(c.Ident, 0u) << "a new ident";
     EXPECT_EQ(c.DomaineCours.EnTableau(), (std::vector<uint32_t>{1, 2}));
-    EXPECT_EQ(c.DerniereModif, 42u) << "an unknown old code is kept";
+    EXPECT_EQ(c.DerniereModif, uint32_t(TypeOperationUtilisateur::TO_OperationInconnu))
+        << "an unknown old code gives the unknown operation";
     EXPECT_EQ(c.StatusExportationLumerel, TypeStatusExportationLumerel::SLM_ExporterNotation);
 }
 

@@ -1,0 +1,48 @@
+#include "services/base/ResultatsBaseOV.h"
+
+#include "core/objet/MetaInfo.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "services/base/Messages.h"
+
+namespace orv {
+
+QString TResultatBaseArticleProtege::GetStrMessage() { return servicesbase::MsgArticleProtege(); }
+QString TResultatBaseIdentifiantDejaAffecte::GetStrMessage() { return servicesbase::MsgIdentifiantDejaAffecte(); }
+QString TResultatBaseCreationTDOuOptionSansPartition::GetStrMessage() { return servicesbase::MsgCreationTDOuOptionSansPartition(); }
+QString TResultatBaseMatiereExisteDansCursus::GetStrMessage() { return servicesbase::MsgMatiereExisteDansCursus(); }
+QString TResultatBaseLibelleMatiereExisteDansCursus::GetStrMessage() { return servicesbase::MsgLibelleMatiereExisteDansCursus(); }
+QString TResultatBaseLiensPartieEntreClasseEtTDOption::GetStrMessage() { return servicesbase::MsgLienPartieEntreClasseEtTDOption(); }
+QString TResultatBaseIncompatibiliteAffiliationLiensPartie::GetStrMessage() { return servicesbase::MsgIncompatibiliteAffiliationLiensPartie(); }
+QString TResultatBaseIncompatibiliteOzmLiensPartie::GetStrMessage() { return servicesbase::MsgIncompatibiliteOzmLiensPartie(); }
+QString TResultatBaseElementAffecteAAutreElement::GetStrMessage() { return servicesbase::MsgElementAffecteAAutreElement(); }
+QString TResultatBaseAnnulationElementAffecteAAutreElement::GetStrMessage() { return servicesbase::MsgElementAffecteAAutreElement(); }
+QString TResultatBaseModificationHorsDomaine::GetStrMessage() { return servicesbase::MsgModificationHorsDomaine(); }
+QString TResultatBaseCompactageImpossible::GetStrMessage() { return servicesbase::MsgCompactageImpossible(); }
+QString TResultatBaseFractionnementImpossible::GetStrMessage() { return servicesbase::MsgFractionnementImpossible(); }
+QString TResultatBaseModifArticleParDefautFamilles::GetStrMessage() { return Txt_(u"ModificationGenreFamilleArticleParDefautInterdit"); }
+QString TResultatBaseSMSimpossibleSansNoTelephone::GetStrMessage() { return servicesbase::MsgSMSInterditSansNumeroTelephone(); }
+QString TResultatBaseReceptionEmailimpossibleSansEmail::GetStrMessage() { return servicesbase::MsgReceptionEmailInterditSansEmail(); }
+QString TResultatBaseAffectationSiteParDefaut::GetStrMessage() { return servicesbase::MsgAffectationSiteParDefaut(); }
+
+void InitialiserUnite_ResultatsBaseOV()
+{
+    EnregistrerClasse<TResultatBaseArticleProtege>();
+    EnregistrerClasse<TResultatBaseIdentifiantDejaAffecte>();
+    EnregistrerClasse<TResultatBaseCreationTDOuOptionSansPartition>();
+    EnregistrerClasse<TResultatBaseMatiereExisteDansCursus>();
+    EnregistrerClasse<TResultatBaseLibelleMatiereExisteDansCursus>();
+    EnregistrerClasse<TResultatBaseLiensPartieEntreClasseEtTDOption>();
+    EnregistrerClasse<TResultatBaseIncompatibiliteAffiliationLiensPartie>();
+    EnregistrerClasse<TResultatBaseIncompatibiliteOzmLiensPartie>();
+    EnregistrerClasse<TResultatBaseElementAffecteAAutreElement>();
+    EnregistrerClasse<TResultatBaseAnnulationElementAffecteAAutreElement>();
+    EnregistrerClasse<TResultatBaseModificationHorsDomaine>();
+    EnregistrerClasse<TResultatBaseCompactageImpossible>();
+    EnregistrerClasse<TResultatBaseFractionnementImpossible>();
+    EnregistrerClasse<TResultatBaseModifArticleParDefautFamilles>();
+    EnregistrerClasse<TResultatBaseSMSimpossibleSansNoTelephone>();
+    EnregistrerClasse<TResultatBaseReceptionEmailimpossibleSansEmail>();
+    EnregistrerClasse<TResultatBaseAffectationSiteParDefaut>();
+}
+
+} // namespace orv

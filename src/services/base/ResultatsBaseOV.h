@@ -1,0 +1,162 @@
+#pragma once
+// The refusals of the timetable base's data services, one class per refusal, each a fixed
+// message; every one is an error, TResultatBaseAnnulationElementAffecteAAutreElement is also a
+// cancellation (raised as EResultatAnnulation, with the message of
+// TResultatBaseElementAffecteAAutreElement). The three kinds that concern a default article
+// derive from TResultatBaseArticleParDefaut and carry its table; the message of
+// TResultatBaseModifArticleParDefautFamilles is the translation of
+// "ModificationGenreFamilleArticleParDefautInterdit". None adds a field: each crosses the
+// client-server boundary by its class name inside the raised result.
+//
+//   CreerPartage<TResultatBaseArticleProtege>()->DeclencherException();   // EResultat
+//
+// The six refusals of the room service are those of business/ressources/ResultatsSalles.h.
+
+#include "data/base/ResultatsBase.h"
+
+namespace orv {
+
+class TResultatBaseArticleProtege : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseArticleProtege, TResultatBase)
+    TResultatBaseArticleProtege() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseIdentifiantDejaAffecte : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseIdentifiantDejaAffecte, TResultatBase)
+    TResultatBaseIdentifiantDejaAffecte() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseCreationTDOuOptionSansPartition : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseCreationTDOuOptionSansPartition, TResultatBase)
+    TResultatBaseCreationTDOuOptionSansPartition() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseMatiereExisteDansCursus : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseMatiereExisteDansCursus, TResultatBase)
+    TResultatBaseMatiereExisteDansCursus() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseLibelleMatiereExisteDansCursus : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseLibelleMatiereExisteDansCursus, TResultatBase)
+    TResultatBaseLibelleMatiereExisteDansCursus() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseLiensPartieEntreClasseEtTDOption : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseLiensPartieEntreClasseEtTDOption, TResultatBase)
+    TResultatBaseLiensPartieEntreClasseEtTDOption() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseIncompatibiliteAffiliationLiensPartie : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseIncompatibiliteAffiliationLiensPartie, TResultatBase)
+    TResultatBaseIncompatibiliteAffiliationLiensPartie() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseIncompatibiliteOzmLiensPartie : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseIncompatibiliteOzmLiensPartie, TResultatBase)
+    TResultatBaseIncompatibiliteOzmLiensPartie() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseElementAffecteAAutreElement : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseElementAffecteAAutreElement, TResultatBase)
+    TResultatBaseElementAffecteAAutreElement() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseAnnulationElementAffecteAAutreElement : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseAnnulationElementAffecteAAutreElement, TResultatBase)
+    TResultatBaseAnnulationElementAffecteAAutreElement() = default;
+    QString GetStrMessage() override;
+    bool GetEstAnnulation() override { return true; }
+};
+
+class TResultatBaseModificationHorsDomaine : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseModificationHorsDomaine, TResultatBase)
+    TResultatBaseModificationHorsDomaine() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseCompactageImpossible : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseCompactageImpossible, TResultatBase)
+    TResultatBaseCompactageImpossible() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseFractionnementImpossible : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseFractionnementImpossible, TResultatBase)
+    TResultatBaseFractionnementImpossible() = default;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseModifArticleParDefautFamilles : public TResultatBaseArticleParDefaut
+{
+public:
+    ORV_META_CLASSE(TResultatBaseModifArticleParDefautFamilles, TResultatBaseArticleParDefaut)
+    TResultatBaseModifArticleParDefautFamilles() = default;
+    using TResultatBaseArticleParDefaut::TResultatBaseArticleParDefaut;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseSMSimpossibleSansNoTelephone : public TResultatBaseArticleParDefaut
+{
+public:
+    ORV_META_CLASSE(TResultatBaseSMSimpossibleSansNoTelephone, TResultatBaseArticleParDefaut)
+    TResultatBaseSMSimpossibleSansNoTelephone() = default;
+    using TResultatBaseArticleParDefaut::TResultatBaseArticleParDefaut;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseReceptionEmailimpossibleSansEmail : public TResultatBaseArticleParDefaut
+{
+public:
+    ORV_META_CLASSE(TResultatBaseReceptionEmailimpossibleSansEmail, TResultatBaseArticleParDefaut)
+    TResultatBaseReceptionEmailimpossibleSansEmail() = default;
+    using TResultatBaseArticleParDefaut::TResultatBaseArticleParDefaut;
+    QString GetStrMessage() override;
+};
+
+class TResultatBaseAffectationSiteParDefaut : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseAffectationSiteParDefaut, TResultatBase)
+    TResultatBaseAffectationSiteParDefaut() = default;
+    QString GetStrMessage() override;
+};
+
+// Registers the classes by name (the module initialiser calls it).
+void InitialiserUnite_ResultatsBaseOV();
+
+} // namespace orv
