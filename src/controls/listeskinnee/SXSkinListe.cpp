@@ -59,6 +59,7 @@ TSXSkinListe::TSXSkinListe(QWidget* AParent)
     Arrondi().SetRayonCourbure(Dimensions().RayonCoin);
     Arrondi().SetCoinsArrondis(TCoinsArrondis(TCoinsArrondisKind::akBasDroit));
     FPanelTri->hide();
+    FPanelTri->installEventFilter(this);
 
     FListe = CreerListe();
     FListe->EstSXSkinListe = true;
@@ -272,6 +273,7 @@ int32_t TSXSkinListe::LargeurColonnePourRemplirParNom(const QString& ANom) const
 void TSXSkinListe::AfficherColonneParNom(const QString& ANom, bool AAfficher)
 {
     FListe->AfficherColonneParNom(ANom, AAfficher);
+    Disposer();
     FPanelBas->MettreAJourAscenseur();
 }
 
@@ -373,6 +375,7 @@ void TSXSkinListe::Disposer()
     FPanelDroite->setGeometry(W - r, s + t, r, H - b - t * (s + 1));
     FPanelBas->setGeometry(0, H - b, W - r, b);
     FListe->setGeometry(1, s + t + 1, r ? W - 18 : W - 2, H - t - s - 1 - (b ? 17 : 1));
+    ValiderCurseursTri();
 }
 
 void TSXSkinListe::MettreAJourAscenseurs()
@@ -534,6 +537,17 @@ bool TSXSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement)
         static_cast<QContextMenuEvent*>(AEvenement)->reason() == QContextMenuEvent::Keyboard) {
         contextMenuEvent(static_cast<QContextMenuEvent*>(AEvenement));
         return true;
+    }
+    if (AObjet == FPanelTri) {
+        if (AEvenement->type() == QEvent::Resize) {
+            for (TCurseurTri* curseur : FTri)
+                if (curseur)
+                    curseur->resize(curseur->width(), std::max(1, FPanelTri->height() - 2));
+        } else if (AEvenement->type() == QEvent::MouseButtonRelease) {
+            auto* souris = static_cast<QMouseEvent*>(AEvenement);
+            if (souris->button() == Qt::LeftButton)
+                CliquerPanelTri(int(souris->position().x()), souris->globalPosition().toPoint());
+        }
     }
     if (AObjet == FListe->viewport()) {
         if (AEvenement->type() == QEvent::MouseMove) {

@@ -20,6 +20,7 @@
 
 namespace orv {
 
+class TCurseurTri;
 class TInfoColonne;
 class TInfosLibelle;
 class TMenuContextuel;
@@ -135,6 +136,27 @@ public:
     TSXFlatBoutonImage* AjouterUnBouton(Qt::Orientation AGenre, int APosition);
     void EnleverUnBouton(Qt::Orientation AGenre, TSXFlatBoutonImage* ABouton);
 
+    // Sort cursors (0 to 2) above the columns; the list reports, the screen sorts.
+    int NombreTris() const { return FNombreTris; }
+    void SetNombreTris(int AValeur);
+    // Cursor 1 or 2, nullptr before it is first needed.
+    TCurseurTri* CurseurTri(int ANumero) const;
+    QString LibelleTri(int ANumero) const;
+    void DefinirLibelleTri(int ANumero, const QString& ALibelle);
+    QString NomColonneTri(int ANumero) const;
+    void DefinirColonneTri(int ANumero, const QString& ANom);
+    QWidget* PanelTri() const { return FPanelTri; }
+    // The sort menu of two cursors (made on first need).
+    TSXSkinPopupMenu* PopupMenuTri() const { return FPopupMenuTri; }
+    // A click in the sort panel at that x: one cursor moves there, two open the sort menu.
+    void CliquerPanelTri(int AX, const QPoint& APointEcran);
+    // Between the panel's x (columns as scrolled) and the list's unscrolled x.
+    int XVisibleVersXListe(int AX) const;
+    int XListeVersXVisible(int AX) const;
+    // The set of the cursors concerned: bit 1 << n for cursor n.
+    using TypeTrisChanges = uint8_t;
+    std::function<void(TSXSkinListe*, TypeTrisChanges)> SurTrierColonnes, SurInverserTri;
+
     // Panels shown or hidden again from what they hold; layout, corner and ranges follow.
     void EvaluerPanneaux();
     void Disposer();
@@ -189,6 +211,11 @@ protected:
 
 private:
     friend class TSXAscenseurVListe;
+    friend class TCurseurTri;
+    TCurseurTri* CreerCurseurTri(int ANumero);
+    void ReconstruireMenuTri();
+    void ValiderCurseursTri();
+    void SignalerChangementTri(TCurseurTri& ACurseur, bool ADoubleClic, int32_t ANouvelle, int32_t APrecedente);
     void Relier();
     void CliquerBouton(TBoutonListe AGenre);
     void CliquerNiveau(int APlace);
@@ -208,6 +235,13 @@ private:
     int FNiveauCourant = 0;
     TSXSkinPopupMenu* FPopupContextuel = nullptr;
     std::unique_ptr<TMenuContextuel> FMenuContextuel;
+    int FNombreTris = 0;
+    TCurseurTri* FTri[2] = {nullptr, nullptr};
+    TSXSkinPopupMenu* FPopupMenuTri = nullptr;
+    QString FNomColonnePopupTri;
+    TypeTrisChanges FTrisChanges = 0;
+    bool FInversion = false;
+    bool FValidationTris = false;
     int32_t FDerniereColonneHint = 0;
     int32_t FDerniereLigneHint = 0;
     QString FHintCourant;
