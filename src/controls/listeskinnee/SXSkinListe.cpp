@@ -11,6 +11,8 @@
 #include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/MenuContextuelGeneral.h"
+#include "controls/menus/ListeMenuContextuelItem.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/skin/JeuxCouleurs.h"
@@ -518,6 +520,13 @@ TMenuContextuel* TSXSkinListe::MenuContextuel()
     if (!FMenuContextuel)
         FMenuContextuel = std::make_unique<TMenuContextuel>(PopupContextuel());
     return FMenuContextuel.get();
+}
+
+void TSXSkinListe::AjouterMenuGeneral(const QList<uint32_t>& AGroupes)
+{
+    TSingletonMenuContextuelOV* general = MenuContextuelGeneral();
+    if (const TListeMenuContextuelItem* items = general ? general->GetListeItemsMenuGeneral() : nullptr)
+        MenuContextuel()->AjouterMenuGeneral(AGroupes, *items);
 }
 
 void TSXSkinListe::contextMenuEvent(QContextMenuEvent* AEvent)

@@ -11,6 +11,7 @@
 #include "controls/skin/Skinnable.h"
 #include "core/objet/IPtr.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -167,6 +168,9 @@ public:
     // The context menu (made on first use) and its model.
     TSXSkinPopupMenu* PopupContextuel();
     TMenuContextuel* MenuContextuel();
+    // Ends the context menu with the program's general items of those groups (nothing while the
+    // start-up installed no general items).
+    void AjouterMenuGeneral(const QList<uint32_t>& AGroupes);
 
     // Hints over the cells.
     bool AfficherHintSurLigneFixes = false;
