@@ -9,6 +9,7 @@
 #include "controls/skin/SXbsSkinData.h"
 
 #include <QFont>
+#include <QPainter>
 
 #include <algorithm>
 #include <memory>
@@ -37,6 +38,20 @@ constexpr TDescriptionBouton KBoutons[] = {
 
 // Places 0 to 4 show the levels from the highest; place 5 is the no-cumulation button.
 constexpr const char* KImagesCumul[] = {"CumulLight", "CumulClair", "CumulMoyen", "CumulFonce", "CumulSombre", "CumulSans"};
+
+// The level pictures are single cells: the flat button takes a strip of six, one per state, so
+// the cell serves every state.
+QImage BandeDeSixCellules(const QImage& AImage)
+{
+    if (AImage.isNull() || AImage.width() >= 6 * AImage.height())
+        return AImage;
+    QImage bande(AImage.width() * 6, AImage.height(), AImage.format());
+    bande.fill(Qt::transparent);
+    QPainter peintre(&bande);
+    for (int i = 0; i < 6; ++i)
+        peintre.drawImage(i * AImage.width(), 0, AImage);
+    return bande;
+}
 
 } // namespace
 
@@ -82,7 +97,7 @@ TSXFlatBoutonImage* TSXAscenseurVListe::CreerBoutonCumul(int APlace)
     TSXFlatBoutonImage*& bouton = FBoutonsCumul[size_t(APlace)];
     if (!bouton) {
         bouton = std::make_unique<TSXFlatBoutonImage>(this).release();
-        bouton->SetGraphic(ImageRecoloree(QLatin1String(KImagesCumul[APlace])));
+        bouton->SetGraphic(BandeDeSixCellules(ImageRecoloree(QLatin1String(KImagesCumul[APlace]))));
         bouton->resize(15, 15);
         QFont police(QStringLiteral("Arial"), 8);
         police.setBold(true);
@@ -105,7 +120,7 @@ void TSXAscenseurVListe::RecolorerBoutons()
             FBoutons[i]->SetGraphic(ImageRecoloree(QLatin1String(KBoutons[i].Image)));
     for (size_t i = 0; i < FBoutonsCumul.size(); ++i)
         if (FBoutonsCumul[i])
-            FBoutonsCumul[i]->SetGraphic(ImageRecoloree(QLatin1String(KImagesCumul[i])));
+            FBoutonsCumul[i]->SetGraphic(BandeDeSixCellules(ImageRecoloree(QLatin1String(KImagesCumul[i]))));
 }
 
 bool TSXAscenseurVListe::ContenuVisible() const
