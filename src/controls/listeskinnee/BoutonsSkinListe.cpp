@@ -59,17 +59,16 @@ void TSXSkinListe::SetHintBouton(TBoutonListe AGenre, const QString& AHint)
 
 void TSXSkinListe::CliquerBouton(TBoutonListe AGenre)
 {
+    // During an in-place input a side button only ends it (validated), as a click elsewhere
+    // would; the expand button then goes on when the screen handles it.
+    if (AGenre != TBoutonListe::Deploiement && TerminerSaisieDynamique(false))
+        return;
     switch (AGenre) {
     case TBoutonListe::Cle:
         if (OnBoutonCleClick)
             OnBoutonCleClick(this);
         break;
     case TBoutonListe::Crayon:
-        // During an in-place input the pencil only ends it, as a click elsewhere would.
-        if (SaisieDynamiqueEnCours()) {
-            TerminerSaisieDynamique(false);
-            return;
-        }
         if (OnBoutonCrayonClick)
             OnBoutonCrayonClick(this);
         if (TSXFlatBoutonImage* crayon = FPanelDroite->Bouton(TBoutonListe::Crayon))
@@ -144,6 +143,8 @@ void TSXSkinListe::SetAvecBoutonSansCumul(bool AValeur)
 
 void TSXSkinListe::CliquerNiveau(int APlace)
 {
+    if (TerminerSaisieDynamique(false))
+        return;
     FNiveauCourant = APlace == TSXAscenseurVListe::PlaceSansCumul ? 0 : FNombreNiveaux - APlace;
     if (OnBoutonNiveauClick)
         OnBoutonNiveauClick(this);

@@ -117,6 +117,33 @@ TEST_F(Panneaux, LeCrayonPendantUneSaisieLaTermineSeulement)
     EXPECT_FALSE(Liste.PanelDroite()->Bouton(TBoutonListe::Crayon)->Down()) << "released after its handler";
 }
 
+TEST_F(Panneaux, UnBoutonPendantUneSaisieLaTermineSeulement)
+{
+    Liste.SetAvecBouton(TBoutonListe::Cle, true);
+    Liste.SetNombreNiveaux(2);
+    int clics = 0;
+    Liste.OnBoutonCleClick = [&](TSXSkinListe*) { ++clics; };
+    Liste.OnBoutonNiveauClick = [&](TSXSkinListe*) { ++clics; };
+    DefinirSaisieDynamiqueEnCours([] { return true; });
+    Liste.PanelDroite()->Bouton(TBoutonListe::Cle)->Click();
+    Liste.PanelDroite()->BoutonCumul(0)->Click();
+    EXPECT_EQ(clics, 0);
+    EXPECT_EQ(Liste.NiveauCourant(), 1);
+    EXPECT_NE(IndicateursSaisieDynamique() & SaisieParSortie, 0u);
+}
+
+TEST_F(Panneaux, ChangementDEchelle)
+{
+    Liste.Liste()->AjouterColonne(Liste.Liste()->CreerColonne(QStringLiteral("Nom"), 61));
+    Liste.Liste()->SetDefaultMinColWidth(16);
+    Liste.Liste()->AjouterColonne(Liste.Liste()->CreerColonne(QStringLiteral("Court"), 20));
+    Liste.ChangerEchelle(3, 4);
+    EXPECT_EQ(Liste.size(), QSize(225, 150));
+    EXPECT_EQ(Liste.ColWidths(0), 46) << "61 x 3 / 4 rounded";
+    EXPECT_EQ(Liste.ColWidths(1), 16) << "never below the minimum";
+    EXPECT_EQ(Liste.RowHeights(1), 18);
+}
+
 TEST_F(Panneaux, LibellesAutomatiquesEtAutosize)
 {
     TInfosLibelle& libelle = Liste.LibelleExtraction();

@@ -281,6 +281,18 @@ void TSXSkinListe::AfficherColonneParNom(const QString& ANom, bool AAfficher)
 
 // ---- Sizes ----
 
+void TSXSkinListe::ChangerEchelle(int AMultiplicateur, int ADiviseur)
+{
+    if (ADiviseur == 0)
+        return;
+    auto echelle = [&](int AValeur) { return int(std::lround(double(AValeur) * AMultiplicateur / ADiviseur)); };
+    setGeometry(echelle(x()), echelle(y()), echelle(width()), echelle(height()));
+    for (int32_t c = 0; c < FListe->ColCount(); ++c)
+        FListe->SetColWidths(c, echelle(FListe->ColWidths(c)));
+    for (int32_t r = 0; r < FListe->RowCount(); ++r)
+        FListe->SetRowHeights(r, echelle(FListe->RowHeights(r)));
+}
+
 int32_t TSXSkinListe::HauteurTotale() const
 {
     int32_t h = 1;

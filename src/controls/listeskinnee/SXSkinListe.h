@@ -103,6 +103,10 @@ public:
     int32_t LargeurColonnePourRemplirParNom(const QString& ANom) const;
     void AfficherColonneParNom(const QString& ANom, bool AAfficher);
 
+    // Scales the control by AMultiplicateur / ADiviseur, then each column width and row height
+    // (rounded to the nearest; the list's minimum width still applies).
+    void ChangerEchelle(int AMultiplicateur, int ADiviseur);
+
     // Sizes of the whole control for its rows and columns.
     int32_t HauteurTotale() const;
     int32_t HauteurTotaleTheorique(int32_t ANombreLignes) const;
