@@ -216,6 +216,41 @@ bool TOzMCustomAbstractList::ZoneRedimensionnement(int32_t AX, int32_t AY, const
     return false;
 }
 
+bool TOzMCustomAbstractList::PrendreFocusAuClic()
+{
+    // A list that cannot take the focus goes on; one whose form hands the focus elsewhere (a
+    // proxy, a refusing form) stops the press there.
+    if (!(focusPolicy() & Qt::ClickFocus) || !isEnabled())
+        return true;
+    setFocus(Qt::MouseFocusReason);
+    return window()->focusWidget() == this;
+}
+
+void TOzMCustomAbstractList::ActualiserCurseur(int32_t AX, int32_t AY, bool AZone, const TListOzMDrawInfo& ADrawInfo)
+{
+    if (AZone) {
+        viewport()->setCursor(QCursor(Qt::SplitHCursor));
+        return;
+    }
+    bool avecHint = false;
+    if (ShowOzMHint && !FHintTitreAffiche) {
+        const TListCoord c = CalcCoordFromPoint(AX, AY, ADrawInfo);
+        avecHint = c.X >= 0 && c.Y >= 0 && c.Y < FFixedRows && !HintColonne(c.X).trimmed().isEmpty();
+    }
+    if (avecHint) {
+        if (!FCurseurHintActif) {
+            FCurseurNormal = viewport()->cursor();
+            FCurseurHintActif = true;
+        }
+        viewport()->setCursor(CurseurPartage(HintCursor));
+    } else if (FCurseurHintActif) {
+        FCurseurHintActif = false;
+        viewport()->setCursor(FCurseurNormal);
+    } else {
+        viewport()->setCursor(cursor());
+    }
+}
+
 void TOzMCustomAbstractList::mousePressEvent(QMouseEvent* AEvent)
 {
     const int32_t X = int32_t(AEvent->position().x());
@@ -232,7 +267,11 @@ void TOzMCustomAbstractList::mousePressEvent(QMouseEvent* AEvent)
         return;
     FRecherche.clear();
     DefinirDernierShiftListe(AEvent->modifiers());
-    setFocus();
+    if (!PrendreFocusAuClic()) {
+        if (QWidget::mouseGrabber() == viewport())
+            viewport()->releaseMouse();
+        return;
+    }
     TListOzMDrawInfo d;
     CalcDrawInfo(d);
     const TListCoord cellule = CalcCoordFromPoint(X, Y, d);
@@ -349,17 +388,20 @@ void TOzMCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent)
         viewport()->update();
     } else if (FEtat == TListState::gsColMoving || FEtat == TListState::gsRowMoving) {
         const TListCoord c = MouseCoord(std::clamp(X, 0, viewport()->width() - 1), std::clamp(Y, 0, viewport()->height() - 1));
+        const int32_t avant = FMovePos;
         if (FEtat == TListState::gsColMoving && c.X >= FFixedCols)
             FMovePos = c.X;
         if (FEtat == TListState::gsRowMoving && c.Y >= FFixedRows)
             FMovePos = c.Y;
+        if (FMovePos != avant)
+            viewport()->update();
     } else {
         TListOzMDrawInfo d;
         CalcDrawInfo(d);
         const int32_t sauveIndex = FSizingIndex;
         const bool zone = ZoneRedimensionnement(X, Y, d);
         FSizingIndex = sauveIndex;
-        viewport()->setCursor(zone ? QCursor(Qt::SplitHCursor) : cursor());
+        ActualiserCurseur(X, Y, zone, d);
         if (ShowOzMHint && FHintTitreAffiche && FFantome) {
             // While the right button is held the hint follows the title cells.
             const TListCoord c = CalcCoordFromPoint(X, Y, d);
@@ -372,11 +414,6 @@ void TOzMCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent)
                 const QPoint p = EstSXSkinListe ? QPoint(rc.center().x(), rc.top() - FFantome->height()) : rc.topLeft();
                 FFantome->Positionner(viewport()->mapToGlobal(p), true);
             }
-        } else if (ShowOzMHint && !FHintTitreAffiche) {
-            const TListCoord c = CalcCoordFromPoint(X, Y, d);
-            const bool avecHint = c.Y >= 0 && c.Y < FFixedRows && !HintColonne(c.X).trimmed().isEmpty();
-            if (avecHint && !zone)
-                viewport()->setCursor(CurseurPartage(CurseurClicDroit));
         }
     }
 }
@@ -485,6 +522,29 @@ void TOzMCustomAbstractList::leaveEvent(QEvent* AEvent)
 bool TOzMCustomAbstractList::viewportEvent(QEvent* AEvent)
 {
     return QAbstractScrollArea::viewportEvent(AEvent);
+}
+
+bool TOzMCustomAbstractList::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::ParentChange) {
+        FOwnerForm = ChercherOwnerForm(parentWidget());
+    } else if (AEvent->type() == QEvent::ShortcutOverride && (FOptions & goEditing)) {
+        // While cells are edited Enter is the list's own key: no shortcut of the form takes it.
+        const auto* touche = static_cast<QKeyEvent*>(AEvent);
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+            AEvent->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(AEvent);
+}
+
+bool TOzMCustomAbstractList::focusNextPrevChild(bool ASuivant)
+{
+    // With goTabs, Tab and Shift+Tab come to the list instead of moving the focus.
+    if (FOptions & goTabs)
+        return false;
+    return QAbstractScrollArea::focusNextPrevChild(ASuivant);
 }
 
 // ---- Wheel and context menu ----
@@ -609,6 +669,14 @@ void TOzMCustomAbstractList::keyPressEvent(QKeyEvent* AEvent)
             RechercherEnTapant(c);
             return;
         }
+    }
+    // Keys the list claims go no further up: Enter while cells are edited (not the form's default
+    // button), Tab with goTabs.
+    const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if ((entree && (FOptions & goEditing)) || (tab && (FOptions & goTabs))) {
+        AEvent->accept();
+        return;
     }
     QAbstractScrollArea::keyPressEvent(AEvent);
 }

@@ -5,6 +5,7 @@
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/Fantome.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/formes/SXFrame.h"
 #include "controls/socle/Couleurs.h"
 
 #include <QDateTime>
@@ -104,6 +105,7 @@ TOzMCustomAbstractList::TOzMCustomAbstractList(QWidget* AParent) : QAbstractScro
     EnregistrerCurseurs();
     Horloge = [] { return QDateTime::currentMSecsSinceEpoch(); };
     FDerniereRecherche = Horloge();
+    FOwnerForm = ChercherOwnerForm(parentWidget());
 }
 
 TOzMCustomAbstractList::~TOzMCustomAbstractList()
@@ -111,6 +113,27 @@ TOzMCustomAbstractList::~TOzMCustomAbstractList()
     ArreterMinuterie();
     FFantome.reset();
     LibererCurseurs();
+}
+
+// ---- Owner form ----
+
+QWidget* TOzMCustomAbstractList::ChercherOwnerForm(QWidget* AParent)
+{
+    for (QWidget* w = AParent; w; w = w->parentWidget())
+        if (w->isWindow() || dynamic_cast<TSXFrame*>(w))
+            return w;
+    return nullptr;
+}
+
+QWidget* TOzMCustomAbstractList::OwnerForm() const
+{
+    return FOwnerForm.data();
+}
+
+QWidget* TOzMCustomAbstractList::GetOwnerForm(const QObject* ASender)
+{
+    const auto* liste = dynamic_cast<const TOzMCustomAbstractList*>(ASender);
+    return liste ? liste->OwnerForm() : nullptr;
 }
 
 // ---- Colours ----

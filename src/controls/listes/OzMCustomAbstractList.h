@@ -9,6 +9,8 @@
 #include "controls/listes/TypesListe.h"
 
 #include <QAbstractScrollArea>
+#include <QCursor>
+#include <QPointer>
 #include <QFont>
 
 #include <cstdint>
@@ -21,6 +23,7 @@ class QTimer;
 namespace orv {
 
 class TCanevas;
+class TProprietes;
 class TFantome;
 class TSXPopupMenu;
 
@@ -164,6 +167,22 @@ public:
     std::function<int64_t()> Horloge;
     const QString& ChaineRecherche() const { return FRecherche; }
 
+    // The cell extents stored with the list's form: "ColWidths" and "RowHeights" under APrefixe,
+    // each a list of integers, written only when the table exists and differs from the same
+    // table of AAncetre (the list the form inherits from; nullptr: none). Reading sets each width
+    // or height in turn; an absent entry leaves the extents as they are.
+    void EcrireExtents(TProprietes& AProps, const QString& APrefixe, const TOzMCustomAbstractList* AAncetre = nullptr) const;
+    void LireExtents(const TProprietes& AProps, const QString& APrefixe);
+
+    // The form the list stands in: the first ancestor that is a window or a frame (nullptr
+    // without one). Looked up at creation and again when the list changes parent.
+    QWidget* OwnerForm() const;
+    // The owner form of ASender when it is a list, else nullptr.
+    static QWidget* GetOwnerForm(const QObject* ASender);
+
+    // The shared cursor shown over a title that has a hint (see CurseursPartages.h).
+    int HintCursor = 2;
+
     // The canvas of the paint in progress (nullptr outside painting).
     TCanevas* Canevas() const { return FCanevas; }
 
@@ -250,6 +269,8 @@ protected:
     void leaveEvent(QEvent* AEvent) override;
     void scrollContentsBy(int, int) override {}
     bool viewportEvent(QEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
+    bool focusNextPrevChild(bool ASuivant) override;
 
     void ReinitialiserOptionsEdition();
     void SuspendreHints();
@@ -258,6 +279,7 @@ protected:
 
 private:
     friend class TPeintureListe;
+    static QWidget* ChercherOwnerForm(QWidget* AParent);
     void ChangerTaille(int32_t ANouvellesColonnes, int32_t ANouvellesLignes);
     void MettreAJourBarres();
     void MettreAJourPositions();
@@ -276,6 +298,9 @@ private:
     void RechercherEnTapant(QChar ACaractere);
     void EditerCellule(int32_t ACol, int32_t ARow, bool ACreation, TypeToucheDeValidation& ATouche, bool& AContinuer);
     void Peindre(QPainter& APeintre, const QRect& AClip);
+    void PeindreLigneGlissee(QPainter& APeintre, const TListOzMDrawInfo& ADrawInfo);
+    bool PrendreFocusAuClic();
+    void ActualiserCurseur(int32_t AX, int32_t AY, bool AZone, const TListOzMDrawInfo& ADrawInfo);
 
     int32_t FColCount = 5;
     int32_t FRowCount = 5;
@@ -326,6 +351,10 @@ private:
     bool FMajBarres = false;
     bool FEnEditionDirecte = false;
     TCanevas* FCanevas = nullptr;
+    QPointer<QWidget> FOwnerForm;
+    // The cursor to restore when the mouse leaves a title with a hint.
+    QCursor FCurseurNormal;
+    bool FCurseurHintActif = false;
     // The cell cleared for its editor while it is edited ((-1, -1): none).
     TListCoord FCelluleEffacee;
 };

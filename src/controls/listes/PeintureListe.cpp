@@ -231,12 +231,43 @@ void TOzMCustomAbstractList::Peindre(QPainter& APeintre, const QRect& AClip)
                                        QStringLiteral("< %1 >").arg(longue ? LibelleCreationLong : LibelleCreationCourt), 2);
         canevas.Police = font();
     }
-    // The sizing or moving line.
-    if (FEtat == TListState::gsColSizing) {
-        APeintre.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        APeintre.drawLine(FSizingPos, 0, FSizingPos, d.ListBoundaryY);
-    }
+    PeindreLigneGlissee(APeintre, d);
     FCanevas = nullptr;
+}
+
+// The sizing or moving line, drawn by exclusive-or over the cells so that it shows on any colour
+// and painting it twice gives the cells back.
+void TOzMCustomAbstractList::PeindreLigneGlissee(QPainter& APeintre, const TListOzMDrawInfo& ADrawInfo)
+{
+    const bool taille = FEtat == TListState::gsColSizing;
+    const bool deplacement = (FEtat == TListState::gsColMoving || FEtat == TListState::gsRowMoving) && FMovePos != FMoveIndex;
+    if (!taille && !deplacement)
+        return;
+    APeintre.save();
+    APeintre.setRenderHint(QPainter::Antialiasing, false);
+    APeintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    if (taille) {
+        APeintre.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        APeintre.drawLine(FSizingPos, 0, FSizingPos, ADrawInfo.ListBoundaryY);
+    } else {
+        QPen crayon(Qt::white, 5, Qt::DotLine);
+        crayon.setCapStyle(Qt::FlatCap);
+        APeintre.setPen(crayon);
+        const bool colonnes = FEtat == TListState::gsColMoving;
+        const QRect rc = colonnes ? CellRect(FMovePos, std::max(0, FTopLeft.Y)) : CellRect(std::max(0, FTopLeft.X), FMovePos);
+        if (!rc.isEmpty()) {
+            // At the far edge of the target when moving down or right, at its near edge otherwise.
+            const bool apres = FMovePos > FMoveIndex;
+            if (colonnes) {
+                const int32_t x = apres ? rc.right() + 1 : rc.left();
+                APeintre.drawLine(x, 0, x, viewport()->height());
+            } else {
+                const int32_t y = apres ? rc.bottom() + 1 : rc.top();
+                APeintre.drawLine(0, y, viewport()->width(), y);
+            }
+        }
+    }
+    APeintre.restore();
 }
 
 // The creation pictures for the named columns' cell drawing.
