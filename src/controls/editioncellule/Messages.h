@@ -1,0 +1,12 @@
+#pragma once
+// The texts the in-place editors show.
+
+#include <QString>
+
+namespace orv::editioncellule {
+
+inline QString MsgSaisieIncorrecte() { return QStringLiteral("Saisie incorrecte"); }
+// %1 and %2: the bounds.
+inline QString MsgBornesNombre() { return QStringLiteral("Le nombre saisi doit être compris entre %1 et %2."); }
+
+} // namespace orv::editioncellule
