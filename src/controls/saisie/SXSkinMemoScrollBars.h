@@ -6,7 +6,7 @@
 // less a 1-pixel margin and the shown bars.
 
 #include "controls/formes/SXPanelArrondi.h"
-#include "controls/saisie/ScrollStyle.h"
+#include "controls/socle/ScrollStyle.h"
 
 #include <QStringList>
 
