@@ -10,8 +10,13 @@
 // grow no faster than in a plain text field holding the same text (the plain field itself grows
 // about x3 there, from its layout), and cost about the same per character.
 //
-// Reported: commands copied, items measured, characters typed per second.
+// An in-place editor opened over a rectangle and validated by Enter, the routine waiting in its
+// nested loop, is one cycle: creating the editor, registering it, placing and focusing it, the
+// loop's messages and freeing it; it should take well under a millisecond.
+//
+// Reported: commands copied, items measured, characters typed, cycles per second.
 
+#include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXbsPopupListBox.h"
@@ -29,6 +34,8 @@
 #include <QTextBlock>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRect>
+#include <QTimer>
 
 namespace {
 
@@ -126,6 +133,30 @@ void BM_TaperDansTexteSimple(benchmark::State& state)
     TaperEtEffacer(state, memo);
 }
 BENCHMARK(BM_TaperDansTexteSimple)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_OuvrirEtValiderSaisieEntier(benchmark::State& state)
+{
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    int32_t valeur = 12;
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    for (auto _ : state) {
+        // Enter reaches the editor once the routine waits.
+        QTimer::singleShot(0, [] {
+            if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
+                QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                QApplication::sendEvent(editeur, &entree);
+            }
+        });
+        const bool valide = SaisirEntier(&fenetre, QRect(10, 10, 80, 22), false, 0, 999, true, false, nullptr, touche,
+                                         valeur, false, QString());
+        benchmark::DoNotOptimize(valide);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OuvrirEtValiderSaisieEntier)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

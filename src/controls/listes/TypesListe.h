@@ -2,6 +2,8 @@
 // The value types of the multi-column list: cell coordinates and ranges, the geometry of one
 // layout, the drag states, the option sets and the exception the list raises.
 
+#include "controls/socle/ScrollStyle.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -86,7 +88,6 @@ using TListOzMDrawState = uint8_t;
 inline constexpr TListOzMDrawState EtatCelluleSelectionnee = 0x1;
 inline constexpr TListOzMDrawState EtatCelluleFixe = 0x2;
 
-enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
 // The key that ended an in-place input.

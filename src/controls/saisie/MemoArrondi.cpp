@@ -1,6 +1,14 @@
 #include "controls/saisie/MemoArrondi.h"
 
+#include "controls/saisie/Messages.h"
+
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/socle/MessageOzm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -143,6 +151,54 @@ void TMemoArrondi::insertFromMimeData(const QMimeData* ASource)
     // The selection goes, the text takes its place and the caret follows it.
     curseur.insertText(texte);
     setTextCursor(curseur);
+}
+
+TMemoArrondi::~TMemoArrondi() = default;
+
+TSXSkinPopupMenu* TMemoArrondi::ConstruireMenuContextuel()
+{
+    FSysPopupMenu.reset();
+    FSysPopupMenu = std::make_unique<TSXSkinPopupMenu>(this);
+    QMenu& menu = *FSysPopupMenu;
+    const QTextCursor curseur = textCursor();
+    const bool selection = curseur.hasSelection();
+    const bool modifiable = !isReadOnly();
+    const QClipboard* pressePapiers = QApplication::clipboard();
+    const bool texteAColler = pressePapiers != nullptr && !pressePapiers->text().isEmpty();
+    const int longueur = document()->characterCount() - 1;
+    const bool toutSelectionne = curseur.selectionStart() == 0 && curseur.selectionEnd() == longueur;
+
+    auto ajouter = [&](const QString& ALegende, bool AActif, auto AAction) {
+        QAction* action = menu.addAction(ALegende);
+        action->setEnabled(AActif);
+        QObject::connect(action, &QAction::triggered, this, AAction);
+    };
+    ajouter(saisie::MsgAnnuler(), document()->isUndoAvailable(), [this] { undo(); });
+    menu.addSeparator();
+    ajouter(saisie::MsgCouper(), selection && modifiable, [this] { cut(); });
+    ajouter(saisie::MsgCopier(), selection, [this] { copy(); });
+    ajouter(saisie::MsgColler(), texteAColler && modifiable, [this] { paste(); });
+    ajouter(saisie::MsgSupprimer(), selection && modifiable, [this] { textCursor().removeSelectedText(); });
+    menu.addSeparator();
+    ajouter(saisie::MsgSelectionnerTout(), !toutSelectionne, [this] { selectAll(); });
+    if (OnPopup)
+        OnPopup(FSysPopupMenu.get());
+    return FSysPopupMenu.get();
+}
+
+void TMemoArrondi::contextMenuEvent(QContextMenuEvent* AEvent)
+{
+    // From the keyboard the menu opens at the centre of the memo.
+    const QPoint position = AEvent->reason() == QContextMenuEvent::Keyboard || AEvent->globalPos().x() < 0
+                                    || AEvent->globalPos().y() < 0
+                                ? mapToGlobal(QPoint(width() / 2, height() / 2))
+                                : AEvent->globalPos();
+    AEvent->accept();
+    if (FPopupMenu) {
+        FPopupMenu->popup(position);
+        return;
+    }
+    ConstruireMenuContextuel()->Popup(position);
 }
 
 } // namespace orv

@@ -7,13 +7,30 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <memory>
+
+class QMenu;
 
 namespace orv {
+
+class TSXSkinPopupMenu;
 
 class TMemoArrondi : public QPlainTextEdit
 {
 public:
     explicit TMemoArrondi(QWidget* AParent = nullptr);
+    ~TMemoArrondi() override;
+
+    // The menu a right click shows instead of the memo's own, when set (it stays the caller's).
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
+    // The memo's own menu, made anew at each opening: Annuler, Couper, Copier, Coller (through
+    // the paste rules), Supprimer and Sélectionner tout, each enabled when it can act.
+    TSXSkinPopupMenu* ConstruireMenuContextuel();
+    TSXSkinPopupMenu* MenuSysteme() const { return FSysPopupMenu.get(); }
+    // Fired with the memo's own menu once it is built, before it opens, so that the owner can
+    // add entries.
+    std::function<void(TSXSkinPopupMenu*)> OnPopup;
 
     // 0: no limit.
     int NombreMaxLignes() const { return FNbMaxLignes; }
@@ -37,6 +54,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
     bool canInsertFromMimeData(const QMimeData* ASource) const override;
     void insertFromMimeData(const QMimeData* ASource) override;
 
@@ -45,6 +63,8 @@ private:
     void AppliquerLimiteLignes();
     static void Informer(const QString& AMessage);
 
+    QMenu* FPopupMenu = nullptr;
+    std::unique_ptr<TSXSkinPopupMenu> FSysPopupMenu;
     int FNbMaxLignes = 0;
     int FNbMaxCharParLigne = 0;
     bool FInterdireEvtColler = false;

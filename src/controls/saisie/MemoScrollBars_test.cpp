@@ -4,6 +4,7 @@
 #include "controls/saisie/MemoArrondi.h"
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SansEvenement.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/MessagesEssai.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -234,5 +236,50 @@ TEST(SansEvenement, MemoRempliSansChangement)
 }
 
 } // namespace
+
+TEST(MemoScrollBarsMenu, SonMenuFrancaisPuisOnPopupDuPanneau)
+{
+    TSXSkinMemoScrollBars panneau;
+    panneau.resize(200, 80);
+    panneau.SetText(QStringLiteral("un deux"));
+    TSXSkinPopupMenu* vu = nullptr;
+    panneau.OnPopup = [&](TSXSkinPopupMenu* AMenu) { vu = AMenu; };
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+
+    struct Cas
+    {
+        bool Selection;
+        bool LectureSeule;
+        // Annuler, Couper, Copier, Coller, Supprimer, Sélectionner tout.
+        std::vector<bool> Actives;
+    };
+    for (const Cas& c : {Cas{false, false, {false, false, false, true, false, true}},
+                         Cas{true, false, {false, true, true, true, true, false}},
+                         Cas{true, true, {false, false, true, false, false, false}}}) {
+        panneau.SetReadOnly(c.LectureSeule);
+        if (c.Selection)
+            panneau.Memo()->selectAll();
+        else
+            panneau.Memo()->moveCursor(QTextCursor::End);
+        TSXSkinPopupMenu* menu = panneau.Memo()->ConstruireMenuContextuel();
+        EXPECT_EQ(vu, menu) << "the panel's handler sees the menu before it opens";
+        QStringList legendes;
+        std::vector<bool> actives;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            legendes << action->text();
+            actives.push_back(action->isEnabled());
+        }
+        EXPECT_EQ(legendes, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer", "Sélectionner tout"}));
+        EXPECT_EQ(actives, c.Actives) << c.Selection << c.LectureSeule;
+    }
+    // Supprimer takes the selection away.
+    panneau.SetReadOnly(false);
+    panneau.Memo()->selectAll();
+    TSXSkinPopupMenu* menu = panneau.Memo()->ConstruireMenuContextuel();
+    menu->actions().at(5)->trigger();
+    EXPECT_TRUE(panneau.Text().isEmpty());
+}
 
 } // namespace orv

@@ -9,7 +9,7 @@
 // The link to the bar is guarded: a bar destroyed before the memo leaves it without a link.
 
 #include "controls/formes/SXArrondi.h"
-#include "controls/saisie/ScrollStyle.h"
+#include "controls/socle/ScrollStyle.h"
 #include "controls/skin/Skinnable.h"
 
 #include <QPlainTextEdit>

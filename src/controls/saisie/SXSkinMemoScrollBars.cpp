@@ -46,6 +46,10 @@ TSXSkinMemoScrollBars::TSXSkinMemoScrollBars(QWidget* AParent)
         if (OnChange)
             OnChange(this);
     });
+    FMemo->OnPopup = [this](TSXSkinPopupMenu* AMenu) {
+        if (OnPopup)
+            OnPopup(AMenu);
+    };
 }
 
 TSXSkinMemoScrollBars::~TSXSkinMemoScrollBars() = default;

@@ -6,7 +6,7 @@
 // less a 1-pixel margin and the shown bars.
 
 #include "controls/formes/SXPanelArrondi.h"
-#include "controls/saisie/ScrollStyle.h"
+#include "controls/socle/ScrollStyle.h"
 
 #include <QStringList>
 
@@ -18,6 +18,7 @@ namespace orv {
 
 class TMemoArrondi;
 class TSXbsSkinScrollBar;
+class TSXSkinPopupMenu;
 
 class TSXSkinMemoScrollBars : public TSXCustomPanelArrondi
 {
@@ -31,6 +32,8 @@ public:
 
     // Fired after every change of the text, with the panel.
     std::function<void(TSXSkinMemoScrollBars*)> OnChange;
+    // Fired with the memo's own context menu once built, before it opens.
+    std::function<void(TSXSkinPopupMenu*)> OnPopup;
 
     int NombreMaxLignes() const;
     void SetNombreMaxLignes(int AValeur);

@@ -1,5 +1,5 @@
 #pragma once
-// The scroll bars a multi-line field may show.
+// The scroll bars a scrolled control (a list, a multi-line field) may show.
 
 #include <cstdint>
 
