@@ -23,3 +23,13 @@ inline QString MsgFichierInaccessible(const QString& AFichier)
 }
 
 } // namespace orv::composants
+
+namespace orv::composants {
+
+inline QString MsgTitreChoixCouleur() { return QStringLiteral("Choix de la couleur"); }
+inline QString MsgCouleursDeBase() { return QStringLiteral("Couleurs de base"); }
+inline QString MsgCouleursPersonnalisees() { return QStringLiteral("Couleurs personnalisées"); }
+inline QString MsgAjouterCouleurPersonnalisee() { return QStringLiteral("Ajouter aux couleurs personnalisées"); }
+inline QString MsgAnnuler() { return QStringLiteral("Annuler"); }
+
+} // namespace orv::composants
