@@ -33,3 +33,10 @@ inline QString MsgAjouterCouleurPersonnalisee() { return QStringLiteral("Ajouter
 inline QString MsgAnnuler() { return QStringLiteral("Annuler"); }
 
 } // namespace orv::composants
+
+namespace orv::composants {
+
+inline QString MsgMonterSelection() { return QStringLiteral("Monter l'élément sélectionné"); }
+inline QString MsgDescendreSelection() { return QStringLiteral("Descendre l'élément sélectionné"); }
+
+} // namespace orv::composants
