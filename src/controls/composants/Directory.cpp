@@ -51,20 +51,45 @@ bool SupprimerLien(const QFileInfo& AEntree)
     return QFile::remove(AEntree.filePath()) || QDir().rmdir(AEntree.filePath());
 }
 
+// Copies a file to a name that must not exist yet: the destination is opened "new only", so a
+// file standing there (or arriving meanwhile) is never overwritten. A copy cut short is removed.
+bool CopierFichier(const QString& ASource, const QString& ACible)
+{
+    QFile source(ASource);
+    QFile cible(ACible);
+    if (!source.open(QIODevice::ReadOnly) || !cible.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    QByteArray tampon(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 lus = source.read(tampon.data(), tampon.size());
+        if (lus == 0)
+            break;
+        if (lus < 0 || cible.write(tampon.constData(), lus) != lus) {
+            cible.remove();
+            return false;
+        }
+    }
+    cible.close();
+    cible.setPermissions(source.permissions());
+    return true;
+}
+
 bool CopierArbre(const QString& ASource, const QString& ACible, bool AAvecVides, const TProgressionCopie& AProgression,
                  const QString& ACibleRacine)
 {
     bool reussi = true;
+    bool cibleFaite = false;
     for (const QFileInfo& entree : Entrees(ASource, QString())) {
         const QString cible = Joindre(ACible, entree.fileName());
         if (EstFichier(entree)) {
-            if (!TDirectory::CreateDirectory(ACible)) {
+            if (!cibleFaite && !TDirectory::CreateDirectory(ACible)) {
                 reussi = false;
                 continue;
             }
+            cibleFaite = true;
             // A file already at the destination is kept, and so is a link standing there.
             const QFileInfo existant(cible);
-            if (!existant.exists() && !existant.isSymbolicLink() && !QFile::copy(entree.filePath(), cible))
+            if (!existant.exists() && !existant.isSymbolicLink() && !CopierFichier(entree.filePath(), cible))
                 reussi = false;
             if (AProgression)
                 AProgression(1);

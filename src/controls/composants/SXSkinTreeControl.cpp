@@ -126,11 +126,17 @@ TNoeudArbre* TSXSkinTreeControl::AjouterElement(TNoeudArbre* APere, TypeControlN
     } else
         FTreeControl->addTopLevelItem(noeud);
     CalculerValidite(noeud);
-    MettreAJourImages(noeud);
-    TrierRecursif(nullptr);
+    noeud->setFont(0, QFont(noeud->Data().FontName));
+    // Only the new node's siblings can have changed order.
+    TrierFils(APere);
     if (FTreeControl->topLevelItemCount() > 0)
         FTreeControl->setCurrentItem(FTreeControl->topLevelItem(0));
-    AppliquerDeploiement();
+    // Everything open (or, with AvecChoixReduction and not ToutDeploye, closed); only the new
+    // node's ancestors can be out of step.
+    const bool ouvrir = FToutDeploye || !FAvecChoixReduction;
+    for (QTreeWidgetItem* p = APere; p; p = p->parent())
+        if (p->isExpanded() != ouvrir)
+            p->setExpanded(ouvrir);
     CheckScrollBars();
     return noeud;
 }
@@ -333,19 +339,29 @@ void TSXSkinTreeControl::CalculerValidite(TNoeudArbre* ANoeud)
 
 void TSXSkinTreeControl::PropagerValidite(TNoeudArbre* ANoeud)
 {
+    // The pictures and colours are read from the data when the view paints: the walk touches
+    // no item of the view, so it stays linear, and the view is repainted once.
     CalculerValidite(ANoeud);
-    MettreAJourImages(ANoeud);
     for (int i = 0; i < ANoeud->Data().NombreFils(); ++i)
         PropagerValidite(ANoeud->Data().Fils(i));
+    FTreeControl->viewport()->update();
 }
 
-void TSXSkinTreeControl::MettreAJourImages(TNoeudArbre* ANoeud)
+QIcon TSXSkinTreeControl::ImageDe(const TNoeudArbre* ANoeud)
 {
     const TSXSkinDataNoeud& data = ANoeud->Data();
-    ANoeud->setIcon(0, ImageNoeud(data.NodeTypeControl(), data.Check, data.Valide, FEtatClique && data.Valide));
-    ANoeud->setForeground(0, data.Valide ? data.FontColorValide : data.FontColorNonValide);
-    QFont police(data.FontName);
-    ANoeud->setFont(0, police);
+    const bool enfonce = FEtatClique && data.Valide;
+    const int cle = int(data.NodeTypeControl()) << 3 | int(data.Check) << 2 | int(data.Valide) << 1 | int(enfonce);
+    auto image = FImages.find(cle);
+    if (image == FImages.end())
+        image = FImages.insert(cle, ImageNoeud(data.NodeTypeControl(), data.Check, data.Valide, enfonce));
+    return *image;
+}
+
+QColor TSXSkinTreeControl::CouleurTexteDe(const TNoeudArbre* ANoeud) const
+{
+    const TSXSkinDataNoeud& data = ANoeud->Data();
+    return data.Valide ? data.FontColorValide : data.FontColorNonValide;
 }
 
 QList<TNoeudArbre*> TSXSkinTreeControl::Fratrie(TNoeudArbre* ANoeud) const
@@ -585,7 +601,7 @@ void TSXSkinTreeControl::SourisEnfoncee(QPoint APoint)
     if (zone == TZoneNoeud::Clic) {
         FNodeClicke = noeud;
         FEtatClique = true;
-        MettreAJourImages(noeud);
+        FTreeControl->viewport()->update();
     } else if (zone == TZoneNoeud::Glisser)
         FDragNDropNode = noeud;
     if (FAvecGlisserDeplacer && Selected() != FDragNDropNode)
@@ -646,8 +662,7 @@ bool TSXSkinTreeControl::SourisRelachee(QPoint APoint)
     const TZoneNoeud zone = Zone(APoint, &sousLaSouris);
     TNoeudArbre* noeud = FNodeClicke ? FNodeClicke : sousLaSouris;
     FNodeClicke = nullptr;
-    if (noeud)
-        MettreAJourImages(noeud);
+    FTreeControl->viewport()->update();
     if (zone == TZoneNoeud::Marge || !noeud)
         return false;
     if (noeud->Data().Valide)
@@ -664,10 +679,7 @@ void TSXSkinTreeControl::FocusPerdu()
 {
     FTreeControl->clearSelection();
     FEtatClique = false;
-    Parcourir(*FTreeControl, [this](TNoeudArbre* ANoeud) {
-        MettreAJourImages(ANoeud);
-        return true;
-    });
+    FTreeControl->viewport()->update();
     MettreAJourBoutons();
 }
 
@@ -708,8 +720,8 @@ void TSXSkinTreeControl::PositionnerControles()
 {
     const bool v = FVScrollBar->isVisibleTo(this);
     const bool h = FHScrollBar->isVisibleTo(this);
-    const int largeurV = FVScrollBar->sizeHint().width();
-    const int hauteurH = FHScrollBar->sizeHint().height();
+    const int largeurV = std::max(16, FVScrollBar->sizeHint().width());
+    const int hauteurH = std::max(16, FHScrollBar->sizeHint().height());
     FPanelTreeControl->setGeometry(1, 1, width() - 2 - (v ? largeurV - 1 : 0), height() - 2 - (h ? hauteurH - 1 : 0));
     FTreeControl->setGeometry(FEcartGauche, FEcartHaut, FPanelTreeControl->width() - FEcartGauche,
                               FPanelTreeControl->height() - FEcartHaut);

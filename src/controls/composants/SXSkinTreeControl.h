@@ -15,6 +15,8 @@
 
 #include "controls/composants/SXSkinDataNoeud.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QWidget>
 
@@ -107,6 +109,10 @@ public:
     // Fired on a mouse-up on the tree that was not on the margin.
     std::function<void()> OnMouseUp;
 
+    // What a node shows, read when the view paints it: its box in its state (pressed while the
+    // mouse or the keyboard holds it) and its text's colour, greyed when not valid.
+    QIcon ImageDe(const TNoeudArbre* ANoeud);
+    QColor CouleurTexteDe(const TNoeudArbre* ANoeud) const;
     // Set while the control is destroyed: the inner tree then tells it nothing.
     bool EnDestruction() const { return FEnDestruction; }
     // The inner tree's events.
@@ -122,7 +128,6 @@ protected:
 private:
     void PropagerValidite(TNoeudArbre* ANoeud);
     void CalculerValidite(TNoeudArbre* ANoeud);
-    void MettreAJourImages(TNoeudArbre* ANoeud);
     void CocherLie(TNoeudArbre* ANoeud, bool AEtat);
     void CocherRadio(TNoeudArbre* ANoeud);
     void TrierFils(TNoeudArbre* APere);
@@ -151,6 +156,8 @@ private:
     TNoeudArbre* FNodeClicke = nullptr;
     TNoeudArbre* FCibleDepot = nullptr;
     bool FDepotAvant = false;
+    // The node pictures drawn so far, by kind and state.
+    QHash<int, QIcon> FImages;
 };
 
 } // namespace orv

@@ -5,8 +5,49 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <memory>
 
 namespace orv {
+
+namespace {
+
+// Paints each node from its data: its box picture and the colour of its text.
+class TDelegueNoeud : public QStyledItemDelegate
+{
+public:
+    TDelegueNoeud(TSXSkinTreeControlFixe& AArbre, TSXSkinTreeControl& AOwner)
+        : QStyledItemDelegate(&AArbre), FArbre(AArbre), FOwner(AOwner)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        const TNoeudArbre* noeud = FArbre.NoeudDe(AIndex);
+        if (!noeud)
+            return;
+        AOption->icon = FOwner.ImageDe(noeud);
+        AOption->features |= QStyleOptionViewItem::HasDecoration;
+        AOption->decorationSize = QSize(11, 11);
+        const QColor couleur = FOwner.CouleurTexteDe(noeud);
+        AOption->palette.setColor(QPalette::Text, couleur);
+        AOption->palette.setColor(QPalette::HighlightedText, couleur);
+    }
+
+private:
+    TSXSkinTreeControlFixe& FArbre;
+    TSXSkinTreeControl& FOwner;
+};
+
+} // namespace
+
+TNoeudArbre* TSXSkinTreeControlFixe::NoeudDe(const QModelIndex& AIndex) const
+{
+    return static_cast<TNoeudArbre*>(itemFromIndex(AIndex));
+}
 
 TSXSkinTreeControlFixe::TSXSkinTreeControlFixe(TSXSkinTreeControl& AOwner, QWidget* AParent)
     : QTreeWidget(AParent), FOwner(AOwner)
@@ -24,6 +65,7 @@ TSXSkinTreeControlFixe::TSXSkinTreeControlFixe(TSXSkinTreeControl& AOwner, QWidg
     setIconSize(QSize(11, 11));
     setExpandsOnDoubleClick(false);
     setMouseTracking(true);
+    setItemDelegate(std::make_unique<TDelegueNoeud>(*this, AOwner).release());
 }
 
 void TSXSkinTreeControlFixe::SetLigneInsertion(const QRect& ALigne)
@@ -97,6 +139,16 @@ void TSXSkinTreeControlFixe::resizeEvent(QResizeEvent* AEvent)
     QTreeWidget::resizeEvent(AEvent);
     if (!FOwner.EnDestruction())
         FOwner.CheckScrollBars();
+}
+
+} // namespace orv
+
+namespace orv {
+
+void TSXSkinTreeControlFixe::drawBranches(QPainter* APainter, const QRect& ARect, const QModelIndex& AIndex) const
+{
+    if (rootIsDecorated())
+        QTreeWidget::drawBranches(APainter, ARect, AIndex);
 }
 
 } // namespace orv

@@ -8,12 +8,15 @@
 
 namespace orv {
 
+class TNoeudArbre;
 class TSXSkinTreeControl;
 
 class TSXSkinTreeControlFixe : public QTreeWidget
 {
 public:
     TSXSkinTreeControlFixe(TSXSkinTreeControl& AOwner, QWidget* AParent);
+
+    TNoeudArbre* NoeudDe(const QModelIndex& AIndex) const;
 
     // The insertion line in the viewport's coordinates; empty for none.
     void SetLigneInsertion(const QRect& ALigne);
@@ -32,6 +35,8 @@ protected:
     void focusOutEvent(QFocusEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
+    // The branch signs show only with the root column (AvecChoixReduction).
+    void drawBranches(QPainter* APainter, const QRect& ARect, const QModelIndex& AIndex) const override;
 
 private:
     TSXSkinTreeControl& FOwner;

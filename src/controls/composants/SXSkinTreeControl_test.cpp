@@ -91,11 +91,11 @@ TEST_F(Arbre, ValiditeDescendEtRevient)
     A->SetCheckParIdent(1, false);
     for (int32_t ident : {2, 3, 4, 5})
         EXPECT_FALSE(A->GetValideParIdent(ident)) << ident;
-    EXPECT_EQ(A->GetNoeudParIdent(3)->foreground(0).color(), A->GetDataParIdent(3)->FontColorNonValide);
+    EXPECT_EQ(A->CouleurTexteDe(A->GetNoeudParIdent(3)), A->GetDataParIdent(3)->FontColorNonValide);
     A->SetCheckParIdent(1, true);
     EXPECT_TRUE(A->GetValideParIdent(3));
     EXPECT_FALSE(A->GetValideParIdent(5));
-    EXPECT_EQ(A->GetNoeudParIdent(3)->foreground(0).color(), A->GetDataParIdent(3)->FontColorValide);
+    EXPECT_EQ(A->CouleurTexteDe(A->GetNoeudParIdent(3)), A->GetDataParIdent(3)->FontColorValide);
 }
 
 TEST_F(Arbre, CasesLieesGardentUneCoche)
