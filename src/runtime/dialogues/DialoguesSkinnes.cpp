@@ -1,6 +1,7 @@
 #include "runtime/dialogues/DialoguesSkinnes.h"
 
 #include "controls/socle/MessageOzm.h"
+#include "runtime/patience/FichePatience.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::unique_ptr<IFichePatience> TDialoguesSkinnes::CreerFichePatience(const QStr
                                                                       bool ATraceInverse, bool AAvecInterruption,
                                                                       bool AAvecJauge)
 {
-    return FPrecedent.CreerFichePatience(ACaption, ATexte, ATraceInverse, AAvecInterruption, AAvecJauge);
+    return CreerFichePatienceSkinnee(ACaption, ATexte, ATraceInverse, AAvecInterruption, AAvecJauge);
 }
 
 } // namespace orv

@@ -2,8 +2,7 @@
 // The application's dialogs once the skinned boxes are there: its messages take the one road
 // of the controls (OzmMessage and its hooks, whose default is then the skinned box), so that a
 // message reached through the application and one reached through the controls end in the same
-// place; its waiting box is the one installed before it (the skinned waiting windows come
-// later).
+// place; its waiting box is the skinned window with a trace of runtime/patience.
 //
 //   InitialiserModule_runtime_dialogues();   // installs it, once
 
@@ -14,8 +13,7 @@ namespace orv {
 class TDialoguesSkinnes : public IDialoguesApplication
 {
 public:
-    // APrecedent: the dialogs that give the waiting box (not owned).
-    explicit TDialoguesSkinnes(IDialoguesApplication& APrecedent) : FPrecedent(APrecedent) {}
+    TDialoguesSkinnes() = default;
 
     int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
                        TOzMMsgDlgButtons ABoutons) override;
@@ -24,9 +22,6 @@ public:
     std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
                                                        bool ATraceInverse, bool AAvecInterruption,
                                                        bool AAvecJauge) override;
-
-private:
-    IDialoguesApplication& FPrecedent;
 };
 
 } // namespace orv

@@ -1,9 +1,14 @@
 // The application's dialogs once installed: messages reached through the application end in
-// the one road's hook; the waiting box is still the former one's.
+// the one road's hook; the waiting box with a trace is the skinned window.
 
 #include "runtime/dialogues/DialoguesSkinnes.h"
+#include "runtime/patience/FichePatience.h"
 
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/MessagesEssai.h"
+
+#include <QMenu> // SXSkinMemo.h keeps a guarded pointer to its menu
 
 #include <gtest/gtest.h>
 
@@ -30,7 +35,30 @@ TEST(DialoguesSkinnes, LesMessagesDeLApplicationPrennentLaMemeRoute)
     EXPECT_EQ(enregistreur.Messages[1].Delai, 5000u);
     const std::unique_ptr<IFichePatience> patience =
         dialogues.CreerFichePatience(QStringLiteral("Calcul"), QString(), false, false, false);
-    EXPECT_NE(patience, nullptr);
+    const auto* fiche = dynamic_cast<const TFichePatience*>(patience.get());
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->Caption(), QStringLiteral("Calcul"));
+    EXPECT_FALSE(fiche->isVisible());
+}
+
+// The waiting box the application asks for is the skinned window with the options it was given:
+// traced the wrong way round, with its interrupt button, shown and hidden by the processing.
+TEST(DialoguesSkinnes, LaFichePatienceEstLaFenetreSkinnee)
+{
+    InitialiserModule_runtime_dialogues();
+    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+        QStringLiteral("Import"), QStringLiteral("Chargement..."), true, true, true);
+    auto* fiche = dynamic_cast<TFichePatience*>(patience.get());
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->TracerALEnvers());
+    EXPECT_FALSE(fiche->FinDeTraitement());
+    patience->Afficher();
+    EXPECT_TRUE(fiche->isVisible());
+    patience->Tracer(QStringLiteral("a"));
+    patience->Tracer(QStringLiteral("b"));
+    EXPECT_EQ(fiche->Memo()->toPlainText(), QStringLiteral("ba"));
+    patience->Masquer();
+    EXPECT_FALSE(fiche->isVisible());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ void InitialiserModule_runtime_dialogues()
     InitialiserModule_runtime_application();
     InitialiserModule_controls_dialogues();
     // Lives for the whole run, as the registration does.
-    static TDialoguesSkinnes dialogues(DonnerDialoguesApplication());
+    static TDialoguesSkinnes dialogues;
     DefinirDialoguesApplication(&dialogues);
 }
 

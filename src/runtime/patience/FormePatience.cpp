@@ -1,8 +1,8 @@
 #include "runtime/patience/FormePatience.h"
 
 #include "runtime/patience/DesactivationFenetres.h"
+#include "runtime/patience/LogoPatience.h"
 
-#include "controls/images/GraphiqueRessource.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -24,7 +24,7 @@ TFormePatience::~TFormePatience()
 
 QImage TFormePatience::Logo()
 {
-    return ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LogoSarvexFairePatienter"));
+    return LogoPatience();
 }
 
 void TFormePatience::Centrer()

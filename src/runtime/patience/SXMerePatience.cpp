@@ -1,9 +1,9 @@
 #include "runtime/patience/SXMerePatience.h"
 
 #include "runtime/patience/DesactivationFenetres.h"
+#include "runtime/patience/LogoPatience.h"
 #include "runtime/patience/SXGaugeInfinie.h"
 
-#include "controls/images/GraphiqueRessource.h"
 #include "platform/system/MessagesEnAttente.h"
 
 #include <QGuiApplication>
@@ -103,7 +103,7 @@ void TSXMerePatience::InitialiserPatience(const QString& ACaption, TSXPatienceOp
     FImage = std::make_unique<QLabel>(this).release();
     FImage->setScaledContents(true);
     FImage->setPixmap(
-        QPixmap::fromImage(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LogoSarvexFairePatienter"))));
+        QPixmap::fromImage(LogoPatience()));
     FBoutonInterrompre = CreerBoutonInterrompre();
 
     AppliquerOptions();

@@ -1,0 +1,25 @@
+#include "controls/composants/SXbsSkinColorDialog.h"
+
+#include "controls/composants/FenetreCouleur.h"
+#include "controls/composants/GrilleCouleurs.h"
+
+#include <memory>
+
+namespace orv {
+
+TSXbsSkinColorDialog::TSXbsSkinColorDialog() : FCustomColorValues(KNombrePersonnalisees, 0xFFFFFF) {}
+
+bool TSXbsSkinColorDialog::Execute(TSXbsSkinData* ASXbsSkinData)
+{
+    FSD = ASXbsSkinData;
+    const auto fenetre =
+        std::make_unique<TFenetreCouleur>(FSD, FColor, FCustomColorValues, FCustomColorValuesCount);
+    if (!fenetre->Executer())
+        return false;
+    FColor = fenetre->Couleur();
+    FCustomColorValues = fenetre->GrillePersonnalisee()->Couleurs();
+    FCustomColorValuesCount = fenetre->GrillePersonnalisee()->Nombre();
+    return true;
+}
+
+} // namespace orv
