@@ -9,6 +9,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 
 #include <QApplication>
 
@@ -24,10 +25,7 @@ class ReferencesComposants : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TJeuxCouleurs azur;
-        ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
-        ASSERT_TRUE(FSkin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
-        FSkin.SetSkinJeuxCouleurs(azur);
+        ASSERT_TRUE(test::ChargerSkinEssai(FSkin));
     }
 
     TSXbsSkinData FSkin;

@@ -9,6 +9,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/BoitesMessagesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 
 #include <QTextEdit>
 
@@ -28,11 +29,7 @@ protected:
     void SetUp() override
     {
         BoitesMessagesEssai::SetUp();
-        TJeuxCouleurs azur;
-        ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
-        ASSERT_TRUE(FSkin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
-        FSkin.SetSkinJeuxCouleurs(JeuxCouleursReference());
-        FSkin.SetSkinJeuxCouleurs(azur);
+        ASSERT_TRUE(test::ChargerSkinEssai(FSkin));
     }
 
     // The box made with and without skin data, grabbed and compared.

@@ -6,6 +6,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 
 #include <QPainter>
 
@@ -17,11 +18,7 @@ const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
 TEST(ReferencesGrilleSimple, GrilleAvecSesDeuxBarres)
 {
     TSXbsSkinData skin;
-    TJeuxCouleurs azur;
-    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
-    ASSERT_TRUE(skin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
-    skin.SetSkinJeuxCouleurs(JeuxCouleursReference());
-    skin.SetSkinJeuxCouleurs(azur);
+    ASSERT_TRUE(test::ChargerSkinEssai(skin));
     for (TSXbsSkinData* s : {static_cast<TSXbsSkinData*>(nullptr), &skin}) {
         TSXCustomGrille grille;
         grille.SetColCount(12);

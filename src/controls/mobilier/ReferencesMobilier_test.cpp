@@ -14,6 +14,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,11 +33,7 @@ class ReferencesMobilier : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TJeuxCouleurs azur;
-        ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
-        ASSERT_TRUE(FSkin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
-        FSkin.SetSkinJeuxCouleurs(JeuxCouleursReference());
-        FSkin.SetSkinJeuxCouleurs(azur);
+        ASSERT_TRUE(test::ChargerSkinEssai(FSkin));
     }
 
     static QString Nom(const QString& ABase, const TSXbsSkinData* ASkin)

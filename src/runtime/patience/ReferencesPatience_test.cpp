@@ -16,6 +16,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ class ReferencesPatience : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TJeuxCouleurs azur;
-        ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
-        ASSERT_TRUE(FSkin.ChargerSkin(QStringLiteral("OVSkin2011.skn")));
-        FSkin.SetSkinJeuxCouleurs(azur);
+        ASSERT_TRUE(test::ChargerSkinEssai(FSkin));
     }
     void TearDown() override { ProgressionCourante() = nullptr; }
 
