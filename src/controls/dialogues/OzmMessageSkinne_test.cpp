@@ -220,12 +220,14 @@ TEST_F(MessageSkinne, UneBoiteAvecDelaiSeFermeSeule)
     EXPECT_EQ(boite.Delai().GetDelai(), 5000u);
     boite.Delai().SetDelai(0);
     EXPECT_EQ(boite.Delai().GetDelai(), 0u);
-    boite.Delai().SetDelai(20);
+    // The delay must outlast the pilot's reaction on a loaded machine, and the check comes
+    // after the delay would have closed the box.
+    boite.Delai().SetDelai(500);
     test::TPiloteBoites pilote;
     bool fermee = false;
     pilote.Puis([&](QWidget&) {
         boite.Delai().SetDelai(0);
-        QTimer::singleShot(100, &boite, [&] {
+        QTimer::singleShot(800, &boite, [&] {
             fermee = !boite.isVisible();
             boite.CliquerBouton(B::SXBFermer);
         });
