@@ -11,6 +11,7 @@
 #include "users/fichier/ChargementAncienFichierUtilisateurs.h"
 #include "users/fichier/LecteurAncienFichierUtilisateurs.h"
 #include "users/fichier/Messages.h"
+#include "values/testing/TexteQtEssai.h"
 #include "values/numerique/LoginCrypte.h"
 #include "values/numerique/MotDePasseCrypte.h"
 
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-inline void PrintTo(const QString& ATexte, std::ostream* AFlux)
-{
-    *AFlux << '"' << ATexte.toStdString() << '"';
-}
 
 using namespace orv;
 

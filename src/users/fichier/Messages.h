@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the users file: the refusals of its reading.
+// Texts of the users file: the refusals of its reading and of its in-memory block.
 
 #include <QString>
 
@@ -20,5 +20,9 @@ inline QString MsgLectureGroupes() { return QStringLiteral("Problème de lecture
 inline QString MsgLectureAffectations() { return QStringLiteral("Problème de lecture de l'affectation utilisateur"); }
 // A count or a record that goes past the end of the file.
 inline QString MsgFichierTronque() { return QStringLiteral("Fichier profils tronqué"); }
+
+// The in-memory block of a table out of step with the table.
+inline QString MsgDecalage() { return QStringLiteral("décalage"); }
+inline QString MsgDecalageNombreArticles() { return QStringLiteral("décalage entre nombre d'articles"); }
 
 } // namespace orv::utilisateursfichier
