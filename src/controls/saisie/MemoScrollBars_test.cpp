@@ -351,7 +351,9 @@ TEST(MemoScrollBarsEvenements, PasseSesEvenementsAvecLePanneau)
     QApplication::sendEvent(panneau->Memo(), &entree);
     panneau->setFocus();
     QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(10, 12));
+    // A double click's second press, then its release (which leaves the button up for the next tests).
     QTest::mouseDClick(vue, Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, QPoint(10, 12));
     QTest::keyClick(panneau->Memo(), Qt::Key_A);
     QTest::keyClick(panneau->Memo(), Qt::Key_X);
     QTest::keyClick(panneau->Memo(), Qt::Key_B, Qt::ShiftModifier);
@@ -361,7 +363,7 @@ TEST(MemoScrollBarsEvenements, PasseSesEvenementsAvecLePanneau)
     QApplication::processEvents();
 
     // The click comes before the release, as on a memo.
-    EXPECT_EQ(vus, (QStringList{"MouseEnter", "Enter", "MouseDown gauche", "Click", "MouseUp", "DblClick",
+    EXPECT_EQ(vus, (QStringList{"MouseEnter", "Enter", "MouseDown gauche", "Click", "MouseUp", "DblClick", "MouseUp",
                                 "KeyDown A", "KeyUp A", "KeyDown X", "KeyUp X", "KeyDown B+Maj", "KeyUp B",
                                 "MouseLeave", "Exit"}));
     EXPECT_EQ(pointBas, vue->mapTo(panneau->Memo(), QPoint(10, 12)));
