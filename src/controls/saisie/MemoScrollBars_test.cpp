@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
@@ -369,8 +370,10 @@ TEST(MemoScrollBarsEvenements, PasseSesEvenementsAvecLePanneau)
     EXPECT_EQ(pointBas, vue->mapTo(panneau->Memo(), QPoint(10, 12)));
     // The dropped key never reached the memo.
     EXPECT_EQ(panneau->Text(), "ab");
-    QTest::mouseMove(vue, QPoint(20, 15));
-    EXPECT_GE(deplacements, 1);
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(20, 15), vue->mapToGlobal(QPointF(20, 15)), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &deplacement);
+    EXPECT_EQ(deplacements, 1);
 }
 
 // A right press is a mouse down but never a click; a release outside the memo is no click.
