@@ -1,6 +1,6 @@
 // Reference pictures of the choosing controls (the committed PNGs under references/): the
-// tree of choices with a greyed branch, linked boxes and ordered items; the colour dialog on
-// pure red. ORV_REFERENCES=ecrire writes them again for review.
+// tree of choices with a greyed branch, linked boxes and ordered items, in the skin's colours
+// with its expand pictures; the colour dialog on pure red. ORV_REFERENCES=ecrire writes them again for review.
 
 #include "controls/composants/FenetreCouleur.h"
 #include "controls/composants/OrdresNodeTreeControl.h"
@@ -47,7 +47,9 @@ TEST_F(ReferencesComposants, ArbreBrancheGriseeCasesLieesEtOrdre)
     for (int i = 0; i < 3; ++i)
         ordres.SetElement(i, 3 - i);
     TSXSkinTreeControl arbre;
+    arbre.SetSXSkinData(&FSkin);
     arbre.SetAvecGlisserDeplacer(true);
+    arbre.SetAvecChoixReduction(true);
     using T = TypeControlNoeud;
     TNoeudArbre* contenu = arbre.AjouterLibelle(nullptr, QStringLiteral("Contenu"));
     for (int i = 1; i <= 3; ++i)

@@ -6,9 +6,14 @@
 #include "controls/composants/Messages.h"
 #include "controls/composants/OrdresNodeTreeControl.h"
 #include "controls/composants/SXSkinTreeControlFixe.h"
+#include "controls/images/GraphiqueRessource.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Couleurs.h"
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -41,6 +46,31 @@ void Parcourir(const QTreeWidget& AArbre, const std::function<bool(TNoeudArbre*)
             return;
 }
 
+// The expand pictures' resources, by state number from 1.
+constexpr const char* KImagesDeploiement[] = {"DeploiementArbreVide", "DeploiementArbreFerme", "DeploiementArbreOuvert",
+                                              "DeploiementArbreOuvertGonfle", "DeploiementArbreFermeGonfle"};
+
+QImage ImageRecoloree(const QString& ANom, const TSXbsSkinData* ASkinData)
+{
+    QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png, ANom);
+    if (ASkinData && !image.isNull())
+        ASkinData->ChangeCouleurBitmap(image, JeuxCouleursReference(), nullptr, false);
+    return image;
+}
+
+// The picture drawn over the tree: magenta, the pictures' transparent colour, let through.
+QImage Transparente(QImage AImage)
+{
+    AImage = AImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < AImage.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(AImage.scanLine(y));
+        for (int x = 0; x < AImage.width(); ++x)
+            if ((ligne[x] & 0x00FFFFFF) == 0x00FF00FF)
+                ligne[x] = 0;
+    }
+    return AImage;
+}
+
 bool EstAncetre(const QTreeWidgetItem* AAncetre, const QTreeWidgetItem* ANoeud)
 {
     for (const QTreeWidgetItem* p = ANoeud->parent(); p; p = p->parent())
@@ -52,7 +82,7 @@ bool EstAncetre(const QTreeWidgetItem* AAncetre, const QTreeWidgetItem* ANoeud)
 } // namespace
 
 TSXSkinTreeControl::TSXSkinTreeControl(QWidget* AParent)
-    : QWidget(AParent), FPanelTreeControl(std::make_unique<QWidget>(this).release()),
+    : QWidget(AParent), FSXSkinnable(this), FArrondi(this), FPanelTreeControl(std::make_unique<QWidget>(this).release()),
       FTreeControl(std::make_unique<TSXSkinTreeControlFixe>(*this, FPanelTreeControl).release()),
       FVScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release()),
       FHScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
@@ -60,6 +90,20 @@ TSXSkinTreeControl::TSXSkinTreeControl(QWidget* AParent)
       FBoutonBas(std::make_unique<TSXFlatBoutonImage>(this).release())
 {
     setObjectName(QStringLiteral("panel"));
+    FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { InitialiserSkin(ASkinData); });
+    // A thin grey border; the corners round where the bars stand (PositionnerControles).
+    FArrondi.SetParentRayonCourbure(false);
+    FArrondi.SetParentCoinsArrondis(false);
+    FArrondi.SetRayonCourbure(2);
+    FArrondi.SetCoinsArrondis({});
+    FArrondi.SetBordure(true);
+    FArrondi.SetLargeurBordure(1);
+    FArrondi.CouleurBordure().SetCouleurActive(JeuxCouleursGris().CouleurMoyen1);
+    FArrondi.CouleurBordure().SetCouleurInactive(JeuxCouleursGris().CouleurMoyen1);
+    FArrondi.SetMAJRegion(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, palette().color(QPalette::Button));
+    setPalette(fond);
     FPanelTreeControl->setObjectName(QStringLiteral("PanelTreeControl"));
     FPanelTreeControl->setAutoFillBackground(true);
     QPalette blanc = FPanelTreeControl->palette();
@@ -88,8 +132,7 @@ TSXSkinTreeControl::TSXSkinTreeControl(QWidget* AParent)
     });
     QObject::connect(FTreeControl, &QTreeWidget::itemExpanded, this, [this] { CheckScrollBars(); });
 
-    FBoutonHaut->AffecterGlyphDepuisRessourcePng(QStringLiteral("FlecheVersLeHautPourListe"));
-    FBoutonBas->AffecterGlyphDepuisRessourcePng(QStringLiteral("FlecheVersLeBasPourListe"));
+    ChargerImages(nullptr);
     FBoutonHaut->setToolTip(MsgMonterSelection());
     FBoutonBas->setToolTip(MsgDescendreSelection());
     FBoutonHaut->OnClick = [this] { Monter(); };
@@ -104,9 +147,112 @@ TSXSkinTreeControl::~TSXSkinTreeControl()
 {
     // The inner tree goes while this control is whole, told to leave it alone.
     FEnDestruction = true;
-    FDragNDropNode = FNodeClicke = FCibleDepot = nullptr;
+    FDragNDropNode = FNodeClicke = FCibleDepot = FHotNode = FNodeHintCourant = nullptr;
     std::unique_ptr<QWidget> panneau(FPanelTreeControl);
     FTreeControl = nullptr;
+}
+
+void TSXSkinTreeControl::ChargerImages(const TSXbsSkinData* ASkinData)
+{
+    FBoutonHaut->SetGraphic(ImageRecoloree(QStringLiteral("FlecheVersLeHautPourListe"), ASkinData));
+    FBoutonBas->SetGraphic(ImageRecoloree(QStringLiteral("FlecheVersLeBasPourListe"), ASkinData));
+    FImagesDeploiement[0] = QImage();
+    for (int i = 0; i < 5; ++i)
+        FImagesDeploiement[i + 1] = Transparente(ImageRecoloree(QLatin1String(KImagesDeploiement[i]), ASkinData));
+}
+
+void TSXSkinTreeControl::InitialiserSkin(TSXbsSkinData* ASkinData)
+{
+    if (!ASkinData)
+        return;
+    const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColorDeCouleur(jeu.CouleurMoyen1));
+    setPalette(fond);
+    FArrondi.CouleurBordure().SetCouleurActive(jeu.CouleurMoyen1);
+    FArrondi.CouleurBordure().SetCouleurInactive(jeu.CouleurMoyen1);
+    ChargerImages(ASkinData);
+    if (FTraitInsertionSkin)
+        FTreeControl->CouleurTraitInsertion = QColorDeCouleur(jeu.CouleurSombre);
+    FTreeControl->viewport()->update();
+    update();
+}
+
+QColor TSXSkinTreeControl::CouleurTraitInsertion() const
+{
+    return FTreeControl->CouleurTraitInsertion;
+}
+
+void TSXSkinTreeControl::SetCouleurTraitInsertion(const QColor& ACouleur)
+{
+    FTreeControl->CouleurTraitInsertion = ACouleur;
+}
+
+TNoeudArbre* TSXSkinTreeControl::GetNodeAt(int AX, int AY) const
+{
+    return static_cast<TNoeudArbre*>(FTreeControl->itemAt(AX, AY));
+}
+
+void TSXSkinTreeControl::Select(TNoeudArbre* ANoeud, Qt::KeyboardModifiers)
+{
+    SetSelected(ANoeud);
+}
+
+TSXSkinTreeControl::TEtatDeploiement TSXSkinTreeControl::EtatDeploiementDe(const TNoeudArbre* ANoeud) const
+{
+    if (!FAvecChoixReduction || !ANoeud)
+        return TEtatDeploiement::Aucun;
+    if (ANoeud->childCount() == 0)
+        return TEtatDeploiement::Vide;
+    const bool chaud = ANoeud == FHotNode;
+    if (ANoeud->isExpanded())
+        return chaud ? TEtatDeploiement::OuvertGonfle : TEtatDeploiement::Ouvert;
+    return chaud ? TEtatDeploiement::FermeGonfle : TEtatDeploiement::Ferme;
+}
+
+TNoeudArbre* TSXSkinTreeControl::BoutonDeploiementEn(QPoint APoint) const
+{
+    if (!FAvecChoixReduction)
+        return nullptr;
+    TNoeudArbre* noeud = GetNodeAt(APoint.x(), APoint.y());
+    if (!noeud || noeud->childCount() == 0)
+        return nullptr;
+    // The picture stands in the node's own branch column, just left of its box.
+    const int gauche = FTreeControl->visualItemRect(noeud).left();
+    return APoint.x() < gauche && APoint.x() >= gauche - Indent() ? noeud : nullptr;
+}
+
+void TSXSkinTreeControl::SurvolDeplace(QPoint APoint, QPoint APointGlobal)
+{
+    if (!FAvecChoixReduction)
+        return;
+    TNoeudArbre* noeud = GetNodeAt(APoint.x(), APoint.y());
+    if (noeud && noeud->Data().AvecHint && FTreeControl->visualItemRect(noeud).contains(APoint)) {
+        if (noeud != FNodeHintCourant) {
+            FNodeHintCourant = noeud;
+            QToolTip::showText(APointGlobal, noeud->Data().TexteHint, FTreeControl->viewport());
+        }
+    } else if (FNodeHintCourant) {
+        FNodeHintCourant = nullptr;
+        QToolTip::hideText();
+    }
+    TNoeudArbre* chaud = BoutonDeploiementEn(APoint);
+    if (chaud != FHotNode) {
+        FHotNode = chaud;
+        FTreeControl->viewport()->update();
+    }
+}
+
+void TSXSkinTreeControl::SurvolTermine()
+{
+    if (FNodeHintCourant) {
+        FNodeHintCourant = nullptr;
+        QToolTip::hideText();
+    }
+    if (FHotNode) {
+        FHotNode = nullptr;
+        FTreeControl->viewport()->update();
+    }
 }
 
 TNoeudArbre* TSXSkinTreeControl::AjouterElement(TNoeudArbre* APere, TypeControlNoeud ATypeControl, bool ACheck,
@@ -253,7 +399,7 @@ QList<int32_t> TSXSkinTreeControl::IdentsNoeudsCliquables() const
 
 void TSXSkinTreeControl::EffaceTout()
 {
-    FDragNDropNode = FNodeClicke = FCibleDepot = nullptr;
+    FDragNDropNode = FNodeClicke = FCibleDepot = FHotNode = FNodeHintCourant = nullptr;
     FTreeControl->clear();
     MettreAJourBoutons();
     CheckScrollBars();
@@ -311,6 +457,9 @@ void TSXSkinTreeControl::SetAvecChoixReduction(bool AValeur)
 {
     FAvecChoixReduction = AValeur;
     FTreeControl->setRootIsDecorated(AValeur);
+    if (!AValeur)
+        SurvolTermine();
+    FTreeControl->viewport()->update();
 }
 
 void TSXSkinTreeControl::SetAvecGlisserDeplacer(bool AValeur)
@@ -320,6 +469,7 @@ void TSXSkinTreeControl::SetAvecGlisserDeplacer(bool AValeur)
     FBoutonBas->setVisible(AValeur);
     MettreAJourBoutons();
     CheckScrollBars();
+    PositionnerControles();
 }
 
 void TSXSkinTreeControl::SetAvecScrollBarHorizontal(bool AValeur)
@@ -732,20 +882,31 @@ void TSXSkinTreeControl::PositionnerControles()
     FBoutonBas->move(droite + (largeurV - bouton.width()) / 2, 1 + bouton.height() + 1);
     const int haut = FAvecGlisserDeplacer ? FBoutonHaut->height() + FBoutonBas->height() + 2 : 0;
     FVScrollBar->setGeometry(droite, haut, largeurV, FPanelTreeControl->height() - haut + 2);
+    // The corners round where the bars stand: top right beside a bar with no buttons above it.
+    TCoinsArrondis coins;
+    if (v && !FAvecGlisserDeplacer)
+        coins |= TCoinsArrondisKind::akHautDroit;
+    if (h)
+        coins |= TCoinsArrondisKind::akBasGauche;
+    if (v || h)
+        coins |= TCoinsArrondisKind::akBasDroit;
+    FArrondi.SetCoinsArrondis(coins);
 }
 
 void TSXSkinTreeControl::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
     PositionnerControles();
+    FArrondi.SetMAJRegion(true);
+    FArrondi.AppliquerArrondis(true, nullptr);
 }
 
 void TSXSkinTreeControl::paintEvent(QPaintEvent*)
 {
+    FSXSkinnable.InitSiNecessaire();
     QPainter peintre(this);
-    peintre.fillRect(rect(), palette().color(QPalette::Button));
-    peintre.setPen(QColor(130, 150, 180));
-    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    peintre.fillRect(rect(), palette().color(QPalette::Window));
+    FArrondi.AppliquerArrondis(true, &peintre);
 }
 
 } // namespace orv

@@ -97,6 +97,14 @@ void TSXSkinTreeControlFixe::mouseMoveEvent(QMouseEvent* AEvent)
 {
     if (AEvent->buttons() & Qt::LeftButton)
         FOwner.SourisDeplacee(AEvent->position().toPoint());
+    FOwner.SurvolDeplace(AEvent->position().toPoint(), AEvent->globalPosition().toPoint());
+}
+
+void TSXSkinTreeControlFixe::leaveEvent(QEvent* AEvent)
+{
+    QTreeWidget::leaveEvent(AEvent);
+    if (!FOwner.EnDestruction())
+        FOwner.SurvolTermine();
 }
 
 void TSXSkinTreeControlFixe::mouseDoubleClickEvent(QMouseEvent* AEvent)
@@ -147,8 +155,14 @@ namespace orv {
 
 void TSXSkinTreeControlFixe::drawBranches(QPainter* APainter, const QRect& ARect, const QModelIndex& AIndex) const
 {
-    if (rootIsDecorated())
-        QTreeWidget::drawBranches(APainter, ARect, AIndex);
+    // Only the owner's expand picture, centred in the node's own column, just left of its box.
+    const TSXSkinTreeControl::TEtatDeploiement etat = FOwner.EtatDeploiementDe(NoeudDe(AIndex));
+    const QImage& image = FOwner.ImageDeploiement(etat);
+    if (image.isNull())
+        return;
+    const int colonne = ARect.right() + 1 - indentation();
+    APainter->drawImage(QPoint(colonne + (indentation() - image.width()) / 2, ARect.center().y() - image.height() / 2 + 1),
+                        image);
 }
 
 } // namespace orv

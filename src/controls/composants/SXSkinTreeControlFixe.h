@@ -33,9 +33,10 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     void keyReleaseEvent(QKeyEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
+    void leaveEvent(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
-    // The branch signs show only with the root column (AvecChoixReduction).
+    // The owner's expand pictures in place of the native branch signs (AvecChoixReduction).
     void drawBranches(QPainter* APainter, const QRect& ARect, const QModelIndex& AIndex) const override;
 
 private:

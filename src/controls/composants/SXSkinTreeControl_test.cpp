@@ -8,11 +8,16 @@
 #include "controls/composants/OrdresNodeTreeControl.h"
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/composants/SXSkinTreeControlFixe.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Couleurs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -268,6 +273,141 @@ TEST_F(Arbre, BarreVerticaleSelonLeModeGlisser)
     EXPECT_TRUE(A->VScrollBar()->isEnabled());
     A->SetAvecGlisserDeplacer(false);
     EXPECT_TRUE(A->VScrollBar()->isVisible()); // needed now
+}
+
+// The skin gives its CouleurMoyen1 to the control and its border, and its dark colour to the
+// insertion line unless TraitInsertionSkin is off.
+TEST_F(Arbre, SkinCouleursEtTraitInsertion)
+{
+    TJeuxCouleurs azur;
+    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
+    TSXbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(azur);
+    EXPECT_EQ(A->Arrondi().CouleurBordure().CouleurActive(), JeuxCouleursGris().CouleurMoyen1);
+    EXPECT_EQ(A->CouleurTraitInsertion(), A->TreeControl()->CouleurTraitInsertion);
+    A->SetSXSkinData(&skin);
+    EXPECT_EQ(A->palette().color(QPalette::Window), QColorDeCouleur(azur.CouleurMoyen1));
+    EXPECT_EQ(A->Arrondi().CouleurBordure().CouleurActive(), azur.CouleurMoyen1);
+    EXPECT_EQ(A->Arrondi().CouleurBordure().CouleurInactive(), azur.CouleurMoyen1);
+    EXPECT_EQ(A->CouleurTraitInsertion(), QColorDeCouleur(azur.CouleurSombre));
+
+    TSXSkinTreeControl propre;
+    propre.SetTraitInsertionSkin(false);
+    propre.SetCouleurTraitInsertion(Qt::red);
+    propre.SetSXSkinData(&skin);
+    EXPECT_EQ(propre.CouleurTraitInsertion(), QColor(Qt::red));
+}
+
+// The rounded corners follow the bars: none without bars, bottom right and top right beside the
+// vertical bar, but not top right when the arrow buttons stand above it.
+TEST_F(Arbre, CoinsArrondisSelonLesBarres)
+{
+    using K = TCoinsArrondisKind;
+    Montrer();
+    EXPECT_EQ(A->Arrondi().CoinsArrondis(), TCoinsArrondis());
+    for (int i = 0; i < 40; ++i)
+        A->AjouterElement(nullptr, T::cCaseCocher, true, QString::number(i), i);
+    QApplication::processEvents();
+    ASSERT_TRUE(A->VScrollBar()->isVisible());
+    EXPECT_EQ(A->Arrondi().CoinsArrondis(), TCoinsArrondis(K::akHautDroit) | K::akBasDroit);
+    A->SetAvecGlisserDeplacer(true);
+    EXPECT_EQ(A->Arrondi().CoinsArrondis(), TCoinsArrondis(K::akBasDroit));
+}
+
+// With AvecChoixReduction each node shows its expand picture; the one under the mouse swells,
+// and only that one; without children a node shows the empty picture.
+TEST_F(Arbre, ImagesDeDeploiementEtNoeudSurvole)
+{
+    using E = TSXSkinTreeControl::TEtatDeploiement;
+    A->SetAvecChoixReduction(true);
+    TNoeudArbre* ouvert = A->AjouterLibelle(nullptr, "Ouvert");
+    A->AjouterElement(ouvert, T::cCaseCocher, true, "Fils", 1);
+    TNoeudArbre* ferme = A->AjouterLibelle(nullptr, "Fermé");
+    A->AjouterElement(ferme, T::cCaseCocher, true, "Fils fermé", 2);
+    ferme->setExpanded(false);
+    TNoeudArbre* feuille = A->GetNoeudParIdent(1);
+    Montrer();
+    EXPECT_EQ(A->EtatDeploiementDe(ouvert), E::Ouvert);
+    EXPECT_EQ(A->EtatDeploiementDe(ferme), E::Ferme);
+    EXPECT_EQ(A->EtatDeploiementDe(feuille), E::Vide);
+    for (E etat : {E::Vide, E::Ferme, E::Ouvert, E::OuvertGonfle, E::FermeGonfle}) {
+        EXPECT_EQ(A->ImageDeploiement(etat).width(), 9) << int(etat);
+        EXPECT_EQ(A->ImageDeploiement(etat).height(), 16) << int(etat);
+    }
+    EXPECT_TRUE(A->ImageDeploiement(E::Aucun).isNull());
+
+    auto survoler = [&](QPoint APoint) {
+        QMouseEvent e(QEvent::MouseMove, APoint, A->TreeControl()->viewport()->mapToGlobal(APoint), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(A->TreeControl()->viewport(), &e);
+    };
+    auto bouton = [&](TNoeudArbre* ANoeud) {
+        const QRect r = A->TreeControl()->visualItemRect(ANoeud);
+        return QPoint(r.left() - A->Indent() / 2, r.center().y());
+    };
+    survoler(bouton(ferme));
+    EXPECT_EQ(A->HotNode(), ferme);
+    EXPECT_EQ(A->EtatDeploiementDe(ferme), E::FermeGonfle);
+    EXPECT_EQ(A->EtatDeploiementDe(ouvert), E::Ouvert);
+    survoler(bouton(ouvert));
+    EXPECT_EQ(A->EtatDeploiementDe(ouvert), E::OuvertGonfle);
+    EXPECT_EQ(A->EtatDeploiementDe(ferme), E::Ferme);
+    // Over a node's text, or over the picture of a node without children: nothing swells.
+    survoler(Centre(ouvert, 20));
+    EXPECT_EQ(A->HotNode(), nullptr);
+    survoler(bouton(feuille));
+    EXPECT_EQ(A->HotNode(), nullptr);
+
+    // Without AvecChoixReduction, no pictures.
+    A->SetAvecChoixReduction(false);
+    EXPECT_EQ(A->EtatDeploiementDe(ouvert), E::Aucun);
+}
+
+// A node with a hint of its own shows it over its text, and the hint goes when the mouse leaves
+// the text.
+TEST_F(Arbre, BulleParNoeud)
+{
+    A->SetAvecChoixReduction(true);
+    TNoeudArbre* tete = A->AjouterLibelle(nullptr, "Tête");
+    TNoeudArbre* avec = A->AjouterElement(tete, T::cCaseCocher, true, "Avec bulle", 1);
+    TNoeudArbre* sans = A->AjouterElement(tete, T::cCaseCocher, true, "Sans bulle", 2);
+    avec->Data().AvecHint = true;
+    avec->Data().TexteHint = QStringLiteral("Les cours de la classe");
+    Montrer();
+    auto survoler = [&](QPoint APoint) {
+        QMouseEvent e(QEvent::MouseMove, APoint, A->TreeControl()->viewport()->mapToGlobal(APoint), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(A->TreeControl()->viewport(), &e);
+    };
+    survoler(Centre(avec, 20));
+    EXPECT_EQ(A->NodeHintCourant(), avec);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Les cours de la classe"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    survoler(Centre(sans, 20));
+    EXPECT_EQ(A->NodeHintCourant(), nullptr);
+    // The hint window goes after its short fade.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// GetNodeAt answers the node at a point of the view; Select selects it and updates the arrows.
+TEST_F(Arbre, GetNodeAtEtSelect)
+{
+    TOrdresNodeTreeControl ordres = Ordres({1, 2});
+    A->SetAvecGlisserDeplacer(true);
+    TNoeudArbre* un = A->AjouterElement(nullptr, T::cCaseCocher, true, "Un", 1, &ordres, 1);
+    TNoeudArbre* deux = A->AjouterElement(nullptr, T::cCaseCocher, true, "Deux", 2, &ordres, 2);
+    Montrer();
+    const QPoint p = Centre(deux, 20);
+    EXPECT_EQ(A->GetNodeAt(p.x(), p.y()), deux);
+    EXPECT_EQ(A->GetNodeAt(p.x(), 1000), nullptr);
+    A->Select(deux, Qt::ShiftModifier);
+    EXPECT_EQ(A->Selected(), deux);
+    EXPECT_TRUE(A->BoutonHaut()->isEnabled());
+    EXPECT_FALSE(A->BoutonBas()->isEnabled());
+    A->Select(un);
+    EXPECT_EQ(A->Selected(), un);
+    EXPECT_FALSE(A->BoutonHaut()->isEnabled());
+    EXPECT_TRUE(A->BoutonBas()->isEnabled());
 }
 
 } // namespace

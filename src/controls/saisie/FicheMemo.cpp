@@ -5,6 +5,8 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/formes/FormulaireApplication.h"
+#include "controls/skin/IGestionSkin.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -176,7 +178,17 @@ void TFicheMemo::hideEvent(QHideEvent* AEvenement)
 bool SaisirTexteMemo(const QString& ATitre, const QString& ALibelle, int ALeft, int ATop, int ALongueurMax,
                      QString& ATexte, bool AModifiable)
 {
-    auto fiche = std::make_unique<TFicheMemo>();
+    // Made by the skin manager when there is one (the application's creation, with the forms'
+    // skin data), so that the form wears the forms' skin; freed here in every case.
+    std::unique_ptr<TFicheMemo> fiche;
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+    {
+        QWidget* creee = nullptr;
+        gestion->CreerFormulaireSkinne(ClasseFiche<TFicheMemo>(), creee);
+        fiche.reset(dynamic_cast<TFicheMemo*>(creee));
+    }
+    else
+        fiche = std::make_unique<TFicheMemo>();
     fiche->MemoTexte()->setEnabled(AModifiable);
     fiche->BtnValider()->setEnabled(AModifiable);
     fiche->SetCaption(ATitre);

@@ -5,6 +5,10 @@
 #include "controls/saisie/SXSkinMemo.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/skin/GestionSkin.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/MulticastEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +113,29 @@ TEST_F(FicheMemo, PlaceeOuCentree)
     Pendant([&](TFicheMemo* AFiche) { place = AFiche->pos(); });
     SaisirTexteMemo(QStringLiteral("T"), QStringLiteral("L"), 30, 40, 0, texte, true);
     EXPECT_EQ(place, QPoint(30, 40));
+}
+
+// With a skin manager registered, the form is made by it and wears the forms' skin data.
+TEST_F(FicheMemo, FaiteParLeGestionnaireDeSkin)
+{
+    TMulticastEventsManager evenements;
+    IPtr<TGestionSkinOV> gestion = CreerPartage<TGestionSkinOV>(QStringLiteral("OVSkin2011.skn"), &evenements);
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(gestion));
+    struct TRetrait
+    {
+        ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID); }
+    } retrait;
+    QString texte = QStringLiteral("Texte");
+    TSXbsSkinData* vue = nullptr;
+    Pendant([&](TFicheMemo* AFiche) {
+        vue = AFiche->GetSXSkinData();
+        AFiche->BtnValider()->ButtonClick();
+    });
+    EXPECT_TRUE(SaisirTexteMemo(QStringLiteral("T"), QStringLiteral("L"), 0, 0, 0, texte, true));
+    EXPECT_EQ(vue, gestion->GetSkinData(1));
+    EXPECT_EQ(texte, QStringLiteral("Texte"));
+    QApplication::processEvents();
+    EXPECT_EQ(FicheOuverte(), nullptr);
 }
 
 } // namespace

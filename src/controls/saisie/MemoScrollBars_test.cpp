@@ -5,11 +5,18 @@
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SansEvenement.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Couleurs.h"
+#include "controls/testing/EnfantEssai.h"
 #include "controls/testing/MessagesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
@@ -223,7 +230,7 @@ TEST(SansEvenement, MemoRempliSansChangement)
 {
     TSXSkinMemoScrollBars memo;
     int changements = 0;
-    memo.OnChange = [&](TSXSkinMemoScrollBars*) { ++changements; };
+    memo.OnChange = [&](TSXSkinMemoScrollBars&) { ++changements; };
     memo.SetText("ancien\ntexte");
     EXPECT_EQ(changements, 1);
     RemplirMemoSansEvenement(memo, {"un", "deux", "trois"});
@@ -280,6 +287,135 @@ TEST(MemoScrollBarsMenu, SonMenuFrancaisPuisOnPopupDuPanneau)
     TSXSkinPopupMenu* menu = panneau.Memo()->ConstruireMenuContextuel();
     menu->actions().at(5)->trigger();
     EXPECT_TRUE(panneau.Text().isEmpty());
+}
+
+// The memo's events come out as the panel's, with the panel as sender, in the memo's order.
+TEST(MemoScrollBarsEvenements, PasseSesEvenementsAvecLePanneau)
+{
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    auto* autre = test::CreerEnfant<QLineEdit>(&fenetre);
+    auto* panneau = test::CreerEnfant<TSXSkinMemoScrollBars>(&fenetre);
+    panneau->setGeometry(0, 40, 200, 100);
+    QStringList vus;
+    auto noter = [&](const char* ANom) {
+        return [&vus, panneau, ANom](TSXSkinMemoScrollBars& ASender) {
+            EXPECT_EQ(&ASender, panneau) << ANom;
+            vus << QString::fromLatin1(ANom);
+        };
+    };
+    panneau->OnClick = noter("Click");
+    panneau->OnDblClick = noter("DblClick");
+    panneau->OnEnter = noter("Enter");
+    panneau->OnExit = noter("Exit");
+    panneau->OnMouseEnter = noter("MouseEnter");
+    panneau->OnMouseLeave = noter("MouseLeave");
+    QPoint pointBas;
+    panneau->OnMouseDown = [&](TSXSkinMemoScrollBars& ASender, Qt::MouseButton ABouton, Qt::KeyboardModifiers,
+                               QPoint APoint) {
+        EXPECT_EQ(&ASender, panneau);
+        vus << QStringLiteral("MouseDown %1").arg(ABouton == Qt::LeftButton ? "gauche" : "autre");
+        pointBas = APoint;
+    };
+    panneau->OnMouseUp = [&](TSXSkinMemoScrollBars& ASender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+        EXPECT_EQ(&ASender, panneau);
+        vus << QStringLiteral("MouseUp");
+    };
+    int deplacements = 0;
+    panneau->OnMouseMove = [&](TSXSkinMemoScrollBars& ASender, Qt::KeyboardModifiers, QPoint) {
+        EXPECT_EQ(&ASender, panneau);
+        ++deplacements;
+    };
+    // Key down may drop the key; key up sees it.
+    panneau->OnKeyDown = [&](TSXSkinMemoScrollBars& ASender, int& ATouche, Qt::KeyboardModifiers AShift) {
+        EXPECT_EQ(&ASender, panneau);
+        if (ATouche == Qt::Key_Shift)
+            return;
+        vus << QStringLiteral("KeyDown %1%2").arg(QChar(ATouche)).arg(AShift & Qt::ShiftModifier ? "+Maj" : "");
+        if (ATouche == Qt::Key_X)
+            ATouche = 0;
+    };
+    panneau->OnKeyUp = [&](TSXSkinMemoScrollBars& ASender, int& ATouche, Qt::KeyboardModifiers) {
+        EXPECT_EQ(&ASender, panneau);
+        if (ATouche == Qt::Key_Shift)
+            return;
+        vus << QStringLiteral("KeyUp %1").arg(QChar(ATouche));
+    };
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    autre->setFocus();
+    QApplication::processEvents();
+    vus.clear();
+
+    QWidget* vue = panneau->Memo()->viewport();
+    QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(panneau->Memo(), &entree);
+    panneau->setFocus();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(10, 12));
+    // A double click's second press, then its release (which leaves the button up for the next tests).
+    QTest::mouseDClick(vue, Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::keyClick(panneau->Memo(), Qt::Key_A);
+    QTest::keyClick(panneau->Memo(), Qt::Key_X);
+    QTest::keyClick(panneau->Memo(), Qt::Key_B, Qt::ShiftModifier);
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(panneau->Memo(), &sortie);
+    autre->setFocus();
+    QApplication::processEvents();
+
+    // The click comes before the release, as on a memo.
+    EXPECT_EQ(vus, (QStringList{"MouseEnter", "Enter", "MouseDown gauche", "Click", "MouseUp", "DblClick", "MouseUp",
+                                "KeyDown A", "KeyUp A", "KeyDown X", "KeyUp X", "KeyDown B+Maj", "KeyUp B",
+                                "MouseLeave", "Exit"}));
+    EXPECT_EQ(pointBas, vue->mapTo(panneau->Memo(), QPoint(10, 12)));
+    // The dropped key never reached the memo.
+    EXPECT_EQ(panneau->Text(), "ab");
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(20, 15), vue->mapToGlobal(QPointF(20, 15)), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue, &deplacement);
+    EXPECT_EQ(deplacements, 1);
+}
+
+// A right press is a mouse down but never a click; a release outside the memo is no click.
+TEST(MemoScrollBarsEvenements, ClicSeulementAGaucheEtDansLeMemo)
+{
+    TSXSkinMemoScrollBars panneau;
+    panneau.resize(200, 100);
+    int clics = 0;
+    panneau.OnClick = [&](TSXSkinMemoScrollBars&) { ++clics; };
+    QWidget* vue = panneau.Memo()->viewport();
+    QTest::mouseClick(vue, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clics, 0);
+    QTest::mousePress(vue, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, QPoint(-20, 10));
+    EXPECT_EQ(clics, 0);
+    QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clics, 1);
+}
+
+// The panel takes CouleurMoyen1 of its skin's colour set, at once or when first painted; the
+// border keeps the grey of the controls.
+TEST(MemoScrollBarsSkin, CouleurMoyen1DuSkin)
+{
+    TJeuxCouleurs azur;
+    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
+    TSXbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(azur);
+
+    TSXSkinMemoScrollBars direct;
+    direct.SetSXSkinData(&skin);
+    EXPECT_EQ(direct.palette().color(direct.backgroundRole()), QColorDeCouleur(azur.CouleurMoyen1));
+    EXPECT_EQ(direct.Arrondi().CouleurBordure().CouleurActive(), JeuxCouleursGris().CouleurMoyen1);
+
+    // Inside a skinned parent, the link takes its skin at the first paint.
+    TSXSkinMemoScrollBars parent;
+    parent.SetSXSkinData(&skin);
+    auto* enfant = test::CreerEnfant<TSXSkinMemoScrollBars>(&parent);
+    EXPECT_FALSE(enfant->IsInitialized());
+    enfant->resize(100, 60);
+    enfant->grab();
+    EXPECT_TRUE(enfant->IsInitialized());
+    EXPECT_EQ(enfant->palette().color(enfant->backgroundRole()), QColorDeCouleur(azur.CouleurMoyen1));
 }
 
 } // namespace orv

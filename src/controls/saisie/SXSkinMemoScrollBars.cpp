@@ -3,7 +3,11 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/saisie/MemoArrondi.h"
 #include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Couleurs.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -13,10 +17,13 @@ namespace orv {
 
 TSXSkinMemoScrollBars::TSXSkinMemoScrollBars(QWidget* AParent)
     : TSXCustomPanelArrondi(AParent),
+      FSXSkinnable(this),
       FMemo(std::make_unique<TMemoArrondi>(this).release()),
       FHScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
       FVScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release())
 {
+    FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { InitialiserSkin(ASkinData); });
+    setAutoFillBackground(false);
     Arrondi().SetRayonCourbure(2);
     Arrondi().SetCoinsArrondis(TousLesCoins);
     Arrondi().SetBordure(true);
@@ -44,15 +51,122 @@ TSXSkinMemoScrollBars::TSXSkinMemoScrollBars(QWidget* AParent)
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] {
         MettreAJourAscenseurs();
         if (OnChange)
-            OnChange(this);
+            OnChange(*this);
     });
+    // The memo's events become the panel's: focus and keys reach the memo, the mouse its
+    // viewport.
+    FMemo->installEventFilter(this);
+    FMemo->viewport()->installEventFilter(this);
+    FMemo->viewport()->setMouseTracking(true);
     FMemo->OnPopup = [this](TSXSkinPopupMenu* AMenu) {
         if (OnPopup)
             OnPopup(AMenu);
     };
 }
 
-TSXSkinMemoScrollBars::~TSXSkinMemoScrollBars() = default;
+TSXSkinMemoScrollBars::~TSXSkinMemoScrollBars()
+{
+    // The memo goes first, telling the panel nothing more.
+    FMemo->removeEventFilter(this);
+    FMemo->viewport()->removeEventFilter(this);
+}
+
+void TSXSkinMemoScrollBars::InitialiserSkin(TSXbsSkinData* ASkinData)
+{
+    if (!ASkinData)
+        return;
+    QPalette p = palette();
+    p.setColor(backgroundRole(), QColorDeCouleur(ASkinData->SkinJeuxCouleurs().CouleurMoyen1));
+    setPalette(p);
+    update();
+}
+
+void TSXSkinMemoScrollBars::paintEvent(QPaintEvent* AEvent)
+{
+    FSXSkinnable.InitSiNecessaire();
+    TSXCustomPanelArrondi::paintEvent(AEvent);
+}
+
+bool TSXSkinMemoScrollBars::eventFilter(QObject* AObjet, QEvent* AEvent)
+{
+    // The focus, keys and pointer entering come to the memo, the buttons and moves to its
+    // viewport: each event is passed on once.
+    const bool souris = AEvent->type() == QEvent::MouseButtonPress || AEvent->type() == QEvent::MouseButtonRelease ||
+                        AEvent->type() == QEvent::MouseButtonDblClick || AEvent->type() == QEvent::MouseMove;
+    if (AObjet == (souris ? FMemo->viewport() : FMemo) && Transmettre(AEvent))
+        return true;
+    return TSXCustomPanelArrondi::eventFilter(AObjet, AEvent);
+}
+
+bool TSXSkinMemoScrollBars::Transmettre(QEvent* AEvent)
+{
+    auto souris = [this](QEvent* AEvenement, const TEvenementSouris& AHandler) {
+        auto* e = static_cast<QMouseEvent*>(AEvenement);
+        if (AHandler)
+            AHandler(*this, e->button(), e->modifiers(), FMemo->viewport()->mapTo(FMemo, e->position().toPoint()));
+    };
+    switch (AEvent->type())
+    {
+    case QEvent::FocusIn:
+        if (OnEnter)
+            OnEnter(*this);
+        break;
+    case QEvent::FocusOut:
+        if (OnExit)
+            OnExit(*this);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    {
+        auto* e = static_cast<QKeyEvent*>(AEvent);
+        const TEvenementTouche& handler = AEvent->type() == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
+        if (!handler)
+            break;
+        int touche = e->key();
+        handler(*this, touche, e->modifiers());
+        return touche == 0;
+    }
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton)
+            FPresseGauche = true;
+        souris(AEvent, OnMouseDown);
+        break;
+    case QEvent::MouseButtonRelease:
+    {
+        auto* e = static_cast<QMouseEvent*>(AEvent);
+        const bool clic = FPresseGauche && e->button() == Qt::LeftButton &&
+                          FMemo->viewport()->rect().contains(e->position().toPoint());
+        if (e->button() == Qt::LeftButton)
+            FPresseGauche = false;
+        if (clic && OnClick)
+            OnClick(*this);
+        souris(AEvent, OnMouseUp);
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (OnDblClick)
+            OnDblClick(*this);
+        break;
+    case QEvent::MouseMove:
+        if (OnMouseMove)
+        {
+            auto* e = static_cast<QMouseEvent*>(AEvent);
+            OnMouseMove(*this, e->modifiers(), FMemo->viewport()->mapTo(FMemo, e->position().toPoint()));
+        }
+        break;
+    case QEvent::Enter:
+        if (OnMouseEnter)
+            OnMouseEnter(*this);
+        break;
+    case QEvent::Leave:
+        if (OnMouseLeave)
+            OnMouseLeave(*this);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
 
 int TSXSkinMemoScrollBars::NombreMaxLignes() const { return FMemo->NombreMaxLignes(); }
 void TSXSkinMemoScrollBars::SetNombreMaxLignes(int AValeur) { FMemo->SetNombreMaxLignes(AValeur); }

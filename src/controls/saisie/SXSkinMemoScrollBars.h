@@ -4,10 +4,15 @@
 // its scrolling. A bar is shown while the text overflows in its direction, or, when the bars are
 // always visible, stays shown and is disabled while the text fits. The memo fills the panel
 // less a 1-pixel margin and the shown bars.
+//
+// The owner drives it like a memo: the memo's focus, key and mouse events come out as the
+// panel's, with the panel as sender. The panel takes its colour from its skin (CouleurMoyen1).
 
 #include "controls/formes/SXPanelArrondi.h"
+#include "controls/skin/Skinnable.h"
 #include "controls/socle/ScrollStyle.h"
 
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
@@ -17,21 +22,48 @@ class QScrollBar;
 namespace orv {
 
 class TMemoArrondi;
+class TSXbsSkinData;
 class TSXbsSkinScrollBar;
 class TSXSkinPopupMenu;
 
-class TSXSkinMemoScrollBars : public TSXCustomPanelArrondi
+class TSXSkinMemoScrollBars : public TSXCustomPanelArrondi, public TSkinnableParLien
 {
 public:
+    using TEvenement = std::function<void(TSXSkinMemoScrollBars& ASender)>;
+    // AKey set to 0 by the handler drops the key.
+    using TEvenementTouche = std::function<void(TSXSkinMemoScrollBars& ASender, int& AKey, Qt::KeyboardModifiers AShift)>;
+    // The point in the memo's coordinates.
+    using TEvenementSouris = std::function<void(TSXSkinMemoScrollBars& ASender, Qt::MouseButton AButton,
+                                                Qt::KeyboardModifiers AShift, QPoint APoint)>;
+    using TEvenementDeplacement =
+        std::function<void(TSXSkinMemoScrollBars& ASender, Qt::KeyboardModifiers AShift, QPoint APoint)>;
+
     explicit TSXSkinMemoScrollBars(QWidget* AParent = nullptr);
     ~TSXSkinMemoScrollBars() override;
+
+    TLienSkin& SXSkinInformations() override { return FSXSkinnable; }
+    const TLienSkin& SXSkinInformations() const override { return FSXSkinnable; }
 
     TMemoArrondi* Memo() const { return FMemo; }
     TSXbsSkinScrollBar* HScrollBar() const { return FHScrollBar; }
     TSXbsSkinScrollBar* VScrollBar() const { return FVScrollBar; }
 
-    // Fired after every change of the text, with the panel.
-    std::function<void(TSXSkinMemoScrollBars*)> OnChange;
+    // Fired after every change of the text.
+    TEvenement OnChange;
+    // A left click released on the memo, and a double click.
+    TEvenement OnClick;
+    TEvenement OnDblClick;
+    // The memo takes and loses the focus.
+    TEvenement OnEnter;
+    TEvenement OnExit;
+    // Before the memo handles the key.
+    TEvenementTouche OnKeyDown;
+    TEvenementTouche OnKeyUp;
+    TEvenementSouris OnMouseDown;
+    TEvenementSouris OnMouseUp;
+    TEvenement OnMouseEnter;
+    TEvenement OnMouseLeave;
+    TEvenementDeplacement OnMouseMove;
     // Fired with the memo's own context menu once built, before it opens.
     std::function<void(TSXSkinPopupMenu*)> OnPopup;
 
@@ -64,10 +96,15 @@ public:
     void MettreAJourAscenseurs();
 
 protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+    void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
 
 private:
+    // The memo's event, passed on as the panel's; true when the memo must not see it.
+    bool Transmettre(QEvent* AEvent);
+    void InitialiserSkin(TSXbsSkinData* ASkinData);
     bool AvecVerticale() const;
     bool AvecHorizontale() const;
     void AppliquerVisibiliteAscenseurs();
@@ -75,12 +112,15 @@ private:
     // One bar in step with the memo's own bar of the same direction.
     void Suivre(TSXbsSkinScrollBar* ABarre, const QScrollBar* ASource, bool AAvec);
 
+    TSXCustomSkinnable FSXSkinnable;
     TMemoArrondi* FMemo;
     TSXbsSkinScrollBar* FHScrollBar;
     TSXbsSkinScrollBar* FVScrollBar;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
     bool FToujoursVisibles = false;
     bool FMiseAJour = false;
+    // A left press on the memo that a release there makes a click.
+    bool FPresseGauche = false;
 };
 
 } // namespace orv
