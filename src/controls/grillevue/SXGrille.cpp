@@ -4,6 +4,7 @@
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
+#include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/LigneHoraire.h"
 #include "controls/grillevue/LibelleLegende.h"
 #include "controls/grillevue/MimeObjetGrille.h"
@@ -352,23 +353,51 @@ void TSXGrille::CreerControles()
 {
     DetruireControles();
     CreerLignesHoraires();
-    // Every block of a tab group's current tab, then the isolated blocks, over the lines.
+    // Every tab group with the blocks of its current tab, then the isolated blocks, over the lines.
     for (int32_t g = 0; g < FRangeur->NbGroupesOnglets(); ++g)
-        for (TInfoBloc* b : FRangeur->GetBlocsOngletCourant(g))
-            AjouterControle(CreerBloc(b, nullptr));
+        static_cast<TSXGroupeOnglets*>(AjouterControle(CreerGroupeOnglets(g)))->CreerBlocs();
     for (TInfoBloc* b : FRangeur->GetBlocsIsoles())
         AjouterControle(CreerBloc(b, nullptr));
+    ActualiserGabarits();
     update();
+}
+
+std::unique_ptr<TSXGroupeOnglets> TSXGrille::CreerGroupeOnglets(int32_t ANumeroGroupe)
+{
+    return std::make_unique<TSXGroupeOnglets>(this, ANumeroGroupe);
+}
+
+bool TSXGrille::MontrerSelectionOnglets()
+{
+    const bool change = FRangeur->MontrerSelection();
+    if (change) {
+        // Copied first: making blocks again changes the list of controls.
+        std::vector<TSXGroupeOnglets*> groupes;
+        for (const auto& c : FControles)
+            if (auto* g = dynamic_cast<TSXGroupeOnglets*>(c.get()))
+                groupes.push_back(g);
+        for (TSXGroupeOnglets* g : groupes)
+            g->RecreerBlocs();
+    }
+    return change;
 }
 
 void TSXGrille::RetaillerControles(bool ATous)
 {
+    // The blocks of a tab group follow its strip: they are laid out after every group.
+    std::vector<TSXBloc*> dansGroupes;
     for (auto it = FControles.rbegin(); it != FControles.rend(); ++it) {
-        if (ATous || dynamic_cast<TSXBloc*>(it->get()))
+        auto* b = dynamic_cast<TSXBloc*>(it->get());
+        if (b && b->Onglets())
+            dansGroupes.push_back(b);
+        else if (ATous || b)
             (*it)->Retailler();
         else
             (*it)->Invalidate();
     }
+    for (TSXBloc* b : dansGroupes)
+        b->Retailler();
+    ActualiserGabarits();
     update();
 }
 

@@ -137,6 +137,14 @@ public:
     TSXControleGrille* AjouterControle(std::unique_ptr<TSXControleGrille> AControle);
     // A block control, inside a tab group or alone (AGroupe none).
     virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe);
+    // The control of a group of tabs of the layout.
+    virtual std::unique_ptr<TSXGroupeOnglets> CreerGroupeOnglets(int32_t ANumeroGroupe);
+    // Lays the templates out again after the controls changed; a grid without templates has
+    // nothing to do.
+    virtual void ActualiserGabarits() {}
+    // Brings the tabs holding marked blocks to the front; every group makes its blocks again when
+    // that changed something. Answers whether it did.
+    bool MontrerSelectionOnglets();
     virtual void CreerLignesHoraires();
     void DetruireControles();
     // Takes a control off the grid: freed at once, or, while a drag postpones destructions,
