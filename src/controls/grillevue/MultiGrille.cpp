@@ -137,11 +137,11 @@ void TSXMultiGrille::Actualiser(TypeMajGrille AMaj, TSXGrille* ASenderGrille, TS
         case TypeMajGrille::cMajBlocsEtFond: g->InvalidateAvecEnfants(); break;
         case TypeMajGrille::cMajLegendes: g->RetaillerLegendes(); break;
         case TypeMajGrille::cMajTousBlocs:
-            g->Rangeur().MontrerSelection();
+            g->MontrerSelectionOnglets();
             g->RetaillerControles(false);
             break;
         case TypeMajGrille::cMajBlocSender:
-            if (blocMarque && g->Rangeur().MontrerSelection()) {
+            if (blocMarque && g->MontrerSelectionOnglets()) {
                 g->RetaillerControles(false);
             } else {
                 for (const auto& c : g->Controles())

@@ -4,6 +4,9 @@
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
+#include "controls/grillevue/GabaritDeplacement.h"
+#include "controls/grillevue/GabaritMeilleurePlace.h"
+#include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/LigneHoraire.h"
 #include "controls/grillevue/LibelleLegende.h"
 #include "controls/grillevue/MimeObjetGrille.h"
@@ -305,6 +308,8 @@ void TSXGrille::CreerLignesHoraires()
 
 void TSXGrille::DetruireControles()
 {
+    FGabaritsDeplacement.clear();
+    FGabaritsMeilleurePlace.clear();
     while (!FControles.empty())
         FControles.pop_back();
     update();
@@ -312,6 +317,8 @@ void TSXGrille::DetruireControles()
 
 void TSXGrille::RetirerControle(const TSXControleGrille* AControle)
 {
+    std::erase(FGabaritsDeplacement, AControle);
+    std::erase(FGabaritsMeilleurePlace, AControle);
     const auto it = std::find_if(FControles.begin(), FControles.end(), [AControle](const auto& c) { return c.get() == AControle; });
     if (it == FControles.end())
         return;
@@ -352,23 +359,126 @@ void TSXGrille::CreerControles()
 {
     DetruireControles();
     CreerLignesHoraires();
-    // Every block of a tab group's current tab, then the isolated blocks, over the lines.
+    // Every tab group with the blocks of its current tab, then the isolated blocks, over the lines.
     for (int32_t g = 0; g < FRangeur->NbGroupesOnglets(); ++g)
-        for (TInfoBloc* b : FRangeur->GetBlocsOngletCourant(g))
-            AjouterControle(CreerBloc(b, nullptr));
+        static_cast<TSXGroupeOnglets*>(AjouterControle(CreerGroupeOnglets(g)))->CreerBlocs();
     for (TInfoBloc* b : FRangeur->GetBlocsIsoles())
         AjouterControle(CreerBloc(b, nullptr));
+    ActualiserGabarits();
     update();
+}
+
+std::unique_ptr<TSXGroupeOnglets> TSXGrille::CreerGroupeOnglets(int32_t ANumeroGroupe)
+{
+    return std::make_unique<TSXGroupeOnglets>(this, ANumeroGroupe);
+}
+
+std::unique_ptr<TSXGabaritDeplacement> TSXGrille::CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
+                                                                        TypeCouleurGrille ACouleurPassif)
+{
+    return std::make_unique<TSXGabaritDeplacement>(this, ACouleurPassif, ACouleurActif, ATranche);
+}
+
+TypeCouleurGrille TSXGrille::GetCouleurMeilleurePlace(const TMarqueur*) const
+{
+    return FOptions->Diagnostic.COULEUR_MEILLEURE_PLACE;
+}
+
+template<typename T>
+std::vector<int32_t> TSXGrille::SynchroniserGabarits(const TMarqueur* AMarqueur, std::vector<T*>& AListe)
+{
+    std::vector<int32_t> voulues;
+    if (AMarqueur && FInfoGrille->ConcerneeParDiagnostic(AMarqueur->InfoCours)) {
+        for (int32_t t : AMarqueur->TranchesSelectionnees)
+            voulues.push_back(t);
+        const TActionneurGrilleSelec* selec = ActionneurSelec();
+        if (!AMarqueur->InfoCours || (selec && selec->ModeSelection() == TypeModeSelection::cSelecBloc))
+            for (int32_t t : AMarqueur->PositionFixe.Tranches)
+                if (std::find(voulues.begin(), voulues.end(), t) == voulues.end())
+                    voulues.push_back(t);
+    } else {
+        AMarqueur = nullptr;
+    }
+    const bool couloirs = AMarqueur && FInfoGrille->ConcerneCouloirs(AMarqueur->PositionFixe.Couloirs);
+    for (T* g : std::vector<T*>(AListe)) {
+        const auto it = std::find(voulues.begin(), voulues.end(), g->Tranche());
+        const bool mono = AMarqueur && g->EstSelectionMonotranche();
+        if (couloirs && (mono || it != voulues.end())) {
+            if (mono)
+                std::erase(voulues, AMarqueur->MonoTranche);
+            std::erase(voulues, g->Tranche());
+            g->Retailler();
+        } else {
+            RetirerControle(g);
+        }
+    }
+    std::sort(voulues.begin(), voulues.end());
+    return voulues;
+}
+
+void TSXGrille::ActualiserGabarits()
+{
+    if (FInfoGrille->EstVide())
+        return;
+    const TInfoCommuneGrille* commune = FInfoGrille->InfoCommune();
+    for (int32_t t : SynchroniserGabarits(commune->MarqueurDeplacement(), FGabaritsDeplacement)) {
+        auto g = CreerGabaritDeplacement(t, FOptions->Diagnostic.COULEUR_CADRE_DIAGNOSTIC, FOptions->Diagnostic.COULEUR_CADRE_DIAGNOSTIC_INACTIF);
+        FGabaritsDeplacement.push_back(g.get());
+        AjouterControle(std::move(g));
+    }
+    if (!EstEnDeplacement())
+        return;
+    const TMarqueur* meilleure = commune->MarqueurMeilleurePlace();
+    const std::vector<int32_t> manquantes = SynchroniserGabarits(meilleure, FGabaritsMeilleurePlace);
+    if (meilleure && !meilleure->EstInchange())
+        for (int32_t t : manquantes) {
+            auto g = std::make_unique<TSXGabaritMeilleurePlace>(this, GetCouleurMeilleurePlace(meilleure), t);
+            FGabaritsMeilleurePlace.push_back(g.get());
+            AjouterControle(std::move(g));
+        }
+    // The move templates come to the front; floating windows keep clear of them.
+    QRect union_;
+    for (TSXGabaritDeplacement* g : FGabaritsDeplacement) {
+        const auto it = std::find_if(FControles.begin(), FControles.end(), [g](const auto& c) { return c.get() == g; });
+        if (it != FControles.end())
+            std::rotate(it, it + 1, FControles.end());
+        union_ |= g->Rect();
+    }
+    if (!union_.isEmpty())
+        FInfoGrille->InfoCommune()->NotifierEviterRect(QRect(mapToGlobal(union_.topLeft()), union_.size()));
+}
+
+bool TSXGrille::MontrerSelectionOnglets()
+{
+    const bool change = FRangeur->MontrerSelection();
+    if (change) {
+        // Copied first: making blocks again changes the list of controls.
+        std::vector<TSXGroupeOnglets*> groupes;
+        for (const auto& c : FControles)
+            if (auto* g = dynamic_cast<TSXGroupeOnglets*>(c.get()))
+                groupes.push_back(g);
+        for (TSXGroupeOnglets* g : groupes)
+            g->RecreerBlocs();
+    }
+    return change;
 }
 
 void TSXGrille::RetaillerControles(bool ATous)
 {
+    // The blocks of a tab group follow its strip: they are laid out after every group.
+    std::vector<TSXBloc*> dansGroupes;
     for (auto it = FControles.rbegin(); it != FControles.rend(); ++it) {
-        if (ATous || dynamic_cast<TSXBloc*>(it->get()))
+        auto* b = dynamic_cast<TSXBloc*>(it->get());
+        if (b && b->Onglets())
+            dansGroupes.push_back(b);
+        else if (ATous || b)
             (*it)->Retailler();
         else
             (*it)->Invalidate();
     }
+    for (TSXBloc* b : dansGroupes)
+        b->Retailler();
+    ActualiserGabarits();
     update();
 }
 
@@ -847,6 +957,17 @@ void TSXGrille::FinirSelectionZone(QPoint APoint, bool ASurGrille)
     FDragging = TypeEtatZone::cZoneAucune;
     update();
     FMultiGrille->Actualiser(maj, nullptr, nullptr);
+}
+
+void TSXGrille::mouseDoubleClickEvent(QMouseEvent* AEvenement)
+{
+    // A control hears the double-click as a press marked double; the bare grid as a press.
+    const QPoint p = AEvenement->position().toPoint();
+    const TypeEtatShift shift = EtatShift(AEvenement->modifiers(), AEvenement->buttons()) | ssDouble;
+    if (TSXControleGrille* c = ControleEn(p))
+        if (c->SourisEnfoncee(AEvenement->button(), TypeEtatShift(shift), p - c->Rect().topLeft()))
+            return;
+    mousePressEvent(AEvenement);
 }
 
 void TSXGrille::mousePressEvent(QMouseEvent* AEvenement)

@@ -45,6 +45,9 @@ class TPlaceurLegende;
 class TPlaceurLegendeActive;
 class TRangeurBlocs;
 class TSXBloc;
+class TSXGabarit;
+class TSXGabaritDeplacement;
+class TSXGabaritMeilleurePlace;
 class TSXGroupeOnglets;
 struct IFournisseurPopupGrille;
 class TSXMultiGrille;
@@ -137,6 +140,20 @@ public:
     TSXControleGrille* AjouterControle(std::unique_ptr<TSXControleGrille> AControle);
     // A block control, inside a tab group or alone (AGroupe none).
     virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe);
+    // The control of a group of tabs of the layout.
+    virtual std::unique_ptr<TSXGroupeOnglets> CreerGroupeOnglets(int32_t ANumeroGroupe);
+    // Brings the move and best-place templates in step with the markers of the common part:
+    // one template per slice concerned, made, moved or removed.
+    virtual void ActualiserGabarits();
+    // A move template for a slice.
+    virtual std::unique_ptr<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
+                                                                         TypeCouleurGrille ACouleurPassif);
+    virtual TypeCouleurGrille GetCouleurMeilleurePlace(const TMarqueur* AMarqueur) const;
+    const std::vector<TSXGabaritDeplacement*>& GabaritsDeplacement() const { return FGabaritsDeplacement; }
+    const std::vector<TSXGabaritMeilleurePlace*>& GabaritsMeilleurePlace() const { return FGabaritsMeilleurePlace; }
+    // Brings the tabs holding marked blocks to the front; every group makes its blocks again when
+    // that changed something. Answers whether it did.
+    bool MontrerSelectionOnglets();
     virtual void CreerLignesHoraires();
     void DetruireControles();
     // Takes a control off the grid: freed at once, or, while a drag postpones destructions,
@@ -252,6 +269,7 @@ protected:
     void paintEvent(QPaintEvent* AEvenement) override;
     void resizeEvent(QResizeEvent* AEvenement) override;
     void mousePressEvent(QMouseEvent* AEvenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
     void mouseMoveEvent(QMouseEvent* AEvenement) override;
     void mouseReleaseEvent(QMouseEvent* AEvenement) override;
     void wheelEvent(QWheelEvent* AEvenement) override;
@@ -265,6 +283,10 @@ protected:
     void enterEvent(QEnterEvent* AEvenement) override;
 
 private:
+    // Keeps the templates of a list that still show the marker, lays them out again, removes the
+    // others; answers the slices that have none yet.
+    template<typename T>
+    std::vector<int32_t> SynchroniserGabarits(const TMarqueur* AMarqueur, std::vector<T*>& AListe);
     void PeindreGrille(QPainter& APainter);
     void ServirReconstruction();
     TypeMajGrille GererSelectionZone(QPoint APoint, TypeEtatShift AShift);
@@ -282,6 +304,9 @@ private:
     TSXMultiGrille* FMultiGrille = nullptr;
     TGeometrieGrille FGeometrie;
     std::vector<std::unique_ptr<TSXControleGrille>> FControles;
+    // The templates among the controls.
+    std::vector<TSXGabaritDeplacement*> FGabaritsDeplacement;
+    std::vector<TSXGabaritMeilleurePlace*> FGabaritsMeilleurePlace;
     using TypeListeControles = std::vector<std::unique_ptr<TSXControleGrille>>;
     // Controls removed during a template drag, and those handed to the next deferred refresh.
     std::unique_ptr<TypeListeControles> FDestructionDifferee;
