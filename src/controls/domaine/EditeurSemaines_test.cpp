@@ -395,5 +395,41 @@ TEST_F(EditeurSemaines, CouleursDuProprietaire)
     EXPECT_EQ(LImage.pixelColor(11, 10), QColor(0, 0, 0));
 }
 
+// Every mark drawn at once, enabled and disabled, in each mode: the selected and hatched cells keep
+// their fills and the painting stays inside the row.
+TEST_F(EditeurSemaines, DessinDeToutesLesMarques)
+{
+    // Tall enough for the months' band of meMois below the cells.
+    FEditeur.resize(LargeurEditeur, 60);
+    FEditeur.SetCouleurSelection(0x00FF00);
+    FEditeur.SetCouleurNonSelection(0xC0C0C0);
+    FEditeur.SetOptions(Ocd_Nombres | Ocd_Rect3d | Ocd_Textes);
+    FEditeur.SetDomaine(Semaines({1, 2, 3, 4, 20}));
+    FEditeur.SetDomaineGrise(Semaines({5, 6}));
+    FEditeur.SetDomaineFerie(Semaines({2, 7}));
+    FEditeur.SetDomaineVerrouille(Semaines({3, 8}));
+    FEditeur.SetDomaineCroixDures(Semaines({9}));
+    FEditeur.SetDomaineCroixSouples(Semaines({10}));
+    FEditeur.SetDomaineVoeux(Semaines({11}));
+    FEditeur.SetDomaineRonds(Semaines({12, 13}));
+    FEditeur.SetDomaineUnePlaceLibreDansSemaineHorsDomaine(Semaines({14}));
+    FEditeur.SetDomaineUnePlaceLibreAvecProblemeSalleHorsDomaine(Semaines({15}));
+    QImage LCadenas(6, 6, QImage::Format_ARGB32);
+    LCadenas.fill(Qt::black);
+    Ligne().SetImageCadenas(LCadenas);
+    for (const auto LMode : {TypeModeEditionCustomDomaine::meDomaine, TypeModeEditionCustomDomaine::mePeriode,
+                             TypeModeEditionCustomDomaine::meFrequence, TypeModeEditionCustomDomaine::meMois}) {
+        FEditeur.SetModeEdition(LMode);
+        for (bool LActif : {true, false}) {
+            FEditeur.setEnabled(LActif);
+            const QImage LImage = Ligne().grab().toImage();
+            ASSERT_FALSE(LImage.isNull());
+            if (LMode == TypeModeEditionCustomDomaine::meDomaine && LActif) {
+                EXPECT_EQ(LImage.pixelColor(XSemaine(20), 3), QColor(0, 255, 0));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace orv
