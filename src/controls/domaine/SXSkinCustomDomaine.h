@@ -1,0 +1,233 @@
+#pragma once
+// The week-set editor: a row of week cells numbered 1 to NombreSemaines over which the weeks of a
+// course, a resource, a period or a display filter are picked with the mouse. It holds the week
+// sets (the selection, the mask of editable weeks and the sets that mark cells), the mode, the
+// options, the colours and the events; its cell row (SXSkinCustomPanelDomaine.h) draws the cells
+// and turns the mouse into changes of the selection.
+//
+// Colours are 0x00BBGGRR values. Every week-set writer does nothing when the value is unchanged
+// and repaints only what shows it. Week i is the 7-day block from PremierJour + 7 (i - 1).
+
+#include "controls/domaine/TypesDomaine.h"
+#include "platform/rtl/DateTime.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TSXSkinCustomPanelDomaine;
+
+class TSXSkinCustomDomaine : public QWidget
+{
+public:
+    // Events; every one passes the editor. Request events grant when unset.
+    using TNotifyEvent = std::function<void(TSXSkinCustomDomaine& ASender)>;
+    using TChaineEvent = std::function<QString(TSXSkinCustomDomaine& ASender, int32_t ACellule)>;
+    using TCelluleMouseMoveEvent = std::function<void(TSXSkinCustomDomaine& ASender, int32_t ACellule)>;
+    // The cell row is the sender of the cell colours.
+    using TColorCellEvent = std::function<int32_t(TSXSkinCustomPanelDomaine& ASender, int32_t ACellule)>;
+    using TColorPeriodeDomaineEvent = std::function<int32_t(TSXSkinCustomDomaine& ASender, int32_t ASemaine)>;
+    using TPeriodeDomaineEvent = std::function<void(TSXSkinCustomDomaine& ASender, int32_t ASemaine)>;
+    using TSuppressionPeriodeDomaineEvent =
+        std::function<void(TSXSkinCustomDomaine& ASender, int32_t ASemaine, bool AAgrandirPrecedent)>;
+    using TRequetePeriodeDomaineEvent = std::function<bool(TSXSkinCustomDomaine& ASender, int32_t ASemaine)>;
+
+    explicit TSXSkinCustomDomaine(QWidget* AParent = nullptr);
+    ~TSXSkinCustomDomaine() override;
+
+    TSXSkinCustomPanelDomaine& PanelDomaine() const { return *FPanelDomaine; }
+
+    // The selection; writing it also sets Mois to the months all of whose weeks are selected.
+    const TypeDomaine& Domaine() const { return FDomaineSaisi; }
+    void SetDomaine(const TypeDomaine& ADomaine);
+    // The selection inside the mask; writing it keeps the selected weeks outside the mask.
+    TypeDomaine DomaineMasque() const;
+    void SetDomaineMasque(const TypeDomaine& ADomaine);
+    const TypeDomaineMensuel& Mois() const { return FMoisSaisi; }
+    // Also sets Domaine to the weeks of those months.
+    void SetMois(const TypeDomaineMensuel& AMois);
+    const TypeDomaine& MaskDomaine() const { return FMaskDomaine; }
+    void SetMaskDomaine(const TypeDomaine& ADomaine);
+
+    // The sets that mark cells.
+    const TypeDomaine& DomaineGrise() const { return FDomaineGrise; }
+    void SetDomaineGrise(const TypeDomaine& A) { EcrireMarque(FDomaineGrise, A); }
+    const TypeDomaine& DomaineFond() const { return FDomaineFond; }
+    void SetDomaineFond(const TypeDomaine& A) { EcrireMarque(FDomaineFond, A); }
+    const TypeDomaine& DomaineRonds() const { return FDomaineRonds; }
+    void SetDomaineRonds(const TypeDomaine& A) { EcrireMarque(FDomaineRonds, A); }
+    const TypeDomaine& DomaineCroixDures() const { return FDomaineCroixDures; }
+    void SetDomaineCroixDures(const TypeDomaine& A) { EcrireMarque(FDomaineCroixDures, A); }
+    const TypeDomaine& DomaineCroixSouples() const { return FDomaineCroixSouples; }
+    void SetDomaineCroixSouples(const TypeDomaine& A) { EcrireMarque(FDomaineCroixSouples, A); }
+    const TypeDomaine& DomaineVoeux() const { return FDomaineVoeux; }
+    void SetDomaineVoeux(const TypeDomaine& A) { EcrireMarque(FDomaineVoeux, A); }
+    const TypeDomaine& DomaineFerie() const { return FDomaineFerie; }
+    void SetDomaineFerie(const TypeDomaine& A) { EcrireMarque(FDomaineFerie, A); }
+    const TypeDomaine& DomaineVerrouille() const { return FDomaineVerrouille; }
+    void SetDomaineVerrouille(const TypeDomaine& A) { EcrireMarque(FDomaineVerrouille, A); }
+    const TypeDomaine& DomaineUnePlaceLibreDansSemaineHorsDomaine() const { return FDomainePlaceLibre; }
+    void SetDomaineUnePlaceLibreDansSemaineHorsDomaine(const TypeDomaine& A) { EcrireMarque(FDomainePlaceLibre, A); }
+    const TypeDomaine& DomaineUnePlaceLibreAvecProblemeSalleHorsDomaine() const { return FDomaineProblemeSalle; }
+    void SetDomaineUnePlaceLibreAvecProblemeSalleHorsDomaine(const TypeDomaine& A)
+    {
+        EcrireMarque(FDomaineProblemeSalle, A);
+    }
+    // The first weeks of the periods but the first, which always starts at week 1.
+    const TypeDomaine& DomainePeriodes() const { return FDomainePeriodes; }
+    void SetDomainePeriodes(const TypeDomaine& ADomaine);
+    // The 0-based rank of the period holding the week (periods start at week 1 and at each week
+    // of DomainePeriodes).
+    int32_t RangPeriodeDeSemaine(int32_t ASemaine) const;
+
+    TypeModeEditionCustomDomaine ModeEdition() const { return FModeEdition; }
+    void SetModeEdition(TypeModeEditionCustomDomaine AMode);
+    TypeOptionCustomDomaine Options() const { return FOptions; }
+    void SetOptions(TypeOptionCustomDomaine AOptions);
+    int32_t NombreSemaines() const { return FNombreSemaines; }
+    // Values below 1 are refused.
+    void SetNombreSemaines(int32_t ANombre);
+    const TDateTime& PremierJour() const { return FPremierJour; }
+    void SetPremierJour(const TDateTime& AJour);
+    TDateTime DernierJour() const;
+
+    int32_t CouleurSelection() const { return FCouleurSelection; }
+    void SetCouleurSelection(int32_t ACouleur);
+    int32_t CouleurNonSelection() const { return FCouleurNonSelection; }
+    void SetCouleurNonSelection(int32_t ACouleur);
+    // The editor's own colour: the selection colours follow it unless they were set.
+    void SetColor(int32_t ACouleur);
+    int32_t CouleurFond() const { return FCouleurFond; }
+    void SetCouleurFond(int32_t ACouleur) { EcrireCouleur(FCouleurFond, ACouleur); }
+    int32_t CouleurInerte() const { return FCouleurInerte; }
+    void SetCouleurInerte(int32_t ACouleur) { EcrireCouleur(FCouleurInerte, ACouleur); }
+    int32_t CouleurFondMois() const { return FCouleurFondMois; }
+    void SetCouleurFondMois(int32_t ACouleur) { FCouleurFondMois = ACouleur; }
+    int32_t CouleurMoisSelection() const { return FCouleurMoisSelection; }
+    void SetCouleurMoisSelection(int32_t ACouleur) { FCouleurMoisSelection = ACouleur; }
+    int32_t CouleurPoliceFerie() const { return FCouleurPoliceFerie; }
+    void SetCouleurPoliceFerie(int32_t ACouleur) { EcrireCouleur(FCouleurPoliceFerie, ACouleur); }
+    // Qt text flags of the holiday letter (centred both ways).
+    int32_t StylePoliceFerie() const { return FStylePoliceFerie; }
+    void SetStylePoliceFerie(int32_t AStyle);
+    TTraitementCouleur TraitementCouleurPoliceFerie() const { return FTraitementCouleurPoliceFerie; }
+    void SetTraitementCouleurPoliceFerie(TTraitementCouleur ATraitement);
+
+    bool AvecCouleursParametrables() const { return FAvecCouleursParametrables; }
+    void SetAvecCouleursParametrables(bool A) { EcrireBooleen(FAvecCouleursParametrables, A); }
+    bool CellHint() const { return FCellHint; }
+    void SetCellHint(bool A) { FCellHint = A; }
+    bool WithDrag() const { return FWithDrag; }
+    void SetWithDrag(bool A) { FWithDrag = A; }
+    bool GriserSiInerte() const { return FGriserSiInerte; }
+    void SetGriserSiInerte(bool A) { EcrireBooleen(FGriserSiInerte, A); }
+    bool Sur1Chiffre() const { return FSur1Chiffre; }
+    void SetSur1Chiffre(bool A) { EcrireBooleen(FSur1Chiffre, A); }
+    bool SemainesCalendaires() const { return FSemainesCalendaires; }
+    void SetSemainesCalendaires(bool A) { EcrireBooleen(FSemainesCalendaires, A); }
+    const QString& TexteDomaine() const { return FTexteDomaine; }
+    void SetTexteDomaine(const QString& ATexte);
+    bool Selectionne() const { return FSelectionne; }
+    void SetSelectionne(bool A) { EcrireBooleen(FSelectionne, A); }
+    bool EditionDomaine() const { return FEditionDomaine; }
+    bool AfficherTotal() const { return FAfficherTotal; }
+    void SetAfficherTotal(bool A) { EcrireBooleen(FAfficherTotal, A); }
+    bool AvecSuppressionPeriodeSurDblClick() const { return FSuppressionPeriodeSurDblClick; }
+    void SetAvecSuppressionPeriodeSurDblClick(bool A) { FSuppressionPeriodeSurDblClick = A; }
+    bool InfosMois() const { return FInfosMois; }
+    // True while the cell row is dragging.
+    bool EnCoursDEdition() const;
+    // The height the months strip takes below the cells (0 without it).
+    int32_t HauteurInfos() const;
+    // Whether locked weeks show their padlock: with owner colours only when asked for.
+    virtual bool GetSouhaiteAfficherCadenas() const;
+
+    // Set while a press made with Alt in meDomainePlusAlt runs.
+    bool ClicAvecAltSurDomaine() const { return FClicAvecAltSurDomaine; }
+    bool ModifDomaineParRemplacement() const { return FModifDomaineParRemplacement; }
+
+    TChaineEvent SurAccederInfoFantome;
+    TChaineEvent SurAccederValeurCellule;
+    TNotifyEvent SurPreModificationDomaine;
+    TNotifyEvent SurPostModificationDomaine;
+    TCelluleMouseMoveEvent OnDblClick;
+    TCelluleMouseMoveEvent SurCelluleMouseMove;
+    TColorCellEvent SurCouleurCelluleInerte;
+    TColorCellEvent SurCouleurCelluleActive;
+    TColorPeriodeDomaineEvent SurAccederCouleurPeriode;
+    TPeriodeDomaineEvent SurCreationPeriode;
+    TSuppressionPeriodeDomaineEvent SurSuppressionPeriode;
+    TRequetePeriodeDomaineEvent SurRequeteCreationPeriode;
+    TRequetePeriodeDomaineEvent SurRequeteSuppressionPeriode;
+    TPeriodeDomaineEvent SurSelectionPeriode;
+    TNotifyEvent OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* AEvenement) override;
+    void changeEvent(QEvent* AEvenement) override;
+
+private:
+    friend class TSXSkinCustomPanelDomaine;
+
+    void EcrireMarque(TypeDomaine& AChamp, const TypeDomaine& AValeur);
+    void EcrireCouleur(int32_t& AChamp, int32_t AValeur);
+    void EcrireBooleen(bool& AChamp, bool AValeur);
+    void RepeindreCellules();
+    void DeriverCouleurFerie();
+    void Disposer();
+
+    TypeOptionCustomDomaine FOptions = Ocd_Rect3d;
+    TypeModeEditionCustomDomaine FModeEdition = TypeModeEditionCustomDomaine::meDomaine;
+    int32_t FNombreSemaines = 52;
+    TypeDomaine FMaskDomaine = DomainePlein;
+    TypeDomaine FDomaineGrise;
+    TypeDomaine FDomaineSaisi;
+    TypeDomaine FDomaineFond;
+    TypeDomaine FDomaineRonds;
+    TypeDomaine FDomaineCroixDures;
+    TypeDomaine FDomaineCroixSouples;
+    TypeDomaine FDomaineVoeux;
+    TypeDomaine FDomaineFerie;
+    TypeDomaine FDomaineVerrouille;
+    TypeDomaine FDomainePeriodes;
+    TypeDomaineMensuel FMoisSaisi;
+    TypeDomaine FDomainePlaceLibre;
+    TypeDomaine FDomaineProblemeSalle;
+    // A child widget owned here, so that it goes before the editor's own fields.
+    std::unique_ptr<TSXSkinCustomPanelDomaine> FPanelDomaine;
+    QString FTexteDomaine;
+    int32_t FCouleurPoliceFerie = 0x0000FF;
+    int32_t FCouleurFondMois;
+    int32_t FCouleurMoisSelection;
+    int32_t FCouleurFond;
+    int32_t FCouleurInerte;
+    int32_t FCouleurSelection;
+    int32_t FCouleurNonSelection;
+    int32_t FStylePoliceFerie;
+    TTraitementCouleur FTraitementCouleurPoliceFerie = TTraitementCouleur::Tc_Contrastee;
+    bool FEditionDomaine = true;
+    bool FAfficherTotal = false;
+    bool FSur1Chiffre = false;
+    bool FSelectionne = false;
+    bool FCellHint = false;
+    bool FInfosMois = false;
+    bool FSemainesCalendaires = false;
+    bool FWithDrag = true;
+    bool FGriserSiInerte = true;
+    bool FAvecCouleursParametrables = false;
+    bool FModifDomaineParRemplacement = false;
+    bool FSuppressionPeriodeSurDblClick = false;
+    TDateTime FPremierJour;
+    bool FCustomCouleurSelection = false;
+    bool FCustomCouleurNonSelection = false;
+    bool FSouhaiteAfficherCadenas = false;
+    bool FClicAvecAltSurDomaine = false;
+};
+
+} // namespace orv
