@@ -16,6 +16,7 @@
 #include "data/testing/BaseNetEssai.h"
 #include "services/base/Module.h"
 #include "services/base/OperationsService.h"
+#include "services/base/ServiceDonnee.h"
 #include "services/base/ServiceOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"

@@ -100,6 +100,8 @@ public:
     int32_t NiveauxOuverts() const { return FJournal ? FJournal->NbTrans() : 0; }
     // Snapshots held by the journal (for tests of the journal's bookkeeping).
     int32_t NbSnapshots() const { return FJournal ? FJournal->NbBackups() : 0; }
+    // Entries held by the journal, markers included (same use).
+    int32_t NbEntreesJournal() const { return FJournal ? FJournal->NbElemsAlloues() : 0; }
 
     // Empties the collection (inside a level: the former array becomes the level's snapshot,
     // once).

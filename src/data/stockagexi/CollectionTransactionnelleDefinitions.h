@@ -87,8 +87,15 @@ void TCollection_Transactionnelle<V, S>::Commit()
         }
         marqueur->FSnapshot = nullptr;
     }
-    // The committed level's entries stay in the chain, undone with the parent's.
     j.FTransactionCourante = parent;
+    if (j.FOp == marqueur) {
+        // The level recorded nothing: its marker would only lengthen the parent's chain, so a
+        // run of empty inner levels costs what they change (nothing), not a marker each.
+        j.FOp = marqueur->FSuivant;
+        j.Liberer(marqueur);
+        return;
+    }
+    // The committed level's entries stay in the chain, undone with the parent's.
 }
 
 template <class V, class S>

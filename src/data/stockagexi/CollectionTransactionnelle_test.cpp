@@ -108,6 +108,41 @@ TEST(CollectionTransactionnelle, NiveauInterieurAnnuleSeulementSesChangements)
     EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
 }
 
+// Many inner levels committed inside one outer level: those that changed nothing leave no entry
+// behind (the journal holds what was changed, not one marker per level), and the outer rollback
+// still undoes the changes of the others, before and after the empty ones.
+TEST(CollectionTransactionnelle, NiveauxInterieursVidesNeLaissentRienDansLeJournal)
+{
+    ListeBlocs l;
+    Remplir(l, {1, 2});
+    l.InitTrans();
+    for (int i = 0; i < 1000; ++i) {
+        l.InitTrans();
+        l.Commit();
+    }
+    EXPECT_EQ(l.NbEntreesJournal(), 1); // the outer marker
+    l.Append(3);
+    l.InitTrans();
+    l.Set(0, 9);
+    l.Commit();
+    const int32_t avecChangements = l.NbEntreesJournal();
+    for (int i = 0; i < 1000; ++i) {
+        l.InitTrans();
+        l.Commit();
+    }
+    EXPECT_EQ(l.NbEntreesJournal(), avecChangements);
+    // An empty level nested in a level that changed something, that level then rolled back.
+    l.InitTrans();
+    l.Append(4);
+    l.InitTrans();
+    l.Commit();
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{9, 2, 3}));
+    l.Rollback();
+    EXPECT_EQ(l.Items(), (Valeurs{1, 2}));
+    EXPECT_EQ(l.NiveauxOuverts(), 0);
+}
+
 TEST(CollectionTransactionnelle, PositionsHorsListeRefusees)
 {
     ListeBlocs l;

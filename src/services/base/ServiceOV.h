@@ -62,14 +62,4 @@ protected:
     IPtr<ISourceDroitsUtilisateur> FDroits;
 };
 
-// The shared operations of the course and resource services; it registers nothing itself.
-class TServiceDonnee : public TServiceOV
-{
-public:
-    using TServiceOV::TServiceOV;
-
-protected:
-    void DefinirProxies() override {}
-};
-
 } // namespace orv
