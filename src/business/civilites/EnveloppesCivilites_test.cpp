@@ -3,6 +3,7 @@
 
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/testing/EnfantEssai.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -335,7 +336,7 @@ protected:
     {
         EnveloppesCivilites::SetUp();
         Reinitialiser();
-        Skin = new TSXSkinListe(&Fenetre);
+        Skin = test::CreerEnfant<TSXSkinListe>(&Fenetre);
         Skin->Liste()->SetFixedCols(0);
         Skin->AjouterColonne(Skin->Liste()->CreerColonne(QStringLiteral("Nom"), 120));
         Skin->setGeometry(0, 0, 300, 200);
