@@ -1,7 +1,13 @@
 #include "business/civilites/EnveloppesCivilites.h"
+#include "business/civilites/ListeCivilitesSkinnee.h"
 
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/testing/EnfantEssai.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "core/serialisation/Erreur.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -14,6 +20,11 @@
 #include "values/conteneurs/TypeTableauIndices.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 using namespace orv;
 
@@ -314,6 +325,123 @@ TEST_F(EnveloppesCivilites, TexteInitialDeLEdition)
     liste.Creation = true;
     EditerNomCivilite(liste, 0, accepte, deplace);
     EXPECT_EQ(liste.TexteInitial, "") << "creation starts empty";
+}
+
+// The civility screen's real list: a skinned list of one name column whose rows show M, Mme
+// and Pr, and the in-place editor typed into while EditerNomCivilite waits.
+class ListeCivilitesReelle : public EnveloppesCivilites
+{
+protected:
+    void SetUp() override
+    {
+        EnveloppesCivilites::SetUp();
+        Reinitialiser();
+        Skin = test::CreerEnfant<TSXSkinListe>(&Fenetre);
+        Skin->Liste()->SetFixedCols(0);
+        Skin->AjouterColonne(Skin->Liste()->CreerColonne(QStringLiteral("Nom"), 120));
+        Skin->setGeometry(0, 0, 300, 200);
+        Skin->InitialiserNombreLignes(3, 0);
+        Numeros = {M, Mme, Pr};
+        Fenetre.resize(320, 220);
+        Fenetre.show();
+        QApplication::setActiveWindow(&Fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenetre));
+        // A test whose input is never ended fails instead of waiting for ever.
+        Garde.setSingleShot(true);
+        QObject::connect(&Garde, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the input was never ended";
+            IndicateursSaisieDynamique() |= SaisieAnnulee;
+        });
+        Garde.start(5000);
+    }
+    void TearDown() override
+    {
+        Reinitialiser();
+        EnveloppesCivilites::TearDown();
+    }
+    static void Reinitialiser()
+    {
+        DefinirControleDynamiqueSaisie(nullptr);
+        DefinirSaisieDynamiqueEnCours(nullptr);
+        IndicateursSaisieDynamique() = 0;
+    }
+    // Types the keys into the editor once it is open, then ends the input with AFin.
+    static void Taper(const QString& ATexte, Qt::Key AFin)
+    {
+        QTimer::singleShot(0, [ATexte, AFin] {
+            QWidget* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie());
+            ASSERT_NE(editeur, nullptr);
+            QTest::keyClicks(editeur, ATexte);
+            QTest::keyClick(editeur, AFin);
+        });
+    }
+    // Edits the name on grid row ARow (the current row) through the real editor.
+    void Editer(int32_t ARow, const QString& ATexte, Qt::Key AFin, bool& AAccepte, bool& ADeplace)
+    {
+        Skin->Liste()->SetRow(ARow);
+        ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Numeros[ARow - 1]));
+        TListeCivilitesSkinnee liste(*Skin, 0, [this](int32_t ARowCourante) { return Numeros[ARowCourante - 1]; });
+        Taper(ATexte, AFin);
+        EditerNomCivilite(liste, ARow, AAccepte, ADeplace);
+    }
+
+    QWidget Fenetre;
+    TSXSkinListe* Skin = nullptr;
+    std::vector<uint32_t> Numeros;
+    QTimer Garde;
+};
+
+TEST_F(ListeCivilitesReelle, EditerNomCiviliteAuClavier)
+{
+    struct Cas
+    {
+        const char* Nom;
+        int32_t Row;
+        QString Frappe;
+        Qt::Key Fin;
+        QString Appel;
+        QString Alerte;
+        QString NomApres;
+    };
+    // The editor opens with the name selected: typed keys replace it.
+    const std::vector<Cas> cas = {
+        {"renamed", 3, "Dr", Qt::Key_Return, QString("ModifierNom %1 Dr").arg(Pr), "", "Dr"},
+        {"a name already there refused", 1, "Mme", Qt::Key_Return, QString("ModifierNom %1 Mme").arg(M),
+         "Ce nom est déjà dans la liste.", "M"},
+        {"at most 5 characters typed", 2, "Madame", Qt::Key_Return, QString("ModifierNom %1 Madam").arg(Mme), "",
+         "Madam"},
+        {"Escape abandons", 1, "Sr", Qt::Key_Escape, "", "", "M"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        for (auto [n, nom] : {std::pair{M, "M"}, std::pair{Mme, "Mme"}, std::pair{Pr, "Pr"}}) {
+            TypeCivilite v = B().XiCivilite()->Get(n);
+            v.Nom.DepuisChaine(QString::fromUtf8(nom));
+            B().XiCivilite()->ModifierCS(n, v);
+        }
+        Service->Appels.clear();
+        Dialogues.Textes.clear();
+        bool accepte = true, deplace = true;
+        Editer(c.Row, c.Frappe, c.Fin, accepte, deplace);
+        EXPECT_FALSE(accepte) << "not in creation";
+        EXPECT_EQ(Service->Appels.join("|"), c.Appel);
+        EXPECT_EQ(Dialogues.Textes.join("|"), c.Alerte);
+        EXPECT_EQ(B().XiCivilite()->Get(Numeros[c.Row - 1]).Nom.EnChaine(), c.NomApres);
+        EXPECT_EQ(ControleDynamiqueSaisie(), nullptr) << "the editor is gone";
+    }
+}
+
+TEST_F(ListeCivilitesReelle, ModeEtLigneCouranteDeLaListe)
+{
+    TListeCivilitesSkinnee liste(*Skin, 0, [this](int32_t ARow) { return Numeros[ARow - 1]; });
+    Skin->Liste()->SetRow(2);
+    EXPECT_EQ(liste.NumeroLigneCourante(), Mme);
+    EXPECT_FALSE(liste.EnCreation());
+    Skin->Liste()->ModeState = AvecCreation;
+    EXPECT_TRUE(liste.EnCreation());
+    Skin->Liste()->ModeState = 0;
+    TListeCivilitesSkinnee sansLignes(*Skin, 0, {});
+    EXPECT_EQ(sansLignes.NumeroLigneCourante(), 0u);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 //
 //   THintManager bulles;
 //   bulles.DefautTypeHint = ClasseHint<TSXHintBulle>();
-//   bulles.AjouterAssociationClasseHint<TListeGrille>(ClasseHint<TSXHintArrondiBlanc>());
+//   bulles.AjouterAssociationClasseHint<TOzMStringList>(ClasseHint<TSXHintArrondiBlanc>());
 //   qApp->installEventFilter(&bulles);
 
 #include "controls/bulles/SXHint.h"

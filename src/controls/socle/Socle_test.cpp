@@ -4,7 +4,6 @@
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
 #include "controls/socle/FichePanelOZMMessage.h"
-#include "controls/socle/ListeGrille.h"
 #include "controls/socle/SXSkinObjetDomaine.h"
 
 #include <gtest/gtest.h>
@@ -310,33 +309,6 @@ TEST(EditeurDomaineControle, CellulesDesSemainesApresLeLibelle)
     EXPECT_EQ(editeur.BoutonEditionDomaine().NomGlyph(), QStringLiteral("AucuneImageDeCeNom"));
     QImage image(editeur.size(), QImage::Format_RGB32);
     editeur.render(&image);
-}
-
-TEST(ListeGrilleControle, RectanglesDesCellulesEtEtats)
-{
-    TListeGrille grille;
-    grille.SetNombreColonnes(3);
-    grille.SetNombreLignes(4);
-    grille.SetLargeurColonne(1, 100);
-    grille.SetHauteurLigne(0, 30);
-    EXPECT_EQ(grille.CellRect(1, 1), QRect(64, 30, 100, 24));
-    EXPECT_EQ(grille.BoxRect(1, 0, 1, 2), QRect(64, 0, 100, 78));
-    EXPECT_TRUE(grille.CellRect(3, 0).isNull());
-    grille.FixedRows = 1;
-    grille.RangLigneCourante = 2;
-    std::vector<std::pair<int, TEtatsCellule>> etats;
-    grille.SetPeintreCellule([&](TCanevas&, TypeInfosCellule& c) {
-        if (c.Col == 0)
-            etats.emplace_back(c.Row, c.State);
-    });
-    QImage image(300, 200, QImage::Format_RGB32);
-    QPainter peintre(&image);
-    TCanevas canevas(peintre);
-    grille.DessinerCellules(canevas);
-    ASSERT_EQ(etats.size(), 4u);
-    EXPECT_EQ(etats[0].second, gdFixed);
-    EXPECT_EQ(etats[1].second, 0);
-    EXPECT_EQ(etats[2].second, gdSelected);
 }
 
 } // namespace

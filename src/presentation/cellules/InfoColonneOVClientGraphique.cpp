@@ -8,7 +8,8 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/DessinTexte.h"
-#include "controls/socle/ListeGrille.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -29,9 +30,9 @@ constexpr int RetraitDernierFils = 7;
 constexpr int RetraitFils = 10;
 constexpr int32_t CouleurNoireCellule = 0x00000000;
 
-bool CelluleSelectionnee(const TypeInfosCellule& ACellule)
+bool CelluleSelectionnee(const TypeInfosCelluleListe& ACellule)
 {
-    return ACellule.State & gdSelected;
+    return (ACellule.State & EtatCelluleSelectionnee) != 0;
 }
 
 QString NomFamilleCouranteDuGenre(TypeGenreFamilles AGenre)
@@ -63,7 +64,7 @@ int32_t TInfoColonneOVClientGraphique::CouleurCellule() const
     return 0x00FFFFFF;
 }
 
-void TInfoColonneOVClientGraphique::DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule,
                                                          const QString& ANom)
 {
     const QImage& image = DonnerImageDepuisCache(ANom);
@@ -72,7 +73,7 @@ void TInfoColonneOVClientGraphique::DessinerImageCentree(TCanevas& ACanevas, con
                            image);
 }
 
-void TInfoColonneOVClientGraphique::DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                               const QString& ATitre)
 {
     if (ACellule.Row > 1)
@@ -85,7 +86,7 @@ void TInfoColonneOVClientGraphique::DessinerTitreAvecTrombone(TCanevas& ACanevas
                            r.top() + (r.height() - image.height()) / 2, image);
 }
 
-void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                              bool APubliable)
 {
     ACanevas.RemplirRectangle(ACellule.Rect);
@@ -93,16 +94,16 @@ void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas,
         DessinerImageCentree(ACanevas, ACellule, ImagePubliable);
 }
 
-void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                         bool ANonEditable, bool AFeminin)
 {
-    if (!CelluleSelectionnee(ACellule) && ANonEditable && FGrille)
-        ACanevas.CouleurPinceau = FGrille->GetCouleurNonEditable();
+    if (!CelluleSelectionnee(ACellule) && ANonEditable && OzmStringList)
+        ACanevas.CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
     ACanevas.RemplirRectangle(ACellule.Rect);
     DessinerImageCentree(ACanevas, ACellule, AFeminin ? ImageSexeVenus : ImageSexeMars);
 }
 
-void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                                uint32_t AValeur, uint32_t AFlags)
 {
     if (AValeur > 0)
@@ -113,7 +114,7 @@ void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACaneva
         DessinerTexteCelluleAvecMarges(ACanevas, ACellule.Rect, 3, DT_RIGHT, QStringLiteral("-"), 2);
 }
 
-void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                          const QWidget& AEntete, QWidget& ASelectionFamille,
                                                          TypeGenreFamilles AGenre)
 {
@@ -121,12 +122,13 @@ void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, Typ
         return;
     ACanevas.Police.setBold(true);
     QRect titre = ACellule.Rect;
-    if (FGrille) {
-        int derniere = FGrille->FixedRows - 1;
-        if (FGrille->Options & OptionGrilleLigneFiltre)
+    if (OzmStringList) {
+        // The last fixed row of a list that creates rows is its creation row, not the title's.
+        int derniere = OzmStringList->FixedRows() - 1;
+        if (OzmStringList->OzMOptions() & AvecCreation)
             --derniere;
         if (derniere >= 0)
-            titre = FGrille->BoxRect(ACellule.Col, 0, ACellule.Col, derniere);
+            titre = OzmStringList->BoxRect(ACellule.Col, 0, ACellule.Col, derniere);
     }
     ACellule.Rect = titre;
     ASelectionFamille.move(titre.left() + 1, AEntete.y() + titre.top() + 15);
@@ -136,14 +138,14 @@ void TInfoColonneOVClientGraphique::DessinerTitreFamille(TCanevas& ACanevas, Typ
     DessinerTexteCelluleAvecMarges(ACanevas, texte, 3, DT_CENTER, NomFamilleCouranteDuGenre(AGenre), 2);
 }
 
-void TInfoColonneOVClientGraphique::DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                                       const QWidget& AEntete,
                                                                       QWidget& ASelectionFamille)
 {
     DessinerTitreFamille(ACanevas, ACellule, AEntete, ASelectionFamille, GenreFamillesDeLaListeCourante());
 }
 
-void TInfoColonneOVClientGraphique::DessinerCelluleParenteCours(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerCelluleParenteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                                 const QString& ATexte,
                                                                 TypeParenteCours AParenteSuivante,
                                                                 TypeEtatCours AEtat, uint32_t AFlagsAffichage,
@@ -182,7 +184,7 @@ void TInfoColonneOVClientGraphique::DessinerCelluleParenteCours(TCanevas& ACanev
     }
 }
 
-void TInfoColonneOVClientGraphique::DessinerCelluleCours(TCanevas& ACanevas, TypeInfosCellule& ACellule,
+void TInfoColonneOVClientGraphique::DessinerCelluleCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                          bool ARemplir, int32_t ACouleurBoite, bool ABoite, bool AGris,
                                                          bool ATexteFlag, TypeEtatCours AEtat,
                                                          TypeParenteCours AParente, bool ACouleurPropre,

@@ -3,14 +3,15 @@
 // classes, teachers, programmes, families, cursus, modules): title cells with a paper clip or
 // with the current family and its selection control, cells with a picture (publishable mark,
 // sex of a student), a coefficient kept in hundredths, and the two painters of the course-list
-// cells that show parent and child courses. Each works on the canvas of the list's grid and on
-// the cell being drawn; the column-information objects of the list screens derive from this
-// base and give their own cell colour.
+// cells that show parent and child courses. Each works on the canvas of the list the column
+// belongs to and on the cell being drawn; the column definitions of the list screens derive
+// from this base and give their own cell colour.
 //
 // Pictures come from the shared picture cache: "Trombone", "Publiable", "SexeVenus",
 // "SexeMars". A picture is centred at Rect.Left + (cell width − picture width) / 2 and
 // Rect.Top + (cell height − picture height) / 2, halves rounded toward zero.
 
+#include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "domain/enums/Enumerations.h"
 
 #include <QString>
@@ -22,8 +23,6 @@ class QWidget;
 namespace orv {
 
 class TCanevas;
-class TListeGrille;
-struct TypeInfosCellule;
 
 // Band colours of parent and child course lines by their display flags, and the secondary text
 // colour.
@@ -34,41 +33,39 @@ inline constexpr int32_t CouleurTexteSecondaire = 0x00808080;
 // Bit 2 of the display flags wins over bit 1.
 int32_t CouleurBandeParente(uint32_t AFlagsAffichage);
 
-class TInfoColonneOVClientGraphique
+class TInfoColonneOVClientGraphique : public TSXInfoColonneClientGraphique
 {
 public:
-    explicit TInfoColonneOVClientGraphique(TListeGrille* AGrille = nullptr) : FGrille(AGrille) {}
-    virtual ~TInfoColonneOVClientGraphique() = default;
+    using TSXInfoColonneClientGraphique::TSXInfoColonneClientGraphique;
 
-    TListeGrille* Grille() const { return FGrille; }
-    void SetGrille(TListeGrille* AGrille) { FGrille = AGrille; }
     // The column's own cell colour (white unless the column says otherwise).
     virtual int32_t CouleurCellule() const;
 
     // Rows 0 and 1 only: the title centred and word-wrapped, the paper clip vertically centred
     // with its right edge 5 pixels left of the (single-line) text.
-    void DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCellule& ACellule, const QString& ATitre);
+    void DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QString& ATitre);
     // Fills the cell; the publishable mark centred when publishable.
-    void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCellule& ACellule, bool APubliable);
-    // A cell not selected that cannot be edited takes the list's non-editable colour; then the
+    void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool APubliable);
+    // A cell not selected that cannot be edited takes the skinned list's non-editable colour; then the
     // cell is filled and the female or male sign centred.
-    void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCellule& ACellule, bool ANonEditable, bool AFeminin);
+    void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ANonEditable, bool AFeminin);
     // Above 0 the value / 100 in the user's number format with the flags; 0 is "-" right-aligned;
     // margins 3 horizontally and 2 at the top.
-    void DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCellule& ACellule, uint32_t AValeur,
+    void DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t AValeur,
                                     uint32_t AFlags);
-    // Row 0 only: the title spans the fixed rows (the filter row left out); the family-selection
+    // Row 0 only: the title spans the fixed rows (the creation row left out when the list creates
+    // rows); the family-selection
     // control moves onto it (shown only when the title is at least as wide), and the name of the
     // user's current family of that kind goes right of the control.
-    void DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCellule& ACellule, const QWidget& AEntete,
+    void DessinerTitreFamille(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QWidget& AEntete,
                               QWidget& ASelectionFamille, TypeGenreFamilles AGenre);
-    void DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCellule& ACellule, const QWidget& AEntete,
+    void DessinerTitreFamilleListeCourante(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QWidget& AEntete,
                                            QWidget& ASelectionFamille);
     // The column that shows a course's place in a parent/child block: the band of parent and
     // child lines (the last child's stopping 7 pixels short of the bottom), the child's text in
     // grey unless ACouleurPropre, the parent's in italic; ATexteFlag says which of the two
     // shows its text (the parent with it, a child without it).
-    void DessinerCelluleParenteCours(TCanevas& ACanevas, TypeInfosCellule& ACellule, const QString& ATexte,
+    void DessinerCelluleParenteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QString& ATexte,
                                      TypeParenteCours AParenteSuivante, TypeEtatCours AEtat,
                                      uint32_t AFlagsAffichage, bool ATexteFlag, bool ACouleurPropre,
                                      TypeParenteCours AParente);
@@ -76,13 +73,12 @@ public:
     // child indent of 10 pixels for left-aligned text, a grey text (AGris), or a box of
     // ACouleurBoite 5 pixels in from the sides and 2 from top and bottom (ABoite). The cell's
     // Rect takes the rectangle used.
-    void DessinerCelluleCours(TCanevas& ACanevas, TypeInfosCellule& ACellule, bool ARemplir, int32_t ACouleurBoite,
+    void DessinerCelluleCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ARemplir, int32_t ACouleurBoite,
                               bool ABoite, bool AGris, bool ATexteFlag, TypeEtatCours AEtat, TypeParenteCours AParente,
                               bool ACouleurPropre, uint32_t AFlags, const QString& ATexte);
 
 private:
-    void DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCellule& ACellule, const QString& ANom);
-    TListeGrille* FGrille;
+    void DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule, const QString& ANom);
 };
 
 } // namespace orv

@@ -7,7 +7,8 @@
 #include "domain/matieres/Famille.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/testing/CanevasEssai.h"
-#include "controls/socle/ListeGrille.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 
@@ -21,36 +22,45 @@
 namespace orv {
 namespace {
 
-// A list grid of 3 columns (the second 150 wide), two fixed rows, and a canvas that notes what
-// the routines draw on it.
+// A skinned list of 3 columns (the second 150 wide) and 8 rows of 24, two of them fixed, the
+// column under test belonging to it, and a canvas that notes what the routines draw on it.
 class CellulesListeEssai : public ::testing::Test
 {
 protected:
     CellulesListeEssai() : FImage(400, 300, QImage::Format_RGB32), FPeintre(&FImage), FCanevas(FPeintre)
     {
-        FGrille.SetNombreColonnes(3);
-        FGrille.SetNombreLignes(8);
-        FGrille.SetLargeurColonne(1, 150);
-        FGrille.FixedRows = 2;
+        FListe.resize(400, 300);
+        FGrille = FListe.Liste();
+        FGrille->SetFixedCols(0);
+        FGrille->SetColCount(3);
+        FGrille->SetRowCount(8);
+        FGrille->SetFixedRows(2);
+        FGrille->SetDefaultColWidth(64);
+        FGrille->SetDefaultRowHeight(24);
+        FGrille->SetColWidths(1, 150);
+        FColonne.OzmStringList = FGrille;
+        // The list places its cells once shown at its size.
+        FListe.show();
         FCanevas.CouleurPinceau = 0x00FFFFFF;
         FCanevas.CouleurPolice = 0x00000000;
     }
     ~CellulesListeEssai() override { FPeintre.end(); }
 
-    TypeInfosCellule Cellule(int ACol, int ARow, TEtatsCellule AEtat = 0)
+    TypeInfosCelluleListe Cellule(int ACol, int ARow, TListOzMDrawState AEtat = 0)
     {
-        TypeInfosCellule c;
+        TypeInfosCelluleListe c;
         c.Col = ACol;
         c.Row = ARow;
-        c.Rect = FGrille.CellRect(ACol, ARow);
+        c.Rect = FGrille->BoxRect(ACol, ARow, ACol, ARow);
         c.State = AEtat;
         return c;
     }
     static qint64 Cle(const char* ANom) { return DonnerImageDepuisCache(QString::fromLatin1(ANom)).cacheKey(); }
 
     test::TGlobalesBaseOVEssai FGlobales;
-    TListeGrille FGrille;
-    TInfoColonneOVClientGraphique FColonne{&FGrille};
+    TSXSkinListe FListe;
+    TOzMStringList* FGrille = nullptr;
+    TInfoColonneOVClientGraphique FColonne{QStringLiteral("Essai"), 64};
     QImage FImage;
     QPainter FPeintre;
     test::TCanevasEnregistre FCanevas;
@@ -63,7 +73,7 @@ TEST_F(CellulesListeEssai, TromboneALaGaucheDuTitreSurLesDeuxPremieresLignes)
     ASSERT_FALSE(trombone.isNull());
     for (int row : {0, 1}) {
         FCanevas.Effacer();
-        TypeInfosCellule c = Cellule(1, row);
+        TypeInfosCelluleListe c = Cellule(1, row);
         FColonne.DessinerTitreAvecTrombone(FCanevas, c, titre);
         ASSERT_EQ(FCanevas.Images.size(), 1u);
         const int largeurTexte = FCanevas.Metriques().horizontalAdvance(titre);
@@ -75,7 +85,7 @@ TEST_F(CellulesListeEssai, TromboneALaGaucheDuTitreSurLesDeuxPremieresLignes)
         EXPECT_EQ(FCanevas.Textes[0].Flags & DT_CENTER, DT_CENTER);
     }
     FCanevas.Effacer();
-    TypeInfosCellule c = Cellule(1, 2);
+    TypeInfosCelluleListe c = Cellule(1, 2);
     FColonne.DessinerTitreAvecTrombone(FCanevas, c, titre);
     EXPECT_TRUE(FCanevas.Images.empty());
     EXPECT_TRUE(FCanevas.Textes.empty());
@@ -84,23 +94,23 @@ TEST_F(CellulesListeEssai, TromboneALaGaucheDuTitreSurLesDeuxPremieresLignes)
 
 TEST_F(CellulesListeEssai, ImagesCentreesEtCouleurNonEditable)
 {
-    FGrille.CouleurNonEditable = 0x00E0E0E0;
+    // A list without skin data greys read-only cells in $808080.
     const struct
     {
-        TEtatsCellule Etat;
+        TListOzMDrawState Etat;
         bool NonEditable;
         bool Feminin;
         int32_t Pinceau;
         const char* Image;
     } cas[] = {
-        {0, true, true, 0x00E0E0E0, "SexeVenus"},
-        {gdSelected, true, false, 0x00FFFFFF, "SexeMars"}, // a selected cell keeps its colours
+        {0, true, true, 0x00808080, "SexeVenus"},
+        {EtatCelluleSelectionnee, true, false, 0x00FFFFFF, "SexeMars"}, // a selected cell keeps its colours
         {0, false, false, 0x00FFFFFF, "SexeMars"},
     };
     for (const auto& k : cas) {
         FCanevas.Effacer();
         FCanevas.CouleurPinceau = 0x00FFFFFF;
-        TypeInfosCellule c = Cellule(0, 3, k.Etat);
+        TypeInfosCelluleListe c = Cellule(0, 3, k.Etat);
         FColonne.DessinerCelluleSexe(FCanevas, c, k.NonEditable, k.Feminin);
         ASSERT_EQ(FCanevas.Remplissages.size(), 1u);
         EXPECT_EQ(FCanevas.Remplissages[0].Couleur, k.Pinceau);
@@ -114,7 +124,7 @@ TEST_F(CellulesListeEssai, ImagesCentreesEtCouleurNonEditable)
 
     for (bool publiable : {true, false}) {
         FCanevas.Effacer();
-        TypeInfosCellule c = Cellule(1, 4);
+        TypeInfosCelluleListe c = Cellule(1, 4);
         FColonne.DessinerCellulePubliable(FCanevas, c, publiable);
         EXPECT_EQ(FCanevas.Remplissages.size(), 1u);
         ASSERT_EQ(FCanevas.Images.size(), publiable ? 1u : 0u);
@@ -140,7 +150,7 @@ TEST_F(CellulesListeEssai, CoefficientEnCentiemes)
     };
     for (const auto& k : cas) {
         FCanevas.Effacer();
-        TypeInfosCellule c = Cellule(2, 5);
+        TypeInfosCelluleListe c = Cellule(2, 5);
         FColonne.DessinerCelluleCoefficient(FCanevas, c, k.Valeur, k.Flags);
         ASSERT_EQ(FCanevas.Textes.size(), 1u);
         EXPECT_EQ(FCanevas.Textes[0].Texte, QString::fromUtf8(k.Texte));
@@ -164,9 +174,9 @@ protected:
 
 TEST_F(TitreFamilleEssai, LeTitreCouvreLesLignesFixesEtLeControleSePlaceDessus)
 {
-    TypeInfosCellule c = Cellule(1, 0);
+    TypeInfosCelluleListe c = Cellule(1, 0);
     FColonne.DessinerTitreFamille(FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
-    const QRect titre = FGrille.BoxRect(1, 0, 1, 1);
+    const QRect titre = FGrille->BoxRect(1, 0, 1, 1);
     EXPECT_EQ(c.Rect, titre);
     EXPECT_EQ(FSelection.pos(), QPoint(titre.left() + 1, 40 + titre.top() + 15));
     EXPECT_FALSE(FSelection.isHidden());
@@ -177,13 +187,14 @@ TEST_F(TitreFamilleEssai, LeTitreCouvreLesLignesFixesEtLeControleSePlaceDessus)
     EXPECT_EQ(FCanevas.Textes[0].Flags, DT_CENTER | DT_SINGLELINE);
     EXPECT_TRUE(FCanevas.Textes[0].Police.bold());
 
-    // A filter row is left out; a column narrower than the control hides it.
-    FGrille.Options = OptionGrilleLigneFiltre;
-    FGrille.SetLargeurColonne(0, 60);
+    // The creation row of a list that creates rows is left out; a column narrower than the
+    // control hides it.
+    FGrille->SetOzMOptions(FGrille->OzMOptions() | AvecCreation);
+    FGrille->SetColWidths(0, 60);
     FCanevas.Effacer();
     c = Cellule(0, 0);
     FColonne.DessinerTitreFamille(FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
-    EXPECT_EQ(c.Rect, FGrille.CellRect(0, 0));
+    EXPECT_EQ(c.Rect, Cellule(0, 0).Rect);
     EXPECT_TRUE(FSelection.isHidden());
     EXPECT_EQ(FCanevas.Textes.size(), 1u);
 
@@ -191,7 +202,7 @@ TEST_F(TitreFamilleEssai, LeTitreCouvreLesLignesFixesEtLeControleSePlaceDessus)
     c = Cellule(1, 1);
     FColonne.DessinerTitreFamille(FCanevas, c, FEntete, FSelection, TypeGenreFamilles::GF_Professeurs);
     EXPECT_TRUE(FCanevas.Textes.empty());
-    EXPECT_EQ(c.Rect, FGrille.CellRect(1, 1));
+    EXPECT_EQ(c.Rect, Cellule(1, 1).Rect);
 }
 
 TEST_F(TitreFamilleEssai, LeNomDeLaFamilleCouranteDuGenreDeLaListe)
@@ -213,7 +224,7 @@ TEST_F(TitreFamilleEssai, LeNomDeLaFamilleCouranteDuGenreDeLaListe)
     for (const auto& k : cas) {
         DefinirGenreFamillesDeLaListeCourante(k.GenreListe);
         FCanevas.Effacer();
-        TypeInfosCellule c = Cellule(1, 0);
+        TypeInfosCelluleListe c = Cellule(1, 0);
         FColonne.DessinerTitreFamilleListeCourante(FCanevas, c, FEntete, FSelection);
         ASSERT_EQ(FCanevas.Textes.size(), 1u);
         EXPECT_EQ(FCanevas.Textes[0].Texte, k.Attendu);
@@ -252,7 +263,7 @@ TEST_F(CellulesListeEssai, BlocParentEtFilsDansLaColonneDeParente)
     for (const auto& l : lignes) {
         FCanevas.Effacer();
         FCanevas.Police = QFont();
-        TypeInfosCellule c = Cellule(1, row++);
+        TypeInfosCelluleListe c = Cellule(1, row++);
         FColonne.DessinerCelluleParenteCours(FCanevas, c, QStringLiteral("Maths"), l.Suivante, TypeEtatCours::Pose, 2,
                                              false, false, l.Parente);
         const bool avecBande = l.Bande > 0;
@@ -279,7 +290,7 @@ TEST_F(CellulesListeEssai, BlocParentEtFilsDansLaColonneDeParente)
     // The text flag set: the parent shows its text, italic, inside its band; a child is only
     // filled.
     FCanevas.Effacer();
-    TypeInfosCellule pere = Cellule(1, 2);
+    TypeInfosCelluleListe pere = Cellule(1, 2);
     FColonne.DessinerCelluleParenteCours(FCanevas, pere, QStringLiteral("EPS"), TypeParenteCours::CoursFils,
                                          TypeEtatCours::Pose, 4, true, false, TypeParenteCours::CoursPere);
     ASSERT_EQ(FCanevas.Textes.size(), 1u);
@@ -287,7 +298,7 @@ TEST_F(CellulesListeEssai, BlocParentEtFilsDansLaColonneDeParente)
     EXPECT_EQ(FCanevas.Textes[0].Rect, pere.Rect.adjusted(4, 3 - 1, -4, -3));
     EXPECT_EQ(FCanevas.Remplissages[0].Couleur, CouleurBandeFlag2);
     FCanevas.Effacer();
-    TypeInfosCellule fils = Cellule(1, 3);
+    TypeInfosCelluleListe fils = Cellule(1, 3);
     FColonne.DessinerCelluleParenteCours(FCanevas, fils, QStringLiteral("EPS"), TypeParenteCours::CoursFils,
                                          TypeEtatCours::Pose, 4, true, true, TypeParenteCours::CoursFils);
     EXPECT_TRUE(FCanevas.Textes.empty());
@@ -295,7 +306,7 @@ TEST_F(CellulesListeEssai, BlocParentEtFilsDansLaColonneDeParente)
     // A selected cell keeps the selection's text colour.
     FCanevas.Effacer();
     FCanevas.CouleurPolice = 0x00FFFFFF;
-    TypeInfosCellule simple = Cellule(1, 5, gdSelected);
+    TypeInfosCelluleListe simple = Cellule(1, 5, EtatCelluleSelectionnee);
     FColonne.DessinerCelluleParenteCours(FCanevas, simple, QStringLiteral("EPS"), TypeParenteCours::CoursSimple,
                                          TypeEtatCours::EnEchec, 0, false, false, TypeParenteCours::CoursSimple);
     EXPECT_EQ(FCanevas.Textes[0].Couleur, 0x00FFFFFF);
@@ -310,9 +321,10 @@ public:
 
 TEST_F(CellulesListeEssai, CellulesDeCoursRetraitDesFilsEtBoite)
 {
-    TColonneColoree colonne(&FGrille);
+    TColonneColoree colonne(QStringLiteral("Coloree"), 150);
+    colonne.OzmStringList = FGrille;
     // A child line, text flag clear, left-aligned: filled in the column's colour, indented by 10.
-    TypeInfosCellule c = Cellule(1, 3);
+    TypeInfosCelluleListe c = Cellule(1, 3);
     const QRect cellule = c.Rect;
     colonne.DessinerCelluleCours(FCanevas, c, true, 0, false, false, false, TypeEtatCours::Pose,
                                  TypeParenteCours::CoursFils, false, DT_LEFT, QStringLiteral("Durand"));

@@ -7,7 +7,7 @@
 #include "controls/images/GestionCacheImages.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/images/TraitementImageEcriture.h"
-#include "controls/socle/ListeGrille.h"
+#include "controls/listes/OzMStringList.h"
 #include "core/objet/DictionnaireExtensions.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 namespace orv {
 
-TControlesProduit::TControlesProduit() : FClassesBlanches{std::type_index(typeid(TListeGrille))} {}
+TControlesProduit::TControlesProduit() : FClassesBlanches{std::type_index(typeid(TOzMStringList))} {}
 
 TControlesProduit::~TControlesProduit()
 {

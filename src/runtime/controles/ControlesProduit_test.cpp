@@ -6,7 +6,7 @@
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/socle/CacheImages.h"
-#include "controls/socle/ListeGrille.h"
+#include "controls/listes/OzMStringList.h"
 #include "core/objet/DictionnaireExtensions.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST_F(ControlesProduitTest, BullesDeLApplication)
     ASSERT_NE(bulles, nullptr);
 
     QWidget fenetre;
-    TListeGrille liste(&fenetre);
+    TOzMStringList liste(&fenetre);
     TGrilleEssai grille;
     grille.setParent(&fenetre);
     QWidget simple(&fenetre);

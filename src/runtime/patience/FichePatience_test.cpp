@@ -1,15 +1,23 @@
 #include "runtime/patience/FichePatience.h"
+#include "runtime/patience/MenuMemo.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu> // SXSkinMemo.h keeps a guarded pointer to its menu
 #include <QTimer>
+
+#include <QTextCursor>
 
 #include <memory>
 
@@ -78,6 +86,68 @@ TEST(FichePatience, TerminerTraitementFinitSurLeBoutonOuLeMasquage)
     autre->TerminerTraitement();
     EXPECT_TRUE(autre->InterruptionDemandee());
     EXPECT_FALSE(autre->isVisible());
+}
+
+// The trace's menu, asked from the keyboard: the entries with their enabled states.
+struct MenuMemoTrace : ::testing::Test
+{
+    MenuMemoTrace() { EnregistrerMenuMemo(); }
+    ~MenuMemoTrace() override { RetirerMenuMemo(); }
+    static QList<std::pair<QString, bool>> Demander(TSXSkinMemo* AMemo)
+    {
+        QContextMenuEvent demande(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+        QApplication::sendEvent(AMemo, &demande);
+        QList<std::pair<QString, bool>> entrees;
+        if (AMemo->MenuSysteme() == nullptr)
+            return entrees;
+        for (QAction* action : AMemo->MenuSysteme()->actions())
+            entrees.append({action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled()});
+        AMemo->MenuSysteme()->close();
+        return entrees;
+    }
+};
+
+TEST_F(MenuMemoTrace, MemoEnLectureSeuleAvecUnePartieSelectionnee)
+{
+    auto fiche = Fiche();
+    fiche->Tracer("Import des élèves\r\nFin");
+    TSXSkinMemo* memo = fiche->Memo();
+    ASSERT_TRUE(memo->isReadOnly());
+    QApplication::clipboard()->setText(QStringLiteral("presse-papiers"));
+    QTextCursor curseur = memo->textCursor();
+    curseur.setPosition(0);
+    curseur.setPosition(6, QTextCursor::KeepAnchor);
+    memo->setTextCursor(curseur);
+    const QList<std::pair<QString, bool>> attendu = {
+        {"Annuler", false}, {"-", true},     {"Couper", false}, {"Copier", true},
+        {"Coller", false},  {"Supprimer", false}, {"-", true}, {QStringLiteral("Sélectionner tout"), true}};
+    EXPECT_EQ(Demander(memo), attendu);
+
+    // Copier copies the selection; with everything selected, "Sélectionner tout" goes grey.
+    Demander(memo);
+    memo->MenuSysteme()->actions().at(3)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Import");
+    memo->selectAll();
+    EXPECT_FALSE(Demander(memo).last().second);
+}
+
+TEST_F(MenuMemoTrace, MemoModifiableSansSelection)
+{
+    auto fiche = Fiche();
+    TSXSkinMemo* memo = fiche->Memo();
+    memo->setReadOnly(false);
+    memo->setPlainText("abc");
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTextCursor curseur = memo->textCursor();
+    curseur.setPosition(3);
+    memo->setTextCursor(curseur);
+    const QList<std::pair<QString, bool>> attendu = {
+        {"Annuler", false}, {"-", true},     {"Couper", false}, {"Copier", false},
+        {"Coller", true},   {"Supprimer", false}, {"-", true}, {QStringLiteral("Sélectionner tout"), true}};
+    EXPECT_EQ(Demander(memo), attendu);
+    Demander(memo);
+    memo->MenuSysteme()->actions().at(4)->trigger();
+    EXPECT_EQ(memo->toPlainText(), "abcx") << "Coller pastes at the caret";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runtime/patience/RoutinesPatience.h"
 
+#include "runtime/patience/MenuMemo.h"
 #include "runtime/patience/PatienceCompteur.h"
 #include "runtime/patience/PatienterImp.h"
 #include "runtime/patience/Patience2.h"
@@ -133,6 +134,8 @@ void ExecuterAvecPatience(const QString& AText, IActionPatience& AAction)
 
 void InstallerProceduresAttenteSkinnees(TControlesProduit& AControles)
 {
+    // The trace window's memo, like every skinned memo without a menu of its own, gets its menu.
+    EnregistrerMenuMemo();
     GCrochets.PatienceImp = ExecuterAvecPatienceImpSkinnee;
     GCrochets.PatienceImp2 = ExecuterAvecPatienceImp2Skinnee;
     // The others show the skinned window with its endless gauge and their text.

@@ -65,7 +65,8 @@ void ExecuterAvecPatience(const QString& AText, IActionPatience& AAction);
 // The defaults, on the plain forms.
 TCrochetsPatience CrochetsPatienceParDefaut();
 
-// Start-up: the skinned waiting window in every hook and as the product's waiting box.
+// Start-up: the skinned waiting window in every hook and as the product's waiting box, and the
+// skinned memos' own menu (EnregistrerMenuMemo).
 void InstallerProceduresAttenteSkinnees(TControlesProduit& AControles);
 
 } // namespace orv

@@ -1,3 +1,4 @@
+#include "runtime/patience/MenuMemo.h"
 #include "runtime/patience/PatienceCompteur.h"
 #include "runtime/patience/PatienterImp.h"
 #include "runtime/patience/Patience2.h"
@@ -7,6 +8,7 @@
 #include "runtime/controles/ControlesProduit.h"
 
 #include "controls/testing/MessagesEssai.h"
+#include "core/objet/DictionnaireExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ protected:
     void SetUp() override { CrochetsPatience() = {}; }
     void TearDown() override
     {
+        RetirerMenuMemo();
         CrochetsPatience() = {};
         ProgressionCourante() = nullptr;
     }
@@ -160,6 +163,7 @@ TEST_F(RoutinesPatience, LInstallateurMetLaFenetreSkinneePartout)
 {
     TControlesProduit controles;
     InstallerProceduresAttenteSkinnees(controles);
+    EXPECT_TRUE(DonnerExtension<IMenuMemo>()) << "the memos' menu is registered too";
     IPtr<IProgression> boite = controles.CreerBoitePatience();
     ASSERT_TRUE(boite);
     EXPECT_EQ(boite->GetOptions(), SXPOInfinie);
