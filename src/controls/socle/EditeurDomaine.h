@@ -4,6 +4,7 @@
 // screens give it and draws them; the grid control layer's full editor (with its entry modes)
 // takes its place later. A flat picture button sits at its right for editing the set.
 
+#include "controls/socle/TypesDomaine.h"
 #include "values/temps/Domaine.h"
 
 #include <QFont>
@@ -17,29 +18,9 @@
 
 namespace orv {
 
-enum class TypeModeEditionCustomDomaine : uint8_t {
-    meDomaine,
-    meDomaineCommeListe,
-    meDomainePlusAlt,
-    meUneSeuleSemaine,
-    mePeriode,
-    meFrequence,
-    meMois,
-};
-
-enum class TTraitementCouleur : uint8_t { Tc_Originale, Tc_Contrastee, Tc_Correspondante };
-
 enum class TAlignementControle : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
-
-// Options of the editor, as bits of a set.
-enum TOptionCustomDomaine : uint8_t {
-    Ocd_Nombres = 1u << 0,
-    Ocd_Rect3d = 1u << 1,
-    Ocd_Textes = 1u << 2,
-};
-using TypeOptionCustomDomaine = uint8_t;
 
 // Font styles, as bits of a set.
 enum TStyleFonte : uint8_t {

@@ -1,5 +1,6 @@
 #pragma once
-// The enumerations of the week-set editor and the shift state its selection reads.
+// The enumerations of the week-set editor and the shift state its selection reads, shared by
+// the editor and the screens that hand it its mode and options.
 
 #include <cstdint>
 
