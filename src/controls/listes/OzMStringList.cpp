@@ -554,10 +554,15 @@ int32_t TOzMStringList::EntreeOrdreCreation(int32_t APosition) const
 
 void TOzMStringList::ContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale, TListCoord& AOffsetSuivant)
 {
-    if (SurContinuerEdition) {
+    if (SurContinuerEdition)
         SurContinuerEdition(this, ACellule, AToucheFinale, AOffsetSuivant);
-        return;
-    }
+    else
+        ContinuerEditionParDefaut(ACellule, AToucheFinale, AOffsetSuivant);
+}
+
+void TOzMStringList::ContinuerEditionParDefaut(const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
+                                               TListCoord& AOffsetSuivant) const
+{
     using T = TypeToucheDeValidation;
     AOffsetSuivant = {0, 0};
     if ((OzMOptions() & AvecCreation) && ACellule.Y == FixedRows() - 1 && (ModeState & AvecCreation)) {

@@ -28,6 +28,10 @@ public:
     std::function<void(TOzMStringList*, const TListCoord&, TypeToucheDeValidation, TListCoord&)> SurContinuerEdition;
     TNotification SurTerminerEdition;
     std::function<bool(TOzMStringList*)> SurTerminerCreation;
+    // The continuation without an owner hook: Return and the arrows move on by one cell, the
+    // creation row walks its columns.
+    void ContinuerEditionParDefaut(const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
+                                   TListCoord& AOffsetSuivant) const;
     // Reports a developer's mistake (an empty or repeated column name); the list goes on.
     std::function<void(const QString&)> SignalerErreurDefinition;
 

@@ -161,20 +161,35 @@ void TSXSkinListe::Relier()
     L->OnRowHeightsChanged = [this](TOzMCustomAbstractList*) {
         Disposer();
         FPanelDroite->MettreAJourAscenseur();
+        if (OnRowHeightsChanged)
+            OnRowHeightsChanged(this);
     };
     L->OnRowCountChanged = [this](TOzMCustomAbstractList*) {
         FPanelDroite->MettreAJourAscenseur();
         if (OnRowCountChanged)
             OnRowCountChanged(this);
     };
-    L->OnColumnMoved = [this](TOzMDrawAbstractList*, int32_t, int32_t) { Disposer(); };
-    L->SurTailleColonneChangee = [this](TOzMCustomAbstractList*, int32_t) {
+    L->OnColumnMoved = [this](TOzMDrawAbstractList*, int32_t ADe, int32_t AVers) {
+        Disposer();
+        if (OnColumnMoved)
+            OnColumnMoved(this, ADe, AVers);
+    };
+    L->SurTailleColonneChangee = [this](TOzMCustomAbstractList*, int32_t ANumero) {
         Disposer();
         FPanelBas->MettreAJourAscenseur();
+        if (SurTailleColonneChangee)
+            SurTailleColonneChangee(this, ANumero);
     };
     L->OnColOffSetChange = [this](TOzMCustomAbstractList*, int32_t ADecalage) { FPanelBas->SuivreDecalage(ADecalage); };
+    RelierEvenements();
     L->viewport()->installEventFilter(this);
     L->installEventFilter(this);
+    // From here on every child, present or added later, hands its drags to the list.
+    setAcceptDrops(true);
+    FRelaisGlisser = true;
+    for (QObject* o : children())
+        if (o->isWidgetType())
+            RelayerGlisserDeposer(static_cast<QWidget*>(o));
 }
 
 // ---- Forwarded geometry ----
@@ -570,14 +585,11 @@ bool TSXSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement)
                 CliquerPanelTri(int(souris->position().x()), souris->globalPosition().toPoint());
         }
     }
-    if (AObjet == FListe->viewport()) {
-        if (AEvenement->type() == QEvent::MouseMove) {
-            const QPointF p = static_cast<QMouseEvent*>(AEvenement)->position();
-            GererHint(int32_t(p.x()), int32_t(p.y()));
-        } else if (AEvenement->type() == QEvent::Enter) {
-            AnnulerHint();
-        }
-    }
+    if (FListe && ((AObjet == FListe && AEvenement->type() == QEvent::KeyPress) || AObjet == FListe->viewport()) &&
+        FiltrerListe(AEvenement))
+        return true;
+    if (FRelaisGlisser && AObjet->isWidgetType() && FiltrerGlisser(static_cast<QWidget*>(AObjet), AEvenement))
+        return true;
     return TSXCustomPanelArrondi::eventFilter(AObjet, AEvenement);
 }
 

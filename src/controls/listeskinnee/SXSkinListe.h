@@ -207,6 +207,46 @@ public:
     TNotification OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick, OnBoutonStatClick,
         OnBoutonNiveauClick;
 
+    // The inner list's keyboard, mouse and cell events, passed on with this control as sender;
+    // positions are in the inner list's client coordinates. The list's own handling (hints,
+    // layout, scroll ranges) runs whether or not a handler is set.
+    using TSouris = std::function<void(TSXSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t AX, int32_t AY)>;
+    std::function<void(TSXSkinListe*, int& AKey, Qt::KeyboardModifiers)> OnKeyDown;
+    TSouris OnMouseDown, OnMouseUp, SurDeplacement;
+    std::function<void(TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY)> OnMouseMove;
+    TNotification OnMouseEnter, OnMouseLeave, OnRowHeightsChanged;
+    std::function<void(TSXSkinListe*, int32_t ADe, int32_t AVers)> OnColumnMoved, OnRowMoved;
+    std::function<void(TSXSkinListe*, int32_t ANumero)> SurTailleColonneChangee;
+    std::function<void(TSXSkinListe*, const TListCoord& AAncien, const TListCoord& ANouveau)> OnPreTopLeftChanged;
+    std::function<void(TSXSkinListe*, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AEtat)> OnDrawCell;
+    std::function<void(TSXSkinListe*, int32_t ACol, int32_t ARow, bool& APeutSelectionner)> OnSelectCell;
+    std::function<QString(TSXSkinListe*, int32_t ACol, int32_t ARow)> OnOzMHint, SurAccederInfoFantome;
+    std::function<void(TSXSkinListe*, int32_t& ACouleurFond, int32_t& ACouleurForme)> SurAccederCouleursFantome;
+    // The editing runs' hooks take the inner list as sender, as the cells' edit procedures do.
+    // Without SurContinuerEdition the inner list's own continuation applies.
+    std::function<void(TOzMStringList*, const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
+                       TListCoord& AOffsetSuivant)>
+        SurContinuerEdition;
+    std::function<void(TOzMStringList*)> SurTerminerEdition;
+    std::function<bool(TOzMStringList*)> SurTerminerCreation;
+
+    // Drag and drop. Every child of the list hands the drags that reach it to the list: the
+    // handlers see the list as target, positions in the list's coordinates, and a source lying
+    // inside a skinned list replaced by that list. A drag starts from the list with
+    // CommencerGlisser, at once or once the mouse has moved past the system's threshold from
+    // where the left button went down; OnEndDrag then names the target (nullptr when the drag
+    // was dropped nowhere or refused).
+    std::function<void(TSXSkinListe*, QObject* ASource, int32_t AX, int32_t AY, bool& AAccepte)> OnDragOver;
+    std::function<void(TSXSkinListe*, QObject* ASource, int32_t AX, int32_t AY)> OnDragDrop;
+    std::function<void(TSXSkinListe*, QObject* ACible, int32_t AX, int32_t AY)> OnEndDrag;
+    void CommencerGlisser(bool AImmediat);
+    bool GlissementEnAttente() const { return FGlissementEnAttente; }
+    // The source a drop handler sees: a widget inside a skinned list stands for that list.
+    static QObject* SourceGlissement(QObject* ASource);
+    // Hands the drags of this widget and of its descendants to the list (children made after
+    // construction are handed over as they are added).
+    void RelayerGlisserDeposer(QWidget* AEnfant);
+
 protected:
     // The inner list; a derived list may make its own.
     virtual TOzMStringList* CreerListe();
@@ -216,6 +256,10 @@ protected:
     void resizeEvent(QResizeEvent* AEvent) override;
     void contextMenuEvent(QContextMenuEvent* AEvent) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+    void dragEnterEvent(QDragEnterEvent* AEvent) override;
+    void dragMoveEvent(QDragMoveEvent* AEvent) override;
+    void dropEvent(QDropEvent* AEvent) override;
+    void childEvent(QChildEvent* AEvent) override;
 
 private:
     friend class TSXAscenseurVListe;
@@ -231,7 +275,16 @@ private:
     void GererHint(int32_t AX, int32_t AY);
     void AnnulerHint();
     void AppliquerJeu(const TJeuxCouleurs& AJeu);
+    void RelierEvenements();
+    bool FiltrerListe(QEvent* AEvenement);
+    bool FiltrerGlisser(QWidget* AEnfant, QEvent* AEvenement);
+    // Drag-over and drop at a point of the list; answers whether the drag is accepted.
+    bool SurvolerGlisser(QDropEvent* AEvent, const QPoint& APoint);
+    void DeposerGlisser(QDropEvent* AEvent, const QPoint& APoint);
+    void LancerGlisser();
 
+    // First member: children made while the others are built already ask it.
+    bool FRelaisGlisser = false;
     TSXCustomSkinnable FSXSkinnable;
     QWidget* FPanelTri;
     TOzMStringList* FListe = nullptr;
@@ -253,6 +306,8 @@ private:
     int32_t FDerniereColonneHint = 0;
     int32_t FDerniereLigneHint = 0;
     QString FHintCourant;
+    bool FGlissementEnAttente = false;
+    QPoint FDepartGlissement;
 };
 
 } // namespace orv
