@@ -1,9 +1,13 @@
 #include "controls/mobilier/BarreOngletsSkin.h"
 
+#include "controls/mobilier/FlechesOnglets.h"
 #include "controls/socle/Couleurs.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
+
+#include <memory>
 
 namespace orv {
 
@@ -12,7 +16,10 @@ TBarreOngletsSkin::TBarreOngletsSkin(QWidget* AParent) : QTabBar(AParent)
     setMouseTracking(true);
     setDrawBase(false);
     // Selecting another tab forgets the one under the pointer.
-    connect(this, &QTabBar::currentChanged, this, [this](int) { ChangerSurvole(-1); });
+    connect(this, &QTabBar::currentChanged, this, [this](int) {
+        ChangerSurvole(-1);
+        EvaluerFleches();
+    });
 }
 
 void TBarreOngletsSkin::SetSXMode(bool AValeur)
@@ -20,6 +27,7 @@ void TBarreOngletsSkin::SetSXMode(bool AValeur)
     if (AValeur == FSXMode)
         return;
     FSXMode = AValeur;
+    EvaluerFleches();
     update();
 }
 
@@ -34,6 +42,8 @@ void TBarreOngletsSkin::SetSXRayonCourbure(int ARayon)
 void TBarreOngletsSkin::SetCouleurs(const TCouleursOnglets& ACouleurs)
 {
     FCouleurs = ACouleurs;
+    if (FFleches)
+        FFleches->update();
     update();
 }
 
@@ -80,6 +90,92 @@ void TBarreOngletsSkin::leaveEvent(QEvent* AEvenement)
 {
     QTabBar::leaveEvent(AEvenement);
     ChangerSurvole(-1);
+}
+
+// ---- The program's arrows ----
+
+namespace {
+
+// The strip's own scroll buttons (Qt names them so).
+QToolButton* BoutonDefilement(const QTabBar* ABarre, const char* ANom)
+{
+    return ABarre->findChild<QToolButton*>(QLatin1String(ANom), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+TFlechesOnglets* TBarreOngletsSkin::Fleches() const
+{
+    return FFleches && !FFleches->isHidden() ? FFleches : nullptr;
+}
+
+int TBarreOngletsSkin::PremierOngletVisible() const
+{
+    // The tabs' rectangles follow the scrolling: the first one starting inside the strip.
+    for (int i = 0; i < count(); ++i)
+        if (tabRect(i).left() >= 0)
+            return i;
+    return 0;
+}
+
+int TBarreOngletsSkin::NombreOngletsCaches() const
+{
+    QToolButton* gauche = BoutonDefilement(this, "ScrollLeftButton");
+    if (!gauche || gauche->isHidden() || count() == 0)
+        return 0;
+    // The visible width is what the buttons leave; a tab out of view is one that would end past
+    // it with the strip scrolled to its start.
+    const int visible = gauche->x();
+    const int debut = tabRect(0).left();
+    int caches = 0;
+    for (int i = 0; i < count(); ++i)
+        if (tabRect(i).right() - debut >= visible)
+            ++caches;
+    return caches;
+}
+
+void TBarreOngletsSkin::EvaluerFleches()
+{
+    QToolButton* gauche = BoutonDefilement(this, "ScrollLeftButton");
+    QToolButton* droite = BoutonDefilement(this, "ScrollRightButton");
+    const bool requises = FSXMode && gauche && droite && !gauche->isHidden() && !droite->isHidden() &&
+                          (shape() == QTabBar::RoundedNorth || shape() == QTabBar::TriangularNorth ||
+                           shape() == QTabBar::RoundedSouth || shape() == QTabBar::TriangularSouth);
+    if (!requises) {
+        if (FFleches)
+            FFleches->hide();
+        return;
+    }
+    if (!FFleches) {
+        FFleches = std::make_unique<TFlechesOnglets>(this).release();
+        FFleches->SetCouleurs(&FCouleurs);
+        FFleches->SurCliquer = [this](int ASens) { Defiler(ASens); };
+    }
+    // In the place of the strip's own buttons: the tabs are laid out to end where they begin.
+    FFleches->setGeometry(gauche->geometry().united(droite->geometry()));
+    FFleches->Definir(PremierOngletVisible(), NombreOngletsCaches());
+    FFleches->show();
+    FFleches->raise();
+}
+
+void TBarreOngletsSkin::Defiler(int ASens)
+{
+    if (QToolButton* bouton = BoutonDefilement(this, ASens < 0 ? "ScrollLeftButton" : "ScrollRightButton"))
+        bouton->click();
+    EvaluerFleches();
+    update();
+}
+
+void TBarreOngletsSkin::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    EvaluerFleches();
+}
+
+void TBarreOngletsSkin::resizeEvent(QResizeEvent* AEvenement)
+{
+    QTabBar::resizeEvent(AEvenement);
+    EvaluerFleches();
 }
 
 void TBarreOngletsSkin::paintEvent(QPaintEvent* AEvenement)

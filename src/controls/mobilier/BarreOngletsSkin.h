@@ -9,6 +9,8 @@
 
 namespace orv {
 
+class TFlechesOnglets;
+
 class TBarreOngletsSkin : public QTabBar
 {
 public:
@@ -26,21 +28,32 @@ public:
     void SetHauteurOnglets(int AHauteur);
     // The state a tab is painted in.
     TEtatOnglet EtatOnglet(int AIndice) const;
+    // In SXMode, the program's arrows while some tabs are out of view; nullptr otherwise.
+    TFlechesOnglets* Fleches() const;
+    // The first tab shown whole, and the number of tabs out of view with the strip at its start.
+    int PremierOngletVisible() const;
+    int NombreOngletsCaches() const;
 
 protected:
     QSize tabSizeHint(int AIndice) const override;
     void paintEvent(QPaintEvent* AEvenement) override;
     void mouseMoveEvent(QMouseEvent* AEvenement) override;
     void leaveEvent(QEvent* AEvenement) override;
+    void tabLayoutChange() override;
+    void resizeEvent(QResizeEvent* AEvenement) override;
 
 private:
     void ChangerSurvole(int AIndice);
+    // Shows, places or removes the arrows after every change of the strip's layout.
+    void EvaluerFleches();
+    void Defiler(int ASens);
 
     bool FSXMode = true;
     int FRayonCourbure = 7;
     int FSurvole = -1;
     int FHauteurOnglets = 0;
     TCouleursOnglets FCouleurs;
+    TFlechesOnglets* FFleches = nullptr;
 };
 
 } // namespace orv

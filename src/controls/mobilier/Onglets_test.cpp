@@ -1,5 +1,6 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/mobilier/BarreOngletsSkin.h"
+#include "controls/mobilier/FlechesOnglets.h"
 #include "controls/mobilier/PeintureOnglet.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -203,4 +205,89 @@ TEST(Onglets, LeControleReplieSaHauteurEtSonDepliement)
 }
 
 } // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Ten tabs on a strip too narrow for them.
+struct OngletsEtroits : ::testing::Test
+{
+    OngletsEtroits()
+    {
+        for (int i = 0; i < 10; ++i)
+            Barre.addTab(QStringLiteral("Onglet %1").arg(i));
+        Barre.resize(220, 24);
+        Barre.show();
+    }
+    TBarreOngletsSkin Barre;
+};
+
+} // namespace
+
+TEST_F(OngletsEtroits, LesFlechesDuProgrammeMenentLesOngletsCaches)
+{
+    TFlechesOnglets* fleches = Barre.Fleches();
+    ASSERT_NE(fleches, nullptr);
+    // At the strip's right edge, over its own buttons.
+    EXPECT_EQ(fleches->geometry().right(), Barre.width() - 1);
+    EXPECT_EQ(fleches->height(), Barre.height());
+    EXPECT_EQ(fleches->Position(), 0);
+    EXPECT_GT(fleches->Maximum(), 0);
+    EXPECT_LT(fleches->Maximum(), 10);
+    EXPECT_FALSE(fleches->PeutReculer());
+
+    QTest::mouseClick(fleches, Qt::LeftButton, Qt::NoModifier, {fleches->width() * 3 / 4, fleches->height() / 2});
+    EXPECT_EQ(fleches->Position(), 1);
+    EXPECT_EQ(Barre.PremierOngletVisible(), 1);
+    EXPECT_TRUE(fleches->PeutReculer());
+    // To the end, and no further.
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(fleches, Qt::LeftButton, Qt::NoModifier, {fleches->width() * 3 / 4, fleches->height() / 2});
+    EXPECT_EQ(fleches->Position(), fleches->Maximum());
+    EXPECT_FALSE(fleches->PeutAvancer());
+    QTest::mouseClick(fleches, Qt::LeftButton, Qt::NoModifier, {fleches->width() / 4, fleches->height() / 2});
+    EXPECT_EQ(fleches->Position(), fleches->Maximum() - 1);
+}
+
+TEST_F(OngletsEtroits, SansSXModeOuQuandToutTientIlNYAPasDeFleches)
+{
+    ASSERT_NE(Barre.Fleches(), nullptr);
+    Barre.SetSXMode(false);
+    EXPECT_EQ(Barre.Fleches(), nullptr);
+    Barre.SetSXMode(true);
+    ASSERT_NE(Barre.Fleches(), nullptr);
+    Barre.resize(2000, 24);
+    EXPECT_EQ(Barre.Fleches(), nullptr);
+    EXPECT_EQ(Barre.NombreOngletsCaches(), 0);
+}
+
+} // namespace orv
+
+namespace orv {
+
+TEST(Onglets, LaFeuilleRepeteLImageClientDuSkin)
+{
+    TSXbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(Azur());
+    TSXbsSkinPageControl pages;
+    auto* feuille = test::CreerEnfant<TSXbsSkinTabSheet>();
+    pages.addTab(feuille, QStringLiteral("A"));
+    pages.resize(300, 150);
+    pages.SetSXSkinData(&skin);
+    pages.show();
+    // Without the picture: the page control's colour.
+    EXPECT_EQ(feuille->grab().toImage().pixelColor(7, 7), QColorDeCouleur(pages.CouleurFond()));
+    // A 4 x 4 picture, red on its first column: repeated from the top-left corner.
+    QImage client(4, 4, QImage::Format_RGB32);
+    client.fill(Qt::blue);
+    for (int y = 0; y < 4; ++y)
+        client.setPixelColor(0, y, Qt::red);
+    skin.ActivePictures().push_back({TSXbsSkinTabSheet::NomImageClientSkin(), client});
+    const QImage page = feuille->grab().toImage();
+    for (int x : {0, 4, 40, 4 * (page.width() / 4) - 4})
+        EXPECT_EQ(page.pixelColor(x, 9), QColor(Qt::red)) << x;
+    EXPECT_EQ(page.pixelColor(5, 9), QColor(Qt::blue));
+}
+
 } // namespace orv

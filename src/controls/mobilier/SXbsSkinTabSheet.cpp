@@ -1,10 +1,12 @@
 #include "controls/mobilier/SXbsSkinTabSheet.h"
 
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,11 @@ namespace orv {
 TSXbsSkinTabSheet::TSXbsSkinTabSheet(QWidget* AParent) : QWidget(AParent)
 {
     SetBorderWidth(5);
+}
+
+QString TSXbsSkinTabSheet::NomImageClientSkin()
+{
+    return QStringLiteral("Client");
 }
 
 TSXbsSkinPageControl* TSXbsSkinTabSheet::PageControl() const
@@ -43,6 +50,12 @@ void TSXbsSkinTabSheet::paintEvent(QPaintEvent*)
     if (!pages)
         return;
     QPainter p(this);
+    // A skin with a client picture covers the page with it, repeated from the top-left corner.
+    if (const TSXbsSkinData* skin = pages->SkinData())
+        if (const QImage* client = skin->ImageActive(NomImageClientSkin()); client && !client->isNull()) {
+            p.drawTiledPixmap(rect(), QPixmap::fromImage(*client));
+            return;
+        }
     const int32_t couleur = pages->SkinData() ? pages->CouleurFond() : CouleurVersRGB(CouleurSysteme | 15);
     p.fillRect(rect(), QColorDeCouleur(couleur));
 }
