@@ -12,6 +12,7 @@
 #include "controls/socle/Couleurs.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -159,6 +160,13 @@ void TSXSkinTreeControl::ChargerImages(const TSXbsSkinData* ASkinData)
     FImagesDeploiement[0] = QImage();
     for (int i = 0; i < 5; ++i)
         FImagesDeploiement[i + 1] = Transparente(ImageRecoloree(QLatin1String(KImagesDeploiement[i]), ASkinData));
+    FImages.clear();
+    int nombre = 0;
+    const QString* noms = NomsImagesNoeuds(nombre);
+    for (int i = 0; i < nombre; ++i)
+        FImages.insert(noms[i], QIcon(QPixmap::fromImage(Transparente(ImageRecoloree(noms[i], ASkinData)))));
+    if (FTreeControl)
+        FTreeControl->viewport()->update();
 }
 
 void TSXSkinTreeControl::InitialiserSkin(TSXbsSkinData* ASkinData)
@@ -501,11 +509,7 @@ QIcon TSXSkinTreeControl::ImageDe(const TNoeudArbre* ANoeud)
 {
     const TSXSkinDataNoeud& data = ANoeud->Data();
     const bool enfonce = FEtatClique && data.Valide;
-    const int cle = int(data.NodeTypeControl()) << 3 | int(data.Check) << 2 | int(data.Valide) << 1 | int(enfonce);
-    auto image = FImages.find(cle);
-    if (image == FImages.end())
-        image = FImages.insert(cle, ImageNoeud(data.NodeTypeControl(), data.Check, data.Valide, enfonce));
-    return *image;
+    return FImages.value(NomImageNoeud(data.NodeTypeControl(), data.Check, data.Valide, enfonce));
 }
 
 QColor TSXSkinTreeControl::CouleurTexteDe(const TNoeudArbre* ANoeud) const

@@ -213,7 +213,8 @@ private:
     QImage FImagesDeploiement[6];
     bool FDepotAvant = false;
     // The node pictures drawn so far, by kind and state.
-    QHash<int, QIcon> FImages;
+    // The nodes' pictures by name, recoloured to the skin.
+    QHash<QString, QIcon> FImages;
 };
 
 } // namespace orv

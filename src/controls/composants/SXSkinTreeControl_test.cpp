@@ -5,6 +5,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/composants/ImagesNoeud.h"
 #include "controls/composants/OrdresNodeTreeControl.h"
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/composants/SXSkinTreeControlFixe.h"
@@ -296,6 +297,50 @@ TEST_F(Arbre, SkinCouleursEtTraitInsertion)
     propre.SetCouleurTraitInsertion(Qt::red);
     propre.SetSXSkinData(&skin);
     EXPECT_EQ(propre.CouleurTraitInsertion(), QColor(Qt::red));
+}
+
+TEST(ImagesNoeud, NomParGenreEtEtat)
+{
+    struct Cas
+    {
+        TypeControlNoeud Type;
+        bool Coche, Valide, Enfonce;
+        const char* Nom;
+    };
+    const Cas cas[] = {
+        {T::cCaseCocher, true, true, false, "BoiteCocheeActive"},
+        {T::cCaseCocherLier, false, true, false, "BoiteNonCocheeActive"},
+        {T::cCaseCocher, true, true, true, "BoiteCocheeEnfoncee"},
+        {T::cCaseCocherLier, false, true, true, "BoiteNonCocheeEnfoncee"},
+        // A greyed box is never shown pressed.
+        {T::cCaseCocher, true, false, true, "BoiteCocheeInactive"},
+        {T::cCaseCocher, false, false, false, "BoiteNonCocheeInactive"},
+        {T::cRadioBouton, true, true, false, "BoutonRadioCocheActif"},
+        {T::cRadioBouton, false, true, true, "BoutonRadioNonCocheEnfonce"},
+        {T::cRadioBouton, true, false, false, "BoutonRadioCocheInactif"},
+        {T::cRadioBouton, false, false, true, "BoutonRadioNonCocheInactif"},
+        {T::cLibelle, true, true, true, "DeploiementIcone"},
+        {T::cLibelle, false, false, false, "DeploiementIcone"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(NomImageNoeud(c.Type, c.Coche, c.Valide, c.Enfonce), QLatin1String(c.Nom))
+            << int(c.Type) << c.Coche << c.Valide << c.Enfonce;
+}
+
+// The boxes are recoloured to the skin with the tree; a greyed box stays grey.
+TEST_F(Arbre, CasesAuxCouleursDuSkin)
+{
+    TJeuxCouleurs azur;
+    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
+    TSXbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(azur);
+    TNoeudArbre* tete = A->AjouterElement(nullptr, T::cCaseCocher, false, QStringLiteral("Tete"), 1);
+    TNoeudArbre* fils = A->AjouterElement(tete, T::cCaseCocher, true, QStringLiteral("Fils"), 2);
+    const auto bord = [&](TNoeudArbre* ANoeud) { return A->ImageDe(ANoeud).pixmap(11, 11).toImage().pixelColor(0, 5); };
+    EXPECT_EQ(bord(tete), QColorDeCouleur(JeuxCouleursReference().CouleurFoncee));
+    A->SetSXSkinData(&skin);
+    EXPECT_EQ(bord(tete), QColorDeCouleur(azur.CouleurFoncee));
+    EXPECT_EQ(bord(fils), QColor(128, 128, 128));
 }
 
 // The rounded corners follow the bars: none without bars, bottom right and top right beside the
