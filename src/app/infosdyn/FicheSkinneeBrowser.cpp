@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -18,12 +19,25 @@ namespace orv {
 
 namespace {
 
-// A browser that loads nothing: the received HTML is shown as text and pictures, style sheets
-// or frames it names are neither fetched nor read from disk.
+// A document that loads nothing: the received HTML is shown as text, and the pictures or style
+// sheets it names are neither fetched nor read from disk. (The document itself reads local files
+// when its browser answers nothing, so the refusal is made here, not in the browser.)
+class TDocumentSansChargement : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
 class TNavigateurSansChargement : public QTextBrowser
 {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit TNavigateurSansChargement(QWidget* AParent) : QTextBrowser(AParent)
+    {
+        setDocument(std::make_unique<TDocumentSansChargement>(this).release());
+    }
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
