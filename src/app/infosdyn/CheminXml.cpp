@@ -96,6 +96,9 @@ int32_t EntierEnfant(const QDomNode& ANoeud, const QString& AChemin, int32_t ADe
 
 QDomElement AjouterElement(QDomNode AParent, const QString& ANom, const QString& ATexte)
 {
+    // A null node (a document never given content) has no document to make the element in.
+    if (AParent.isNull())
+        return {};
     QDomDocument doc = AParent.isDocument() ? AParent.toDocument() : AParent.ownerDocument();
     QDomElement e = doc.createElement(ANom);
     if (!ATexte.isEmpty())

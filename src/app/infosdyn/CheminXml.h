@@ -27,7 +27,8 @@ QString ValeurNoeud(const QDomNode& ADepart, const QString& AChemin);
 QString TexteNoeud(const QDomNode& ANoeud);
 QString TexteEnfant(const QDomNode& ANoeud, const QString& AChemin);
 int32_t EntierEnfant(const QDomNode& ANoeud, const QString& AChemin, int32_t ADefaut);
-// A new element of the parent's document appended to it, with a text node when ATexte is not empty.
+// A new element of the parent's document appended to it, with a text node when ATexte is not empty;
+// a null element when the parent is null (a default-made QDomDocument is one until it has content).
 QDomElement AjouterElement(QDomNode AParent, const QString& ANom, const QString& ATexte);
 
 } // namespace orv
