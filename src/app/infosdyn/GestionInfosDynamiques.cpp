@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QSet>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -46,10 +48,11 @@ void RetirerMenusDynamiques(QMenu* AMenu)
     for (QAction* a : AMenu->actions())
         if (a->property(KProprieteDynamique).toBool()) {
             AMenu->removeAction(a);
+            // The items are the menu's children: freed here (a sub-menu takes its action along).
             if (QMenu* sous = a->menu())
-                delete sous; // its action goes with it
+                std::unique_ptr<QMenu>{sous}.reset();
             else if (a->parent() == AMenu)
-                delete a;
+                std::unique_ptr<QAction>{a}.reset();
         }
 }
 
