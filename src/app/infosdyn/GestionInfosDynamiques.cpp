@@ -232,10 +232,8 @@ void TGestionInfosDynamiques::ConstruireMenus(QMenu* AMenu, QAction* APlace)
     QStringList guids;
     voir->setEnabled(!contenu.HTML(FCibles, {}, nullptr, guids).isEmpty());
     QObject::connect(voir, &QAction::triggered, voir, [this] { AfficherInfosDynamiques({}, true); });
-    // The items go where the place stands, before what follows it.
-    const QList<QAction*> actions = AMenu->actions();
-    const qsizetype i = APlace ? actions.indexOf(APlace) : -1;
-    QAction* avant = i >= 0 && i + 1 < actions.size() ? actions[i + 1] : nullptr;
+    // The items take the place's position: they go before it (at the end without one).
+    QAction* avant = APlace && AMenu->actions().contains(APlace) ? APlace : nullptr;
     AMenu->insertAction(avant, voir);
     for (const TMenuRSS& m : contenu.Menus)
         AjouterMenu(AMenu, avant, m, FCibles);

@@ -66,7 +66,8 @@ public:
     // message (AForce: even when there is none); otherwise the unread messages of those
     // priorities not yet shown in this run.
     void AfficherInfosDynamiques(const QList<int32_t>& APriorites, bool AForce);
-    // Builds (or with ASupprimer removes) the dynamic items of AMenu at the place of APlace.
+    // Builds (or with ASupprimer removes) the dynamic items of AMenu, at the position of APlace
+    // (before it; at the end without it), once for each state of the base until removed.
     void GererMenusDynamiques(QMenu* AMenu, QAction* APlace, bool ABaseChargee, bool ASupprimer);
 
     QString FichierCache() const;

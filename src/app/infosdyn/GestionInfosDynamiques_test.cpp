@@ -152,6 +152,19 @@ TEST_F(InfosDynamiques, LaDemandeIdentifieLeProgrammeEtLeCacheGardeLaReponse)
     EXPECT_FALSE(FVus[0].AvecCommande);
 }
 
+TEST_F(InfosDynamiques, ModeStockeBorne)
+{
+    const std::pair<const char*, int32_t> lus[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 2}, {"-1", 2}, {"abc", 2}, {"", 2}};
+    for (const auto& [texte, mode] : lus) {
+        EcrireValeurSession(QStringLiteral("Infos Dynamiques"), QString::fromLatin1(texte));
+        EXPECT_EQ(LireModeInfosDynamiques(), mode) << texte;
+    }
+    EcrireModeInfosDynamiques(7);
+    EXPECT_EQ(LireValeurSession(QStringLiteral("Infos Dynamiques")), QStringLiteral("2"));
+    EcrireModeInfosDynamiques(0);
+    EXPECT_EQ(LireModeInfosDynamiques(), 0);
+}
+
 TEST_F(InfosDynamiques, SansAdresseOuEnMode0RienNEstEnvoye)
 {
     auto g = Creer(0);
@@ -198,7 +211,7 @@ TEST_F(InfosDynamiques, Mode2UneFoisParRunEtLeMenuMontreTout)
     menu.addAction(QStringLiteral("A propos"));
     g->GererMenusDynamiques(&menu, place, false, false);
     ASSERT_EQ(menu.actions().size(), 3);
-    QAction* voir = menu.actions()[1];
+    QAction* voir = menu.actions()[0];
     EXPECT_EQ(voir->text(), QStringLiteral("Voir les informations..."));
     EXPECT_TRUE(voir->isEnabled());
     voir->trigger();
@@ -364,9 +377,9 @@ TEST_F(InfosDynamiques, CiblesLicencesEtMenus)
     for (QAction* a : menu.actions())
         textes << a->text();
     // "Vide" has no sub-entry for an administrator; "SansLien" lacks its link.
-    EXPECT_EQ(textes, (QStringList{"Aide", "Voir les informations...", "Groupe", "Fichier"}));
-    menu.actions()[2]->menu()->actions()[0]->trigger();
-    menu.actions()[3]->trigger();
+    EXPECT_EQ(textes, (QStringList{"Voir les informations...", "Groupe", "Fichier", "Aide"}));
+    menu.actions()[1]->menu()->actions()[0]->trigger();
+    menu.actions()[2]->trigger();
     // The link outside the web is never opened.
     EXPECT_EQ(FOuvertes, QList<QUrl>{QUrl(QStringLiteral("https://b.fr"))});
 }
