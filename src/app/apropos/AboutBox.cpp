@@ -5,6 +5,7 @@
 #include "app/information/OuvreurURL.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/images/GraphiqueRessource.h"
+#include "controls/skin/IGestionSkin.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/InformationApplication.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -32,6 +33,24 @@ TContactsEditeur TAboutBox::LireContacts()
     c.Web = LireValeurSession(QStringLiteral("EditeurWeb"));
     c.EMail = LireValeurSession(QStringLiteral("EditeurEMail"));
     return c;
+}
+
+void TAboutBox::AfficherAPropos(TypePaysDistribution APays)
+{
+    const TContactsEditeur contacts = LireContacts();
+    const TClasseFiche classe = [contacts, APays](QWidget* AProprietaire) {
+        return std::make_unique<TAboutBox>(contacts, APays, AProprietaire).release();
+    };
+    std::unique_ptr<QWidget> fiche;
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
+        QWidget* creee = nullptr;
+        gestion->CreerFormulaireSkinne(classe, creee);
+        fiche.reset(creee);
+    }
+    if (!fiche)
+        fiche.reset(classe(nullptr));
+    if (auto* box = dynamic_cast<TAboutBox*>(fiche.get()))
+        box->Afficher();
 }
 
 QString TAboutBox::LigneVersion(TypePaysDistribution APays)

@@ -5,8 +5,7 @@
 // are settings of the session ("EditeurCommentaire", "EditeurSociete", "EditeurVille",
 // "EditeurTelephone", "EditeurFax", "EditeurWeb", "EditeurEMail"), empty by default.
 //
-//   TAboutBox box(TAboutBox::LireContacts(), TypePaysDistribution::FRANCE);
-//   box.Afficher();
+//   TAboutBox::AfficherAPropos(TypePaysDistribution::FRANCE);
 //
 // Threads: the user-interface thread only.
 
@@ -36,6 +35,9 @@ public:
     TAboutBox(const TContactsEditeur& AContacts, TypePaysDistribution APays, QWidget* AParent = nullptr);
 
     static TContactsEditeur LireContacts();
+    // The main menu's command: the box made by the skin manager when there is one (the
+    // application's form creation, skin data 1), shown modally and freed.
+    static void AfficherAPropos(TypePaysDistribution APays);
     // "<SupConstVersion1> <SupConstRiredivod>" and the language word of France or Italy.
     static QString LigneVersion(TypePaysDistribution APays);
 

@@ -7,6 +7,7 @@
 #include "app/infosdyn/RequeteInfosDynamiques.h"
 
 #include "app/information/OuvreurURL.h"
+#include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
 
@@ -41,6 +42,21 @@ void AjouterMenu(QMenu* AMenu, QAction* AAvant, const TMenuRSS& AEntree, TypeEns
     QAction* action = sous->menuAction();
     action->setProperty(KProprieteDynamique, true);
     AMenu->insertAction(AAvant, action);
+}
+
+// The news window, made by the skin manager (skin data 1) when there is one, so that it wears the
+// program's skin.
+std::unique_ptr<IHTMLAffichable> CreerFenetreNews()
+{
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
+        QWidget* fiche = gestion->CreerFicheSkinnee(
+            [](QWidget* AProprietaire) { return std::make_unique<TFicheSkinneeBrowser>(AProprietaire).release(); },
+            nullptr, 1);
+        if (auto* navigateur = dynamic_cast<TFicheSkinneeBrowser*>(fiche))
+            return std::unique_ptr<IHTMLAffichable>(navigateur);
+        std::unique_ptr<QWidget>{fiche}.reset();
+    }
+    return std::make_unique<TFicheSkinneeBrowser>();
 }
 
 void RetirerMenusDynamiques(QMenu* AMenu)
@@ -189,8 +205,7 @@ void TGestionInfosDynamiques::AfficheNews(bool AForce, const QString& ALogin, co
     const QString html = contenu.HTML(FCibles, QSet<int32_t>(APriorites.cbegin(), APriorites.cend()), lus, guids);
     if (!AForce && html.isEmpty())
         return;
-    std::unique_ptr<IHTMLAffichable> fenetre =
-        FConfig.CreerFenetre ? FConfig.CreerFenetre() : std::make_unique<TFicheSkinneeBrowser>();
+    std::unique_ptr<IHTMLAffichable> fenetre = FConfig.CreerFenetre ? FConfig.CreerFenetre() : CreerFenetreNews();
     fenetre->SetHTML(QStringLiteral("<HTML><STYLE>%1 %2</STYLE><BODY>%3</BODY></HTML>")
                          .arg(contenu.StyleHTML, fenetre->StylesSupplementaires(), html));
     fenetre->SetAvecCommandeMessagesLus(!APriorites.isEmpty());

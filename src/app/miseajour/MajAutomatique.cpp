@@ -7,6 +7,7 @@
 #include "app/infosdyn/CheminXml.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "app/infosdyn/ClientSoapInfos.h"
+#include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "runtime/application/ApplicationOV.h"
@@ -25,6 +26,19 @@ namespace {
 QString Generique()
 {
     return miseajour::MsgErreurGenerale();
+}
+
+// The dialog, made by the skin manager (skin data 1) when there is one.
+std::unique_ptr<TFicheSkinMAJAuto> CreerFicheMaj()
+{
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
+        std::unique_ptr<QWidget> fiche(gestion->CreerFicheSkinnee(
+            [](QWidget* AProprietaire) { return std::make_unique<TFicheSkinMAJAuto>(AProprietaire).release(); },
+            nullptr, 1));
+        if (dynamic_cast<TFicheSkinMAJAuto*>(fiche.get()))
+            return std::unique_ptr<TFicheSkinMAJAuto>(static_cast<TFicheSkinMAJAuto*>(fiche.release()));
+    }
+    return std::make_unique<TFicheSkinMAJAuto>();
 }
 
 bool HoteResolu(const QString& AAdresse)
@@ -70,7 +84,7 @@ TMAJAuto::TMAJAuto(const TContexteMaj& AContexte, bool ALancement, TypeMajOption
                    const QString& ALangue, const QString& AProduit)
     : FContexte(AContexte), FLancement(ALancement), FOptions(AOptions), FVersion(AVersion), FSousVersion(ASousVersion),
       FRelease(ARelease), FSousRelease(ASousRelease), FLangue(ALangue), FProduit(AProduit),
-      FFiche(std::make_unique<TFicheSkinMAJAuto>())
+      FFiche(CreerFicheMaj())
 {
     if (TMajLogicielSW::EnTest(AContexte))
         OzmMessage(true, miseajour::MsgConfigTest(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
