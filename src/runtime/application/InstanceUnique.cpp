@@ -77,24 +77,29 @@ void LibererInstancesUniques()
     GSlots.clear();
 }
 
-bool TesterInstanceUnique(const QString& ANom, const QString&)
+bool TesterInstanceUnique(const QString& ANom, const QString& AClasseFenetre)
+{
+    return TesterInstance(ANom, AClasseFenetre) == TypeEtatInstance::Occupee;
+}
+
+TypeEtatInstance TesterInstance(const QString& ANom, const QString&)
 {
     QString nom = ANom;
     if (nom.isEmpty())
         nom = QFileInfo(QCoreApplication::applicationName()).fileName();
     const QString nomSur = NomSur(nom);
     if (GSlots.count(nomSur))
-        return true; // this process already holds it: another start of the same slot is refused
+        return TypeEtatInstance::Occupee; // this process already holds it: another start of the same slot is refused
     const QString repertoire = RepertoireInstances();
     if (repertoire.isEmpty() || !CreerDossierPrive(repertoire))
-        return false; // nowhere to hold a slot: the start is not refused for that
+        return TypeEtatInstance::Impossible; // nowhere to hold a slot: the start is not refused for that
     // The local server is a socket file of the same folder, not a name in the temporary one.
     const QString socket = QDir(repertoire).filePath(nomSur + QStringLiteral(".socket"));
     auto verrou = std::make_unique<QLockFile>(QDir(repertoire).filePath(nomSur + QStringLiteral(".lock")));
     verrou->setStaleLockTime(0);
     if (!verrou->tryLock(0)) {
         if (verrou->error() == QLockFile::PermissionError)
-            return true;
+            return TypeEtatInstance::Occupee;
         // Another instance: ask it to come forward.
         QLocalSocket client;
         client.connectToServer(socket);
@@ -103,7 +108,7 @@ bool TesterInstanceUnique(const QString& ANom, const QString&)
             client.waitForBytesWritten(200);
             client.disconnectFromServer();
         }
-        return true;
+        return TypeEtatInstance::Occupee;
     }
     TSlot slot;
     slot.Verrou = std::move(verrou);
@@ -123,7 +128,7 @@ bool TesterInstanceUnique(const QString& ANom, const QString&)
         }
     }
     GSlots.emplace(nomSur, std::move(slot));
-    return false;
+    return TypeEtatInstance::Libre;
 }
 
 } // namespace orv

@@ -17,6 +17,11 @@ namespace orv {
 // path component of the application's name is used. The window class is not used here.
 bool TesterInstanceUnique(const QString& ANom, const QString& AClasseFenetre);
 
+// The same test telling a slot that could not be made (no folder for it) apart from a free one;
+// TesterInstanceUnique counts both as no other instance.
+enum class TypeEtatInstance : unsigned char { Libre, Occupee, Impossible };
+TypeEtatInstance TesterInstance(const QString& ANom, const QString& AClasseFenetre);
+
 // Where the lock files and sockets go (the user's runtime folder by default); an empty folder puts
 // the default back.
 void DefinirRepertoireInstances(const QString& ARepertoire);

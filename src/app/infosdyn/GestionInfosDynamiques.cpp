@@ -1,0 +1,257 @@
+#include "app/infosdyn/GestionInfosDynamiques.h"
+
+#include "app/infosdyn/CacheInfosDynamiques.h"
+#include "app/infosdyn/ContenuInfosDynamiques.h"
+#include "app/infosdyn/FicheSkinneeBrowser.h"
+#include "app/infosdyn/Messages.h"
+#include "app/infosdyn/RequeteInfosDynamiques.h"
+
+#include "app/information/OuvreurURL.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/MessageOzm.h"
+#include "core/fichiers/RegistreApplication.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSet>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+const char* const KProprieteDynamique = "orvInfosDynamiques";
+
+void AjouterMenu(QMenu* AMenu, QAction* AAvant, const TMenuRSS& AEntree, TypeEnsCibleInfosDyn ACibles)
+{
+    if (!MenuCorrespond(AEntree, ACibles))
+        return;
+    if (!AEntree.AvecSousMenus) {
+        auto* action = std::make_unique<QAction>(AEntree.Caption, AMenu).release();
+        action->setProperty(KProprieteDynamique, true);
+        const QUrl url(AEntree.URL);
+        QObject::connect(action, &QAction::triggered, action, [url] { OuvrirURLAutorisee(url, SchemasWeb()); });
+        AMenu->insertAction(AAvant, action);
+        return;
+    }
+    auto* sous = std::make_unique<QMenu>(AEntree.Caption, AMenu).release();
+    for (const TMenuRSS& m : AEntree.Menus)
+        AjouterMenu(sous, nullptr, m, ACibles);
+    QAction* action = sous->menuAction();
+    action->setProperty(KProprieteDynamique, true);
+    AMenu->insertAction(AAvant, action);
+}
+
+// The news window, made by the skin manager (skin data 1) when there is one, so that it wears the
+// program's skin.
+std::unique_ptr<IHTMLAffichable> CreerFenetreNews()
+{
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
+        QWidget* fiche = gestion->CreerFicheSkinnee(
+            [](QWidget* AProprietaire) { return std::make_unique<TFicheSkinneeBrowser>(AProprietaire).release(); },
+            nullptr, 1);
+        if (auto* navigateur = dynamic_cast<TFicheSkinneeBrowser*>(fiche))
+            return std::unique_ptr<IHTMLAffichable>(navigateur);
+        std::unique_ptr<QWidget>{fiche}.reset();
+    }
+    return std::make_unique<TFicheSkinneeBrowser>();
+}
+
+void RetirerMenusDynamiques(QMenu* AMenu)
+{
+    for (QAction* a : AMenu->actions())
+        if (a->property(KProprieteDynamique).toBool()) {
+            AMenu->removeAction(a);
+            // The items are the menu's children: freed here (a sub-menu takes its action along).
+            if (QMenu* sous = a->menu())
+                std::unique_ptr<QMenu>{sous}.reset();
+            else if (a->parent() == AMenu)
+                std::unique_ptr<QAction>{a}.reset();
+        }
+}
+
+} // namespace
+
+int32_t LireModeInfosDynamiques()
+{
+    bool ok = false;
+    const int32_t mode = LireValeurSession(QStringLiteral("Infos Dynamiques")).trimmed().toInt(&ok);
+    return ok && mode >= 0 && mode <= 2 ? mode : 2;
+}
+
+void EcrireModeInfosDynamiques(int32_t AMode)
+{
+    EcrireValeurSession(QStringLiteral("Infos Dynamiques"), QString::number(AMode >= 0 && AMode <= 2 ? AMode : 2));
+}
+
+TGestionInfosDynamiques::TGestionInfosDynamiques(TConfigInfosDynamiques AConfig) : FConfig(std::move(AConfig)) {}
+
+TGestionInfosDynamiques::~TGestionInfosDynamiques()
+{
+    // The worker may still run: it keeps the state, this manager only lets go of it.
+    if (FEtat)
+        FEtat->Abandonner();
+}
+
+void TGestionInfosDynamiques::SetStatut(int32_t AStatut)
+{
+    FMode = AStatut;
+}
+
+QString TGestionInfosDynamiques::FichierCache() const
+{
+    return FichierCacheInfosDyn(FConfig.DossierCache);
+}
+
+void TGestionInfosDynamiques::InitialiserDemande(const TypeDemandeInfosDynamiques& ADemande)
+{
+    if (FMode == 0 || FEtat)
+        return;
+    TParametresRequeteInfosDyn p;
+    p.Reglages = FConfig.Reglages;
+    p.FichierCache = FichierCache();
+    p.Demande = ADemande;
+    const QString test = LireValeurSession(QStringLiteral("UrlInfosDynamiquesDeTestSARVEX")).trimmed();
+    if (!test.isEmpty() &&
+        OzmMessage(true, infosdyn::MsgDemanderAdresseTest() + test, QString(), TOzMMsgDlgType::MDTConfirmation,
+                   MDBYes | MDBNo) == mrYes)
+        p.Adresse = test;
+    // With no address at all nothing is sent.
+    if (p.Adresse.isEmpty() && p.Reglages.Adresse.isEmpty())
+        return;
+    FEtat = LancerRequeteInfosDyn(std::move(p));
+}
+
+void TGestionInfosDynamiques::NotifierChangementUtilisateur(TypeEnsCibleInfosDyn ATypeUsers, const TypeLoginCrypte& ALogin)
+{
+    if (ATypeUsers == FCibles && ALogin.EnHexa() == FLogin.EnHexa())
+        return;
+    FMenusBaseChargee = false;
+    FMenusBaseNonChargee = false;
+    FCibles = ATypeUsers;
+    FLogin = ALogin;
+}
+
+bool TGestionInfosDynamiques::InformationsDisponibles() const
+{
+    return (!FEtat || FEtat->Termine()) && QFile::exists(FichierCache());
+}
+
+bool TGestionInfosDynamiques::IlYaDesMessagesAAfficher(QList<int32_t>& APriorites) const
+{
+    bool resultat = false;
+    if (APriorites.contains(1) || APriorites.contains(3)) {
+        if (FPrioritairesVusAnonyme) {
+            APriorites.removeAll(1);
+            APriorites.removeAll(3);
+        } else
+            resultat = true;
+    }
+    if (APriorites.contains(2)) {
+        bool vu = false;
+        for (const TypeLoginCrypte& l : FLoginsPrioritairesVus)
+            vu = vu || TypeLoginCrypte::Egal(l, FLogin);
+        resultat = resultat || !vu;
+    }
+    return resultat;
+}
+
+void TGestionInfosDynamiques::MarquerLesMessagesPrioritairesVus(const QList<int32_t>& APriorites)
+{
+    if (APriorites.contains(1) || APriorites.contains(3))
+        FPrioritairesVusAnonyme = true;
+    if (APriorites.contains(2)) {
+        for (const TypeLoginCrypte& l : FLoginsPrioritairesVus)
+            if (TypeLoginCrypte::Egal(l, FLogin))
+                return;
+        FLoginsPrioritairesVus.push_back(FLogin);
+    }
+}
+
+void TGestionInfosDynamiques::AfficherInfosDynamiques(const QList<int32_t>& APriorites, bool AForce)
+{
+    if (!InformationsDisponibles() || FFenetreOuverte)
+        return;
+    try {
+        if (APriorites.isEmpty()) {
+            AfficheNews(AForce, QString(), {});
+            return;
+        }
+        QList<int32_t> priorites = APriorites;
+        if (IlYaDesMessagesAAfficher(priorites)) {
+            AfficheNews(false, FLogin.EnHexa(), priorites);
+            MarquerLesMessagesPrioritairesVus(priorites);
+        }
+    } catch (...) {
+        // The news never report a failure.
+    }
+}
+
+void TGestionInfosDynamiques::AfficheNews(bool AForce, const QString& ALogin, const QList<int32_t>& APriorites)
+{
+    QDomDocument cache;
+    if (!ChargerCacheInfosDyn(FichierCache(), cache))
+        return;
+    TContenuInfosDynamiques contenu;
+    if (!contenu.Charger(cache))
+        return;
+    QString login = ALogin;
+    if (!APriorites.isEmpty() && login.isEmpty())
+        login = TypeLoginCrypte().EnHexa();
+    const QStringList* lus = login.isEmpty() ? nullptr : contenu.Lus(login);
+    QStringList guids;
+    const QString html = contenu.HTML(FCibles, QSet<int32_t>(APriorites.cbegin(), APriorites.cend()), lus, guids);
+    if (!AForce && html.isEmpty())
+        return;
+    std::unique_ptr<IHTMLAffichable> fenetre = FConfig.CreerFenetre ? FConfig.CreerFenetre() : CreerFenetreNews();
+    fenetre->SetHTML(QStringLiteral("<HTML><STYLE>%1 %2</STYLE><BODY>%3</BODY></HTML>")
+                         .arg(contenu.StyleHTML, fenetre->StylesSupplementaires(), html));
+    fenetre->SetAvecCommandeMessagesLus(!APriorites.isEmpty());
+    FFenetreOuverte = true;
+    fenetre->Afficher();
+    FFenetreOuverte = false;
+    if (fenetre->LesMessagesSontLus() && !guids.isEmpty() && !login.isEmpty())
+        MarquerMessagesLus(FichierCache(), login, guids);
+}
+
+void TGestionInfosDynamiques::GererMenusDynamiques(QMenu* AMenu, QAction* APlace, bool ABaseChargee, bool ASupprimer)
+{
+    if (!AMenu)
+        return;
+    bool& construits = ABaseChargee ? FMenusBaseChargee : FMenusBaseNonChargee;
+    if (ASupprimer) {
+        RetirerMenusDynamiques(AMenu);
+        construits = false;
+        return;
+    }
+    if (FMode == 0 || !InformationsDisponibles() || construits)
+        return;
+    try {
+        ConstruireMenus(AMenu, APlace);
+        construits = true;
+    } catch (...) {
+    }
+}
+
+void TGestionInfosDynamiques::ConstruireMenus(QMenu* AMenu, QAction* APlace)
+{
+    RetirerMenusDynamiques(AMenu);
+    QDomDocument cache;
+    TContenuInfosDynamiques contenu;
+    if (!ChargerCacheInfosDyn(FichierCache(), cache) || !contenu.Charger(cache))
+        return;
+    auto* voir = std::make_unique<QAction>(infosdyn::MsgVoirInformations(), AMenu).release();
+    voir->setProperty(KProprieteDynamique, true);
+    QStringList guids;
+    voir->setEnabled(!contenu.HTML(FCibles, {}, nullptr, guids).isEmpty());
+    QObject::connect(voir, &QAction::triggered, voir, [this] { AfficherInfosDynamiques({}, true); });
+    // The items take the place's position: they go before it (at the end without one).
+    QAction* avant = APlace && AMenu->actions().contains(APlace) ? APlace : nullptr;
+    AMenu->insertAction(avant, voir);
+    for (const TMenuRSS& m : contenu.Menus)
+        AjouterMenu(AMenu, avant, m, FCibles);
+}
+
+} // namespace orv
