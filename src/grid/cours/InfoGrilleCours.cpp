@@ -2,6 +2,7 @@
 
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
+#include "grid/cours/RessourcesLiees.h"
 
 #include "business/feries/JoursFeries.h"
 #include "domain/cours/Cours.h"
@@ -74,7 +75,7 @@ bool TInfoGrilleCours::EstAffichageAbsences() const
 
 std::vector<TypeRessourceEx> TInfoGrilleCours::GetRessourcesConcernees() const
 {
-    return GetRessources();
+    return AvecRessourcesLiees(*XiB(), GetRessources(), OptionsRessourcesLiees(GetCoursAAfficherRessourceLiee(), false));
 }
 
 TypeDomaine TInfoGrilleCours::DomainePotentielLibre(const TypeCours& ACours) const

@@ -51,7 +51,7 @@ public:
     bool EstMonoSemaine(const TypePosition& APosition) const override;
     TypeJourOV GetJourOV(TypePlage APlage, int32_t ATranche) const override;
     bool EstAffichageAbsences() const override;
-    // The grid's resources (the linked ones the preferences name are added by their owners).
+    // The grid's resources with the linked ones the preferences name.
     std::vector<TypeRessourceEx> GetRessourcesConcernees() const override;
 
     TInfoCommuneGrilleCours* InfoCommuneCours() const;
