@@ -5,7 +5,7 @@
 // leaves the table at once (the planning follows the tables' deletions until it goes).
 
 #include "grid/cours/InfoCommuneGrilleCours.h"
-#include "grid/cours/NomsRessourcesGrille.h"
+#include "grid/planning/NomsRessourcesGrille.h"
 #include "grid/standard/RessourceGrilleStd.h"
 
 #include "core/trace/PublisherStd.h"

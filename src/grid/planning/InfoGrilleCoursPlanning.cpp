@@ -1,6 +1,6 @@
-#include "grid/cours/InfoGrilleCoursPlanning.h"
+#include "grid/planning/InfoGrilleCoursPlanning.h"
 
-#include "grid/cours/InfoCommuneGrilleCoursPlanning.h"
+#include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "grid/cours/RessourcesLiees.h"
 
 #include "business/voeux/VoeuxEtIndispo.h"

@@ -1,11 +1,12 @@
 // Plannings over the test base: a row per resource, the courses on the rows of their resources,
 // the rows a deletion takes away, the subscriptions gone with the planning, drawing by hand over
 // rows that may not take one course, dragging a block between rows, the rows' colours.
-#include "grid/cours/InfoCommuneGrilleCoursPlanning.h"
-#include "grid/cours/InfoGrilleCoursPlanning.h"
+#include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
+#include "grid/planning/InfoGrilleCoursPlanning.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/grillemodele/InfoBloc.h"
+#include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/basexi/PublisherBaseXi.h"

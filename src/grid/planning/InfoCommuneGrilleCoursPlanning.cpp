@@ -1,4 +1,4 @@
-#include "grid/cours/InfoCommuneGrilleCoursPlanning.h"
+#include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/eleves/Eleve.h"
