@@ -230,7 +230,8 @@ TFicheLegende::TFicheLegende(bool AEffectifSaisi, const TypeCouleursLegende& ACo
             break;
         }
         w->setObjectName(QString::fromLatin1(e.Nom));
-        if (e.Largeur > 0)
+        // Titles take the width of their text: the font here is not the one the widths were made for.
+        if (e.Largeur > 0 && e.Sorte != Genre::Titre)
             w->setGeometry(e.Gauche, e.Haut, e.Largeur, e.Hauteur);
         else {
             w->adjustSize();
