@@ -15,6 +15,7 @@
 #include "business/relations/Module.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "controls/grillemodele/InfoBloc.h"
+#include "controls/grillemodele/InfoCours.h"
 #include "timetable/base/Module.h"
 
 #include <benchmark/benchmark.h>

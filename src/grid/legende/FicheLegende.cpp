@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -226,7 +227,7 @@ TFicheLegende::TFicheLegende(bool AEffectifSaisi, const TypeCouleursLegende& ACo
             break;
         }
         case Genre::Triangle:
-            w = new TTriangle(panneau);
+            w = std::make_unique<TTriangle>(panneau).release(); // owned by the panel
             break;
         }
         w->setObjectName(QString::fromLatin1(e.Nom));

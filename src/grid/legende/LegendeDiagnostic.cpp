@@ -17,16 +17,13 @@ TLegendeDiagnostic::TLegendeDiagnostic(IFicheLegendable* AFiche, bool AEffectifS
 {
 }
 
-TLegendeDiagnostic::~TLegendeDiagnostic()
-{
-    delete FFiche.data();
-}
+TLegendeDiagnostic::~TLegendeDiagnostic() = default;
 
 void TLegendeDiagnostic::ShowLegendeDiagnostic(const QRect& ARectFiche)
 {
-    const bool nouvelle = FFiche.isNull();
+    const bool nouvelle = !FFiche;
     if (nouvelle) {
-        FFiche = new TFicheLegende(FEffectifSaisi, FCouleurs, FSkinData);
+        FFiche = std::make_unique<TFicheLegende>(FEffectifSaisi, FCouleurs, FSkinData);
         FFiche->OnBoutonFermerTitreClick = [this] { FermeeParUtilisateur(); };
     }
     PositionneLegendeDiagnostic(ARectFiche, nouvelle);
@@ -36,16 +33,16 @@ void TLegendeDiagnostic::ShowLegendeDiagnostic(const QRect& ARectFiche)
 
 void TLegendeDiagnostic::HideLegendeDiagnostic()
 {
-    if (FFiche.isNull())
+    if (!FFiche)
         return;
     FFiche->hide();
-    FFiche->deleteLater();
-    FFiche.clear();
+    // Freed once the event loop runs again: the window may be hiding from its own close button.
+    FFiche.release()->deleteLater();
 }
 
 void TLegendeDiagnostic::PositionneLegendeDiagnostic(const QRect& ARectFiche, bool AForcer)
 {
-    if (FFiche.isNull())
+    if (!FFiche)
         return;
     QScreen* ecran = QGuiApplication::screenAt(ARectFiche.topLeft());
     if (ecran == nullptr)

@@ -11,7 +11,7 @@
 
 #include "grid/legende/FicheLegende.h"
 
-#include <QPointer>
+#include <memory>
 #include <QRect>
 
 namespace orv {
@@ -35,7 +35,7 @@ public:
     void HideLegendeDiagnostic();
     void PositionneLegendeDiagnostic(const QRect& ARectFiche, bool AForcer);
 
-    TFicheLegende* Fiche() const { return FFiche.data(); }
+    TFicheLegende* Fiche() const { return FFiche.get(); }
 
 private:
     void FermeeParUtilisateur();
@@ -44,7 +44,7 @@ private:
     bool FEffectifSaisi;
     TSXbsSkinData* FSkinData;
     TypeCouleursLegende FCouleurs;
-    QPointer<TFicheLegende> FFiche;
+    std::unique_ptr<TFicheLegende> FFiche;
 };
 
 } // namespace orv

@@ -7,8 +7,8 @@
 //
 // It carries a skin link: with skin data the word takes the skin's medium colour, else red.
 //
-//   auto* g = new TSXGrilleStd(parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-//                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modeleStd));
+//   auto* g = std::make_unique<TSXGrilleStd>(parent, true, std::make_unique<TRangeurBlocsParCliques>(),
+//                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modeleStd)).release();
 //   g->SetRessourceEtDomaine({prof}, semaines);
 //
 // Threads: the user-interface thread only.
