@@ -1,0 +1,183 @@
+// Course grids over the test base: the courses a resource's timetable shows and where, a course
+// met through two relations shown once, the public-holiday flag of a day, the break lines of the
+// half-board settings, the diagnosis kept per duration and the resize rule.
+#include "grid/cours/DiagnosticGrilleCours.h"
+#include "grid/cours/InfoCoursOzm.h"
+#include "grid/cours/RangeurBlocsOccup.h"
+#include "grid/testing/GrilleCoursEssai.h"
+#include "grid/testing/GrilleStdEssai.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/grillemodele/InfoBloc.h"
+#include "domain/cours/Cours.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+namespace {
+
+using test::TBaseEssaiRelations;
+using test::TInfoCommuneGrilleCoursJourEssai;
+
+TypeRessourceEx Ress(TypeGenreRessourceEx AGenre, uint32_t ANumero) { return CreerRessourceEx(AGenre, ANumero); }
+TypeRessourceEx Prof(uint32_t n) { return Ress(TypeGenreRessourceEx::ProfesseurEx, n); }
+
+// Course -> (slices, start row, duration) of its blocks in a grid.
+struct Vu
+{
+    std::vector<int32_t> Tranches;
+    TypeHoraire Horaire;
+    TypeHoraire Duree;
+    friend bool operator==(const Vu&, const Vu&) = default;
+};
+std::map<uint32_t, Vu> Blocs(const TInfoGrille& AGrille)
+{
+    std::map<uint32_t, Vu> vus;
+    for (const TInfoBloc* b : AGrille.Blocs()) {
+        Vu& v = vus[b->InfoCours->NumeroRef];
+        v.Tranches.push_back(b->Tranche);
+        v.Horaire = b->InfoCours->Position.HoraireDebut;
+        v.Duree = b->InfoCours->Position.Duree;
+    }
+    return vus;
+}
+
+struct GrillesCours : ::testing::Test
+{
+    TBaseEssaiRelations f;
+    TInfoCommuneGrilleCoursJourEssai commune{f.Base};
+};
+
+TEST_F(GrillesCours, CadreDeLaGrilleDeLaBase)
+{
+    // Six working days (Monday to Saturday) of 20 places.
+    EXPECT_EQ(commune.FNbHorairesMaster, 20);
+    EXPECT_EQ(commune.FNbJoursMaster, 6);
+    EXPECT_EQ(commune.FNbPlagesMaster, 1);
+    const struct { int32_t Colonne; TypeJourOV Jour; } cas[] = {{0, 1}, {5, 6}, {6, 7}, {-1, 7}};
+    for (const auto& c : cas)
+        EXPECT_EQ(commune.JourGrilleEnJourOV(c.Colonne), c.Jour) << c.Colonne;
+    EXPECT_EQ(commune.PositionEnPlace(test::PositionEssai(0, 4, 1, {2})), 44u);
+    // A slice whose day is not worked: not placed.
+    EXPECT_EQ(commune.PositionEnPlace(test::PositionEssai(0, 4, 1, {9})), f.Base->ParametresTemps()->NONPLACE());
+    // A course and its parent are the same course.
+    EXPECT_TRUE(commune.EstMemeCours(f.EPSPere, f.EPSFils1));
+    EXPECT_FALSE(commune.EstMemeCours(f.EPSFils1, f.EPSPere));
+}
+
+TEST_F(GrillesCours, EmploiDuTempsDUnProfesseur)
+{
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
+    // Maths on Monday at 0, Langues on Friday (place 80), the imposed course on Saturday (place
+    // 100); the course without place does not show.
+    const std::map<uint32_t, Vu> attendus = {
+        {f.MathsA, {{0}, 0, 2}}, {f.LanguesCours, {{4}, 0, 2}}, {f.Impose, {{5}, 0, 2}}};
+    EXPECT_EQ(Blocs(*g), attendus);
+    TypeNumerosEtDomaines cours;
+    g->DeterminerCours(g->GetDomaineGrille(), nullptr, cours);
+    EXPECT_EQ(cours.size(), 4u) << "the unplaced course is listed, without a block";
+    // Blocks are courses of the base.
+    const auto* ozm = dynamic_cast<const TInfoCoursOzm*>(g->Blocs().front()->InfoCours);
+    ASSERT_NE(ozm, nullptr);
+    EXPECT_TRUE(ozm->EstRefValide());
+    // No real resource: nothing to show.
+    auto vide = test::CreerEmploiEssai(commune, {Prof(0)}, DomainePlein);
+    EXPECT_TRUE(vide->EstVide());
+    EXPECT_TRUE(vide->Blocs().empty());
+}
+
+TEST_F(GrillesCours, CoursParDeuxRelationsMontreUneFoisSurLUnion)
+{
+    const uint32_t c = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 21, 1, DomainePlein);
+    f.RelationCours(c, f.Petit, TBaseEssaiRelations::Semaines(1, 3));
+    f.RelationCours(c, f.Petit, TBaseEssaiRelations::Semaines(6, 7));
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Petit)}, TBaseEssaiRelations::Semaines(1, 20));
+    TypeNumerosEtDomaines cours;
+    g->DeterminerCours(g->GetDomaineGrille(), nullptr, cours);
+    int32_t n = 0;
+    for (const TypeNumeroEtDomaine& e : cours)
+        if (e.Numero == c) {
+            ++n;
+            EXPECT_EQ(e.Domaine, TBaseEssaiRelations::SemainesDe({1, 2, 3, 6, 7}));
+        }
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(Blocs(*g).at(c), (Vu{{1}, 1, 1}));
+}
+
+TEST_F(GrillesCours, JourFerieSeulementQuandToutesSesSemainesLeSont)
+{
+    // The holiday covers weeks 8 and 9 (19 to 30 October), Monday to Friday.
+    const struct { const char* Nom; TypeDomaine Semaines; int32_t Colonne; bool Ferie; } cas[] = {
+        {"lundis fériés", TBaseEssaiRelations::Semaines(8, 9), 0, true},
+        {"une semaine ordinaire en plus", TBaseEssaiRelations::Semaines(8, 10), 0, false},
+        {"samedi hors des congés", TBaseEssaiRelations::Semaines(8, 9), 5, false},
+        {"aucune semaine", DomaineVide, 0, false},
+    };
+    for (const auto& c : cas) {
+        auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, c.Semaines);
+        EXPECT_EQ(g->CouloirsFeries(0, c.Colonne), c.Ferie ? 0x80000000u : 0u) << c.Nom;
+    }
+}
+
+TEST_F(GrillesCours, DiagnosticGardeParDuree)
+{
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
+    TDiagnosticGrilleCours d(g.get());
+    TInfoCours* maths = nullptr;
+    for (const TInfoBloc* b : g->Blocs())
+        if (b->InfoCours->NumeroRef == f.MathsA)
+            maths = b->InfoCours;
+    ASSERT_NE(maths, nullptr);
+    const struct { TypeHoraire Duree; int32_t Evaluations; } cas[] = {{2, 1}, {2, 1}, {3, 2}, {2, 2}, {3, 2}};
+    for (const auto& c : cas) {
+        d.Diagnostiquer(maths, test::PositionEssai(0, 0, c.Duree, {0}));
+        EXPECT_EQ(d.NbEvaluations(), c.Evaluations) << c.Duree;
+        ASSERT_NE(d.GetDiagnostics(), nullptr);
+    }
+    // The evaluated weeks leave the locked weeks out.
+    TParametresTemps* t = f.Base->ParametresTemps();
+    t->SetDomaineVerrouillage(TBaseEssaiRelations::Semaines(1, 2));
+    EXPECT_EQ(d.DomaineAEvaluer(maths), TBaseEssaiRelations::Semaines(3, 10));
+}
+
+TEST_F(GrillesCours, RetaillageRefuseQuandUneSemaineEstBloquee)
+{
+    // Durand teaches again on Monday at place 3, right after Maths (places 0 and 1) with a gap at 2.
+    const uint32_t apres = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 1, DomainePlein);
+    f.RelationCours(apres, f.Durand, DomainePlein);
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
+    TDiagnosticGrilleCours d(g.get());
+    TInfoCours* maths = nullptr;
+    for (const TInfoBloc* b : g->Blocs())
+        if (b->InfoCours->NumeroRef == f.MathsA)
+            maths = b->InfoCours;
+    ASSERT_NE(maths, nullptr);
+    const struct { TypeHoraire Duree; bool Accepte; } cas[] = {{2, true}, {3, true}, {4, false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(d.ValiderRetaillage(test::PositionEssai(0, 0, c.Duree, {0}), maths), c.Accepte) << c.Duree;
+
+    // A simulated copy keeps its own duration.
+    maths->DeclarerSimule(f.MathsA, [](uint32_t) {});
+    EXPECT_TRUE(d.ValiderRetaillage(test::PositionEssai(0, 0, 2, {0}), maths));
+    EXPECT_FALSE(d.ValiderRetaillage(test::PositionEssai(0, 0, 3, {0}), maths));
+    maths->DeclarerNonSimule();
+}
+
+TEST_F(GrillesCours, RangementDOccupationSansOnglets)
+{
+    // Two courses of Durand at the same place: the clique layout would put them in tabs.
+    const uint32_t double_ = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+    f.RelationCours(double_, f.Durand, DomainePlein);
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
+    TRangeurBlocsOccup r;
+    r.Ranger(*g);
+    EXPECT_EQ(r.NbGroupesOnglets(), 0);
+    EXPECT_EQ(r.GetBlocsIsoles().size(), g->Blocs().size());
+}
+
+} // namespace
+} // namespace orv
