@@ -27,6 +27,7 @@
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -486,6 +487,49 @@ TEST_F(ServiceRessource, ProtectionsRefuseesAuxGroupesDeConsultation)
 
     EXPECT_EQ(Service->EnleverToutesLesProtections(salle, Continuer), nullptr);
     EXPECT_TRUE(B.XiProtectionRessource()->NumerosArticlesDeRessourceNumero(salle).empty());
+}
+
+TEST_F(ServiceRessource, MatieresEtMatieresPersonnelles)
+{
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("6A"));
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    const uint32_t algebre = F.Matiere(QStringLiteral("Algèbre"));
+    TXiRelationRessourceMatiere* rel = B.XiRelationRessourceMatiere();
+    uint32_t n = 0;
+    Service->AjouterMatiere(classe, maths, uint8_t(G::Classe), n, 0);
+    EXPECT_EQ(Refus([&] { Service->AjouterMatiere(classe, maths, uint8_t(G::Classe), n, 0); }),
+              QStringLiteral("Cet article existe déjà"));
+    // The genre given must be the resource's, and one that has subjects.
+    EXPECT_EQ(Refus([&] { Service->AjouterMatiere(classe, algebre, uint8_t(G::Professeur), n, 0); }),
+              QStringLiteral("Contexte d'appel incorrect"));
+
+    Service->ModifierMatierePerso(classe, maths, algebre, false);
+    const uint32_t relation = rel->NumeroArticleDeGenreRessourceEtMatiere(G::Classe, classe, maths);
+    ASSERT_NE(relation, 0u);
+    EXPECT_EQ(rel->Get(relation).NumeroMatierePerso, algebre);
+    // A personal subject of 0 takes the subject away from the resource.
+    Service->ModifierMatierePerso(classe, maths, 0, false);
+    EXPECT_EQ(rel->NumeroArticleDeGenreRessourceEtMatiere(G::Classe, classe, maths), 0u);
+    // Only when a course has the subject with the resource, when asked so.
+    Service->ModifierMatierePerso(classe, maths, algebre, true);
+    EXPECT_EQ(rel->NumeroArticleDeGenreRessourceEtMatiere(G::Classe, classe, maths), 0u);
+}
+
+TEST_F(ServiceRessource, LibelleDeClasse)
+{
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("6A"));
+    uint32_t n = 0;
+    Service->AjouterLibelleClasse(classe, QStringLiteral("Sixième A"), false, n);
+    EXPECT_EQ(n, B.XiLibelleClasse()->NumeroArticleDeClasseNumero(classe));
+    EXPECT_EQ(B.XiLibelleClasse()->Get(n).NomComplet, QStringLiteral("Sixième A"));
+    Droits->Droits.ModificationDeDiplome = false;
+    EXPECT_EQ(Refus([&] { Service->EffacerLibelleClasse(classe); }), QStringLiteral("Droits insuffisants"));
+    Droits->Droits.ModificationDeDiplome = true;
+    Service->EffacerLibelleClasse(classe);
+    EXPECT_EQ(B.XiLibelleClasse()->NumeroArticleDeClasseNumero(classe), 0u);
+    const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
+    EXPECT_EQ(Refus([&] { Service->AjouterLibelleClasse(prof, QString(), false, n); }),
+              QStringLiteral("Contexte d'appel incorrect"));
 }
 
 class ServicePartition : public ServiceRessource
