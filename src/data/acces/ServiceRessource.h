@@ -35,9 +35,11 @@ struct IServiceRessource : virtual IInterface
                                 uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
                                 uint32_t& ANumeroCree) = 0;
     virtual void Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) = 0;
+    // AModeLeNom, AModeLeCode: the patterns of the names and codes ("Gr##": the counter in place
+    // of the marker, else in front).
     virtual IPtr<IResultat> CreationAutomatiqueTDOptions(bool AAvecCodePromo, bool AAvecNomPromo,
                                                          bool AAvecNomPartition, bool AHorsDecomptesHoraires,
-                                                         uint32_t AModeLeCode, uint32_t AModeLeNom,
+                                                         const QString& AModeLeCode, const QString& AModeLeNom,
                                                          uint32_t ANombreACreer,
                                                          const TTableauNumeros& ATableauPartitions, bool ACreerTD,
                                                          int32_t ATailleMaxDiplEtPart,

@@ -87,6 +87,13 @@ struct IServiceEleve : virtual IInterface
     virtual IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauEleves,
                                              TypeOptionOperationTableau AOption) = 0;
     virtual IPtr<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) = 0;
+    // Ends the student's membership of the resource (with the part links made automatically
+    // for it, when asked).
+    virtual IPtr<IResultat> RetirerDeLaRessource(uint32_t /*ANumeroEleve*/, uint32_t /*ANumeroRessource*/,
+                                                 bool /*ASupprimerLiensAuto*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "RetirerDeLaRessource");
+    }
 };
 
 inline IPtr<IServiceEleve> DonnerServiceEleve(const TListeProxiesServicesInvocables* AListe)

@@ -178,7 +178,7 @@ public:
         (void)Recevoir(test::Appel("Dupliquer", ANumeroRessource, ANumeroPartition).Sortie(ANumeroCree));
     }
     IPtr<IResultat> CreationAutomatiqueTDOptions(bool AAvecCodePromo, bool AAvecNomPromo, bool AAvecNomPartition,
-                                                 bool AHorsDecomptesHoraires, uint32_t AModeLeCode, uint32_t AModeLeNom,
+                                                 bool AHorsDecomptesHoraires, const QString& AModeLeCode, const QString& AModeLeNom,
                                                  uint32_t ANombreACreer, const TTableauNumeros& ATableauPartitions,
                                                  bool ACreerTD, int32_t ATailleMaxDiplEtPart,
                                                  TypeOptionOperationTableau AOption,

@@ -271,4 +271,10 @@ bool TXiPublicationSurInternet::GetAutorisationEditionCours(TypeHttpEspace AEspa
     }
 }
 
+uint32_t TXiPublicationSurInternet::GetLongueurMotDePasseProfesseur()
+{
+    const uint32_t espace = IdentDuChemin({{QStringLiteral("Espace"), 0}});
+    return espace == 0 ? 0 : GetCardinal(espace, QStringLiteral("LongueurMotDePasse"), 0);
+}
+
 } // namespace orv

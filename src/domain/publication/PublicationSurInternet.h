@@ -72,6 +72,9 @@ public:
     std::vector<uint32_t> NumerosArticlesDePereNumero(uint32_t ANumero);
     // The ident of the category reached by the steps from the root; 0 as soon as a step fails.
     uint32_t IdentDuChemin(std::initializer_list<TypeEtape> AEtapes);
+    // The length of the connection passwords given to teachers ("Espace", "LongueurMotDePasse"),
+    // 0 when not set.
+    uint32_t GetLongueurMotDePasseProfesseur();
 
     // Settings of the site.
     bool EstEspacePublie(TypeHttpEspace AEspace);

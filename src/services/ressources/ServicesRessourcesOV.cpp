@@ -1,0 +1,16 @@
+#include "services/ressources/ServicesRessourcesOV.h"
+
+#include "services/ressources/ServicePartitionOV.h"
+#include "services/ressources/ServiceRessourceOV.h"
+
+namespace orv {
+
+void CreerServicesRessources(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi,
+                             IPtr<ISourceDroitsUtilisateur> ADroits)
+{
+    // Each registers itself as it is made; the list's proxies keep it alive.
+    (void)CreerPartage<TServiceRessource>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServicePartition>(AListe, ANetBase, ABaseXi, ADroits);
+}
+
+} // namespace orv

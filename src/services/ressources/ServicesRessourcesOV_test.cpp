@@ -1,0 +1,58 @@
+// The services of this library created over the service list of a stored timetable base: a new
+// base gets its blank resource of each kind from the real resource service.
+
+#include "services/ressources/ServicesRessourcesOV.h"
+
+#include "core/objet/MetaInfo.h"
+#include "data/acces/ServiceRessource.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
+#include "services/ressources/ServicesPartitions.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreRessource;
+
+class TDroitsCompletsEssai : public TObjetInterfacable, public virtual ISourceDroitsUtilisateur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, ISourceDroitsUtilisateur)
+    TypeDroitsFonctionnels DroitsUtilisateurConnecte() override
+    {
+        return ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
+    }
+};
+
+TEST(ServicesRessourcesOV, UneNouvelleBaseRecoitSesRessourcesVidesDuService)
+{
+    // The stored layouts of the base's tables (idempotent).
+    InitialiserModule_storage_baseov();
+    test::TBaseOVNetEssai b;
+    // The stand-in of the stored base gives way to the real services.
+    b.Liste.DefinirProxy(IServiceRessource::IID, nullptr);
+    CreerServicesRessources(&b.Liste, b.Net.get(), b.BaseXi.get(), IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsCompletsEssai>()));
+    ASSERT_TRUE(b.Liste.ProxyRecense(IServicePartition::IID));
+
+    const IPtr<IErreur> e = b.Nouvelle();
+    ASSERT_FALSE(e);
+    TXiRessource* ressources = b.BaseXi->XiRessource();
+    for (G genre : {G::Professeur, G::Groupe, G::Classe, G::TD, G::Option, G::Salle}) {
+        SCOPED_TRACE(int(genre));
+        const uint32_t vide = ressources->NumeroArticleVide(genre);
+        ASSERT_NE(vide, 0u);
+        EXPECT_EQ(ressources->Get(vide).Genre, genre);
+        EXPECT_TRUE(ressources->Get(vide).Nom.isEmpty());
+    }
+    // The blank articles come without satellites: no partition for the blank class.
+    EXPECT_EQ(b.BaseXi->XiPartition()->NombreArticles(), 0u);
+}
+
+} // namespace
+} // namespace orv

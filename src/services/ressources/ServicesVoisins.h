@@ -1,0 +1,54 @@
+#pragma once
+// The services the resource and partition services call that other parts of the program
+// implement, as these services call them, and the look-up that leaves a step out when the
+// base's service list does not hold the service (a kind of service not built in this edition).
+// The services that land later complete these interfaces; their GUIDs are theirs.
+//
+//   if (IPtr<IServiceRessourceCursus> s = ServiceRecense<IServiceRessourceCursus>(FListeProxies))
+//       s->EnleverTousLesCursusDeLaRessource(n, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+
+#include "core/objet/IPtr.h"
+#include "core/objet/Interface.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <cstdint>
+
+namespace orv {
+
+enum class TypeGenreIndividuMessage : uint8_t;
+
+// The service registered under I's GUID, none when the list holds none.
+template <class I>
+IPtr<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe)
+{
+    if (!AListe || !AListe->ProxyRecense(I::IID))
+        return {};
+    return AListe->DonnerInterface<I>();
+}
+
+// The cursus that classes, TD and options follow.
+struct IServiceRessourceCursus : virtual IInterface
+{
+    ORV_INTERFACE("{1BC92C1A-3174-41F4-9DBC-FF8425AB7DBC}")
+    virtual IPtr<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ANumeroRessource,
+                                                              TypeOptionOperationTableau AOption) = 0;
+    // Gives the target every cursus of the source.
+    virtual IPtr<IResultat> AffecterLesCursusDeLaRessource(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                                           TypeOptionOperationTableau AOption) = 0;
+};
+
+// What the sent letters and SMS do when the person they name disappears.
+struct IServiceLettreEnvoyeeOV : virtual IInterface
+{
+    ORV_INTERFACE("{38A4B43E-6D70-4341-9A53-C84DB226E520}")
+    virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, uint32_t ANumero) = 0;
+};
+
+struct IServiceSMSEnvoyeOV : virtual IInterface
+{
+    ORV_INTERFACE("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
+    virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, uint32_t ANumero) = 0;
+};
+
+} // namespace orv
