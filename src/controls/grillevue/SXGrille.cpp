@@ -127,6 +127,13 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
         setGeometry(0, 0, AParent->width(), AParent->height());
 }
 
+TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+                                           std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                           std::unique_ptr<TInfoGrille> AInfoGrille) const
+{
+    return new TSXGrille(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille, std::move(AInfoGrille));
+}
+
 TSXGrille::~TSXGrille()
 {
     if (FMultiGrille)

@@ -94,6 +94,12 @@ public:
               std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
     ~TSXGrille() override;
 
+    // A grid of this grid's own class (the expanded view of a tab group is made so), a child of
+    // AParent that owns it.
+    virtual TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+                                            std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                            std::unique_ptr<TInfoGrille> AInfoGrille) const;
+
     // The serial number of the next grid control.
     static uint64_t NumeroSuivant();
 

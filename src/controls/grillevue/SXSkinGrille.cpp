@@ -17,6 +17,14 @@ TSXSkinGrille::TSXSkinGrille(QWidget* AParent, bool ATranchesVerticales, std::un
 {
 }
 
+TSXGrille* TSXSkinGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+                                               std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                               std::unique_ptr<TInfoGrille> AInfoGrille) const
+{
+    return new TSXSkinGrille(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
+                             std::move(AInfoGrille));
+}
+
 // The bars are children of the grid, freed with it.
 TSXSkinGrille::~TSXSkinGrille() = default;
 

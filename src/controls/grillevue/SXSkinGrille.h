@@ -24,6 +24,10 @@ public:
                   std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
     ~TSXSkinGrille() override;
 
+    TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+                                    std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                    std::unique_ptr<TInfoGrille> AInfoGrille) const override;
+
     TSXCustomSkinnable& SXSkinInformations() override { return FSXSkinnable; }
     const TSXCustomSkinnable& SXSkinInformations() const override { return FSXSkinnable; }
 

@@ -48,6 +48,14 @@ struct GrilleSkinnee
     {
         return Grille->Geometrie().PlageScroll() * Grille->InfoGrille().GetNbHoraires() + Grille->Geometrie().HoraireScroll();
     }
+    // The grid's bars among its children (the bar class adds no meta-object of its own).
+    int32_t NbBarres() const
+    {
+        int32_t n = 0;
+        for (QWidget* w : Grille->findChildren<QWidget*>())
+            n += dynamic_cast<TSkinScrollBarGrille*>(w) != nullptr ? 1 : 0;
+        return n;
+    }
     void Molette(int32_t ADelta) const
     {
         const QPoint p = Grille->RectGrilleEcran().center();
@@ -80,7 +88,7 @@ TEST(GrilleSkinnee, BarreDesLignesSelonLaPlace)
     EXPECT_EQ(barre->value(), 0);
     v.Retailler({600, 1400});
     EXPECT_EQ(v.Grille->ScrollBarHoraire(), nullptr);
-    EXPECT_EQ(v.Grille->findChildren<TSkinScrollBarGrille*>().size(), 0u);
+    EXPECT_EQ(v.NbBarres(), 0);
 }
 
 TEST(GrilleSkinnee, OrientationRefaitLesDeuxBarres)
@@ -95,7 +103,7 @@ TEST(GrilleSkinnee, OrientationRefaitLesDeuxBarres)
     ASSERT_NE(v.Grille->ScrollBarTranche(), nullptr);
     EXPECT_EQ(v.Grille->ScrollBarHoraire()->orientation(), Qt::Horizontal);
     EXPECT_EQ(v.Grille->ScrollBarTranche()->orientation(), Qt::Vertical);
-    EXPECT_EQ(v.Grille->findChildren<TSkinScrollBarGrille*>().size(), 2u);
+    EXPECT_EQ(v.NbBarres(), 2);
 }
 
 TEST(GrilleSkinnee, LesBarresDefilentEtSuiventLaGrille)
