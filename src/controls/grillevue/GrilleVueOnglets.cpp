@@ -41,7 +41,7 @@ TSXGrille* CreerGrilleVueOnglets(TSXGroupeOnglets* AGroupe, QWidget* AParent, bo
         grille->Reconstruire();
     } catch (...) {
         // A course record that cannot be copied: no grid is left behind.
-        delete grille;
+        std::unique_ptr<TSXGrille> abandon(grille);
         throw;
     }
     return grille;

@@ -131,7 +131,10 @@ TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerti
                                            std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
                                            std::unique_ptr<TInfoGrille> AInfoGrille) const
 {
-    return new TSXGrille(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille, std::move(AInfoGrille));
+    // Owned by AParent from then on.
+    return std::make_unique<TSXGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
+                                       std::move(AInfoGrille))
+        .release();
 }
 
 TSXGrille::~TSXGrille()

@@ -21,8 +21,10 @@ TSXGrille* TSXSkinGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesV
                                                std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
                                                std::unique_ptr<TInfoGrille> AInfoGrille) const
 {
-    return new TSXSkinGrille(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
-                             std::move(AInfoGrille));
+    // Owned by AParent from then on.
+    return std::make_unique<TSXSkinGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
+                                           std::move(AInfoGrille))
+        .release();
 }
 
 // The bars are children of the grid, freed with it.
@@ -39,12 +41,14 @@ TSkinScrollBarGrille* TSXSkinGrille::Ascenseur(QPointer<TSkinScrollBarGrille>& A
 {
     // A bar lying the wrong way (the orientation turned) is made again across.
     if (ABarre && (ANb == 0 || ABarre->orientation() != AOrientation)) {
-        delete ABarre.data();
+        // Taken back from the grid and freed at once.
+        std::unique_ptr<TSkinScrollBarGrille> ancienne(ABarre.data());
         ABarre = nullptr;
     }
     if (ANb == 0 || ABarre)
         return nullptr;
-    ABarre = new TSkinScrollBarGrille(AOrientation, this);
+    // A child of the grid, which frees it.
+    ABarre = std::make_unique<TSkinScrollBarGrille>(AOrientation, this).release();
     ABarre->setVisible(false);
     return ABarre;
 }
