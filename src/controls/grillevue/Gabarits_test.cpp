@@ -56,7 +56,8 @@ public:
 // (or where told), in both slices, selected and moved.
 struct GrilleGabarits
 {
-    explicit GrilleGabarits(TypePosition APosition = PositionEssai(0, 1, 2, {1, 2}), QSize ATaille = QSize(600, 400))
+    explicit GrilleGabarits(TypePosition APosition = PositionEssai(0, 1, 2, {1, 2}), QSize ATaille = QSize(600, 400),
+                            TypeModeSelection AMode = TypeModeSelection::cSelecBloc)
         : Commune(test::FabriqueDiagnosticEssai(&Etat))
     {
         Commune.FNbHorairesMaster = 8;
@@ -65,7 +66,7 @@ struct GrilleGabarits
         auto modele = std::make_unique<TInfoGrilleGabarits>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1, 2}, 8, 0);
-        Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
+        Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, AMode);
         Parent = std::make_unique<QWidget>();
         Parent->resize(ATaille);
         Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
@@ -219,6 +220,28 @@ TEST(GabaritsGrille, DoubleClicPlaceLeCours)
         QCoreApplication::processEvents();
         EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
         EXPECT_EQ(v.Actionneur->PositionApres.HoraireDebut, 3);
+    }
+}
+
+TEST(GabaritsGrille, DoubleClicAvecShiftPlaceSurToutesLesTranches)
+{
+    // Where each block is placed on its own, a double-click places the template's slice and a
+    // Shift double-click every selected slice.
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift);
+        GrilleGabarits v(PositionEssai(0, 1, 2, {1, 2}), QSize(600, 400), TypeModeSelection::cSelecEtPlacerBloc);
+        v.Deplacer();
+        // Both slices of the moved course selected on its marker.
+        ASSERT_NE(v.Commune.MarqueurDeplacement(), nullptr);
+        v.Commune.MarqueurDeplacement()->TranchesSelectionnees.AffecterValeurs({1, 2});
+        v.Grille->ActualiserGabarits();
+        TSXGabaritDeplacement* g = v.Gabarit(2);
+        ASSERT_NE(g, nullptr);
+        QTest::mouseDClick(v.Grille, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, g->Rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
+        EXPECT_EQ(v.Actionneur->PositionApres.Tranches.Count(), shift ? 2 : 1);
+        EXPECT_TRUE(v.Actionneur->PositionApres.Tranches.Contient(2));
     }
 }
 
