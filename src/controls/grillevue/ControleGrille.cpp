@@ -37,6 +37,12 @@ void TSXControleGrille::Invalidate() const
         FGrille->update(r);
 }
 
+void TSXControleGrille::AmenerDevant() const
+{
+    FGrille->AmenerDevant(this);
+    Invalidate();
+}
+
 void TSXControleGrille::Peindre(QPainter& APainter)
 {
     if (FRect.isEmpty())

@@ -6,6 +6,7 @@
 // so that a control freed before the message arrives is simply not found.
 
 #include "controls/grillemodele/ActionneurGrille.h"
+#include "controls/grillemodele/CurseursApplication.h"
 #include "controls/grillemodele/MajGrille.h"
 
 #include <QRect>
@@ -49,6 +50,12 @@ public:
     virtual TSXPopupMenu* GetPopupMenu() { return nullptr; }
     // A press at a point of the control; false passes it on to the grid.
     virtual bool SourisEnfoncee(Qt::MouseButton ABouton, TypeEtatShift AShift, QPoint APoint);
+    // The pointer moved over the control, no button held; the control may choose its cursor.
+    virtual void SourisDeplacee(TypeEtatShift, QPoint) {}
+    // The cursor the grid shows over the control.
+    virtual TypeCurseur Curseur() const { return crDefaut; }
+    // Puts the control on top of the others, repainting only its visible part.
+    void AmenerDevant() const;
     // Another control asked for an update of shared data.
     virtual void ActualiserSiPartage(const TSXControleGrille* ASender) = 0;
     // Posts the update code to the grid on behalf of this control (nothing for cMajAucune).
@@ -57,6 +64,8 @@ public:
     Qt::Edges CotesProches(int32_t AX, int32_t AY, int32_t AMarge) const;
 
 protected:
+    // The control now stands in another slice (a template dragged across slices).
+    void SetTranche(int32_t ATranche) { FTranche = ATranche; }
     // Paints in the control's own coordinates (0, 0 at its top left).
     virtual void PeindreControle(QPainter& APainter) = 0;
 

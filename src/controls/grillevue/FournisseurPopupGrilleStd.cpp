@@ -1,7 +1,9 @@
 #include "controls/grillevue/FournisseurPopupGrilleStd.h"
 
+#include "controls/grillevue/GrilleVueOnglets.h"
 #include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/Messages.h"
+#include "controls/grillevue/NomClasse.h"
 #include "controls/grillevue/OngletNonDeveloppable.h"
 #include "controls/grillevue/SXGrille.h"
 
@@ -15,33 +17,14 @@
 #include "core/trace/Trace.h"
 
 #include <QDialog>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
 namespace orv {
 
-namespace {
-
-// The class of an object as its type names it, without the namespace.
-template<typename T>
-QString NomClasse(const T& AObjet)
-{
-    const char* brut = typeid(AObjet).name();
-    int etat = 0;
-    char* nom = abi::__cxa_demangle(brut, nullptr, nullptr, &etat);
-    QString r = QString::fromLatin1(etat == 0 && nom ? nom : brut);
-    std::free(nom);
-    const qsizetype i = r.lastIndexOf(QStringLiteral("::"));
-    return i >= 0 ? r.mid(i + 2) : r;
-}
-
-} // namespace
+using grillevue::NomClasse;
 
 TFournisseurPopupGrille::TFournisseurPopupGrille(TCustomTraceur* ATraceur, TFabriqueGrilleDeveloppee AFabrique)
     : FTraceur(ATraceur), FFabrique(std::move(AFabrique))
@@ -127,23 +110,29 @@ std::unique_ptr<QDialog> TFournisseurPopupGrille::CreerFicheDeveloppement()
     auto f = std::make_unique<QDialog>(nullptr, Qt::Tool);
     f->setSizeGripEnabled(true);
     f->setWindowTitle(grillevue::MsgTitreFicheDeveloppement());
+    // Room for the tabs side by side; the grid has no size of its own to ask for.
+    f->resize(640, 480);
     return f;
 }
 
 void TFournisseurPopupGrille::DevelopperOnglets(TSXGroupeOnglets* AGroupe)
 {
-    if (!FFabrique)
-        return;
     const std::unique_ptr<QDialog> fiche = CreerFicheDeveloppement();
     TSXGrille* grille = nullptr;
     try {
-        grille = FFabrique(AGroupe, fiche.get());
+        grille = FFabrique ? FFabrique(AGroupe, fiche.get()) : CreerGrilleVueOnglets(AGroupe, fiche.get(), true, nullptr);
     } catch (const EOngletNonDeveloppable&) {
         return;
     }
     if (!grille)
         return;
     grille->SurReconstruire = &TFournisseurPopupGrille::FermerSurModification;
+    // The grid fills the window as it is resized.
+    if (!fiche->layout()) {
+        auto* l = new QVBoxLayout(fiche.get());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(grille);
+    }
     fiche->exec();
 }
 

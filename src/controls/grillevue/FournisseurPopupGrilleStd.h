@@ -34,7 +34,7 @@ public:
     ORV_INTERFACES(TObjetInterfacable, IFournisseurPopupGrille)
 
     // ATraceur receives the trace items' texts (none: nothing is written); without a factory the
-    // expanding item shows nothing.
+    // expanding item opens the group's expanded grid (CreerGrilleVueOnglets).
     explicit TFournisseurPopupGrille(TCustomTraceur* ATraceur = nullptr, TFabriqueGrilleDeveloppee AFabrique = {});
     ~TFournisseurPopupGrille() override;
 

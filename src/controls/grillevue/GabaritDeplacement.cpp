@@ -34,7 +34,35 @@ void TSXGabaritDeplacement::Retailler()
     TSXGrille* g = GrilleParente();
     TypePresenceBlocGrille presence;
     SetRect(g->oEcran(g->oBlocEnPixels(m->PositionFixe, Tranche(), presence)));
-    Invalidate();
+    FoAugmentables = {};
+    FoDiminuables = {};
+    // A course moved elsewhere keeps its length unless the options let it stretch anyway.
+    const bool retaillable = m->EstRetaillagePurOuInchange() || m->EstManuel()
+                             || !g->Options().Comportement.RetaillerIncompatibleDeplacer;
+    if (retaillable) {
+        const TInfoGrille& info = g->InfoGrille();
+        bool commenceAvant = false, commenceApres = false, finitAvant = false, finitApres = false;
+        info.DeterminerRetaillabiliteHoraires(m, commenceAvant, commenceApres, finitAvant, finitApres);
+        if (commenceAvant)
+            FoDiminuables |= Qt::TopEdge;
+        if (commenceApres)
+            FoAugmentables |= Qt::TopEdge;
+        if (finitAvant)
+            FoDiminuables |= Qt::BottomEdge;
+        if (finitApres)
+            FoAugmentables |= Qt::BottomEdge;
+        bool plusGauche = false, moinsGauche = false, moinsDroite = false, plusDroite = false;
+        info.DeterminerRetaillabiliteCouloirs(m, plusGauche, moinsGauche, moinsDroite, plusDroite);
+        if (plusGauche)
+            FoDiminuables |= Qt::LeftEdge;
+        if (moinsGauche)
+            FoAugmentables |= Qt::LeftEdge;
+        if (moinsDroite)
+            FoDiminuables |= Qt::RightEdge;
+        if (plusDroite)
+            FoAugmentables |= Qt::RightEdge;
+    }
+    AmenerDevant();
 }
 
 void TSXGabaritDeplacement::PeindreControle(QPainter& APainter)
@@ -67,16 +95,105 @@ bool TSXGabaritDeplacement::SourisEnfoncee(Qt::MouseButton ABouton, TypeEtatShif
         FDeltaY = pas > 0 ? APoint.y() - ((APoint.y() + 1) % pas) + 1 : 0;
     else
         FDeltaX = pas > 0 ? APoint.x() - ((APoint.x() + 1) % pas) + 1 : 0;
+    g->ViderCacheDrag();
     TMarqueur* m = GetMarqueur();
     TInfoCommuneGrille* commune = g->InfoGrille().InfoCommune();
     const bool glisser = commune->SynchroniserSelectionSurRecommandation()
                          || (!(AShift & ssCtrl) && (g->Options().Comportement.MethodeChoixGabarits % 2) == 1);
-    if (glisser || !m)
-        return true; // dragging the template is handled by the drag itself
+    if (glisser) {
+        // The drag itself begins once the pointer moved far enough.
+        g->PreparerGlisserGabarit(this, APoint + Rect().topLeft());
+        return true;
+    }
+    if (!m)
+        return true;
     m->ToggleTrancheSelectionnee(Tranche());
     commune->NotifierDiagnostic(TypeEnDiagnostic::cEnDiagInchange, &g->InfoGrille());
     PostActualiser(TypeMajGrille::cMajGabarits);
     return true;
+}
+
+void TSXGabaritDeplacement::SourisDeplacee(TypeEtatShift AShift, QPoint APoint)
+{
+    if (AShift & ssCtrl)
+        return;
+    TSXGrille* g = GrilleParente();
+    const int32_t b = g->Geometrie().EpaisseurCadre(g->Options().Taille);
+    Qt::Edges cotes = CotesProches(APoint.x(), APoint.y(), 2 * b + 1);
+    // A template too small for the wide margin keeps a middle that drags.
+    if (((cotes & Qt::LeftEdge) && (cotes & Qt::RightEdge)) || ((cotes & Qt::TopEdge) && (cotes & Qt::BottomEdge)))
+        cotes = CotesProches(APoint.x(), APoint.y(), b);
+    for (Qt::Edge c : {Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge})
+        if ((cotes & c) && ChoisirBordRetaille(c))
+            return;
+    FCurseur = CurseurSurGabarit();
+    FRectReferenceCurseur = QRect();
+}
+
+TypeCurseur TSXGabaritDeplacement::CurseurSurGabarit() const
+{
+    const TMarqueur* m = GetMarqueur();
+    return m && !m->EstInchange() ? cCurseurDoubleClic : crDefaut;
+}
+
+bool TSXGabaritDeplacement::ChoisirBordRetaille(Qt::Edge AoCote)
+{
+    const bool augmente = (FoAugmentables & AoCote) != 0;
+    const bool diminue = (FoDiminuables & AoCote) != 0;
+    if (!augmente && !diminue)
+        return false;
+    FoBordRetaille = AoCote;
+    FRectReferenceCurseur = Rect();
+    const Qt::Edge ecran = GrilleParente()->Geometrie().oCote(AoCote);
+    const bool horizontal = ecran == Qt::LeftEdge || ecran == Qt::RightEdge;
+    if (augmente && diminue)
+        FCurseur = horizontal ? cCurseurFlecheAvecPoigneeDoubleHorizontale : cCurseurFlecheAvecPoigneeDoubleVerticale;
+    else if (augmente)
+        FCurseur = horizontal ? cCurseurFlecheAvecPoigneeVersLaDroite : cCurseurFlecheAvecPoigneeVersLeBas;
+    else
+        FCurseur = horizontal ? cCurseurFlecheAvecPoigneeVersLaGauche : cCurseurFlecheAvecPoigneeVersLeHaut;
+    return true;
+}
+
+bool TSXGabaritDeplacement::EstCurseurRetaillage(TypeCurseur ACurseur)
+{
+    return ACurseur >= cCurseurFlecheAvecPoigneeVersLeBas && ACurseur <= cCurseurFlecheAvecPoigneeDoubleHorizontale;
+}
+
+void TSXGabaritDeplacement::CommencerGlisser()
+{
+    GrilleParente()->CommencerDestructionDifferee();
+}
+
+void TSXGabaritDeplacement::ChangerTranche(int32_t ATranche)
+{
+    SetTranche(ATranche);
+    AmenerDevant();
+}
+
+bool TSXGabaritDeplacement::NouvellePosition(QPoint APoint)
+{
+    if (APoint == FOld)
+        return false;
+    FOld = APoint;
+    return true;
+}
+
+void TSXGabaritDeplacement::FinirGlisser()
+{
+    FDeltaX = 0;
+    FDeltaY = 0;
+    FOld = QPoint(-1, -1);
+    FRectReferenceCurseur = QRect();
+    const TMarqueur* m = GetMarqueur();
+    if (!m)
+        return;
+    if (m->EstRetaillagePurOuInchange() && GrilleParente()->Options().Comportement.RetaillerSurDrop && EstCurseurRetaillage(FCurseur)) {
+        Placer(true, false);
+        return;
+    }
+    FCurseur = CurseurSurGabarit();
+    PostActualiser(TypeMajGrille::cMajGabarits);
 }
 
 TSXPopupMenu* TSXGabaritDeplacement::GetPopupMenu()

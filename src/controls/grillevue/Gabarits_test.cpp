@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -37,24 +40,38 @@ public:
     bool Synchro = false;
 };
 
-// A grid of 5 days of 8 rows, slices 1 and 2, lanes 0 and 1; course 10 on day 0, rows 1 and 2,
-// in both slices, selected and moved.
+// The test model, which may refuse every position.
+class TInfoGrilleGabarits : public test::TInfoGrilleEssai
+{
+public:
+    using test::TInfoGrilleEssai::TInfoGrilleEssai;
+    bool ValiderPosition(const TypePosition& APosition, const TInfoCours* AInfoCours) const override
+    {
+        return !RefuserPositions && test::TInfoGrilleEssai::ValiderPosition(APosition, AInfoCours);
+    }
+    bool RefuserPositions = false;
+};
+
+// A grid of 5 days of 8 rows, slices 1 and 2, lanes 0 and 1; course 10 on day 0, rows 1 and 2
+// (or where told), in both slices, selected and moved.
 struct GrilleGabarits
 {
-    GrilleGabarits() : Commune(test::FabriqueDiagnosticEssai(&Etat))
+    explicit GrilleGabarits(TypePosition APosition = PositionEssai(0, 1, 2, {1, 2}), QSize ATaille = QSize(600, 400),
+                            TypeModeSelection AMode = TypeModeSelection::cSelecBloc)
+        : Commune(test::FabriqueDiagnosticEssai(&Etat))
     {
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+        auto modele = std::make_unique<TInfoGrilleGabarits>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1, 2}, 8, 0);
-        Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
+        Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, AMode);
         Parent = std::make_unique<QWidget>();
-        Parent->resize(600, 400);
+        Parent->resize(ATaille);
         Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
                                               std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
-        Modele->Cours = {{10, PositionEssai(0, 1, 2, {1, 2})}};
+        Modele->Cours = {{10, APosition}};
         Grille->Reconstruire();
     }
     void Deplacer()
@@ -80,9 +97,35 @@ struct GrilleGabarits
         QCoreApplication::processEvents();
     }
 
+    // The pointer over the grid, no button held.
+    void Survoler(QPoint APoint) const
+    {
+        QMouseEvent e(QEvent::MouseMove, APoint, Grille->mapToGlobal(APoint), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Grille, &e);
+    }
+    // A press at the first point, the pointer through the others with the button held, a release
+    // at the last one.
+    void Glisser(const std::vector<QPoint>& APoints) const
+    {
+        const QPoint depart = APoints.front();
+        QMouseEvent presse(QEvent::MouseButtonPress, depart, Grille->mapToGlobal(depart), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grille, &presse);
+        for (size_t i = 1; i < APoints.size(); ++i) {
+            QMouseEvent e(QEvent::MouseMove, APoints[i], Grille->mapToGlobal(APoints[i]), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Grille, &e);
+            QCoreApplication::processEvents();
+        }
+        const QPoint fin = APoints.back();
+        QMouseEvent relache(QEvent::MouseButtonRelease, fin, Grille->mapToGlobal(fin), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Grille, &relache);
+        QCoreApplication::processEvents();
+    }
+    int32_t PixelsParHoraire() const { return Grille->Geometrie().PixelsParHoraire(); }
+    TypePosition PositionMarqueur() const { return Commune.MarqueurDeplacement()->PositionFixe; }
+
     test::TEtatDiagnosticEssai Etat;
     TInfoCommuneSynchro Commune;
-    test::TInfoGrilleEssai* Modele = nullptr;
+    TInfoGrilleGabarits* Modele = nullptr;
     test::TActionneurGrilleEssai* Actionneur = nullptr;
     std::unique_ptr<QWidget> Parent;
     TSXGrille* Grille = nullptr;
@@ -178,6 +221,192 @@ TEST(GabaritsGrille, DoubleClicPlaceLeCours)
         EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
         EXPECT_EQ(v.Actionneur->PositionApres.HoraireDebut, 3);
     }
+}
+
+TEST(GabaritsGrille, DoubleClicAvecShiftPlaceSurToutesLesTranches)
+{
+    // Where each block is placed on its own, a double-click places the template's slice and a
+    // Shift double-click every selected slice.
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift);
+        GrilleGabarits v(PositionEssai(0, 1, 2, {1, 2}), QSize(600, 400), TypeModeSelection::cSelecEtPlacerBloc);
+        v.Deplacer();
+        // Both slices of the moved course selected on its marker.
+        ASSERT_NE(v.Commune.MarqueurDeplacement(), nullptr);
+        v.Commune.MarqueurDeplacement()->TranchesSelectionnees.AffecterValeurs({1, 2});
+        v.Grille->ActualiserGabarits();
+        TSXGabaritDeplacement* g = v.Gabarit(2);
+        ASSERT_NE(g, nullptr);
+        QTest::mouseDClick(v.Grille, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, g->Rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
+        EXPECT_EQ(v.Actionneur->PositionApres.Tranches.Count(), shift ? 2 : 1);
+        EXPECT_TRUE(v.Actionneur->PositionApres.Tranches.Contient(2));
+    }
+}
+
+TEST(GabaritsGrille, GlisserDeplaceLeMarqueurSansPlacer)
+{
+    // Two rows down: the trial position follows the pointer, the course is not placed, the
+    // template lies over the new place once the refresh is handled.
+    GrilleGabarits v;
+    v.Deplacer();
+    TSXGabaritDeplacement* g = v.Gabarit(1);
+    ASSERT_NE(g, nullptr);
+    const QPoint depart = g->Rect().center();
+    const int32_t pas = v.PixelsParHoraire();
+    v.Glisser({depart, depart + QPoint(0, pas), depart + QPoint(0, 2 * pas)});
+    EXPECT_EQ(v.PositionMarqueur().HoraireDebut, 3);
+    EXPECT_EQ(v.PositionMarqueur().Duree, 2);
+    EXPECT_EQ(v.Actionneur->NumeroPlace, 0u);
+    EXPECT_EQ(v.Grille->DragGabarit(), nullptr);
+    g = v.Gabarit(1);
+    ASSERT_NE(g, nullptr);
+    TypePresenceBlocGrille presence;
+    EXPECT_EQ(g->Rect(), v.Grille->oEcran(v.Grille->oBlocEnPixels(v.PositionMarqueur(), 1, presence)));
+    EXPECT_EQ(v.Grille->NbControlesEnAttenteDeDestruction(), 0);
+}
+
+TEST(GabaritsGrille, CurseurSelonLesBordsRetaillables)
+{
+    // Course on rows 0 and 1 of lane 0 (lanes 0 and 1 shown): its top can only start later, its
+    // bottom end earlier or later, its right edge take lane 1, its left edge nothing.
+    struct Cas
+    {
+        const char* bord;
+        TypeHoraire debut;
+        TypeHoraire duree;
+        TypeCurseur attendu;
+    };
+    for (const Cas& c : {Cas{"haut", 0, 2, cCurseurFlecheAvecPoigneeVersLeBas}, Cas{"haut", 0, 1, crDefaut},
+                         Cas{"haut", 3, 2, cCurseurFlecheAvecPoigneeDoubleVerticale},
+                         Cas{"bas", 0, 2, cCurseurFlecheAvecPoigneeDoubleVerticale}, Cas{"bas", 6, 2, cCurseurFlecheAvecPoigneeVersLeHaut},
+                         Cas{"bas", 7, 1, crDefaut}, Cas{"gauche", 3, 2, crDefaut},
+                         Cas{"droite", 3, 2, cCurseurFlecheAvecPoigneeVersLaDroite}}) {
+        SCOPED_TRACE(testing::Message() << c.bord << " " << c.debut << "+" << c.duree);
+        GrilleGabarits v(PositionEssai(0, c.debut, c.duree, {1, 2}), QSize(600, 800));
+        v.Deplacer();
+        TSXGabaritDeplacement* g = v.Gabarit(1);
+        ASSERT_NE(g, nullptr);
+        const QRect r = g->Rect();
+        const std::string bord = c.bord;
+        const QPoint p = bord == "haut"     ? QPoint(r.center().x(), r.top() + 1)
+                         : bord == "bas"    ? QPoint(r.center().x(), r.bottom())
+                         : bord == "gauche" ? QPoint(r.left() + 1, r.center().y())
+                                            : QPoint(r.right(), r.center().y());
+        v.Survoler(p);
+        EXPECT_EQ(g->Curseur(), c.attendu);
+        EXPECT_EQ(g->RectReferenceCurseur().isEmpty(), c.attendu == crDefaut);
+    }
+}
+
+TEST(GabaritsGrille, RetaillerSelonRetaillerSurDrop)
+{
+    // The bottom edge pulled one row down: with RetaillerSurDrop the course is placed at once on
+    // three rows; without, only the trial position changes.
+    for (bool surDrop : {true, false}) {
+        SCOPED_TRACE(surDrop);
+        GrilleGabarits v(PositionEssai(0, 1, 2, {1, 2}), QSize(600, 800));
+        v.Grille->Options().Comportement.RetaillerSurDrop = surDrop;
+        v.Deplacer();
+        TSXGabaritDeplacement* g = v.Gabarit(1);
+        ASSERT_NE(g, nullptr);
+        const QPoint bord(g->Rect().center().x(), g->Rect().bottom());
+        v.Survoler(bord);
+        ASSERT_EQ(g->Curseur(), cCurseurFlecheAvecPoigneeDoubleVerticale);
+        const int32_t pas = v.PixelsParHoraire();
+        v.Glisser({bord, bord + QPoint(0, pas / 2), bord + QPoint(0, pas)});
+        if (surDrop) {
+            EXPECT_EQ(v.Actionneur->NumeroPlace, 10u);
+            EXPECT_EQ(v.Actionneur->PositionApres.HoraireDebut, 1);
+            EXPECT_EQ(v.Actionneur->PositionApres.Duree, 3);
+        } else {
+            EXPECT_EQ(v.Actionneur->NumeroPlace, 0u);
+            EXPECT_EQ(v.PositionMarqueur().HoraireDebut, 1);
+            EXPECT_EQ(v.PositionMarqueur().Duree, 3);
+        }
+    }
+}
+
+TEST(GabaritsGrille, RetaillerHorsTrancheOuJourIgnore)
+{
+    // The bottom edge pulled into the next day, the right edge pulled into the next slice: the
+    // trial position stays as it was.
+    for (bool versJourSuivant : {true, false}) {
+        SCOPED_TRACE(versJourSuivant);
+        GrilleGabarits v(PositionEssai(0, 6, 2, {1, 2}), QSize(600, 900));
+        v.Deplacer();
+        TSXGabaritDeplacement* g = v.Gabarit(1);
+        ASSERT_NE(g, nullptr);
+        const TypePosition avant = v.PositionMarqueur();
+        const QRect r = g->Rect();
+        const int32_t pas = v.PixelsParHoraire();
+        const QPoint bord = versJourSuivant ? QPoint(r.center().x(), r.bottom()) : QPoint(r.right(), r.center().y());
+        v.Survoler(bord);
+        ASSERT_TRUE(TSXGabaritDeplacement::EstCurseurRetaillage(g->Curseur()));
+        const QPoint loin = versJourSuivant ? bord + QPoint(0, 2 * pas) : bord + QPoint(v.Grille->Geometrie().PixelsParTranche(), 0);
+        v.Grille->Options().Comportement.RetaillerSurDrop = false;
+        v.Glisser({bord, loin});
+        EXPECT_EQ(v.PositionMarqueur(), avant);
+        EXPECT_EQ(v.Actionneur->NumeroPlace, 0u);
+    }
+}
+
+TEST(GabaritsGrille, PositionRefuseeNeChangeRienNiNeDefile)
+{
+    // Dragged below the cells of a grid that scrolls: an accepted move scrolls, a refused one
+    // neither moves the marker nor scrolls.
+    for (bool refus : {false, true}) {
+        SCOPED_TRACE(refus);
+        GrilleGabarits v(PositionEssai(0, 1, 2, {1, 2}), QSize(600, 200));
+        v.Deplacer();
+        TSXGabaritDeplacement* g = v.Gabarit(1);
+        ASSERT_NE(g, nullptr);
+        ASSERT_LT(v.Grille->Geometrie().NbHorairesVisibles(), 40);
+        v.Modele->RefuserPositions = refus;
+        const TypePosition avant = v.PositionMarqueur();
+        const QPoint depart = g->Rect().center();
+        const QPoint dessous(depart.x(), v.Grille->RectGrilleEcran().bottom() + 5);
+        v.Glisser({depart, dessous});
+        const bool defile = v.Grille->Geometrie().HoraireScroll() != 0 || v.Grille->Geometrie().PlageScroll() != 0;
+        EXPECT_EQ(defile, !refus);
+        EXPECT_EQ(v.PositionMarqueur() == avant, refus);
+    }
+}
+
+TEST(GabaritsGrille, PetitGabaritGardeUnMilieuQuiGlisse)
+{
+    // A one-lane template of a two-lane grid is narrower than twice the wide margin: its middle
+    // is near both side edges by that margin, so the narrow margin decides and the middle drags,
+    // while the right edge (the course may take lane 1) still stretches.
+    GrilleGabarits v(PositionEssai(0, 3, 2, {1, 2}), QSize(600, 800));
+    // A thick frame: the wide margin covers the whole lane.
+    v.Grille->Options().Taille.BORDURE_CADRE_MIN = 7;
+    v.Grille->Options().Taille.BORDURE_CADRE_MAX = 7;
+    v.Deplacer();
+    TSXGabaritDeplacement* g = v.Gabarit(1);
+    ASSERT_NE(g, nullptr);
+    const int32_t b = v.Grille->Geometrie().EpaisseurCadre(v.Grille->Options().Taille);
+    const QRect r = g->Rect();
+    ASSERT_LE(r.width(), 2 * (2 * b + 1)) << "b " << b;
+    ASSERT_GT(r.width(), 2 * b + 2) << "b " << b;
+    v.Survoler(QPoint(r.left() + r.width() / 2, r.center().y()));
+    EXPECT_FALSE(TSXGabaritDeplacement::EstCurseurRetaillage(g->Curseur()));
+    v.Survoler(QPoint(r.right(), r.center().y()));
+    EXPECT_EQ(g->Curseur(), cCurseurFlecheAvecPoigneeVersLaDroite);
+}
+
+TEST(GabaritsGrille, ForcerPlageRameneLeMarqueurSurLaGrille)
+{
+    // A marker on a day the grid does not show comes to its first day.
+    GrilleGabarits v;
+    v.Deplacer();
+    v.Commune.MarqueurDeplacement()->PositionFixe.Plage = 9;
+    v.Grille->ForcerPlageGabaritDeplacement();
+    EXPECT_EQ(v.PositionMarqueur().Plage, 0);
+    v.Commune.MarqueurDeplacement()->PositionFixe.Plage = 3;
+    v.Grille->ForcerPlageGabaritDeplacement();
+    EXPECT_EQ(v.PositionMarqueur().Plage, 3);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace orv::grillevue {
 
 inline QString MsgTracePourDebug() { return QStringLiteral("Trace pour debug"); }
@@ -16,5 +18,19 @@ inline QString MsgCoursModifie()
 {
     return QStringLiteral("Un des cours a été modifié.\nFermez et rouvrez la fenêtre de détail afin de le mettre à jour.");
 }
+
+inline QString MsgOngletsSansVueDeveloppee(const QString& AClasse)
+{
+    return QStringLiteral("%1 n'a pas été prévu pour permettre la vue développée de ses onglets").arg(AClasse);
+}
+inline QString MsgClasseVueOngletsInvalide()
+{
+    return QStringLiteral("TInfoGrille.GetClasseInfoGrilleVueOnglets dérivé mais retourne un type invalide");
+}
+inline QString MsgCoursNonClonable()
+{
+    return QStringLiteral("TInfoCours.Cloner doit être dérivé pour permettre la vue développée des onglets");
+}
+inline QString MsgTexteLongOnglet(int32_t ANumero) { return QStringLiteral("Onglet %1").arg(ANumero); }
 
 } // namespace orv::grillevue

@@ -131,8 +131,18 @@ void TSXMultiGrille::Actualiser(TypeMajGrille AMaj, TSXGrille* ASenderGrille, TS
         }
         switch (AMaj) {
         case TypeMajGrille::cMajAucune: break;
-        case TypeMajGrille::cMajGabarits: break;
+        case TypeMajGrille::cMajGabarits: {
+            // The templates follow the markers; the whole grid repaints when a move began or ended.
+            const bool avant = g->AvecGabaritDeplacement();
+            g->ActualiserGabarits();
+            if (avant != g->AvecGabaritDeplacement())
+                g->InvalidateAvecEnfants();
+            break;
+        }
         case TypeMajGrille::cMajGabaritsEtFond:
+            g->ActualiserGabarits();
+            g->InvalidateAvecEnfants();
+            break;
         case TypeMajGrille::cMajFondGrille:
         case TypeMajGrille::cMajBlocsEtFond: g->InvalidateAvecEnfants(); break;
         case TypeMajGrille::cMajLegendes: g->RetaillerLegendes(); break;

@@ -4,6 +4,7 @@
 #include "controls/grillevue/Bloc.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/grillevue/EtatSourisGrilles.h"
+#include "controls/grillevue/DragGabarit.h"
 #include "controls/grillevue/GabaritDeplacement.h"
 #include "controls/grillevue/GabaritMeilleurePlace.h"
 #include "controls/grillevue/GroupeOnglets.h"
@@ -24,6 +25,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/MessageGrille.h"
 #include "controls/grillemodele/RangeurBlocs.h"
+#include "controls/listes/CurseursPartages.h"
 #include "controls/bulles/SXHintArrondi.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Couleurs.h"
@@ -125,6 +127,16 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
         setGeometry(0, 0, AParent->width(), AParent->height());
 }
 
+TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+                                           std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                           std::unique_ptr<TInfoGrille> AInfoGrille) const
+{
+    // Owned by AParent from then on.
+    return std::make_unique<TSXGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
+                                       std::move(AInfoGrille))
+        .release();
+}
+
 TSXGrille::~TSXGrille()
 {
     if (FMultiGrille)
@@ -186,12 +198,6 @@ TActionneurGrilleDiagno* TSXGrille::ActionneurDiagno() const
 bool TSXGrille::EstEnDeplacement() const
 {
     return FInfoGrille->InfoCommune()->MarqueurDeplacement() != nullptr;
-}
-
-bool TSXGrille::AvecGabaritDeplacement() const
-{
-    const TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement();
-    return m && FInfoGrille->ConcerneeParDiagnostic(m->InfoCours);
 }
 
 bool TSXGrille::PresenceBlocsPermutables() const
@@ -278,6 +284,13 @@ TSXControleGrille* TSXGrille::ControleEn(QPoint APoint) const
         if ((*it)->RectVisible().contains(APoint))
             return it->get();
     return nullptr;
+}
+
+void TSXGrille::AmenerDevant(const TSXControleGrille* AControle)
+{
+    const auto it = std::find_if(FControles.begin(), FControles.end(), [AControle](const auto& c) { return c.get() == AControle; });
+    if (it != FControles.end())
+        std::rotate(it, it + 1, FControles.end());
 }
 
 TSXControleGrille* TSXGrille::AjouterControle(std::unique_ptr<TSXControleGrille> AControle)
@@ -439,9 +452,7 @@ void TSXGrille::ActualiserGabarits()
     // The move templates come to the front; floating windows keep clear of them.
     QRect union_;
     for (TSXGabaritDeplacement* g : FGabaritsDeplacement) {
-        const auto it = std::find_if(FControles.begin(), FControles.end(), [g](const auto& c) { return c.get() == g; });
-        if (it != FControles.end())
-            std::rotate(it, it + 1, FControles.end());
+        g->AmenerDevant();
         union_ |= g->Rect();
     }
     if (!union_.isEmpty())
@@ -817,6 +828,194 @@ bool TSXGrille::event(QEvent* AEvenement)
     return QWidget::event(AEvenement);
 }
 
+// ---- dragging a move template
+
+namespace {
+
+std::vector<int32_t> EnTableau(const ListeInteger& AListe)
+{
+    std::vector<int32_t> r;
+    for (int32_t t : AListe)
+        r.push_back(t);
+    return r;
+}
+
+} // namespace
+
+void TSXGrille::PreparerGlisserGabarit(TSXGabaritDeplacement* AGabarit, QPoint APoint)
+{
+    FGabaritPresse = AGabarit->Numero();
+    FPointPresse = APoint;
+}
+
+TypeMajGrille TSXGrille::GlisserGabarit(TSXGabaritDeplacement* AGabarit, QPoint APoint)
+{
+    if (!AGabarit->NouvellePosition(APoint))
+        return TypeMajGrille::cMajAucune;
+    TMarqueur* m = AGabarit->GetMarqueur();
+    if (!m)
+        return TypeMajGrille::cMajAucune;
+    const TypePosition avant = m->PositionSelectionnee();
+    const std::vector<int32_t> tranchesAvant = EnTableau(m->TranchesSelectionnees);
+    // The cursor tells the screen sides toward which the pointer may pull the stretched edge.
+    Qt::Edges libres;
+    switch (AGabarit->Curseur()) {
+    case cCurseurFlecheAvecPoigneeVersLeBas: libres = Qt::BottomEdge; break;
+    case cCurseurFlecheAvecPoigneeVersLeHaut: libres = Qt::TopEdge; break;
+    case cCurseurFlecheAvecPoigneeDoubleVerticale: libres = Qt::TopEdge | Qt::BottomEdge; break;
+    case cCurseurFlecheAvecPoigneeVersLaDroite: libres = Qt::RightEdge; break;
+    case cCurseurFlecheAvecPoigneeVersLaGauche: libres = Qt::LeftEdge; break;
+    case cCurseurFlecheAvecPoigneeDoubleHorizontale: libres = Qt::LeftEdge | Qt::RightEdge; break;
+    default: break;
+    }
+    const bool retaille = libres != Qt::Edges();
+    int32_t trancheQuittee = -1;
+    const TypeDebordement d = retaille ? RetaillerMarqueur(AGabarit, libres, APoint) : DeplacerMarqueur(AGabarit, APoint, trancheQuittee);
+    TypeMajGrille maj = TypeMajGrille::cMajGabarits;
+    if (d.AucuneCellule())
+        return maj;
+    if (!m->CoincideAvec(avant) || EnTableau(m->TranchesSelectionnees) != tranchesAvant)
+        if (TActionneurGrilleDiagno* diag = ActionneurDiagno())
+            maj = diag->RediagnostiquerMarqueur(retaille ? TypeRediagnostic::cRediagnosticRetaillage : TypeRediagnostic::cRediagnosticInchange,
+                                                trancheQuittee);
+    if (!d.EstDedans())
+        DefilerDe(d.DeltaTranches, d.DeltaHoraires);
+    return maj;
+}
+
+TypeDebordement TSXGrille::DeplacerMarqueur(TSXGabaritDeplacement* AGabarit, QPoint APoint, int32_t& ATrancheQuittee)
+{
+    ATrancheQuittee = -1;
+    TMarqueur* m = AGabarit->GetMarqueur();
+    TypeCelluleGrille c;
+    TypeDebordement d = PixelsEnCellule(APoint - QPoint(AGabarit->DeltaX(), AGabarit->DeltaY()), c, m->PositionFixe.Duree);
+    if (d.AucuneCellule())
+        return d;
+    TypePosition p = m->PositionFixe;
+    int32_t tranche = -1;
+    FInfoGrille->DeplacerRect(c, p.Duree, p.Couloirs, tranche, p.HoraireDebut, p.Plage);
+    if (!FInfoGrille->ValiderPosition(p, m->InfoCours)) {
+        // Refused: nothing changes and nothing scrolls.
+        return {DebordementAucuneCellule, DebordementAucuneCellule, false};
+    }
+    m->PositionFixe = p;
+    const int32_t ancienne = AGabarit->Tranche();
+    if (tranche != ancienne && AGabarit->EstSelectionne()) {
+        const TypeChangementTranche r = FInfoGrille->ValiderChangementTranche(p, ancienne, m, tranche);
+        if (r != TypeChangementTranche::cTrancheBloquer) {
+            m->TranchesSelectionnees.Enlever(ancienne);
+            if (!m->TranchesSelectionnees.Contient(tranche))
+                m->TranchesSelectionnees.Ajouter(tranche);
+            AGabarit->ChangerTranche(tranche);
+            if (r == TypeChangementTranche::cTrancheRediagnostiquer)
+                ATrancheQuittee = ancienne;
+        }
+    }
+    return d;
+}
+
+TypeDebordement TSXGrille::RetaillerMarqueur(TSXGabaritDeplacement* AGabarit, Qt::Edges ALibres, QPoint APoint)
+{
+    TMarqueur* m = AGabarit->GetMarqueur();
+    const QRect r = AGabarit->RectReferenceCurseur();
+    int32_t x = APoint.x(), y = APoint.y();
+    if (!r.isEmpty()) {
+        if (!(ALibres & Qt::TopEdge))
+            y = std::max(y, r.top());
+        if (!(ALibres & Qt::BottomEdge))
+            y = std::min(y, r.bottom());
+        if (!(ALibres & Qt::LeftEdge))
+            x = std::max(x, r.left());
+        if (!(ALibres & Qt::RightEdge))
+            x = std::min(x, r.right());
+    }
+    TypeCelluleGrille c;
+    const TypeDebordement d = PixelsEnCellule(QPoint(x, y), c, 1);
+    if (d.AucuneCellule())
+        return d;
+    TypeCelluleMaster cm;
+    FInfoGrille->CelluleGrilleEnCelluleMaster(c, cm);
+    // Past the template's slice or the marker's day the pointer stretches nothing.
+    if (cm.Tranche != AGabarit->Tranche() || cm.Plage != m->PositionFixe.Plage)
+        return d;
+    TypePosition p = m->PositionFixe;
+    const TypeListeCouloirs& couloirs = FInfoGrille->ListeCouloirs();
+    const auto rang = size_t(c.CouloirGrille);
+    switch (AGabarit->oBordRetaille()) {
+    case Qt::LeftEdge:
+        if (rang < couloirs.size()) {
+            p.Couloirs |= Couloir(couloirs[rang]);
+            if (rang > 0)
+                p.Couloirs &= ~Couloir(couloirs[rang - 1]);
+        }
+        break;
+    case Qt::RightEdge:
+        if (rang < couloirs.size()) {
+            p.Couloirs |= Couloir(couloirs[rang]);
+            if (rang + 1 < couloirs.size())
+                p.Couloirs &= ~Couloir(couloirs[rang + 1]);
+        }
+        break;
+    case Qt::TopEdge: {
+        const TypeHoraire fin = p.HoraireDebut + p.Duree - 1;
+        if (cm.Horaire <= fin) {
+            p.HoraireDebut = cm.Horaire;
+            p.Duree = fin - cm.Horaire + 1;
+        }
+        break;
+    }
+    case Qt::BottomEdge:
+        if (cm.Horaire >= p.HoraireDebut)
+            p.Duree = cm.Horaire - p.HoraireDebut + 1;
+        break;
+    }
+    TypePosition selection = p;
+    selection.Tranches = m->PositionSelectionnee().Tranches;
+    if (FInfoGrille->ValiderPosition(p, m->InfoCours) && FInfoGrille->ValiderRetaillage(selection, m))
+        m->PositionFixe = p;
+    return d;
+}
+
+void TSXGrille::FinirGlisserGabarit(QPoint APoint)
+{
+    FGabaritPresse = 0;
+    std::unique_ptr<TDragGabarit> drag = std::move(FDragGabarit);
+    if (!drag)
+        return;
+    // A template freed under the drag ends it as cancelled.
+    if (TSXGabaritDeplacement* g = drag->Gabarit()) {
+        g->FinirGlisser();
+        ActualiserCurseur(ControleEn(APoint));
+    }
+}
+
+void TSXGrille::ForcerPlageGabaritDeplacement()
+{
+    FMultiGrille->SetGrillePrivilegiee(this);
+    TypeMajGrille maj = TypeMajGrille::cMajGabarits;
+    if (TMarqueur* m = FInfoGrille->InfoCommune()->MarqueurDeplacement()) {
+        const TypePlages& plages = FInfoGrille->Plages();
+        if (!plages.empty() && std::find(plages.begin(), plages.end(), m->PositionFixe.Plage) == plages.end()) {
+            m->PositionFixe.Plage = plages.front();
+            if (TActionneurGrilleDiagno* d = ActionneurDiagno())
+                maj = d->RediagnostiquerMarqueur(TypeRediagnostic::cRediagnosticInchange, -1);
+        }
+    }
+    TSXGabaritDeplacement* premier = FGabaritsDeplacement.empty() ? nullptr : FGabaritsDeplacement.front();
+    FMultiGrille->Actualiser(maj, premier ? nullptr : this, premier);
+}
+
+void TSXGrille::ActualiserCurseur(const TSXControleGrille* AControle)
+{
+    const TypeCurseur n = AControle ? AControle->Curseur() : crDefaut;
+    if (n > 0)
+        setCursor(CurseurPartage(n));
+    else if (n == crCroix)
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
+}
+
 void TSXGrille::Survoler(QPoint APoint, TypeEtatShift AShift)
 {
     TEtatSourisGrilles& etat = EtatSouris();
@@ -1005,11 +1204,37 @@ void TSXGrille::mouseMoveEvent(QMouseEvent* AEvenement)
         return;
     etat.DernierePositionGrille = global;
     const TypeEtatShift shift = EtatShift(AEvenement->modifiers(), AEvenement->buttons());
+    if (FGabaritPresse != 0 && (AEvenement->buttons() & Qt::LeftButton)) {
+        if (!FDragGabarit) {
+            if ((p - FPointPresse).manhattanLength() < QApplication::startDragDistance())
+                return;
+            auto* g = dynamic_cast<TSXGabaritDeplacement*>(ControleParNumero(FGabaritPresse));
+            if (!g) {
+                FGabaritPresse = 0;
+                return;
+            }
+            g->CommencerGlisser();
+            FDragGabarit = std::make_unique<TDragGabarit>(this, FGabaritPresse);
+        }
+        if (!FDragGabarit->Deplacer(p)) {
+            FDragGabarit.reset();
+            FGabaritPresse = 0;
+            unsetCursor();
+            return;
+        }
+        if (TSXControleGrille* g = FDragGabarit ? FDragGabarit->Gabarit() : nullptr)
+            ActualiserCurseur(g);
+        return;
+    }
     if (FBoutonEnfonce && FDragging != TypeEtatZone::cZoneAucune) {
         FMultiGrille->Actualiser(GererSelectionZone(p, FDragShiftState), this, nullptr);
         return;
     }
-    if (TSXControleGrille* c = ControleEn(p)) {
+    TSXControleGrille* c = ControleEn(p);
+    if (c && AEvenement->buttons() == Qt::NoButton)
+        c->SourisDeplacee(shift, p - c->Rect().topLeft());
+    ActualiserCurseur(c);
+    if (c) {
         const QString h = c->ProposerHint(shift, p - c->Rect().topLeft());
         if (!h.isEmpty()) {
             FHint = h;
@@ -1022,6 +1247,10 @@ void TSXGrille::mouseMoveEvent(QMouseEvent* AEvenement)
 
 void TSXGrille::mouseReleaseEvent(QMouseEvent* AEvenement)
 {
+    if (AEvenement->button() == Qt::LeftButton && FGabaritPresse != 0) {
+        FinirGlisserGabarit(AEvenement->position().toPoint());
+        return;
+    }
     if (AEvenement->button() != Qt::LeftButton || !FBoutonEnfonce)
         return;
     const QPoint p = AEvenement->position().toPoint();

@@ -36,6 +36,7 @@
 namespace orv {
 
 class TActionneurGrilleDiagno;
+class TDragGabarit;
 class TActionneurGrilleSelec;
 class TInfoBloc;
 class TInfoGrille;
@@ -93,6 +94,12 @@ public:
               std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
     ~TSXGrille() override;
 
+    // A grid of this grid's own class (the expanded view of a tab group is made so), a child of
+    // AParent that owns it.
+    virtual TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
+                                            std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                            std::unique_ptr<TInfoGrille> AInfoGrille) const;
+
     // The serial number of the next grid control.
     static uint64_t NumeroSuivant();
 
@@ -114,8 +121,8 @@ public:
     TActionneurGrilleDiagno* ActionneurDiagno() const;
     // A course is being moved: its common information holds a move marker.
     bool EstEnDeplacement() const;
-    // This grid shows a move template: a course is moved and this model is concerned by it.
-    virtual bool AvecGabaritDeplacement() const;
+    // This grid shows a move template.
+    bool AvecGabaritDeplacement() const { return !FGabaritsDeplacement.empty(); }
     bool PresenceBlocsPermutables() const;
     int64_t MarquesPermutationTouchees() const { return FMarquesPermutationTouchees; }
     void SetMarquesPermutationTouchees(int64_t AValeur) { FMarquesPermutationTouchees = AValeur; }
@@ -149,6 +156,8 @@ public:
     virtual std::unique_ptr<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
                                                                          TypeCouleurGrille ACouleurPassif);
     virtual TypeCouleurGrille GetCouleurMeilleurePlace(const TMarqueur* AMarqueur) const;
+    // Puts a control on top of the others.
+    void AmenerDevant(const TSXControleGrille* AControle);
     const std::vector<TSXGabaritDeplacement*>& GabaritsDeplacement() const { return FGabaritsDeplacement; }
     const std::vector<TSXGabaritMeilleurePlace*>& GabaritsMeilleurePlace() const { return FGabaritsMeilleurePlace; }
     // Brings the tabs holding marked blocks to the front; every group makes its blocks again when
@@ -185,7 +194,7 @@ public:
     std::function<void(TSXGrille*)> SurReconstruire;
 
     // ---- scrolling
-    bool DefilerVers(int32_t ATranche, int32_t APlage, int32_t AHoraire);
+    virtual bool DefilerVers(int32_t ATranche, int32_t APlage, int32_t AHoraire);
     bool DefilerDe(int32_t ADeltaTranches, int32_t ADeltaHoraires);
     bool RendreVisiblePosition(const TypePosition& APosition);
     bool RendreVisibleBlocsMarques(TypeMarquesBloc AMarques);
@@ -226,6 +235,20 @@ public:
     // Posts WM_GRILLE_PLACER: the moved course is placed on that slice of its template (-1: on
     // every selected slice), asking a confirmation when told.
     void PosterPlacer(int32_t ATranche, bool AConfirmationObligatoire);
+    // ---- dragging a move template
+    // A press grabbed a template: its drag begins once the pointer moves past the drag distance.
+    void PreparerGlisserGabarit(TSXGabaritDeplacement* AGabarit, QPoint APoint);
+    // The drag in progress, none.
+    TDragGabarit* DragGabarit() const { return FDragGabarit.get(); }
+    // One step of a template's drag to a client point: stretches the marker's edge when the
+    // template shows a stretch cursor, moves it otherwise, diagnoses it again when it changed and
+    // scrolls when the point left the cells; answers the refresh code.
+    TypeMajGrille GlisserGabarit(TSXGabaritDeplacement* AGabarit, QPoint APoint);
+    // The grid becomes the privileged one; a moved course on a day this grid does not show is
+    // brought to its first day, and every grid is refreshed.
+    void ForcerPlageGabaritDeplacement();
+    // Forgets the last cell hit while dragging, so that the next one counts as new.
+    void ViderCacheDrag() { FCacheCelluleDrag = CelluleGrilleVide(); }
     // A press passed on by a control: starts a zone from the block the press fell on.
     void CommencerSelectionZone(QPoint APoint, TypeEtatShift AShift, TInfoBloc* ADepart);
     TypeEtatZone EtatZone() const { return FDragging; }
@@ -296,6 +319,15 @@ private:
     void ServirPlacer(int32_t ATranche, bool AConfirmationObligatoire);
     void Survoler(QPoint APoint, TypeEtatShift AShift);
     void CreerLegendes(const TPlaceurLegende* AExcepte);
+    // The marker follows the pointer (less the grab offset) to a cell the model accepts.
+    // ATrancheQuittee receives a slice the selection left when the model asks for a new diagnosis.
+    TypeDebordement DeplacerMarqueur(TSXGabaritDeplacement* AGabarit, QPoint APoint, int32_t& ATrancheQuittee);
+    // The marker's edge being stretched follows the pointer, held inside the template's bounds
+    // but toward the free screen sides, within the template's slice and the marker's day.
+    TypeDebordement RetaillerMarqueur(TSXGabaritDeplacement* AGabarit, Qt::Edges ALibres, QPoint APoint);
+    void FinirGlisserGabarit(QPoint APoint);
+    // Shows the cursor of the control under a point.
+    void ActualiserCurseur(const TSXControleGrille* AControle);
 
     std::unique_ptr<TInfoGrille> FInfoGrille;
     std::unique_ptr<TOptionsGrille> FOptions;
@@ -320,6 +352,11 @@ private:
     IPtr<IFournisseurPopupGrille> FFournisseurPopup;
     std::unique_ptr<TPlaceurLegendeActive> FPlaceurHoraire;
     std::unique_ptr<TPlaceurLegendeActive> FPlaceurTranche;
+
+    // template drag: the template pressed (by number), where, and the drag once begun
+    uint64_t FGabaritPresse = 0;
+    QPoint FPointPresse;
+    std::unique_ptr<TDragGabarit> FDragGabarit;
 
     // zone selection
     TypeEtatZone FDragging = TypeEtatZone::cZoneAucune;
