@@ -1,0 +1,14 @@
+#pragma once
+// The texts the selection boxes show.
+
+#include <QString>
+
+namespace orv::selection {
+
+inline QString MsgChoix() { return QStringLiteral("Choix"); }
+inline QString MsgAnnuler() { return QStringLiteral("Annuler"); }
+inline QString MsgValider() { return QStringLiteral("Valider"); }
+inline QString MsgNouveau() { return QStringLiteral("Nouveau"); }
+inline QString MsgCumulPar() { return QStringLiteral("Cumul par : "); }
+
+} // namespace orv::selection
