@@ -1062,6 +1062,13 @@ void TSXSelec::AjouterControleParallele(QWidget* AControle, Qt::Alignment AAlign
                false);
 }
 
+void TSXSelec::RetirerControleParallele()
+{
+    FControleParallele = nullptr;
+    FTaillePlus = QSize(0, 0);
+    FHauteurMin = 0;
+}
+
 // ---- Form events ----
 
 void TSXSelec::showEvent(QShowEvent* AEvent)

@@ -108,6 +108,9 @@ public:
     // A control of the caller's beside the list: Qt::AlignTop, AlignBottom, AlignLeft or
     // AlignRight (0: none); the box takes it as its child.
     void AjouterControleParallele(QWidget* AControle, Qt::Alignment AAlign);
+    // Forgets the control beside the list (it is not freed) and its room.
+    void RetirerControleParallele();
+    QWidget* ControleParallele() const { return FControleParallele; }
 
     // ---- State ----
     TOptionsSelec Options() const { return FOptions; }

@@ -22,7 +22,7 @@ namespace {
 using O = TypeOptionSelec;
 using test::CliquerItem;
 
-const QRect Bouton(200, 200, 60, 20);
+const QRect BoutonStd(200, 200, 60, 20);
 
 // Runs the action on the modal box that the routine under test opens.
 void PendantBoiteModale(std::function<void(TSXSelec*)> AAction)
@@ -63,7 +63,7 @@ TEST(SaisieStd, EntierAvecPremierSpecial)
             nbChoix = B->NbChoix();
             c.Action(B);
         });
-        EXPECT_EQ(TSaisieStd::SaisirEntier(QStringLiteral("Nombre"), 1, 5, c.Defaut, -9, Bouton, QStringLiteral("Aucun")),
+        EXPECT_EQ(TSaisieStd::SaisirEntier(QStringLiteral("Nombre"), 1, 5, c.Defaut, -9, BoutonStd, QStringLiteral("Aucun")),
                   c.Attendu)
             << c.Nom;
         EXPECT_EQ(nbChoix, 6) << "the special row then 1 to 5";
@@ -73,7 +73,7 @@ TEST(SaisieStd, EntierAvecPremierSpecial)
         CliquerItem(B, 0);
         B->Valider();
     });
-    EXPECT_EQ(TSaisieStd::SaisirEntier(QStringLiteral("Nombre"), 10, 12, 11, -1, Bouton), 10);
+    EXPECT_EQ(TSaisieStd::SaisirEntier(QStringLiteral("Nombre"), 10, 12, 11, -1, BoutonStd), 10);
 }
 
 TEST(SaisieStd, EnumerationAvecHints)
@@ -91,13 +91,13 @@ TEST(SaisieStd, EnumerationAvecHints)
         B->Valider();
     });
     EXPECT_EQ(TSaisieStd::SaisirEnumerationAvecHints(QStringLiteral("Genre"), {"Un", "Deux", "Trois"},
-                                                     {"premier", "second"}, -1, -1, Bouton),
+                                                     {"premier", "second"}, -1, -1, BoutonStd),
               2);
 }
 
 TEST(SaisieStd, EnumerationLargeurDuPlusLongLabel)
 {
-    auto* boite = new TSXSelecEnum(nullptr, {"a", "une étiquette bien plus longue que les autres", "b"}, Bouton,
+    auto* boite = new TSXSelecEnum(nullptr, {"a", "une étiquette bien plus longue que les autres", "b"}, BoutonStd,
                                    nullptr, QStringLiteral("Choix"));
     const int32_t texte = boite->GetTailleTexte(QStringLiteral("une étiquette bien plus longue que les autres")).width();
     EXPECT_EQ(boite->LargeursColonnes(), (TTableauEntiers{texte + 10}));
@@ -129,7 +129,7 @@ TEST(SaisieStd, ChainesPorteusesDObjets)
             preselection = B->SelectionPlus();
             c.Action(B);
         });
-        auto* boite = new TSXSelecStrings(nullptr, Bouton, nullptr, QStringLiteral("Couleur"));
+        auto* boite = new TSXSelecStrings(nullptr, BoutonStd, nullptr, QStringLiteral("Couleur"));
         EXPECT_EQ(boite->ExecuterSaisieStrings(&chaines, c.Defaut, {}), c.Attendu) << c.Nom;
         if (c.Attendu != &rouge) {
             EXPECT_EQ(preselection, c.Preselection) << c.Nom;
@@ -139,7 +139,7 @@ TEST(SaisieStd, ChainesPorteusesDObjets)
         CliquerItem(B, 1);
         B->Valider();
     });
-    auto* boite = new TSXSelecStrings(nullptr, Bouton, nullptr, QStringLiteral("Couleurs"));
+    auto* boite = new TSXSelecStrings(nullptr, BoutonStd, nullptr, QStringLiteral("Couleurs"));
     EXPECT_EQ(boite->ExecuterSaisieStrings(&chaines, TTableauEntiers{0}, {O::cSelecAvecCheck}),
               (std::vector<const void*>{&rouge, &vert}));
 }
@@ -155,7 +155,7 @@ struct ListesParalleles : ::testing::Test
     }
     int32_t Lancer(std::function<void(TSXSelec*)> AAction)
     {
-        TSXSelec boite(nullptr, Bouton, nullptr);
+        TSXSelec boite(nullptr, BoutonStd, nullptr);
         test::Pendant(&boite, std::move(AAction));
         return boite.ExecuterSaisie(&Contenu, {O::cSelecModale, O::cSelecAvecCheck});
     }
