@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "controls/selection/ImagesCoche.h"
 #include "controls/selection/Messages.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -24,8 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyleHints>
 
@@ -37,25 +37,6 @@ namespace orv {
 namespace {
 
 using O = TypeOptionSelec;
-
-// The check pictures, drawn by the program: a tick on a transparent square.
-QImage DessinerImageCoche(const QColor& ACouleur)
-{
-    QImage image(13, 13, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen stylo(ACouleur, 2.2);
-    stylo.setCapStyle(Qt::RoundCap);
-    stylo.setJoinStyle(Qt::RoundJoin);
-    p.setPen(stylo);
-    QPainterPath trace;
-    trace.moveTo(2.5, 6.5);
-    trace.lineTo(5.5, 10.0);
-    trace.lineTo(10.5, 2.5);
-    p.drawPath(trace);
-    return image;
-}
 
 int64_t Maintenant() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -82,8 +63,8 @@ TSXSelec::TSXSelec(QWidget* AOwner, const QRect& ARectProtege, TSXbsSkinData* AS
       FPopupTri(std::make_unique<TSXPopupMenu>(this).release()),
       FNbLignesMax(Dimensions().NbLignesMaxDefaut),
       FLargeursColonnes{Dimensions().LargeurColonneDefaut},
-      FCocheGrise(DessinerImageCoche(QColor(150, 150, 150))),
-      FCocheVerte(DessinerImageCoche(QColor(0, 150, 40))),
+      FCocheGrise(ImageCocheGrise()),
+      FCocheVerte(ImageCocheVerte()),
       FRectProtege(ARectProtege)
 {
     const TDimensionsSelec& d = Dimensions();
@@ -832,6 +813,10 @@ QPoint TSXSelec::PlacerPresDe(const QRect& ARectProtege, const QSize& ATaille, c
 
 void TSXSelec::SetClientSize(int ALargeur, int AHauteur)
 {
+    // A hidden form gets its resize event only when shown: the client area is brought in step
+    // first so that the frame's margins are read right.
+    QResizeEvent enPhase(size(), size());
+    QApplication::sendEvent(this, &enPhase);
     resize(std::max(minimumWidth(), ALargeur + width() - Client()->width()),
            std::max(minimumHeight(), AHauteur + height() - Client()->height()));
 }
