@@ -722,8 +722,12 @@ void TSXSelec::PeindreCellule(int32_t ACol, int32_t ARow, QRect& ARect, bool AFi
         if (item >= FNbChoix || IsLigneNouveau(item) || DessinerCellule(-1, item, selectionne, *canevas, ARect))
             return;
         if (item < 0) {
-            FRowCocheGenerale = item;
-            DessinerCoche(*canevas, ARect, FEtatCocheGenerale);
+            // The general mark stands on the title line nearest the items.
+            const int32_t ligneGenerale = FOptions.Contient(O::cSelecAvecLigneNouveau) ? -2 : -1;
+            if (item == ligneGenerale) {
+                FRowCocheGenerale = item;
+                DessinerCoche(*canevas, ARect, FEtatCocheGenerale);
+            }
         } else {
             DessinerCoche(*canevas, ARect, EtatCoche(item));
         }
