@@ -2,6 +2,8 @@
 
 #include "controls/selection/SXSelec.h"
 
+#include <memory>
+
 namespace orv {
 
 TSXDecoSelec::~TSXDecoSelec() = default;
@@ -54,7 +56,7 @@ TSXDecoSelecPack::~TSXDecoSelecPack()
 {
     if (FContenu) {
         FContenu->FDeco = nullptr;
-        delete FContenu;
+        std::unique_ptr<TContenuSelecPack> contenu(FContenu);
     }
 }
 
@@ -62,7 +64,7 @@ int32_t TSXDecoSelecPack::ExecuterDeco(TSXSelec* ASelec, TOptionsSelec AOptions,
                                        Qt::Alignment AAlign)
 {
     if (!FContenu)
-        FContenu = new TContenuSelecPack(this);
+        FContenu = std::make_unique<TContenuSelecPack>(this).release(); // owned by the frame, or by a self-freeing box
     return TSXDecoSelec::ExecuterDeco(ASelec, FContenu, AOptions, APropagerPolice, AAlign);
 }
 

@@ -85,8 +85,8 @@ TEST(DecoSelec, AttacheeLeTempsDUneSaisie)
 
 TEST(DecoSelec, BoiteAutodetruiteEmporteLaFrame)
 {
-    QPointer<TPackEssai> pack = new TPackEssai;
-    auto* boite = new TSXSelec(nullptr, BoutonDeco, nullptr);
+    QPointer<TPackEssai> pack = std::make_unique<TPackEssai>().release(); // goes with the box
+    auto* boite = CreerBoiteAutodetruite<TSXSelec>(nullptr, BoutonDeco, nullptr);
     test::Pendant(boite, [](TSXSelec* B) { B->Valider(); });
     EXPECT_EQ(pack->ExecuterDeco(boite, {O::cSelecModale, O::cSelecAutodetruire}, false, Qt::AlignBottom),
               SelecResultatOk);

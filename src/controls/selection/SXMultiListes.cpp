@@ -8,6 +8,7 @@
 #include "controls/socle/Couleurs.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -21,8 +22,14 @@ TSXMultiListes::TSXMultiListes(QWidget* AParent) : TSXSkinPanel(AParent)
 TSXMultiListes::~TSXMultiListes()
 {
     FPriorite.clear();
+    Liberer();
+}
+
+void TSXMultiListes::Liberer()
+{
+    // The lists are the panel's children: freed here, they leave it at once.
     for (TSXMListe* liste : FListes)
-        delete liste;
+        std::unique_ptr<TSXMListe> libre(liste);
     FListes.clear();
 }
 
@@ -71,11 +78,9 @@ void TSXMultiListes::SetListCount(int32_t AValeur)
     const TOzMOptions ozm = OzMOptions();
     const bool avaitListes = !FListes.empty();
     FPriorite.clear();
-    for (TSXMListe* liste : FListes)
-        delete liste;
-    FListes.clear();
+    Liberer();
     for (int32_t i = 0; i < AValeur; ++i) {
-        auto* liste = new TSXMListe(this);
+        auto* liste = std::make_unique<TSXMListe>(this).release(); // a child of the panel
         Relier(liste);
         FListes.push_back(liste);
         FPriorite.push_back(liste);

@@ -103,6 +103,7 @@ protected:
 private:
     friend class TSXMListe;
     void TrierPriorites();
+    void Liberer();
     void Relier(TSXMListe* AListe);
     void SelectionDansListe(TSXSkinListe* AListe);
 

@@ -177,8 +177,9 @@ TSXSelec::TSXSelec(QWidget* AOwner, const QRect& ARectProtege, TSXbsSkinData* AS
 
 TSXSelec::~TSXSelec()
 {
+    // A self-freeing box owns its content.
     if (FOptions.Contient(O::cSelecAutodetruire))
-        delete FContenu;
+        std::unique_ptr<TContenuSelec> contenu(FContenu);
 }
 
 // ---- Runs ----
@@ -228,7 +229,7 @@ int32_t TSXSelec::ExecuterSaisie(TContenuSelec* AContenu, TOptionsSelec AOptions
 {
     const int32_t resultat = Executer(AContenu, AOptions);
     if (resultat != 0 && FOptions.Contient(O::cSelecAutodetruire))
-        delete this;
+        std::unique_ptr<TSXSelec> fin(this); // the box owned itself until the end of its run
     return resultat;
 }
 
@@ -243,7 +244,7 @@ int32_t TSXSelec::ExecuterSaisieSimple(int32_t ANbChoix, int32_t ADefaut, int32_
         FSelectionPlus.insert(ADefaut);
     const int32_t resultat = Executer(nullptr, AOptions);
     const int32_t choix = resultat == SelecResultatOk && !FSelectionPlus.empty() ? *FSelectionPlus.begin() : AAnnulation;
-    delete this;
+    std::unique_ptr<TSXSelec> fin(this); // the box owned itself until the end of its run
     return choix;
 }
 
@@ -267,7 +268,7 @@ TTableauEntiers TSXSelec::ExecuterSaisieMultiple(int32_t ANbChoix, const TTablea
         choix.assign(FSelectionPlus.begin(), FSelectionPlus.end());
     if (AResultat)
         *AResultat = resultat == SelecResultatOk ? SelecResultatOk : SelecResultatAnnule;
-    delete this;
+    std::unique_ptr<TSXSelec> fin(this); // the box owned itself until the end of its run
     return choix;
 }
 
@@ -320,7 +321,7 @@ void TSXSelec::MettreAJourLigne(int32_t ARow)
 void TSXSelec::RedefinirSaisie(TContenuSelec* AContenu, TOptionsSelec AOptions, bool ADetruireContenu)
 {
     if (ADetruireContenu && AContenu != FContenu)
-        delete FContenu;
+        std::unique_ptr<TContenuSelec> ancien(FContenu);
     FContenu = AContenu;
     FOptions = AOptions;
     if (FContenu)

@@ -23,7 +23,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class QEventLoop;
@@ -253,5 +255,13 @@ private:
     bool FEnEdition = false;
     QEventLoop* FBoucle = nullptr;
 };
+
+// A box for a self-freeing run (cSelecAutodetruire, ExecuterSaisieSimple,
+// ExecuterSaisieMultiple): it owns itself from here and is gone when its run ends.
+template <class TBoite, class... A>
+TBoite* CreerBoiteAutodetruite(A&&... AArguments)
+{
+    return std::make_unique<TBoite>(std::forward<A>(AArguments)...).release();
+}
 
 } // namespace orv

@@ -104,7 +104,7 @@ TEST(Selec, ChoixSimple)
          3},
     };
     for (const Cas& c : cas) {
-        auto* boite = new TSXSelec(nullptr, BoutonEnHaut, nullptr);
+        auto* boite = CreerBoiteAutodetruite<TSXSelec>(nullptr, BoutonEnHaut, nullptr);
         Pendant(boite, c.Action);
         EXPECT_EQ(boite->ExecuterSaisieSimple(5, c.Defaut, -7, {}), c.Attendu) << c.Nom;
     }
@@ -112,7 +112,7 @@ TEST(Selec, ChoixSimple)
 
 TEST(Selec, ChoixMultipleDansLOrdre)
 {
-    auto* boite = new TSXSelec(nullptr, BoutonEnHaut, nullptr);
+    auto* boite = CreerBoiteAutodetruite<TSXSelec>(nullptr, BoutonEnHaut, nullptr);
     Pendant(boite, [](TSXSelec* B) {
         CliquerItem(B, 4);
         CliquerItem(B, 1);
@@ -123,7 +123,7 @@ TEST(Selec, ChoixMultipleDansLOrdre)
     EXPECT_EQ(resultat, SelecResultatOk);
     EXPECT_EQ(choix, (TTableauEntiers{1, 4}));
 
-    boite = new TSXSelec(nullptr, BoutonEnHaut, nullptr);
+    boite = CreerBoiteAutodetruite<TSXSelec>(nullptr, BoutonEnHaut, nullptr);
     Pendant(boite, [](TSXSelec* B) { B->Annuler(); });
     EXPECT_TRUE(boite->ExecuterSaisieMultiple(6, {2, 3}, {}, &resultat).empty());
     EXPECT_EQ(resultat, SelecResultatAnnule);

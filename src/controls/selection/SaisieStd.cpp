@@ -12,12 +12,14 @@ namespace {
 using O = TypeOptionSelec;
 
 // The caller's control goes above the list.
-template <class TBoite>
-TBoite* Preparer(TBoite* ABoite, QWidget* AControleParallele)
+// A self-freeing box with the caller's control above its list.
+template <class TBoite, class... A>
+TBoite* Preparer(QWidget* AControleParallele, A&&... AArguments)
 {
+    TBoite* boite = CreerBoiteAutodetruite<TBoite>(std::forward<A>(AArguments)...);
     if (AControleParallele)
-        ABoite->AjouterControleParallele(AControleParallele, Qt::AlignTop);
-    return ABoite;
+        boite->AjouterControleParallele(AControleParallele, Qt::AlignTop);
+    return boite;
 }
 
 } // namespace
@@ -34,8 +36,8 @@ int32_t TSaisieStd::SaisirValeur(const QString& ATitre, int32_t AMin, int32_t AM
 {
     // The special row stands for the value one below the minimum: row r answers a + r.
     const int32_t a = APremierSpecial.isEmpty() ? AMin : AMin - 1;
-    auto* boite = Preparer(new TSXSelecPredefini(nullptr, APremierSpecial, a, AMethodeStr, ARectProtege, SkinData(), ATitre),
-                           AControleParallele);
+    auto* boite = Preparer<TSXSelecPredefini>(AControleParallele, nullptr, APremierSpecial, a, AMethodeStr, ARectProtege,
+                                                SkinData(), ATitre);
     return a + boite->ExecuterSaisieSimple(AMax - a + 1, ADefaut - a, AAnnulation - a, {O::cSelecCentrerParDefaut});
 }
 
@@ -45,8 +47,8 @@ TTableauEntiers TSaisieStd::SaisirValeurs(const QString& ATitre, int32_t AMin, i
                                           const QString& APremierSpecial, QWidget* AControleParallele)
 {
     const int32_t a = APremierSpecial.isEmpty() ? AMin : AMin - 1;
-    auto* boite = Preparer(new TSXSelecPredefini(nullptr, APremierSpecial, a, AMethodeStr, ARectProtege, SkinData(), ATitre),
-                           AControleParallele);
+    auto* boite = Preparer<TSXSelecPredefini>(AControleParallele, nullptr, APremierSpecial, a, AMethodeStr, ARectProtege,
+                                                SkinData(), ATitre);
     return boite->ExecuterSaisieMultiple(AMax - a + 1, APreselection, AOptions);
 }
 
@@ -60,7 +62,7 @@ int32_t TSaisieStd::SaisirEntier(const QString& ATitre, int32_t AMin, int32_t AM
 int32_t TSaisieStd::SaisirEnumeration(const QString& ATitre, const QStringList& ALabels, int32_t ADefaut,
                                       int32_t AAnnulation, const QRect& ARectProtege, QWidget* AControleParallele)
 {
-    auto* boite = Preparer(new TSXSelecEnum(nullptr, ALabels, ARectProtege, SkinData(), ATitre), AControleParallele);
+    auto* boite = Preparer<TSXSelecEnum>(AControleParallele, nullptr, ALabels, ARectProtege, SkinData(), ATitre);
     return boite->ExecuterSaisieSimple(int32_t(ALabels.size()), ADefaut, AAnnulation, {});
 }
 
@@ -72,7 +74,7 @@ TTableauEntiers TSaisieStd::SaisirMultiEnumerations(const QString& ATitre, const
     AOptions.Ajouter(O::cSelecAvecMultiSelection);
     if (!AValiderSansChangement)
         AOptions.Ajouter(O::cSelecPasValiderSiAucuneSelectionAvecCheck);
-    auto* boite = Preparer(new TSXSelecEnum(nullptr, ALabels, ARectProtege, SkinData(), ATitre), AControleParallele);
+    auto* boite = Preparer<TSXSelecEnum>(AControleParallele, nullptr, ALabels, ARectProtege, SkinData(), ATitre);
     return boite->ExecuterSaisieMultiple(int32_t(ALabels.size()), APreselection, AOptions);
 }
 
@@ -80,8 +82,8 @@ int32_t TSaisieStd::SaisirEnumerationAvecHints(const QString& ATitre, const QStr
                                                const QStringList& AHints, int32_t ADefaut, int32_t AAnnulation,
                                                const QRect& ARectProtege, QWidget* AControleParallele)
 {
-    auto* boite = Preparer(new TSXSelecEnumAvecHints(nullptr, ALabels, AHints, ARectProtege, SkinData(), ATitre),
-                           AControleParallele);
+    auto* boite = Preparer<TSXSelecEnumAvecHints>(AControleParallele, nullptr, ALabels, AHints, ARectProtege,
+                                                    SkinData(), ATitre);
     return boite->ExecuterSaisieSimple(int32_t(ALabels.size()), ADefaut, AAnnulation, {O::cSelecAvecHint});
 }
 
@@ -90,8 +92,8 @@ int32_t TSaisieStd::SaisirEnumerationAvecDessin(const QString& ATitre, const QSt
                                                 int32_t AAnnulation, const QRect& ARectProtege,
                                                 QWidget* AControleParallele)
 {
-    auto* boite = Preparer(new TSXSelecEnumAvecDessin(nullptr, ALabels, AGraphics, ARectProtege, SkinData(), ATitre),
-                           AControleParallele);
+    auto* boite = Preparer<TSXSelecEnumAvecDessin>(AControleParallele, nullptr, ALabels, AGraphics, ARectProtege,
+                                                     SkinData(), ATitre);
     return boite->ExecuterSaisieSimple(int32_t(ALabels.size()), ADefaut, AAnnulation, {});
 }
 
@@ -101,7 +103,7 @@ int32_t TSaisieStd::SaisirString(const QString& ATitre, const QStringList& ALabe
     TChainesObjets chaines;
     for (const QString& s : ALabels)
         chaines.push_back({s, nullptr});
-    auto* boite = Preparer(new TSXSelecStrings(nullptr, ARectProtege, SkinData(), ATitre), AControleParallele);
+    auto* boite = Preparer<TSXSelecStrings>(AControleParallele, nullptr, ARectProtege, SkinData(), ATitre);
     boite->SetStrings(&chaines);
     return boite->ExecuterSaisieSimple(int32_t(ALabels.size()), ADefaut, AAnnulation, {});
 }

@@ -97,7 +97,7 @@ TEST(SaisieStd, EnumerationAvecHints)
 
 TEST(SaisieStd, EnumerationLargeurDuPlusLongLabel)
 {
-    auto* boite = new TSXSelecEnum(nullptr, {"a", "une étiquette bien plus longue que les autres", "b"}, BoutonStd,
+    auto* boite = CreerBoiteAutodetruite<TSXSelecEnum>(nullptr, QStringList{"a", "une étiquette bien plus longue que les autres", "b"}, BoutonStd,
                                    nullptr, QStringLiteral("Choix"));
     const int32_t texte = boite->GetTailleTexte(QStringLiteral("une étiquette bien plus longue que les autres")).width();
     EXPECT_EQ(boite->LargeursColonnes(), (TTableauEntiers{texte + 10}));
@@ -129,7 +129,7 @@ TEST(SaisieStd, ChainesPorteusesDObjets)
             preselection = B->SelectionPlus();
             c.Action(B);
         });
-        auto* boite = new TSXSelecStrings(nullptr, BoutonStd, nullptr, QStringLiteral("Couleur"));
+        auto* boite = CreerBoiteAutodetruite<TSXSelecStrings>(nullptr, BoutonStd, nullptr, QStringLiteral("Couleur"));
         EXPECT_EQ(boite->ExecuterSaisieStrings(&chaines, c.Defaut, {}), c.Attendu) << c.Nom;
         if (c.Attendu != &rouge) {
             EXPECT_EQ(preselection, c.Preselection) << c.Nom;
@@ -139,7 +139,7 @@ TEST(SaisieStd, ChainesPorteusesDObjets)
         CliquerItem(B, 1);
         B->Valider();
     });
-    auto* boite = new TSXSelecStrings(nullptr, BoutonStd, nullptr, QStringLiteral("Couleurs"));
+    auto* boite = CreerBoiteAutodetruite<TSXSelecStrings>(nullptr, BoutonStd, nullptr, QStringLiteral("Couleurs"));
     EXPECT_EQ(boite->ExecuterSaisieStrings(&chaines, TTableauEntiers{0}, {O::cSelecAvecCheck}),
               (std::vector<const void*>{&rouge, &vert}));
 }
