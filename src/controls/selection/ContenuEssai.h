@@ -83,6 +83,14 @@ inline void Pendant(TSXSelec* ABoite, std::function<void(TSXSelec*)> AAction)
     });
 }
 
+// Runs a modal box on a content; the action runs while the box waits and must end it.
+inline int32_t Lancer(TSXSelec& ABoite, TContenuSelec& AContenu, TOptionsSelec AOptions,
+                      std::function<void(TSXSelec*)> AAction)
+{
+    Pendant(&ABoite, std::move(AAction));
+    return ABoite.ExecuterSaisie(&AContenu, AOptions.Avec(TypeOptionSelec::cSelecModale));
+}
+
 // A click on an item row of the box's list, in that list column (0: the first).
 inline void CliquerItem(TSXSelec* ABoite, int32_t AItem, int32_t AColonne = 0)
 {

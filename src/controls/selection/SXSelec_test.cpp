@@ -24,6 +24,7 @@ namespace {
 using O = TypeOptionSelec;
 using test::CliquerItem;
 using test::Pendant;
+using test::Lancer;
 using test::TContenuEssai;
 
 QStringList Textes(int ANombre)
@@ -34,13 +35,6 @@ QStringList Textes(int ANombre)
     return t;
 }
 
-// A box beside a control at the top-left of the screen, run on a content; the action runs while
-// the box waits and must end it.
-int32_t Lancer(TSXSelec& ABoite, TContenuSelec& AContenu, TOptionsSelec AOptions, std::function<void(TSXSelec*)> AAction)
-{
-    Pendant(&ABoite, std::move(AAction));
-    return ABoite.ExecuterSaisie(&AContenu, AOptions.Avec(O::cSelecModale));
-}
 
 const QRect BoutonEnHaut(100, 100, 80, 20);
 
