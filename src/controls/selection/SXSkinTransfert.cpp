@@ -73,10 +73,8 @@ TSXSkinTransfert::TSXSkinTransfert(QWidget* AParent)
     FBtnEnlever->OnClick = [this] { PasserSelectionVersOrigine(); };
     FBtnTous->OnClick = [this] { PasserToutVersDestination(); };
     FBtnAucun->OnClick = [this] { PasserToutVersOrigine(); };
-    for (TSXSkinListe* liste : {FFenetreOrigine, FFenetreDestination}) {
-        liste->SurSelection = [this](TSXSkinListe* L) { SelectionChangee(L); };
-        liste->OnDblClick = [this](TSXSkinListe* L) { DoubleClic(L); };
-    }
+    RelierListe(FFenetreOrigine, true);
+    RelierListe(FFenetreDestination, false);
     SetPanelUpDownVisible(true);
     FPret = true;
     Disposer();
@@ -87,6 +85,34 @@ TSXSkinTransfert::~TSXSkinTransfert()
 {
     EnsembleOrigine.Vider();
     ListeDeDestination.Vider();
+}
+
+void TSXSkinTransfert::RelierListe(TSXSkinListe* AListe, bool AOrigine)
+{
+    AListe->SurSelection = [this](TSXSkinListe* L) { SelectionChangee(L); };
+    AListe->OnDblClick = [this](TSXSkinListe* L) { DoubleClic(L); };
+    auto cellule = [this](std::function<void(TSXSkinTransfert*, const TListCoord&)> TSXSkinTransfert::*AEvenement) {
+        return [this, AEvenement](TSXSkinListe*, const TListCoord& C) {
+            if (this->*AEvenement)
+                (this->*AEvenement)(this, C);
+        };
+    };
+    auto notification = [this](TNotification TSXSkinTransfert::*AEvenement) {
+        return [this, AEvenement](TSXSkinListe*) {
+            if (this->*AEvenement)
+                (this->*AEvenement)(this);
+        };
+    };
+    using T = TSXSkinTransfert;
+    AListe->SurAccederAuPremier = cellule(AOrigine ? &T::SurAccederAuPremierOrigine : &T::SurAccederAuPremierDestination);
+    AListe->SurAvancer = cellule(AOrigine ? &T::SurAvancerOrigine : &T::SurAvancerDestination);
+    AListe->SurSauverPointeurs = notification(AOrigine ? &T::SurSauverOrigine : &T::SurSauverDestination);
+    AListe->SurRestaurerPointeurs = notification(AOrigine ? &T::SurRestaurerOrigine : &T::SurRestaurerDestination);
+    AListe->SurSuppression = notification(AOrigine ? &T::SurSuppressionOrigine : &T::SurSuppressionDestination);
+    auto T::*fantome = AOrigine ? &T::SurAccederInfoFantomeOrigine : &T::SurAccederInfoFantomeDestination;
+    AListe->Liste()->SurAccederInfoFantome = [this, fantome](TOzMCustomAbstractList*, int32_t ACol, int32_t ARow) {
+        return this->*fantome ? (this->*fantome)(this, ACol, ARow) : QString();
+    };
 }
 
 // ---- Filling ----

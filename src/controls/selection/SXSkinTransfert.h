@@ -12,6 +12,7 @@
 //   for (uint32_t e : elements) transfert.AjouterElement(e, TypeListeSelection::Origine, false);
 //   transfert.Actualiser();
 
+#include "controls/listes/TypesListe.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/conteneurs/ListeCardinal.h"
@@ -110,6 +111,14 @@ public:
     std::function<void(TSXSkinTransfert*, uint32_t AElementInf, uint32_t AElementSup)> OnClicUp, OnClicDown;
     std::function<bool(TSXSkinTransfert*)> SurAutoriserBoutonHaut, SurAutoriserBoutonBas;
     TNotification SurSelectionOrigine, SurSelectionDestination;
+    // The inner lists' walks, pointer saves and deletions, told with the control as sender.
+    std::function<void(TSXSkinTransfert*, const TListCoord&)> SurAccederAuPremierOrigine, SurAvancerOrigine,
+        SurAccederAuPremierDestination, SurAvancerDestination;
+    TNotification SurSauverOrigine, SurRestaurerOrigine, SurSauverDestination, SurRestaurerDestination,
+        SurSuppressionOrigine, SurSuppressionDestination;
+    // The text of a cell's pop-up; empty when unanswered.
+    std::function<QString(TSXSkinTransfert*, int32_t ACol, int32_t ARow)> SurAccederInfoFantomeOrigine,
+        SurAccederInfoFantomeDestination;
 
 protected:
     void ApresRedimensionnement() override;
@@ -125,6 +134,7 @@ private:
     TElements Selectionnes(TSXSkinListe* AListe, bool AOrigine) const;
     void Reselectionner(TSXSkinListe* AListe, const TElements& AElements, bool AOrigine);
     void Changer();
+    void RelierListe(TSXSkinListe* AListe, bool AOrigine);
 
     bool FPret = false;
     QWidget* FPanelOrigine;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace orv {
 
@@ -183,6 +184,22 @@ TEST_F(Transfert, LargeurDeLOrigine)
             EXPECT_NE(T.FenetreOrigineWidth(), c.Valeur);
     }
     EXPECT_NE(largeur, 0);
+}
+
+TEST_F(Transfert, EvenementsDesListesTransmis)
+{
+    std::vector<std::string> recus;
+    T.SurSauverOrigine = [&](TSXSkinTransfert* S) { recus.push_back(S == &T ? "sauver origine" : "?"); };
+    T.SurAvancerDestination = [&](TSXSkinTransfert*, const TListCoord& C) { recus.push_back("avancer " + std::to_string(C.Y)); };
+    T.SurAccederInfoFantomeOrigine = [](TSXSkinTransfert*, int32_t, int32_t ARow) { return QString::number(ARow); };
+    T.FenetreOrigine()->SurSauverPointeurs(T.FenetreOrigine());
+    T.FenetreDestination()->SurAvancer(T.FenetreDestination(), {0, 4});
+    T.FenetreDestination()->SurSauverPointeurs(T.FenetreDestination()); // no handler: nothing
+    EXPECT_EQ(recus, (std::vector<std::string>{"sauver origine", "avancer 4"}));
+    TOzMStringList* origine = T.FenetreOrigine()->Liste();
+    EXPECT_EQ(origine->SurAccederInfoFantome(origine, 0, 3), "3");
+    TOzMStringList* destination = T.FenetreDestination()->Liste();
+    EXPECT_EQ(destination->SurAccederInfoFantome(destination, 0, 3), "");
 }
 
 TEST(TransfertSeul, PremiereDispositionPartageLaLargeur)
