@@ -1,0 +1,123 @@
+// Picking from lists as the screens do it. A selection box opened on 5,000 and 50,000 items that
+// its content sorts by a criterion first: the opening (sort, layout, columns, placement, first
+// paint) should grow a little faster than the items for the sort (x10 items: about x14 time at
+// most). One letter typed in the box runs the default typing search over the items' texts
+// (linear, it stops at the first text reaching the letter; measured with the letter near the end).
+// Ten stacked lists of a course sheet share the panel's height: one layout hands the rows out
+// and stacks the lists, which should take well under a millisecond.
+//
+// Reported: items opened, letters typed, layouts per second.
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/ContenuSelec.h"
+#include "controls/selection/SXMListe.h"
+#include "controls/selection/SXMultiListes.h"
+#include "controls/selection/SXSelec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using namespace orv;
+
+// Names in random order, sorted on each run by the criterion (the name, or its length).
+class TContenuNoms : public TContenuSelec
+{
+public:
+    explicit TContenuNoms(int ANombre)
+    {
+        QRandomGenerator hasard(69);
+        for (int i = 0; i < ANombre; ++i) {
+            QString nom;
+            for (int j = 0, n = 4 + hasard.bounded(8); j < n; ++j)
+                nom += QChar(u'a' + hasard.bounded(26));
+            FNoms << nom;
+        }
+    }
+    void Initialiser(TSXSelec*) override
+    {
+        FOrdre.resize(size_t(FNoms.size()));
+        std::iota(FOrdre.begin(), FOrdre.end(), 0);
+        std::sort(FOrdre.begin(), FOrdre.end(), [this](int A, int B) { return FNoms[A] < FNoms[B]; });
+    }
+    bool ValiderSelection(TSXSelec*, const TTableauEntiers&, const TTableauEntiers&) override { return true; }
+    bool RecalculerChoix(TSXSelec*, TTableauEntiers&, TTableauEntiers&, int32_t& ANbChoix, bool) override
+    {
+        ANbChoix = int32_t(FNoms.size());
+        return ANbChoix == 0;
+    }
+    QString GetTexte(TSXSelec*, int32_t, int32_t ARow, bool, QFont&, int32_t&, QRect&, uint32_t&, int32_t) override
+    {
+        return ARow >= 0 && size_t(ARow) < FOrdre.size() ? FNoms[FOrdre[size_t(ARow)]] : QString();
+    }
+
+private:
+    QStringList FNoms;
+    std::vector<int> FOrdre;
+};
+
+void BM_OuvrirSelecTriee(benchmark::State& state)
+{
+    TContenuNoms contenu(int(state.range(0)));
+    for (auto _ : state) {
+        TSXSelec boite(nullptr, QRect(100, 100, 80, 20), nullptr);
+        QTimer::singleShot(0, &boite, [&boite] { boite.Annuler(); });
+        benchmark::DoNotOptimize(boite.ExecuterSaisie(&contenu, {TypeOptionSelec::cSelecModale, TypeOptionSelec::cSelecAvecTri}));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OuvrirSelecTriee)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_LettreTapee(benchmark::State& state)
+{
+    TContenuNoms contenu(50000);
+    TSXSelec boite(nullptr, QRect(100, 100, 80, 20), nullptr);
+    QTimer::singleShot(0, &boite, [&] {
+        TOzMStringList* liste = boite.ListeChoix()->Liste();
+        // Each letter starts a new search: the list's clock jumps past its typing delay.
+        int64_t temps = 0;
+        liste->Horloge = [&temps] { return temps += 10000; };
+        for (auto _ : state) {
+            QKeyEvent lettre(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(liste, &lettre);
+        }
+        boite.Annuler();
+    });
+    boite.ExecuterSaisie(&contenu, {TypeOptionSelec::cSelecModale});
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LettreTapee)->Unit(benchmark::kMicrosecond);
+
+void BM_RepartirDixListes(benchmark::State& state)
+{
+    TSXMultiListes panneau;
+    panneau.SetListCount(10);
+    panneau.resize(400, 30 * (panneau.DefaultRowHeight() + 1));
+    for (int32_t i = 1; i <= 10; ++i)
+        panneau.DefinirNombreLignes(i, 2 + 3 * i);
+    for (auto _ : state)
+        panneau.DisposerListes();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RepartirDixListes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
