@@ -56,7 +56,10 @@ IPtr<IErreur> TNetFormatterBaseUtilisateursAncienne::LireEnteteFichier()
     const TContenuAncienFichierUtilisateurs contenu =
         LireAncienFichierUtilisateurs(octets, netUti ? netUti->Interventions() : nullptr);
     ChargerAncienFichierUtilisateurs(*base, contenu);
-    return {};
+    // The data items of the current layout have their initial articles handled after each table;
+    // the old layout's are handled once everything is loaded (a base read from a stream only
+    // finds them).
+    return base->GererArticlesInitiaux(nullptr, net->EtatActif(TypeEtatBase::ebEnChargementDepuisStream));
 }
 
 void TListeNetFormatterClassBaseUtilisateurs::InitialiserFormatters()

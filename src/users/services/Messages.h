@@ -33,4 +33,8 @@ inline QString MsgMiseEnServiceDepuisCePoste()
     return QStringLiteral("Impossible de modifier la mise en service de ce profil serveur depuis ce poste !");
 }
 
+// The import of another users base.
+inline QString MsgImportIncomplet() { return QStringLiteral("Importation incomplète de la base des utilisateurs"); }
+inline QString MsgImportIllisible() { return QStringLiteral("La base des utilisateurs à importer est illisible"); }
+
 } // namespace orv::servicesutilisateurs

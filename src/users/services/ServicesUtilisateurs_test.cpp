@@ -3,6 +3,7 @@
 // server profile remove the assignments first and are undone whole when they fail half-way.
 
 #include "core/objet/DictionnaireExtensions.h"
+#include "core/serialisation/Stream.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
@@ -19,6 +20,7 @@
 #include "users/services/Messages.h"
 #include "users/services/ServiceAffectationUtilisateur.h"
 #include "users/services/ServiceGroupeUtilisateurs.h"
+#include "users/services/ServiceImportBaseUtilisateurs.h"
 #include "users/services/ServiceProfilServeur.h"
 #include "users/services/ServiceUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"
@@ -110,6 +112,8 @@ public: // the tables of cases reach the world through the fixture
         (void)CreerPartage<TServiceGroupeUtilisateurs>(FListe.get(), B, &FChangements);
         (void)CreerPartage<TServiceProfilServeur>(FListe.get(), B, &FChangements);
         (void)CreerPartage<TServiceAffectationUtilisateur>(FListe.get(), B, &FChangements);
+        (void)CreerPartage<TServiceImportBaseUtilisateurs>(FListe.get(), B,
+                                                           IPtr<IInstanciateurBase>(FInstanciateur.get()), &FChangements);
         TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                            IPtr<IInterface>(static_cast<IGestionUtilisateurConnecte*>(FConnecte.get())));
 
@@ -124,6 +128,7 @@ public: // the tables of cases reach the world through the fixture
         B->FXiGroupeUtilisateurs->FNumeroGroupeAdministration = Admin;
         B->FXiGroupeUtilisateurs->AjouterPreExistant(Admin);
         B->FXiProfilServeur->FMonoProfil = true;
+        B->FXiUtilisateur->FNumeroSuperUtilisateur = Zir;
         Profils()->Creer(QStringLiteral("MonoProfil"), QStringLiteral("49300"), Profil);
 
         Groupes()->Creer(QStringLiteral("Profs"), G::GA_Modif, {}, Profs);
@@ -351,7 +356,6 @@ TEST_F(ServicesUtilisateurs, LesRefusLaissentLaBaseEtLeFichierInchanges)
 TEST_F(ServicesUtilisateurs, OperationsPermisesEtLeursAvis)
 {
     // A login "ZIR" may change its password; no other new user may.
-    B->FXiUtilisateur->FNumeroSuperUtilisateur = 0;
     EXPECT_TRUE(B->FXiUtilisateur->Get(Zir).MDPModifiable);
     EXPECT_FALSE(B->FXiUtilisateur->Get(Dupont).MDPModifiable);
     uint32_t a = 0, b = 0;
@@ -473,4 +477,208 @@ TEST_F(ServicesUtilisateurs, UneSuppressionInterrompueEstDefaiteEntiere)
         EXPECT_EQ(Fichier(), fichierAvant) << c.Cas;
         TearDown();
     }
+}
+
+namespace {
+
+// The other users base of an import, as a client receives it: a users file of its own, its
+// articles made in the tables, serialised into a stream.
+class TAutreBase
+{
+public:
+    explicit TAutreBase(IInstanciateurBase* AInstanciateur)
+        : FGestion(CreerPartage<TGestionBaseUtilisateurs>(IPtr<IInstanciateurBase>(AInstanciateur),
+                                                          utilisateurs::NomFichierUtilisateurs, FDossier.path()))
+    {
+        FGestion->CreerObjets();
+        (void)FGestion->OuvrirOuCreerFichier(true);
+        B = static_cast<TBaseXiUtilisateursOV*>(FGestion->GetBaseXiUTI());
+        TypeProfilServeur p;
+        p.Nom = QStringLiteral("MonoProfil");
+        p.PortTcpEcoute = QStringLiteral("49300");
+        Profil = B->FXiProfilServeur->CreerCS(p);
+    }
+    uint32_t Groupe(const QString& ANom, G AGenre, uint32_t ADelai = 900)
+    {
+        TypeGroupeUtilisateurs g;
+        g.Nom = ANom;
+        g.Autorisations = AGenre;
+        g.Droits = EnsembleDroitsEnTableau(DonnerEnsembleDroitsParDefaut(AGenre));
+        g.DelaiDeconnexion = ADelai;
+        return B->FXiGroupeUtilisateurs->CreerCS(g);
+    }
+    uint32_t Utilisateur(const QString& ALogin, const QString& ANom, uint32_t AGroupe = 0,
+                         TypeGenreUtilisateur AGenre = TypeGenreUtilisateur::GU_Standard)
+    {
+        TypeUtilisateur u;
+        u.NomUtilisateur = ANom;
+        u.LoginUtilisateur = Login(ALogin);
+        u.GenreUtilisateur = AGenre;
+        u.Email = ALogin + QStringLiteral("@ailleurs.fr");
+        const uint32_t n = B->FXiUtilisateur->CreerCS(u);
+        if (AGroupe != 0) {
+            TypeAffectationUtilisateur a;
+            a.NumeroProfilServeur = Profil;
+            a.NumeroUtilisateur = n;
+            a.NumeroGroupeUtilisateurs = AGroupe;
+            B->FXiAffectationUtilisateur->CreerCS(a);
+        }
+        return n;
+    }
+    std::unique_ptr<TMemoryStream> Flux() const
+    {
+        auto flux = std::make_unique<TMemoryStream>();
+        FGestion->SerialiserVersStream(flux.get(), false);
+        return flux;
+    }
+
+    TBaseXiUtilisateursOV* B = nullptr;
+    uint32_t Profil = 0;
+
+private:
+    QTemporaryDir FDossier;
+    IPtr<TGestionBaseUtilisateurs> FGestion;
+};
+
+struct TCompteurs
+{
+    uint32_t GroupesCrees = 0, GroupesModifies = 0, UtilisateursCrees = 0, UtilisateursModifies = 0;
+    bool operator==(const TCompteurs&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TCompteurs& C)
+{
+    return AFlux << C.GroupesCrees << '/' << C.GroupesModifies << '/' << C.UtilisateursCrees << '/' << C.UtilisateursModifies;
+}
+
+} // namespace
+
+// The import's edge cases, each from the same base here (groups "Administration", "Profs",
+// "Consultation"; Dupont in "Profs", Martin in "Consultation") and another base made for it.
+TEST_F(ServicesUtilisateurs, ImportDUneAutreBase)
+{
+    const struct
+    {
+        const char* Cas;
+        bool Creer, MettreAJour;
+        std::function<void(TAutreBase&)> Autre;
+        TCompteurs Attendu;
+        std::function<void(ServicesUtilisateurs&)> Verifier;
+    } cas[] = {
+        {"groupe inconnu d'un membre connu, sans création ni mise à jour", false, false,
+         [](TAutreBase& A) {
+             A.Utilisateur(QStringLiteral("dupont"), QStringLiteral("Dupont"), A.Groupe(QStringLiteral("Surveillants"), G::GA_Consult, 300));
+             A.Utilisateur(QStringLiteral("durand"), QStringLiteral("Durand"), A.Groupe(QStringLiteral("Cantine"), G::GA_Consult));
+         },
+         {1, 0, 0, 0},
+         [](ServicesUtilisateurs& T) {
+             const uint32_t g = T.B->FXiGroupeUtilisateurs->NumeroDeNom(QStringLiteral("Surveillants"));
+             ASSERT_NE(g, 0u);
+             EXPECT_EQ(T.B->FXiGroupeUtilisateurs->Get(g).DelaiDeconnexion, 300u) << "the whole record comes over";
+             EXPECT_EQ(T.B->FXiGroupeUtilisateurs->NumeroDeNom(QStringLiteral("Cantine")), 0u);
+             EXPECT_EQ(T.B->FXiAffectationUtilisateur->Get(T.AffDupont).NumeroGroupeUtilisateurs, T.Profs);
+         }},
+        {"groupe inconnu d'un membre connu, avec mise à jour", false, true,
+         [](TAutreBase& A) {
+             A.Utilisateur(QStringLiteral("dupont"), QStringLiteral("Dupont L."), A.Groupe(QStringLiteral("Surveillants"), G::GA_Consult));
+         },
+         {1, 0, 0, 1},
+         [](ServicesUtilisateurs& T) {
+             EXPECT_EQ(T.B->FXiAffectationUtilisateur->Get(T.AffDupont).NumeroGroupeUtilisateurs,
+                       T.B->FXiGroupeUtilisateurs->NumeroDeNom(QStringLiteral("Surveillants")));
+             EXPECT_EQ(T.B->FXiUtilisateur->Get(T.Dupont).NomUtilisateur, QStringLiteral("Dupont L."));
+         }},
+        {"le groupe d'administration n'est jamais écrasé", true, true,
+         [](TAutreBase& A) { A.Groupe(QStringLiteral("Administration"), G::GA_Consult); },
+         {0, 0, 0, 0},
+         [](ServicesUtilisateurs& T) {
+             EXPECT_EQ(T.B->FXiGroupeUtilisateurs->Get(T.Admin).Autorisations, G::GA_Admin);
+         }},
+        {"le superviseur n'est jamais écrasé", true, true,
+         [](TAutreBase& A) {
+             A.Utilisateur(QStringLiteral("ZIR"), QStringLiteral("Intrus"), 0, TypeGenreUtilisateur::GU_SuperUtilisateur);
+         },
+         {0, 0, 0, 0},
+         [](ServicesUtilisateurs& T) {
+             EXPECT_EQ(T.B->FXiUtilisateur->Get(T.Zir).NomUtilisateur, QStringLiteral("Superviseur"));
+         }},
+        {"affectation d'un groupe reconnu mais non mis à jour", true, false,
+         [](TAutreBase& A) {
+             A.Utilisateur(QStringLiteral("durand"), QStringLiteral("Durand"), A.Groupe(QStringLiteral("Profs"), G::GA_Modif));
+         },
+         {0, 0, 1, 0},
+         [](ServicesUtilisateurs& T) {
+             const uint32_t d = T.B->FXiUtilisateur->NumeroDeLoginEnClair(QStringLiteral("durand"));
+             ASSERT_NE(d, 0u);
+             EXPECT_EQ(T.B->FXiUtilisateur->Get(d).Email, QStringLiteral("durand@ailleurs.fr"));
+             EXPECT_TRUE(T.B->FXiAffectationUtilisateur->NumerosArticlesDUtilisateurNumero(d).empty());
+         }},
+        {"création et affectation", true, false,
+         [](TAutreBase& A) {
+             A.Utilisateur(QStringLiteral("durand"), QStringLiteral("Durand"), A.Groupe(QStringLiteral("Cantine"), G::GA_Consult));
+         },
+         {1, 0, 1, 0},
+         [](ServicesUtilisateurs& T) {
+             const uint32_t d = T.B->FXiUtilisateur->NumeroDeLoginEnClair(QStringLiteral("durand"));
+             ASSERT_EQ(T.B->FXiAffectationUtilisateur->NumerosArticlesDUtilisateurNumero(d).size(), 1u);
+         }},
+    };
+    for (const auto& c : cas) {
+        SetUp();
+        TAutreBase autre(FInstanciateur.get());
+        c.Autre(autre);
+        const std::unique_ptr<TMemoryStream> flux = autre.Flux();
+        IPtr<IServiceImportBaseUtilisateurs> import = DonnerServiceOV<IServiceImportBaseUtilisateurs>(FListe.get());
+        TCompteurs n;
+        IPtr<IResultat> r = import->RecupererDonnees(flux.get(), c.Creer, c.MettreAJour, n.GroupesCrees, n.GroupesModifies,
+                                                     n.UtilisateursCrees, n.UtilisateursModifies);
+        EXPECT_FALSE(r) << c.Cas << ": " << r->GetStrMessage().toStdString();
+        EXPECT_EQ(n, c.Attendu) << c.Cas;
+        c.Verifier(*this);
+        // The same stream again, creation only: nothing more to create.
+        const QStringList apres = Etat();
+        r = import->RecupererDonnees(flux.get(), true, false, n.GroupesCrees, n.GroupesModifies, n.UtilisateursCrees,
+                                     n.UtilisateursModifies);
+        if (c.Creer) {
+            EXPECT_EQ(n, TCompteurs{}) << c.Cas << " (again)";
+            EXPECT_EQ(Etat(), apres) << c.Cas << " (again)";
+        }
+        TearDown();
+    }
+}
+
+// An element that cannot be merged is a child of the answer and the others go on; a stream that
+// cannot be read merges nothing and answers the reading's error.
+TEST_F(ServicesUtilisateurs, ImportAvecEchecs)
+{
+    TAutreBase autre(FInstanciateur.get());
+    autre.Utilisateur(QStringLiteral("invite2"), QStringLiteral("Autre invité"), 0, TypeGenreUtilisateur::GU_Invite);
+    autre.Utilisateur(QStringLiteral("durand"), QStringLiteral("Durand"));
+    const std::unique_ptr<TMemoryStream> flux = autre.Flux();
+    IPtr<IServiceImportBaseUtilisateurs> import = DonnerServiceOV<IServiceImportBaseUtilisateurs>(FListe.get());
+    TCompteurs n;
+    IPtr<IResultat> r = import->RecupererDonnees(flux.get(), true, false, n.GroupesCrees, n.GroupesModifies,
+                                                 n.UtilisateursCrees, n.UtilisateursModifies);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->GetEstUneErreur());
+    ASSERT_EQ(r->NombreFils(), 1);
+    EXPECT_TRUE(r->Fils().front()->GetStrMessage().contains(msg::MsgGenreUniqueExistant()))
+        << r->Fils().front()->GetStrMessage().toStdString();
+    EXPECT_EQ(n, (TCompteurs{0, 0, 1, 0}));
+    EXPECT_NE(B->FXiUtilisateur->NumeroDeLoginEnClair(QStringLiteral("durand")), 0u);
+
+    // A stream cut short.
+    TAutreBase autre2(FInstanciateur.get());
+    autre2.Utilisateur(QStringLiteral("leroy"), QStringLiteral("Leroy"));
+    const std::unique_ptr<TMemoryStream> complet = autre2.Flux();
+    TMemoryStream coupe;
+    complet->SetPosition(0);
+    coupe.CopyFrom(*complet, complet->GetSize() / 2);
+    const QStringList avant = Etat();
+    r = import->RecupererDonnees(&coupe, true, true, n.GroupesCrees, n.GroupesModifies, n.UtilisateursCrees,
+                                 n.UtilisateursModifies);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->GetEstUneErreur());
+    EXPECT_EQ(n, TCompteurs{});
+    EXPECT_EQ(Etat(), avant);
 }
