@@ -6,6 +6,15 @@
 // Expected shapes: a change grows linearly with the file (x10 users, at most about x11 time),
 // since every change writes the whole file; the old layout reads in the same order of time as
 // the current one.
+//
+// Release, 8 shared cores under load average 12 (wall time includes the flush of the safe
+// replacement, the same whatever the size):
+//
+//   users   change: wall   CPU       file
+//   100     6.8 ms         1.07 ms   25 kB
+//   1,000   9.2 ms         2.00 ms   242 kB
+//   2,000   12.1 ms        2.91 ms   484 kB
+//   reading 2,000 users: old layout 0.89 x the current one
 
 #include "data/acces/ServicesOV.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
