@@ -4,6 +4,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
 #include "data/base/NetBase.h"
+#include "data/reseau/ServiceGestionProxies.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -18,6 +19,7 @@
 #include "users/locaux/Messages.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -204,4 +206,23 @@ TEST_F(InstanciationUtilisateurs, DonneesAnnexesDUnAppel)
     appel(QByteArray(), QStringLiteral("Réel"));
     EXPECT_NE(b.FXiGroupeUtilisateurs->NumeroDeNom(QStringLiteral("Réel")), 0u);
     EXPECT_NE(Fichier(), fichierAvant);
+}
+
+// The list hands a kind of client the proxies it may see, with the list's annex-data manager.
+TEST_F(InstanciationUtilisateurs, ProxiesSelonLeClient)
+{
+    IPtr<TGestionBaseUtilisateurs> g = Ouvrir();
+    TListeProxiesServicesInvocables* liste = Base(*g)->ListeProxies();
+    QList<IPtr<IProxyServiceInvocable>> proxies;
+    IPtr<IGestionDonneesAnnexes> annexes;
+    liste->DonnerInterface<IServiceGestionProxies>()->RecupererProxies(VisibiliteServicesUtilisateurs, proxies, annexes);
+    QSet<TGUID> services;
+    for (const IPtr<IProxyServiceInvocable>& p : proxies)
+        services.insert(p->GetService());
+    EXPECT_EQ(services, (QSet<TGUID>{IServiceUtilisateur::IID, IServiceGroupeUtilisateurs::IID, IServiceProfilServeur::IID,
+                                     IServiceAffectationUtilisateur::IID,
+                                     TGUID::Parse("{03638431-D4AB-4983-9913-2CD19A3CC7D0}")}));
+    EXPECT_EQ(annexes.get(), liste->GestionDonneesAnnexes());
+    liste->DonnerInterface<IServiceGestionProxies>()->RecupererProxies(VisibiliteServicesDonnees, proxies, annexes);
+    EXPECT_TRUE(proxies.isEmpty());
 }

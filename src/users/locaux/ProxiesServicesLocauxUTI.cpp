@@ -1,6 +1,7 @@
 #include "users/locaux/ProxiesServicesLocauxUTI.h"
 
 #include "data/base/InstanciateurBase.h"
+#include "data/reseau/ServiceGestionProxies.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/locaux/GestionDonneesAnnexesBaseXi.h"
 #include "users/services/ServiceAffectationUtilisateur.h"
@@ -15,6 +16,7 @@ TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateursOV* ABas
                                                      const IPtr<IInstanciateurBase>& AInstanciateur)
 {
     SetGestionDonneesAnnexes(CreerPartage<TGestionDonneesAnnexesBaseXi>(ABase).get());
+    TServiceGestionProxies::Enregistrer(this);
     (void)CreerPartage<TServiceAffectationUtilisateur>(this, ABase);
     (void)CreerPartage<TServiceUtilisateur>(this, ABase);
     (void)CreerPartage<TServiceProfilServeur>(this, ABase);

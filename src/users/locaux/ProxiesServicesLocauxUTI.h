@@ -1,6 +1,7 @@
 #pragma once
-// The users base's own service list: its annex-data manager, then the services of assignments,
-// users, server profiles, groups and the import, each registered as it is created.
+// The users base's own service list: its annex-data manager, the service that hands the proxies
+// to a kind of client, then the services of assignments, users, server profiles, groups and the
+// import, each registered as it is created.
 
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 
