@@ -31,6 +31,9 @@
 namespace orv {
 
 struct TypeDomaine;
+class TypeLoginCrypte;
+class TypeMotDePasseCrypte;
+enum class TypeGenreUtilisateur : uint8_t;
 
 // An operation that the service at hand does not offer (a partial service, such as a test's).
 ORV_DECLARER_EXCEPTION(EServiceOperationAbsente, Exception)
@@ -120,16 +123,31 @@ struct IServiceParametresTemps : virtual IInterface
     ORV_INTERFACE("{E0D90961-E1A0-41D0-9355-705986110B28}")
 };
 
+// The users-base service of assignments: one user in one group for one server profile. Each
+// operation raises on failure or refusal and opens no transaction of its own.
 struct IServiceAffectationUtilisateur : virtual IInterface
 {
     ORV_INTERFACE("{C6BA8A4C-97B3-4F82-9057-4BC9C5B9449B}")
+    virtual void Creer(uint32_t /*ANumeroProfilServeur*/, uint32_t /*ANumeroUtilisateur*/, uint32_t /*ANumeroGroupe*/,
+                       uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceAffectationUtilisateur", "Creer");
+    }
+    virtual void ModifierGroupe(uint32_t /*ANumeroAffectation*/, uint32_t /*ANumeroGroupe*/)
+    {
+        OperationServiceAbsente("IServiceAffectationUtilisateur", "ModifierGroupe");
+    }
+    virtual void Supprimer(uint32_t /*ANumeroAffectation*/)
+    {
+        OperationServiceAbsente("IServiceAffectationUtilisateur", "Supprimer");
+    }
 };
 
 // The users-base services of user groups and of users (the users base's own service list).
 // Each operation runs in a transaction of its own and raises on failure or refusal.
 struct IServiceGroupeUtilisateurs : virtual IInterface
 {
-    ORV_INTERFACE("{3DC4251C-1FE5-427A-B890-FE5F6A4BEED9}")
+    ORV_INTERFACE("{CB0D3342-BFD7-4E40-BF10-0431D89D0CD8}")
     // ADroits: the 32-byte rights set; ANumero receives the new group's number.
     virtual void Creer(const QString& ANom, TypeGenreAutorisation AAutorisations, const std::vector<uint8_t>& ADroits,
                        uint32_t& ANumero) = 0;
@@ -141,15 +159,65 @@ struct IServiceGroupeUtilisateurs : virtual IInterface
     virtual void Supprimer(uint32_t ANumeroGroupe) = 0;
 };
 
+// Logins and passwords are passed enciphered, as the screens enciphered what the user typed.
 struct IServiceUtilisateur : virtual IInterface
 {
-    ORV_INTERFACE("{1BB46F2D-0455-4C99-8BA2-0F09EF3E427D}")
+    ORV_INTERFACE("{962FC43B-DBEB-4C81-901F-C9CC16B65FCD}")
+    // The user and his assignments, in one transaction.
     virtual void Supprimer(uint32_t ANumeroUtilisateur) = 0;
+    virtual void Creer(const QString& /*ANom*/, const TypeLoginCrypte& /*ALogin*/, TypeGenreUtilisateur /*AGenre*/,
+                       uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "Creer");
+    }
+    virtual void ModifierNom(uint32_t /*ANumeroUtilisateur*/, const QString& /*ANom*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierNom");
+    }
+    virtual void ModifierLogin(uint32_t /*ANumeroUtilisateur*/, const TypeLoginCrypte& /*ALogin*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierLogin");
+    }
+    virtual void ModifierMotDePasse(uint32_t /*ANumeroUtilisateur*/, const TypeMotDePasseCrypte& /*AMotDePasse*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierMotDePasse");
+    }
+    virtual void ModifierAdminPotentiel(uint32_t /*ANumeroUtilisateur*/, bool /*AAdminPotentiel*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierAdminPotentiel");
+    }
+    virtual void ModifierMDPModifiable(uint32_t /*ANumeroUtilisateur*/, bool /*AMDPModifiable*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierMDPModifiable");
+    }
+    virtual void ModifierEmail(uint32_t /*ANumeroUtilisateur*/, const QString& /*AEmail*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierEmail");
+    }
+    virtual void ModifierIdentifiantLDAP(uint32_t /*ANumeroUtilisateur*/, const QString& /*AIdentifiantLDAP*/)
+    {
+        OperationServiceAbsente("IServiceUtilisateur", "ModifierIdentifiantLDAP");
+    }
 };
 
+// The users-base service of server profiles. AIdentConnexion names the connection the call came
+// from; IdentConnexionLocale is the caller inside this process.
 struct IServiceProfilServeur : virtual IInterface
 {
     ORV_INTERFACE("{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}")
+    static constexpr int32_t IdentConnexionLocale = 2147483647;
+
+    virtual void Creer(const QString& ANom, const QString& APortTcp, uint32_t& ANumeroCree) = 0;
+    virtual void ModifierNom(uint32_t ANumeroProfilServeur, const QString& ANom) = 0;
+    virtual void ModifierPortTcp(uint32_t ANumeroProfilServeur, const QString& APortTcp) = 0;
+    virtual void SupprimerAssociationPosteHote(uint32_t ANumeroProfilServeur) = 0;
+    virtual void ModifierBaseAssociee(uint32_t ANumeroProfilServeur, int32_t AIdentConnexion, const QString& ANomBase,
+                                      bool APourCopiePlanning) = 0;
+    virtual void ModifierPlanningCharge(uint32_t ANumeroProfilServeur, int32_t AIdentConnexion, bool ACharge,
+                                        const QString& ANomPosteHote) = 0;
+    virtual void ModifierPlanningEnService(uint32_t ANumeroProfilServeur, int32_t AIdentConnexion, bool AEnService) = 0;
+    // The profile and its assignments, in one transaction.
+    virtual void Supprimer(uint32_t ANumeroProfilServeur) = 0;
 };
 
 struct IServiceJourFerie : virtual IInterface

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orv {
+
+void InitialiserModule_users_locaux();
+
+} // namespace orv

@@ -1,0 +1,11 @@
+#include "users/services/ChangementsBaseUtilisateurs.h"
+
+namespace orv {
+
+TChangementsBaseUtilisateurs& ChangementsBaseUtilisateurs()
+{
+    static TChangementsBaseUtilisateurs listes;
+    return listes;
+}
+
+} // namespace orv
