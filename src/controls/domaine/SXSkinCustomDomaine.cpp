@@ -158,7 +158,8 @@ void TSXSkinCustomDomaine::CreerEnfants()
     FPanelEditionDomaine->OnPaint = [this](TGraphicPanel&, QPainter& APeintre) { PanelEditionDomainePaint(APeintre); };
     FBoutonEditionDomaine = std::make_unique<TSXFlatBoutonImage>(FPanelEditionDomaine.get());
     // The skin's picture of the button, until a skin gives its own.
-    FBoutonEditionDomaine->SetGraphic(BandeBouton(QStringLiteral("BtnPeriodeSkine")));
+    FNomImageBoutonEdition = QStringLiteral("BtnPeriodeSkine");
+    FBoutonEditionDomaine->SetGraphic(BandeBouton(FNomImageBoutonEdition));
     FBoutonEditionDomaine->OnClick = [this] { BoutonEditionDomaineClick(); };
 
     FPopUpEditionDomaine = std::make_unique<TSXSkinPopupMenu>(this);
@@ -868,6 +869,13 @@ bool TSXSkinCustomDomaine::eventFilter(QObject* AObjet, QEvent* AEvenement)
 }
 
 // ---- popup panel and padlock
+
+void TSXSkinCustomDomaine::SetImageBoutonEdition(const QString& ANom)
+{
+    FNomImageBoutonEdition = ANom;
+    FBoutonEditionDomaine->SetGraphic(BandeBouton(ANom));
+    FPanelEditionDomaine->update();
+}
 
 void TSXSkinCustomDomaine::SetLibelleEditionDomaine(const QString& ALibelle)
 {

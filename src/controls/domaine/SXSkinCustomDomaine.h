@@ -69,6 +69,10 @@ public:
     TSXFlatBoutonImage& BoutonVerrou() const { return *FBoutonVerrou; }
     TSXSkinPopupMenu& PopUpEditionDomaine() const { return *FPopUpEditionDomaine; }
 
+    // The popup button's picture, from the program's PNG resources by name.
+    void SetImageBoutonEdition(const QString& ANom);
+    const QString& NomImageBoutonEdition() const { return FNomImageBoutonEdition; }
+
     // ---- label, value box, popup panel and padlock
     const QString& Libelle() const { return FLibelle; }
     void SetLibelle(const QString& ALibelle);
@@ -236,6 +240,9 @@ public:
     bool AvecSuppressionPeriodeSurDblClick() const { return FSuppressionPeriodeSurDblClick; }
     void SetAvecSuppressionPeriodeSurDblClick(bool A) { FSuppressionPeriodeSurDblClick = A; }
     bool InfosMois() const { return FInfosMois; }
+    // Copied from the multi-row panel.
+    bool EncadreNombreSemaine() const { return FEncadreNombreSemaine; }
+    void SetEncadreNombreSemaine(bool A) { FEncadreNombreSemaine = A; }
     // True while the cell row is dragging.
     bool EnCoursDEdition() const;
     // The height the months strip takes below the cells (0 without it).
@@ -246,6 +253,8 @@ public:
     // Set while a press made with Alt in meDomainePlusAlt runs.
     bool ClicAvecAltSurDomaine() const { return FClicAvecAltSurDomaine; }
     bool ModifDomaineParRemplacement() const { return FModifDomaineParRemplacement; }
+    // Set by the owner while a change it makes replaces the selection.
+    void SetModifDomaineParRemplacement(bool A) { FModifDomaineParRemplacement = A; }
 
     TChaineEvent SurAccederInfoFantome;
     TChaineEvent SurAccederValeurCellule;
@@ -333,6 +342,7 @@ private:
     bool FValeurEditable = true;
     uint32_t FLongueurLibelle = 15;
     QString FLibelleEditionDomaine;
+    QString FNomImageBoutonEdition;
     bool FAfficherLibelleEditionDomaine = false;
     TProcDomaine FProcRemplirPopUpPeriode;
     TProcDomaine FMettreAJourLibelleDomaine;
@@ -374,6 +384,7 @@ private:
     TDateTime FPremierJour;
     bool FCustomCouleurSelection = false;
     bool FCustomCouleurNonSelection = false;
+    bool FEncadreNombreSemaine = true;
     bool FSouhaiteAfficherCadenas = false;
     bool FClicAvecAltSurDomaine = false;
 };

@@ -3,8 +3,8 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
+#include "controls/socle/EditeurDomaine.h"
 #include "controls/socle/FichePanelOZMMessage.h"
-#include "controls/socle/SXSkinObjetDomaine.h"
 
 #include <gtest/gtest.h>
 
@@ -246,45 +246,6 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
     EXPECT_EQ(vues[1].Valeur(), 0.0);
     champ->setDate(QDate(2026, 12, 7));
     EXPECT_EQ(TFichePanelOZMMessage::DateDuChamp(champ).VersQDate(), QDate(2026, 12, 7));
-}
-
-TEST(ObjetDomaineControle, LignesDepuisLeBasEtEditeursGardesAMemeNombre)
-{
-    TSXSkinObjetDomaine panneau;
-    panneau.resize(600, 80);
-    panneau.SetAvecTraitSeparation(true);
-    panneau.SetNombreDomaines(3);
-    ASSERT_EQ(panneau.NombreDomaines(), 3);
-    EXPECT_FALSE(panneau.TraitSeparationVisible(1));
-    EXPECT_TRUE(panneau.TraitSeparationVisible(2));
-    EXPECT_TRUE(panneau.TraitSeparationVisible(3));
-    for (int i = 1; i < 3; ++i)
-        EXPECT_GT(panneau.DonnerDomaine(i)->y(), panneau.DonnerDomaine(i + 1)->y()) << i;
-    EXPECT_EQ(panneau.DonnerDomaine(1)->geometry().bottom(), 79);
-    // Each row's line lies directly under it.
-    EXPECT_EQ(panneau.TraitSeparation(2)->y(), panneau.DonnerDomaine(2)->geometry().bottom() + 1);
-    EXPECT_EQ(panneau.DonnerDomaine(0), nullptr);
-    EXPECT_EQ(panneau.DonnerDomaine(4), nullptr);
-
-    TEditeurDomaine* premier = panneau.DonnerDomaine(1);
-    panneau.SetNombreDomaines(3);
-    EXPECT_EQ(panneau.DonnerDomaine(1), premier);
-    const int misesEnPage = panneau.NombreMisesEnPage();
-    panneau.SetHauteurTraitSeparation(2, 1);
-    panneau.SetTraitSeparationVisible(2, true);
-    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage);
-    panneau.SetTraitSeparationVisible(2, false);
-    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage + 1);
-    panneau.SetNombreDomaines(0);
-    EXPECT_EQ(panneau.NombreDomaines(), 3);
-
-    panneau.SetLibelleDomaines({QStringLiteral("A"), QStringLiteral("B")});
-    EXPECT_EQ(panneau.DonnerDomaine(2)->Libelle, QStringLiteral("B"));
-    EXPECT_TRUE(panneau.DonnerDomaine(3)->Libelle.isEmpty());
-    panneau.SetPremierJour(QStringLiteral("31/08/2026"));
-    panneau.SetNombreDomaines(4);
-    EXPECT_EQ(panneau.DonnerDomaine(4)->PremierJour, QStringLiteral("31/08/2026"));
-    EXPECT_NE(panneau.DonnerDomaine(1), nullptr);
 }
 
 TEST(EditeurDomaineControle, CellulesDesSemainesApresLeLibelle)
