@@ -8,6 +8,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/EnfantEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
         DefinirControleDynamiqueSaisie(nullptr);
         DefinirSaisieDynamiqueEnCours(nullptr);
         FFenetre.resize(900, 200);
-        FPanneau = new TSXSkinObjetDomaine(&FFenetre);
+        FPanneau = test::CreerEnfant<TSXSkinObjetDomaine>(&FFenetre);
         FPanneau->setGeometry(0, 0, 800, 160);
         FPanneau->SetNombreDomaines(4);
         FFenetre.show();

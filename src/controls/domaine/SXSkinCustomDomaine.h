@@ -8,7 +8,7 @@
 // Colours are 0x00BBGGRR values. Every week-set writer does nothing when the value is unchanged
 // and repaints only what shows it. Week i is the 7-day block from PremierJour + 7 (i - 1).
 
-#include "controls/socle/TypesDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"
 

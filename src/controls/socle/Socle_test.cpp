@@ -3,7 +3,6 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
-#include "controls/socle/EditeurDomaine.h"
 #include "controls/socle/FichePanelOZMMessage.h"
 
 #include <gtest/gtest.h>
@@ -246,30 +245,6 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
     EXPECT_EQ(vues[1].Valeur(), 0.0);
     champ->setDate(QDate(2026, 12, 7));
     EXPECT_EQ(TFichePanelOZMMessage::DateDuChamp(champ).VersQDate(), QDate(2026, 12, 7));
-}
-
-TEST(EditeurDomaineControle, CellulesDesSemainesApresLeLibelle)
-{
-    TEditeurDomaine editeur;
-    editeur.resize(18 + 52 * 10, 20);
-    EXPECT_EQ(editeur.RectSemaine(1), QRect(0, 0, 10, 20));
-    EXPECT_EQ(editeur.RectSemaine(52).right(), 52 * 10 - 1);
-    EXPECT_TRUE(editeur.RectSemaine(0).isNull());
-    EXPECT_TRUE(editeur.RectSemaine(53).isNull());
-    editeur.Libelle = QStringLiteral("Cours");
-    EXPECT_GT(editeur.RectSemaine(1).left(), QFontMetrics(editeur.FontLibelle).horizontalAdvance(editeur.Libelle));
-
-    EXPECT_TRUE(editeur.TexteCellule(3).isEmpty());
-    editeur.Options = Ocd_Nombres;
-    EXPECT_EQ(editeur.TexteCellule(3), QStringLiteral("3"));
-    editeur.FSurAccederInfoFantome = [](TEditeurDomaine&, uint32_t s, QString& t) { t = QString::number(s * 2); };
-    EXPECT_TRUE(editeur.TexteBulle(4).isEmpty());
-    editeur.CellHint = true;
-    EXPECT_EQ(editeur.TexteBulle(4), QStringLiteral("8"));
-    editeur.BoutonEditionDomaine().AffecterGlyphDepuisRessourcePng(QStringLiteral("AucuneImageDeCeNom"));
-    EXPECT_EQ(editeur.BoutonEditionDomaine().NomGlyph(), QStringLiteral("AucuneImageDeCeNom"));
-    QImage image(editeur.size(), QImage::Format_RGB32);
-    editeur.render(&image);
 }
 
 } // namespace
