@@ -8,11 +8,14 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/socle/Couleurs.h"
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/SkinEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -323,25 +326,29 @@ TEST_F(PanneauSemaines, EditionModaleValiderAnnulerOuException)
 
 TEST_F(PanneauSemaines, LesLegendesClignotentPendantLEdition)
 {
-    int LTops = 0;
-    FPanneau->SurTimer = [&](TSXSkinObjetDomaine&) { ++LTops; };
+    // The captions' colour seen at each tick, before the tick swaps it.
+    std::vector<QColor> LCouleurs;
+    FPanneau->SurTimer = [&](TSXSkinObjetDomaine& APanneau) {
+        LCouleurs.push_back(APanneau.BoutonValider().palette().color(QPalette::ButtonText));
+        EXPECT_EQ(APanneau.BoutonAnnuler().palette().color(QPalette::ButtonText), LCouleurs.back());
+    };
+    QElapsedTimer LChrono;
+    LChrono.start();
     Tirer(1, 2, 2);
     ASSERT_TRUE(FPanneau->EnEditionModale());
-    std::vector<QColor> LCouleurs;
-    for (int i = 0; i < 2; ++i) {
-        QTest::qWait(330);
-        LCouleurs.push_back(FPanneau->BoutonValider().palette().color(QPalette::ButtonText));
-        EXPECT_EQ(FPanneau->BoutonAnnuler().palette().color(QPalette::ButtonText), LCouleurs.back());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LCouleurs.size() >= 4; }, 5000));
+    // Four ticks 300 ms apart take at least 1.2 s.
+    EXPECT_GE(LChrono.elapsed(), 4 * 300 - 50);
+    for (size_t i = 1; i < LCouleurs.size(); ++i) {
+        const QColor& c = LCouleurs[i];
+        EXPECT_TRUE(c == QColor(Qt::darkGreen) || c == QColor(Qt::yellow)) << i;
+        EXPECT_NE(c, LCouleurs[i - 1]) << i;
     }
-    EXPECT_GE(LTops, 2);
-    EXPECT_NE(LCouleurs[0], LCouleurs[1]);
-    for (const QColor& c : LCouleurs)
-        EXPECT_TRUE(c == QColor(Qt::darkGreen) || c == QColor(Qt::yellow));
     FPanneau->BoutonValiderClick();
     EXPECT_EQ(FPanneau->BoutonValider().palette().color(QPalette::ButtonText), QColor(Qt::black));
-    const int LApres = LTops;
+    const size_t LApres = LCouleurs.size();
     QTest::qWait(350);
-    EXPECT_EQ(LTops, LApres) << "the timer stops with the edit";
+    EXPECT_EQ(LCouleurs.size(), LApres) << "the timer stops with the edit";
 }
 
 TEST_F(PanneauSemaines, RangEditeSelonLaLigne)
@@ -362,6 +369,24 @@ TEST_F(PanneauSemaines, RangEditeSelonLaLigne)
     EXPECT_EQ(FPanneau->ItemIndexDomaines(), 2);
     FPanneau->SetItemIndexDomaines(-1);
     EXPECT_EQ(FPanneau->DomaineEdition(), nullptr);
+}
+
+TEST_F(PanneauSemaines, CouleursDuSkin)
+{
+    TSXbsSkinData LSkin;
+    ASSERT_TRUE(test::ChargerSkinEssai(LSkin));
+    const TJeuxCouleurs& LJeu = LSkin.SkinJeuxCouleurs();
+    Ligne(2).SetCouleurNonSelection(0x00123456);
+    FPanneau->SetSXSkinData(&LSkin);
+    EXPECT_EQ(FPanneau->CouleurFondMois(), LJeu.CouleurLight);
+    EXPECT_EQ(Ligne(1).CouleurFondMois(), LJeu.CouleurLight);
+    EXPECT_EQ(FPanneau->Arrondi().CouleurBordure().CouleurActive(), LJeu.CouleurFoncee);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(Ligne(i).GetSXSkinData(), &LSkin) << i;
+        // The skin's middle colour on unselected cells, even over a colour set before.
+        EXPECT_EQ(Ligne(i).CouleurNonSelection(), LJeu.CouleurMoyen2) << i;
+    }
+    EXPECT_EQ(static_cast<TOzMPanel&>(FPanneau->PanelSeparateur(2)).Color(), QColorDeCouleur(LJeu.CouleurSombre));
 }
 
 } // namespace essai_panneau

@@ -10,6 +10,8 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
 #include "platform/rtl/FormatSettings.h"
@@ -90,6 +92,7 @@ QImage BandeBouton(const QString& ANom)
 
 TSXSkinCustomDomaine::TSXSkinCustomDomaine(QWidget* AParent)
     : QWidget(AParent),
+      FSXSkinnable(this),
       FCouleurFondMois(CouleurFaceBouton),
       FCouleurMoisSelection(CouleurFaceBouton),
       FCouleurFond(CouleurFaceBouton),
@@ -99,6 +102,7 @@ TSXSkinCustomDomaine::TSXSkinCustomDomaine(QWidget* AParent)
       FStylePoliceFerie(Qt::AlignHCenter | Qt::AlignVCenter),
       FPremierJour(Date())
 {
+    FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { SurInitialiserSkin(ASkinData); });
     CreerEnfants();
     FJour = DayOfWeek(FPremierJour);
     DeriverCouleurFerie();
@@ -575,6 +579,27 @@ void TSXSkinCustomDomaine::changeEvent(QEvent* AEvenement)
         for (QWidget* LEnfant : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             LEnfant->update();
     }
+}
+
+bool TSXSkinCustomDomaine::event(QEvent* AEvenement)
+{
+    // The skin is looked for when the editor first shows or paints.
+    if (AEvenement->type() == QEvent::Show || AEvenement->type() == QEvent::Paint)
+        FSXSkinnable.InitSiNecessaire();
+    return QWidget::event(AEvenement);
+}
+
+void TSXSkinCustomDomaine::SurInitialiserSkin(TSXbsSkinData* ASkinData)
+{
+    if (!ASkinData)
+        return;
+    const TJeuxCouleurs& LJeu = ASkinData->SkinJeuxCouleurs();
+    FCouleurFondMois = LJeu.CouleurLight;
+    FCouleurNonSelection = LJeu.CouleurMoyen2;
+    if (FBoutonEditionDomaine->Strip().isNull())
+        SetImageBoutonEdition(QStringLiteral("BtnPeriodeSkine"));
+    FPanelMois->update();
+    RepeindreCellules();
 }
 
 // ---- label

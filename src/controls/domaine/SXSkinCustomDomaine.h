@@ -9,6 +9,7 @@
 // and repaints only what shows it. Week i is the 7-day block from PremierJour + 7 (i - 1).
 
 #include "controls/domaine/TypesDomaine.h"
+#include "controls/skin/Skinnable.h"
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"
 
@@ -35,7 +36,7 @@ class TSXbsSkinEdit;
 // How the label is placed in its panel.
 enum class TAlignementLibelleDomaine : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
-class TSXSkinCustomDomaine : public QWidget
+class TSXSkinCustomDomaine : public QWidget, public TSkinnableParLien
 {
 public:
     // Events; every one passes the editor. Request events grant when unset.
@@ -57,6 +58,10 @@ public:
     ~TSXSkinCustomDomaine() override;
 
     TSXSkinCustomPanelDomaine& PanelDomaine() const { return *FPanelDomaine; }
+    // The skin link: the skin's light colour under the months and its middle colour on the
+    // unselected cells once the skin is known.
+    TSXCustomSkinnable& SXSkinInformations() override { return FSXSkinnable; }
+    const TSXCustomSkinnable& SXSkinInformations() const override { return FSXSkinnable; }
     TSXSkinMoisDomaine& PanelMois() const { return *FPanelMois; }
     TPanelPeriodesDomaine& PanelPeriodes() const { return *FPanelPeriodes; }
     TGraphicPanel& PanelLibelle() const { return *FPanelLibelle; }
@@ -282,8 +287,10 @@ protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
     void changeEvent(QEvent* AEvenement) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+    bool event(QEvent* AEvenement) override;
 
 private:
+    void SurInitialiserSkin(TSXbsSkinData* ASkinData);
     friend class TSXSkinCustomPanelDomaine;
     friend class TSXSkinMoisDomaine;
     friend class TPanelPeriodesDomaine;
@@ -323,6 +330,7 @@ private:
     TypeDomaineMensuel FMoisSaisi;
     TypeDomaine FDomainePlaceLibre;
     TypeDomaine FDomaineProblemeSalle;
+    TSXCustomSkinnable FSXSkinnable;
     // Child widgets owned here, so that they go before the editor's own fields.
     std::unique_ptr<TGraphicPanel> FPanelLibelle;
     std::unique_ptr<TSXbsSkinEdit> FEditLibelle;

@@ -9,6 +9,9 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -68,8 +71,10 @@ struct TSXSkinObjetDomaine::TLigneDomaine
 };
 
 TSXSkinObjetDomaine::TSXSkinObjetDomaine(QWidget* AParent)
-    : TSXCustomPanelArrondi(AParent), FCouleurFondMois(CouleurFaceBoutonPanneau), FPremierJour(Date())
+    : TSXCustomPanelArrondi(AParent), FSXSkinnable(this), FCouleurFondMois(CouleurFaceBoutonPanneau),
+      FPremierJour(Date())
 {
+    FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { SurInitialiserSkin(ASkinData); });
     FLibellesBoutonsParDefaut = {domaine::MsgPlein(), domaine::MsgVide()};
     for (int i = 1; i <= 5; ++i)
         FLibellesBoutonsParDefaut << domaine::MsgPeriode().arg(i);
@@ -141,6 +146,34 @@ TSXSkinObjetDomaine::~TSXSkinObjetDomaine()
     FFenetresDesactivees.reset();
     FDomaineEdition = nullptr;
     FLignes.clear();
+}
+
+bool TSXSkinObjetDomaine::event(QEvent* AEvenement)
+{
+    // The skin is looked for when the panel first shows or paints.
+    if (AEvenement->type() == QEvent::Show || AEvenement->type() == QEvent::Paint)
+        FSXSkinnable.InitSiNecessaire();
+    return TSXCustomPanelArrondi::event(AEvenement);
+}
+
+void TSXSkinObjetDomaine::SurInitialiserSkin(TSXbsSkinData* ASkinData)
+{
+    if (!ASkinData)
+        return;
+    const TJeuxCouleurs& LJeu = ASkinData->SkinJeuxCouleurs();
+    Arrondi().CouleurBordure().SetCouleurActive(LJeu.CouleurFoncee);
+    Arrondi().CouleurBordure().SetCouleurInactive(LJeu.CouleurFoncee);
+    SetCouleurFondMois(LJeu.CouleurLight);
+    for (TLigneDomaine& L : FLignes)
+        if (L.SeparateurPropre)
+            L.SeparateurPropre->SetColor(QColorDeCouleur(LJeu.CouleurSombre));
+    FBoutonCalendrier2->SetGraphic(DonnerImageDepuisCache(QStringLiteral("Btn3PointsPetit")));
+    FBoutonInfo->SetGraphic(DonnerImageDepuisCache(QStringLiteral("MonsieurFiche")));
+    // The rows take the same skin data.
+    for (TLigneDomaine& L : FLignes)
+        if (!L.Domaine->IsInitialized())
+            L.Domaine->SetSXSkinData(ASkinData);
+    update();
 }
 
 // ---- rows
@@ -253,7 +286,10 @@ void TSXSkinObjetDomaine::CreerLigne(int32_t ARang)
     TOzMPanel& LSeparateur = *LLigne.SeparateurPropre;
     LSeparateur.SetBevelOuter(TBevelCut::bvNone);
     LSeparateur.SetBevelInner(TBevelCut::bvNone);
-    LSeparateur.SetColor(Qt::black);
+    // The skin's darkest colour once the skin is known, black before.
+    LSeparateur.SetColor(FSXSkinnable.GetSXSkinData()
+                             ? QColorDeCouleur(FSXSkinnable.GetSXSkinData()->SkinJeuxCouleurs().CouleurSombre)
+                             : QColor(Qt::black));
     LSeparateur.resize(LSeparateur.width(), 1);
     LSeparateur.setVisible(FAvecTraitSeparation && ARang > 1);
     LLigne.Separateur = &LSeparateur;

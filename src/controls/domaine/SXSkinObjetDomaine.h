@@ -16,6 +16,7 @@
 
 #include "controls/anciens/OzMPanel.h"
 #include "controls/formes/SXPanelArrondi.h"
+#include "controls/skin/Skinnable.h"
 #include "values/temps/Domaine.h"
 
 #include <QFont>
@@ -44,7 +45,7 @@ enum class TypeOptionDomaine : uint8_t { OdNormal, OdEdition, OdDefinition, OdSa
 enum class TypeBoutonDomaine : uint8_t { BoutonT, BoutonR, BoutonP1, BoutonP2, BoutonP3, BoutonP4, BoutonP5 };
 inline constexpr int NombreBoutonsDomaine = 7;
 
-class TSXSkinObjetDomaine : public TSXCustomPanelArrondi
+class TSXSkinObjetDomaine : public TSXCustomPanelArrondi, public TSkinnableParLien
 {
 public:
     using TNotifyEvent = std::function<void(TSXSkinObjetDomaine& ASender)>;
@@ -61,6 +62,11 @@ public:
 
     explicit TSXSkinObjetDomaine(QWidget* AParent = nullptr);
     ~TSXSkinObjetDomaine() override;
+
+    // The skin link: the outline in the skin's deep colour, the separators in its darkest, and the
+    // skin data handed down to the rows.
+    TSXCustomSkinnable& SXSkinInformations() override { return FSXSkinnable; }
+    const TSXCustomSkinnable& SXSkinInformations() const override { return FSXSkinnable; }
 
     // Row ARang from 1; std::out_of_range outside 1..NombreDomaines.
     TSXSkinCustomDomaine& DonnerDomaine(int32_t ARang) const;
@@ -186,10 +192,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+    bool event(QEvent* AEvenement) override;
 
 private:
     struct TLigneDomaine;
 
+    void SurInitialiserSkin(TSXbsSkinData* ASkinData);
     void Disposer();
     void DisposerDomaines();
     void DisposerCalendrier();
@@ -213,6 +221,7 @@ private:
     void ListeCalendrierChange();
     void RepeindreDomaines();
 
+    TSXCustomSkinnable FSXSkinnable;
     std::unique_ptr<TOzMPanel> FPanelDomaine;
     std::unique_ptr<TOzMPanel> FPanelAideEtRaccourci;
     std::unique_ptr<TSXFlatBoutonImage> FBoutonInfo;
