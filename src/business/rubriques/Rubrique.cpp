@@ -10,7 +10,7 @@ namespace orv {
 
 namespace {
 
-TSXSkinCustomDomaine* GEditeurPartage = nullptr;
+IEditeurDomaineRubrique* GEditeurPartage = nullptr;
 
 int32_t Signe(int AValeur)
 {
@@ -25,12 +25,12 @@ TypeDomaine UnionDomainesRubriques(const TypeDomaine& A, const TypeDomaine& B)
 
 } // namespace
 
-void DefinirEditeurDomainePartage(TSXSkinCustomDomaine* AEditeur)
+void DefinirEditeurDomainePartage(IEditeurDomaineRubrique* AEditeur)
 {
     GEditeurPartage = AEditeur;
 }
 
-TSXSkinCustomDomaine* EditeurDomainePartage()
+IEditeurDomaineRubrique* EditeurDomainePartage()
 {
     return GEditeurPartage;
 }
@@ -75,7 +75,7 @@ TRubrique::~TRubrique()
         (void)FEditeurPossede.release();
 }
 
-void TRubrique::SetEditeurDomaine(std::unique_ptr<TSXSkinCustomDomaine> AEditeur)
+void TRubrique::SetEditeurDomaine(std::unique_ptr<IEditeurDomaineRubrique> AEditeur)
 {
     if (AEditeur && AEditeur.get() == GEditeurPartage) {
         (void)AEditeur.release();

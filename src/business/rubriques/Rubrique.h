@@ -18,7 +18,7 @@
 
 namespace orv {
 
-class TSXSkinCustomDomaine;
+class IEditeurDomaineRubrique;
 
 enum class TypeGenreRubrique : uint8_t
 {
@@ -57,8 +57,8 @@ public:
 
     // The editor shown on the rubric's line: owned, unless it is the shared editor (kept then
     // without ownership).
-    TSXSkinCustomDomaine* EditeurDomaine() const { return FEditeurDomaine; }
-    void SetEditeurDomaine(std::unique_ptr<TSXSkinCustomDomaine> AEditeur);
+    IEditeurDomaineRubrique* EditeurDomaine() const { return FEditeurDomaine; }
+    void SetEditeurDomaine(std::unique_ptr<IEditeurDomaineRubrique> AEditeur);
     void SetEditeurDomainePartage();
 
     // Gives each of the six occupation grids a fresh, clear set of the open base's places.
@@ -82,8 +82,8 @@ private:
     uint32_t FNumeroRessource;
     TypeGenreRubrique FGenreRubrique;
     TypeDomaine FDomaineRubrique, FDomaineCoursRubrique;
-    TSXSkinCustomDomaine* FEditeurDomaine = nullptr;
-    std::unique_ptr<TSXSkinCustomDomaine> FEditeurPossede;
+    IEditeurDomaineRubrique* FEditeurDomaine = nullptr;
+    std::unique_ptr<IEditeurDomaineRubrique> FEditeurPossede;
 };
 
 using TRubriqueDynArray = std::vector<TRubrique*>;

@@ -114,7 +114,7 @@ TEST(Rubriques, PositionsExtractionEtEditeurPartage)
     EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubMatiere), 0u);
 
     // The shared editor outlives the rubrics that showed it; an editor of the rubric's own goes.
-    struct TEditeur : TSXSkinCustomDomaine
+    struct TEditeur : IEditeurDomaineRubrique
     {
         explicit TEditeur(int& AVivants) : FVivants(AVivants) { ++FVivants; }
         ~TEditeur() override { --FVivants; }
@@ -126,7 +126,7 @@ TEST(Rubriques, PositionsExtractionEtEditeurPartage)
     {
         TRubrique a(1, R::RubSalle), b(2, R::RubSalle);
         a.SetEditeurDomainePartage();
-        b.SetEditeurDomaine(std::unique_ptr<TSXSkinCustomDomaine>(partage.get()));
+        b.SetEditeurDomaine(std::unique_ptr<IEditeurDomaineRubrique>(partage.get()));
         EXPECT_EQ(b.EditeurDomaine(), partage.get());
         TRubrique c(3, R::RubSalle);
         c.SetEditeurDomaine(std::make_unique<TEditeur>(vivants));

@@ -94,10 +94,13 @@ TEST_F(EditeurSemaines, GeometrieDesCellules)
     };
     for (const Cas& c : std::vector<Cas>{{-15, 1}, {0, 1}, {1, 1}, {9, 1}, {10, 2}, {515, 52}, {900, 52}})
         EXPECT_EQ(Ligne().SemaineEnX(c.X), c.Semaine) << c.X;
-    EXPECT_EQ(Ligne().RectSemaine(1), QRect(1, 0, 10, 20));
-    EXPECT_EQ(Ligne().RectSemaine(3), QRect(21, 0, 10, 20));
+    // Without label, value box or strips the row spans the editor, a pixel below its top and
+    // above its bottom.
+    EXPECT_EQ(Ligne().geometry(), QRect(0, 1, LargeurEditeur, 18));
+    EXPECT_EQ(Ligne().RectSemaine(1), QRect(1, 0, 10, 18));
+    EXPECT_EQ(Ligne().RectSemaine(3), QRect(21, 0, 10, 18));
     EXPECT_EQ(Ligne().RectSemaine(60), Ligne().RectSemaine(52));
-    EXPECT_TRUE(Ligne().DansCellules(QPoint(521, 20)));
+    EXPECT_TRUE(Ligne().DansCellules(QPoint(521, 18)));
     EXPECT_FALSE(Ligne().DansCellules(QPoint(522, 5)));
     EXPECT_FALSE(Ligne().DansCellules(QPoint(0, 5)));
 

@@ -8,10 +8,12 @@
 // Colours are 0x00BBGGRR values. Every week-set writer does nothing when the value is unchanged
 // and repaints only what shows it. Week i is the 7-day block from PremierJour + 7 (i - 1).
 
-#include "controls/socle/TypesDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
+#include "controls/skin/Skinnable.h"
 #include "platform/rtl/DateTime.h"
 #include "values/temps/Domaine.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -19,11 +21,22 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+
 namespace orv {
 
+class TGraphicPanel;
+class TPanelPeriodesDomaine;
+class TSXFlatBoutonImage;
 class TSXSkinCustomPanelDomaine;
+class TSXSkinMoisDomaine;
+class TSXSkinPopupMenu;
+class TSXbsSkinEdit;
 
-class TSXSkinCustomDomaine : public QWidget
+// How the label is placed in its panel.
+enum class TAlignementLibelleDomaine : uint8_t { taLeftJustify, taRightJustify, taCenter };
+
+class TSXSkinCustomDomaine : public QWidget, public TSkinnableParLien
 {
 public:
     // Events; every one passes the editor. Request events grant when unset.
@@ -37,11 +50,102 @@ public:
     using TSuppressionPeriodeDomaineEvent =
         std::function<void(TSXSkinCustomDomaine& ASender, int32_t ASemaine, bool AAgrandirPrecedent)>;
     using TRequetePeriodeDomaineEvent = std::function<bool(TSXSkinCustomDomaine& ASender, int32_t ASemaine)>;
+    using TNomPeriodeDomaineEvent = std::function<QString(TSXSkinCustomDomaine& ASender, int32_t ASemaine)>;
+    using TModificationPeriodeDomaineEvent =
+        std::function<void(TSXSkinCustomDomaine& ASender, int32_t ASemaineAvant, int32_t ASemaineApres)>;
 
     explicit TSXSkinCustomDomaine(QWidget* AParent = nullptr);
     ~TSXSkinCustomDomaine() override;
 
     TSXSkinCustomPanelDomaine& PanelDomaine() const { return *FPanelDomaine; }
+    // The skin link: the skin's light colour under the months and its middle colour on the
+    // unselected cells once the skin is known.
+    TSXCustomSkinnable& SXSkinInformations() override { return FSXSkinnable; }
+    const TSXCustomSkinnable& SXSkinInformations() const override { return FSXSkinnable; }
+    TSXSkinMoisDomaine& PanelMois() const { return *FPanelMois; }
+    TPanelPeriodesDomaine& PanelPeriodes() const { return *FPanelPeriodes; }
+    TGraphicPanel& PanelLibelle() const { return *FPanelLibelle; }
+    TGraphicPanel& PanelSemaines() const { return *FPanelSemaines; }
+    TGraphicPanel& PanelEditionDomaine() const { return *FPanelEditionDomaine; }
+    TGraphicPanel& PanelVerrouDomaine() const { return *FPanelVerrouDomaine; }
+    TSXbsSkinEdit& EditLibelle() const { return *FEditLibelle; }
+    TSXbsSkinEdit& PanelValeur() const { return *FPanelValeur; }
+    TSXFlatBoutonImage& BoutonEditionDomaine() const { return *FBoutonEditionDomaine; }
+    TSXFlatBoutonImage& BoutonVerrou() const { return *FBoutonVerrou; }
+    TSXSkinPopupMenu& PopUpEditionDomaine() const { return *FPopUpEditionDomaine; }
+
+    // The popup button's picture, from the program's PNG resources by name.
+    void SetImageBoutonEdition(const QString& ANom);
+    const QString& NomImageBoutonEdition() const { return FNomImageBoutonEdition; }
+
+    // ---- label, value box, popup panel and padlock
+    const QString& Libelle() const { return FLibelle; }
+    void SetLibelle(const QString& ALibelle);
+    bool LibelleEditable() const { return FLibelleEditable; }
+    void SetLibelleEditable(bool A);
+    uint32_t LongueurLibelle() const { return FLongueurLibelle; }
+    void SetLongueurLibelle(uint32_t ALongueur);
+    TAlignementLibelleDomaine Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignementLibelleDomaine A);
+    QFont FontLibelle() const;
+    void SetFontLibelle(const QFont& APolice);
+    QFont FontValeur() const;
+    void SetFontValeur(const QFont& APolice);
+    QFont FontInfosMois() const;
+    void SetFontInfosMois(const QFont& APolice);
+    QFont FontInfosPeriodes() const;
+    void SetFontInfosPeriodes(const QFont& APolice);
+    QFont FontNombres() const;
+    void SetFontNombres(const QFont& APolice);
+    void SetEditionDomaine(bool A);
+    bool EditionValeur() const { return FEditionValeur; }
+    void SetEditionValeur(bool A);
+    void SetInfosMois(bool A);
+    bool InfosSemaines() const { return FInfosSemaines; }
+    void SetInfosSemaines(bool A);
+    bool InfosPeriodes() const { return FInfosPeriodes; }
+    void SetInfosPeriodes(bool A);
+    bool SeparateursMois() const { return FSeparateursMois; }
+    void SetSeparateursMois(bool A);
+    // -1: one eighth of the width.
+    int32_t LeftDomaine() const { return FLeftDomaine; }
+    void SetLeftDomaine(int32_t A);
+    // The value box: a negative value shows "xxx"; a negative bound is no bound.
+    int32_t Valeur() const { return FValeurDomaine; }
+    void SetValeur(int32_t AValeur);
+    int32_t ValeurMinimale() const { return FValeurMinimale; }
+    void SetValeurMinimale(int32_t AValeur);
+    int32_t ValeurMaximale() const { return FValeurMaximale; }
+    void SetValeurMaximale(int32_t AValeur);
+    bool ValeurEditable() const { return FValeurEditable; }
+    void SetValeurEditable(bool A);
+    // The text of the last validated value.
+    const QString& Caption() const { return FCaption; }
+    void SetCaption(const QString& ACaption) { FCaption = ACaption; }
+    const QString& LibelleEditionDomaine() const { return FLibelleEditionDomaine; }
+    void SetLibelleEditionDomaine(const QString& ALibelle);
+    // Refreshes LibelleEditionDomaine before the popup panel paints it.
+    using TProcDomaine = std::function<void(TSXSkinCustomDomaine& ADomaine)>;
+    void SetMettreAJourLibelleDomaine(TProcDomaine AProc);
+    bool AfficherLibelleEditionDomaine() const { return FAfficherLibelleEditionDomaine; }
+    // Fills the popup menu; the popup panel shows while it is set.
+    void SetProcRemplirPopUpPeriode(TProcDomaine AProc);
+    const TProcDomaine& ProcRemplirPopUpPeriode() const { return FProcRemplirPopUpPeriode; }
+    // The padlock button's action; the button shows while it is set.
+    void SetFaireSurClickVerrou(TProcDomaine AProc);
+    // First day of week 1 as a date text (empty: today).
+    QString PremierJourTexte() const;
+    void SetPremierJourTexte(const QString& ATexte);
+    // Last day of the last week as a date text (empty: the end of NombreSemaines weeks); moved to
+    // the end of its week, NombreSemaines following it.
+    QString DernierJourTexte() const;
+    void SetDernierJourTexte(const QString& ATexte);
+    // Day of the week of PremierJour, 1 Sunday to 7 Saturday.
+    int32_t Jour() const { return FJour; }
+    // The cell width the strips share with the cell row.
+    int32_t LargeurCellule() const;
+    // Lays the children out after the size, the switches and the fonts.
+    void Disposer();
 
     // The selection; writing it also sets Mois to the months all of whose weeks are selected.
     const TypeDomaine& Domaine() const { return FDomaineSaisi; }
@@ -137,10 +241,13 @@ public:
     void SetSelectionne(bool A) { EcrireBooleen(FSelectionne, A); }
     bool EditionDomaine() const { return FEditionDomaine; }
     bool AfficherTotal() const { return FAfficherTotal; }
-    void SetAfficherTotal(bool A) { EcrireBooleen(FAfficherTotal, A); }
+    void SetAfficherTotal(bool A);
     bool AvecSuppressionPeriodeSurDblClick() const { return FSuppressionPeriodeSurDblClick; }
     void SetAvecSuppressionPeriodeSurDblClick(bool A) { FSuppressionPeriodeSurDblClick = A; }
     bool InfosMois() const { return FInfosMois; }
+    // Copied from the multi-row panel.
+    bool EncadreNombreSemaine() const { return FEncadreNombreSemaine; }
+    void SetEncadreNombreSemaine(bool A) { FEncadreNombreSemaine = A; }
     // True while the cell row is dragging.
     bool EnCoursDEdition() const;
     // The height the months strip takes below the cells (0 without it).
@@ -151,9 +258,12 @@ public:
     // Set while a press made with Alt in meDomainePlusAlt runs.
     bool ClicAvecAltSurDomaine() const { return FClicAvecAltSurDomaine; }
     bool ModifDomaineParRemplacement() const { return FModifDomaineParRemplacement; }
+    // Set by the owner while a change it makes replaces the selection.
+    void SetModifDomaineParRemplacement(bool A) { FModifDomaineParRemplacement = A; }
 
     TChaineEvent SurAccederInfoFantome;
     TChaineEvent SurAccederValeurCellule;
+    TNotifyEvent SurModificationLibelle;
     TNotifyEvent SurPreModificationDomaine;
     TNotifyEvent SurPostModificationDomaine;
     TCelluleMouseMoveEvent OnDblClick;
@@ -161,9 +271,14 @@ public:
     TColorCellEvent SurCouleurCelluleInerte;
     TColorCellEvent SurCouleurCelluleActive;
     TColorPeriodeDomaineEvent SurAccederCouleurPeriode;
+    TNotifyEvent SurSaisieValeurHorsInterval;
+    TNomPeriodeDomaineEvent SurAccederNomPeriode;
+    TNomPeriodeDomaineEvent SurAccederAbreviationPeriode;
     TPeriodeDomaineEvent SurCreationPeriode;
+    TModificationPeriodeDomaineEvent SurModificationPeriode;
     TSuppressionPeriodeDomaineEvent SurSuppressionPeriode;
     TRequetePeriodeDomaineEvent SurRequeteCreationPeriode;
+    TRequetePeriodeDomaineEvent SurRequeteModificationPeriode;
     TRequetePeriodeDomaineEvent SurRequeteSuppressionPeriode;
     TPeriodeDomaineEvent SurSelectionPeriode;
     TNotifyEvent OnClick;
@@ -171,16 +286,32 @@ public:
 protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
     void changeEvent(QEvent* AEvenement) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+    bool event(QEvent* AEvenement) override;
 
 private:
+    void SurInitialiserSkin(TSXbsSkinData* ASkinData);
     friend class TSXSkinCustomPanelDomaine;
+    friend class TSXSkinMoisDomaine;
+    friend class TPanelPeriodesDomaine;
+
+    void CreerEnfants();
+    void PanelLibellePaint(QPainter& APeintre);
+    void PanelSemainesPaint(QPainter& APeintre);
+    void PanelEditionDomainePaint(QPainter& APeintre);
+    void PanelVerrouDomainePaint(QPainter& APeintre);
+    void PanelValeurClick();
+    void BoutonEditionDomaineClick();
+    void BoutonVerrouClick();
+    void EcrireTexteValeur();
+    void RepeindreLibelle();
+    void ApresChangementJours();
 
     void EcrireMarque(TypeDomaine& AChamp, const TypeDomaine& AValeur);
     void EcrireCouleur(int32_t& AChamp, int32_t AValeur);
     void EcrireBooleen(bool& AChamp, bool AValeur);
     void RepeindreCellules();
     void DeriverCouleurFerie();
-    void Disposer();
 
     TypeOptionCustomDomaine FOptions = Ocd_Rect3d;
     TypeModeEditionCustomDomaine FModeEdition = TypeModeEditionCustomDomaine::meDomaine;
@@ -199,8 +330,43 @@ private:
     TypeDomaineMensuel FMoisSaisi;
     TypeDomaine FDomainePlaceLibre;
     TypeDomaine FDomaineProblemeSalle;
-    // A child widget owned here, so that it goes before the editor's own fields.
+    TSXCustomSkinnable FSXSkinnable;
+    // Child widgets owned here, so that they go before the editor's own fields.
+    std::unique_ptr<TGraphicPanel> FPanelLibelle;
+    std::unique_ptr<TSXbsSkinEdit> FEditLibelle;
+    std::unique_ptr<TSXSkinMoisDomaine> FPanelMois;
+    std::unique_ptr<TGraphicPanel> FPanelSemaines;
+    std::unique_ptr<TPanelPeriodesDomaine> FPanelPeriodes;
+    std::unique_ptr<TSXbsSkinEdit> FPanelValeur;
+    std::unique_ptr<TGraphicPanel> FPanelEditionDomaine;
+    std::unique_ptr<TSXFlatBoutonImage> FBoutonEditionDomaine;
+    std::unique_ptr<TSXSkinPopupMenu> FPopUpEditionDomaine;
+    std::unique_ptr<TGraphicPanel> FPanelVerrouDomaine;
+    std::unique_ptr<TSXFlatBoutonImage> FBoutonVerrou;
     std::unique_ptr<TSXSkinCustomPanelDomaine> FPanelDomaine;
+    int32_t FValeurDomaine = 0;
+    int32_t FValeurMinimale = 1;
+    int32_t FValeurMaximale = 52;
+    bool FValeurEditable = true;
+    uint32_t FLongueurLibelle = 15;
+    QString FLibelleEditionDomaine;
+    QString FNomImageBoutonEdition;
+    bool FAfficherLibelleEditionDomaine = false;
+    TProcDomaine FProcRemplirPopUpPeriode;
+    TProcDomaine FMettreAJourLibelleDomaine;
+    TProcDomaine FFaireSurClickVerrou;
+    TAlignementLibelleDomaine FAlignment = TAlignementLibelleDomaine::taCenter;
+    QString FCaption;
+    QString FLibelle;
+    bool FEditionValeur = false;
+    bool FLibelleEditable = false;
+    bool FInfosSemaines = true;
+    bool FInfosPeriodes = true;
+    bool FSeparateursMois = false;
+    int32_t FLeftDomaine = -1;
+    int32_t FJour = 1;
+    // Set while Disposer runs: the children's resize hooks do not lay the editor out again.
+    bool FEnDisposition = false;
     QString FTexteDomaine;
     int32_t FCouleurPoliceFerie = 0x0000FF;
     int32_t FCouleurFondMois;
@@ -226,6 +392,7 @@ private:
     TDateTime FPremierJour;
     bool FCustomCouleurSelection = false;
     bool FCustomCouleurNonSelection = false;
+    bool FEncadreNombreSemaine = true;
     bool FSouhaiteAfficherCadenas = false;
     bool FClicAvecAltSurDomaine = false;
 };

@@ -9,7 +9,7 @@
 // cell is drawn, so hovering and pressing do nothing.
 
 #include "controls/anciens/OzMPanel.h"
-#include "controls/socle/TypesDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
 #include "values/temps/Domaine.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // anchor and the week reached give the new selection and the span of weeks whose cells change.
 // Kept apart from the widget so every mode can be checked on its own.
 
-#include "controls/socle/TypesDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>

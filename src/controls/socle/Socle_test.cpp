@@ -4,7 +4,6 @@
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
 #include "controls/socle/FichePanelOZMMessage.h"
-#include "controls/socle/SXSkinObjetDomaine.h"
 
 #include <gtest/gtest.h>
 
@@ -246,69 +245,6 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
     EXPECT_EQ(vues[1].Valeur(), 0.0);
     champ->setDate(QDate(2026, 12, 7));
     EXPECT_EQ(TFichePanelOZMMessage::DateDuChamp(champ).VersQDate(), QDate(2026, 12, 7));
-}
-
-TEST(ObjetDomaineControle, LignesDepuisLeBasEtEditeursGardesAMemeNombre)
-{
-    TSXSkinObjetDomaine panneau;
-    panneau.resize(600, 80);
-    panneau.SetAvecTraitSeparation(true);
-    panneau.SetNombreDomaines(3);
-    ASSERT_EQ(panneau.NombreDomaines(), 3);
-    EXPECT_FALSE(panneau.TraitSeparationVisible(1));
-    EXPECT_TRUE(panneau.TraitSeparationVisible(2));
-    EXPECT_TRUE(panneau.TraitSeparationVisible(3));
-    for (int i = 1; i < 3; ++i)
-        EXPECT_GT(panneau.DonnerDomaine(i)->y(), panneau.DonnerDomaine(i + 1)->y()) << i;
-    EXPECT_EQ(panneau.DonnerDomaine(1)->geometry().bottom(), 79);
-    // Each row's line lies directly under it.
-    EXPECT_EQ(panneau.TraitSeparation(2)->y(), panneau.DonnerDomaine(2)->geometry().bottom() + 1);
-    EXPECT_EQ(panneau.DonnerDomaine(0), nullptr);
-    EXPECT_EQ(panneau.DonnerDomaine(4), nullptr);
-
-    TEditeurDomaine* premier = panneau.DonnerDomaine(1);
-    panneau.SetNombreDomaines(3);
-    EXPECT_EQ(panneau.DonnerDomaine(1), premier);
-    const int misesEnPage = panneau.NombreMisesEnPage();
-    panneau.SetHauteurTraitSeparation(2, 1);
-    panneau.SetTraitSeparationVisible(2, true);
-    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage);
-    panneau.SetTraitSeparationVisible(2, false);
-    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage + 1);
-    panneau.SetNombreDomaines(0);
-    EXPECT_EQ(panneau.NombreDomaines(), 3);
-
-    panneau.SetLibelleDomaines({QStringLiteral("A"), QStringLiteral("B")});
-    EXPECT_EQ(panneau.DonnerDomaine(2)->Libelle, QStringLiteral("B"));
-    EXPECT_TRUE(panneau.DonnerDomaine(3)->Libelle.isEmpty());
-    panneau.SetPremierJour(QStringLiteral("31/08/2026"));
-    panneau.SetNombreDomaines(4);
-    EXPECT_EQ(panneau.DonnerDomaine(4)->PremierJour, QStringLiteral("31/08/2026"));
-    EXPECT_NE(panneau.DonnerDomaine(1), nullptr);
-}
-
-TEST(EditeurDomaineControle, CellulesDesSemainesApresLeLibelle)
-{
-    TEditeurDomaine editeur;
-    editeur.resize(18 + 52 * 10, 20);
-    EXPECT_EQ(editeur.RectSemaine(1), QRect(0, 0, 10, 20));
-    EXPECT_EQ(editeur.RectSemaine(52).right(), 52 * 10 - 1);
-    EXPECT_TRUE(editeur.RectSemaine(0).isNull());
-    EXPECT_TRUE(editeur.RectSemaine(53).isNull());
-    editeur.Libelle = QStringLiteral("Cours");
-    EXPECT_GT(editeur.RectSemaine(1).left(), QFontMetrics(editeur.FontLibelle).horizontalAdvance(editeur.Libelle));
-
-    EXPECT_TRUE(editeur.TexteCellule(3).isEmpty());
-    editeur.Options = Ocd_Nombres;
-    EXPECT_EQ(editeur.TexteCellule(3), QStringLiteral("3"));
-    editeur.FSurAccederInfoFantome = [](TEditeurDomaine&, uint32_t s, QString& t) { t = QString::number(s * 2); };
-    EXPECT_TRUE(editeur.TexteBulle(4).isEmpty());
-    editeur.CellHint = true;
-    EXPECT_EQ(editeur.TexteBulle(4), QStringLiteral("8"));
-    editeur.BoutonEditionDomaine().AffecterGlyphDepuisRessourcePng(QStringLiteral("AucuneImageDeCeNom"));
-    EXPECT_EQ(editeur.BoutonEditionDomaine().NomGlyph(), QStringLiteral("AucuneImageDeCeNom"));
-    QImage image(editeur.size(), QImage::Format_RGB32);
-    editeur.render(&image);
 }
 
 } // namespace

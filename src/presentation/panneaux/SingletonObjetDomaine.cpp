@@ -6,8 +6,8 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
-#include "controls/socle/EditeurDomaine.h"
-#include "controls/socle/SXSkinObjetDomaine.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -40,16 +40,25 @@ TEtatObjetDomaine& EtatObjetDomaine()
     return etat;
 }
 
-TEditeurDomaine* EditeurDeLEntree(TSXSkinObjetDomaine& APanneau, int32_t AEntree)
+// The row of a table entry; none for an absent row or one the panel does not have.
+TSXSkinCustomDomaine* EditeurDeRang(TSXSkinObjetDomaine& APanneau, int32_t ARang)
 {
-    return APanneau.DonnerDomaine(EtatObjetDomaine().Rangs[size_t(AEntree)]);
+    return ARang >= 1 && ARang <= APanneau.NombreDomaines() ? &APanneau.DonnerDomaine(ARang) : nullptr;
+}
+
+TSXSkinCustomDomaine* EditeurDeLEntree(TSXSkinObjetDomaine& APanneau, int32_t AEntree)
+{
+    return EditeurDeRang(APanneau, EtatObjetDomaine().Rangs[size_t(AEntree)]);
 }
 
 QFont FonteSansStyle(const QFont& AModele, int APoints)
 {
     QFont f = AModele;
     f.setPointSize(APoints);
-    AppliquerStylesFonte(f, 0);
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
     return f;
 }
 
@@ -80,20 +89,19 @@ void ReinitialiserObjetDomaine()
     EtatObjetDomaine() = TEtatObjetDomaine();
 }
 
-void ParametrerEditeurDomaine(TEditeurDomaine& AEditeur, bool AAvecFeries)
+void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries)
 {
-    AEditeur.Alignment = TAlignementControle::taLeftJustify;
-    AEditeur.FontInfosMois = FonteSansStyle(AEditeur.FontInfosMois, 8);
-    AEditeur.FontLibelle = FonteSansStyle(AEditeur.FontLibelle, 8);
-    AEditeur.FontNombres = FonteSansStyle(AEditeur.FontNombres, 7);
-    AEditeur.FontValeur = FonteSansStyle(AEditeur.FontValeur, 8);
-    AEditeur.FontInfosPeriodes = FonteSansStyle(AEditeur.FontInfosPeriodes, 8);
-    AEditeur.ModeEdition = TypeModeEditionCustomDomaine::meDomainePlusAlt;
+    AEditeur.SetAlignment(TAlignementLibelleDomaine::taLeftJustify);
+    AEditeur.SetFontInfosMois(FonteSansStyle(AEditeur.FontInfosMois(), 8));
+    AEditeur.SetFontLibelle(FonteSansStyle(AEditeur.FontLibelle(), 8));
+    AEditeur.SetFontNombres(FonteSansStyle(AEditeur.FontNombres(), 7));
+    AEditeur.SetFontValeur(FonteSansStyle(AEditeur.FontValeur(), 8));
+    AEditeur.SetFontInfosPeriodes(FonteSansStyle(AEditeur.FontInfosPeriodes(), 8));
+    AEditeur.SetModeEdition(TypeModeEditionCustomDomaine::meDomainePlusAlt);
     if (AAvecFeries) {
-        AEditeur.CouleurPoliceFerie = CouleurPoliceFerieDomaine;
-        AEditeur.TraitementCouleurPoliceFerie = TTraitementCouleur::Tc_Correspondante;
-        AEditeur.StylePoliceFerie = fsBold | fsStrikeOut;
-        AEditeur.DomaineFerie = SemainesFerieesDuDomaine(DomainePlein);
+        AEditeur.SetCouleurPoliceFerie(CouleurPoliceFerieDomaine);
+        AEditeur.SetTraitementCouleurPoliceFerie(TTraitementCouleur::Tc_Correspondante);
+        AEditeur.SetDomaineFerie(SemainesFerieesDuDomaine(DomainePlein));
     }
     AEditeur.update();
 }
@@ -102,15 +110,18 @@ void ParametrerObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHau
 {
     APanneau.SetNombreDomaines(ANombre);
     APanneau.SetAvecTraitSeparation(true);
-    for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
-        APanneau.SetHauteurTraitSeparation(i, AHauteurTrait);
-    APanneau.FontInfosMois = FonteSansStyle(APanneau.FontInfosMois, 8);
-    APanneau.FontNombres = FonteSansStyle(APanneau.FontNombres, 8);
-    APanneau.DomaineBevelInner = TBevelCut::bvNone;
-    APanneau.DomaineBevelOuter = TBevelCut::bvNone;
-    APanneau.InfosMois = true;
+    for (int i = 1; i <= APanneau.NombreDomaines(); ++i) {
+        QWidget& trait = APanneau.PanelSeparateur(i);
+        trait.resize(trait.width(), AHauteurTrait);
+        APanneau.SetPanelSeparateur(i, trait);
+    }
+    APanneau.SetFontInfosMois(FonteSansStyle(APanneau.FontInfosMois(), 8));
+    APanneau.SetFontNombres(FonteSansStyle(APanneau.FontNombres(), 8));
+    APanneau.SetDomaineBevelInner(TBevelCut::bvNone);
+    APanneau.SetDomaineBevelOuter(TBevelCut::bvNone);
+    APanneau.SetInfosMois(true);
     if (!APanneau.SurClickBoutonCalendrier2)
-        APanneau.BoutonCalendrier2Enabled = false;
+        APanneau.SetBoutonCalendrier2Enabled(false);
 }
 
 void ParametrerObjetDomaineEtEditeurs(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait,
@@ -118,17 +129,17 @@ void ParametrerObjetDomaineEtEditeurs(int ANombre, TSXSkinObjetDomaine& APanneau
 {
     ParametrerObjetDomaine(ANombre, APanneau, AHauteurTrait);
     for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
-        ParametrerEditeurDomaine(*APanneau.DonnerDomaine(i), AAvecFeries);
+        ParametrerEditeurDomaine(APanneau.DonnerDomaine(i), AAvecFeries);
 }
 
-void AppliquerCouleursDomaine(TEditeurDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
+void AppliquerCouleursDomaine(TSXSkinCustomDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
                               const QString& ANomImage)
 {
-    AEditeur.CouleurSelection = ACouleur;
-    AEditeur.CouleurMoisSelection = ACouleur;
+    AEditeur.SetCouleurSelection(ACouleur);
+    AEditeur.SetCouleurMoisSelection(ACouleur);
     ParametrerEditeurDomaine(AEditeur, AAvecFeries);
     if (!ANomImage.isEmpty())
-        AEditeur.BoutonEditionDomaine().AffecterGlyphDepuisRessourcePng(ANomImage);
+        AEditeur.SetImageBoutonEdition(ANomImage);
 }
 
 void AppliquerCouleursObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait, int32_t ACouleur,
@@ -136,17 +147,19 @@ void AppliquerCouleursObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, i
 {
     ParametrerObjetDomaine(ANombre, APanneau, AHauteurTrait);
     for (int i = 1; i <= APanneau.NombreDomaines(); ++i)
-        AppliquerCouleursDomaine(*APanneau.DonnerDomaine(i), ACouleur, AAvecFeries, ANomImage);
+        AppliquerCouleursDomaine(APanneau.DonnerDomaine(i), ACouleur, AAvecFeries, ANomImage);
 }
 
 void ParametrerLigneDomaine(TSXSkinObjetDomaine& APanneau, int ARang, bool AAvecTrait, int32_t ACouleur,
                             bool AAvecFeries, const QString& ANomImage)
 {
-    TEditeurDomaine* editeur = APanneau.DonnerDomaine(ARang);
+    TSXSkinCustomDomaine* editeur = EditeurDeRang(APanneau, ARang);
     if (!editeur)
         return;
     AppliquerCouleursDomaine(*editeur, ACouleur, AAvecFeries, ANomImage);
-    APanneau.SetTraitSeparationVisible(ARang, AAvecTrait);
+    QWidget& trait = APanneau.PanelSeparateur(ARang);
+    trait.setVisible(AAvecTrait);
+    APanneau.SetPanelSeparateur(ARang, trait);
 }
 
 namespace TSingletonObjetDomaine {
@@ -178,13 +191,13 @@ void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool A
     TypeDomaine domaine, grise, masque;
     QString libelle;
     TypeOptionCustomDomaine options = 0;
-    TEditeurDomaine::TEvenementCellule surValeur;
-    if (TEditeurDomaine* ancien = panneau->DonnerDomaine(panneau->NombreDomaines())) {
-        domaine = ancien->Domaine;
-        grise = ancien->DomaineGrise;
-        masque = ancien->MaskDomaine;
-        libelle = ancien->Libelle;
-        options = ancien->Options;
+    TSXSkinCustomDomaine::TChaineEvent surValeur;
+    if (TSXSkinCustomDomaine* ancien = EditeurDeRang(*panneau, panneau->NombreDomaines())) {
+        domaine = ancien->Domaine();
+        grise = ancien->DomaineGrise();
+        masque = ancien->MaskDomaine();
+        libelle = ancien->Libelle();
+        options = ancien->Options();
         surValeur = ancien->SurAccederValeurCellule;
     }
     if (libelle.isEmpty())
@@ -215,31 +228,31 @@ void InitialiserObjetDomaine(bool AvecPotentiel, bool AvecEditionDomaine, bool A
     for (int32_t entree : {RD_Ressource, RD_Cours, RD_Potentiel, RD_PeriodeActive}) {
         if (entree == RD_Potentiel && !AvecPotentiel)
             continue;
-        if (TEditeurDomaine* e = EditeurDeLEntree(*panneau, entree))
+        if (TSXSkinCustomDomaine* e = EditeurDeLEntree(*panneau, entree))
             e->setEnabled(false);
     }
 
-    if (TEditeurDomaine* periode = EditeurDeLEntree(*panneau, RD_PeriodeActive)) {
-        periode->Options |= Ocd_Nombres;
-        periode->Domaine = DomainePlein;
-        periode->CouleurPoliceFerie = CouleurPoliceFeriePeriodeActive;
+    if (TSXSkinCustomDomaine* periode = EditeurDeLEntree(*panneau, RD_PeriodeActive)) {
+        periode->SetOptions(periode->Options() | Ocd_Nombres);
+        periode->SetDomaine(DomainePlein);
+        periode->SetCouleurPoliceFerie(CouleurPoliceFeriePeriodeActive);
     }
-    if (TEditeurDomaine* cours = EditeurDeLEntree(*panneau, RD_Cours)) {
-        cours->EditionDomaine = AvecEditionDomaine;
-        cours->EditionValeur = AvecEditionValeur;
-        cours->ValeurMaximale = -1;
+    if (TSXSkinCustomDomaine* cours = EditeurDeLEntree(*panneau, RD_Cours)) {
+        cours->SetEditionDomaine(AvecEditionDomaine);
+        cours->SetEditionValeur(AvecEditionValeur);
+        cours->SetValeurMaximale(-1);
     }
-    if (TEditeurDomaine* ressource = EditeurDeLEntree(*panneau, RD_Ressource)) {
-        ressource->Domaine = domaine;
-        ressource->DomaineGrise = grise;
-        ressource->MaskDomaine = masque;
-        ressource->Options = options;
+    if (TSXSkinCustomDomaine* ressource = EditeurDeLEntree(*panneau, RD_Ressource)) {
+        ressource->SetDomaine(domaine);
+        ressource->SetDomaineGrise(grise);
+        ressource->SetMaskDomaine(masque);
+        ressource->SetOptions(options);
         ressource->SurAccederValeurCellule = surValeur;
     }
 
     if (EstNetBaseChargee(0)) {
         if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps())
-            panneau->SetPremierJour(DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
+            panneau->SetPremierJourTexte(DateToStr(base->ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));
     }
     panneau->SetSur1Chiffre(false);
     panneau->setVisible(visible);

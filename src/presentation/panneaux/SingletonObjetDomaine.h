@@ -20,7 +20,7 @@
 
 namespace orv {
 
-class TEditeurDomaine;
+class TSXSkinCustomDomaine;
 class TSXSkinObjetDomaine;
 
 // Entries of RangDomaine.
@@ -71,8 +71,8 @@ void ReinialiserLibellesTitres();
 // ---- set-up routines of week panels and editors
 
 // Left-justified, fonts of 8 points (numbers 7), no style, mode meDomainePlusAlt; with
-// AAvecFeries, the weeks that are entirely holidays are drawn white, bold and struck out.
-void ParametrerEditeurDomaine(TEditeurDomaine& AEditeur, bool AAvecFeries);
+// AAvecFeries, the weeks that are entirely holidays are marked, their letter drawn white.
+void ParametrerEditeurDomaine(TSXSkinCustomDomaine& AEditeur, bool AAvecFeries);
 // The row count, separators on and of that height, panel fonts of 8 points, no bevels, month
 // information on; the second calendar button off when nobody handles it.
 void ParametrerObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait);
@@ -80,7 +80,7 @@ void ParametrerObjetDomaineEtEditeurs(int ANombre, TSXSkinObjetDomaine& APanneau
                                       bool AAvecFeries);
 // The selection colours, the editor's set-up and, when a name is given, the edit button's
 // picture.
-void AppliquerCouleursDomaine(TEditeurDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
+void AppliquerCouleursDomaine(TSXSkinCustomDomaine& AEditeur, int32_t ACouleur, bool AAvecFeries,
                               const QString& ANomImage);
 void AppliquerCouleursObjetDomaine(int ANombre, TSXSkinObjetDomaine& APanneau, int AHauteurTrait, int32_t ACouleur,
                                    bool AAvecFeries, const QString& ANomImage);

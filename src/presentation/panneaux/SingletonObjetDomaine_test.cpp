@@ -2,15 +2,12 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "controls/socle/CacheImages.h"
-#include "controls/socle/EditeurDomaine.h"
-#include "controls/socle/SXSkinObjetDomaine.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "timetable/testing/GlobalesEssai.h"
 
 #include <gtest/gtest.h>
 
-#include <QFrame>
-#include <QImage>
 
 namespace orv {
 namespace {
@@ -46,7 +43,8 @@ protected:
         TSingletonObjetDomaine::InitialiserRangDomaine(AvecPotentiel);
         TSingletonObjetDomaine::InitialiserObjetDomaine(AvecPotentiel, true, false, ACouleur, false);
     }
-    TEditeurDomaine& Ligne(int32_t AEntree) { return *FPanneau.DonnerDomaine(RangDomaine()[size_t(AEntree)]); }
+    TSXSkinCustomDomaine& Ligne(int32_t AEntree) { return FPanneau.DonnerDomaine(RangDomaine()[size_t(AEntree)]); }
+    bool TraitVisible(int32_t ARang) { return !FPanneau.PanelSeparateur(ARang).isHidden(); }
 
     test::TGlobalesBaseOVEssai FGlobales;
     TSXSkinObjetDomaine FPanneau;
@@ -77,35 +75,35 @@ TEST_F(ObjetDomainePrincipalEssai, SansPotentielTroisLignesColoreesDepuisLeBas)
         {RD_Ressource, 3, CouleurDomaineRessource, ImageDomaineRessource, true},
     };
     for (const auto& l : lignes) {
-        TEditeurDomaine& e = Ligne(l.Entree);
-        EXPECT_EQ(&e, FPanneau.DonnerDomaine(l.Rang));
-        EXPECT_EQ(e.CouleurSelection, l.Couleur) << l.Rang;
-        EXPECT_EQ(e.CouleurMoisSelection, l.Couleur) << l.Rang;
-        EXPECT_EQ(e.BoutonEditionDomaine().NomGlyph(), l.Image) << l.Rang;
-        EXPECT_FALSE(e.BoutonEditionDomaine().Glyph().isNull()) << l.Rang;
-        EXPECT_EQ(FPanneau.TraitSeparationVisible(l.Rang), l.Trait) << l.Rang;
-        EXPECT_EQ(FPanneau.HauteurTraitSeparation(l.Rang), 1);
+        TSXSkinCustomDomaine& e = Ligne(l.Entree);
+        EXPECT_EQ(&e, &FPanneau.DonnerDomaine(l.Rang));
+        EXPECT_EQ(e.CouleurSelection(), l.Couleur) << l.Rang;
+        EXPECT_EQ(e.CouleurMoisSelection(), l.Couleur) << l.Rang;
+        EXPECT_EQ(e.NomImageBoutonEdition(), l.Image) << l.Rang;
+        EXPECT_EQ(TraitVisible(l.Rang), l.Trait) << l.Rang;
+        EXPECT_EQ(FPanneau.PanelSeparateur(l.Rang).height(), 1);
         EXPECT_FALSE(e.isEnabled()) << l.Rang;
-        EXPECT_EQ(e.ModeEdition, TypeModeEditionCustomDomaine::meDomainePlusAlt);
-        EXPECT_EQ(e.FontNombres.pointSize(), 7);
-        EXPECT_EQ(e.FontLibelle.pointSize(), 8);
-        EXPECT_TRUE(e.DomaineFerie.EstVide());
+        EXPECT_EQ(e.ModeEdition(), TypeModeEditionCustomDomaine::meDomainePlusAlt);
+        EXPECT_EQ(e.FontNombres().pointSize(), 7);
+        EXPECT_EQ(e.FontLibelle().pointSize(), 8);
+        EXPECT_TRUE(e.DomaineFerie().EstVide());
     }
     // The lowest row is the active period, the resource at the top.
     EXPECT_GT(Ligne(RD_PeriodeActive).y(), Ligne(RD_Cours).y());
     EXPECT_GT(Ligne(RD_Cours).y(), Ligne(RD_Ressource).y());
 
-    TEditeurDomaine& periode = Ligne(RD_PeriodeActive);
-    EXPECT_TRUE(periode.Options & Ocd_Nombres);
-    EXPECT_EQ(periode.Domaine, DomainePlein);
-    EXPECT_EQ(periode.CouleurPoliceFerie, CouleurPoliceFeriePeriodeActive);
-    TEditeurDomaine& cours = Ligne(RD_Cours);
-    EXPECT_TRUE(cours.EditionDomaine);
-    EXPECT_FALSE(cours.EditionValeur);
-    EXPECT_EQ(cours.ValeurMaximale, -1);
-    EXPECT_FALSE(FPanneau.BoutonCalendrier2Enabled);
-    EXPECT_TRUE(FPanneau.InfosMois);
-    EXPECT_EQ(FPanneau.DomaineBevelInner, TBevelCut::bvNone);
+    TSXSkinCustomDomaine& periode = Ligne(RD_PeriodeActive);
+    EXPECT_TRUE(periode.Options() & Ocd_Nombres);
+    EXPECT_EQ(periode.Domaine(), DomainePlein);
+    EXPECT_EQ(periode.CouleurPoliceFerie(), CouleurPoliceFeriePeriodeActive);
+    TSXSkinCustomDomaine& cours = Ligne(RD_Cours);
+    EXPECT_TRUE(cours.EditionDomaine());
+    EXPECT_FALSE(cours.EditionValeur());
+    EXPECT_EQ(cours.ValeurMaximale(), -1);
+    EXPECT_FALSE(FPanneau.BoutonCalendrier2Enabled());
+    EXPECT_TRUE(FPanneau.InfosMois());
+    EXPECT_TRUE(FPanneau.DonnerDomaine(1).InfosMois()) << "the months strip on the lowest row";
+    EXPECT_EQ(FPanneau.DomaineBevelInner(), TBevelCut::bvNone);
 }
 
 TEST_F(ObjetDomainePrincipalEssai, AvecPotentielQuatreLignesEtLeCoursSansTrait)
@@ -115,64 +113,66 @@ TEST_F(ObjetDomainePrincipalEssai, AvecPotentielQuatreLignesEtLeCoursSansTrait)
     EXPECT_EQ(FPanneau.height(), 88);
     EXPECT_EQ(FPanneau.LibelleDomaines().size(), 4);
     EXPECT_EQ(FPanneau.LibelleDomaines()[1], Txt_(u"SupConstPotentiel1"));
-    EXPECT_EQ(Ligne(RD_Potentiel).CouleurSelection, CouleurDomainePotentiel);
-    EXPECT_EQ(Ligne(RD_Potentiel).BoutonEditionDomaine().NomGlyph(), ImageDomainePotentiel);
-    EXPECT_TRUE(FPanneau.TraitSeparationVisible(RangDomaine()[RD_Potentiel]));
-    EXPECT_FALSE(FPanneau.TraitSeparationVisible(RangDomaine()[RD_Cours]));
-    EXPECT_TRUE(FPanneau.TraitSeparationVisible(RangDomaine()[RD_Ressource]));
+    EXPECT_EQ(Ligne(RD_Potentiel).CouleurSelection(), CouleurDomainePotentiel);
+    EXPECT_EQ(Ligne(RD_Potentiel).NomImageBoutonEdition(), ImageDomainePotentiel);
+    EXPECT_TRUE(TraitVisible(RangDomaine()[RD_Potentiel]));
+    EXPECT_FALSE(TraitVisible(RangDomaine()[RD_Cours]));
+    EXPECT_TRUE(TraitVisible(RangDomaine()[RD_Ressource]));
     EXPECT_FALSE(Ligne(RD_Potentiel).isEnabled());
 }
 
 TEST_F(ObjetDomainePrincipalEssai, LaLigneRessourceGardeSesSemainesEtSonLibelle)
 {
     Initialiser(false);
-    TEditeurDomaine* avant = FPanneau.DonnerDomaine(3);
-    TEditeurDomaine& ressource = Ligne(RD_Ressource);
-    ressource.Domaine = test::TBaseEssaiVide::Semaines(3, 9);
-    ressource.DomaineGrise = test::TBaseEssaiVide::SemainesDe({4});
-    ressource.MaskDomaine = test::TBaseEssaiVide::Semaines(1, 20);
-    ressource.Libelle = QStringLiteral("Durand");
-    ressource.Options = Ocd_Textes;
+    TSXSkinCustomDomaine* avant = &FPanneau.DonnerDomaine(3);
+    TSXSkinCustomDomaine& ressource = Ligne(RD_Ressource);
+    ressource.SetDomaine(test::TBaseEssaiVide::Semaines(3, 9));
+    ressource.SetDomaineGrise(test::TBaseEssaiVide::SemainesDe({4}));
+    ressource.SetMaskDomaine(test::TBaseEssaiVide::Semaines(1, 20));
+    ressource.SetLibelle(QStringLiteral("Durand"));
+    ressource.SetOptions(Ocd_Textes);
     int appels = 0;
-    ressource.SurAccederValeurCellule = [&](TEditeurDomaine&, uint32_t, QString&) { ++appels; };
-    Ligne(RD_Cours).Domaine = test::TBaseEssaiVide::Semaines(1, 2);
-    Ligne(RD_Cours).EditionValeur = true;
+    ressource.SurAccederValeurCellule = [&](TSXSkinCustomDomaine&, int32_t) {
+        ++appels;
+        return QString();
+    };
+    Ligne(RD_Cours).SetDomaine(test::TBaseEssaiVide::Semaines(1, 2));
+    Ligne(RD_Cours).SetEditionValeur(true);
 
     // Same row count: the same editors, every setting applied again.
     TSingletonObjetDomaine::InitialiserObjetDomaine(false, false, true, 0x00FFFFFF, false);
-    EXPECT_EQ(FPanneau.DonnerDomaine(3), avant);
-    TEditeurDomaine& apres = Ligne(RD_Ressource);
-    EXPECT_EQ(apres.Domaine, test::TBaseEssaiVide::Semaines(3, 9));
-    EXPECT_EQ(apres.DomaineGrise, test::TBaseEssaiVide::SemainesDe({4}));
-    EXPECT_EQ(apres.MaskDomaine, test::TBaseEssaiVide::Semaines(1, 20));
-    EXPECT_EQ(apres.Options, Ocd_Textes);
-    EXPECT_EQ(apres.Libelle, QStringLiteral("Durand"));
+    EXPECT_EQ(&FPanneau.DonnerDomaine(3), avant);
+    TSXSkinCustomDomaine& apres = Ligne(RD_Ressource);
+    EXPECT_EQ(apres.Domaine(), test::TBaseEssaiVide::Semaines(3, 9));
+    EXPECT_EQ(apres.DomaineGrise(), test::TBaseEssaiVide::SemainesDe({4}));
+    EXPECT_EQ(apres.MaskDomaine(), test::TBaseEssaiVide::Semaines(1, 20));
+    EXPECT_EQ(apres.Options(), Ocd_Textes);
+    EXPECT_EQ(apres.Libelle(), QStringLiteral("Durand"));
     EXPECT_EQ(FPanneau.LibelleDomaines().last(), QStringLiteral("Durand"));
-    QString texte;
-    apres.SurAccederValeurCellule(apres, 1, texte);
+    apres.SurAccederValeurCellule(apres, 1);
     EXPECT_EQ(appels, 1);
-    EXPECT_FALSE(Ligne(RD_Cours).EditionDomaine);
-    EXPECT_TRUE(Ligne(RD_Cours).EditionValeur);
+    EXPECT_FALSE(Ligne(RD_Cours).EditionDomaine());
+    EXPECT_TRUE(Ligne(RD_Cours).EditionValeur());
 
     // Going to 4 rows makes new editors; the resource (last) row is carried over to the top.
     Initialiser(true);
-    EXPECT_EQ(Ligne(RD_Ressource).Domaine, test::TBaseEssaiVide::Semaines(3, 9));
-    EXPECT_EQ(FPanneau.DonnerDomaine(4)->Libelle, QStringLiteral("Durand"));
-    EXPECT_TRUE(Ligne(RD_Cours).Domaine.EstVide());
+    EXPECT_EQ(Ligne(RD_Ressource).Domaine(), test::TBaseEssaiVide::Semaines(3, 9));
+    EXPECT_EQ(FPanneau.DonnerDomaine(4).Libelle(), QStringLiteral("Durand"));
+    EXPECT_TRUE(Ligne(RD_Cours).Domaine().EstVide());
 
     // An empty label comes back as the generic resource label.
-    Ligne(RD_Ressource).Libelle.clear();
+    Ligne(RD_Ressource).SetLibelle(QString());
     Initialiser(false);
-    EXPECT_EQ(Ligne(RD_Ressource).Libelle, Txt_(u"SupConstRessource...4"));
+    EXPECT_EQ(Ligne(RD_Ressource).Libelle(), Txt_(u"SupConstRessource...4"));
 }
 
 TEST_F(ObjetDomainePrincipalEssai, VisibiliteRendueEtPremierJourGardeSansBase)
 {
-    FPanneau.SetPremierJour(QStringLiteral("01/09/2025"));
+    FPanneau.SetPremierJourTexte(QStringLiteral("01/09/2025"));
     FPanneau.hide();
     Initialiser(false);
     EXPECT_TRUE(FPanneau.isHidden());
-    EXPECT_EQ(FPanneau.PremierJour(), QStringLiteral("01/09/2025"));
+    EXPECT_EQ(FPanneau.PremierJourTexte(), QStringLiteral("01/09/2025"));
     FPanneau.show();
     Initialiser(true);
     EXPECT_FALSE(FPanneau.isHidden());
@@ -182,19 +182,19 @@ TEST_F(ObjetDomainePrincipalEssai, VisibiliteRendueEtPremierJourGardeSansBase)
     test::TBaseEssaiRelations base;
     DefinirObjetDomainePrincipal(&FPanneau);
     Initialiser(false);
-    EXPECT_EQ(FPanneau.PremierJour(), QStringLiteral("01/09/2025"));
+    EXPECT_EQ(FPanneau.PremierJourTexte(), QStringLiteral("01/09/2025"));
 }
 
 TEST_F(ObjetDomainePrincipalEssai, LibellesReinitialisesSelonLeNombreDeLignes)
 {
     for (const auto& [avecPotentiel, nombre] : {std::pair{false, 3}, std::pair{true, 4}}) {
         Initialiser(avecPotentiel);
-        FPanneau.DonnerDomaine(nombre)->Libelle = QStringLiteral("Durand");
+        FPanneau.DonnerDomaine(nombre).SetLibelle(QStringLiteral("Durand"));
         FPanneau.SetLibelleDomaines(FPanneau.LibelleDomaines());
         TSingletonObjetDomaine::ReinialiserLibellesTitres();
         EXPECT_EQ(FPanneau.LibelleDomaines().size(), nombre);
         EXPECT_EQ(FPanneau.LibelleDomaines().last(), Txt_(u"SupConstRessource...4"));
-        EXPECT_EQ(FPanneau.DonnerDomaine(nombre)->Libelle, Txt_(u"SupConstRessource...4"));
+        EXPECT_EQ(FPanneau.DonnerDomaine(nombre).Libelle(), Txt_(u"SupConstRessource...4"));
     }
 }
 
@@ -203,7 +203,8 @@ TEST_F(ObjetDomainePrincipalEssai, SansPanneauRienNeSeFait)
     DefinirObjetDomainePrincipal(nullptr);
     Initialiser(true);
     TSingletonObjetDomaine::ReinialiserLibellesTitres();
-    EXPECT_EQ(FPanneau.NombreDomaines(), 0);
+    // The panel keeps the rows it was made with.
+    EXPECT_EQ(FPanneau.NombreDomaines(), 5);
     EXPECT_EQ(FRedimensionnements, 0);
 }
 
@@ -212,28 +213,25 @@ TEST(RoutinesObjetDomaine, FeriesEtPanneauxDesAutresEcrans)
     test::TBaseEssaiRelations base;
     TSXSkinObjetDomaine panneau;
     panneau.resize(600, 60);
-    panneau.SurClickBoutonCalendrier2 = [] {};
+    panneau.SurClickBoutonCalendrier2 = [](TSXFlatBoutonImage&) {};
     AppliquerCouleursObjetDomaine(2, panneau, 3, 0x00ABCDEF, true, QString());
     ASSERT_EQ(panneau.NombreDomaines(), 2);
-    EXPECT_TRUE(panneau.BoutonCalendrier2Enabled);
+    EXPECT_TRUE(panneau.BoutonCalendrier2Enabled());
     for (int i = 1; i <= 2; ++i) {
-        TEditeurDomaine& e = *panneau.DonnerDomaine(i);
-        EXPECT_EQ(panneau.HauteurTraitSeparation(i), 3);
-        EXPECT_EQ(e.CouleurSelection, 0x00ABCDEF);
-        EXPECT_TRUE(e.BoutonEditionDomaine().NomGlyph().isEmpty());
-        EXPECT_EQ(e.CouleurPoliceFerie, CouleurPoliceFerieDomaine);
-        EXPECT_EQ(e.TraitementCouleurPoliceFerie, TTraitementCouleur::Tc_Correspondante);
-        EXPECT_EQ(e.StylePoliceFerie, fsBold | fsStrikeOut);
+        TSXSkinCustomDomaine& e = panneau.DonnerDomaine(i);
+        EXPECT_EQ(panneau.PanelSeparateur(i).height(), 3);
+        EXPECT_EQ(e.CouleurSelection(), 0x00ABCDEF);
+        EXPECT_EQ(e.CouleurPoliceFerie(), CouleurPoliceFerieDomaine);
+        EXPECT_EQ(e.TraitementCouleurPoliceFerie(), TTraitementCouleur::Tc_Correspondante);
     }
     // The base's holiday, Monday 19 to Friday 30 October 2026, covers all of week 8 (its
     // weekend included) but not the weekend of week 9.
-    EXPECT_EQ(panneau.DonnerDomaine(1)->DomaineFerie, test::TBaseEssaiVide::SemainesDe({8}));
-    // A separator of the same height and visibility does not lay the panel out again.
-    const int misesEnPage = panneau.NombreMisesEnPage();
+    EXPECT_EQ(panneau.DonnerDomaine(1).DomaineFerie(), test::TBaseEssaiVide::SemainesDe({8}));
+    // The separator follows the row's switch; a row the panel does not have changes nothing.
     ParametrerLigneDomaine(panneau, 2, true, 0x00ABCDEF, false, QString());
-    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage);
+    EXPECT_FALSE(panneau.PanelSeparateur(2).isHidden());
     ParametrerLigneDomaine(panneau, 2, false, 0x00ABCDEF, false, QString());
-    EXPECT_EQ(panneau.NombreMisesEnPage(), misesEnPage + 1);
+    EXPECT_TRUE(panneau.PanelSeparateur(2).isHidden());
     ParametrerLigneDomaine(panneau, 7, false, 0, false, QString());
 }
 

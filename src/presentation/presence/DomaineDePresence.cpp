@@ -12,7 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
-#include "controls/socle/EditeurDomaine.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -42,7 +42,7 @@ struct TDetenteurDomainesDePresence
 struct TEtatDomainesDePresence
 {
     std::unique_ptr<TDetenteurDomainesDePresence> Detenteur;
-    std::array<std::unique_ptr<TEditeurDomaine>, NombreObjetsDomaineDePresence> Objets;
+    std::array<std::unique_ptr<TSXSkinCustomDomaine>, NombreObjetsDomaineDePresence> Objets;
     bool Reconstruction = false;
 };
 
@@ -191,13 +191,13 @@ void CreerObjetsDomaineDePresence()
     TEtatDomainesDePresence& etat = EtatPresence();
     if (!etat.Detenteur)
         etat.Detenteur = std::make_unique<TDetenteurDomainesDePresence>();
-    for (std::unique_ptr<TEditeurDomaine>& objet : etat.Objets) {
+    for (std::unique_ptr<TSXSkinCustomDomaine>& objet : etat.Objets) {
         if (objet)
             continue;
-        objet = std::make_unique<TEditeurDomaine>();
+        objet = std::make_unique<TSXSkinCustomDomaine>();
         objet->hide();
         // A list destroyed with a control still on it deletes the control: the slot lets it go.
-        std::unique_ptr<TEditeurDomaine>* emplacement = &objet;
+        std::unique_ptr<TSXSkinCustomDomaine>* emplacement = &objet;
         QObject::connect(objet.get(), &QObject::destroyed, [emplacement] { (void)emplacement->release(); });
     }
 }
@@ -206,7 +206,7 @@ void DetruireObjetsDomaineDePresence()
 {
     DernierObjetDomaineDePresence();
     TEtatDomainesDePresence& etat = EtatPresence();
-    for (std::unique_ptr<TEditeurDomaine>& objet : etat.Objets) {
+    for (std::unique_ptr<TSXSkinCustomDomaine>& objet : etat.Objets) {
         if (!objet)
             continue;
         QObject::disconnect(objet.get(), &QObject::destroyed, nullptr, nullptr);
@@ -218,7 +218,7 @@ void DetruireObjetsDomaineDePresence()
 bool DernierObjetDomaineDePresence()
 {
     bool resultat = false;
-    for (std::unique_ptr<TEditeurDomaine>& objet : EtatPresence().Objets) {
+    for (std::unique_ptr<TSXSkinCustomDomaine>& objet : EtatPresence().Objets) {
         resultat = objet != nullptr;
         if (objet)
             objet->setParent(nullptr);
@@ -226,7 +226,7 @@ bool DernierObjetDomaineDePresence()
     return resultat;
 }
 
-TEditeurDomaine* ObjetDomaineDePresence(int ASlot)
+TSXSkinCustomDomaine* ObjetDomaineDePresence(int ASlot)
 {
     if (ASlot < 0 || ASlot >= NombreObjetsDomaineDePresence)
         return nullptr;
@@ -350,18 +350,18 @@ void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe)
 {
     if (!PreparationPossible())
         return;
-    TEditeurDomaine* entete = ObjetDomaineDePresence(0);
+    TSXSkinCustomDomaine* entete = ObjetDomaineDePresence(0);
     if (!entete)
         return;
     entete->setParent(&AListe);
-    entete->CellHint = true;
-    entete->MaskDomaine = DomaineVide;
+    entete->SetCellHint(true);
+    entete->SetMaskDomaine(DomaineVide);
     entete->setGeometry(ARect.adjusted(0, 3, 0, 0));
-    entete->Biseau = TBevelCut::bvNone;
-    entete->CouleurParent = true;
-    entete->InfosMois = true;
-    entete->FontLibelle.setBold(false);
-    entete->PremierJour = PremierJourDeLAnnee();
+    entete->SetInfosMois(true);
+    QFont libelle = entete->FontLibelle();
+    libelle.setBold(false);
+    entete->SetFontLibelle(libelle);
+    entete->SetPremierJourTexte(PremierJourDeLAnnee());
     entete->show();
 }
 
@@ -372,30 +372,30 @@ void PreparerCelluleDomaineDePresence(int32_t AValeur, const TypeDomaine& ADomai
 {
     if (!PreparationPossible() || ARang < 1 || ARang >= NombreObjetsDomaineDePresence)
         return;
-    TEditeurDomaine* cellule = ObjetDomaineDePresence(ARang);
+    TSXSkinCustomDomaine* cellule = ObjetDomaineDePresence(ARang);
     if (!cellule)
         return;
     cellule->setParent(&AListe);
-    cellule->CellHint = true;
-    cellule->FontLibelle.setBold(true);
-    cellule->FontLibelle.setPointSize(8);
-    cellule->Valeur = AValeur;
-    cellule->FSurAccederInfoFantome = ASurInfoFantome;
+    cellule->SetCellHint(true);
+    QFont libelle = cellule->FontLibelle();
+    libelle.setBold(false);
+    libelle.setPointSize(8);
+    cellule->SetFontLibelle(libelle);
+    cellule->SetValeur(AValeur);
+    cellule->SurAccederInfoFantome = ASurInfoFantome;
+    // The column may be narrower than its weeks: the editor then shows no cell.
     cellule->setGeometry(ARect);
-    cellule->MaskDomaine = DomaineVide;
-    cellule->Domaine = ADomaineDePresence;
-    cellule->DomaineFond = DomainePlein;
-    cellule->CouleurSelection = CouleurClaireSkinCourant();
-    cellule->CouleurFond = CouleurFondCellulePresence;
-    cellule->CouleurNonSelection = CouleurNonSelectionCellulePresence;
-    cellule->CouleurParent = true;
-    cellule->Biseau = TBevelCut::bvNone;
-    cellule->FGriserSiInerte = false;
-    cellule->SeparateursMois = true;
-    cellule->PremierJour = PremierJourDeLAnnee();
-    cellule->FontLibelle.setBold(false);
-    cellule->DomaineFerie = SemainesFerieesDuDomaine(DomainePlein);
-    cellule->DomaineCroixDures = AIndisponibiliteTotale;
+    cellule->SetMaskDomaine(DomaineVide);
+    cellule->SetDomaine(ADomaineDePresence);
+    cellule->SetDomaineFond(DomainePlein);
+    cellule->SetCouleurSelection(CouleurClaireSkinCourant());
+    cellule->SetCouleurFond(CouleurFondCellulePresence);
+    cellule->SetCouleurNonSelection(CouleurNonSelectionCellulePresence);
+    cellule->SetGriserSiInerte(false);
+    cellule->SetSeparateursMois(true);
+    cellule->SetPremierJourTexte(PremierJourDeLAnnee());
+    cellule->SetDomaineFerie(SemainesFerieesDuDomaine(DomainePlein));
+    cellule->SetDomaineCroixDures(AIndisponibiliteTotale);
     cellule->show();
 }
 

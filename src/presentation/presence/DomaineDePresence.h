@@ -31,7 +31,7 @@ class QWidget;
 
 namespace orv {
 
-class TEditeurDomaine;
+class TSXSkinCustomDomaine;
 
 struct TypeAffichageDomaineDePresence
 {
@@ -68,7 +68,7 @@ void DetruireObjetsDomaineDePresence();
 // Detaches every control from its parent; true when the controls exist.
 bool DernierObjetDomaineDePresence();
 // The control of a slot (0 the header, 1 to 100 the rows), nullptr outside or before creation.
-TEditeurDomaine* ObjetDomaineDePresence(int ASlot);
+TSXSkinCustomDomaine* ObjetDomaineDePresence(int ASlot);
 
 // ---- table
 
@@ -99,7 +99,8 @@ void TexteSemaineDomaineDePresence(uint32_t ASemaine, uint32_t ANumeroRessource,
 
 // ---- cells
 
-using TSurAccederInfoFantome = std::function<void(TEditeurDomaine& AEditeur, uint32_t ASemaine, QString& ATexte)>;
+// The hint text of a week of the cell.
+using TSurAccederInfoFantome = std::function<QString(TSXSkinCustomDomaine& AEditeur, int32_t ASemaine)>;
 // Slot 0 in the header rectangle (3 pixels below its top).
 void PreparerEnteteDomaineDePresence(const QRect& ARect, QWidget& AListe);
 // Slot ARang (1 to 100) in the row's rectangle, showing the presence weeks, the weeks of total

@@ -7,7 +7,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "controls/socle/EditeurDomaine.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/CustomTime.h"
@@ -159,24 +159,27 @@ TEST_F(DomaineDePresenceEssai, CellulesEtEntetePreparees)
     const TypeDomaine indispo = test::TBaseEssaiVide::SemainesDe({20});
     int bulles = 0;
     PreparerCelluleDomaineDePresence(
-        3, presence, indispo, [&](TEditeurDomaine&, uint32_t, QString&) { ++bulles; }, liste, 100,
+        3, presence, indispo, [&](TSXSkinCustomDomaine&, int32_t) {
+            ++bulles;
+            return QString();
+        }, liste, 100,
         QRect(10, 30, 300, 20));
-    TEditeurDomaine* cellule = ObjetDomaineDePresence(100);
+    TSXSkinCustomDomaine* cellule = ObjetDomaineDePresence(100);
     ASSERT_NE(cellule, nullptr);
     EXPECT_EQ(cellule->parentWidget(), &liste);
     EXPECT_EQ(cellule->geometry(), QRect(10, 30, 300, 20));
-    EXPECT_EQ(cellule->Domaine, presence);
-    EXPECT_EQ(cellule->DomaineFond, DomainePlein);
-    EXPECT_EQ(cellule->DomaineCroixDures, indispo);
-    EXPECT_EQ(cellule->DomaineFerie, test::TBaseEssaiVide::SemainesDe({8}));
-    EXPECT_EQ(cellule->CouleurSelection, 0x00ABCDEF);
-    EXPECT_EQ(cellule->CouleurFond, 0x00FFFFFF);
-    EXPECT_EQ(cellule->CouleurNonSelection, 0x00808080);
-    EXPECT_FALSE(cellule->FontLibelle.bold());
-    EXPECT_FALSE(cellule->FGriserSiInerte);
+    EXPECT_EQ(cellule->Domaine(), presence);
+    EXPECT_EQ(cellule->DomaineFond(), DomainePlein);
+    EXPECT_EQ(cellule->DomaineCroixDures(), indispo);
+    EXPECT_EQ(cellule->DomaineFerie(), test::TBaseEssaiVide::SemainesDe({8}));
+    EXPECT_EQ(cellule->CouleurSelection(), 0x00ABCDEF);
+    EXPECT_EQ(cellule->CouleurFond(), 0x00FFFFFF);
+    EXPECT_EQ(cellule->CouleurNonSelection(), 0x00808080);
+    EXPECT_FALSE(cellule->FontLibelle().bold());
+    EXPECT_FALSE(cellule->GriserSiInerte());
     EXPECT_FALSE(cellule->isHidden());
-    EXPECT_EQ(cellule->PremierJour, QStringLiteral("31/08/2026"));
-    cellule->TexteBulle(4);
+    EXPECT_EQ(cellule->PremierJourTexte(), QStringLiteral("31/08/2026"));
+    cellule->SurAccederInfoFantome(*cellule, 4);
     EXPECT_EQ(bulles, 1);
 
     // Rows above 100 are ignored.
@@ -185,11 +188,11 @@ TEST_F(DomaineDePresenceEssai, CellulesEtEntetePreparees)
     EXPECT_EQ(ObjetDomaineDePresence(0)->parentWidget(), nullptr);
 
     PreparerEnteteDomaineDePresence(QRect(10, 0, 300, 30), liste);
-    TEditeurDomaine* entete = ObjetDomaineDePresence(0);
+    TSXSkinCustomDomaine* entete = ObjetDomaineDePresence(0);
     EXPECT_EQ(entete->parentWidget(), &liste);
     EXPECT_EQ(entete->geometry(), QRect(10, 3, 300, 27));
-    EXPECT_TRUE(entete->InfosMois);
-    EXPECT_TRUE(entete->CellHint);
+    EXPECT_TRUE(entete->InfosMois());
+    EXPECT_TRUE(entete->CellHint());
 
     EXPECT_TRUE(DernierObjetDomaineDePresence());
     EXPECT_EQ(cellule->parentWidget(), nullptr);
