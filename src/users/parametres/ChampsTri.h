@@ -11,7 +11,7 @@
 // Rules per category (genres carrying a field; fields allowed; exact count):
 //   subjects   list, sheet   Couleur Code LibelleLong Nom                 1
 //   teachers   list, sheet   Code Nom                                     1
-//   classes    list, sheet   Code … LibelleLongTDOpt (one class, one part)  2
+//   classes    list, sheet   Code … LibelleLongTDOpt                      2
 //   students   list          Nom (no label needed)                        1
 //   groupings  list, sheet   Code Nom                                     1
 //   rooms      list, sheet   Code LibelleLong Nom, Site while sites are on 1

@@ -129,6 +129,22 @@ TEST_F(ParametresUtilisateurEssai, Ecrivains)
     }
 }
 
+TEST_F(ParametresUtilisateurEssai, JoursDePlanningSurUneBaseDeCinqJours)
+{
+    B().ParametresTemps()->JoursOuvres().SetValeur(JoursLundiAVendredi);
+    TParametresUtilisateur p(B());
+    EXPECT_EQ(p.DernierJourPlanning(), 5) << "the last working day by default";
+    p.SetSontModifies(false);
+    p.SetNombreJoursPlanning(7);
+    EXPECT_EQ(p.NombreJoursPlanning(), 5);
+    EXPECT_TRUE(p.SontModifies());
+    p.SetPremierJourPlanning(6);
+    EXPECT_EQ(p.PremierJourPlanning(), 1) << "Saturday is not worked";
+    p.SetPremierJourPlanning(3);
+    p.SetDernierJourPlanning(2);
+    EXPECT_EQ(p.EnsJoursAAfficherPlanning(), TypeEnsembleJoursOV{}) << "the last before the first";
+}
+
 TEST_F(ParametresUtilisateurEssai, DomaineDeplaceLesDates)
 {
     auto p = Neufs();

@@ -66,13 +66,40 @@ QStringList ValeursCodeLibelle(const XI* ATable, uint32_t ANumero, bool AParCode
     return AParCode ? QStringList{r.Code, r.Libelle} : QStringList{r.Libelle, r.Code};
 }
 
-QStringList ValeursRessource(const TBaseXiOV& ABase, uint32_t ANumero, bool AParCode)
+// The resource's sort values; its kind first when the numbers sorted mix kinds (a kind
+// shared by all would only lengthen every key before the values that tell them apart).
+QStringList ValeursRessource(const TBaseXiOV& ABase, uint32_t ANumero, bool AParCode, bool AAvecGenre)
 {
     TypeRessource r;
     if (!ABase.XiRessource()->TryGet(ANumero, r))
         return {};
-    const QString genre = QString::number(int(r.Genre));
-    return AParCode ? QStringList{genre, r.Code, r.Nom} : QStringList{genre, r.Nom, r.Prenom, r.Code};
+    QStringList v = AParCode ? QStringList{r.Code, r.Nom} : QStringList{r.Nom, r.Prenom, r.Code};
+    if (AAvecGenre)
+        v.prepend(QString::number(int(r.Genre)));
+    return v;
+}
+
+// Whether the resources of the numbers are of more than one kind.
+bool GenresMelanges(const TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros)
+{
+    bool premier = true;
+    TypeGenreRessource genre{};
+    TypeRessource r;
+    for (uint32_t n : ANumeros) {
+        if (!ABase.XiRessource()->TryGet(n, r))
+            continue;
+        if (!premier && r.Genre != genre)
+            return true;
+        genre = r.Genre;
+        premier = false;
+    }
+    return false;
+}
+
+std::vector<uint32_t> TrierRessources(const TBaseXiOV& ABase, const std::vector<uint32_t>& ANumeros, bool AParCode)
+{
+    const bool avecGenre = GenresMelanges(ABase, ANumeros);
+    return TrierPar(ANumeros, [&](uint32_t n) { return ValeursRessource(ABase, n, AParCode, avecGenre); });
 }
 
 // The whole table in the order of AValeurs, as numbers.
@@ -123,7 +150,7 @@ std::vector<uint32_t> TrierNumerosSelonChampsTri(const TBaseXiOV& ABase, TypeCat
             return ABase.RequetesVisuRessources()->GetTableauSallesTrieesParLibelleLong(ANumeros);
         if (!parCode && AChampsTri.Contient(CT::CT_Site))
             return ABase.RequetesVisuRessources()->GetTableauSallesTrieesParSite(ANumeros);
-        return TrierPar(ANumeros, [&](uint32_t n) { return ValeursRessource(ABase, n, parCode); });
+        return TrierRessources(ABase, ANumeros, parCode);
     case CR::CR_Cursus:
         return TrierPar(ANumeros, [&](uint32_t n) {
             return ValeursCodeLibelle<TXiCursus, TypeCursus>(ABase.XiCursus(), n, parCode);
@@ -134,7 +161,7 @@ std::vector<uint32_t> TrierNumerosSelonChampsTri(const TBaseXiOV& ABase, TypeCat
         });
     case CR::CR_Enseignants:
     case CR::CR_Regroupements:
-        return TrierPar(ANumeros, [&](uint32_t n) { return ValeursRessource(ABase, n, parCode); });
+        return TrierRessources(ABase, ANumeros, parCode);
     }
     return ANumeros;
 }

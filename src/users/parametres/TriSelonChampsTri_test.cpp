@@ -53,6 +53,7 @@ protected:
     uint32_t Maths = F.Matiere(QStringLiteral("Maths"));
     uint32_t Anglais = F.Matiere(QStringLiteral("Anglais"));
     uint32_t Dessin = F.Matiere(QStringLiteral("Dessin"));
+    uint32_t Zoe = F.Ressource(G::Professeur, QStringLiteral("Zoé"));
 };
 
 TEST_F(TriSelonChampsTriEssai, OrdreSelonLesChamps)
@@ -71,6 +72,8 @@ TEST_F(TriSelonChampsTriEssai, OrdreSelonLesChamps)
         {"salles par code", CR::CR_Salles, GA::GA_FicheCours, {CT::CT_Code}, {Cave, Amphi, Bureau}, {Bureau, Cave, Amphi}},
         {"la grille garde l'ordre", CR::CR_Salles, GA::GA_Grille, {CT::CT_Code}, {Cave, Amphi, Bureau},
          {Cave, Amphi, Bureau}},
+        {"genres melanges: le genre d'abord", CR::CR_Enseignants, GA::GA_Liste, {CT::CT_Nom}, {Amphi, Zoe},
+         {Zoe, Amphi}},
         {"un seul numero", CR::CR_Salles, GA::GA_Liste, {CT::CT_Code}, {Cave}, {Cave}},
         {"matieres par libelle", CR::CR_Matieres, GA::GA_Liste, {CT::CT_Nom}, {Maths, Anglais, Dessin},
          {Anglais, Dessin, Maths}},
