@@ -211,7 +211,8 @@ void TexteSallesCoursCourant(const TypeDomaine& ADomaine, const TypeParametresAf
     std::vector<uint32_t> salles = base.RequetesCours()->ListeRessourcesAvecDoublonDeCoursNumero(
         CurseurCours()->Numero(), ADomaine, TypeListeGenreRessource{TypeGenreRessource::Salle});
     if (const IPtr<ITextesCoursUtilisateur> utilisateur = DonnerTextesCoursUtilisateur())
-        salles = utilisateur->TrierNumerosSelonChampsTri(salles, AChampsTri);
+        salles = utilisateur->TrierNumerosSelonChampsTri(TypeCategorieRessource::CR_Salles, TypeGenreAffichage::GA_Liste,
+                                                        salles, AChampsTri);
     TGardeCurseur garde(base.XiRessource()->_Courant());
     for (size_t i = 0; i < salles.size();) {
         const uint32_t salle = salles[i];

@@ -17,6 +17,7 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 #include "domain/enums/Enumerations.h"
+#include "timetable/visu/LibellesAffichage.h"
 #include "timetable/visu/ParametresAffichage.h"
 #include "values/temps/Domaine.h"
 
@@ -31,8 +32,10 @@ namespace orv {
 struct ITextesCoursUtilisateur : virtual IInterface
 {
     ORV_INTERFACE("{E4BD119A-4324-4AA3-8B40-8EE508FE603D}")
-    // The resources in the order of the user's sort fields for their kind.
-    virtual std::vector<uint32_t> TrierNumerosSelonChampsTri(const std::vector<uint32_t>& ANumeros,
+    // The numbers of a category in the order of the user's sort fields (unchanged on the grid).
+    virtual std::vector<uint32_t> TrierNumerosSelonChampsTri(TypeCategorieRessource ACategorie,
+                                                             TypeGenreAffichage AGenre,
+                                                             const std::vector<uint32_t>& ANumeros,
                                                              const TypeParamsChampTri& AChampsTri) = 0;
     // The wording of a user operation.
     virtual QString IntituleOperation(uint32_t ANumeroOperation) = 0;

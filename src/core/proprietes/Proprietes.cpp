@@ -461,9 +461,11 @@ void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurPro
                 if (!AModifiable)
                     throw EListError(QString::fromUtf8(MessagesProprietes::Doublons));
                 niveau->FProps[size_t(i)].Valeur = std::move(AValeur);
+                NotifierChangement();
                 return;
             }
             niveau->FProps.insert(niveau->FProps.begin() + (-i - 1), TEntree{tete, std::move(AValeur)});
+            NotifierChangement();
             return;
         }
         // Intermediate levels are created on demand, by additions and replacements alike.
@@ -779,6 +781,7 @@ bool TProprietes::Supprimer(const QString& APathProp, bool ASupprimerPropsVide)
             return false;
         if (chemin.Fini()) {
             niveau->FProps.erase(niveau->FProps.begin() + i);
+            NotifierChangement();
             break;
         }
         const TValeurProp& v = *niveau->FProps[size_t(i)].Valeur;
@@ -814,6 +817,7 @@ std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& A
             // to hand.
             std::unique_ptr<TProprietes> sous = std::move(v.FSousArbre);
             niveau->FProps.erase(niveau->FProps.begin() + i);
+            NotifierChangement();
             return sous;
         }
         if (v.FValeur.TypeProp != TypeTypeProp::tvProprietes)
@@ -835,6 +839,7 @@ void TProprietes::GetPropNumero(int ANumero, QString& ANom, TypeValeurProp& AVal
 void TProprietes::Vider()
 {
     FProps.clear();
+    NotifierChangement();
 }
 
 std::unique_ptr<TProprietes> TProprietes::CreerCopie() const

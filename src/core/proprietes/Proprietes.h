@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -249,6 +250,15 @@ public:
     // the same on every machine).
     static int ComparerNoms(const QString& A, const QString& B);
 
+    // Called after every change made through this tree: a value stored (at any depth of its
+    // path), removed, detached, or the tree emptied. Changes made directly on a borrowed
+    // sub-tree are not seen. Empty by default; TProprietesAvecEtats records its changes with it.
+    using TNotificationChangement = std::function<void()>;
+    void DefinirNotificationChangement(TNotificationChangement ANotification)
+    {
+        FNotificationChangement = std::move(ANotification);
+    }
+
 private:
     struct TEntree
     {
@@ -256,6 +266,13 @@ private:
         std::unique_ptr<TValeurProp> Valeur;
     };
     std::vector<TEntree> FProps;
+    TNotificationChangement FNotificationChangement;
+
+    void NotifierChangement() const
+    {
+        if (FNotificationChangement)
+            FNotificationChangement();
+    }
 
     // Position of the name, or -(insertion point) - 1 when absent.
     int Chercher(const QString& ANom) const;

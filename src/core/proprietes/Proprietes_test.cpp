@@ -318,3 +318,35 @@ TEST(Proprietes, TableDeCollationCommune)
         EXPECT_EQ((r > 0) - (r < 0), c.SansCasse);
     }
 }
+
+TEST(Proprietes, NotificationApresChaqueChangement)
+{
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void(TProprietes&)> Operation;
+        int Attendues;
+    };
+    const Cas cas[] = {
+        {"ajout en profondeur", [](TProprietes& p) { p.Ajouter("X.Y.Z", TypeValeurProp::DepuisInteger(1)); }, 1},
+        {"remplacement", [](TProprietes& p) { p.Affecter("A", TypeValeurProp::DepuisInteger(2)); }, 1},
+        {"suppression", [](TProprietes& p) { p.Supprimer("B.C", true); }, 1},
+        {"suppression absente", [](TProprietes& p) { p.Supprimer("Absente", true); }, 0},
+        {"detachement", [](TProprietes& p) { (void)p.DetacherSousPropriete("B"); }, 1},
+        {"vidage", [](TProprietes& p) { p.Vider(); }, 1},
+        {"lecture", [](TProprietes& p) { (void)p.Get("A", int32_t(0)); }, 0},
+        {"liaison en lecture", [](TProprietes& p) {
+             int32_t v = 0;
+             p.Lier("A", v, TypeSensLiaison::sLire);
+         }, 0},
+    };
+    for (const Cas& c : cas) {
+        TProprietes p;
+        p.Affecter("A", TypeValeurProp::DepuisInteger(1));
+        p.Affecter("B.C", TypeValeurProp::DepuisBoolean(true));
+        int notifications = 0;
+        p.DefinirNotificationChangement([&notifications] { ++notifications; });
+        c.Operation(p);
+        EXPECT_EQ(notifications, c.Attendues) << c.Nom;
+    }
+}

@@ -77,6 +77,11 @@ ORV_DESCRIPTEUR_ENUMERATION(TypeInfoGenreFamilles, "TypeGenreFamilles", L("GF_Ma
                             L("GF_Classes"), L("GF_Eleves"), L("GF_Salles"), L("GF_Cursus"), L("GF_Modules"),
                             L("GF_Cours"))
 ORV_DESCRIPTEUR_ENSEMBLE(TypeInfoGenresFamilles, "TypeGenresFamilles", TypeInfoGenreFamilles)
+ORV_DESCRIPTEUR_ENUMERATION(TypeInfoGenreListe, "TypeGenreListe", L("GL_Aucune"), L("GL_Matiere"), L("GL_Module"),
+                            L("GL_Professeur"), L("GL_Classe"), L("GL_Eleve"), L("GL_Groupe"), L("GL_Salle"),
+                            L("GL_Cours"), L("GL_Cursus"), L("GL_DemandeReservation"), L("GL_SuiviDeDemandes"),
+                            L("GL_Courrier"), L("GL_SMS"), L("GL_ArchiveCourrier"), L("GL_ArchiveSMS"),
+                            L("GL_AbsenceEleve"), L("GL_GrilleAbsence"), L("GL_Parents"))
 ORV_DESCRIPTEUR_ENUMERATION(TypeInfoPersistance, "TypePersistance", L("epBase"), L("epLocale"))
 ORV_DESCRIPTEUR_ENUMERATION(TypeInfoCauseReparation, "TypeCauseReparation", L("ParenteInvalide"),
                             L("PlaceInvalide"), L("PlacePereInvalide"), L("DureeInvalide"), L("EtatInvalide"),

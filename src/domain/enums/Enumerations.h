@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -105,6 +106,31 @@ enum class TypeGenreFamilles : uint8_t {
     GF_Cours
 };
 using TypeGenresFamilles = TEnsembleEnum<TypeGenreFamilles, 1>;
+
+// The kinds of list the main window shows one at a time; commands that act on "the current
+// list" name it by this kind.
+enum class TypeGenreListe : uint8_t {
+    GL_Aucune,
+    GL_Matiere,
+    GL_Module,
+    GL_Professeur,
+    GL_Classe,
+    GL_Eleve,
+    GL_Groupe,
+    GL_Salle,
+    GL_Cours,
+    GL_Cursus,
+    GL_DemandeReservation,
+    GL_SuiviDeDemandes,
+    GL_Courrier,
+    GL_SMS,
+    GL_ArchiveCourrier,
+    GL_ArchiveSMS,
+    GL_AbsenceEleve,
+    GL_GrilleAbsence,
+    GL_Parents
+};
+inline constexpr size_t NombreGenresListe = 19;
 
 // Where an article is kept.
 enum class TypePersistance : uint8_t { epBase, epLocale };
@@ -287,6 +313,7 @@ const TTypeInfo* TypeInfoGenreCalendrier();
 const TTypeInfo* TypeInfoAppelObligTypologieCours();
 const TTypeInfo* TypeInfoGenreFamilles();
 const TTypeInfo* TypeInfoGenresFamilles();
+const TTypeInfo* TypeInfoGenreListe();
 const TTypeInfo* TypeInfoPersistance();
 const TTypeInfo* TypeInfoCauseReparation();
 const TTypeInfo* TypeInfoCausesReparation();

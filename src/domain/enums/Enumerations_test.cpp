@@ -67,6 +67,11 @@ TEST(Enumerations, OrdinauxDesValeursStockees)
     EXPECT_EQ(TypeInfoInfoComplementaireLumerel()->NomsValeurs.size(), 15);
     EXPECT_EQ(int(TypeRaisonEchec::TropDeCoursMemeMatiere), 8);
     EXPECT_EQ(TypeInfoGenreFamilles()->NomsValeurs.at(7), QStringLiteral("GF_Cours"));
+    // The presence column compares the primary list with the students' list by its ordinal 5.
+    EXPECT_EQ(int(TypeGenreListe::GL_Eleve), 5);
+    EXPECT_EQ(int(TypeGenreListe::GL_Parents), int(NombreGenresListe) - 1);
+    EXPECT_EQ(TypeInfoGenreListe()->NomsValeurs.size(), NombreGenresListe);
+    EXPECT_EQ(TypeInfoGenreListe()->NomsValeurs.at(8), QStringLiteral("GL_Cours"));
 }
 
 TEST(Enumerations, LargeursStockeesDesEnsembles)

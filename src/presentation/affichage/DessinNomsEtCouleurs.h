@@ -12,7 +12,7 @@
 // most 13 high. Each is outlined in the contrasting colour (CouleurTexteSurFond).
 
 #include "presentation/affichage/ElementBande.h"
-#include "presentation/affichage/LibellesAffichage.h"
+#include "presentation/affichage/NomsEtCouleursRessources.h"
 
 #include <QRect>
 #include <QString>

@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/InfosListes.h"
 
 #include <QFontMetrics>
 #include <QImage>

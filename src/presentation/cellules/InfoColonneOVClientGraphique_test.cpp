@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
 
@@ -217,12 +218,12 @@ TEST_F(TitreFamilleEssai, LeNomDeLaFamilleCouranteDuGenreDeLaListe)
 
     const struct
     {
-        TypeGenreFamilles GenreListe;
+        TypeGenreListe GenreListe;
         QString Attendu;
-    } cas[] = {{TypeGenreFamilles::GF_Professeurs, QStringLiteral("Sections")},
-               {TypeGenreFamilles::GF_Salles, Txt_(u"SupConstFamille1")}};
+    } cas[] = {{TypeGenreListe::GL_Professeur, QStringLiteral("Sections")},
+               {TypeGenreListe::GL_Salle, Txt_(u"SupConstFamille1")}};
     for (const auto& k : cas) {
-        DefinirGenreFamillesDeLaListeCourante(k.GenreListe);
+        DefinirGenreListeCourant(k.GenreListe);
         FCanevas.Effacer();
         TypeInfosCelluleListe c = Cellule(1, 0);
         FColonne.DessinerTitreFamilleListeCourante(FCanevas, c, FEntete, FSelection);

@@ -5,6 +5,7 @@
 #include "business/calendriers/Module.h"
 #include "presentation/cellules/ParametresListes.h"
 #include "timetable/base/RemiseAZeroEtatProcessus.h"
+#include "users/parametres/Module.h"
 
 namespace orv {
 
@@ -16,6 +17,7 @@ void InitialiserModule_presentation_cellules()
     initialise = true;
 
     InitialiserModule_business_calendriers();
+    InitialiserModule_users_parametres();
     AjouterRemiseAZeroEtatProcessus(&ReinitialiserParametresListes);
 }
 

@@ -1,6 +1,8 @@
 #include "presentation/cellules/ParametresListes.h"
 
 #include "platform/rtl/FormatSettings.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <array>
 
@@ -11,7 +13,6 @@ namespace {
 struct TParametresListes
 {
     std::array<uint32_t, 8> RangsFamilles{};
-    TypeGenreFamilles GenreListe = TypeGenreFamilles::GF_Matieres;
     const TFormatSettings* Format = nullptr;
 };
 
@@ -25,25 +26,21 @@ TParametresListes& ParametresListesCourants()
 
 uint32_t RangFamilleCourante(TypeGenreFamilles AGenre)
 {
+    if (const TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        return p->GetRangFamilleCourante(AGenre);
     const size_t i = size_t(AGenre);
     return i < ParametresListesCourants().RangsFamilles.size() ? ParametresListesCourants().RangsFamilles[i] : 0;
 }
 
 void DefinirRangFamilleCourante(TypeGenreFamilles AGenre, uint32_t ARang)
 {
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur()) {
+        p->SetRangFamilleCourante(AGenre, ARang);
+        return;
+    }
     const size_t i = size_t(AGenre);
     if (i < ParametresListesCourants().RangsFamilles.size())
         ParametresListesCourants().RangsFamilles[i] = ARang;
-}
-
-TypeGenreFamilles GenreFamillesDeLaListeCourante()
-{
-    return ParametresListesCourants().GenreListe;
-}
-
-void DefinirGenreFamillesDeLaListeCourante(TypeGenreFamilles AGenre)
-{
-    ParametresListesCourants().GenreListe = AGenre;
 }
 
 const TFormatSettings& FormatNombresUtilisateur()

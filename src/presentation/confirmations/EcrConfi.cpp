@@ -10,6 +10,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesModelesCours.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QStringList>
 
@@ -94,34 +96,48 @@ TEtatsBoitesConfirmation& EtatsBoitesConfirmation()
     return ParametresConfirmation().Etats;
 }
 
+// The settings of the open base answer while a base is open; the values here stand for them
+// otherwise.
 bool ConfirmerMessages()
 {
-    return ParametresConfirmation().ConfirmerMessages;
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->ConfirmerMessages() : ParametresConfirmation().ConfirmerMessages;
 }
 
 void DefinirConfirmerMessages(bool AValeur)
 {
-    ParametresConfirmation().ConfirmerMessages = AValeur;
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        p->SetConfirmerMessages(AValeur);
+    else
+        ParametresConfirmation().ConfirmerMessages = AValeur;
 }
 
 bool ChoixCreationCoursAvecResidus()
 {
-    return ParametresConfirmation().ChoixCreationCoursAvecResidus;
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->ChoixCreationCoursAvecResidus : ParametresConfirmation().ChoixCreationCoursAvecResidus;
 }
 
 void DefinirChoixCreationCoursAvecResidus(bool AValeur)
 {
-    ParametresConfirmation().ChoixCreationCoursAvecResidus = AValeur;
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        p->ChoixCreationCoursAvecResidus = AValeur;
+    else
+        ParametresConfirmation().ChoixCreationCoursAvecResidus = AValeur;
 }
 
 uint32_t IdentModeleCoursCourant()
 {
-    return ParametresConfirmation().IdentModeleCoursCourant;
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->IdentModeleCoursCourant() : ParametresConfirmation().IdentModeleCoursCourant;
 }
 
 void DefinirIdentModeleCoursCourant(uint32_t AIdent)
 {
-    ParametresConfirmation().IdentModeleCoursCourant = AIdent;
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        p->SetIdentModeleCoursCourant(AIdent);
+    else
+        ParametresConfirmation().IdentModeleCoursCourant = AIdent;
 }
 
 void DefinirFiltreModelesCours(TFiltreModeleCours AFiltre)

@@ -10,8 +10,9 @@
 // the panel's click handlers keep it current; callers may read it afterwards (the caller of
 // DemanderConfirmationAvecCase reads entry 1).
 //
-// The connected user's settings these boxes read and write are process-wide values here until
-// the users layer keeps them; they are reset with the base's globals.
+// The connected user's settings these boxes read and write are those of the open base
+// (users/parametres) while a base is open; otherwise process-wide values here stand for them,
+// reset with the base's globals.
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"

@@ -12,6 +12,8 @@
 #include "controls/socle/MessageOzm.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,26 @@ TEST_F(ConfirmationsEssai, SansCaseLeReglageDecideSiLaQuestionEstPosee)
     DemanderConfirmationAvecCase(QStringLiteral("Encore ?"), QString(), false, QStringLiteral("T"));
     EXPECT_EQ(FDialogues.Messages.size(), 2);
     EXPECT_EQ(FAffichages, 0);
+}
+
+TEST_F(ConfirmationsEssai, LeReglageVientDesParametresDeLaBaseOuverte)
+{
+    test::TBaseEssaiVide base;
+    TParametresUtilisateur& p =
+        RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*base.Base));
+    p.SetConfirmerMessages(false);
+    EXPECT_FALSE(ConfirmerMessages());
+    EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),
+              mrYes);
+    EXPECT_TRUE(FDialogues.Messages.isEmpty()) << "no box while the user's settings say no";
+    DefinirIdentModeleCoursCourant(7);
+    EXPECT_EQ(p.IdentModeleCoursCourant(), 7u);
+
+    LibererParametresUtilisateurDeLaBase(base.Base);
+    EXPECT_TRUE(ConfirmerMessages()) << "a new user's value after the close";
+    EXPECT_EQ(IdentModeleCoursCourant(), 0u);
+    DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T"));
+    EXPECT_EQ(FDialogues.Messages.size(), 1);
 }
 
 TEST_F(ConfirmationsEssai, UneCaseDansLePanneauEtSonEtatRenduSelonLaReponse)

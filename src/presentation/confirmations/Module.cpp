@@ -5,6 +5,7 @@
 #include "presentation/confirmations/EcrConfi.h"
 #include "business/parcours/Module.h"
 #include "timetable/base/RemiseAZeroEtatProcessus.h"
+#include "users/parametres/Module.h"
 
 namespace orv {
 
@@ -16,6 +17,7 @@ void InitialiserModule_presentation_confirmations()
     initialise = true;
 
     InitialiserModule_business_parcours();
+    InitialiserModule_users_parametres();
     AjouterRemiseAZeroEtatProcessus(&ReinitialiserConfirmations);
 }
 

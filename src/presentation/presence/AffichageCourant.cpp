@@ -3,7 +3,7 @@
 namespace orv {
 
 namespace {
-TypeGenreListe GGenreListePrimaire = 0;
+TypeGenreListe GGenreListePrimaire = TypeGenreListe::GL_Aucune;
 int32_t GGenreListeRessources = GenreListeProfesseurs;
 } // namespace
 
@@ -29,7 +29,7 @@ void DefinirGenreListeRessourcesCourante(int32_t AGenre)
 
 void ReinitialiserAffichageCourant()
 {
-    GGenreListePrimaire = 0;
+    GGenreListePrimaire = TypeGenreListe::GL_Aucune;
     GGenreListeRessources = GenreListeProfesseurs;
 }
 

@@ -4,14 +4,13 @@
 // shown. Process-wide values that the display engine and the list screens set; reset with the
 // base's globals.
 
+#include "domain/enums/Enumerations.h"
+
 #include <cstdint>
 
 namespace orv {
 
-using TypeGenreListe = uint8_t;
-inline constexpr TypeGenreListe GL_Eleve = 5;
-
-// 0 until the display engine sets it.
+// GL_Aucune until the display engine sets it.
 TypeGenreListe GenreListePrimaireCourante();
 void DefinirGenreListePrimaireCourante(TypeGenreListe AGenre);
 

@@ -273,7 +273,7 @@ void ReconstruireDomainesDePresence()
     } fin{*patience};
     d->FAReconstruire = false;
     RecreerDomainesDePresence();
-    if (GenreListePrimaireCourante() == GL_Eleve)
+    if (GenreListePrimaireCourante() == TypeGenreListe::GL_Eleve)
         return;
     if (TBaseXiOV* base = DonnerBaseXiOVCourante())
         CalculerDomainesDePresence(*base, *d->Table);

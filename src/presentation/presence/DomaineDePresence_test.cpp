@@ -116,7 +116,7 @@ TEST_F(DomaineDePresenceEssai, UnGroupeDeTDDonneUneLigneVideASaClasse)
 
 TEST_F(DomaineDePresenceEssai, LaListeDesElevesLaisseLaTableVide)
 {
-    DefinirGenreListePrimaireCourante(GL_Eleve);
+    DefinirGenreListePrimaireCourante(TypeGenreListe::GL_Eleve);
     ReconstruireDomainesDePresence();
     ASSERT_NE(TableDomainesDePresence(), nullptr);
     EXPECT_EQ(TableDomainesDePresence()->NombreArticles(), 0u);

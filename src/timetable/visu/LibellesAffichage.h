@@ -2,8 +2,8 @@
 // How each user labels the data of each category in lists, on the course sheet and on the
 // grids: one set of label fields (code, name, long label, first name, civility, site…) per
 // category and display genre, kept in the user's settings (TypeLibellesAffichage). The
-// operations below read and write those sets while keeping them valid, and turn lists of
-// resources into the names and colours drawn as bands in a cell (DessinNomsEtCouleurs.h).
+// operations below read and write those sets while keeping them valid; the names and colours
+// drawn from them are in presentation/affichage (NomsEtCouleursRessources.h).
 //
 //   TypeLibellesAffichage l = LibellesAffichageParDefaut();
 //   EcrireChampsLibelleAffichage(l, CR_Enseignants, GA_Liste, {PAI_Prenom});   // false: no Code nor Nom
@@ -21,13 +21,11 @@
 // The functions work on the record they are given.
 // Threads: the user-interface thread only.
 
-#include "data/sql/Couleur.h"
-#include "timetable/visu/NomEtCouleur.h"
 #include "timetable/visu/ParametresAffichage.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace orv {
 
@@ -83,13 +81,5 @@ bool AjouterChampsLibelleAffichage(TypeLibellesAffichage& AParametres, TypeCateg
 // go without chevrons) and writes it back; true for a genre the category does not allow.
 bool NormaliserChampsLibelleAffichage(TypeLibellesAffichage& AParametres, TypeCategorieRessource ACategorie,
                                       TypeGenreAffichage AGenre);
-
-// The names and colours of the resources of a category, labelled with AChamps: sorted by the
-// user's sort fields (AChampsTri, through the users layer) unless on the grid; 0 and the empty
-// article of the category's table left out; the subject's colour for subjects, 0 otherwise.
-// Reads the open base.
-void NomsEtCouleursRessources(const TypeParametresAffichage& AChamps, TypeCategorieRessource ACategorie,
-                              const std::vector<uint32_t>& ANumeros, TListeNomEtCouleur& ANomsEtCouleurs,
-                              TypeGenreAffichage AGenreAffichage, const TypeParamsChampTri& AChampsTri);
 
 } // namespace orv

@@ -1,0 +1,50 @@
+#pragma once
+// The settings object of each open base, and what the lower layers read of it. Storing the
+// settings of a base registers them behind the interfaces the lower layers declare (courses'
+// display, resources' head-counts, wishes being entered, course texts, extracted modules) and
+// copies the values those layers keep (calendar week numbers, occupancy figures' settings);
+// releasing them at the base's close removes the registrations and puts those layers back to
+// a new user's values.
+//
+//   RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(base));
+//   DonnerParametresUtilisateur()->ConfirmerMessages();
+//   LibererParametresUtilisateurDeLaBase(&base);
+//
+// Threads: the user-interface thread only; process-wide, reset with the base's globals.
+
+#include "domain/enums/Enumerations.h"
+#include "business/evaluation/PonderationsCalculateur.h"
+#include "timetable/requetes/RequetesCours.h"
+
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+
+// Stores the settings under their base, replacing (and freeing) any earlier settings of that
+// base, and registers them for the lower layers. Answers the settings stored.
+TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(std::unique_ptr<TParametresUtilisateur> AParametres);
+// The settings of the base; nullptr for no base or a base that holds none.
+TParametresUtilisateur* ParametresUtilisateurDeLaBase(const TBaseXiOV* ABase);
+// The settings of the open base of the process, or nullptr.
+TParametresUtilisateur* DonnerParametresUtilisateur();
+// Frees the settings of the base (nothing when it holds none) and withdraws their registration.
+void LibererParametresUtilisateurDeLaBase(const TBaseXiOV* ABase);
+// Frees every settings object (the reset of the process-wide state).
+void LibererTousLesParametresUtilisateur();
+
+// What the solver's environment reads of the settings of the open base; nothing when no
+// settings are open (the environment keeps its own defaults).
+struct TypeParametresSolveurUtilisateur
+{
+    TypeEnsembleEtatCours EtatsOuLeVerrouillageEstActif;
+    bool FractionnerCoursFixes = false;
+    bool PlacementSurJourFerie = false;
+    TypePonderationsCalculateur PonderationsCalculateur;
+};
+std::optional<TypeParametresSolveurUtilisateur> ParametresSolveurUtilisateur(bool AMonoSelection);
+
+} // namespace orv
