@@ -1,11 +1,13 @@
 #include "data/base/CommandeModificationArticle.h"
 
 #include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Stream.h"
 #include "data/base/Messages.h"
 #include "data/base/NetXi.h"
 #include "data/base/OutilsErreurs.h"
+#include "data/reseau/ModesSerialisation.h"
 #include "platform/rtl/Format.h"
 #include "values/types/ParametreServiceInvocable.h"
 
@@ -73,21 +75,40 @@ void TArticleNetXiSerialise::LireArticle(IFormatter* AFormatter)
 // ---------------------------------------------------------------------------------------------
 // TCommandeModificationArticle
 
+namespace {
+
+// The carrier as a block of bytes, in that encoding and mode.
+QByteArray BlocDeCarrier(TArticleNetXiSerialise& ACarrier, TEncodage AEncodage, IContexteSerialisation* AContexte,
+                         TypeClasseFormatSerialisation AFormat)
+{
+    TMemoryStream bloc;
+    {
+        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(AEncodage, true, &bloc, false);
+        f->SetContexte(AContexte);
+        AFormat->SerialiserInterface(static_cast<IFSComplet*>(&ACarrier), f.get());
+    }
+    return bloc.Donnees();
+}
+
+} // namespace
+
 TCommandeModificationArticle::TCommandeModificationArticle() = default;
 
 TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANetXi, TypeNetCommande ACommande,
                                                            uint32_t ANumero, TInterlocuteur* AInterlocuteur)
     : TCommandeModification(ANetXi, AInterlocuteur), FCommande(int32_t(ACommande))
 {
-    if (auto* netXi = dynamic_cast<TNetXi*>(ANetXi))
-        FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(netXi, ANumero);
+    // The article as it is now, written once; the carrier and its containers go at once.
+    if (auto* netXi = dynamic_cast<TNetXi*>(ANetXi)) {
+        std::unique_ptr<TArticleNetXiSerialise> carrier = Creer<TArticleNetXiSerialise>(netXi, ANumero);
+        FFormatBloc = TFSFichierCommandes::Classe();
+        FBloc = BlocDeCarrier(*carrier, FEncodageBloc, nullptr, FFormatBloc);
+        FBlocEnAttente = true;
+        FBlocLocal = true;
+    }
 }
 
-TCommandeModificationArticle::~TCommandeModificationArticle()
-{
-    FFormateurNetXiSerialise.reset();
-    FArticleNetXiSerialise.reset();
-}
+TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 
 void TCommandeModificationArticle::DonnerMetaInfoAlias(IPtr<IMetaInfo>& AMetaInfo)
 {
@@ -108,11 +129,16 @@ TArticleNetXiSerialise* TCommandeModificationArticle::Carrier()
 void TCommandeModificationArticle::DecoderCarrier()
 {
     TArticleNetXiSerialise* carrier = Carrier();
-    if (!FFormateurNetXiSerialise)
+    if (!FBlocEnAttente)
         return;
-    std::unique_ptr<TBinaryFormatter> formateur = std::move(FFormateurNetXiSerialise);
-    formateur->GetStream()->SetPosition(0);
-    FFormatNetXiSerialise->DeserialiserInterface(static_cast<IFSComplet*>(carrier), formateur.get());
+    // Once decoded, the carrier is the article (SetIdent changes it): the block goes.
+    FBlocEnAttente = false;
+    const QByteArray octets = std::exchange(FBloc, QByteArray());
+    const IPtr<IContexteSerialisation> contexte = std::exchange(FContexteBloc, nullptr);
+    TMemoryStream bloc(octets);
+    std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(FEncodageBloc, true, &bloc, false);
+    f->SetContexte(contexte.get());
+    FFormatBloc->DeserialiserInterface(static_cast<IFSComplet*>(carrier), f.get());
 }
 
 uint32_t TCommandeModificationArticle::GetIdent()
@@ -136,14 +162,13 @@ TConteneurParametre* TCommandeModificationArticle::GetConteneurNetArticle()
 void TCommandeModificationArticle::EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     AFormatter->WriteInteger(FCommande);
-    TArticleNetXiSerialise* carrier = FFormateurNetXiSerialise ? (DecoderCarrier(), Carrier()) : Carrier();
-    TMemoryStream bloc;
-    {
-        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, &bloc, false);
-        f->SetContexte(AFormatter->GetContexte().get());
-        AFormat->SerialiserInterface(static_cast<IFSComplet*>(carrier), f.get());
+    QByteArray octets;
+    if (FBlocEnAttente && FBlocLocal && AFormatter->GetEncodage() == FEncodageBloc) {
+        octets = FBloc;
+    } else {
+        DecoderCarrier();
+        octets = BlocDeCarrier(*Carrier(), AFormatter->GetEncodage(), AFormatter->GetContexte().get(), AFormat);
     }
-    const QByteArray& octets = bloc.Donnees();
     AFormatter->WriteInteger(int32_t(octets.size()));
     if (!octets.isEmpty())
         AFormatter->WriteBuffer(octets.constData(), int32_t(octets.size()));
@@ -161,17 +186,21 @@ void TCommandeModificationArticle::LireContenu(IFormatter* AFormatter, TypeClass
     QByteArray octets(taille, Qt::Uninitialized);
     if (taille > 0 && AFormatter->ReadBuffer(octets.data(), taille) < 0)
         throw TCustomFormatter::CreerErreurLecture();
-    auto bloc = std::make_unique<TMemoryStream>(octets);
-    FFormateurNetXiSerialise = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, bloc.get(), true);
-    (void)bloc.release(); // the formatter owns its stream
-    FFormateurNetXiSerialise->SetContexte(AFormatter->GetContexte().get());
-    FFormatNetXiSerialise = AFormat;
+    FArticleNetXiSerialise.reset();
+    FBloc = std::move(octets);
+    FBlocEnAttente = true;
+    FBlocLocal = false;
+    FEncodageBloc = AFormatter->GetEncodage();
+    FContexteBloc = AFormatter->GetContexte();
+    FFormatBloc = AFormat;
 }
 
 void TCommandeModificationArticle::LireContenuEnLigne(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat)
 {
     if (AFormatter->ReadInteger(FCommande) < 0)
         throw TCustomFormatter::CreerErreurLecture();
+    FBlocEnAttente = false;
+    FBloc.clear();
     AFormat->DeserialiserInterface(static_cast<IFSComplet*>(Carrier()), AFormatter);
 }
 

@@ -11,17 +11,24 @@
 //              ...     the article's stored fields, as the table writes them
 //
 // The block holds the carrier without its class identity: the reader makes the carrier for the
-// command's table. A received block is kept as it is and decoded only when the ident or the
-// article is first asked for. The command records of older files (written before the block
-// existed) carry the carrier inline, decoded at once.
+// command's table. A command keeps its article as that block until the ident or the article is
+// first asked for, and only then decodes it into a carrier: a received command keeps the block it
+// read; a command made here writes its block once, when it is made (UTF-8), from the in-memory
+// article as it is then, so that the commands a transaction collects hold one array of bytes
+// each rather than a carrier with its own containers. A block is written out as it is when the
+// encoding matches, else decoded and written again. The command records of older files (written
+// before the block existed) carry the carrier inline, decoded at once.
 
 #include "data/reseau/CommandeModification.h"
+#include "platform/rtl/Encodage.h"
+
+#include <QByteArray>
 
 #include <memory>
 
 namespace orv {
 
-class TBinaryFormatter;
+struct IContexteSerialisation;
 class TGestionnaireConteneurs;
 class TNetXi;
 class TConteneurParametre;
@@ -84,12 +91,12 @@ public:
 
     TypeNetCommande GetCommande() const { return TypeNetCommande(FCommande); }
     void SetCommande(TypeNetCommande ACommande) { FCommande = int32_t(ACommande); }
-    // Both decode a pending carrier first.
+    // Both decode a pending block first.
     uint32_t GetIdent();
     void SetIdent(uint32_t AIdent);
     TConteneurParametre* GetConteneurNetArticle();
-    // Whether a received carrier still waits to be decoded.
-    bool CarrierEnAttente() const { return FFormateurNetXiSerialise != nullptr; }
+    // Whether the article is still a block waiting to be decoded.
+    bool CarrierEnAttente() const { return FBlocEnAttente; }
 
 private:
     void EcrireContenu(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
@@ -101,8 +108,15 @@ private:
     TArticleNetXiSerialise* Carrier();
 
     int32_t FCommande = 0;
-    std::unique_ptr<TBinaryFormatter> FFormateurNetXiSerialise;
-    TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
+    // The pending block and what decodes it: its encoding, the reader's context, the mode.
+    QByteArray FBloc;
+    bool FBlocEnAttente = false;
+    TEncodage FEncodageBloc = TEncodage::UTF8();
+    IPtr<IContexteSerialisation> FContexteBloc;
+    TypeClasseFormatSerialisation FFormatBloc = nullptr;
+    // A block made here is written out as it is; a received one is written again from its
+    // decoded carrier, in this base's stored size.
+    bool FBlocLocal = false;
     std::unique_ptr<TArticleNetXiSerialise> FArticleNetXiSerialise;
 };
 

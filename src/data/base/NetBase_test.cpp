@@ -395,6 +395,56 @@ TEST_F(NetBase, CarrierDecodeALaDemande)
         EExceptionLectureStream);
 }
 
+// A command made here holds its article as it was when the command was made, whether it is
+// applied from memory or written (in the block's encoding or another) and read back.
+TEST_F(NetBase, CommandeGardeLArticleDuMomentOuElleEstFaite)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Ecrite;
+        TEncodage Encodage;
+    };
+    const Cas cas[] = {
+        {"appliquee sans etre ecrite", false, TEncodage::UTF8()},
+        {"ecrite en UTF-8", true, TEncodage::UTF8()},
+        {"ecrite en UTF-16", true, TEncodage::Unicode()},
+    };
+    Charger();
+    FNet->SetSauverModifications(false);
+    const uint32_t n = CreerMatiere(QStringLiteral("Maths"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeMatiereEssai m = FBaseXi->Matieres->Get(n);
+        m.Libelle = QStringLiteral("Mathématiques");
+        m.Volume = 4;
+        FBaseXi->Matieres->ModifierCS(n, m);
+        std::unique_ptr<TCommandeModificationArticle> commande =
+            Creer<TCommandeModificationArticle>(TableMatieres(), TypeNetCommande::M, n, nullptr);
+        m.Libelle = QStringLiteral("Physique");
+        m.Volume = 9;
+        FBaseXi->Matieres->ModifierCS(n, m);
+
+        if (c.Ecrite) {
+            TMemoryStream flux;
+            TBinaryFormatter f(c.Encodage, true, &flux, false);
+            f.SetContexte(CreerPartage<TContexteSerialisationNetBase>(FNet.get()).get());
+            TFSFichierCommandes::Classe()->SerialiserInterface(static_cast<ICommandeModification*>(commande.get()), &f);
+            flux.SetPosition(0);
+            commande = Creer<TCommandeModificationArticle>();
+            TFSFichierCommandes::Classe()->DeserialiserInterface(static_cast<ICommandeModification*>(commande.get()),
+                                                                 &f);
+            EXPECT_EQ(flux.TailleRestante(), 0);
+        }
+        EXPECT_TRUE(commande->CarrierEnAttente());
+        EXPECT_EQ(commande->GetIdent(), FBaseXi->Matieres->Get(n).ident);
+        IPtr<IErreur> e = TableMatieres()->TraiterCommandeModification(commande.get());
+        EXPECT_FALSE(e);
+        EXPECT_EQ(FBaseXi->Matieres->Get(n).Libelle, QStringLiteral("Mathématiques"));
+        EXPECT_EQ(FBaseXi->Matieres->Get(n).Volume, 4);
+    }
+}
+
 // A rollback that fails still ends the transaction and releases the simulation lock.
 TEST_F(NetBase, AnnulationEnEchecTermineQuandMemeLaTransaction)
 {
