@@ -8,7 +8,7 @@ namespace orv {
 IPtr<INotifieurDebutFinOperationCours> NommerOperationCours(TServiceOV& AService, TypeOperationUtilisateur ACode)
 {
     TBaseXiOV* base = AService.BaseXiOV();
-    if (!base || !base->XiCours())
+    if (ACode == TypeOperationUtilisateur::TO_OperationNulle || !base || !base->XiCours())
         return {};
     return TOuvertureOperation::SetOperationUtilisateurConnecte(ACode, base->XiCours(), base->XiCopieUtilisateur());
 }

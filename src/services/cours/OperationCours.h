@@ -35,7 +35,8 @@ namespace orv {
 class TXiCours;
 
 // The notifier of the user operation named for the connected user on the course table of the
-// service's base (none when the base has no course table).
+// service's base (none when the base has no course table, or for TO_OperationNulle: the services
+// whose operations name none).
 IPtr<INotifieurDebutFinOperationCours> NommerOperationCours(TServiceOV& AService, TypeOperationUtilisateur ACode);
 
 template <class Etape>
