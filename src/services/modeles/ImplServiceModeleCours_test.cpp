@@ -2,7 +2,7 @@
 // template's values, protection and limited access, the rights of users and groups, and the
 // deletion (its rights with it; a refusal reaches the caller, in an array as a failed element).
 
-#include "services/modeles/ServiceModeleCours.h"
+#include "services/modeles/ImplServiceModeleCours.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/basexi/BaseXi.h"

@@ -1,4 +1,4 @@
-#include "services/cours/ServiceCours.h"
+#include "services/cours/ImplServiceCours.h"
 
 #include "services/cours/SuiviOperationsCours.h"
 

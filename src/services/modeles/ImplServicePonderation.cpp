@@ -1,4 +1,4 @@
-#include "services/modeles/ServicePonderation.h"
+#include "services/modeles/ImplServicePonderation.h"
 
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"

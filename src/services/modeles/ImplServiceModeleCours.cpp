@@ -1,4 +1,4 @@
-#include "services/modeles/ServiceModeleCours.h"
+#include "services/modeles/ImplServiceModeleCours.h"
 
 #include "services/base/OperationsService.h"
 #include "services/cours/OperationCours.h"

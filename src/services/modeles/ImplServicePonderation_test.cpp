@@ -2,7 +2,7 @@
 // default weighting refused, and the deletion cases (in use as first or second weighting of a
 // course, unused, unknown) with the array's counts.
 
-#include "services/modeles/ServicePonderation.h"
+#include "services/modeles/ImplServicePonderation.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/basexi/BaseXi.h"

@@ -3,8 +3,8 @@
 // destinations and without the courses deleted on the way), a refused element whose change is
 // rolled back, the single registration of the course service and the operations not built yet.
 
+#include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
-#include "services/cours/ServiceCours.h"
 #include "services/cours/SuiviOperationsCours.h"
 
 #include "business/services/ResultatsServices.h"
