@@ -1,0 +1,308 @@
+#include "services/cours/ImplServiceCours.h"
+
+#include "services/cours/SuiviOperationsCours.h"
+
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+
+namespace orv {
+
+TServiceCours::TServiceCours(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi,
+                             IPtr<ISourceDroitsUtilisateur> ADroits, IPtr<ISuiviOperationsCours> ASuivi)
+    : TServiceDonnee(AListeProxies, ANetBase, ABaseXi, std::move(ADroits)), FSuivi(std::move(ASuivi))
+{
+}
+
+TServiceCours::~TServiceCours() = default;
+
+void TServiceCours::DefinirProxies()
+{
+    // The course service is registered once per base: the first one keeps serving.
+    if (FListeProxies->ProxyRecense(IServiceCours::IID))
+        return;
+    EnregistrerServiceLocal(IServiceCours::IID);
+}
+
+// The operations below are built with the course operations themselves; until then a call says
+// which one is missing.
+
+void TServiceCours::Creer(uint32_t /*ANumeroMatiere*/, uint32_t /*ADuree*/, const TTableauNumeros& /*AListeRessource*/, const TDomaineDynArray& /*AListeDomaine*/, bool /*AEstVariable*/, const TypeDomaine& /*ADomaineCours*/, const TypeDomaine& /*ADomainePotentiel*/, int32_t /*ANombreSemaine*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, TypeOptionsOrdreCours /*AOptionOrdre*/, uint32_t& /*ANumeroCree*/)
+{
+    OperationServiceAbsente("IServiceCours", "Creer");
+}
+
+IPtr<IResultat> TServiceCours::DupliquerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineDeReference*/, TTableauNumeros& /*ATableauCoursDupliques*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "DupliquerTableau");
+}
+
+void TServiceCours::AffecterCursus(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCursus*/)
+{
+    OperationServiceAbsente("IServiceCours", "AffecterCursus");
+}
+
+void TServiceCours::AppliquerModeleCours(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroModeleCours*/, const TypeDomaine& /*ADomaine*/, bool /*AAppliquerType*/, bool /*AAppliquerProprietesPlacement*/)
+{
+    OperationServiceAbsente("IServiceCours", "AppliquerModeleCours");
+}
+
+void TServiceCours::ModifierCursus(uint32_t /*ANumeroCours*/, const TTableauNumeros& /*ACursusAjoutes*/, const TTableauNumeros& /*ACursusEnleves*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierCursus");
+}
+
+IPtr<IResultat> TServiceCours::ModifierCursusTableau(const TTableauNumeros& /*ATableauCours*/, const TTableauNumeros& /*ACursusAjoutes*/, const TTableauNumeros& /*ACursusEnleves*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierCursusTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroPonderation*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierPonderationTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroPonderation*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierPonderationT2Tableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroTypologie*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierTypologieTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroSite*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierSiteTableau");
+}
+
+void TServiceCours::CreerProtection(uint32_t /*ANumeroCours*/, TypeGenreAdministre /*AGenreAdministre*/, uint32_t /*ANumeroAdministre*/)
+{
+    OperationServiceAbsente("IServiceCours", "CreerProtection");
+}
+
+void TServiceCours::SupprimerProtection(uint32_t /*ANumeroProtectionCours*/)
+{
+    OperationServiceAbsente("IServiceCours", "SupprimerProtection");
+}
+
+void TServiceCours::SupprimerLesProtections(uint32_t /*ANumeroCours*/)
+{
+    OperationServiceAbsente("IServiceCours", "SupprimerLesProtections");
+}
+
+void TServiceCours::ModifierProtection(uint32_t /*ANumeroCours*/, TypeProtectionAcces /*AProtection*/, uint32_t /*ANumeroCopieUtilisateur*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierProtection");
+}
+
+void TServiceCours::MAJRelationsCoursPourPere(uint32_t /*ANumeroCours*/)
+{
+    OperationServiceAbsente("IServiceCours", "MAJRelationsCoursPourPere");
+}
+
+IPtr<IResultat> TServiceCours::ModifierMemoTableau(const TTableauNumeros& /*ATableauCours*/, const QString& /*AMemo*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierMemoTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierMatiereTableauPere(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroMatiere*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierMatiereTableauPere");
+}
+
+void TServiceCours::ModifierMatiere(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroMatiere*/, const TypeDomaine& /*ADomaineTraitement*/, uint32_t& /*ANumeroCoursDest*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierMatiere");
+}
+
+IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ADuree*/, bool /*AParLeHaut*/, bool /*AAutoriseSurIndisp*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierDureeTableau");
+}
+
+void TServiceCours::ModifierPlaceSurDomaine(uint32_t /*ANumeroCours*/, uint32_t& /*ANumeroCoursDest*/, uint32_t& /*ANumeroCoursHorsPlacement*/, uint32_t /*APlace*/, TypeEtatCours /*AEtat*/, const TypeDomaine& /*ADomaine*/, bool /*AForcerSurBleu*/, bool /*AForcerSurRouge*/, bool /*APlacementSurJourFerie*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*ASupprimerCoursHorsFraction*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierPlaceSurDomaine");
+}
+
+IPtr<IResultat> TServiceCours::DepositionnerTableau(const TTableauNumeros& /*ATableauCours*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "DepositionnerTableau");
+}
+
+IPtr<IResultat> TServiceCours::RendreNonPlacableTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "RendreNonPlacableTableau");
+}
+
+IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "RendrePlacableTableau");
+}
+
+IPtr<IResultat> TServiceCours::VerrouillerTableau(const TTableauNumeros& /*ATableauCours*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "VerrouillerTableau");
+}
+
+IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TTableauNumeros& /*ATableauCours*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "DeverrouillerTableau");
+}
+
+IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TTableauNumeros& /*ATableauCoursSource*/, TTableauNumeros& /*ATableauCoursDest*/, uint32_t /*ANumeroAncienneRessource*/, const TTableauNumeros& /*ATableauNouvellesRessources*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*AAffectationPartielle*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "RemplacerRessourcesPourTableau");
+}
+
+void TServiceCours::AjouterRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaineAAjouter*/, bool /*AAffectationPartielle*/)
+{
+    OperationServiceAbsente("IServiceCours", "AjouterRessource");
+}
+
+void TServiceCours::SoustraireRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaineASoustraire*/, const TypeDomaine& /*ADomaineTraitement*/, uint32_t /*ANumeroRelationCours*/, bool /*ARemplacementRess*/)
+{
+    OperationServiceAbsente("IServiceCours", "SoustraireRessource");
+}
+
+IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*AEffectif*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierEffectifTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierStatusExportLumerelTableau(const TTableauNumeros& /*ATableauCours*/, TypeStatusExportationLumerel /*AStatusExportLumerel*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierStatusExportLumerelTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierRegroupementTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroRegroupementCours*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierRegroupementTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TTableauNumeros& /*ATableauCours*/, bool /*ARespecterPauses*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierRespecterPausesTableau");
+}
+
+void TServiceCours::AjouterUneDisponibilite(uint32_t /*ANumeroCours*/, TypeGenreDisponibilite /*AGenreDispo*/, const TypeDomaine& /*ADomaine*/, uint32_t /*APremierJour*/, uint32_t /*ADernierJour*/, uint32_t /*APlaceJourDebut*/, uint32_t /*APlaceJourFin*/, TypeResultatModificationDisponibilite& /*AResultat*/)
+{
+    OperationServiceAbsente("IServiceCours", "AjouterUneDisponibilite");
+}
+
+IPtr<IResultat> TServiceCours::AjouterUneDisponibiliteTableau(const TTableauNumeros& /*ATableauCours*/, TypeGenreDisponibilite /*AGenreDispo*/, const TypeDomaine& /*ADomaine*/, uint32_t /*APremierJour*/, uint32_t /*ADernierJour*/, uint32_t /*APlaceJourDebut*/, uint32_t /*APlaceJourFin*/, uint32_t& /*ANbTotalementTraites*/, uint32_t& /*ANbTraitesPartiellement*/, uint32_t& /*ANbProteges*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "AjouterUneDisponibiliteTableau");
+}
+
+void TServiceCours::AjouterDisponibilite(uint32_t /*ANumeroCours*/, uint32_t /*ADebut*/, uint32_t /*AFin*/, const TypeDomaine& /*ADomaine*/, TypeGenreDisponibilite /*AGenre*/)
+{
+    OperationServiceAbsente("IServiceCours", "AjouterDisponibilite");
+}
+
+void TServiceCours::EnleverUneDisponibilite(uint32_t /*ANumeroCours*/, TypeGenreDisponibilite /*AGenreDispo*/, const TypeDomaine& /*ADomaine*/, uint32_t /*APremierJour*/, uint32_t /*ADernierJour*/, uint32_t /*APlaceJourDebut*/, uint32_t /*APlaceJourFin*/, TypeResultatModificationDisponibilite& /*AResultat*/)
+{
+    OperationServiceAbsente("IServiceCours", "EnleverUneDisponibilite");
+}
+
+IPtr<IResultat> TServiceCours::EnleverUneDisponibiliteTableau(const TTableauNumeros& /*ATableauCours*/, TypeGenreDisponibilite /*AGenreDispo*/, const TypeDomaine& /*ADomaine*/, uint32_t /*APremierJour*/, uint32_t /*ADernierJour*/, uint32_t /*APlaceJourDebut*/, uint32_t /*APlaceJourFin*/, uint32_t& /*ANbTotalementTraites*/, uint32_t& /*ANbTraitesPartiellement*/, uint32_t& /*ANbProteges*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "EnleverUneDisponibiliteTableau");
+}
+
+void TServiceCours::EnleverDisponibilite(uint32_t /*ANumeroCours*/, uint32_t /*ADebut*/, uint32_t /*AFin*/, const TypeDomaine& /*ADomaine*/, TypeGenreDisponibilite /*AGenre*/)
+{
+    OperationServiceAbsente("IServiceCours", "EnleverDisponibilite");
+}
+
+void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t /*ANumeroCours*/, TypeGenreDisponibilite /*AGenre*/)
+{
+    OperationServiceAbsente("IServiceCours", "SupprimerDisponibilitesDuGenre");
+}
+
+IPtr<IResultat> TServiceCours::SupprimerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*AForcerLesDroits*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActifEnMono*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "SupprimerTableau");
+}
+
+IPtr<IResultat> TServiceCours::CompacterTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "CompacterTableau");
+}
+
+IPtr<IResultat> TServiceCours::Fractionner(uint32_t /*ANumeroCours*/, const TypeDomaine& /*ADomaineScission*/, uint32_t /*ANbSemainesScission*/, uint32_t& /*ANumeroCoursDansFraction*/, uint32_t& /*ANumeroCoursHorsFraction*/)
+{
+    OperationServiceAbsente("IServiceCours", "Fractionner");
+}
+
+void TServiceCours::AjouterGroupeDeSalles(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroGroupeDeSalles*/, const TypeDomaine& /*ADomaine*/)
+{
+    OperationServiceAbsente("IServiceCours", "AjouterGroupeDeSalles");
+}
+
+IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AFractionnable*/, TypeMobiliteCours /*AMobilite*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierProprietesPlacementTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AMobile*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierMobiliteTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*ATableauCours*/, const TypeParamModifExistenceCours& /*AParamModif*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierDomainesTableau");
+}
+
+IPtr<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroRessource*/, const TypeParamModifDomaineRessource& /*AParamModif*/, uint32_t& /*ANbCoursModifies*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierDomaineRessourceTableau");
+}
+
+void TServiceCours::CreerRelationCours(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaine*/, bool /*ATesterSiRessourceProtegee*/, uint32_t& /*ANumeroCree*/)
+{
+    OperationServiceAbsente("IServiceCours", "CreerRelationCours");
+}
+
+void TServiceCours::ModifierRelationCours(uint32_t /*ANumeroRelationCours*/, const TypeDomaine& /*ADomaine*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierRelationCours");
+}
+
+void TServiceCours::SupprimerRelationCours(uint32_t /*ANumeroRelationCours*/, bool /*AAussiLesFils*/)
+{
+    OperationServiceAbsente("IServiceCours", "SupprimerRelationCours");
+}
+
+void TServiceCours::SupprimerRelationCoursPourRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/)
+{
+    OperationServiceAbsente("IServiceCours", "SupprimerRelationCoursPourRessource");
+}
+
+void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& /*ATableauCours*/, bool /*AEstVariable*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, uint32_t& /*ANumeroCree*/)
+{
+    OperationServiceAbsente("IServiceCours", "RegrouperCoursSimpleDansCoursPere");
+}
+
+void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& /*ATableauCours*/, uint32_t& /*ANumeroPere*/)
+{
+    OperationServiceAbsente("IServiceCours", "RegrouperSimpleOuFilsDansPere");
+}
+
+void TServiceCours::ModifierAppelOblig(uint32_t /*ANumeroCours*/, bool /*AAppelOblig*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierAppelOblig");
+}
+
+IPtr<IResultat> TServiceCours::ModifierAppelObligTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AAppelOblig*/, TypeOptionOperationTableau /*AOption*/)
+{
+    OperationServiceAbsente("IServiceCours", "ModifierAppelObligTableau");
+}
+
+void TServiceCours::Permuter(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCours2*/, const TypeDomaine& /*ADomaine*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, uint32_t& /*ANumeroCoursPermuter1*/, uint32_t& /*ANumeroCoursPermuter2*/)
+{
+    OperationServiceAbsente("IServiceCours", "Permuter");
+}
+
+} // namespace orv

@@ -1,0 +1,94 @@
+#pragma once
+// TServiceCours: the server side of the course service. It registers the course service in the
+// base's list once (a second course service over the same list leaves the first registration in
+// place) and writes each operation in the shapes of OperationCours.h. The operations not built
+// yet raise EServiceOperationAbsente naming themselves.
+//
+//   (void)CreerPartage<TServiceCours>(liste, netBase, base);
+//   IPtr<IServiceCours> s = DonnerServiceCours(liste);
+//
+// Threads: the user-interface thread, one call at a time.
+
+#include "business/services/ServiceCours.h"
+#include "services/base/ServiceDonnee.h"
+
+namespace orv {
+
+struct ISuiviOperationsCours;
+
+class TServiceCours : public TServiceDonnee, public virtual IServiceCours
+{
+public:
+    // ASuivi: the tracking extension told of each operation done, none for nobody.
+    TServiceCours(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi,
+                  IPtr<ISourceDroitsUtilisateur> ADroits = {}, IPtr<ISuiviOperationsCours> ASuivi = {});
+    ~TServiceCours() override;
+    ORV_INTERFACES(TServiceDonnee, IServiceCours)
+
+    void Creer(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& AListeRessource, const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable, TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) override;
+    IPtr<IResultat> DupliquerTableau(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference, TTableauNumeros& ATableauCoursDupliques, TypeOptionOperationTableau AOption) override;
+    void AffecterCursus(uint32_t ANumeroCours, uint32_t ANumeroCursus) override;
+    void AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumeroModeleCours, const TypeDomaine& ADomaine, bool AAppliquerType, bool AAppliquerProprietesPlacement) override;
+    void ModifierCursus(uint32_t ANumeroCours, const TTableauNumeros& ACursusAjoutes, const TTableauNumeros& ACursusEnleves) override;
+    IPtr<IResultat> ModifierCursusTableau(const TTableauNumeros& ATableauCours, const TTableauNumeros& ACursusAjoutes, const TTableauNumeros& ACursusEnleves, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierPonderationTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierPonderationT2Tableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierTypologieTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroTypologie, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierSiteTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroSite, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    void CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre, uint32_t ANumeroAdministre) override;
+    void SupprimerProtection(uint32_t ANumeroProtectionCours) override;
+    void SupprimerLesProtections(uint32_t ANumeroCours) override;
+    void ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection, uint32_t ANumeroCopieUtilisateur) override;
+    void MAJRelationsCoursPourPere(uint32_t ANumeroCours) override;
+    IPtr<IResultat> ModifierMemoTableau(const TTableauNumeros& ATableauCours, const QString& AMemo, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierMatiereTableauPere(const TTableauNumeros& ATableauCours, uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override;
+    void ModifierMatiere(uint32_t ANumeroCours, uint32_t ANumeroMatiere, const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCoursDest) override;
+    IPtr<IResultat> ModifierDureeTableau(const TTableauNumeros& ATableauCours, uint32_t ADuree, bool AParLeHaut, bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    void ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANumeroCoursDest, uint32_t& ANumeroCoursHorsPlacement, uint32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge, bool APlacementSurJourFerie, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction) override;
+    IPtr<IResultat> DepositionnerTableau(const TTableauNumeros& ATableauCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> RendreNonPlacableTableau(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> RendrePlacableTableau(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> VerrouillerTableau(const TTableauNumeros& ATableauCours, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> DeverrouillerTableau(const TTableauNumeros& ATableauCours, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> RemplacerRessourcesPourTableau(const TTableauNumeros& ATableauCoursSource, TTableauNumeros& ATableauCoursDest, uint32_t ANumeroAncienneRessource, const TTableauNumeros& ATableauNouvellesRessources, const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle, TypeOptionOperationTableau AOption) override;
+    void AjouterRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineAAjouter, bool AAffectationPartielle) override;
+    void SoustraireRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineASoustraire, const TypeDomaine& ADomaineTraitement, uint32_t ANumeroRelationCours, bool ARemplacementRess) override;
+    IPtr<IResultat> ModifierEffectifTableau(const TTableauNumeros& ATableauCours, uint32_t AEffectif, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierStatusExportLumerelTableau(const TTableauNumeros& ATableauCours, TypeStatusExportationLumerel AStatusExportLumerel, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierRegroupementTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroRegroupementCours, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierRespecterPausesTableau(const TTableauNumeros& ATableauCours, bool ARespecterPauses, TypeOptionOperationTableau AOption) override;
+    void AjouterUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
+    IPtr<IResultat> AjouterUneDisponibiliteTableau( const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+    void AjouterDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override;
+    void EnleverUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
+    IPtr<IResultat> EnleverUneDisponibiliteTableau( const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+    void EnleverDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override;
+    void SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
+    IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement, bool AForcerLesDroits, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActifEnMono, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> CompacterTableau(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> Fractionner(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission, uint32_t ANbSemainesScission, uint32_t& ANumeroCoursDansFraction, uint32_t& ANumeroCoursHorsFraction) override;
+    void AjouterGroupeDeSalles(uint32_t ANumeroCours, uint32_t ANumeroGroupeDeSalles, const TypeDomaine& ADomaine) override;
+    IPtr<IResultat> ModifierProprietesPlacementTableau(const TTableauNumeros& ATableauCours, bool AFractionnable, TypeMobiliteCours AMobilite, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierMobiliteTableau(const TTableauNumeros& ATableauCours, bool AMobile, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierDomainesTableau(const TTableauNumeros& ATableauCours, const TypeParamModifExistenceCours& AParamModif, TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption) override;
+    IPtr<IResultat> ModifierDomaineRessourceTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroRessource, const TypeParamModifDomaineRessource& AParamModif, uint32_t& ANbCoursModifies, TypeOptionOperationTableau AOption) override;
+    void CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine, bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) override;
+    void ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine) override;
+    void SupprimerRelationCours(uint32_t ANumeroRelationCours, bool AAussiLesFils) override;
+    void SupprimerRelationCoursPourRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource) override;
+    void RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& ATableauCours, bool AEstVariable, bool AEstMobile, bool AEstCumulable, uint32_t& ANumeroCree) override;
+    void RegrouperSimpleOuFilsDansPere(const TTableauNumeros& ATableauCours, uint32_t& ANumeroPere) override;
+    void ModifierAppelOblig(uint32_t ANumeroCours, bool AAppelOblig) override;
+    IPtr<IResultat> ModifierAppelObligTableau(const TTableauNumeros& ATableauCours, bool AAppelOblig, TypeOptionOperationTableau AOption) override;
+    void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2) override;
+
+protected:
+    void DefinirProxies() override;
+
+    ISuiviOperationsCours* Suivi() const { return FSuivi.get(); }
+
+private:
+    IPtr<ISuiviOperationsCours> FSuivi;
+};
+
+} // namespace orv
