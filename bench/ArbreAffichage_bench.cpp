@@ -15,6 +15,8 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/CompositionAffichage.h"
 
+#include "controls/testing/EnfantEssai.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,11 +34,11 @@ void BM_AffichageFromAdresse(benchmark::State& AEtat)
     TSXGroupesDeTravail racine;
     std::vector<QString> adresses;
     for (int g = 0; g < 10; ++g) {
-        auto* groupe = new TSXGroupeDeTravail(&racine, QStringLiteral("GROUPE%1").arg(g));
+        auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, QStringLiteral("GROUPE%1").arg(g));
         for (int o = 0; o < 10; ++o) {
-            auto* onglet = new TSXOnglet(&groupe->Onglets(), QStringLiteral("ONGLET%1").arg(o));
+            auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), QStringLiteral("ONGLET%1").arg(o));
             for (int a = 0; a < affichagesParOnglet; ++a) {
-                auto* affichage = new TSXAffichage(&onglet->Affichages(), QStringLiteral("AFFICHAGE%1").arg(a));
+                auto* affichage = CreerDans<TSXAffichage>(onglet->Affichages(), QStringLiteral("AFFICHAGE%1").arg(a));
                 adresses.push_back(affichage->IDComplet().toLower());
             }
         }
@@ -76,14 +78,14 @@ public:
 void BM_ChangeAffichage(benchmark::State& AEtat)
 {
     TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
-    registre.Enregistrer("TListeFactice", [](QWidget* p) { return new TListeFactice(p); });
-    registre.Enregistrer("TCadreFactice", [](QWidget* p) { return new TCadreFactice(p); });
+    registre.Enregistrer("TListeFactice", [](QWidget* p) { return test::CreerEnfant<TListeFactice>(p); });
+    registre.Enregistrer("TCadreFactice", [](QWidget* p) { return test::CreerEnfant<TCadreFactice>(p); });
     TSXGroupesDeTravail racine;
-    auto* groupe = new TSXGroupeDeTravail(&racine, "G");
-    auto* onglet = new TSXOnglet(&groupe->Onglets(), "O");
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
     TSXAffichage* affichages[2];
     for (int i = 0; i < 2; ++i) {
-        affichages[i] = new TSXAffichage(&onglet->Affichages(), QStringLiteral("A%1").arg(i));
+        affichages[i] = CreerDans<TSXAffichage>(onglet->Affichages(), QStringLiteral("A%1").arg(i));
         affichages[i]->ClassListePrimaire = "TListeFactice";
         affichages[i]->ClassListeSecondaire = "TListeFactice";
         affichages[i]->ClassAffichage = "TCadreFactice";

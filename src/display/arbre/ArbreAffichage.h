@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 namespace orv {
 
 class TOnglets;
@@ -138,5 +140,16 @@ private:
     QPixmap FGraphic;
     mutable QPixmap FGraphicMenu;
 };
+
+// Makes a node of class T in ACollection, which owns it; nil, and nothing kept, when the
+// identifier is already there.
+template <class T, class C>
+T* CreerDans(C& ACollection, const QString& AID)
+{
+    auto noeud = std::make_unique<T>(&ACollection, AID);
+    if (noeud->Parent() != &ACollection)
+        return nullptr;
+    return noeud.release();
+}
 
 } // namespace orv

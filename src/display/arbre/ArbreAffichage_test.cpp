@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "controls/testing/EnfantEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,15 +41,15 @@ class ArbreAffichage : public ::testing::Test
 protected:
     ArbreAffichage()
     {
-        Plannings = new TSXGroupeDeTravail(&Racine, "PLANNINGS");
-        Cours = new TSXOnglet(&Plannings->Onglets(), "COURS");
-        Liste = new TSXAffichage(&Cours->Affichages(), "LISTE");
-        Grille = new TSXAffichage(&Cours->Affichages(), "GRILLE");
-        Ressources = new TSXOnglet(&Plannings->Onglets(), "RESSOURCES");
-        Profs = new TSXAffichage(&Ressources->Affichages(), "PROFS");
-        Etats = new TSXGroupeDeTravail(&Racine, "ETATS");
-        Synthese = new TSXOnglet(&Etats->Onglets(), "SYNTHESE");
-        Recap = new TSXAffichage(&Synthese->Affichages(), "RECAP");
+        Plannings = CreerDans<TSXGroupeDeTravail>(Racine, "PLANNINGS");
+        Cours = CreerDans<TSXOnglet>(Plannings->Onglets(), "COURS");
+        Liste = CreerDans<TSXAffichage>(Cours->Affichages(), "LISTE");
+        Grille = CreerDans<TSXAffichage>(Cours->Affichages(), "GRILLE");
+        Ressources = CreerDans<TSXOnglet>(Plannings->Onglets(), "RESSOURCES");
+        Profs = CreerDans<TSXAffichage>(Ressources->Affichages(), "PROFS");
+        Etats = CreerDans<TSXGroupeDeTravail>(Racine, "ETATS");
+        Synthese = CreerDans<TSXOnglet>(Etats->Onglets(), "SYNTHESE");
+        Recap = CreerDans<TSXAffichage>(Synthese->Affichages(), "RECAP");
     }
 
     TRacineEssai Racine;
@@ -186,8 +188,8 @@ protected:
 TEST_F(RacineSX, UneSaisieOuverteRefuseLActivation)
 {
     TSXGroupesDeTravail racine;
-    auto* groupe = new TSXGroupeDeTravail(&racine, "G");
-    auto* onglet = new TSXOnglet(&groupe->Onglets(), "O");
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
     bool saisie = true;
     DefinirSaisieDynamiqueEnCours([&saisie] { return saisie; });
     EXPECT_FALSE(onglet->Activer(true, true));
@@ -241,13 +243,13 @@ protected:
 TEST_F(RegistreCadres, ClassesEnregistreesProvisoiresEtSansInterface)
 {
     TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
-    registre.Enregistrer("TListeEssai", [](QWidget* p) { return new TListeEssai(p); });
+    registre.Enregistrer("TListeEssai", [](QWidget* p) { return test::CreerEnfant<TListeEssai>(p); });
     registre.Enregistrer("TNu", [](QWidget* p) { return new QWidget(p); });
 
     TSXGroupesDeTravail racine;
-    auto* groupe = new TSXGroupeDeTravail(&racine, "G");
-    auto* onglet = new TSXOnglet(&groupe->Onglets(), "O");
-    auto* affichage = new TSXAffichage(&onglet->Affichages(), "A");
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* affichage = CreerDans<TSXAffichage>(onglet->Affichages(), "A");
     affichage->ClassListePrimaire = "TListeEssai";
     affichage->ClassListeSecondaire = "TNu";
     affichage->ClassAffichage = "TEcranAVenir";
@@ -273,7 +275,7 @@ TEST_F(RegistreCadres, ClassesEnregistreesProvisoiresEtSansInterface)
 TEST(AffichageSX, ClassesDePeriodeEtLargeurFixe)
 {
     TAffichages affichages;
-    auto* a = new TSXAffichage(&affichages, "A");
+    auto* a = CreerDans<TSXAffichage>(affichages, "A");
     EXPECT_TRUE(a->AffichageCourantFixe());
     a->GenreSplitAffichage = TypeGenreSplitAffichage::gsaSimple;
     EXPECT_FALSE(a->AffichageCourantFixe());

@@ -2,6 +2,8 @@
 
 #include "display/arbre/CadreProvisoire.h"
 
+#include <memory>
+
 namespace orv {
 
 TRegistreClassesCadres& TRegistreClassesCadres::Programme()
@@ -31,7 +33,7 @@ QWidget* TRegistreClassesCadres::Creer(const QString& AClasse, QWidget* AProprie
         return nullptr;
     const auto it = FFabriques.find(AClasse);
     if (it == FFabriques.end())
-        return new TCadreProvisoire(AClasse, AProprietaire);
+        return std::make_unique<TCadreProvisoire>(AClasse, AProprietaire).release();
     return it->second(AProprietaire);
 }
 

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/testing/EnfantEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,15 +90,15 @@ protected:
         GJournal = &Journal;
         TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
         registre.Vider();
-        registre.Enregistrer("TListeEssai", [](QWidget* p) { return new TListeEssai(p); });
-        registre.Enregistrer("TCadreEssai", [](QWidget* p) { return new TCadreEssai(p); });
-        Groupe = new TSXGroupeDeTravail(&Racine, "G");
-        Onglet = new TSXOnglet(&Groupe->Onglets(), "O");
-        AvecListe = new TSXAffichage(&Onglet->Affichages(), "LISTE");
+        registre.Enregistrer("TListeEssai", [](QWidget* p) { return test::CreerEnfant<TListeEssai>(p); });
+        registre.Enregistrer("TCadreEssai", [](QWidget* p) { return test::CreerEnfant<TCadreEssai>(p); });
+        Groupe = CreerDans<TSXGroupeDeTravail>(Racine, "G");
+        Onglet = CreerDans<TSXOnglet>(Groupe->Onglets(), "O");
+        AvecListe = CreerDans<TSXAffichage>(Onglet->Affichages(), "LISTE");
         AvecListe->ClassListePrimaire = "TListeEssai";
         AvecListe->ClassAffichage = "TCadreEssai";
         AvecListe->GenreSplitAffichage = TypeGenreSplitAffichage::gsaSimple;
-        Cadre = new TSXAffichage(&Onglet->Affichages(), "CADRE");
+        Cadre = CreerDans<TSXAffichage>(Onglet->Affichages(), "CADRE");
         Cadre->ClassAffichage = "TCadreEssai";
         CompositionAff.SetGroupesDeTravail(&Racine);
         Zone.resize(1024, 700);
@@ -204,7 +206,7 @@ TEST_F(Composition, ExceptionALaConstructionMontreeEtRattrapee)
     test::TFauxDialogues dialogues;
     QPointer<QWidget> listeFaite;
     TRegistreClassesCadres::Programme().Enregistrer("TListeEssai", [&listeFaite](QWidget* p) {
-        listeFaite = new TListeEssai(p);
+        listeFaite = test::CreerEnfant<TListeEssai>(p);
         return listeFaite.data();
     });
     TRegistreClassesCadres::Programme().Enregistrer("TCadreCasse", [](QWidget*) -> QWidget* {

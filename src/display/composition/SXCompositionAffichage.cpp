@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -29,6 +31,12 @@ public:
 private:
     bool& FDrapeau;
 };
+
+// Frees a widget at once (its children with it), so that the pointers watching it clear.
+void Detruire(QObject* AObjet)
+{
+    std::unique_ptr<QObject> fin(AObjet);
+}
 
 QColor VersQColor(int32_t ACouleur)
 {
@@ -84,7 +92,7 @@ TSXCompositionAffichage::TSXCompositionAffichage() = default;
 
 TSXCompositionAffichage::~TSXCompositionAffichage()
 {
-    delete FPanelZoneClientDyn.data();
+    Detruire(FPanelZoneClientDyn.data());
 }
 
 void TSXCompositionAffichage::ChangeAffichage(TSXAffichage* ANewAffichage, QWidget* AZoneClient)
@@ -129,11 +137,11 @@ void TSXCompositionAffichage::LibererAffichage(bool)
     FListePrimaire = nullptr;
     FListeSecondaire = nullptr;
     FAffichage = nullptr;
-    delete FPanelSeparateur.data();
-    delete FPanelPeriode.data();
+    Detruire(FPanelSeparateur.data());
+    Detruire(FPanelPeriode.data());
     if (FPanelZoneClientDyn) {
         FPanelZoneClientDyn->setParent(nullptr);
-        delete FPanelZoneClientDyn.data();
+        Detruire(FPanelZoneClientDyn.data());
     }
 }
 
@@ -173,7 +181,7 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
         }
         if (conteneur) {
             conteneur->setVisible(true);
-            auto* panneauPeriode = new TSXSkinPanelTransparent(conteneur);
+            auto* panneauPeriode = std::make_unique<TSXSkinPanelTransparent>(conteneur).release();
             PreparerPanneau(*panneauPeriode);
             panneauPeriode->setVisible(false);
             FPanelPeriode = panneauPeriode;

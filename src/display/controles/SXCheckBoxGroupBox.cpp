@@ -7,10 +7,12 @@
 
 #include <algorithm>
 
+#include <memory>
+
 namespace orv {
 
 TSXCustomCheckBoxGroupBox::TSXCustomCheckBoxGroupBox(QWidget* AParent)
-    : TSXCustomGroupBox(AParent), FCheckBox(new TSXCustomCheckBox(this))
+    : TSXCustomGroupBox(AParent), FCheckBox(std::make_unique<TSXCustomCheckBox>(this).release())
 {
     TSXCustomGroupBox::SetCaption(QString());
     FCheckBox->SetTabStop(false);
