@@ -21,7 +21,8 @@ class TCollectionAffichage
 public:
     // AProprietaire: the display object whose children the collection holds, none for a root.
     explicit TCollectionAffichage(TObjetAffichage* AProprietaire = nullptr);
-    ~TCollectionAffichage();
+    // Virtual: the typed collections of work groups, tabs and displays derive from it.
+    virtual ~TCollectionAffichage();
     TCollectionAffichage(const TCollectionAffichage&) = delete;
     TCollectionAffichage& operator=(const TCollectionAffichage&) = delete;
 

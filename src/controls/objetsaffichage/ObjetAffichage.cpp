@@ -30,6 +30,11 @@ TCollectionAffichage& TObjetAffichage::DonnerCollectionAffichageFils()
     return *FFils;
 }
 
+void TObjetAffichage::InstallerCollectionAffichageFils(std::unique_ptr<TCollectionAffichage> ACollection)
+{
+    FFils = std::move(ACollection);
+}
+
 TObjetAffichage* TObjetAffichage::ObjetAffichageParent() const
 {
     return FParent ? FParent->Proprietaire() : nullptr;

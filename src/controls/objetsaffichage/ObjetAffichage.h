@@ -92,6 +92,11 @@ public:
     // The menu's picture name, none here.
     virtual QString MenuImage() const { return {}; }
 
+protected:
+    // Gives the node its collection of children (a typed one in the derived trees); replaces
+    // any collection it had.
+    void InstallerCollectionAffichageFils(std::unique_ptr<TCollectionAffichage> ACollection);
+
 private:
     friend class TCollectionAffichage;
     TCollectionAffichage* FParent = nullptr;

@@ -1,0 +1,306 @@
+#include "display/arbre/ArbreAffichage.h"
+
+#include "controls/listes/SaisieDynamique.h"
+#include "core/objet/MetaClasse.h"
+#include "display/arbre/CadreProvisoire.h"
+#include "display/arbre/InterfacesAffichage.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/arbre/SeparateurAdresse.h"
+#include "display/arbre/SXArbreAffichage.h"
+#include "runtime/application/ApplicationOV.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+#include "controls/testing/EnfantEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+// A root that records every question and refuses the nodes named.
+class TRacineEssai : public TSXGroupesDeTravail
+{
+public:
+    void OnQueryActivation(TObjetAffichage& AObjet, bool, bool& AActivate) override
+    {
+        Questions << AObjet.ID();
+        AActivate = !Refus.contains(AObjet.ID());
+    }
+    QStringList Questions;
+    QStringList Refus;
+};
+
+// PLANNINGS (COURS: LISTE, GRILLE; RESSOURCES: PROFS) and ETATS (SYNTHESE: RECAP).
+class ArbreAffichage : public ::testing::Test
+{
+protected:
+    ArbreAffichage()
+    {
+        Plannings = CreerDans<TSXGroupeDeTravail>(Racine, "PLANNINGS");
+        Cours = CreerDans<TSXOnglet>(Plannings->Onglets(), "COURS");
+        Liste = CreerDans<TSXAffichage>(Cours->Affichages(), "LISTE");
+        Grille = CreerDans<TSXAffichage>(Cours->Affichages(), "GRILLE");
+        Ressources = CreerDans<TSXOnglet>(Plannings->Onglets(), "RESSOURCES");
+        Profs = CreerDans<TSXAffichage>(Ressources->Affichages(), "PROFS");
+        Etats = CreerDans<TSXGroupeDeTravail>(Racine, "ETATS");
+        Synthese = CreerDans<TSXOnglet>(Etats->Onglets(), "SYNTHESE");
+        Recap = CreerDans<TSXAffichage>(Synthese->Affichages(), "RECAP");
+    }
+
+    TRacineEssai Racine;
+    TSXGroupeDeTravail* Plannings;
+    TSXOnglet* Cours;
+    TSXAffichage* Liste;
+    TSXAffichage* Grille;
+    TSXOnglet* Ressources;
+    TSXAffichage* Profs;
+    TSXGroupeDeTravail* Etats;
+    TSXOnglet* Synthese;
+    TSXAffichage* Recap;
+};
+
+TEST(AdressesArbre, JointesSelonLesIdentifiantsDonnes)
+{
+    struct Cas { QString groupe, onglet, affichage, attendu; };
+    const Cas cas[] = {
+        {"PLANNINGS", "", "LISTE", "PLANNINGS"},
+        {"PLANNINGS", "COURS", "", "PLANNINGS.COURS"},
+        {"PLANNINGS", "COURS", "LISTE", "PLANNINGS.COURS.LISTE"},
+        {"", "COURS", "", ".COURS"}, // the full stop is inserted even after an empty prefix
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TGroupesDeTravail::Adresse(c.groupe, c.onglet, c.affichage), c.attendu) << c.attendu.toStdString();
+}
+
+TEST_F(ArbreAffichage, OngletsEtAffichagesTrouvesParAdresse)
+{
+    struct Cas { QString adresse; TObjetAffichage* onglet; TObjetAffichage* affichage; };
+    const Cas cas[] = {
+        {"PLANNINGS", nullptr, nullptr},
+        {"PLANNINGS.COURS", Cours, nullptr},
+        {".PLANNINGS..COURS.", Cours, nullptr},
+        {"plannings.cours.liste", Cours, Liste},
+        {"PLANNINGS.COURS.LISTE", Cours, Liste},
+        {"..PLANNINGS.RESSOURCES..PROFS.", Ressources, Profs},
+        {"PLANNINGS.COURS.PROFS", Cours, nullptr},
+        {"ETATS.COURS.LISTE", nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"...", nullptr, nullptr},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Racine.OngletFromAdresse(c.adresse), c.onglet) << c.adresse.toStdString();
+        EXPECT_EQ(Racine.AffichageFromAdresse(c.adresse), c.affichage) << c.adresse.toStdString();
+    }
+}
+
+TEST_F(ArbreAffichage, IdentifiantsSansCasseSaufPourAdresseEst)
+{
+    EXPECT_EQ(Plannings->Onglets().OngletDeID("cours"), Cours);
+    EXPECT_EQ(Racine.GroupeDeTravailDeID("etats"), Etats);
+    EXPECT_FALSE(Liste->AdresseEst("plannings", "cours", "liste"));
+    EXPECT_TRUE(Liste->AdresseEst("PLANNINGS", "COURS", "LISTE"));
+    EXPECT_FALSE(Liste->AdresseEst("PLANNINGS", "COURS", ""));
+    EXPECT_EQ(Liste->AdresseGroupeDeTravail(), "PLANNINGS");
+    EXPECT_EQ(Liste->AdresseOnglet(), "PLANNINGS.COURS");
+    EXPECT_EQ(Liste->IDOnglet(), "COURS");
+    EXPECT_EQ(Liste->IDComplet(), "PLANNINGS.COURS.LISTE");
+
+    // A second "liste" stays out of the tab and is left to its maker.
+    std::unique_ptr<TSXAffichage> doublon(new TSXAffichage(&Cours->Affichages(), "liste"));
+    EXPECT_EQ(doublon->Parent(), nullptr);
+    EXPECT_EQ(Cours->Affichages().Nombre(), 2);
+    EXPECT_EQ(Cours->Affichages().AffichageDeID("LISTE"), Liste);
+}
+
+TEST_F(ArbreAffichage, AffichageSansIdentifiantPrendLeCourant)
+{
+    EXPECT_EQ(Racine.Affichage("PLANNINGS", "", ""), nullptr); // no current tab yet
+    Plannings->Onglets().SetOngletCourant(Ressources);
+    Ressources->Affichages().SetAffichageCourant(Profs);
+    Cours->Affichages().SetAffichageCourant(Grille);
+    EXPECT_EQ(Racine.Affichage("PLANNINGS", "", ""), Profs);
+    EXPECT_EQ(Racine.Affichage("PLANNINGS", "", "LISTE"), nullptr); // LISTE is not in RESSOURCES
+    EXPECT_EQ(Racine.Affichage("PLANNINGS", "COURS", ""), Grille);
+    EXPECT_EQ(Racine.Affichage("PLANNINGS", "COURS", "liste"), Liste);
+    EXPECT_EQ(Racine.Affichage("INCONNU", "COURS", "LISTE"), nullptr);
+}
+
+TEST_F(ArbreAffichage, JeuxDeCouleursGrisEtReel)
+{
+    TJeuxCouleurs propre{1, 2, 3, 4, 5, 6, 7, "Propre"};
+    Plannings->SetJeuxCouleurs(propre);
+    EXPECT_EQ(Plannings->Couleur(), 4);
+    EXPECT_EQ(Cours->Couleur(), 6);
+    EXPECT_EQ(Cours->CouleurMenuChecked(), 1);
+    EXPECT_EQ(Liste->Couleur(), 4);
+
+    Racine.AffichageEnGris = true;
+    Plannings->SetJeuxCouleurs(TJeuxCouleurs{9, 9, 9, 9, 9, 9, 9, "Autre"});
+    EXPECT_TRUE(Plannings->GetJeuxCouleurs().MemesCouleurs(JeuCouleursGris()));
+    EXPECT_EQ(Plannings->JeuxCouleursReel().Nom, "Propre");
+    EXPECT_EQ(Cours->Couleur(), 0x737373);
+
+    Racine.AffichageEnGris = false;
+    EXPECT_EQ(Plannings->GetJeuxCouleurs().Nom, "Propre");
+    Plannings->SetJeuxCouleursDefaut(TJeuxCouleurs{8, 8, 8, 8, 8, 8, 8, "Defaut"});
+    EXPECT_EQ(Plannings->GetJeuxCouleurs().Nom, "Defaut");
+
+    // Detached nodes fall back on 0 and the base menu colours.
+    TOnglet seul("SEUL");
+    TAffichage seule("SEULE");
+    EXPECT_EQ(seul.Couleur(), 0);
+    EXPECT_EQ(seule.Couleur(), 0);
+    EXPECT_EQ(seul.CouleurMenuBk(), TAffichage("X").CouleurMenuBk());
+}
+
+TEST_F(ArbreAffichage, ActivationDemandeeALaRacineArreteeAuPremierRefus)
+{
+    ASSERT_TRUE(Liste->Activer(true, true));
+    EXPECT_EQ(Racine.Questions, (QStringList{"PLANNINGS", "COURS", "LISTE"}));
+    EXPECT_EQ(Racine.GroupeDeTravailCourant(), Plannings);
+
+    Racine.Questions.clear();
+    Racine.Refus = {"SYNTHESE"};
+    EXPECT_FALSE(Recap->Activer(true, true));
+    EXPECT_EQ(Racine.Questions, (QStringList{"ETATS", "SYNTHESE"}));
+    EXPECT_EQ(Racine.GroupeDeTravailCourant(), Plannings);
+    EXPECT_EQ(Plannings->Onglets().OngletCourant(), Cours);
+    EXPECT_EQ(Cours->Affichages().AffichageCourant(), Liste);
+    EXPECT_EQ(Etats->Onglets().OngletCourant(), nullptr);
+}
+
+// The skinned root refuses while an in-place input was open, and the question ends it.
+class RacineSX : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        DefinirSaisieDynamiqueEnCours({});
+        IndicateursSaisieDynamique() = 0;
+    }
+};
+
+TEST_F(RacineSX, UneSaisieOuverteRefuseLActivation)
+{
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    bool saisie = true;
+    DefinirSaisieDynamiqueEnCours([&saisie] { return saisie; });
+    EXPECT_FALSE(onglet->Activer(true, true));
+    EXPECT_NE(IndicateursSaisieDynamique(), 0u);
+    EXPECT_EQ(racine.GroupeDeTravailCourant(), nullptr);
+    saisie = false;
+    EXPECT_TRUE(onglet->Activer(true, true));
+    EXPECT_EQ(groupe->Onglets().OngletCourant(), onglet);
+}
+
+TEST(ImageMenuAffichage, QuatriemeCelluleCarree)
+{
+    QPixmap bande(100, 20);
+    bande.fill(Qt::white);
+    {
+        QPainter p(&bande);
+        p.fillRect(60, 0, 20, 20, Qt::blue);
+        p.fillRect(65, 5, 5, 5, QColor(255, 0, 255)); // the transparent colour
+    }
+    TAffichage affichage("A");
+    affichage.SetGraphic(bande);
+    const QPixmap& menu = affichage.ImageMenu();
+    ASSERT_EQ(menu.size(), QSize(20, 20));
+    const QImage image = menu.toImage();
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(image.pixel(19, 19)), QColor(Qt::blue));
+    EXPECT_EQ(qAlpha(image.pixel(6, 6)), 0);
+    EXPECT_EQ(&affichage.ImageMenu(), &menu); // cut once
+}
+
+// A frame offering the list interface, and a widget offering nothing.
+class TListeEssai : public QWidget, public IAffichageListe
+{
+public:
+    using QWidget::QWidget;
+    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    uint8_t GetGenreListe() override { return 3; }
+    void AfficherDansParent(QWidget*) override {}
+    void Retirer() override {}
+    void Retailler(uint16_t, TRectangle&) override {}
+    void Actualiser() override {}
+};
+
+class RegistreCadres : public ::testing::Test
+{
+protected:
+    void SetUp() override { TRegistreClassesCadres::Programme().Vider(); }
+    void TearDown() override { TRegistreClassesCadres::Programme().Vider(); }
+};
+
+TEST_F(RegistreCadres, ClassesEnregistreesProvisoiresEtSansInterface)
+{
+    TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
+    registre.Enregistrer("TListeEssai", [](QWidget* p) { return test::CreerEnfant<TListeEssai>(p); });
+    registre.Enregistrer("TNu", [](QWidget* p) { return new QWidget(p); });
+
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* affichage = CreerDans<TSXAffichage>(onglet->Affichages(), "A");
+    affichage->ClassListePrimaire = "TListeEssai";
+    affichage->ClassListeSecondaire = "TNu";
+    affichage->ClassAffichage = "TEcranAVenir";
+
+    QWidget zone;
+    IAffichageListe* primaire = nullptr;
+    IAffichageListe* secondaire = reinterpret_cast<IAffichageListe*>(&zone);
+    IAffichage* cadre = nullptr;
+    affichage->Instancier(&zone, primaire, cadre, secondaire);
+    ASSERT_NE(primaire, nullptr);
+    EXPECT_EQ(primaire->GetGenreListe(), 3);
+    EXPECT_EQ(secondaire, nullptr); // the plain widget offers no list
+    auto* provisoire = dynamic_cast<TCadreProvisoire*>(cadre);
+    ASSERT_NE(provisoire, nullptr);
+    EXPECT_EQ(provisoire->text(), "TEcranAVenir");
+    EXPECT_EQ(zone.children().size(), 3); // all three parts belong to the zone
+
+    EXPECT_EQ(registre.Creer("", &zone), nullptr);
+    registre.Retirer("TListeEssai");
+    EXPECT_FALSE(registre.EstEnregistree("TListeEssai"));
+}
+
+TEST(AffichageSX, ClassesDePeriodeEtLargeurFixe)
+{
+    TAffichages affichages;
+    auto* a = CreerDans<TSXAffichage>(affichages, "A");
+    EXPECT_TRUE(a->AffichageCourantFixe());
+    a->GenreSplitAffichage = TypeGenreSplitAffichage::gsaSimple;
+    EXPECT_FALSE(a->AffichageCourantFixe());
+    a->GenreSplitAffichage = TypeGenreSplitAffichage::gsaSelonContexte;
+    EXPECT_TRUE(a->AffichageCourantFixe());
+    a->SetClassFichePeriode("TPeriode");
+    EXPECT_TRUE(a->AvecPeriodes);
+    a->SetClassFichePeriode("");
+    EXPECT_FALSE(a->AvecPeriodes);
+}
+
+class SeparateurApplication : public ::testing::Test
+{
+protected:
+    void TearDown() override { TApplicationOV::DefinirSeparateurAdresse({}); }
+};
+
+TEST_F(SeparateurApplication, LApplicationSepareAvecLArbre)
+{
+    InstallerSeparateurAdresse();
+    std::unique_ptr<TApplicationOV> app(Creer<TApplicationOV>());
+    QString groupe, onglet, affichage;
+    app->AnalyseAdresse(".PLANNINGS..COURS.GRILLEOZMNG.", groupe, onglet, affichage);
+    EXPECT_EQ(QStringList({groupe, onglet, affichage}), (QStringList{"PLANNINGS", "COURS", "GRILLEOZMNG"}));
+}
+
+} // namespace
+} // namespace orv

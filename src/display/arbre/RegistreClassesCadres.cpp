@@ -1,0 +1,40 @@
+#include "display/arbre/RegistreClassesCadres.h"
+
+#include "display/arbre/CadreProvisoire.h"
+
+#include <memory>
+
+namespace orv {
+
+TRegistreClassesCadres& TRegistreClassesCadres::Programme()
+{
+    static TRegistreClassesCadres registre;
+    return registre;
+}
+
+void TRegistreClassesCadres::Enregistrer(const QString& AClasse, TFabrique AFabrique)
+{
+    FFabriques[AClasse] = std::move(AFabrique);
+}
+
+void TRegistreClassesCadres::Retirer(const QString& AClasse)
+{
+    FFabriques.erase(AClasse);
+}
+
+bool TRegistreClassesCadres::EstEnregistree(const QString& AClasse) const
+{
+    return FFabriques.count(AClasse) != 0;
+}
+
+QWidget* TRegistreClassesCadres::Creer(const QString& AClasse, QWidget* AProprietaire) const
+{
+    if (AClasse.isEmpty())
+        return nullptr;
+    const auto it = FFabriques.find(AClasse);
+    if (it == FFabriques.end())
+        return std::make_unique<TCadreProvisoire>(AClasse, AProprietaire).release();
+    return it->second(AProprietaire);
+}
+
+} // namespace orv

@@ -1,0 +1,282 @@
+#include "display/composition/CompositionAffichage.h"
+
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/arbre/SXArbreAffichage.h"
+#include "display/composition/CompositionAffichageParametre.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/testing/ApplicationEssai.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "controls/testing/EnfantEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+// What the fake parts saw, shared by the fixture.
+struct TJournal
+{
+    QStringList Appels;
+    TRectangle RectListe;
+    TRectangle RectCadre;
+    int LargeurNecessaire = 0; // 0: the frame takes the room offered
+    std::function<void()> SurActualiser;
+};
+TJournal* GJournal = nullptr;
+
+class TListeEssai : public QWidget, public IAffichageListe
+{
+public:
+    using QWidget::QWidget;
+    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    uint8_t GetGenreListe() override { return 4; }
+    void AfficherDansParent(QWidget* AParent) override { setParent(AParent); GJournal->Appels << "liste.afficher"; }
+    void Retirer() override { GJournal->Appels << "liste.retirer"; }
+    void Retailler(uint16_t, TRectangle& ARect) override { GJournal->RectListe = ARect; }
+    void Actualiser() override { GJournal->Appels << "liste.actualiser"; }
+};
+
+class TCadreEssai : public QWidget, public IAffichage
+{
+public:
+    using QWidget::QWidget;
+    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    void AfficherDansParent(QWidget* AParent) override { setParent(AParent); GJournal->Appels << "cadre.afficher"; }
+    void Retirer() override { GJournal->Appels << "cadre.retirer"; }
+    void CalculerTailleNecessaire(uint16_t, QPoint& ATaille) override
+    {
+        if (GJournal->LargeurNecessaire)
+            ATaille.setX(GJournal->LargeurNecessaire);
+    }
+    void Redimensionner(uint16_t, QPoint, TRectangle ARect) override { GJournal->RectCadre = ARect; }
+    void Actualiser() override
+    {
+        GJournal->Appels << "cadre.actualiser";
+        if (GJournal->SurActualiser)
+            GJournal->SurActualiser();
+    }
+};
+
+TEST(IndiceTaille, SeuilsDeLargeurEtDeHauteur)
+{
+    struct Cas { const TypeSeuilsTaille* seuils; int taille; int indice; };
+    const Cas cas[] = {
+        {&SeuilsLargeur(), 1023, 3}, {&SeuilsLargeur(), 1024, 4}, {&SeuilsLargeur(), 1700, 7},
+        {&SeuilsLargeur(), 0, 8},    {&SeuilsLargeur(), -5, 1},   {&SeuilsLargeur(), 1, 1},
+        {&SeuilsHauteur(), 964, 5},  {&SeuilsHauteur(), 900, 4},  {&SeuilsHauteur(), 963, 4},
+        {&SeuilsHauteur(), 1200, 7},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(DonnerIndiceTaille(*c.seuils, c.taille), c.indice) << c.taille;
+    const TypeInfoRetaillage info = InfoRetaillage(0x0504);
+    EXPECT_EQ(info.IndiceLargeur, 4);
+    EXPECT_EQ(info.IndiceHauteur, 5);
+    EXPECT_EQ(info.GenreTailleColonne, 3);
+}
+
+// A tree G.O with displays LISTE (list and frame) and CADRE (frame only), a client zone.
+class Composition : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GJournal = &Journal;
+        TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
+        registre.Vider();
+        registre.Enregistrer("TListeEssai", [](QWidget* p) { return test::CreerEnfant<TListeEssai>(p); });
+        registre.Enregistrer("TCadreEssai", [](QWidget* p) { return test::CreerEnfant<TCadreEssai>(p); });
+        Groupe = CreerDans<TSXGroupeDeTravail>(Racine, "G");
+        Onglet = CreerDans<TSXOnglet>(Groupe->Onglets(), "O");
+        AvecListe = CreerDans<TSXAffichage>(Onglet->Affichages(), "LISTE");
+        AvecListe->ClassListePrimaire = "TListeEssai";
+        AvecListe->ClassAffichage = "TCadreEssai";
+        AvecListe->GenreSplitAffichage = TypeGenreSplitAffichage::gsaSimple;
+        Cadre = CreerDans<TSXAffichage>(Onglet->Affichages(), "CADRE");
+        Cadre->ClassAffichage = "TCadreEssai";
+        CompositionAff.SetGroupesDeTravail(&Racine);
+        Zone.resize(1024, 700);
+    }
+    void TearDown() override
+    {
+        TRegistreClassesCadres::Programme().Vider();
+        GJournal = nullptr;
+    }
+
+    TJournal Journal;
+    TSXGroupesDeTravail Racine;
+    TSXGroupeDeTravail* Groupe = nullptr;
+    TSXOnglet* Onglet = nullptr;
+    TSXAffichage* AvecListe = nullptr;
+    TSXAffichage* Cadre = nullptr;
+    QWidget Zone;
+    TCompositionAffichage CompositionAff;
+};
+
+TEST_F(Composition, ConstruitPuisLibereLesParties)
+{
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(Journal.Appels, (QStringList{"liste.afficher", "cadre.afficher", "liste.actualiser"}));
+    ASSERT_NE(CompositionAff.PanelZoneClientDyn(), nullptr);
+    EXPECT_TRUE(CompositionAff.PanelZoneClientDyn()->isVisibleTo(&Zone));
+    EXPECT_EQ(CompositionAff.GenreListePrimaire(), 4);
+    QPointer<QWidget> panneau = CompositionAff.PanelZoneClientDyn();
+
+    Journal.Appels.clear();
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_EQ(Journal.Appels, (QStringList{"liste.retirer", "cadre.retirer", "cadre.afficher", "cadre.actualiser"}));
+    EXPECT_TRUE(panneau.isNull());
+    EXPECT_EQ(CompositionAff.ListePrimaire(), nullptr);
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), Cadre);
+    EXPECT_FALSE(CompositionAff.PanelSeparateur()->isVisibleTo(CompositionAff.PanelZoneClientDyn())); // fixed display
+}
+
+TEST_F(Composition, SansAffichageToutEstLibereEtLeGroupeDesactive)
+{
+    int desactivations = 0;
+    Groupe->OnDesactivate = [&desactivations](TObjetAffichage&, bool) { ++desactivations; };
+    ASSERT_TRUE(AvecListe->Activer(true, true));
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    QPointer<QWidget> panneau = CompositionAff.PanelZoneClientDyn();
+
+    CompositionAff.ChangeAffichage(nullptr, nullptr);
+    EXPECT_TRUE(panneau.isNull());
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), nullptr);
+    EXPECT_EQ(CompositionAff.AffichageCourant(), nullptr);
+    EXPECT_EQ(desactivations, 1);
+    Journal.RectCadre = {};
+    CompositionAff.Retailler();
+    EXPECT_EQ(Journal.RectCadre, TRectangle{});
+}
+
+TEST_F(Composition, RectangleDesListesSelonLeSeparateur)
+{
+    struct Cas { int largeurZone; int separateur; int droiteListes; };
+    const Cas cas[] = {
+        {1024, 10, 20},     // bounded at 20 from the left edge
+        {1024, 2000, 1004}, // and at 20 from the right one
+        {1024, 300, 300},
+        {1024, 0, -5}, // none chosen: the frame takes all the room offered, the lists none
+    };
+    for (const Cas& c : cas) {
+        Zone.resize(c.largeurZone, 700);
+        AvecListe->AbscisseSeparateur = c.separateur;
+        CompositionAff.ChangeAffichage(AvecListe, &Zone);
+        EXPECT_EQ(CompositionAff.LargeurPanelClient(), c.largeurZone);
+        EXPECT_EQ(Journal.RectListe.Gauche, 5);
+        EXPECT_EQ(Journal.RectListe.Haut, 5);
+        EXPECT_EQ(Journal.RectListe.Droite, c.droiteListes) << c.separateur;
+        EXPECT_EQ(Journal.RectCadre.Gauche, c.droiteListes + 5) << c.separateur;
+        EXPECT_EQ(Journal.RectCadre.Droite, c.largeurZone - 5);
+        CompositionAff.ChangeAffichage(Cadre, &Zone);
+    }
+}
+
+TEST_F(Composition, CadreDeLargeurFixe)
+{
+    Zone.resize(1000, 700);
+    AvecListe->LargeurAffichageFixe = true;
+    AvecListe->AbscisseSeparateur = 200;
+    Journal.LargeurNecessaire = 300;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(Journal.RectCadre.Gauche, 205);
+    EXPECT_EQ(Journal.RectCadre.Droite, 505);
+    EXPECT_EQ(Journal.RectCadre.Bas, 700 - 5);
+}
+
+TEST_F(Composition, UnChangementPendantUneActualisationEstIgnore)
+{
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    Journal.SurActualiser = [this] { CompositionAff.ChangeAffichage(AvecListe, &Zone); };
+    CompositionAff.ActualiserAffichageCourant(false, false);
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), Cadre);
+    Journal.SurActualiser = {};
+    CompositionAff.ChangeAffichage(AvecListe, &Zone); // the flag was cleared
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), AvecListe);
+}
+
+TEST_F(Composition, ExceptionALaConstructionMontreeEtRattrapee)
+{
+    test::TFauxDialogues dialogues;
+    QPointer<QWidget> listeFaite;
+    TRegistreClassesCadres::Programme().Enregistrer("TListeEssai", [&listeFaite](QWidget* p) {
+        listeFaite = test::CreerEnfant<TListeEssai>(p);
+        return listeFaite.data();
+    });
+    TRegistreClassesCadres::Programme().Enregistrer("TCadreCasse", [](QWidget*) -> QWidget* {
+        throw Exception("cadre impossible");
+    });
+    AvecListe->ClassAffichage = "TCadreCasse";
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    ASSERT_EQ(dialogues.Messages.size(), 1);
+    EXPECT_EQ(dialogues.Messages[0].Message, "cadre impossible");
+    EXPECT_EQ(dialogues.Messages[0].Titre, "Exception lors du changement de l'affichage");
+    EXPECT_FALSE(CompositionAff.ChangementAffichageEnCours());
+    EXPECT_FALSE(listeFaite.isNull());
+
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_TRUE(listeFaite.isNull());
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), Cadre);
+}
+
+TEST_F(Composition, UnePartieSansInterfaceEstSautee)
+{
+    TRegistreClassesCadres::Programme().Enregistrer("TNu", [](QWidget* p) { return new QWidget(p); });
+    AvecListe->ClassListePrimaire = "TNu";
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(CompositionAff.ListePrimaire(), nullptr);
+    EXPECT_EQ(Journal.Appels, (QStringList{"cadre.afficher", "cadre.actualiser"}));
+    EXPECT_EQ(Journal.RectCadre.Gauche, 5); // no list: the frame starts at the lists' left edge
+}
+
+TEST_F(Composition, LeSeparateurGlisseEntreSesBornes)
+{
+    Zone.resize(800, 600);
+    AvecListe->AbscisseSeparateur = 300;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    QWidget* separateur = CompositionAff.PanelSeparateur();
+    ASSERT_TRUE(separateur->isVisibleTo(CompositionAff.PanelZoneClientDyn()));
+    const auto envoyer = [separateur](QEvent::Type type, int xDansPanneau) {
+        const QPointF local(xDansPanneau - separateur->x(), 2);
+        QMouseEvent evenement(type, local, separateur->mapToGlobal(local), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(separateur, &evenement);
+    };
+    struct Cas { int x; int attendu; };
+    const Cas cas[] = {{-50, 20}, {400, 400}, {5000, 780}, {19, 20}};
+    Groupe->SetJeuxCouleurs(TJeuxCouleurs{0, 0, 0x0000FF, 0, 0, 0, 0, {}});
+    Racine.SetGroupeDeTravailCourant(Groupe);
+    envoyer(QEvent::MouseButtonPress, 300);
+    // Dragged, the bar shows the work group's light colour.
+    EXPECT_TRUE(separateur->autoFillBackground());
+    EXPECT_EQ(separateur->palette().color(QPalette::Window), QColor(255, 0, 0));
+    for (const Cas& c : cas) {
+        envoyer(QEvent::MouseMove, c.x);
+        EXPECT_EQ(AvecListe->AbscisseSeparateur, c.attendu) << c.x;
+        EXPECT_EQ(separateur->x(), c.attendu) << c.x;
+        EXPECT_EQ(Journal.RectListe.Droite, c.attendu) << c.x;
+    }
+    envoyer(QEvent::MouseButtonRelease, 19);
+    EXPECT_FALSE(separateur->autoFillBackground());
+    // Released, a move drags no more.
+    envoyer(QEvent::MouseMove, 400);
+    EXPECT_EQ(AvecListe->AbscisseSeparateur, 20);
+}
+
+TEST(CompositionsParametres, ClassesFixes)
+{
+    struct TSonde : TCompositionAffichageParametre
+    {
+        uint16_t Indices(int l, int h) { return CalculerIndicesTaille(l, h); }
+    } parametre;
+    EXPECT_EQ(parametre.Indices(300, 200), 0x0505);
+}
+
+} // namespace
+} // namespace orv
