@@ -80,7 +80,7 @@ void TServiceSite::ModifierNom(uint32_t ANumeroSite, const QString& ANom)
     sites->ModifierCS(ANumeroSite, s);
 }
 
-void TServiceSite::ModifierParDefaut(uint32_t ANumeroSite)
+void TServiceSite::ModifierSiteParDefaut(uint32_t ANumeroSite)
 {
     if (!EstAdministrateur())
         Refuser<TResultatBaseDroitsInsuffisants>();

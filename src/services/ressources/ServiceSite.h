@@ -35,7 +35,7 @@ public:
     void Creer(const QString& ANom, int32_t ACouleur, bool AEstParDefaut, uint32_t& ANumero) override;
     void CreerTrajet(uint32_t ASiteA, uint32_t ASiteB, int32_t ADuree, uint32_t& ANumero) override;
     void ModifierNom(uint32_t ANumeroSite, const QString& ANom) override;
-    void ModifierParDefaut(uint32_t ANumeroSite) override;
+    void ModifierSiteParDefaut(uint32_t ANumeroSite) override;
     void ModifierCouleur(uint32_t ANumeroSite, int32_t ACouleur) override;
     void Supprimer(uint32_t ANumeroSite) override;
     void ModifierDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet) override;

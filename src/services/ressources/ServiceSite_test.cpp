@@ -120,13 +120,13 @@ TEST_F(ServiceSite, LeSiteParDefautSeDonneAUnAutreEtParUnAdministrateur)
 {
     const uint32_t nord = Creer(QStringLiteral("Nord"), true);
     const uint32_t sud = Creer(QStringLiteral("Sud"));
-    EXPECT_EQ(RefusSite([&] { Service->ModifierParDefaut(nord); }),
+    EXPECT_EQ(RefusSite([&] { Service->ModifierSiteParDefaut(nord); }),
               QStringLiteral("Pour modifier le site par défaut, vous devez désigner le nouveau."));
     Administrateur = false;
-    EXPECT_FALSE(RefusSite([&] { Service->ModifierParDefaut(sud); }).isEmpty());
+    EXPECT_FALSE(RefusSite([&] { Service->ModifierSiteParDefaut(sud); }).isEmpty());
     EXPECT_TRUE(S(nord).EstParDefaut);
     Administrateur = true;
-    Service->ModifierParDefaut(sud);
+    Service->ModifierSiteParDefaut(sud);
     EXPECT_FALSE(S(nord).EstParDefaut);
     EXPECT_TRUE(S(sud).EstParDefaut);
     EXPECT_EQ(Base.XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site), sud);
