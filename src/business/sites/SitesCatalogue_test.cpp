@@ -48,6 +48,7 @@ public:
     {
         Noter(QStringLiteral("ModifierCouleur %1 %2").arg(ANumero).arg(ACouleur));
     }
+    void ModifierSiteParDefaut(uint32_t ANumero) override { Noter(QStringLiteral("ModifierParDefaut %1").arg(ANumero)); }
     void Supprimer(uint32_t ANumero) override { Noter(QStringLiteral("Supprimer %1").arg(ANumero)); }
     void ModifierDureeTrajet(uint32_t ANumero, int32_t ADuree) override
     {

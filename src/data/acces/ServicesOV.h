@@ -63,6 +63,9 @@ struct IServiceSite : virtual IInterface
     // Each in a transaction of its own; each raises on failure or refusal.
     virtual void ModifierNom(uint32_t ANumeroSite, const QString& ANom) = 0;
     virtual void ModifierCouleur(uint32_t ANumeroSite, int32_t ACouleur) = 0;
+    // Makes the site the default one, in place of the current default; only an administrator of
+    // the current server profile may, and the current default site is refused.
+    virtual void ModifierSiteParDefaut(uint32_t ANumeroSite) = 0;
     virtual void Supprimer(uint32_t ANumeroSite) = 0;
     virtual void ModifierDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet) = 0;
     // The site parameters of the base: activation genre (its ordinal), pauses 1 to 3, the

@@ -2,6 +2,8 @@
 
 #include "services/ressources/ServicePartitionOV.h"
 #include "services/ressources/ServiceRessourceOV.h"
+#include "services/ressources/ServiceSalle.h"
+#include "services/ressources/ServiceSite.h"
 
 namespace orv {
 
@@ -11,6 +13,8 @@ void CreerServicesRessources(TListeProxiesServicesInvocables* AListe, TNetBase* 
     // Each registers itself as it is made; the list's proxies keep it alive.
     (void)CreerPartage<TServiceRessource>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServicePartition>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceSalle>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceSite>(AListe, ANetBase, ABaseXi, ADroits);
 }
 
 } // namespace orv

@@ -1,16 +1,20 @@
 // The services of this library created over the service list of a stored timetable base: a new
-// base gets its blank resource of each kind from the real resource service.
+// base gets its blank resource of each kind from the real resource service and its default
+// site from the real site service.
 
 #include "services/ressources/ServicesRessourcesOV.h"
 
 #include "core/objet/MetaInfo.h"
 #include "data/acces/ServiceRessource.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/referentiel/Site.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "storage/baseov/Module.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/TrajetSite.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +41,7 @@ TEST(ServicesRessourcesOV, UneNouvelleBaseRecoitSesRessourcesVidesDuService)
     test::TBaseOVNetEssai b;
     // The stand-in of the stored base gives way to the real services.
     b.Liste.DefinirProxy(IServiceRessource::IID, nullptr);
+    b.Liste.DefinirProxy(IServiceSite::IID, nullptr);
     CreerServicesRessources(&b.Liste, b.Net.get(), b.BaseXi.get(), IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsCompletsEssai>()));
     ASSERT_TRUE(b.Liste.ProxyRecense(IServicePartition::IID));
 
@@ -52,6 +57,10 @@ TEST(ServicesRessourcesOV, UneNouvelleBaseRecoitSesRessourcesVidesDuService)
     }
     // The blank articles come without satellites: no partition for the blank class.
     EXPECT_EQ(b.BaseXi->XiPartition()->NombreArticles(), 0u);
+    // The default site, made by the site service, alone and so without travel entries.
+    EXPECT_NE(b.BaseXi->XiSite()->GetNumeroSiteParDefaut(TypeGenreSiteDe::Site), 0u);
+    EXPECT_EQ(b.BaseXi->XiSite()->NombreArticles(), 1u);
+    EXPECT_EQ(b.BaseXi->XiTrajetSite()->NombreArticles(), 0u);
 }
 
 } // namespace

@@ -323,6 +323,7 @@ public:
     }
     void ModifierNom(uint32_t, const QString&) override { NonPrevu(); }
     void ModifierCouleur(uint32_t, int32_t) override { NonPrevu(); }
+    void ModifierSiteParDefaut(uint32_t) override { NonPrevu(); }
     void Supprimer(uint32_t) override { NonPrevu(); }
     void ModifierDureeTrajet(uint32_t, int32_t) override { NonPrevu(); }
     void ModifierActivation(uint8_t) override { NonPrevu(); }

@@ -369,6 +369,7 @@ public:
     // The stored tables never change sites or their parameters (a name change goes through
     // the ModifierNom above, which both services declare alike).
     void ModifierCouleur(uint32_t, int32_t) override { Verifier(QStringLiteral("ModifierSite")); }
+    void ModifierSiteParDefaut(uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
     void Supprimer(uint32_t) override { Verifier(QStringLiteral("ModifierSite")); }
     void ModifierDureeTrajet(uint32_t, int32_t) override { Verifier(QStringLiteral("ModifierSite")); }
     void ModifierActivation(uint8_t) override { Verifier(QStringLiteral("ModifierSite")); }
