@@ -1,6 +1,7 @@
 #include "services/ressources/ServicesRessourcesOV.h"
 
 #include "services/ressources/ServicePartitionOV.h"
+#include "services/ressources/ServiceProfesseurOV.h"
 #include "services/ressources/ServiceRessourceOV.h"
 
 namespace orv {
@@ -11,6 +12,7 @@ void CreerServicesRessources(TListeProxiesServicesInvocables* AListe, TNetBase* 
     // Each registers itself as it is made; the list's proxies keep it alive.
     (void)CreerPartage<TServiceRessource>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServicePartition>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceProfesseur>(AListe, ANetBase, ABaseXi, ADroits);
 }
 
 } // namespace orv

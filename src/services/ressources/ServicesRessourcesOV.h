@@ -1,5 +1,5 @@
 #pragma once
-// Creates the services of this library over a base's service list: the resource service and the
+// Creates the services of this library over a base's service list: the resource service, the teacher service and the
 // partition service, each registered under its GUID by its construction. The base's local
 // service list calls it when a base opens; tests call it over their own list.
 //
