@@ -1,8 +1,10 @@
 #include "services/ressources/ServicesRessourcesOV.h"
 
+#include "services/ressources/ServiceClasseOV.h"
 #include "services/ressources/ServicePartitionOV.h"
 #include "services/ressources/ServiceProfesseurOV.h"
 #include "services/ressources/ServiceRessourceOV.h"
+#include "services/ressources/ServiceTDOV.h"
 
 namespace orv {
 
@@ -13,6 +15,9 @@ void CreerServicesRessources(TListeProxiesServicesInvocables* AListe, TNetBase* 
     (void)CreerPartage<TServiceRessource>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServicePartition>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceProfesseur>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceClasse>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceTD>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceOption>(AListe, ANetBase, ABaseXi, ADroits);
 }
 
 } // namespace orv
