@@ -4,6 +4,7 @@
 #include "services/ressources/ServicePartitionOV.h"
 #include "services/ressources/ServiceProfesseurOV.h"
 #include "services/ressources/ServiceRessourceOV.h"
+#include "services/ressources/ServiceStatutProfesseurOV.h"
 #include "services/ressources/ServiceTDOV.h"
 
 namespace orv {
@@ -18,6 +19,7 @@ void CreerServicesRessources(TListeProxiesServicesInvocables* AListe, TNetBase* 
     (void)CreerPartage<TServiceClasse>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceTD>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceOption>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceStatutProfesseur>(AListe, ANetBase, ABaseXi, ADroits);
 }
 
 } // namespace orv
