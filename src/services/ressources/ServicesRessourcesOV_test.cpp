@@ -8,10 +8,12 @@
 #include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/referentiel/Site.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "storage/baseov/Module.h"
+#include "storage/referentiel/ServicesReferentiel.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/TrajetSite.h"
@@ -42,11 +44,12 @@ TEST(ServicesRessourcesOV, UneNouvelleBaseRecoitSesRessourcesVidesDuService)
     // The stand-in of the stored base gives way to the real services.
     b.Liste.DefinirProxy(IServiceRessource::IID, nullptr);
     b.Liste.DefinirProxy(IServiceSite::IID, nullptr);
+    b.Liste.DefinirProxy(IServiceStatutProfesseur::IID, nullptr);
     CreerServicesRessources(&b.Liste, b.Net.get(), b.BaseXi.get(), IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsCompletsEssai>()));
     ASSERT_TRUE(b.Liste.ProxyRecense(IServicePartition::IID));
 
     const IPtr<IErreur> e = b.Nouvelle();
-    ASSERT_FALSE(e);
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
     TXiRessource* ressources = b.BaseXi->XiRessource();
     for (G genre : {G::Professeur, G::Groupe, G::Classe, G::TD, G::Option, G::Salle}) {
         SCOPED_TRACE(int(genre));
@@ -55,6 +58,9 @@ TEST(ServicesRessourcesOV, UneNouvelleBaseRecoitSesRessourcesVidesDuService)
         EXPECT_EQ(ressources->Get(vide).Genre, genre);
         EXPECT_TRUE(ressources->Get(vide).Nom.isEmpty());
     }
+    // The built-in teacher statuses, PEG the default one, come from the real status service.
+    EXPECT_GT(b.BaseXi->XiStatutProfesseur()->NombreArticles(), 0u);
+    EXPECT_NE(b.BaseXi->XiStatutProfesseur()->NumeroDefaut(), 0u);
     // The blank articles come without satellites: no partition for the blank class.
     EXPECT_EQ(b.BaseXi->XiPartition()->NombreArticles(), 0u);
     // The default site, made by the site service, alone and so without travel entries.

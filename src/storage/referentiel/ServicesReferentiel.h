@@ -7,13 +7,17 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "core/serialisation/Resultat.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/referentiel/ServiceCalendrier.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/temps/Domaine.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -22,12 +26,31 @@ struct TypeEtablissement;
 
 struct IServiceStatutProfesseur : virtual IInterface
 {
-    ORV_INTERFACE("{B6A53098-4F42-4C26-B505-1655CA41DA3B}")
+    ORV_INTERFACE("{00467D1A-B16F-4254-AB2C-D1D2388CB62A}")
     // Creates a teacher status of that name from its annual quota and its T1 and T3 parts (in
     // centihours); the service derives the rest.
     virtual void Creer(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3, uint32_t& ANumero) = 0;
-    // Marks the status as the default one (ADefaut true) or unmarks it.
+    virtual void ModifierNom(uint32_t ANumero, const QString& ANom) = 0;
+    virtual void ModifierQuotite(uint32_t ANumero, int32_t AQuotite) = 0;
+    virtual void ModifierT1(uint32_t ANumero, int32_t AT1) = 0;
+    virtual void ModifierT2Forfait(uint32_t ANumero, int32_t AT2Forfait) = 0;
+    virtual void ModifierT3(uint32_t ANumero, int32_t AT3) = 0;
+    // Marks the status as the default one (ADefaut true) or unmarks it; the others keep theirs.
     virtual void ModifierDefaut(uint32_t ANumero, bool ADefaut) = 0;
+    virtual void ModifierMaxT1ParSemaine(uint32_t ANumero, int32_t AMaxT1) = 0;
+    virtual void ModifierMaxT1ParCycle(uint32_t ANumero, int32_t AMaxT1) = 0;
+    // An empty week set changes nothing.
+    virtual void ModifierDomaineApplication(uint32_t ANumero, const TypeDomaine& ADomaine) = 0;
+    // Per status: its weeks plus ADomAAjouter, less ADomAEnlever.
+    virtual IPtr<IResultat> ModifierDomaineApplicationTableau(const std::vector<uint32_t>& ATableauStatutsProf,
+                                                              const TypeDomaine& ADomAAjouter,
+                                                              const TypeDomaine& ADomAEnlever,
+                                                              TypeOptionOperationTableau AOption) = 0;
+    virtual void ModifierQuotiteHebdo(uint32_t ANumero, int32_t AQuotite) = 0;
+    // The status's teachers move to another status first.
+    virtual void Supprimer(uint32_t ANumero) = 0;
+    virtual IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauStatuts,
+                                             TypeOptionOperationTableau AOption) = 0;
 };
 
 struct IServiceSousFamille : virtual IInterface

@@ -209,6 +209,26 @@ public:
         s.Defaut = ADefaut;
         FBase->XiStatutProfesseur()->ModifierCS(ANumero, s);
     }
+    // The other status operations are not asked of the initial articles (ModifierNom is the
+    // family one below).
+    void ModifierQuotite(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierT1(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierT2Forfait(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierT3(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierMaxT1ParSemaine(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierMaxT1ParCycle(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierDomaineApplication(uint32_t, const TypeDomaine&) override { NonAttendu(); }
+    IPtr<IResultat> ModifierDomaineApplicationTableau(const std::vector<uint32_t>&, const TypeDomaine&,
+                                                      const TypeDomaine&, TypeOptionOperationTableau) override
+    {
+        NonAttendu();
+    }
+    void ModifierQuotiteHebdo(uint32_t, int32_t) override { NonAttendu(); }
+    void Supprimer(uint32_t) override { NonAttendu(); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override
+    {
+        NonAttendu();
+    }
     // Families and sub-families.
     void Creer(const TypeGenresFamilles& AGenres, const QString& ANom, uint32_t& ANumero) override
     {
@@ -266,6 +286,7 @@ public:
     QSet<QString> Refus;
 
 private:
+    [[noreturn]] static void NonAttendu() { throw Exception(QStringLiteral("non attendu du service d'essai")); }
     void Verifier(const QString& ANom) const
     {
         if (Refus.contains(ANom))

@@ -287,6 +287,25 @@ public:
         s.Defaut = ADefaut;
         FBase->Statuts->ModifierCS(ANumero, s);
     }
+    // The other status operations are not asked of the stored base's initial articles
+    // (ModifierNom and Supprimer are shared with the family and site services below).
+    void ModifierQuotite(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierT1(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierT2Forfait(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierT3(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierMaxT1ParSemaine(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierMaxT1ParCycle(uint32_t, int32_t) override { NonAttendu(); }
+    void ModifierDomaineApplication(uint32_t, const TypeDomaine&) override { NonAttendu(); }
+    IPtr<IResultat> ModifierDomaineApplicationTableau(const std::vector<uint32_t>&, const TypeDomaine&,
+                                                      const TypeDomaine&, TypeOptionOperationTableau) override
+    {
+        NonAttendu();
+    }
+    void ModifierQuotiteHebdo(uint32_t, int32_t) override { NonAttendu(); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override
+    {
+        NonAttendu();
+    }
     // Families.
     void Creer(const TypeGenresFamilles& AGenres, const QString& ANom, uint32_t& ANumero) override
     {
@@ -382,6 +401,7 @@ public:
     int Appels = 0;
 
 private:
+    [[noreturn]] static void NonAttendu() { throw Exception(QStringLiteral("non attendu du service d'essai")); }
     void Verifier(const QString& ANom)
     {
         ++Appels;
