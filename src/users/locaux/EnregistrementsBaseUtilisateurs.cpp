@@ -160,6 +160,9 @@ TEnregistrementsBaseUtilisateurs::TEnregistrementsBaseUtilisateurs(const IPtr<IG
       FProfil(CreerPartage<TProfilServeurCourantOV>(AGestion)),
       FTables(CreerPartage<TTablesUtilisateursOrigineOV>(AGestion))
 {
+    // The base opened last is the one asked: it replaces any registration still there.
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsBaseUtilisateurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IProfilServeurCourant::IID);
     TSingletonDictionnaireExtensions::AjouterExtension(IDroitsBaseUtilisateurs::IID, IPtr<IInterface>(FDroits));
     TSingletonDictionnaireExtensions::AjouterExtension(IProfilServeurCourant::IID, IPtr<IInterface>(FProfil));
     DefinirTablesUtilisateursOrigine(FTables);

@@ -69,12 +69,10 @@ TEST_F(EnregistrementsBaseUtilisateurs, RepondentPendantLOuvertureEtSontRetiresA
     const uint32_t consultation = NumeroGroupe(b, QStringLiteral("Consultation"));
     ASSERT_NE(consultation, 0u);
     TypeUtilisateur lecteur;
-    lecteur.Ident = 9001;
     lecteur.NomUtilisateur = QStringLiteral("Lecteur");
     lecteur.LoginUtilisateur.Affecter(QStringLiteral("LECTEUR"));
     const uint32_t noLecteur = b.FXiUtilisateur->CreerCS(lecteur);
     TypeAffectationUtilisateur a;
-    a.Ident = 9002;
     a.NumeroUtilisateur = noLecteur;
     a.NumeroGroupeUtilisateurs = consultation;
     a.NumeroProfilServeur = profil;
@@ -97,7 +95,7 @@ TEST_F(EnregistrementsBaseUtilisateurs, RepondentPendantLOuvertureEtSontRetiresA
     QString nom;
     EXPECT_TRUE(origine->NomUtilisateur(noLecteur, nom));
     EXPECT_EQ(nom, QStringLiteral("Lecteur"));
-    EXPECT_EQ(origine->NumeroUtilisateurDIdent(9001), noLecteur);
+    EXPECT_EQ(origine->NumeroUtilisateurDIdent(b.FXiUtilisateur->NumeroEnIdent(noLecteur)), noLecteur);
     EXPECT_EQ(origine->IdentGroupeDeNumero(consultation), b.FXiGroupeUtilisateurs->NumeroEnIdent(consultation));
     EXPECT_EQ(origine->IdentUtilisateurDeNumero(0), 0u);
 
