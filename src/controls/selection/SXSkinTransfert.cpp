@@ -186,14 +186,24 @@ void TSXSkinTransfert::Changer()
 
 void TSXSkinTransfert::PasserSelectionVersDestination()
 {
-    const TElements candidats = Selectionnes(FFenetreOrigine, true);
+    DeplacerVersDestination(Selectionnes(FFenetreOrigine, true), uint32_t(FFenetreOrigine->NombreLignesSelectionnees()),
+                            true);
+}
+
+// The move of both origin buttons: the candidates each allowed to pass, the whole asked for
+// ADemandes elements; the moved elements end selected in the destination, the refused ones in
+// the origin.
+void TSXSkinTransfert::DeplacerVersDestination(const TElements& ACandidats, uint32_t ADemandes,
+                                               bool AViderSelectionDestination)
+{
     TElements passants, bloques;
-    for (uint32_t e : candidats)
+    for (uint32_t e : ACandidats)
         (Passe(e) ? passants : bloques).push_back(e);
     std::sort(passants.begin(), passants.end());
     TElements deplaces;
-    if (TransfertAccorde(uint32_t(FFenetreOrigine->NombreLignesSelectionnees()), uint32_t(passants.size()))) {
-        FFenetreDestination->DeselectionnerLignes();
+    if (TransfertAccorde(ADemandes, uint32_t(passants.size()))) {
+        if (AViderSelectionDestination)
+            FFenetreDestination->DeselectionnerLignes();
         for (uint32_t e : passants) {
             EnsembleOrigine.Enlever(e);
             ListeDeDestination.Ajouter(e);
@@ -240,26 +250,11 @@ void TSXSkinTransfert::PasserToutVersDestination()
 {
     if (EnsembleOrigine.EstVide())
         return;
-    TElements passants, bloques;
+    // A copy: the move empties the set it walks.
+    TElements tous;
     for (uint32_t e : EnsembleOrigine)
-        (Passe(e) ? passants : bloques).push_back(e);
-    TElements deplaces;
-    if (TransfertAccorde(uint32_t(EnsembleOrigine.Count()), uint32_t(passants.size()))) {
-        for (uint32_t e : passants) {
-            EnsembleOrigine.Enlever(e);
-            ListeDeDestination.Ajouter(e);
-        }
-        if (SurPassageVersDestination)
-            SurPassageVersDestination(this, passants);
-        MettreAJourLignes();
-        FFenetreOrigine->DeselectionnerLignes();
-        Reselectionner(FFenetreOrigine, bloques, true);
-        deplaces = passants;
-    }
-    Changer();
-    MettreAJourLignes();
-    Reselectionner(FFenetreDestination, deplaces, false);
-    Actualiser();
+        tous.push_back(e);
+    DeplacerVersDestination(tous, uint32_t(EnsembleOrigine.Count()), false);
 }
 
 void TSXSkinTransfert::PasserToutVersOrigine()

@@ -127,6 +127,7 @@ protected:
 private:
     bool Passe(uint32_t AElement) const;
     bool TransfertAccorde(uint32_t ADemandes, uint32_t AAccordes) const;
+    void DeplacerVersDestination(const TElements& ACandidats, uint32_t ADemandes, bool AViderSelectionDestination);
     void MettreAJourLignes();
     void SelectionChangee(TSXSkinListe* AListe);
     void DoubleClic(TSXSkinListe* AListe);

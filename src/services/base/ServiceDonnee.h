@@ -133,6 +133,12 @@ protected:
     static constexpr uint16_t MasqueCompactabilite = 26367;
 
 private:
+    struct TRectangleRessource;
+    IPtr<IResultat> PreparerRectangleRessource(uint32_t ARessource, const TypeDomaine& ASemaines,
+                                               const TypeRectanglePlaces& ARectangle,
+                                               TypeResultatModificationDisponibilite& AResultat,
+                                               TRectangleRessource& APreparation);
+
     std::function<bool(uint32_t)> FRessourceProtegee;
 };
 

@@ -33,27 +33,54 @@ bool TServiceDonnee::RessourceProtegee(uint32_t ARessource)
 }
 
 
-IPtr<IResultat> TServiceDonnee::AjouterRectangleRessource(uint32_t ARessource, TypeGenreDisponibilite AGenre,
-                                                          const TypeDomaine& ASemaines,
-                                                          const TypeRectanglePlaces& ARectangle,
-                                                          TypeResultatModificationDisponibilite& AResultat)
+// What a change of one resource's availabilities by a rectangle reads first.
+struct TServiceDonnee::TRectangleRessource
+{
+    TypeRessource Ressource;
+    // The weeks asked for, less the locked ones.
+    TypeDomaine Semaines;
+    std::vector<TypeIntervallePlaces> Intervalles;
+};
+
+// The checks both rectangle changes make (the resource may be changed, a TD or an option never,
+// the right of its kind, its protection), then the weeks and the places. A refusal is answered;
+// a protected resource is told by RMI_Protege.
+IPtr<IResultat> TServiceDonnee::PreparerRectangleRessource(uint32_t ARessource, const TypeDomaine& ASemaines,
+                                                           const TypeRectanglePlaces& ARectangle,
+                                                           TypeResultatModificationDisponibilite& AResultat,
+                                                           TRectangleRessource& APreparation)
 {
     AResultat = TypeResultatModificationDisponibilite::RMI_OK;
     TXiRessource* ressources = FBaseXiOV->XiRessource();
     VerifierModifiable(ressources, ARessource);
-    const TypeRessource r = ressources->Get(ARessource);
-    if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)
+    APreparation.Ressource = ressources->Get(ARessource);
+    const TypeGenreRessource genre = APreparation.Ressource.Genre;
+    if (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option)
         DeclencherDroitsInsuffisants();
-    VerifierDroit(Droits(), DroitRessource(r.Genre, TypeActionArticle::Modification));
+    VerifierDroit(Droits(), DroitRessource(genre, TypeActionArticle::Modification));
     if (RessourceProtegee(ARessource)) {
         AResultat = TypeResultatModificationDisponibilite::RMI_Protege;
         return CreerPartage<TResultatBaseDroitsInsuffisants>();
     }
     const TParametresTemps& temps = *FBaseXiOV->ParametresTemps();
-    const uint32_t P = temps.PlacesParJour();
-    const TypeDomaine W = SemainesSauf(ASemaines, temps.DomaineVerrouillage());
-    const std::vector<TypeIntervallePlaces> intervalles = IntervallesRectangle(
-        ARectangle.PremierJour, ARectangle.DernierJour, ARectangle.PlaceJourDebut, ARectangle.PlaceJourFin, P);
+    APreparation.Semaines = SemainesSauf(ASemaines, temps.DomaineVerrouillage());
+    APreparation.Intervalles = IntervallesRectangle(ARectangle.PremierJour, ARectangle.DernierJour,
+                                                    ARectangle.PlaceJourDebut, ARectangle.PlaceJourFin,
+                                                    temps.PlacesParJour());
+    return {};
+}
+
+IPtr<IResultat> TServiceDonnee::AjouterRectangleRessource(uint32_t ARessource, TypeGenreDisponibilite AGenre,
+                                                          const TypeDomaine& ASemaines,
+                                                          const TypeRectanglePlaces& ARectangle,
+                                                          TypeResultatModificationDisponibilite& AResultat)
+{
+    TRectangleRessource prep;
+    if (IPtr<IResultat> refus = PreparerRectangleRessource(ARessource, ASemaines, ARectangle, AResultat, prep))
+        return refus;
+    const TypeRessource& r = prep.Ressource;
+    const TypeDomaine& W = prep.Semaines;
+    const std::vector<TypeIntervallePlaces>& intervalles = prep.Intervalles;
 
     ExecuterDansTransaction(*this, true, [&] {
         const uint32_t groupe = r.Genre == TypeGenreRessource::Salle && r.NombreSalles == 1
@@ -113,22 +140,12 @@ IPtr<IResultat> TServiceDonnee::EnleverRectangleRessource(uint32_t ARessource, T
                                                           const TypeRectanglePlaces& ARectangle,
                                                           TypeResultatModificationDisponibilite& AResultat)
 {
-    AResultat = TypeResultatModificationDisponibilite::RMI_OK;
-    TXiRessource* ressources = FBaseXiOV->XiRessource();
-    VerifierModifiable(ressources, ARessource);
-    const TypeRessource r = ressources->Get(ARessource);
-    if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)
-        DeclencherDroitsInsuffisants();
-    VerifierDroit(Droits(), DroitRessource(r.Genre, TypeActionArticle::Modification));
-    if (RessourceProtegee(ARessource)) {
-        AResultat = TypeResultatModificationDisponibilite::RMI_Protege;
-        return CreerPartage<TResultatBaseDroitsInsuffisants>();
-    }
-    const TParametresTemps& temps = *FBaseXiOV->ParametresTemps();
-    const uint32_t P = temps.PlacesParJour();
-    const TypeDomaine W = SemainesSauf(ASemaines, temps.DomaineVerrouillage());
-    const std::vector<TypeIntervallePlaces> intervalles = IntervallesRectangle(
-        ARectangle.PremierJour, ARectangle.DernierJour, ARectangle.PlaceJourDebut, ARectangle.PlaceJourFin, P);
+    TRectangleRessource prep;
+    if (IPtr<IResultat> refus = PreparerRectangleRessource(ARessource, ASemaines, ARectangle, AResultat, prep))
+        return refus;
+    const TypeRessource& r = prep.Ressource;
+    const TypeDomaine& W = prep.Semaines;
+    const std::vector<TypeIntervallePlaces>& intervalles = prep.Intervalles;
 
     ExecuterDansTransaction(*this, true, [&] {
         const bool groupeDeSalles = r.Genre == TypeGenreRessource::Salle && r.NombreSalles > 1 &&
