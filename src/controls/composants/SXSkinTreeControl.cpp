@@ -1,6 +1,7 @@
 #include "controls/composants/SXSkinTreeControl.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/ImageSkin.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/composants/ImagesNoeud.h"
 #include "controls/composants/Messages.h"
@@ -57,19 +58,6 @@ QImage ImageRecoloree(const QString& ANom, const TSXbsSkinData* ASkinData)
     if (ASkinData && !image.isNull())
         ASkinData->ChangeCouleurBitmap(image, JeuxCouleursReference(), nullptr, false);
     return image;
-}
-
-// The picture drawn over the tree: magenta, the pictures' transparent colour, let through.
-QImage Transparente(QImage AImage)
-{
-    AImage = AImage.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < AImage.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(AImage.scanLine(y));
-        for (int x = 0; x < AImage.width(); ++x)
-            if ((ligne[x] & 0x00FFFFFF) == 0x00FF00FF)
-                ligne[x] = 0;
-    }
-    return AImage;
 }
 
 bool EstAncetre(const QTreeWidgetItem* AAncetre, const QTreeWidgetItem* ANoeud)
@@ -159,12 +147,12 @@ void TSXSkinTreeControl::ChargerImages(const TSXbsSkinData* ASkinData)
     FBoutonBas->SetGraphic(ImageRecoloree(QStringLiteral("FlecheVersLeBasPourListe"), ASkinData));
     FImagesDeploiement[0] = QImage();
     for (int i = 0; i < 5; ++i)
-        FImagesDeploiement[i + 1] = Transparente(ImageRecoloree(QLatin1String(KImagesDeploiement[i]), ASkinData));
+        FImagesDeploiement[i + 1] = AvecMagentaTransparent(ImageRecoloree(QLatin1String(KImagesDeploiement[i]), ASkinData));
     FImages.clear();
     int nombre = 0;
     const QString* noms = NomsImagesNoeuds(nombre);
     for (int i = 0; i < nombre; ++i)
-        FImages.insert(noms[i], QIcon(QPixmap::fromImage(Transparente(ImageRecoloree(noms[i], ASkinData)))));
+        FImages.insert(noms[i], QIcon(QPixmap::fromImage(AvecMagentaTransparent(ImageRecoloree(noms[i], ASkinData)))));
     if (FTreeControl)
         FTreeControl->viewport()->update();
 }
