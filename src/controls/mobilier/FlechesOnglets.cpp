@@ -23,10 +23,11 @@ void TFlechesOnglets::Definir(int APosition, int AMaximum)
 void TFlechesOnglets::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const bool skin = FCouleurs && FCouleurs->AvecSkin;
-    const int32_t fond = skin ? FCouleurs->Fond : CouleurVersRGB(CouleurSysteme | 15);
-    const int32_t actif = skin ? FCouleurs->Selection : 0x00B59385;
-    const int32_t inactif = skin ? FCouleurs->NonSel : 0x00D2BDB6;
+    const TCouleursOnglets couleurs = FCouleurs ? *FCouleurs : TCouleursOnglets();
+    const int32_t fond = couleurs.AvecSkin ? couleurs.Fond : CouleurVersRGB(CouleurSysteme | 15);
+    // The tabs' own colours: a usable arrow as a selected tab, a spent one as a tab under the pointer.
+    const int32_t actif = CouleurFondOnglet(couleurs, {false, true, true, true});
+    const int32_t inactif = CouleurFondOnglet(couleurs, {true, false, false, true});
     p.fillRect(rect(), QColorDeCouleur(fond));
     const int l = width() / 2;
     const int h = height();
