@@ -1,7 +1,8 @@
 #pragma once
 // The services the resource and partition services call that other parts of the program
-// implement, as these services call them, and the look-up that leaves a step out when the
-// base's service list does not hold the service (a kind of service not built in this edition).
+// implement, as these services call them (the cursus of resources: data/acces/ServicesCursus.h),
+// and the look-up that leaves a step out when the base's service list does not hold the service
+// (a kind of service not built in this edition).
 // The services that land later complete these interfaces; their GUIDs are theirs.
 //
 //   if (IPtr<IServiceRessourceCursus> s = ServiceRecense<IServiceRessourceCursus>(FListeProxies))
@@ -9,6 +10,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "data/acces/ServicesCursus.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
@@ -26,17 +28,6 @@ IPtr<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe)
         return {};
     return AListe->DonnerInterface<I>();
 }
-
-// The cursus that classes, TD and options follow.
-struct IServiceRessourceCursus : virtual IInterface
-{
-    ORV_INTERFACE("{1BC92C1A-3174-41F4-9DBC-FF8425AB7DBC}")
-    virtual IPtr<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ANumeroRessource,
-                                                              TypeOptionOperationTableau AOption) = 0;
-    // Gives the target every cursus of the source.
-    virtual IPtr<IResultat> AffecterLesCursusDeLaRessource(uint32_t ANumeroSource, uint32_t ANumeroCible,
-                                                           TypeOptionOperationTableau AOption) = 0;
-};
 
 // What the sent letters and SMS do when the person they name disappears.
 struct IServiceLettreEnvoyeeOV : virtual IInterface
