@@ -23,9 +23,6 @@
 #include "services/ressources/RefusService.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/requetes/RequetesCursus.h"
-
-#include <QSet>
 
 #include <algorithm>
 #include <set>
@@ -46,31 +43,37 @@ void TServiceCursus::Creer(const QString& ALibelle, const QString& ACode, uint32
 
 void TServiceCursus::VerifierModuleSansConflit(uint32_t ANumeroCursus, uint32_t ANumeroModule) const
 {
+    // Each of the module's subjects and labels is looked up through the indexes of its
+    // placements, so that the check costs the same whatever the cursus already holds.
     TXiMatiereCursus* matieresCursus = FBaseXiOV->XiMatiereCursus();
+    TXiRelationCursusModule* relations = FBaseXiOV->XiRelationCursusModule();
+    // Whether the entry belongs to the cursus: brought by it, or by one of its modules.
+    const auto dansLeCursus = [&](const TypeMatiereCursus& AEntree) {
+        if (AEntree.GenreApport == TypeGenreApport::ApportCursus)
+            return AEntree.NumeroElement == ANumeroCursus;
+        return relations->NumeroArticleDeCursusEtModule(ANumeroCursus, AEntree.NumeroElement) != 0;
+    };
     const TTableauNumeros duModule =
         matieresCursus->NumerosArticlesDElementNumeroEtGenre(ANumeroModule, TypeGenreApport::ApportModule);
-    // The module's subjects once, so that the walk over the cursus is linear in its entries.
-    QSet<uint32_t> matieres;
-    for (uint32_t mc : duModule)
-        matieres.insert(matieresCursus->Get(mc).NumeroMatiere);
-    const auto refuserSiCommune = [&](uint32_t AElement, TypeGenreApport AGenre) {
-        for (uint32_t mc : matieresCursus->NumerosArticlesDElementNumeroEtGenre(AElement, AGenre))
-            if (matieres.contains(matieresCursus->Get(mc).NumeroMatiere))
-                Refuser<TResultatBaseMatiereExisteDansCursus>();
-    };
-    for (uint32_t autre : FBaseXiOV->XiRelationCursusModule()->NumerosModulesDeCursusNumero(ANumeroCursus))
-        if (autre != ANumeroModule)
-            refuserSiCommune(autre, TypeGenreApport::ApportModule);
-    refuserSiCommune(ANumeroCursus, TypeGenreApport::ApportCursus);
-
     std::set<uint32_t> libelles;
-    for (uint32_t mc : duModule)
-        if (const uint32_t l = matieresCursus->Get(mc).NumeroLibelle; l != 0)
-            libelles.insert(l);
+    for (uint32_t mc : duModule) {
+        const TypeMatiereCursus entree = matieresCursus->Get(mc);
+        if (entree.NumeroLibelle != 0)
+            libelles.insert(entree.NumeroLibelle);
+        for (uint32_t autre : matieresCursus->NumerosArticlesDeMatiereNumero(entree.NumeroMatiere)) {
+            const TypeMatiereCursus a = matieresCursus->Get(autre);
+            const bool duMemeModule = a.GenreApport == TypeGenreApport::ApportModule && a.NumeroElement == ANumeroModule;
+            if (!duMemeModule && dansLeCursus(a))
+                Refuser<TResultatBaseMatiereExisteDansCursus>();
+        }
+    }
+    // A label text the cursus already uses, case aside (the labels' index compares so).
+    TXiLibelleMatiereCursus* tableLibelles = FBaseXiOV->XiLibelleMatiereCursus();
     for (uint32_t l : libelles)
-        if (FBaseXiOV->RequetesCursus()->VerificationLibelleExisteDansLesCursus(
-                FBaseXiOV->XiLibelleMatiereCursus()->Get(l).Libelle, {ANumeroCursus}))
-            Refuser<TResultatBaseLibelleMatiereExisteDansCursus>();
+        for (uint32_t homonyme : tableLibelles->NumerosArticlesDeLibelle(tableLibelles->Get(l).Libelle))
+            for (uint32_t mc : matieresCursus->NumerosArticlesDeLibelleNumero(homonyme))
+                if (dansLeCursus(matieresCursus->Get(mc)))
+                    Refuser<TResultatBaseLibelleMatiereExisteDansCursus>();
 }
 
 void TServiceCursus::AjouterModule(uint32_t ANumeroCursus, uint32_t ANumeroModule, uint32_t& ANumeroCree)
