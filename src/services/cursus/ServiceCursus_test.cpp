@@ -12,10 +12,12 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/GenreApport.h"
 #include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/PersonnalisationCursus.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/matieres/ServiceFamille.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/NomCopie.h"
 #include "platform/rtl/Exception.h"
 #include "services/cursus/ServicesCursusOV.h"
@@ -27,12 +29,15 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace orv {
 namespace {
 
 using GA = TypeGenreApport;
 using NA = TypeNatureApport;
 constexpr auto AnnulerSiErreur = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+constexpr auto ContinuerCursus = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 class TDroitsCursusEssai : public TObjetInterfacable, public virtual ISourceDroitsUtilisateur
 {
@@ -322,6 +327,66 @@ TEST_F(ServiceCursus, ChaqueOperationDemandeSonDroit)
     EXPECT_EQ(B.XiCursus()->NombreArticles(), 1u);
     EXPECT_EQ(B.XiModule()->NombreArticles(), 1u);
     EXPECT_EQ(B.XiCursus()->Get(licence).Libelle, QStringLiteral("Licence"));
+}
+
+TEST_F(ServiceCursus, AjouterDesModulesAPlusieursCursusRendCompteParCursus)
+{
+    const uint32_t c1 = Cursus(QStringLiteral("C1")), c2 = Cursus(QStringLiteral("C2"));
+    const uint32_t m1 = Module(QStringLiteral("M1")), m2 = Module(QStringLiteral("M2"));
+    Apporter(Maths, GA::ApportModule, m2);
+    Apporter(Maths, GA::ApportCursus, c2);
+    const IPtr<IResultat> r = Service->AjouterModulesPourTableau({c1, c2}, {m1, m2}, ContinuerCursus);
+    auto* t = dynamic_cast<IResultatOperationTableau*>(r.get());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Echecs(), TTableauNumeros{c2});
+    EXPECT_EQ(ModulesDe(c1), (TTableauNumeros{m1, m2}));
+    EXPECT_EQ(ModulesDe(c2), TTableauNumeros{m1});
+}
+
+TEST_F(ServiceCursus, EnleverRetireLesEntreesRassembleesEtLesModules)
+{
+    const uint32_t licence = Cursus(QStringLiteral("Licence"));
+    const uint32_t tronc = Module(QStringLiteral("Tronc"));
+    AjouterModule(licence, tronc);
+    const uint32_t langues = Libelle(QStringLiteral("Langues"));
+    Apporter(Anglais, GA::ApportCursus, licence, langues);
+    Apporter(Physique, GA::ApportCursus, licence, langues);
+    const uint32_t maths = Apporter(Maths, GA::ApportCursus, licence);
+    EXPECT_FALSE(Service->Enlever({licence}, {tronc}, {maths}, {langues}, ContinuerCursus));
+    EXPECT_TRUE(B.XiMatiereCursus()->NumerosArticlesDElementNumeroEtGenre(licence, GA::ApportCursus).empty());
+    EXPECT_TRUE(ModulesDe(licence).empty());
+    EXPECT_FALSE(B.XiLibelleMatiereCursus()->Existe(langues));
+    EXPECT_TRUE(B.XiModule()->Existe(tronc));
+}
+
+TEST_F(ServiceCursus, EnleverUnModuleNeRetireQueLesCochesDesRessourcesDeCeCursus)
+{
+    const uint32_t licence = Cursus(QStringLiteral("Licence")), master = Cursus(QStringLiteral("Master"));
+    const uint32_t tronc = Module(QStringLiteral("Tronc"));
+    AjouterModule(licence, tronc);
+    AjouterModule(master, tronc);
+    TypeTypologieCours td;
+    B.XiTypologieCours()->InitialiserArticle(td);
+    td.Nom = QStringLiteral("TD");
+    const uint32_t type = B.XiTypologieCours()->CreerCS(td);
+    uint32_t quota = 0;
+    Matieres->ModifierQuotite(Apporter(Maths, GA::ApportModule, tronc), type, 12, quota);
+    std::map<uint32_t, uint32_t> cocheDe;
+    for (uint32_t c : {licence, master}) {
+        TypeRessourceCursus rc;
+        B.XiRessourceCursus()->InitialiserArticle(rc);
+        rc.NumeroRessource = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("Classe %1").arg(c));
+        rc.NumeroCursus = c;
+        TypePersonnalisationCursus p;
+        B.XiPersonnalisationCursus()->InitialiserArticle(p);
+        p.NoRessourceCursus = B.XiRessourceCursus()->CreerCS(rc);
+        p.NoApportCursus = quota;
+        cocheDe[c] = B.XiPersonnalisationCursus()->CreerCS(p);
+    }
+    Service->EnleverModule(licence, tronc);
+    EXPECT_FALSE(B.XiPersonnalisationCursus()->Existe(cocheDe[licence]));
+    EXPECT_TRUE(B.XiPersonnalisationCursus()->Existe(cocheDe[master]));
+    EXPECT_EQ(ModulesDe(master), TTableauNumeros{tronc});
 }
 
 } // namespace

@@ -353,5 +353,19 @@ TEST_F(ServiceMatiereCursus, SansLeDroitDeModifierLesCursusRienNeChange)
     EXPECT_EQ(B.XiApportCursus()->NombreArticles(), 0u);
 }
 
+TEST_F(ServiceMatiereCursus, LesMatieresDUnLibelleSAjoutentEtSEnlevent)
+{
+    const uint32_t licence = Cursus(QStringLiteral("Licence"));
+    const uint32_t langues = Libelle(QStringLiteral("Langues"));
+    Apporter(Anglais, GA::ApportCursus, licence, NA::NA_AuChoix, langues);
+    EXPECT_FALSE(Service->ModifierMatieresDesLibelles({Physique}, {Anglais}, GA::ApportCursus, {langues}, Continuer));
+    const TTableauNumeros e = B.XiMatiereCursus()->NumerosArticlesDeLibelleNumero(langues);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(MC(e[0]).NumeroMatiere, Physique);
+    EXPECT_EQ(MC(e[0]).Nature, NA::NA_AuChoix);
+    EXPECT_EQ(MC(e[0]).NumeroElement, licence);
+    EXPECT_FALSE(Service->ModifierMatieresDesLibelles({}, {}, GA::ApportCursus, {langues}, Continuer));
+}
+
 } // namespace
 } // namespace orv
