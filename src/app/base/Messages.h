@@ -24,3 +24,25 @@ inline QString MsgDroitEcritureInsuffisant()
 }
 
 } // namespace orv::appbase
+
+namespace orv::appbase {
+
+// %s: this program with its version, the version of the file, the version that can convert it.
+inline QString MsgVersionNonRelue()
+{
+    return QStringLiteral("%s ne peut pas relire une base de la version %s. Ouvrez-la d'abord avec %s puis "
+                          "enregistrez-la.");
+}
+inline QString MsgConversionReserveeAdministrateur()
+{
+    return QStringLiteral("Après une mise à jour, seul un administrateur en modification peut convertir une base.");
+}
+inline QString MsgTitreConversionBase() { return QStringLiteral("Conversion d'une base"); }
+inline QString MsgTitreBaseIncomplete() { return QStringLiteral("Base incomplète"); }
+// %s: the number of missing files.
+inline QString MsgFichiersManquants()
+{
+    return QStringLiteral("%s fichier(s) de la base sont introuvables. Voulez-vous ouvrir la base malgré tout ?");
+}
+
+} // namespace orv::appbase

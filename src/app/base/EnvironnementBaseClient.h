@@ -1,0 +1,32 @@
+#pragma once
+// The collaborators of the graphical client's base object, handed in by whoever makes it. Each
+// left empty takes the program's own: the program's message box, the users layer's rights (an
+// administrator of the current server profile, connected in modification), the application's
+// version.
+
+#include "core/objet/TypeVersion.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace orv {
+
+class IDialoguesApplication;
+
+struct TEnvironnementBaseClient
+{
+    IDialoguesApplication* Dialogues = nullptr;
+    // Whether the connected user may convert a base of an older version.
+    std::function<bool()> PeutConvertir;
+    // The program's version; empty: the application's.
+    TypeVersion VersionApplication;
+    // The program's name with a version, for the messages about versions.
+    std::function<QString(const TypeVersion& AVersion, bool AAvecNom)> TexteVersion;
+};
+
+// The users layer's answer: an administrator of the current server profile, connected in
+// modification (connection kind 0). Nobody without a users base or a connected user.
+bool AdministrateurEnModification();
+
+} // namespace orv
