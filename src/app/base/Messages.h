@@ -46,3 +46,9 @@ inline QString MsgFichiersManquants()
 }
 
 } // namespace orv::appbase
+
+namespace orv::appbase {
+
+inline QString MsgEcritureImageImpossible() { return QStringLiteral("L'image de la base n'a pas pu être écrite."); }
+
+} // namespace orv::appbase
