@@ -52,3 +52,10 @@ namespace orv::appbase {
 inline QString MsgEcritureImageImpossible() { return QStringLiteral("L'image de la base n'a pas pu être écrite."); }
 
 } // namespace orv::appbase
+
+namespace orv::appbase {
+
+// %s: the service's interface, then why its creation failed.
+inline QString MsgCreationServiceImpossible() { return QStringLiteral("Le service %s n'a pas pu être créé : %s"); }
+
+} // namespace orv::appbase
