@@ -2,8 +2,14 @@
 
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "users/parametres/EtatSession.h"
 
 namespace orv {
+
+bool SessionEnConsultation()
+{
+    return ModeAcces() == ModeAccesConsultation;
+}
 
 bool AdministrateurEnModification()
 {

@@ -4,6 +4,7 @@
 // administrator of the current server profile, connected in modification), the application's
 // version.
 
+#include "app/base/MigrationFichiersUtilisateurs.h"
 #include "core/objet/TypeVersion.h"
 
 #include <QString>
@@ -23,7 +24,14 @@ struct TEnvironnementBaseClient
     TypeVersion VersionApplication;
     // The program's name with a version, for the messages about versions.
     std::function<QString(const TypeVersion& AVersion, bool AAvecNom)> TexteVersion;
+    // Whether the connected user only consults the base; none: the session's access mode.
+    std::function<bool()> EnConsultation;
+    // Where the per-user file of a login of an older base goes; none: nothing is moved.
+    TDestinationFichierUtilisateur DestinationFichierUtilisateur;
 };
+
+// The session's access mode is consultation.
+bool SessionEnConsultation();
 
 // The users layer's answer: an administrator of the current server profile, connected in
 // modification (connection kind 0). Nobody without a users base or a connected user.

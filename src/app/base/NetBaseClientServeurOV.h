@@ -31,7 +31,7 @@ class TNetBaseClientServeurOV : public TNetBaseOV
 public:
     using TNetBaseOV::TNetBaseOV;
 
-    void SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement) { FEnvironnement = AEnvironnement; }
+    virtual void SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement) { FEnvironnement = AEnvironnement; }
     const TEnvironnementBaseClient& Environnement() const { return FEnvironnement; }
 
     void OuvrirBase() override;
