@@ -59,3 +59,10 @@ namespace orv::appbase {
 inline QString MsgCreationServiceImpossible() { return QStringLiteral("Le service %s n'a pas pu être créé : %s"); }
 
 } // namespace orv::appbase
+
+namespace orv::appbase {
+
+inline QString MsgLectureDe() { return QStringLiteral("Lecture de la base en cours..."); }
+inline QString MsgPeutEtreLong() { return QStringLiteral("(la conversion peut être longue)"); }
+
+} // namespace orv::appbase

@@ -1,6 +1,7 @@
 #include "app/base/NetBaseClientServeurOV.h"
 
 #include "app/base/Messages.h"
+#include "app/base/TraitementApresLecture.h"
 #include "app/formats/NetDataBaseFormatterOV7.h"
 #include "app/formats/SupFormatterSMPMonoFichier.h"
 #include "app/formats/SupFormatterSMPMultiFichier.h"
@@ -106,6 +107,16 @@ IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AP
     if (BaseXiOV())
         TCacheEffectifCalcule::Initialiser(BaseXiOV());
     return erreur;
+}
+
+bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
+                                                 IProgression* AProgression)
+{
+    const bool r = TNetBaseOV::TerminerChargement(AVersionLue, AOptions, AProgression);
+    if (BaseXiOV())
+        (void)TraiterBaseApresLecture(*BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire),
+                                      FEnvironnement.Dialogues);
+    return r;
 }
 
 void TNetBaseClientServeurOV::TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants)

@@ -12,6 +12,7 @@
 //   - after the loading: a base older than 8.0 whose booking requests were converted with
 //     reasons asks the user, and No abandons the reading silently; the computed head-counts
 //     follow the base (TCacheEffectifCalcule::Initialiser);
+//   - the end of loading runs the processing after reading;
 //   - missing data files are asked about (No abandons silently); an abandoned reading says its
 //     cause unless it is to stay silent.
 //
@@ -40,6 +41,9 @@ public:
                                                             const TypeVersion& AVersion) override;
     [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
     void TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants) override;
+    // Every base read goes through the processing after reading (TraitementApresLecture.h).
+    bool TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
+                            IProgression* AProgression) override;
     bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionLue,
                                                QString& ATitre, QString& AMessage) override;
 
