@@ -440,7 +440,20 @@ void LireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase)
 
 IPtr<IErreur> TNetFichierParametresOV::LireParametres(IFormatter* AFormatter)
 {
-    LireParametresBase(AFormatter, GetNetBase());
+    // The blocks' subscribers see a base being loaded while the section is read (a parameters
+    // file read on its own, without the base's reading, included); the state goes back as it was.
+    TNetBase* base = GetNetBase();
+    const bool dejaEnChargement = base->EtatActif(TypeEtatBase::ebEnChargement);
+    base->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+    try {
+        LireParametresBase(AFormatter, base);
+    } catch (...) {
+        if (!dejaEnChargement)
+            base->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+        throw;
+    }
+    if (!dejaEnChargement)
+        base->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
     return {};
 }
 

@@ -79,6 +79,7 @@ class TNetFichierParametresOV : public TNetFichierParametres
 public:
     using TNetFichierParametres::TNetFichierParametres;
 
+    // Reads the section with the base in the state ebEnChargement (as it was afterwards).
     [[nodiscard]] IPtr<IErreur> LireParametres(IFormatter* AFormatter) override;
     // In the base's writing version.
     [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override;

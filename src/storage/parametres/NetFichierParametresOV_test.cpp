@@ -456,3 +456,24 @@ TEST_F(NetFichierParametresOV, AncienneDispositionTronqueeOuGrilleNulle)
     TBaseParametresEssai b;
     EXPECT_THROW(b.Lire(s.Octets()), EExceptionLectureFichier);
 }
+
+// The parameters file reads its section with the base being loaded, and gives the state back.
+TEST_F(NetFichierParametresOV, LectureDuFichierEnEtatDeChargement)
+{
+    const QByteArray octets = FA->Ecrire(VersionCouranteParametres());
+    auto* fichier = dynamic_cast<INetFichierParametres*>(FB->Net->GetNetFichier(0));
+    ASSERT_TRUE(fichier);
+    for (const bool dejaEnChargement : {false, true}) {
+        if (dejaEnChargement)
+            FB->Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+        TMemoryStream flux(octets);
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
+        EXPECT_FALSE(fichier->LireParametres(&f));
+        EXPECT_EQ(FB->Net->EtatActif(TypeEtatBase::ebEnChargement), dejaEnChargement);
+        // A failed reading gives the state back too.
+        TMemoryStream vide;
+        TBinaryFormatter g(TEncodage::UTF8(), true, &vide);
+        EXPECT_THROW((void)fichier->LireParametres(&g), EExceptionAbandonLecture);
+        EXPECT_EQ(FB->Net->EtatActif(TypeEtatBase::ebEnChargement), dejaEnChargement);
+    }
+}
