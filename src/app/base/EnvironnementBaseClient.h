@@ -28,6 +28,9 @@ struct TEnvironnementBaseClient
     std::function<bool()> EnConsultation;
     // Where the per-user file of a login of an older base goes; none: nothing is moved.
     TDestinationFichierUtilisateur DestinationFichierUtilisateur;
+    // The save dialog: from the folder, with the proposed name, the file the user chose (false
+    // when he cancels). None: no save-as by choice.
+    std::function<bool(const QString& ADossier, const QString& ANomPropose, QString& AChoisi)> ChoisirFichier;
 };
 
 // The session's access mode is consultation.

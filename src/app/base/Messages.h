@@ -66,3 +66,18 @@ inline QString MsgLectureDe() { return QStringLiteral("Lecture de la base en cou
 inline QString MsgPeutEtreLong() { return QStringLiteral("(la conversion peut être longue)"); }
 
 } // namespace orv::appbase
+
+namespace orv::appbase {
+
+inline QString MsgFichierExisteDeja() { return QStringLiteral("Ce fichier existe déjà. Voulez-vous le remplacer ?"); }
+
+} // namespace orv::appbase
+
+namespace orv::appbase {
+
+// %s: the folder.
+inline QString MsgDossierImpossible() { return QStringLiteral("Dossier impossible à créer : %s"); }
+// %s: the file, then where it was to go.
+inline QString MsgCopieImpossible() { return QStringLiteral("Copie impossible de %s vers %s"); }
+
+} // namespace orv::appbase

@@ -1,5 +1,6 @@
 #include "app/base/NetBaseClientServeurOV.h"
 
+#include "app/base/DocumentsJoints.h"
 #include "app/base/Messages.h"
 #include "app/base/TraitementApresLecture.h"
 #include "app/formats/NetDataBaseFormatterOV7.h"
@@ -10,6 +11,9 @@
 #include "core/objet/InformationApplication.h"
 #include "data/base/OutilsErreurs.h"
 #include "platform/rtl/Format.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include "runtime/application/Dialogues.h"
 #include "storage/parametres/NetFichierParametresOV.h"
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
@@ -117,6 +121,37 @@ bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue,
         (void)TraiterBaseApresLecture(*BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire),
                                       FEnvironnement.Dialogues);
     return r;
+}
+
+bool TNetBaseClientServeurOV::DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom,
+                                                         bool& ASupprimerResiduels)
+{
+    ANom.clear();
+    ASupprimerResiduels = false;
+    if (!FEnvironnement.ChoisirFichier)
+        return false;
+    const QString propose = QFileInfo(GetNomBase()).completeBaseName() + QStringLiteral(".orv");
+    const QString dossier = ADossier.isEmpty() ? QFileInfo(GetNomBase()).absolutePath() : ADossier;
+    QString choisi;
+    if (!FEnvironnement.ChoisirFichier(dossier, propose, choisi) || choisi.trimmed().isEmpty())
+        return false;
+    QFileInfo info(QDir(dossier).absoluteFilePath(choisi));
+    QString nom = info.absoluteFilePath();
+    if (info.suffix().isEmpty())
+        nom += QStringLiteral(".orv");
+    if (QFileInfo::exists(nom)) {
+        if (!Confirmer(QString(), appbase::MsgFichierExisteDeja()))
+            return false;
+        ASupprimerResiduels = true;
+    }
+    ANom = nom;
+    return true;
+}
+
+void TNetBaseClientServeurOV::FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression)
+{
+    TNetBaseOV::FaireApresEnregistrerSous(AAncienNom, AProgression);
+    (void)CopierDocumentsJoints(AAncienNom, GetNomBase());
 }
 
 void TNetBaseClientServeurOV::TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants)

@@ -13,6 +13,8 @@
 //     reasons asks the user, and No abandons the reading silently; the computed head-counts
 //     follow the base (TCacheEffectifCalcule::Initialiser);
 //   - the end of loading runs the processing after reading;
+//   - a save-as asks the name through the environment's save dialog and takes the attached
+//     documents along;
 //   - missing data files are asked about (No abandons silently); an abandoned reading says its
 //     cause unless it is to stay silent.
 //
@@ -46,6 +48,12 @@ public:
                             IProgression* AProgression) override;
     bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionLue,
                                                QString& ATitre, QString& AMessage) override;
+    // The save-as name the user chooses: ".orv" added to a name without extension; an existing
+    // file is replaced only when the user says so, and then the residual files of the target
+    // are to be deleted.
+    bool DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom, bool& ASupprimerResiduels) override;
+    // The attached documents follow the base to its new name (see CopierDocumentsJoints).
+    void FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression) override;
 
 protected:
     // The program's version against which a file's version is judged.

@@ -16,6 +16,10 @@
 #include "timetable/testing/GlobalesEssai.h"
 #include "values/testing/TexteQtEssai.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -189,4 +193,41 @@ TEST_F(NetBaseClientServeur, FichiersManquantsEtMessageDAbandon)
                                                            message));
     EXPECT_FALSE(message.isEmpty());
     EXPECT_TRUE(titre.isEmpty());
+}
+
+TEST_F(NetBaseClientServeur, NomChoisiPourEnregistrerSous)
+{
+    QTemporaryDir d;
+    const QDir dossier(d.path());
+    Net->SetNomBase(dossier.filePath(QStringLiteral("lycee.orv")), false);
+    QString propose;
+    QString reponse;
+    TEnvironnementBaseClient e = Net->Environnement();
+    e.ChoisirFichier = [&](const QString& ADossier, const QString& ANom, QString& AChoisi) {
+        propose = QDir(ADossier).filePath(ANom);
+        AChoisi = reponse;
+        return !reponse.isEmpty();
+    };
+    Net->SetEnvironnement(e);
+
+    QString nom;
+    bool residuels = true;
+    // Cancelled.
+    EXPECT_FALSE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    EXPECT_EQ(propose, dossier.filePath(QStringLiteral("lycee.orv")));
+    EXPECT_FALSE(residuels);
+    // No extension: ".orv" is added.
+    reponse = QStringLiteral("copie");
+    EXPECT_TRUE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    EXPECT_EQ(nom, dossier.filePath(QStringLiteral("copie.orv")));
+    EXPECT_FALSE(residuels);
+    // An existing file: replaced only when the user says yes, and then its residual files go.
+    QFile existant(dossier.filePath(QStringLiteral("copie.orv")));
+    ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    Dialogues.Reponse = mrNo;
+    EXPECT_FALSE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    Dialogues.Reponse = mrYes;
+    EXPECT_TRUE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    EXPECT_TRUE(residuels);
 }
