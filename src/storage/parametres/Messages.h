@@ -36,12 +36,6 @@ inline QString MsgVersionUlterieure()
 {
     return QStringLiteral("Cette base a été enregistrée par une version plus récente du logiciel (%s).");
 }
-// %s: the version of the file.
-inline QString MsgFormatParametresAvant7()
-{
-    return QStringLiteral("Les paramètres de cette base (version %s) sont dans l'ancien format des versions 2 à 6, "
-                          "qui ne peut pas encore être lu.");
-}
 inline QString MsgMarqueurFinParametres()
 {
     return QStringLiteral("Marqueur de fin des paramètres de la base incorrect.");

@@ -4,9 +4,13 @@
 #include "data/base/NetBase.h"
 #include "data/base/NetParametresBase.h"
 #include "data/base/OutilsErreurs.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/parametres/NomFichierComplet.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Format.h"
 #include "storage/parametres/Messages.h"
 #include "storage/parametres/NetParametresOV.h"
@@ -28,6 +32,7 @@ const QString NomDonneeParametres = QStringLiteral("PARAMBASE");
 constexpr int32_t TailleEnteteParametres = 24;
 constexpr uint32_t MarqueurFinParametres = 0x4E494603u;
 constexpr int32_t TailleBlocObsolete = 20;
+constexpr int32_t TailleTamponAvant7 = 40;
 
 // The nine stored blocks of a base, in the order of the section.
 struct TNetBlocsOV
@@ -282,6 +287,125 @@ void LireParametresDepuis7(TFluxParametres& f, TNetBase* ANetBase, const TNetBlo
     (void)f.Cardinal();
 }
 
+// The layout of versions 2 to 6: the time grid and half-board values in the header and a
+// 40-byte buffer, then the other values one by one; no end marker.
+void LireParametresAvant7(TFluxParametres& f, TNetBase* ANetBase, const TNetBlocsOV& b, const TypeVersion& AVersion,
+                          const uint8_t (&AEntete)[TailleEnteteParametres])
+{
+    IFormatter* formatter = f.Formatter();
+    const auto mot = [](const uint8_t* AOctets, int AOffset) {
+        return uint32_t(AOctets[AOffset]) | uint32_t(AOctets[AOffset + 1]) << 8;
+    };
+    if (f.OctetsRestants() < TailleTamponAvant7)
+        AbandonnerLecture(TypeCauseAbandonLecture::ResterSilencieux, stockageparametres::MsgFinInattendueParametres());
+    uint8_t tampon[TailleTamponAvant7];
+    f.Tampon(tampon, TailleTamponAvant7);
+
+    TParametresTemps& grille = *b.Temps->Parametres();
+    TParametresDemiPension& demiPension = *b.DemiPension->Parametres();
+    TParametresConfiguration& configuration = *dynamic_cast<TParametresConfiguration*>(b.Configuration->ParametresBase());
+    TParametresStatutProfesseur& statut =
+        *dynamic_cast<TParametresStatutProfesseur*>(b.StatutProfesseur->ParametresBase());
+    const uint32_t placesParJour = mot(AEntete, 6);
+    const uint32_t heuresParJour = mot(AEntete, 10);
+    const uint32_t joursOuvres = mot(AEntete, 12);
+    // Every division below is by the grid's places per hour: a file whose grid is unusable is
+    // refused before anything is divided.
+    {
+        TParametresTemps lue;
+        lue.FPlacesParJour = placesParJour;
+        lue.FHeuresParJour = heuresParJour;
+        VerifierGrilleSection(lue);
+    }
+    const uint32_t anciennesPlacesParHeure = placesParJour / heuresParJour;
+    const bool enConversion = ANetBase->EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire);
+    if (enConversion) {
+        TConversionGrilleHoraire& c = ConversionGrilleHoraire();
+        c.AnciennesPlacesParJour = placesParJour;
+        c.AnciennesPlacesParHeure = anciennesPlacesParHeure;
+        c.AnciensJoursOuvres.SetValeur(TJourOV::CardinalEnEnsembleJoursOV(joursOuvres));
+        demiPension.FPlaceDemiJournee = grille.PlacesParHeure() * mot(AEntete, 14) / anciennesPlacesParHeure;
+    } else {
+        grille.FPlacesParJour = placesParJour;
+        grille.FHeuresParJour = heuresParJour;
+        demiPension.FPlaceDemiJournee = mot(AEntete, 14);
+        grille.JoursOuvres().SetValeur(TJourOV::CardinalEnEnsembleJoursOV(joursOuvres));
+    }
+    if (grille.FPlacesParJour < demiPension.FPlaceDemiJournee)
+        demiPension.FPlaceDemiJournee = grille.FPlacesParJour >> 1;
+    demiPension.Initialiser();
+    demiPension.FEspacementMinimumClasse = mot(AEntete, 18);
+    demiPension.FEspacementMinimumProfesseur = mot(AEntete, 20);
+    configuration.FGestionParEleves = mot(tampon, 24) != 0;
+    configuration.FGestionEffectifSaisi = mot(tampon, 26) != 0;
+    statut.FAncienApportEnAnnuel = mot(tampon, 4) == 1;
+    statut.FNbMoisParDefaut = int32_t(mot(tampon, 8));
+    demiPension.FActivation = mot(tampon, 10) != 0;
+    demiPension.FDebut = mot(tampon, 12);
+    demiPension.FFin = mot(tampon, 14);
+    demiPension.FDuree = mot(tampon, 16);
+    configuration.FOldEffectifDesCoursCalcule = (tampon[18] == 0);
+    demiPension.FRegroupementAutourDP = mot(tampon, 20) != 0;
+    if (enConversion) {
+        const uint32_t nouvelles = grille.PlacesParHeure();
+        demiPension.FDebut = demiPension.FDebut * nouvelles / anciennesPlacesParHeure;
+        demiPension.FFin = demiPension.FFin * nouvelles / anciennesPlacesParHeure;
+        demiPension.FDuree = demiPension.FDuree * nouvelles / anciennesPlacesParHeure;
+    }
+    demiPension.InitialiserAvecCorrection(true);
+
+    statut.FAncienApportParDefautProfesseur = f.Entier();
+    for (int32_t* champ : {&statut.FSeuilHSS, &statut.FMaxHSS, &statut.FSeuilHSA, &statut.FMaxHSA, &statut.FCycleT1,
+                           &statut.FT3Min})
+        *champ = f.Entier();
+    double premiereDate = 0;
+    f.Tampon(&premiereDate, int32_t(sizeof premiereDate));
+    grille.FPremiereDate = TDateTime(premiereDate);
+    uint8_t verrouillage[8] = {};
+    f.Tampon(verrouillage, 7);
+    uint64_t domaine = 0;
+    for (int i = 6; i >= 0; --i)
+        domaine = domaine << 8 | verrouillage[i];
+    grille.FDomaineVerrouillage = TypeDomaine(domaine);
+    uint8_t ignore[168];
+    for (int32_t taille : {8, 8, 2, 2})
+        f.Tampon(ignore, taille);
+    b.LibelleHeure->Lire(formatter);
+    if (Inferieure(AVersion, 6, 0, 99))
+        f.Tampon(ignore, 168);
+    const uint8_t genres = f.Octet();
+    TypeGenresRessourcesEx genresDP;
+    for (uint8_t g = 0; g <= uint8_t(TypeGenreRessource::Salle); ++g)
+        if (genres & (1u << g)) {
+            const TypeGenreRessourceEx ex = GenreRessourceEnGenreRessourceEx(TypeGenreRessource(g));
+            if (ex != TypeGenreRessourceEx::InvalideEx)
+                genresDP.Inclure(ex);
+        }
+    demiPension.FGenresRessources = genresDP;
+    QString html = f.Chaine();
+    if (html.trimmed().isEmpty())
+        html = TNomFichierCompletHTML::FichierCompletParDefaut(ANetBase->GetNomBase());
+    if (!configuration.FNomFichierCompletHTML)
+        configuration.FNomFichierCompletHTML = std::make_unique<TNomFichierCompletHTML>();
+    configuration.FNomFichierCompletHTML->FNomComplet = html;
+    configuration.FSuiviModificationPageHTML = f.Booleen();
+    uint8_t nom[256] = {};
+    f.Tampon(nom, 256);
+    configuration.FNomEtablissementZIR = DepuisCp1252(QByteArray(reinterpret_cast<const char*>(nom + 1), nom[0]));
+    b.ParametresTaches->LireSauvegardeServeur(formatter);
+    b.ParametresTaches->LireArchivageServeur(formatter);
+    grille.FClotureAutomatique = f.Booleen();
+    configuration.FConserverTrace = f.Booleen();
+    configuration.FJoursConservationJournaux = f.Cardinal();
+    b.Site->Lire(formatter);
+    b.ParametresTaches->LireSauvegardeAutomatique(formatter);
+    configuration.FLienSelonAutresClasses = f.Octet() != 0;
+    b.ParametresTaches->LireParametresExportLumerel(formatter);
+    if (!Inferieure(AVersion, 5, 0, 6))
+        configuration.FModulesEtCursusActives = f.Booleen();
+    configuration.FActivationCFA = Inferieure(AVersion, 5, 0, 99) ? false : f.Booleen();
+}
+
 } // namespace
 
 void LireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase)
@@ -305,18 +429,31 @@ void LireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase)
                           Format(stockageparametres::MsgVersionUlterieure(), {version.EnChaine(false, 3, QString())}));
     if (TypeVersion::ComparerNumeros(version, courante, 3) < 0)
         ANetBase->ActiverEtatBase(TypeEtatBase::ebEnConversion);
-    if (version.NoVersion < 7)
-        AbandonnerLecture(TypeCauseAbandonLecture::VersionTropAncienne,
-                          Format(stockageparametres::MsgFormatParametresAvant7(), {version.EnChaine(false, 3, QString())}));
 
     const TNetBlocsOV b = BlocsStockes(ANetBase);
     const TVersionDesBlocs versionDesBlocs(b, version);
-    LireParametresDepuis7(f, ANetBase, b, version);
+    if (version.NoVersion >= 7)
+        LireParametresDepuis7(f, ANetBase, b, version);
+    else
+        LireParametresAvant7(f, ANetBase, b, version, entete);
 }
 
 IPtr<IErreur> TNetFichierParametresOV::LireParametres(IFormatter* AFormatter)
 {
-    LireParametresBase(AFormatter, GetNetBase());
+    // The blocks' subscribers see a base being loaded while the section is read (a parameters
+    // file read on its own, without the base's reading, included); the state goes back as it was.
+    TNetBase* base = GetNetBase();
+    const bool dejaEnChargement = base->EtatActif(TypeEtatBase::ebEnChargement);
+    base->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+    try {
+        LireParametresBase(AFormatter, base);
+    } catch (...) {
+        if (!dejaEnChargement)
+            base->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+        throw;
+    }
+    if (!dejaEnChargement)
+        base->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
     return {};
 }
 

@@ -13,7 +13,8 @@
 // than 8.0.99 an obsolete 20-byte block and a second canary after the first, and no
 // "ModifTraduction". The header holds the version the blocks are written in: the program's
 // writing version. A section from a newer program is refused, one older than 9.0.2 puts the base
-// in the state of conversion; the layout of versions 2 to 6 is refused (not read yet).
+// in the state of conversion. Versions 2 to 6 have a layout of their own (LireParametresAvant7),
+// with the time grid and half-board in the header and no end marker.
 //
 // While the base is converted to another time grid (ebEnConversionGrilleHoraire), the grid
 // read is recorded as the former grid (ConversionGrilleHoraire()), the time grid takes the new
@@ -69,7 +70,7 @@ void InitialiserParametresAnnexes(const TBlocsParametresOV& ABlocs);
 // the reader would refuse raises EExceptionEcritureFichier before anything is written.
 void EcrireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase, const TypeVersion& AVersion);
 // Reads a section: EExceptionAbandonLecture for an empty section (ErreurInconnue), a short
-// header (ResterSilencieux), version 1 or before 7 (VersionTropAncienne) or a later version
+// header (ResterSilencieux), version 1 (VersionTropAncienne) or a later version
 // (VersionUlterieure); EExceptionLectureFichier for a damaged one.
 void LireParametresBase(IFormatter* AFormatter, TNetBase* ANetBase);
 
@@ -78,6 +79,7 @@ class TNetFichierParametresOV : public TNetFichierParametres
 public:
     using TNetFichierParametres::TNetFichierParametres;
 
+    // Reads the section with the base in the state ebEnChargement (as it was afterwards).
     [[nodiscard]] IPtr<IErreur> LireParametres(IFormatter* AFormatter) override;
     // In the base's writing version.
     [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override;

@@ -1,12 +1,17 @@
 #include "storage/parametres/NetFichierParametresOV.h"
 
 #include "timetable/grille/ConversionGrille.h"
+#include "data/base/NetParametresBase.h"
+#include "domain/temps/JourOV.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
+#include "storage/parametres/NetParametresOV.h"
 #include "storage/testing/BaseParametresEssai.h"
 
 #include <QColor>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace orv;
@@ -139,7 +144,6 @@ TEST_F(NetFichierParametresOV, VersionsRefusees)
     } cas[] = {{AvecEnTete(10, 0, 0, 0), C::VersionUlterieure},
                {AvecEnTete(9, 0, 3, 0), C::VersionUlterieure},
                {AvecEnTete(1, 5, 0, 0), C::VersionTropAncienne},
-               {AvecEnTete(6, 0, 3, 0), C::VersionTropAncienne},
                {QByteArray(), C::ErreurInconnue},
                {QByteArray(10, '\x09'), C::ResterSilencieux}};
     for (const auto& c : cas) {
@@ -271,4 +275,205 @@ TEST_F(NetFichierParametresOV, AnnulationApresLectureDUneAncienneVersion)
     EXPECT_EQ(b.Temps->PlacesParJour(), 40u);
     EXPECT_EQ(b.Site->MaxChangementsProf(), 7u);
     EXPECT_EQ(b.EtablissementEntete->BitmapLogo().height(), 84);
+}
+
+namespace {
+
+// A section in the layout of versions 2 to 6, built field by field; the hour labels and the
+// sites are written by their own blocks in the layout of that version.
+class SectionAvant7
+{
+public:
+    SectionAvant7(TBaseParametresEssai& ASource, const TypeVersion& AVersion) : FSource(ASource), FVersion(AVersion) {}
+
+    uint16_t Entete[12] = {};
+    uint16_t Tampon[20] = {};
+
+    QByteArray Octets()
+    {
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
+        for (uint16_t m : Entete)
+            f.WriteWord(m);
+        for (uint16_t m : Tampon)
+            f.WriteWord(m);
+        for (int32_t v : {3, 11, 12, 13, 14, 15, 16})
+            f.WriteInteger(v);
+        const double date = 45170.0;
+        f.WriteBuffer(&date, 8);
+        const uint8_t semaines[7] = {0x03, 0, 0, 0, 0, 0, 0x80};
+        f.WriteBuffer(semaines, 7);
+        const uint8_t obsolete[20] = {};
+        f.WriteBuffer(obsolete, 20);
+        Bloc(QStringLiteral("LIBH"))->Ecrire(&f);
+        if (FVersion.EstInferieureANumeros(6, 0, 99, 0, 3)) {
+            const uint8_t ignore[168] = {};
+            f.WriteBuffer(ignore, 168);
+        }
+        f.WriteByte(uint8_t(1u << uint8_t(TypeGenreRessource::Classe) | 1u << uint8_t(TypeGenreRessource::Salle)));
+        f.WriteString(QStringLiteral("  "));
+        f.WriteBool(true);
+        uint8_t nom[256] = {};
+        nom[0] = 6;
+        std::memcpy(nom + 1, "Lyc\xe9" "e ", 6);
+        f.WriteBuffer(nom, 256);
+        // Server backup, then archiving, each closed by a canary.
+        f.WriteBool(true);
+        f.WriteCardinal(0);
+        f.WriteString(QStringLiteral(" /sauve "));
+        f.WriteDouble(45171.0);
+        TNetParametresBase::EcrireCanary(&f);
+        f.WriteBool(false);
+        f.WriteDouble(0.5);
+        f.WriteCardinal(6);
+        f.WriteString(QStringLiteral("/archives"));
+        f.WriteDouble(45172.0);
+        TNetParametresBase::EcrireCanary(&f);
+        f.WriteBool(true);    // automatic closing
+        f.WriteBool(true);    // keep a trace
+        f.WriteCardinal(9);   // days the journals are kept
+        Bloc(QStringLiteral("SIT"))->Ecrire(&f);
+        f.WriteBool(true);
+        f.WriteString(QStringLiteral("/auto"));
+        f.WriteCardinal(2);
+        f.WriteDouble(45173.0);
+        f.WriteByte(1);       // link according to other classes
+        f.WriteString(QStringLiteral("/lumerel"));
+        f.WriteBool(true);
+        f.WriteByte(0);
+        f.WriteDouble(0.25);
+        f.WriteInteger(30);
+        if (!FVersion.EstInferieureANumeros(6, 0, 5, 0, 3))
+            f.WriteByte(0);
+        if (!FVersion.EstInferieureANumeros(5, 0, 6, 0, 3))
+            f.WriteBool(true);
+        if (!FVersion.EstInferieureANumeros(5, 0, 99, 0, 3))
+            f.WriteBool(true);
+        return flux.Donnees();
+    }
+
+private:
+    TNetParametresBaseOV* Bloc(const QString& ANom)
+    {
+        auto* donnee = dynamic_cast<TNetDonneeParametresBase*>(FSource.Net->ChercherNetDonnee(QStringLiteral("PARAMBASE")));
+        auto* bloc = dynamic_cast<TNetParametresBaseOV*>(donnee->Dictionnaire().GetParametre(ANom));
+        bloc->SetVersionFormat(FVersion);
+        return bloc;
+    }
+
+    TBaseParametresEssai& FSource;
+    TypeVersion FVersion;
+};
+
+} // namespace
+
+TEST_F(NetFichierParametresOV, AncienneDispositionDesVersions2A6)
+{
+    for (const TypeVersion& v : {VersionSection(5, 0, 3), VersionSection(6, 0, 5)}) {
+        SCOPED_TRACE(v.EnChaine(false, 3, QString()).toStdString());
+        FA->Blocs().Temps->FPlacesParJour = 20;
+        FA->Blocs().Temps->FHeuresParJour = 10;
+        SectionAvant7 s(*FA, v);
+        s.Entete[0] = uint16_t(v.NoVersion);
+        s.Entete[1] = uint16_t(v.NoSousVersion);
+        s.Entete[2] = uint16_t(v.NoRelease);
+        s.Entete[3] = 20;   // places per day
+        s.Entete[5] = 10;   // hours per day
+        s.Entete[6] = 0x1F; // working days
+        s.Entete[7] = 24;   // half day, beyond the day: halved to 10
+        s.Entete[9] = 2;    // minimum spacing of classes
+        s.Entete[10] = 3;   // of teachers
+        s.Entete[11] = 4;   // sub-release
+        s.Tampon[2] = 1;    // contributions counted yearly
+        s.Tampon[4] = 10;   // default months
+        s.Tampon[5] = 1;    // half-board active
+        s.Tampon[6] = 8;
+        s.Tampon[7] = 12;
+        s.Tampon[8] = 2;
+        s.Tampon[9] = 1;    // head-counts entered
+        s.Tampon[12] = 0;   // management by students off
+        s.Tampon[13] = 1;   // management of head-counts on
+        const QByteArray octets = s.Octets() + QByteArray("suite");
+
+        TBaseParametresEssai b;
+        EXPECT_EQ(b.Lire(octets), 5) << "la section s'arrête à sa fin";
+        EXPECT_TRUE(b.Net->EtatActif(TypeEtatBase::ebEnConversion));
+        const TBlocsParametresOV& r = b.Blocs();
+        EXPECT_EQ(r.Temps->PlacesParJour(), 20u);
+        EXPECT_EQ(r.Temps->JoursOuvres().Valeur(), TJourOV::CardinalEnEnsembleJoursOV(0x1F));
+        EXPECT_EQ(r.Temps->PremiereDate().Valeur(), 45170.0);
+        EXPECT_TRUE(r.Temps->ClotureAutomatique());
+        EXPECT_EQ(r.DemiPension->PlaceDemiJournee(), 10u);
+        EXPECT_EQ(r.DemiPension->EspacementMinimumClasse(), 2u);
+        EXPECT_EQ(r.DemiPension->EspacementMinimumProfesseur(), 3u);
+        EXPECT_TRUE(r.DemiPension->Activation());
+        EXPECT_EQ(r.DemiPension->Debut(), 8u);
+        EXPECT_EQ(r.DemiPension->Fin(), 12u);
+        EXPECT_TRUE(r.DemiPension->GenresRessources().Contient(TypeGenreRessourceEx::SalleEx));
+        EXPECT_FALSE(r.DemiPension->GenresRessources().Contient(TypeGenreRessourceEx::ProfesseurEx));
+        EXPECT_TRUE(r.StatutProfesseur->AncienApportEnAnnuel());
+        EXPECT_EQ(r.StatutProfesseur->NbMoisParDefaut(), 10);
+        EXPECT_EQ(r.StatutProfesseur->AncienApportParDefautProfesseur(), 3);
+        EXPECT_EQ(r.StatutProfesseur->SeuilHSS(), 11);
+        EXPECT_EQ(r.StatutProfesseur->CycleT1(), 15);
+        EXPECT_FALSE(r.Configuration->FGestionParEleves);
+        EXPECT_TRUE(r.Configuration->FGestionEffectifSaisi);
+        EXPECT_FALSE(r.Configuration->FOldEffectifDesCoursCalcule);
+        EXPECT_EQ(r.Configuration->FNomEtablissementZIR, QString::fromUtf8("Lycée "));
+        EXPECT_FALSE(r.Configuration->FNomFichierCompletHTML->FNomComplet.trimmed().isEmpty());
+        EXPECT_TRUE(r.Configuration->FSuiviModificationPageHTML);
+        EXPECT_TRUE(r.Configuration->FConserverTrace);
+        EXPECT_EQ(r.Configuration->FJoursConservationJournaux, 9u);
+        EXPECT_TRUE(r.Configuration->FLienSelonAutresClasses);
+        EXPECT_EQ(r.ParametresTaches->SauvegardeServeur().FrequenceSauvegarde, 1u);
+        EXPECT_EQ(r.ParametresTaches->SauvegardeServeur().RepertoireSauvegarde, QStringLiteral("/sauve"));
+        EXPECT_EQ(r.ParametresTaches->ArchivageServeur().NombreArchives, 6u);
+        EXPECT_EQ(r.ParametresTaches->SauvegardeAutomatique().Repertoire, QStringLiteral("/auto"));
+        EXPECT_EQ(r.Site->MaxChangementsProf(), 7u);
+        EXPECT_EQ(r.LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, 0),
+                  FA->Blocs().LibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, 0));
+        // Before 5.0.99 the apprenticeship centre is off whatever was stored.
+        EXPECT_EQ(r.Configuration->FActivationCFA, !v.EstInferieureANumeros(5, 0, 99, 0, 3));
+        EXPECT_EQ(r.Configuration->FModulesEtCursusActives, !v.EstInferieureANumeros(5, 0, 6, 0, 3));
+    }
+}
+
+TEST_F(NetFichierParametresOV, AncienneDispositionTronqueeOuGrilleNulle)
+{
+    SectionAvant7 s(*FA, VersionSection(6, 0, 5));
+    s.Entete[0] = 6;
+    s.Entete[2] = 5;
+    s.Entete[3] = 20;
+    s.Entete[5] = 10;
+    const QByteArray octets = s.Octets();
+    // The 40-byte buffer cut short: abandoned silently.
+    {
+        TBaseParametresEssai b;
+        EXPECT_EQ(CauseAbandon([&] { b.Lire(octets.left(50)); }), TypeCauseAbandonLecture::ResterSilencieux);
+    }
+    // No hours per day: refused before anything is divided by it.
+    s.Entete[5] = 0;
+    TBaseParametresEssai b;
+    EXPECT_THROW(b.Lire(s.Octets()), EExceptionLectureFichier);
+}
+
+// The parameters file reads its section with the base being loaded, and gives the state back.
+TEST_F(NetFichierParametresOV, LectureDuFichierEnEtatDeChargement)
+{
+    const QByteArray octets = FA->Ecrire(VersionCouranteParametres());
+    auto* fichier = dynamic_cast<INetFichierParametres*>(FB->Net->GetNetFichier(0));
+    ASSERT_TRUE(fichier);
+    for (const bool dejaEnChargement : {false, true}) {
+        if (dejaEnChargement)
+            FB->Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+        TMemoryStream flux(octets);
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux);
+        EXPECT_FALSE(fichier->LireParametres(&f));
+        EXPECT_EQ(FB->Net->EtatActif(TypeEtatBase::ebEnChargement), dejaEnChargement);
+        // A failed reading gives the state back too.
+        TMemoryStream vide;
+        TBinaryFormatter g(TEncodage::UTF8(), true, &vide);
+        EXPECT_THROW((void)fichier->LireParametres(&g), EExceptionAbandonLecture);
+        EXPECT_EQ(FB->Net->EtatActif(TypeEtatBase::ebEnChargement), dejaEnChargement);
+    }
 }

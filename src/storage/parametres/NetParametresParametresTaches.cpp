@@ -138,27 +138,25 @@ void TNetParametresParametresTaches::Ecrire(IFormatter* AFormatter)
     }
 }
 
-void TNetParametresParametresTaches::Lire(IFormatter* AFormatter)
+void TNetParametresParametresTaches::LireParametresExportLumerel(IFormatter* AFormatter)
 {
-    TNetParametresBase::Lire(AFormatter);
     TFluxParametres f(AFormatter);
-    TParametresParametresTaches& t = *FParametres;
+    auto& l = FParametres->FExportationAutoLumerel;
+    l.Repertoire = f.Chaine();
+    l.Actif = f.Booleen();
+    l.Frequence = FrequenceLue(f.Octet());
+    l.Heure = f.Reel();
+    l.Intervalle = f.Entier();
+    l.GestionGroupe = TypeGestionGroupeExportVersLumerel::GGEP_ConservationDansListeGroupe;
+    if (!VersionInferieureA(6, 0, 5))
+        l.GestionGroupe = f.Octet() == 0 ? TypeGestionGroupeExportVersLumerel::GGEP_Suppression
+                                         : TypeGestionGroupeExportVersLumerel::GGEP_ConservationDansListeGroupe;
+}
 
-    if (!VersionInferieureA(5, 0, 4)) {
-        auto& l = t.FExportationAutoLumerel;
-        l.Repertoire = f.Chaine();
-        l.Actif = f.Booleen();
-        l.Frequence = FrequenceLue(f.Octet());
-        l.Heure = f.Reel();
-        l.Intervalle = f.Entier();
-        l.GestionGroupe = TypeGestionGroupeExportVersLumerel::GGEP_ConservationDansListeGroupe;
-        if (!VersionInferieureA(6, 0, 5))
-            l.GestionGroupe = f.Octet() == 0 ? TypeGestionGroupeExportVersLumerel::GGEP_Suppression
-                                             : TypeGestionGroupeExportVersLumerel::GGEP_ConservationDansListeGroupe;
-    }
-    LireCanary(AFormatter);
-
-    auto& s = t.FSauvegardeServeur;
+void TNetParametresParametresTaches::LireSauvegardeServeur(IFormatter* AFormatter)
+{
+    TFluxParametres f(AFormatter);
+    auto& s = FParametres->FSauvegardeServeur;
     s.SauvegardeActive = f.Booleen();
     s.FrequenceSauvegarde = f.Cardinal();
     if (s.FrequenceSauvegarde == 0)
@@ -166,8 +164,12 @@ void TNetParametresParametresTaches::Lire(IFormatter* AFormatter)
     s.RepertoireSauvegarde = f.ChaineNettoyee();
     s.DateProchaineSauvegarde = f.Reel();
     LireCanary(AFormatter);
+}
 
-    auto& a = t.FArchivageServeur;
+void TNetParametresParametresTaches::LireArchivageServeur(IFormatter* AFormatter)
+{
+    TFluxParametres f(AFormatter);
+    auto& a = FParametres->FArchivageServeur;
     a.ArchivageActif = f.Booleen();
     a.HeureArchivage = f.Reel();
     a.NombreArchives = f.Cardinal();
@@ -175,6 +177,29 @@ void TNetParametresParametresTaches::Lire(IFormatter* AFormatter)
     a.DateProchainArchivage = f.Reel();
     a.AvecFichierExterne = VersionInferieureA(7, 0, 0) ? false : f.Booleen();
     LireCanary(AFormatter);
+}
+
+void TNetParametresParametresTaches::LireSauvegardeAutomatique(IFormatter* AFormatter)
+{
+    TFluxParametres f(AFormatter);
+    auto& sa = FParametres->FSauvegardeAutomatique;
+    sa.Active = f.Booleen();
+    sa.Repertoire = f.Chaine();
+    sa.Frequence = f.Cardinal();
+    sa.DateProchaine = f.Reel();
+}
+
+void TNetParametresParametresTaches::Lire(IFormatter* AFormatter)
+{
+    TNetParametresBase::Lire(AFormatter);
+    TFluxParametres f(AFormatter);
+    TParametresParametresTaches& t = *FParametres;
+
+    if (!VersionInferieureA(5, 0, 4))
+        LireParametresExportLumerel(AFormatter);
+    LireCanary(AFormatter);
+    LireSauvegardeServeur(AFormatter);
+    LireArchivageServeur(AFormatter);
 
     int32_t premierExport = 0, nombreExports = 0, premierImport = 0, nombreImports = 0;
     bool avecFormat = true;
@@ -214,11 +239,7 @@ void TNetParametresParametresTaches::Lire(IFormatter* AFormatter)
             e.NomFichierAvecCleUnique = f.Booleen();
         }
     if (!VersionInferieureA(7, 0, 7)) {
-        auto& sa = t.FSauvegardeAutomatique;
-        sa.Active = f.Booleen();
-        sa.Repertoire = f.Chaine();
-        sa.Frequence = f.Cardinal();
-        sa.DateProchaine = f.Reel();
+        LireSauvegardeAutomatique(AFormatter);
         auto& q = t.FExportAutoSQL;
         q.Repertoire = f.Chaine();
         q.Actif = f.Booleen();

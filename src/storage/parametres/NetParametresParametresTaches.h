@@ -20,6 +20,14 @@ public:
     void Ecrire(IFormatter* AFormatter) override;
     void Lire(IFormatter* AFormatter) override;
 
+    // The parts of the block that the layout of versions 2 to 6 holds on their own, in their
+    // own places of the section: the Lumerel export (its group handling from 6.0.5), the
+    // server's backup and archiving (each followed by its canary), and the automatic save.
+    void LireParametresExportLumerel(IFormatter* AFormatter);
+    void LireSauvegardeServeur(IFormatter* AFormatter);
+    void LireArchivageServeur(IFormatter* AFormatter);
+    void LireSauvegardeAutomatique(IFormatter* AFormatter);
+
 private:
     // The slots of the text exports and imports of the format version, and whether their
     // entries carry their format name.

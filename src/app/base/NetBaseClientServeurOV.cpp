@@ -1,0 +1,179 @@
+#include "app/base/NetBaseClientServeurOV.h"
+
+#include "app/base/DocumentsJoints.h"
+#include "app/base/Messages.h"
+#include "app/base/TraitementApresLecture.h"
+#include "app/formats/NetDataBaseFormatterOV7.h"
+#include "app/formats/SupFormatterSMPMonoFichier.h"
+#include "app/formats/SupFormatterSMPMultiFichier.h"
+#include "business/effectifs/EffectifCalcule.h"
+#include "business/effectifs/OuvertureFermetureBase.h"
+#include "core/objet/InformationApplication.h"
+#include "data/base/OutilsErreurs.h"
+#include "platform/rtl/Format.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include "runtime/application/Dialogues.h"
+#include "storage/parametres/NetFichierParametresOV.h"
+#include "storage/reservations/ConvertionDemandeReservationAvant900.h"
+
+namespace orv {
+
+namespace {
+
+QString TexteVersionParDefaut(const TypeVersion& AVersion, bool AAvecNom)
+{
+    if (IPtr<IInformationApplicationOV> info = DonnerInformationApplicationOV())
+        return info->StrVersionOV(AVersion, 2, TypeApplicationReseau::AR_Defaut, AAvecNom, false);
+    return AVersion.EnChaine(AAvecNom, 3, QString());
+}
+
+} // namespace
+
+TypeVersion TNetBaseClientServeurOV::VersionApplication()
+{
+    if (FEnvironnement.VersionApplication.NoVersion != 0)
+        return FEnvironnement.VersionApplication;
+    if (IPtr<IInformationApplication> info = DonnerInformationApplication())
+        return info->GetVersion();
+    return GetVersionEcriture();
+}
+
+bool TNetBaseClientServeurOV::Confirmer(const QString& ATitre, const QString& AQuestion)
+{
+    IDialoguesApplication& dialogues = FEnvironnement.Dialogues ? *FEnvironnement.Dialogues : DonnerDialoguesApplication();
+    return dialogues.OzmMessage(AQuestion, ATitre, TOzMMsgDlgType::MDTConfirmation, TOzMMsgDlgButtons(MDBYes | MDBNo))
+           == mrYes;
+}
+
+void TNetBaseClientServeurOV::OuvrirBase()
+{
+    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantOuverture);
+    TNetBaseOV::OuvrirBase();
+    if (ChercherNetDonnee(QStringLiteral("PARAMBASE")))
+        InitialiserParametresBase(BlocsParametresOV(this), EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire));
+    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresOuverture);
+}
+
+void TNetBaseClientServeurOV::FermerBase()
+{
+    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantFermeture);
+    TNetBaseOV::FermerBase();
+    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresFermeture);
+}
+
+TNetBase::TypeVerdictAnalyse TNetBaseClientServeurOV::VerifierAnalyseFichier(int32_t AStatut,
+                                                                             TNetFormatterClass AClasse,
+                                                                             const TypeVersion& AVersion)
+{
+    TypeVerdictAnalyse verdict = TNetBaseOV::VerifierAnalyseFichier(AStatut, AClasse, AVersion);
+    const TypeVersion application = VersionApplication();
+    if (!verdict.Decide && AClasse) {
+        if (AClasse == TClasseNetFormatterDe<TSupFormatterSMPMultiFichier>::Classe()) {
+            verdict.Decide = true;
+            if (AVersion.EstInferieureANumeros(6, 0, 0, 0, 3)) {
+                TypeVersion convertisseur = application;
+                convertisseur.NoVersion = convertisseur.NoVersion >= 3 ? convertisseur.NoVersion - 3 : 0;
+                convertisseur.NoSousVersion = 0;
+                const auto texte = FEnvironnement.TexteVersion ? FEnvironnement.TexteVersion : &TexteVersionParDefaut;
+                verdict.Refus = base::NouvelleErreur(Format(
+                    appbase::MsgVersionNonRelue(),
+                    {texte(application, true), texte(AVersion, false), texte(convertisseur, true)}));
+                return verdict;
+            }
+        } else if (AClasse == TClasseNetFormatterDe<TSupFormatterSMPMonoFichier>::Classe()
+                   || AClasse == TClasseNetFormatterDe<TNetDataBaseFormatterOV7>::Classe()) {
+            verdict.Decide = true;
+        }
+    }
+    // Accepted so far: an older base is converted, which only an administrator in modification
+    // may do.
+    if (verdict.Decide && !verdict.Refus && AVersion.EstInferieureA(application, 3)) {
+        const bool peutConvertir = FEnvironnement.PeutConvertir ? FEnvironnement.PeutConvertir()
+                                                                : AdministrateurEnModification();
+        if (!peutConvertir)
+            verdict.Refus = base::NouvelleErreur(appbase::MsgConversionReserveeAdministrateur());
+    }
+    return verdict;
+}
+
+IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AProgression)
+{
+    IPtr<IErreur> erreur = TNetBaseOV::FaireApresChargementBase(AProgression);
+    const TypeVersion lue = GetVersionLue();
+    if (lue.EstInferieureANumeros(8, 0, 0, 0, 2)) {
+        const bool accepte = ConfirmerConvertionDemandesReservation(
+            Convertisseurs(), [this](const QString& AQuestion) { return Confirmer(appbase::MsgTitreConversionBase(), AQuestion); });
+        if (!accepte)
+            throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux, nullptr);
+    }
+    if (BaseXiOV())
+        TCacheEffectifCalcule::Initialiser(BaseXiOV());
+    return erreur;
+}
+
+bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
+                                                 IProgression* AProgression)
+{
+    const bool r = TNetBaseOV::TerminerChargement(AVersionLue, AOptions, AProgression);
+    if (BaseXiOV())
+        (void)TraiterBaseApresLecture(*BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire),
+                                      FEnvironnement.Dialogues);
+    return r;
+}
+
+bool TNetBaseClientServeurOV::DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom,
+                                                         bool& ASupprimerResiduels)
+{
+    ANom.clear();
+    ASupprimerResiduels = false;
+    if (!FEnvironnement.ChoisirFichier)
+        return false;
+    const QString propose = QFileInfo(GetNomBase()).completeBaseName() + QStringLiteral(".orv");
+    const QString dossier = ADossier.isEmpty() ? QFileInfo(GetNomBase()).absolutePath() : ADossier;
+    QString choisi;
+    if (!FEnvironnement.ChoisirFichier(dossier, propose, choisi) || choisi.trimmed().isEmpty())
+        return false;
+    QFileInfo info(QDir(dossier).absoluteFilePath(choisi));
+    QString nom = info.absoluteFilePath();
+    if (info.suffix().isEmpty())
+        nom += QStringLiteral(".orv");
+    if (QFileInfo::exists(nom)) {
+        if (!Confirmer(QString(), appbase::MsgFichierExisteDeja()))
+            return false;
+        ASupprimerResiduels = true;
+    }
+    ANom = nom;
+    return true;
+}
+
+void TNetBaseClientServeurOV::FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression)
+{
+    TNetBaseOV::FaireApresEnregistrerSous(AAncienNom, AProgression);
+    (void)CopierDocumentsJoints(AAncienNom, GetNomBase());
+}
+
+void TNetBaseClientServeurOV::TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants)
+{
+    TNetBaseOV::TraiterFichiersManquants(AManquants);
+    if (AManquants.empty())
+        return;
+    if (!Confirmer(appbase::MsgTitreBaseIncomplete(),
+                   Format(appbase::MsgFichiersManquants(), {QString::number(AManquants.size())})))
+        throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux, nullptr);
+}
+
+bool TNetBaseClientServeurOV::DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause,
+                                                                    const TypeVersion&, QString& ATitre,
+                                                                    QString& AMessage)
+{
+    ATitre.clear();
+    AMessage.clear();
+    if (ACause == TypeCauseAbandonLecture::ResterSilencieux)
+        return false;
+    AMessage = MessageCauseAbandonLecture(ACause);
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,68 @@
+#pragma once
+// TNetBaseClientServeurOV: what the graphical client's base object adds to the stored timetable
+// base when it reads, opens and closes a base file:
+//
+//   - the version of a file before it is read: a file of a later version is refused; an old
+//     ".smp" multi-file base older than 6.0.0 is refused (it must first go through a version
+//     that can convert it); a base of an older version is converted only for an administrator
+//     of the current server profile connected in modification;
+//   - the opening and the closing fire the process-wide event of the opening and closing of
+//     bases, before and after (DonnerEvenementOuvertureFermetureBase); the opening sets every
+//     parameter block to its defaults (the new grid while the base is converted to another one);
+//   - after the loading: a base older than 8.0 whose booking requests were converted with
+//     reasons asks the user, and No abandons the reading silently; the computed head-counts
+//     follow the base (TCacheEffectifCalcule::Initialiser);
+//   - the end of loading runs the processing after reading;
+//   - a save-as asks the name through the environment's save dialog and takes the attached
+//     documents along;
+//   - missing data files are asked about (No abandons silently); an abandoned reading says its
+//     cause unless it is to stay silent.
+//
+// Its collaborators are handed in (TEnvironnementBaseClient): the message box, who may
+// convert, the program's version.
+//
+// It derives from the stored timetable base for now; the users layer's base
+// (TSupNetBaseUtilisateur, the connected user's settings) is to be put between them.
+
+#include "app/base/EnvironnementBaseClient.h"
+#include "storage/baseov/NetBaseOV.h"
+
+namespace orv {
+
+class TNetBaseClientServeurOV : public TNetBaseOV
+{
+public:
+    using TNetBaseOV::TNetBaseOV;
+
+    virtual void SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement) { FEnvironnement = AEnvironnement; }
+    const TEnvironnementBaseClient& Environnement() const { return FEnvironnement; }
+
+    void OuvrirBase() override;
+    void FermerBase() override;
+    [[nodiscard]] TypeVerdictAnalyse VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse,
+                                                            const TypeVersion& AVersion) override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
+    void TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants) override;
+    // Every base read goes through the processing after reading (TraitementApresLecture.h).
+    bool TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
+                            IProgression* AProgression) override;
+    bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionLue,
+                                               QString& ATitre, QString& AMessage) override;
+    // The save-as name the user chooses: ".orv" added to a name without extension; an existing
+    // file is replaced only when the user says so, and then the residual files of the target
+    // are to be deleted.
+    bool DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom, bool& ASupprimerResiduels) override;
+    // The attached documents follow the base to its new name (see CopierDocumentsJoints).
+    void FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression) override;
+
+protected:
+    // The program's version against which a file's version is judged.
+    TypeVersion VersionApplication();
+    // Asks a yes-or-no question of the user; true for yes.
+    bool Confirmer(const QString& ATitre, const QString& AQuestion);
+
+private:
+    TEnvironnementBaseClient FEnvironnement;
+};
+
+} // namespace orv

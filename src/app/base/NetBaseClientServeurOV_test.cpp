@@ -1,0 +1,233 @@
+// The graphical client's base object: which file versions it reads and for whom, the events
+// around an opening and a closing, and what it asks after a loading.
+
+#include "app/base/NetBaseClientServeurOV.h"
+
+#include "app/formats/ListeNetFormatterClassOV.h"
+#include "app/formats/NetDataBaseFormatterOV7.h"
+#include "app/formats/NetXiMultiFichierFormatter.h"
+#include "app/formats/SupFormatterSMPMonoFichier.h"
+#include "app/formats/SupFormatterSMPMultiFichier.h"
+#include "business/effectifs/OuvertureFermetureBase.h"
+#include "business/testing/DialoguesEssai.h"
+#include "domain/testing/ReferentielEssai.h"
+#include "storage/reservations/ConvertionDemandeReservationAvant900.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+#include "values/testing/TexteQtEssai.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+TypeVersion V(uint32_t A, uint32_t B, uint32_t C)
+{
+    return TypeVersion::FaireVersion(A, B, C, 0);
+}
+
+// A program of version 9.0.2.
+class TNetBaseClientEssai : public TNetBaseClientServeurOV
+{
+public:
+    using TNetBaseClientServeurOV::TNetBaseClientServeurOV;
+    TypeVersion GetVersionEcriture() override { return V(9, 0, 2); }
+};
+
+class NetBaseClientServeur : public ::testing::Test
+{
+protected:
+    NetBaseClientServeur()
+        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
+          BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
+          Net(Creer<TNetBaseClientEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr))
+    {
+        Net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
+        TEnvironnementBaseClient e;
+        e.Dialogues = &Dialogues;
+        e.VersionApplication = V(9, 0, 2);
+        e.PeutConvertir = [this] { return Administrateur; };
+        e.TexteVersion = [](const TypeVersion& AVersion, bool AAvecNom) {
+            return (AAvecNom ? QStringLiteral("ORVANEL ") : QString()) + AVersion.EnChaine(false, 2, QString());
+        };
+        Net->SetEnvironnement(e);
+    }
+    ~NetBaseClientServeur() override
+    {
+        Net.reset();
+        BaseXi.reset();
+    }
+
+    // The refusal's text, "" when the file is accepted, "?" when the status decides.
+    QString Verdict(TNetFormatterClass AClasse, const TypeVersion& AVersion, int32_t AStatut = 1)
+    {
+        const TNetBase::TypeVerdictAnalyse v = Net->VerifierAnalyseFichier(AStatut, AClasse, AVersion);
+        if (!v.Decide && !v.Refus)
+            return QStringLiteral("?");
+        return v.Refus ? v.Refus->GetStrMessage() : QString();
+    }
+
+    TGlobalesBaseOVEssai Globales;
+    TDialoguesEssai Dialogues;
+    bool Administrateur = false;
+    IPtr<TUtilisateurConnecteFactice> Connecte;
+    std::unique_ptr<TBaseXiOV> BaseXi;
+    std::unique_ptr<TNetBaseClientEssai> Net;
+};
+
+} // namespace
+
+TEST_F(NetBaseClientServeur, VersionsLuesSelonLeFormatEtLUtilisateur)
+{
+    const TNetFormatterClass mono = TClasseNetFormatterDe<TSupFormatterSMPMonoFichier>::Classe();
+    const TNetFormatterClass ov7 = TClasseNetFormatterDe<TNetDataBaseFormatterOV7>::Classe();
+    const TNetFormatterClass smp = TClasseNetFormatterDe<TSupFormatterSMPMultiFichier>::Classe();
+    const TNetFormatterClass sansEntete = TClasseNetFormatterDe<TNetXiMultiFichierSansEnteteFormatter>::Classe();
+    const QString conversion =
+        QStringLiteral("Après une mise à jour, seul un administrateur en modification peut convertir une base.");
+    const QString ulterieure = QStringLiteral("Lecture de base ultérieure impossible");
+    const struct
+    {
+        const char* Nom;
+        TNetFormatterClass Classe;
+        TypeVersion Version;
+        bool Administrateur;
+        QString Attendu;
+    } cas[] = {
+        {"9.0.2 pour tous", mono, V(9, 0, 2), false, QString()},
+        {"9.0.1 administrateur", mono, V(9, 0, 1), true, QString()},
+        {"9.0.1 autre", mono, V(9, 0, 1), false, conversion},
+        {"9.1.0", mono, V(9, 1, 0), true, ulterieure},
+        {"format 7 en 7.0.3 autre", ov7, V(7, 0, 3), false, conversion},
+        {"format 7 en 7.0.3 administrateur", ov7, V(7, 0, 3), true, QString()},
+        {"smp 5.0.9", smp, V(5, 0, 9), true,
+         QStringLiteral("ORVANEL 9.0 ne peut pas relire une base de la version 5.0. Ouvrez-la d'abord avec ORVANEL 6.0 "
+                        "puis enregistrez-la.")},
+        {"smp 6.0.0 administrateur", smp, V(6, 0, 0), true, QString()},
+        {"smp 6.0.0 autre", smp, V(6, 0, 0), false, conversion},
+        // A table file of the multi-file storage has no version: the analysis decides.
+        {"sans en-tête", sansEntete, TypeVersion(), false, QStringLiteral("?")},
+    };
+    for (const auto& c : cas) {
+        Administrateur = c.Administrateur;
+        EXPECT_EQ(Verdict(c.Classe, c.Version), c.Attendu) << c.Nom;
+    }
+}
+
+TEST_F(NetBaseClientServeur, EvenementsAutourDeLOuvertureEtDeLaFermeture)
+{
+    struct TJournal
+    {
+        std::vector<std::pair<TBaseXi*, TypeOperationOuverture>> Vus;
+        void SurBase(TBaseXi* ABase, TypeOperationOuverture AOperation) { Vus.emplace_back(ABase, AOperation); }
+    } journal;
+    const auto abonnement = TNotifOpenCloseBaseXi::De<&TJournal::SurBase>(&journal);
+    DonnerEvenementOuvertureFermetureBase().Add(abonnement);
+    Net->SetVersion(V(9, 0, 2), false);
+    Net->OuvrirBase();
+    Net->FermerBase();
+    DonnerEvenementOuvertureFermetureBase().Remove(abonnement);
+
+    using O = TypeOperationOuverture;
+    const std::vector<std::pair<TBaseXi*, O>> attendu = {{BaseXi.get(), O::cNotifAvantOuverture},
+                                                         {BaseXi.get(), O::cNotifApresOuverture},
+                                                         {BaseXi.get(), O::cNotifAvantFermeture},
+                                                         {BaseXi.get(), O::cNotifApresFermeture}};
+    EXPECT_EQ(journal.Vus, attendu);
+}
+
+TEST_F(NetBaseClientServeur, ApresChargementQuestionDesDemandesEtEffectifs)
+{
+    Net->SetVersion(V(7, 0, 3), true);
+    AjouterConvertionDemandeReservationAvant900(Net->Convertisseurs());
+    NoterRaisonConvertionDemandeReservation(Net->Convertisseurs(),
+                                            TypeConvertionDemandeReservationAvant900::calDemandeAvecPlusieurSalleAvant900);
+
+    // No: the reading is abandoned silently, nothing else is done.
+    Dialogues.Reponse = mrNo;
+    const int32_t abonnes = DonnerEvenementOuvertureFermetureBase().Count();
+    try {
+        (void)Net->FaireApresChargementBase(nullptr);
+        ADD_FAILURE() << "la lecture aurait dû être abandonnée";
+    } catch (const EExceptionAbandonLecture& e) {
+        EXPECT_EQ(e.FCause, TypeCauseAbandonLecture::ResterSilencieux);
+    }
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_EQ(Dialogues.Titres.front(), QStringLiteral("Conversion d'une base"));
+    EXPECT_EQ(DonnerEvenementOuvertureFermetureBase().Count(), abonnes);
+
+    // Yes: the computed head-counts follow the base from now on.
+    Dialogues.Reponse = mrYes;
+    EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+    EXPECT_EQ(DonnerEvenementOuvertureFermetureBase().Count(), abonnes + 1);
+
+    // A base of 8.0 and later is not asked about.
+    Net->SetVersion(V(8, 0, 1), true);
+    EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+    EXPECT_EQ(Dialogues.Textes.size(), 2);
+}
+
+TEST_F(NetBaseClientServeur, FichiersManquantsEtMessageDAbandon)
+{
+    std::vector<TNetFichier*> manquants{nullptr, nullptr};
+    Dialogues.Reponse = mrNo;
+    EXPECT_THROW(Net->TraiterFichiersManquants(manquants), EExceptionAbandonLecture);
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_TRUE(Dialogues.Textes.front().startsWith(QStringLiteral("2 fichier(s)")));
+    Dialogues.Reponse = mrYes;
+    EXPECT_NO_THROW(Net->TraiterFichiersManquants(manquants));
+    EXPECT_NO_THROW(Net->TraiterFichiersManquants({}));
+    EXPECT_EQ(Dialogues.Textes.size(), 2);
+
+    QString titre, message;
+    EXPECT_FALSE(Net->DeterminerMessageChargementImpossible(TypeCauseAbandonLecture::ResterSilencieux, V(9, 0, 2), titre,
+                                                            message));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(Net->DeterminerMessageChargementImpossible(TypeCauseAbandonLecture::VersionUlterieure, V(9, 0, 2), titre,
+                                                           message));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(titre.isEmpty());
+}
+
+TEST_F(NetBaseClientServeur, NomChoisiPourEnregistrerSous)
+{
+    QTemporaryDir d;
+    const QDir dossier(d.path());
+    Net->SetNomBase(dossier.filePath(QStringLiteral("lycee.orv")), false);
+    QString propose;
+    QString reponse;
+    TEnvironnementBaseClient e = Net->Environnement();
+    e.ChoisirFichier = [&](const QString& ADossier, const QString& ANom, QString& AChoisi) {
+        propose = QDir(ADossier).filePath(ANom);
+        AChoisi = reponse;
+        return !reponse.isEmpty();
+    };
+    Net->SetEnvironnement(e);
+
+    QString nom;
+    bool residuels = true;
+    // Cancelled.
+    EXPECT_FALSE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    EXPECT_EQ(propose, dossier.filePath(QStringLiteral("lycee.orv")));
+    EXPECT_FALSE(residuels);
+    // No extension: ".orv" is added.
+    reponse = QStringLiteral("copie");
+    EXPECT_TRUE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    EXPECT_EQ(nom, dossier.filePath(QStringLiteral("copie.orv")));
+    EXPECT_FALSE(residuels);
+    // An existing file: replaced only when the user says yes, and then its residual files go.
+    QFile existant(dossier.filePath(QStringLiteral("copie.orv")));
+    ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    Dialogues.Reponse = mrNo;
+    EXPECT_FALSE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    Dialogues.Reponse = mrYes;
+    EXPECT_TRUE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
+    EXPECT_TRUE(residuels);
+}

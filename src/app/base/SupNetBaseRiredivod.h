@@ -1,0 +1,41 @@
+#pragma once
+// TSupNetBaseRiredivod: the base object of the single-workstation edition, one per base rank.
+// What it adds to the graphical client's base:
+//
+//   - the open modes tried in turn: read-write alone while a base is created or copied for a
+//     save-as, read-only alone when the user only consults, otherwise read-write then read-only;
+//   - its lock failures go through the edition's manager (the cause's text, no read-only retry
+//     after a failed read-write lock);
+//   - after loading a base of an older version (version, sub-version, release), the per-user
+//     files left next to the base file move into the base's per-user folder.
+//
+// It derives from the client's base for now; the graphical client's layer (notifications,
+// visibility tables, colour sets: TSupNetBaseClientGraphique) is to be put between them.
+
+#include "app/base/NetBaseClientServeurOV.h"
+
+namespace orv {
+
+class TSupNetBaseRiredivod : public TNetBaseClientServeurOV
+{
+public:
+    using TNetBaseClientServeurOV::TNetBaseClientServeurOV;
+
+    // Takes the edition's lock-failure manager (showing its messages in the environment's
+    // message box).
+    void AfterConstruction() override;
+    void SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement) override;
+
+    TypeStrategiesOuverture StrategiesOuvertureParDefaut() override;
+    [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
+
+    // What the last loading moved and kept of the per-user files of an older base.
+    const TResultatMigrationFichiersUtilisateurs& DerniereMigration() const { return FDerniereMigration; }
+
+private:
+    void PrendreGestionnaireVerrouillage();
+
+    TResultatMigrationFichiersUtilisateurs FDerniereMigration;
+};
+
+} // namespace orv

@@ -1,0 +1,108 @@
+// The single-workstation base object: its open modes, its lock-failure manager, and the per-user
+// files of an older base moved after loading.
+
+#include "app/base/SupNetBaseRiredivod.h"
+
+#include "app/base/GestionnaireResultatVerrouillageFichierRiredivod.h"
+#include "app/formats/ListeNetFormatterClassOV.h"
+#include "business/testing/DialoguesEssai.h"
+#include "domain/testing/ReferentielEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+class TBaseRiredivodEssai : public TSupNetBaseRiredivod
+{
+public:
+    using TSupNetBaseRiredivod::TSupNetBaseRiredivod;
+    TypeVersion GetVersionEcriture() override { return TypeVersion::FaireVersion(9, 0, 2, 0); }
+};
+
+class SupNetBaseRiredivod : public ::testing::Test
+{
+protected:
+    SupNetBaseRiredivod()
+        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()),
+          BaseXi(TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())),
+          Net(Creer<TBaseRiredivodEssai>(0u, BaseXi.get(), 0u, nullptr, nullptr, nullptr))
+    {
+        Net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
+        Environnement.Dialogues = &Dialogues;
+        Environnement.VersionApplication = TypeVersion::FaireVersion(9, 0, 2, 0);
+        Environnement.EnConsultation = [this] { return Consultation; };
+        Net->SetEnvironnement(Environnement);
+    }
+    ~SupNetBaseRiredivod() override
+    {
+        Net.reset();
+        BaseXi.reset();
+    }
+
+    TGlobalesBaseOVEssai Globales;
+    TDialoguesEssai Dialogues;
+    TEnvironnementBaseClient Environnement;
+    bool Consultation = false;
+    IPtr<TUtilisateurConnecteFactice> Connecte;
+    std::unique_ptr<TBaseXiOV> BaseXi;
+    std::unique_ptr<TBaseRiredivodEssai> Net;
+};
+
+} // namespace
+
+TEST_F(SupNetBaseRiredivod, ModesDOuvertureSelonLEtatEtLAcces)
+{
+    using M = TypeModeOuvertureFichier;
+    const TypeStrategiesOuverture lectureEcriture{M::GOF_LectureEcriture};
+    const TypeStrategiesOuverture lectureSeule{M::GOF_LectureSeule};
+    const TypeStrategiesOuverture lesDeux{M::GOF_LectureEcriture, M::GOF_LectureSeule};
+    EXPECT_EQ(Net->StrategiesOuvertureParDefaut(), lesDeux);
+    Consultation = true;
+    EXPECT_EQ(Net->StrategiesOuvertureParDefaut(), lectureSeule);
+    for (TypeEtatBase etat : {TypeEtatBase::ebEnCreation, TypeEtatBase::ebCopiePourEnregistrerSous}) {
+        Net->ActiverEtatBase(etat);
+        EXPECT_EQ(Net->StrategiesOuvertureParDefaut(), lectureEcriture);
+        Net->DesactiverEtatBase(etat);
+    }
+    EXPECT_TRUE(dynamic_cast<TGestionnaireResultatVerrouillageFichierRiredivod*>(
+        Net->GestionnaireResultatVerrouillageFichiers()));
+}
+
+TEST_F(SupNetBaseRiredivod, FichiersUtilisateursDUneBaseAncienneDeplaces)
+{
+    QTemporaryDir d;
+    const QDir dossier(d.path());
+    for (const char* nom : {"lycee.ab", "lycee.abc"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    Environnement.DestinationFichierUtilisateur = [&](const QString& ALogin, QString& ANom) {
+        ANom = dossier.filePath(QStringLiteral("lycee/UTILISATEURS/") + ALogin);
+        return true;
+    };
+    Environnement.PeutConvertir = [] { return true; };
+    Net->SetEnvironnement(Environnement);
+    Net->SetNomBase(dossier.filePath(QStringLiteral("lycee.orv")), false);
+
+    // A base of the program's own version: nothing moves.
+    Net->SetVersion(TypeVersion::FaireVersion(9, 0, 2, 0), true);
+    EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("lycee.ab"))));
+
+    Net->SetVersion(TypeVersion::FaireVersion(9, 0, 1, 0), true);
+    EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+    EXPECT_EQ(Net->DerniereMigration().Deplaces.size(), 1);
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("lycee.ab"))));
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("lycee/UTILISATEURS/ab"))));
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("lycee.abc"))));
+}

@@ -1,0 +1,159 @@
+#include "app/base/TraitementApresLecture.h"
+
+#include "app/base/Messages.h"
+#include "data/acces/ServiceRessource.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/DisponibiliteCours.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "runtime/application/Dialogues.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+// Every article number of a table, taken before any is deleted or changed.
+template <class TTable>
+std::vector<uint32_t> Numeros(const TTable* ATable)
+{
+    std::vector<uint32_t> r;
+    if (!ATable)
+        return r;
+    r.reserve(ATable->NombreArticles());
+    for (uint32_t rang = 1; rang <= ATable->NombreArticles(); ++rang)
+        if (const uint32_t n = ATable->NumeroDuRang(rang))
+            r.push_back(n);
+    return r;
+}
+
+// The waiting box of the processing: shown from the start, hidden at the end whatever happens.
+class TPatience
+{
+public:
+    TPatience(IDialoguesApplication& ADialogues, bool AEnConversion)
+    {
+        QString titre = appbase::MsgLectureDe();
+        if (AEnConversion)
+            titre += QLatin1Char(' ') + appbase::MsgPeutEtreLong();
+        FFiche = ADialogues.CreerFichePatience(titre, QString(), false, false, false);
+        if (FFiche)
+            FFiche->Afficher();
+    }
+    ~TPatience()
+    {
+        if (FFiche)
+            FFiche->Masquer();
+    }
+    TPatience(const TPatience&) = delete;
+    TPatience& operator=(const TPatience&) = delete;
+
+private:
+    std::unique_ptr<IFichePatience> FFiche;
+};
+
+// The availabilities and wishes of the parts are cleared through the resource service; a part
+// whose clearing fails is left as it is.
+void ViderDisponibilitesParties(TBaseXiOV& ABase)
+{
+    const IPtr<IServiceRessource> service =
+        ABase.ListeProxies() && ABase.ListeProxies()->ProxyRecense(IServiceRessource::IID)
+            ? DonnerServiceRessource(ABase.ListeProxies())
+            : IPtr<IServiceRessource>();
+    if (!service)
+        return;
+    for (uint32_t n : Numeros(ABase.XiRessource())) {
+        TypeRessource r;
+        if (!ABase.XiRessource()->TryGet(n, r))
+            continue;
+        if (r.Genre != TypeGenreRessource::TD && r.Genre != TypeGenreRessource::Option)
+            continue;
+        try {
+            service->SupprimerDisponibilites(n);
+        } catch (const Exception&) {
+        }
+    }
+}
+
+} // namespace
+
+void SupprimerDisponibilitesOrphelines(TBaseXiOV& ABase)
+{
+    for (uint32_t n : Numeros(ABase.XiDisponibiliteRessource())) {
+        TypeDisponibiliteRessource d;
+        if (ABase.XiDisponibiliteRessource()->TryGet(n, d) && d.NumeroRessource == 0)
+            ABase.XiDisponibiliteRessource()->DetruireArticle(n);
+    }
+    for (uint32_t n : Numeros(ABase.XiDisponibiliteCours())) {
+        TypeDisponibiliteCours d;
+        if (ABase.XiDisponibiliteCours()->TryGet(n, d) && d.NumeroCours == 0)
+            ABase.XiDisponibiliteCours()->DetruireArticle(n);
+    }
+}
+
+void ReplacerCoursApresLecture(TBaseXiOV& ABase, bool AEnConversionGrille)
+{
+    const uint32_t placesParJour = ABase.ParametresTemps() ? ABase.ParametresTemps()->FPlacesParJour : 0;
+    for (uint32_t n : Numeros(ABase.XiCours())) {
+        TypeCours c;
+        if (!ABase.XiCours()->TryGet(n, c) || c.Duree != 0)
+            continue;
+        c.Duree = placesParJour;
+        c.Etat = TypeEtatCours::EnEchec;
+        if (!AEnConversionGrille)
+            c.CoursMobile = true;
+        ABase.XiCours()->ModifierArticle(n, c);
+    }
+}
+
+void SupprimerLiensPartieEnDouble(TBaseXiOV& ABase)
+{
+    TXiLiensPartie* liens = ABase.XiLiensPartie();
+    for (uint32_t n : Numeros(liens)) {
+        TypeLiensPartie l;
+        if (!liens->TryGet(n, l))
+            continue;
+        const uint32_t inverse = liens->NumeroArticleDeRessource1EtRessource2(l.NumeroRessource2, l.NumeroRessource1);
+        if (inverse != 0 && inverse != n)
+            liens->DetruireArticle(inverse);
+    }
+}
+
+void ConvertirQuotitesEnAnnuel(TBaseXiOV& ABase)
+{
+    for (uint32_t n : Numeros(ABase.XiRessource())) {
+        TypeRessource r;
+        if (!ABase.XiRessource()->TryGet(n, r) || r.Genre != TypeGenreRessource::Professeur)
+            continue;
+        r.QuotiteService *= 52;
+        r.QuotiteT1 = r.QuotiteService;
+        ABase.XiRessource()->ModifierArticle(n, r);
+    }
+}
+
+TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const TypeVersion& AVersionLue,
+                                                        bool AEnConversionGrille, IDialoguesApplication* ADialogues)
+{
+    const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
+    TResultatTraitementApresLecture r;
+    // Only the parts: the rooms keep their availabilities.
+    ViderDisponibilitesParties(ABase);
+    if (AEnConversionGrille)
+        SupprimerDisponibilitesOrphelines(ABase);
+    const TParametresConfiguration* configuration = ABase.ParametresConfiguration();
+    const TParametresStatutProfesseur* statut = ABase.ParametresStatutProfesseur();
+    if (configuration && statut && configuration->FActivationCFA && !statut->AncienApportEnAnnuel())
+        ConvertirQuotitesEnAnnuel(ABase);
+    ReplacerCoursApresLecture(ABase, AEnConversionGrille);
+    if (AVersionLue.EstInferieureANumeros(8, 0, 0, 0, 3))
+        SupprimerLiensPartieEnDouble(ABase);
+    return r;
+}
+
+} // namespace orv

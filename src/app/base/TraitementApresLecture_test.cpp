@@ -1,0 +1,114 @@
+// What a base goes through after it is read: courses of no duration, doubled part links,
+// quotas counted yearly, orphan availabilities, and the rooms left alone.
+
+#include "app/base/TraitementApresLecture.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+class TraitementApresLecture : public ::testing::Test
+{
+protected:
+    TBaseEssaiVide F;
+    TDialoguesEssai Dialogues;
+    TBaseXiOV& B = *F.Base;
+};
+
+} // namespace
+
+TEST_F(TraitementApresLecture, CoursDeDureeNulleMisEnEchec)
+{
+    const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
+    const uint32_t nul = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 0, semaines);
+    const uint32_t normal = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 5, 2, semaines);
+    for (const bool conversion : {false, true}) {
+        TypeCours c = B.XiCours()->Get(nul);
+        c.Duree = 0;
+        c.Etat = TypeEtatCours::Pose;
+        c.CoursMobile = false;
+        B.XiCours()->ModifierArticle(nul, c);
+        (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), conversion, &Dialogues);
+        c = B.XiCours()->Get(nul);
+        EXPECT_EQ(c.Duree, B.ParametresTemps()->FPlacesParJour) << conversion;
+        EXPECT_EQ(c.Etat, TypeEtatCours::EnEchec) << conversion;
+        EXPECT_EQ(c.CoursMobile, !conversion);
+        const TypeCours autre = B.XiCours()->Get(normal);
+        EXPECT_EQ(autre.Duree, 2u);
+        EXPECT_EQ(autre.Etat, TypeEtatCours::Pose);
+    }
+}
+
+TEST_F(TraitementApresLecture, LiensEnDoubleDesBasesAvant8)
+{
+    const uint32_t a = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    const uint32_t b = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6B G1"));
+    const uint32_t c = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6C G1"));
+    const uint32_t ab = F.LienPartie(a, b);
+    const uint32_t ba = F.LienPartie(b, a);
+    const uint32_t ac = F.LienPartie(a, c);
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+    EXPECT_EQ(B.XiLiensPartie()->NombreArticles(), 3u) << "une base récente garde ses liens";
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(7, 1, 0, 0), false, &Dialogues);
+    TypeLiensPartie l;
+    EXPECT_TRUE(B.XiLiensPartie()->TryGet(ab, l));
+    EXPECT_FALSE(B.XiLiensPartie()->TryGet(ba, l));
+    EXPECT_TRUE(B.XiLiensPartie()->TryGet(ac, l));
+}
+
+TEST_F(TraitementApresLecture, QuotitesAnnuellesAvecLeCFA)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    TypeRessource r = B.XiRessource()->Get(prof);
+    r.QuotiteService = 18;
+    B.XiRessource()->ModifierArticle(prof, r);
+
+    // Counted yearly already: nothing changes.
+    B.ParametresConfiguration()->FActivationCFA = true;
+    B.ParametresStatutProfesseur()->FAncienApportEnAnnuel = true;
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(7, 0, 3, 0), false, &Dialogues);
+    EXPECT_EQ(B.XiRessource()->Get(prof).QuotiteService, 18);
+
+    B.ParametresStatutProfesseur()->FAncienApportEnAnnuel = false;
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(7, 0, 3, 0), false, &Dialogues);
+    EXPECT_EQ(B.XiRessource()->Get(prof).QuotiteService, 936);
+    EXPECT_EQ(B.XiRessource()->Get(prof).QuotiteT1, 936);
+}
+
+TEST_F(TraitementApresLecture, DisponibilitesDesSallesGardeesOrphelinesSupprimeesEnConversion)
+{
+    const uint32_t salle = F.Salle(QStringLiteral("101"));
+    TypeDisponibiliteRessource d;
+    B.XiDisponibiliteRessource()->InitialiserArticle(d);
+    d.Ident = 9001;
+    d.NumeroRessource = salle;
+    const uint32_t dispoSalle = B.XiDisponibiliteRessource()->CreerArticle(d);
+    d.Ident = 9002;
+    d.NumeroRessource = 0;
+    const uint32_t orpheline = B.XiDisponibiliteRessource()->CreerArticle(d);
+    ASSERT_NE(dispoSalle, 0u);
+    ASSERT_NE(orpheline, 0u);
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+    TypeDisponibiliteRessource lue;
+    EXPECT_TRUE(B.XiDisponibiliteRessource()->TryGet(dispoSalle, lue));
+    EXPECT_TRUE(B.XiDisponibiliteRessource()->TryGet(orpheline, lue)) << "hors conversion, rien n'est supprimé";
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), true, &Dialogues);
+    EXPECT_TRUE(B.XiDisponibiliteRessource()->TryGet(dispoSalle, lue));
+    EXPECT_FALSE(B.XiDisponibiliteRessource()->TryGet(orpheline, lue));
+}
