@@ -1,0 +1,19 @@
+// Start-up of the letter, mail and SMS services: explicit, in dependency order, once.
+
+#include "services/messages/Module.h"
+
+#include "services/base/Module.h"
+
+namespace orv {
+
+void InitialiserModule_services_messages()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_services_base();
+}
+
+} // namespace orv
