@@ -2,7 +2,8 @@
 
 #include "services/messages/Module.h"
 
-#include "services/base/Module.h"
+#include "services/ressources/Module.h"
+#include "storage/messages/Module.h"
 
 namespace orv {
 
@@ -13,7 +14,8 @@ void InitialiserModule_services_messages()
         return;
     initialise = true;
 
-    InitialiserModule_services_base();
+    InitialiserModule_services_ressources();
+    InitialiserModule_storage_messages();
 }
 
 } // namespace orv
