@@ -232,6 +232,7 @@ TEST_F(SuppressionEleve, LElevePartAvecSesAppartenancesSesAbsencesEtSesParents)
     // Cleared from the letters, then from the SMS, as a student.
     const QString etudiant = QStringLiteral("%1 %2").arg(int(TypeGenreIndividuMessage::GIM_Etudiant)).arg(Eleve);
     EXPECT_EQ(Messages->Journal, QStringList({etudiant, etudiant}));
+    EXPECT_EQ(Familles->Journal, QStringList({QStringLiteral("%1 %2").arg(int(TypeGenreFamilles::GF_Eleves)).arg(Eleve)}));
 }
 
 TEST_F(SuppressionEleve, UnEchecEnCoursDeRouteLaisseToutEnPlace)

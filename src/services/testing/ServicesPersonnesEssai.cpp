@@ -29,6 +29,7 @@ TMondePersonnesEssai::TMondePersonnesEssai()
     EnregistrerService<IServiceLettreEnvoyeeOV>(Liste, Messages);
     EnregistrerService<IServiceSMSEnvoyeOV>(Liste, Messages);
     EnregistrerService<IServiceAbsenceEleve>(Liste, CreerPartage<TAbsencesEssai>(F.Base));
+    EnregistrerService<IServiceFamille>(Liste, Familles);
     EnregistrerService<IServiceRessourceCursus>(Liste, CreerPartage<TServiceRessourceCursusEssai>());
     Eleves = DonnerServiceEleve(&Liste);
     Responsables = DonnerServiceResponsable(&Liste);

@@ -13,6 +13,7 @@
 #include "data/acces/ServicesPersonnes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
+#include "domain/matieres/ServiceFamille.h"
 #include "domain/messages/EnumerationsMessages.h"
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Exception.h"
@@ -52,6 +53,23 @@ public:
     }
     QStringList Journal;
     uint32_t RefuserPour = 0; // the person whose disappearance is refused
+};
+
+// The family service as the deletions of persons call it: records the elements whose
+// sub-families are taken away.
+class TFamillesEssai : public TObjetInterfacable, public virtual IServiceFamille
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceFamille)
+    void Creer(const TypeGenresFamilles&, const QString&, uint32_t&) override {}
+    void ModifierNom(uint32_t, const QString&) override {}
+    void AjouterGenre(uint32_t, TypeGenreFamilles) override {}
+    IPtr<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles AGenre, uint32_t ANumero, TOption) override
+    {
+        Journal << QStringLiteral("%1 %2").arg(int(AGenre)).arg(ANumero);
+        return {};
+    }
+    QStringList Journal;
 };
 
 class TAbsencesEssai : public TObjetInterfacable, public virtual IServiceAbsenceEleve
@@ -102,6 +120,7 @@ public:
     IPtr<TDroitsPersonnesEssai> Droits = CreerPartage<TDroitsPersonnesEssai>();
     TListeProxiesServicesInvocables Liste;
     IPtr<TMessagesEnvoyesEssai> Messages = CreerPartage<TMessagesEnvoyesEssai>();
+    IPtr<TFamillesEssai> Familles = CreerPartage<TFamillesEssai>();
     IPtr<IServiceEleve> Eleves;
     IPtr<IServiceResponsable> Responsables;
     IPtr<IServiceRelationEleveResponsable> Liens;
