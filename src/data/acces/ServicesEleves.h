@@ -1,7 +1,9 @@
 #pragma once
-// IServiceEleve: the student service, as far as the client side calls it. Article numbers are
-// 32-bit numbers, arrays of students are arrays of numbers, and every array operation takes its
-// option last and answers the operation's result (none when everything went through).
+// IServiceEleve: the student service (services/personnes writes every operation): the student
+// records and the memberships of resources by periods. Article numbers are 32-bit numbers,
+// arrays of students are arrays of numbers, and every array operation takes its option last and
+// answers the operation's result (none when everything went through). The operations the client
+// side does not call have bodies that report them absent, for the stand-ins of tests.
 
 #include "core/serialisation/Resultat.h"
 #include "data/acces/ServicesOV.h"

@@ -1,8 +1,10 @@
 #pragma once
-// The service of the parents of students, as far as the client side calls it; the resource
-// service, which also links resources with subjects, is in ServiceRessource.h. The records of
-// the domain tables (TypeResponsable) are declared with their tables; the service passes them by
-// reference.
+// The services of the parents of students and of their ties to students (services/personnes
+// writes them); the resource service, which also links resources with subjects, is in
+// ServiceRessource.h. The records of the domain tables (TypeResponsable,
+// TypeRelationEleveResponsable) are declared with their tables; the services pass them by
+// reference. The parents' operations the client side does not call report themselves absent in
+// a stand-in.
 
 #include "data/acces/ServicesEleves.h"
 #include "data/acces/ServiceRessource.h"
