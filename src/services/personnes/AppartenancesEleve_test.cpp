@@ -233,6 +233,23 @@ TEST_F(AppartenancesEleve, LInsertionDansUnePartieLaLieAuxPartiesDeSesEleves)
     EXPECT_TRUE(B.XiLiensPartie()->Get(Lien(G1, Anglais)).Obligatoire);
 }
 
+TEST_F(AppartenancesEleve, DeuxPartiesDUnMemeGroupeNeSePartagentPasUnEleve)
+{
+    TypeRessource c = B.XiRessource()->Get(Classe);
+    c.LiensSelonEleves = true;
+    B.XiRessource()->ModifierCS(Classe, c);
+    const uint32_t groupe = F.Ressource(TypeGenreRessource::Groupe, QStringLiteral("Langues"));
+    F.Relier(groupe, G1);
+    F.Relier(groupe, Anglais);
+    const uint32_t e = F.Eleve(QStringLiteral("E"));
+    uint32_t cree = 0;
+    Eleves->InsererDansLaRessource(e, G1, 0, cree);
+    EXPECT_EQ(Refus([&] { Eleves->InsererDansLaRessource(e, Anglais, 0, cree); }),
+              Message<TResultatBaseCreationImpossible>());
+    EXPECT_TRUE(Periodes(e, Anglais).empty());
+    EXPECT_EQ(Lien(G1, Anglais), 0u);
+}
+
 TEST_F(AppartenancesEleve, LeDernierEleveCommunQuiPartAffaiblitOuSupprimeLeLien)
 {
     struct Cas
