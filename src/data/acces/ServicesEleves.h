@@ -1,7 +1,9 @@
 #pragma once
-// IServiceEleve: the student service, as far as the client side calls it. Article numbers are
-// 32-bit numbers, arrays of students are arrays of numbers, and every array operation takes its
-// option last and answers the operation's result (none when everything went through).
+// IServiceEleve: the student service (services/personnes writes every operation): the student
+// records and the memberships of resources by periods. Article numbers are 32-bit numbers,
+// arrays of students are arrays of numbers, and every array operation takes its option last and
+// answers the operation's result (none when everything went through). The operations the client
+// side does not call have bodies that report them absent, for the stand-ins of tests.
 
 #include "core/serialisation/Resultat.h"
 #include "data/acces/ServicesOV.h"
@@ -93,6 +95,110 @@ struct IServiceEleve : virtual IInterface
                                                  bool /*ASupprimerLiensAuto*/, TypeOptionOperationTableau /*AOption*/)
     {
         OperationServiceAbsente("IServiceEleve", "RetirerDeLaRessource");
+    }
+
+    // The operations the client side does not call: their bodies report them absent until a
+    // service writes them (the student service writes every one).
+    virtual IPtr<IResultat> ModifierCiviliteTableau(const TTableauNumeros& /*ATableauEleves*/,
+                                                    uint32_t /*ANumeroCivilite*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierCiviliteTableau");
+    }
+    virtual IPtr<IResultat> ModifierVilleTableau(const TTableauNumeros& /*ATableauEleves*/, uint32_t /*ANumeroVille*/,
+                                                 TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierVilleTableau");
+    }
+    virtual IPtr<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableauNumeros& /*ATableauEleves*/,
+                                                                      const QString& /*AIndicatif*/,
+                                                                      TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierTelephonePortableIndicatifTableau");
+    }
+    virtual void ModifierProprio(uint32_t /*ANumeroEleve*/, uint32_t /*ANumeroCopieUtilisateur*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierProprio");
+    }
+    // Passwords of ANbCaracteres characters drawn at random.
+    virtual IPtr<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableauNumeros& /*ATableau*/,
+                                                                    uint32_t /*ANbCaracteres*/,
+                                                                    TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "GenererAutomatiquementMotDePasseTableau");
+    }
+    virtual void Supprimer(uint32_t /*ANumeroEleve*/) { OperationServiceAbsente("IServiceEleve", "Supprimer"); }
+
+    // Memberships: a period from ADateEntree (0: the year's start) to an open end. ANumeroCree
+    // is the new period, 0 when an existing one was extended or moved instead.
+    virtual void InsererDansLaRessource(uint32_t /*ANumeroEleve*/, uint32_t /*ANumeroRessource*/,
+                                        TDateTime /*ADateEntree*/, uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "InsererDansLaRessource");
+    }
+    virtual IPtr<IResultat> InsererTableauDansLaRessource(const TTableauNumeros& /*ATableauEleves*/,
+                                                          uint32_t /*ANumeroRessource*/, TDateTime /*ADateEntree*/,
+                                                          TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "InsererTableauDansLaRessource");
+    }
+    virtual IPtr<IResultat> InsererTableauDansTableauRessource(const TTableauNumeros& /*ATableauEleves*/,
+                                                               const TTableauNumeros& /*ATableauRessources*/,
+                                                               TDateTime /*ADateEntree*/,
+                                                               TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "InsererTableauDansTableauRessource");
+    }
+    virtual void ModifierDateEntreeDansLaPromoEleve(uint32_t /*ANoRelationRessourceEleve*/, TDateTime /*ADate*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierDateEntreeDansLaPromoEleve");
+    }
+    virtual IPtr<IResultat> ModifierDateEntreeDansTableauPromoEleve(const TTableauNumeros& /*ATableauRelRessourcesEleves*/,
+                                                                    TDateTime /*ADate*/,
+                                                                    TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierDateEntreeDansTableauPromoEleve");
+    }
+    virtual void ModifierDateSortieDansLaPromoEleve(uint32_t /*ANoRelationRessourceEleve*/, TDateTime /*ADate*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierDateSortieDansLaPromoEleve");
+    }
+    virtual IPtr<IResultat> ModifierDateSortieDansTableauPromoEleve(const TTableauNumeros& /*ATableauRelRessourcesEleves*/,
+                                                                    TDateTime /*ADate*/,
+                                                                    TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierDateSortieDansTableauPromoEleve");
+    }
+    // Periods wholly before ADateDebut go; bounds outside [ADateDebut, ADateFin] are opened.
+    virtual void SupprimerPromotionsAffecteesHorsDate(TDateTime /*ADateDebut*/, TDateTime /*ADateFin*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "SupprimerPromotionsAffecteesHorsDate");
+    }
+    virtual IPtr<IResultat> ModifierPromotionsTableau(const TTableauNumeros& /*ATableauEleves*/,
+                                                      TDateTime /*ADateChangement*/,
+                                                      const TTableauNumeros& /*ATabPromosAAjouterSurAnnee*/,
+                                                      const TTableauNumeros& /*ATabPromosASupprimerSurAnnee*/,
+                                                      const TTableauNumeros& /*ATabPromosEntree*/,
+                                                      const TTableauNumeros& /*ATabPromosSortie*/,
+                                                      TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierPromotionsTableau");
+    }
+    virtual IPtr<IResultat> RetirerTableauDeLaRessource(const TTableauNumeros& /*ATableauEleves*/,
+                                                        uint32_t /*ANumeroRessource*/,
+                                                        TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "RetirerTableauDeLaRessource");
+    }
+    virtual IPtr<IResultat> RetirerTableauDuTableauRessources(const TTableauNumeros& /*ATableauEleves*/,
+                                                              const TTableauNumeros& /*ATableauRessources*/,
+                                                              TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "RetirerTableauDuTableauRessources");
+    }
+    virtual IPtr<IResultat> SupprimerTableauRelationsRessourceEleve(const TTableauNumeros& /*ATableauRelationsRessourceEleve*/,
+                                                                    TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "SupprimerTableauRelationsRessourceEleve");
     }
 };
 
