@@ -19,17 +19,18 @@ IBinaryFormatter* Binaire(IFormatter* AFormatter)
 
 TDictionnaireFlux::~TDictionnaireFlux() = default;
 
-void TDictionnaireFlux::Ajouter(const QString& ANom, TFluxSerialisable* AFlux, bool ADevientProprietaire)
+void TDictionnaireFlux::Ajouter(const QString& ANom, std::unique_ptr<TFluxSerialisable> AFlux)
 {
-    std::unique_ptr<TFluxSerialisable> flux;
-    if (ADevientProprietaire) {
-        flux.reset(AFlux);
-    } else {
-        flux = std::make_unique<TFluxSerialisable>();
-        if (AFlux)
-            flux->SetDonnees(AFlux->Donnees());
-    }
-    FAssociationNomFlux[ANom] = std::move(flux);
+    if (!AFlux)
+        AFlux = std::make_unique<TFluxSerialisable>();
+    FAssociationNomFlux[ANom] = std::move(AFlux);
+}
+
+void TDictionnaireFlux::AjouterCopie(const QString& ANom, const TFluxSerialisable& AFlux)
+{
+    auto copie = std::make_unique<TFluxSerialisable>();
+    copie->SetDonnees(AFlux.Donnees());
+    FAssociationNomFlux[ANom] = std::move(copie);
 }
 
 void TDictionnaireFlux::Supprimer(const QString& ANom)

@@ -5,7 +5,8 @@
 // at its start.
 //
 //   TDictionnaireFlux d;
-//   d.Ajouter("lettre.rtf", &flux, false);   // a copy is kept
+//   d.AjouterCopie("lettre.rtf", flux);      // a copy is kept
+//   d.Ajouter("memo.txt", std::move(possede)); // the dictionary becomes its owner
 //   d.GetTaille();                            // the sum of the streams' sizes
 //
 // Threads: one thread at a time.
@@ -28,9 +29,10 @@ public:
     TDictionnaireFlux() = default;
     ~TDictionnaireFlux() override;
 
-    // AFlux joins under that name, replacing the stream of the same name; when ADevientProprietaire
-    // is false a copy of its content is kept and the caller keeps AFlux.
-    void Ajouter(const QString& ANom, TFluxSerialisable* AFlux, bool ADevientProprietaire);
+    // The stream joins under that name, replacing the stream of the same name: owned, or a copy
+    // of its content (the caller keeps AFlux).
+    void Ajouter(const QString& ANom, std::unique_ptr<TFluxSerialisable> AFlux);
+    void AjouterCopie(const QString& ANom, const TFluxSerialisable& AFlux);
     void Supprimer(const QString& ANom);
     // None when the name is unknown.
     TFluxSerialisable* Get(const QString& ANom) const;

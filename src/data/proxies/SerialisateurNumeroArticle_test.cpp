@@ -117,10 +117,10 @@ TEST(DictionnaireFlux, TailleEtAllerRetour)
     EXPECT_EQ(d.GetTaille(), 0);
     TFluxSerialisable garde;
     garde.SetDonnees(QByteArray("abc"));
-    d.Ajouter(QStringLiteral("b"), &garde, false); // a copy
-    auto* donne = new TFluxSerialisable;
+    d.AjouterCopie(QStringLiteral("b"), garde);
+    auto donne = std::make_unique<TFluxSerialisable>();
     donne->SetDonnees(QByteArray("12345"));
-    d.Ajouter(QStringLiteral("a"), donne, true);
+    d.Ajouter(QStringLiteral("a"), std::move(donne));
     EXPECT_NE(d.Get(QStringLiteral("b")), &garde);
     EXPECT_EQ(d.GetTaille(), 8);
 
@@ -129,7 +129,7 @@ TEST(DictionnaireFlux, TailleEtAllerRetour)
     d.SerialiserTout(&f, TypeClasseFormatSerialisation{});
     flux.SetPosition(0);
     TDictionnaireFlux lu;
-    lu.Ajouter(QStringLiteral("vieux"), &garde, false);
+    lu.AjouterCopie(QStringLiteral("vieux"), garde);
     lu.DeserialiserTout(&f, TypeClasseFormatSerialisation{});
     EXPECT_EQ(lu.Nombre(), 2);
     EXPECT_EQ(lu.Get(QStringLiteral("vieux")), nullptr);
