@@ -31,9 +31,11 @@
 namespace orv {
 
 struct TypeDomaine;
+class TDateTime;
 class TypeLoginCrypte;
 class TypeMotDePasseCrypte;
 enum class TypeGenreUtilisateur : uint8_t;
+enum class TypeAppelObligTypologieCours : uint8_t;
 
 // An operation that the service at hand does not offer (a partial service, such as a test's).
 ORV_DECLARER_EXCEPTION(EServiceOperationAbsente, Exception)
@@ -96,6 +98,43 @@ struct IServiceTypologieCours : virtual IInterface
     // In a transaction of its own, creates a course type with the table's defaults and that
     // name; ANumero receives its number. An empty name raises.
     virtual void Creer(const QString& ANom, uint32_t& ANumero) = 0;
+    // The setters write the one field without a transaction of their own; ModifierNom and
+    // ModifierAppelObligatoire refuse a type named "Aucun" in any case, ModifierDuree and
+    // ModifierCouleur (a TColor) change it too. AAppelObligatoire: TypeAppelObligTypologieCours.
+    virtual void ModifierNom(uint32_t /*ANumeroTypologieCours*/, const QString& /*ANom*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "ModifierNom");
+    }
+    virtual void ModifierDuree(uint32_t /*ANumeroTypologieCours*/, int32_t /*ADuree*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "ModifierDuree");
+    }
+    virtual void ModifierCouleur(uint32_t /*ANumeroTypologieCours*/, int32_t /*ACouleur*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "ModifierCouleur");
+    }
+    virtual void ModifierAppelObligatoire(uint32_t /*ANumeroTypologieCours*/,
+                                          TypeAppelObligTypologieCours /*AAppelObligatoire*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "ModifierAppelObligatoire");
+    }
+    virtual IPtr<IResultat> ModifierAppelObligatoireTableau(const std::vector<uint32_t>& /*ATableauTypologieCours*/,
+                                                            TypeAppelObligTypologieCours /*AAppelObligatoire*/,
+                                                            TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "ModifierAppelObligatoireTableau");
+    }
+    // A type in use (a course, a cursus contribution, a template, a booking snapshot) and the
+    // type named exactly "Aucun" are refused as a cancellation.
+    virtual void Supprimer(uint32_t /*ANumeroTypologieCours*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "Supprimer");
+    }
+    virtual IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& /*ATableauTypologieCours*/,
+                                             TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceTypologieCours", "SupprimerTableau");
+    }
 };
 
 struct IServicePonderation : virtual IInterface
@@ -223,9 +262,27 @@ struct IServiceProfilServeur : virtual IInterface
     virtual void Supprimer(uint32_t ANumeroProfilServeur) = 0;
 };
 
+// The public holidays, kept as disjoint ranges of whole days (both dates included).
 struct IServiceJourFerie : virtual IInterface
 {
     ORV_INTERFACE("{3FBD2345-6E7B-4F1E-8220-54629E40AB6E}")
+    // The holiday ADebut..AFin joined with every holiday it overlaps or touches; ANumeroCree the
+    // holiday that results.
+    virtual void Ajouter(const TDateTime& /*ADebut*/, const TDateTime& /*AFin*/, uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceJourFerie", "Ajouter");
+    }
+    virtual void Supprimer(uint32_t /*ANumeroJourFerie*/) { OperationServiceAbsente("IServiceJourFerie", "Supprimer"); }
+    // Takes the days ADebut..AFin out of the holidays (a holiday around them becomes two).
+    virtual void SupprimerPeriode(const TDateTime& /*ADebut*/, const TDateTime& /*AFin*/)
+    {
+        OperationServiceAbsente("IServiceJourFerie", "SupprimerPeriode");
+    }
+    // Keeps only the days ADebut..AFin of the holidays (the school year).
+    virtual void SupprimerHorsDates(const TDateTime& /*ADebut*/, const TDateTime& /*AFin*/)
+    {
+        OperationServiceAbsente("IServiceJourFerie", "SupprimerHorsDates");
+    }
 };
 
 struct IServiceParametresEtablissementEntete : virtual IInterface

@@ -1,8 +1,9 @@
 #pragma once
-// The routines through which the dated grid asks the absence service to add or remove a period: each answers
+// The routines through which the dated grid asks the students' absence service of the open base
+// (data/acces/ServicesAbsences.h) to add or remove a period: each answers
 // false when the service is missing or refuses (raises), with the refusal's text.
 
-#include "business/services/ServicesAbsences.h"
+#include "data/acces/ServicesAbsences.h"
 
 #include <QString>
 

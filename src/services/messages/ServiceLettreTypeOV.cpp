@@ -1,6 +1,6 @@
 #include "services/messages/ServiceLettreTypeOV.h"
 
-#include "business/services/ServicesAbsences.h"
+#include "data/acces/ServicesAbsences.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/eleves/AbsenceEleve.h"

@@ -1,6 +1,6 @@
 #include "services/messages/ServiceSMSTypeOV.h"
 
-#include "business/services/ServicesAbsences.h"
+#include "data/acces/ServicesAbsences.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/messages/SMSEnvoye.h"

@@ -21,7 +21,7 @@
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
-#include "business/services/ServicesAbsences.h"
+#include "data/acces/ServicesAbsences.h"
 #include "data/acces/ServicesPersonnes.h"
 #include "services/ressources/RefusService.h"
 #include "services/ressources/ServicesVoisins.h"

@@ -7,7 +7,7 @@
 //
 //   class ServiceEleve : public ::testing::Test, public test::TMondePersonnesEssai {};
 
-#include "business/services/ServicesAbsences.h"
+#include "data/acces/ServicesAbsences.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/MetaInfo.h"
 #include "data/acces/ServicesPersonnes.h"

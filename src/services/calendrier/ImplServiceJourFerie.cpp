@@ -1,0 +1,97 @@
+#include "services/calendrier/ImplServiceJourFerie.h"
+
+#include "services/base/OperationsService.h"
+
+#include "business/feries/JoursFeries.h"
+#include "data/services/ServicesBase.h"
+#include "domain/matieres/JourFerie.h"
+#include "platform/rtl/DateTime.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+#include <algorithm>
+
+namespace orv {
+
+void TServiceJourFerie::DefinirProxies()
+{
+    EnregistrerServiceLocal(IServiceJourFerie::IID);
+}
+
+TXiJourFerie* TServiceJourFerie::Feries() const
+{
+    return FBaseXiOV->XiJourFerie();
+}
+
+void TServiceJourFerie::VerifierBaseOuverte() const
+{
+    if (DonnerBaseXiOVCourante() != FBaseXiOV)
+        IPtr<IResultat>(CreerPartage<TResultatBaseContexteIncorrect>())->DeclencherException();
+}
+
+uint32_t TServiceJourFerie::Appliquer(const std::vector<uint32_t>& ASupprimer, const std::vector<TypeModifJours>& AModifs)
+{
+    for (uint32_t n : ASupprimer)
+        Feries()->DetruireCS(n);
+    uint32_t dernier = 0;
+    for (TypeModifJours m : AModifs) {
+        if (m.Numero == 0) {
+            dernier = Feries()->CreerCS(m.Contenu);
+        } else {
+            Feries()->ModifierCS(m.Numero, m.Contenu);
+            dernier = m.Numero;
+        }
+    }
+    return dernier;
+}
+
+void TServiceJourFerie::Ajouter(const TDateTime& ADebut, const TDateTime& AFin, uint32_t& ANumeroCree)
+{
+    VerifierBaseOuverte();
+    ANumeroCree = 0;
+    ExecuterDansTransaction(*this, true, [&] {
+        TypeModifJours nouveau;
+        Feries()->InitialiserArticle(nouveau.Contenu);
+        std::vector<uint32_t> absorbes;
+        FusionnerPeriodeFeriee(ADebut, AFin, nouveau.Contenu, absorbes);
+        ANumeroCree = Appliquer(absorbes, {nouveau});
+    });
+}
+
+void TServiceJourFerie::Supprimer(uint32_t ANumeroJourFerie)
+{
+    VerifierSupprimable(Feries(), ANumeroJourFerie);
+    Feries()->DetruireCS(ANumeroJourFerie);
+}
+
+void TServiceJourFerie::SupprimerPeriode(const TDateTime& ADebut, const TDateTime& AFin)
+{
+    VerifierBaseOuverte();
+    ExecuterDansTransaction(*this, true, [&] {
+        std::vector<uint32_t> supprimes;
+        TypeListeModifsJours modifs;
+        RetirerPeriodeDesJoursFeries(ADebut, AFin, supprimes, modifs);
+        (void)Appliquer(supprimes, modifs);
+    });
+}
+
+// Every holiday left ends up within ADebut..AFin: one running past either end is cut at that end
+// (one running past both is cut at both), one wholly outside is deleted.
+void TServiceJourFerie::SupprimerHorsDates(const TDateTime& ADebut, const TDateTime& AFin)
+{
+    VerifierBaseOuverte();
+    ExecuterDansTransaction(*this, true, [&] {
+        std::vector<uint32_t> supprimes;
+        TypeListeModifsJours modifs;
+        RestreindreJoursFeriesADates(ADebut, AFin, supprimes, modifs);
+        for (TypeModifJours& m : modifs) {
+            if (m.Contenu.DateDebut.Valeur() < ADebut.Valeur())
+                m.Contenu.DateDebut = ADebut;
+            if (m.Contenu.DateFin.Valeur() > AFin.Valeur())
+                m.Contenu.DateFin = AFin;
+        }
+        (void)Appliquer(supprimes, modifs);
+    });
+}
+
+} // namespace orv

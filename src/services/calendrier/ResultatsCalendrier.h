@@ -1,0 +1,21 @@
+#pragma once
+// The refusal of the calendar service, known by name across the client-server boundary.
+
+#include "data/base/ResultatsBase.h"
+
+namespace orv {
+
+// Answered (not raised) when the default calendar is asked to become the default: the user must
+// name the new one instead. An error.
+class TResultatBaseAffectationCalendrierParDefaut : public TResultatBase
+{
+public:
+    ORV_META_CLASSE(TResultatBaseAffectationCalendrierParDefaut, TResultatBase)
+    TResultatBaseAffectationCalendrierParDefaut() = default;
+    QString GetStrMessage() override;
+};
+
+// Registers the class by name (the module initialiser calls it).
+void InitialiserUnite_ResultatsCalendrier();
+
+} // namespace orv
