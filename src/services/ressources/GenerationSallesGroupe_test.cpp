@@ -18,6 +18,7 @@
 #include "platform/rtl/Exception.h"
 #include "services/ressources/ServiceSalle.h"
 #include "services/ressources/ServicesRessourcesOV.h"
+#include "services/testing/ServiceCoursRelationsEssai.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -40,69 +41,6 @@ public:
     }
 };
 
-// Writes the relations it is asked for; a parent's relations follow its children's.
-class TServiceCoursRelationsEssai : public test::TServiceCoursEssai
-{
-public:
-    explicit TServiceCoursRelationsEssai(TBaseXiOV* ABase) : FBase(ABase) {}
-
-    void CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine, bool,
-                            uint32_t& ANumeroCree) override
-    {
-        Journal << QStringLiteral("CreerRelationCours(%1,%2)").arg(ACours).arg(ARessource);
-        TypeRelationCours r;
-        FBase->XiRelationCours()->InitialiserArticle(r);
-        r.NumeroCours = ACours;
-        r.NumeroRessource = ARessource;
-        r.Genre = FBase->XiRessource()->GenreRessourceNumero(ARessource);
-        r.DomaineRelation = ADomaine;
-        ANumeroCree = FBase->XiRelationCours()->CreerCS(r);
-    }
-    void ModifierRelationCours(uint32_t ARelation, const TypeDomaine& ADomaine) override
-    {
-        TypeRelationCours r = FBase->XiRelationCours()->Get(ARelation);
-        r.DomaineRelation = ADomaine;
-        FBase->XiRelationCours()->ModifierCS(ARelation, r);
-    }
-    void SupprimerRelationCours(uint32_t ARelation, bool) override
-    {
-        Journal << QStringLiteral("SupprimerRelationCours(%1)").arg(ARelation);
-        FBase->XiRelationCours()->DetruireCS(ARelation);
-    }
-    void AjouterGroupeDeSalles(uint32_t ACours, uint32_t AGroupe, const TypeDomaine& ADomaine) override
-    {
-        Journal << QStringLiteral("AjouterGroupeDeSalles(%1,%2)").arg(ACours).arg(AGroupe);
-        const std::vector<uint32_t> r = FBase->XiRelationCours()->NumerosArticlesDeCoursEtRessource(ACours, AGroupe);
-        if (r.empty()) {
-            uint32_t n = 0;
-            CreerRelationCours(ACours, AGroupe, ADomaine, false, n);
-        } else {
-            ModifierRelationCours(r.front(), TypeDomaine(FBase->XiRelationCours()->Get(r.front()).DomaineRelation.Masquee() |
-                                                         ADomaine.Masquee()));
-        }
-    }
-    void MAJRelationsCoursPourPere(uint32_t APere) override
-    {
-        Journal << QStringLiteral("MAJRelationsCoursPourPere(%1)").arg(APere);
-        TXiRelationCours* relations = FBase->XiRelationCours();
-        for (uint32_t r : relations->NumerosArticlesDeCoursNumero(APere)) {
-            TypeRelationCours x = relations->Get(r);
-            uint64_t semaines = 0;
-            for (uint32_t f : FBase->RequetesCours()->ListeFils(APere))
-                semaines |= relations->GetDomaineDeCoursEtRessource(f, x.NumeroRessource).Masquee();
-            x.DomaineRelation = TypeDomaine(semaines);
-            relations->ModifierCS(r, x);
-        }
-    }
-    IPtr<IResultat> CompacterTableau(const TTableauNumeros&, TTableauNumeros&, TypeOptionOperationTableau) override
-    {
-        return {};
-    }
-
-private:
-    TBaseXiOV* FBase;
-};
-
 // Group "Labos" of three rooms L1, L2, L3; courses at place 5 for 2 places (20 places a day).
 class GenerationSallesGroupe : public ::testing::Test
 {
@@ -112,7 +50,7 @@ protected:
         Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
         CreerServicesRessources(&Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsGenerationEssai>()));
-        Cours = test::EnregistrerService<IServiceCours>(Liste, CreerPartage<TServiceCoursRelationsEssai>(F.Base));
+        Cours = test::EnregistrerService<IServiceCours>(Liste, CreerPartage<test::TServiceCoursRelationsEssai>(F.Base));
         Salles = DonnerServiceSalle(&Liste);
         Groupe = F.Salle(QStringLiteral("Labos"), 3);
         for (const char* nom : {"L1", "L2", "L3"}) {
@@ -174,7 +112,7 @@ protected:
     TBaseXiOV& B = *F.Base;
     IPtr<test::TBaseTransEssai> Transactions;
     TListeProxiesServicesInvocables Liste;
-    TServiceCoursRelationsEssai* Cours = nullptr;
+    test::TServiceCoursRelationsEssai* Cours = nullptr;
     IPtr<IServiceSalle> Salles;
     uint32_t Groupe = 0;
     std::vector<uint32_t> L;
