@@ -1,6 +1,7 @@
 // The attached-document service over a small timetable base and an external-files service that
 // keeps its rows in the base's table and records what it is asked: the stored name, the ties to
-// contents, a protected owner, and a deletion taking ties, row and file together.
+// contents, a protected owner, and a deletion taking ties, row and file together; then a
+// teacher's deletion through the resource service taking his programmes and documents along.
 
 #include "services/programmes/ServiceDocumentJoint.h"
 
@@ -17,10 +18,15 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
 #include "services/base/ResultatsBaseOV.h"
+#include "business/programmes/ServicesProgrammes.h"
+#include "data/acces/ServiceRessource.h"
 #include "services/programmes/CreationServicesProgrammes.h"
+#include "services/ressources/ServicesRessourcesOV.h"
+#include "users/base/DroitsFonctionnels.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationDocumentJoint.h"
+#include "timetable/tables/RelationProgrammeRessource.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,16 @@ private:
     TBaseXiOV* FBase;
 };
 
+class TDroitsComplets : public TObjetInterfacable, public virtual ISourceDroitsUtilisateur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, ISourceDroitsUtilisateur)
+    TypeDroitsFonctionnels DroitsUtilisateurConnecte() override
+    {
+        return ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
+    }
+};
+
 template <class F>
 QString Refus(F&& AAppel)
 {
@@ -95,6 +111,7 @@ protected:
     {
         Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        CreerServicesRessources(&Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsComplets>()));
         CreerServicesProgrammes(&Liste, nullptr, F.Base);
         Fichiers = test::EnregistrerService<IServiceFichierExterne>(Liste, CreerPartage<TFichiersEssai>(F.Base));
         Service = IPtr<TServiceDocumentJoint>(dynamic_cast<TServiceDocumentJoint*>(DonnerServiceDocumentJoint(&Liste).get()));
@@ -213,6 +230,37 @@ TEST_F(ServiceDocumentJoint, SupprimerEnleveLesLiensLArticleEtLeFichier)
     EXPECT_EQ(Liens(), 1u);
     EXPECT_EQ(Fichiers->Supprimes, QStringList{Ident + QStringLiteral("\\a.pdf")});
     EXPECT_TRUE(B.XiDocumentJoint()->Existe(autre));
+}
+
+// The resource service reaches these services by their GUIDs: a teacher's deletion deletes his
+// programmes (their contents and associations) and his documents (ties, rows and files).
+TEST_F(ServiceDocumentJoint, LaSuppressionDuProfesseurEmporteProgrammesEtDocuments)
+{
+    uint32_t prof = 0, programme = 0;
+    DonnerServiceRessource(&Liste)->CreerRessource(uint8_t(TypeGenreRessource::Professeur), QStringLiteral("MAR"),
+                                                   QStringLiteral("Martin"), QString(), 0, true, 0, false, 0, prof);
+    DonnerServiceProgramme(&Liste)->Creer(prof, QStringLiteral("Maths"), programme);
+    std::vector<uint32_t> contenus;
+    DonnerServiceProgrammeContenu(&Liste)->CreerXNouveaux(programme, 2, QStringLiteral("Séance"), contenus);
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    DonnerServiceProgramme(&Liste)->AssocierUnService(programme, {classe}, {prof}, F.Matiere(QStringLiteral("Maths")));
+    TFluxSerialisable flux;
+    uint32_t d = 0;
+    (void)Service->Creer(prof, QStringLiteral("a.pdf"), QString(), &flux, contenus[0], d);
+    (void)Service->AjouterAuProgrammeContenu(d, contenus[1]);
+    const QString fichier = NomStocke(d);
+
+    DonnerServiceRessource(&Liste)->Supprimer(prof);
+    EXPECT_FALSE(B.XiRessource()->Existe(prof));
+    EXPECT_FALSE(B.XiProgramme()->Existe(programme));
+    for (uint32_t c : contenus)
+        EXPECT_FALSE(B.XiProgrammeContenu()->Existe(c));
+    EXPECT_FALSE(B.XiDocumentJoint()->Existe(d));
+    EXPECT_EQ(Liens(), 0u);
+    EXPECT_EQ(Fichiers->Supprimes, QStringList{fichier});
+    EXPECT_TRUE(B.XiRelationProgrammeRessource()->IndexParIdent()->NumerosArticles().empty());
+    // The other teacher's programme is left alone.
+    EXPECT_TRUE(B.XiProgrammeContenu()->Existe(Contenus[0]));
 }
 
 } // namespace essai_documents

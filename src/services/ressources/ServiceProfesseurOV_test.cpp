@@ -236,6 +236,9 @@ TEST_F(ServiceProfesseur, AffecterQuotitesRemplitLesSemainesDejaServies)
     Profs->EnleverQuotites(p);
     EXPECT_TRUE(Semaines(p).empty());
     EXPECT_FALSE(Refus([&] { Profs->EnleverQuotites(p); }).isEmpty());
+    // A teacher without weekly quotas can still be deleted.
+    Profs->Supprimer(p);
+    EXPECT_FALSE(B.XiRessource()->Existe(p));
 }
 
 TEST_F(ServiceProfesseur, UnChangementDeStatutAvecApportHebdomadaire)
