@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace orv::ressources {
 
 inline QString MsgRessourceDansGroupe() { return QStringLiteral("La ressource est déjà dans un groupe"); }
@@ -11,5 +13,9 @@ inline QString MsgNombreSallesTropFaible() { return QStringLiteral("Le nombre de
 inline QString MsgPlusDUneSalleUtilisee() { return QStringLiteral("Plus d'une salle est utilisée"); }
 inline QString MsgPlusDUneSalleSimultanee() { return QStringLiteral("Plus d'une salle simultanée"); }
 inline QString MsgGroupeDeSalleNonVide() { return QStringLiteral("Le groupe de salles est non vide"); }
+inline QString MsgIndiceListeHorsLimites(int32_t AIndice)
+{
+    return QStringLiteral("Indice de liste hors limites (%1)").arg(AIndice);
+}
 
 } // namespace orv::ressources

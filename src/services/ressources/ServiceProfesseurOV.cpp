@@ -26,6 +26,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 
 #include <algorithm>
 
@@ -102,6 +103,12 @@ IPtr<IResultat> TServiceProfesseur::AffecterMatieresEnseigneesPourTableau(const 
                 std::find(matieres.begin(), matieres.end(), m) == matieres.end())
                 matieres.push_back(m);
         }
+        // A subject the teacher holds already is taught already: adding it again would be
+        // refused, and running the assignment twice would then fail.
+        TXiRelationRessourceMatiere* relations = FBaseXiOV->XiRelationRessourceMatiere();
+        std::erase_if(matieres, [&](uint32_t m) {
+            return relations->NumeroArticleDeGenreRessourceEtMatiere(TypeGenreRessource::Professeur, prof, m) != 0;
+        });
         ModifierProfesseur(prof, [](TypeRessource&) { return false; });
         // The subjects go through a collector of their own; its refusal counts for the teacher.
         const IPtr<IResultat> r = ExecuterOperationTableau(

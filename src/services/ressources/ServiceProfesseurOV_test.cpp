@@ -11,6 +11,7 @@
 #include "data/base/ResultatsBase.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
+#include "domain/cours/Cours.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/Calendrier.h"
@@ -23,10 +24,13 @@
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -232,6 +236,9 @@ TEST_F(ServiceProfesseur, AffecterQuotitesRemplitLesSemainesDejaServies)
     Profs->EnleverQuotites(p);
     EXPECT_TRUE(Semaines(p).empty());
     EXPECT_FALSE(Refus([&] { Profs->EnleverQuotites(p); }).isEmpty());
+    // A teacher without weekly quotas can still be deleted.
+    Profs->Supprimer(p);
+    EXPECT_FALSE(B.XiRessource()->Existe(p));
 }
 
 TEST_F(ServiceProfesseur, UnChangementDeStatutAvecApportHebdomadaire)
@@ -267,6 +274,64 @@ TEST_F(ServiceProfesseur, UnChangementDeStatutAvecApportHebdomadaire)
     EXPECT_EQ(Semaines(p), attendu);
 
     EXPECT_FALSE(Refus([&] { Profs->ModifierStatut(p, statut + 100, false); }).isEmpty());
+}
+
+// In apprenticeship-centre mode the statute also gives the service quota, from which T3 follows.
+TEST_F(ServiceProfesseur, UnChangementDeStatutEnModeCFA)
+{
+    B.ParametresConfiguration()->FActivationCFA = true;
+    const uint32_t p = Prof(QStringLiteral("Martin"));
+    Profs->ModifierQuotiteService(p, 1000);
+    const uint32_t statut = Statut(900, 600, 100, 20);
+    Profs->ModifierStatut(p, statut, false);
+    const TypeRessource r = R(p);
+    EXPECT_EQ(r.NumeroStatut, statut);
+    EXPECT_EQ(r.QuotiteService, 900);
+    EXPECT_EQ(r.QuotiteT1, 600);
+    EXPECT_EQ(r.QuotiteT2, 180); // ValeurT2 = 900 - 600 - 100 - 20
+    EXPECT_EQ(r.QuotiteT3, 900 - 600 - 180 - 20);
+}
+
+// Each teacher gains the subjects of his courses, each once; one he holds already is left as it
+// is (so that the assignment may run again), and a resource that is not a teacher fails alone.
+TEST_F(ServiceProfesseur, AffecterMatieresEnseigneesPourTableau)
+{
+    const uint32_t martin = Prof(QStringLiteral("Martin"));
+    const uint32_t durand = Prof(QStringLiteral("Durand"));
+    const uint32_t salle = Autre(G::Salle, QStringLiteral("S1"));
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    const uint32_t histoire = F.Matiere(QStringLiteral("Histoire"));
+    const TypeDomaine annee = test::TBaseEssaiVide::Semaines(1, 30);
+    const auto cours = [&](uint32_t AProf, uint32_t AMatiere, uint32_t APlace) {
+        const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, APlace, 1, annee);
+        TypeCours x = B.XiCours()->Get(c);
+        x.NumeroMatiere = AMatiere;
+        B.XiCours()->ModifierCS(c, x);
+        F.RelationCours(c, AProf, annee);
+    };
+    cours(martin, maths, 1);
+    cours(martin, maths, 5);
+    cours(martin, histoire, 9);
+    cours(durand, maths, 13);
+    F.RelationMatiere(durand, maths, 0);
+    const auto matieres = [&](uint32_t AProf) {
+        std::vector<uint32_t> m = B.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(AProf);
+        std::sort(m.begin(), m.end());
+        return m;
+    };
+
+    const IPtr<IResultat> r = Profs->AffecterMatieresEnseigneesPourTableau({martin, durand, salle}, Continuer);
+    ASSERT_TRUE(r);
+    const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Echecs(), std::vector<uint32_t>{salle});
+    EXPECT_EQ(t->NombreSucces(), 2);
+    EXPECT_EQ(matieres(martin), (std::vector<uint32_t>{std::min(maths, histoire), std::max(maths, histoire)}));
+    EXPECT_EQ(matieres(durand), std::vector<uint32_t>{maths});
+
+    // Again, over the teachers alone: nothing to add, nothing refused.
+    EXPECT_FALSE(Profs->AffecterMatieresEnseigneesPourTableau({martin, durand}, Continuer));
+    EXPECT_EQ(matieres(martin).size(), 2u);
 }
 
 TEST_F(ServiceProfesseur, LesLimitesDeJoursDeTravail)

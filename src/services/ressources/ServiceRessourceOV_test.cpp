@@ -13,6 +13,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/ProtectionRessource.h"
 #include "domain/etablissements/LibelleClasse.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
@@ -621,6 +622,158 @@ TEST_F(ServicePartition, RenommageParClasses)
     auto tableau = IPtr<IResultatOperationTableau>(dynamic_cast<IResultatOperationTableau*>(r.get()));
     ASSERT_NE(tableau, nullptr);
     EXPECT_EQ(tableau->Echecs(), std::vector<uint32_t>{Cible});
+}
+
+
+// ---- links according to students over the whole base
+
+// 6A has its links according to students; a student in G1 and Anglais; another in G1 of 6A and in
+// a TD of 6B.
+class LiensSelonEleves : public LiensEntreParties
+{
+protected:
+    void SetUp() override
+    {
+        LiensEntreParties::SetUp();
+        Liens(Classe, true);
+        Liens(Autre, true);
+        const uint32_t e1 = F.Eleve(QStringLiteral("Petit"));
+        F.Inscrire(e1, G1);
+        F.Inscrire(e1, Anglais);
+        G1b = Creer(G::TD, QStringLiteral("G1"), {}, Partitions(Autre).front());
+        const uint32_t e2 = F.Eleve(QStringLiteral("Durand"));
+        F.Inscrire(e2, G2);
+        F.Inscrire(e2, G1b);
+        uint32_t n = 0;
+        Service->AjouterLien(G2, G1b, false, n);
+    }
+    void Liens(uint32_t AClasse, bool ASelonEleves)
+    {
+        TypeRessource r = R(AClasse);
+        r.LiensSelonEleves = ASelonEleves;
+        B.XiRessource()->ModifierCS(AClasse, r);
+    }
+    bool Obligatoire(uint32_t A, uint32_t B_) const { return B.XiLiensPartie()->Get(Lien(A, B_)).Obligatoire; }
+    uint32_t G1b = 0;
+};
+
+TEST_F(LiensSelonEleves, LesLiensAvecElevesCommunsDeviennentObligatoires)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool SelonEleves, AutresClasses;
+        bool G1Anglais, G2Anglais, G2G1b;
+    };
+    const Cas cas[] = {
+        {"dans la classe seulement", true, false, true, false, false},
+        {"et entre les classes", true, true, true, false, true},
+        {"une classe sans liens selon les eleves garde les siens", false, false, false, false, false},
+        // Between classes, the switch decides whatever each class's flag.
+        {"entre classes sans le drapeau des classes", false, true, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Service->TransformerLiensObligatoiresEnFacultatifs();
+        Liens(Classe, c.SelonEleves);
+        Liens(Autre, c.SelonEleves);
+        B.ParametresConfiguration()->FLienSelonAutresClasses = c.AutresClasses;
+        Service->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns();
+        EXPECT_EQ(Obligatoire(G1, Anglais), c.G1Anglais);
+        EXPECT_EQ(Obligatoire(G2, Anglais), c.G2Anglais);
+        EXPECT_EQ(Obligatoire(G2, G1b), c.G2G1b);
+    }
+}
+
+TEST_F(LiensSelonEleves, ToutLienObligatoireDevientFacultatif)
+{
+    uint32_t n = 0;
+    Service->AjouterLien(G1, Anglais, true, n);
+    Service->AjouterLien(G2, Anglais, true, n);
+    Service->TransformerLiensObligatoiresEnFacultatifs();
+    for (uint32_t l : B.XiLiensPartie()->IndexParIdent()->NumerosArticles())
+        EXPECT_FALSE(B.XiLiensPartie()->Get(l).Obligatoire) << l;
+}
+
+// ---- identifiers and changed weeks
+
+TEST_F(ServiceRessource, ModifierIdentifiant)
+{
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("6A"));
+    const uint32_t p1 = Creer(G::Professeur, QStringLiteral("Martin"));
+    const uint32_t p2 = Creer(G::Professeur, QStringLiteral("Durand"));
+    uint32_t partition = 0;
+    DonnerServicePartition(&Liste)->Creer(QStringLiteral("Groupes"), classe, partition);
+    const uint32_t td = Creer(G::TD, QStringLiteral("G1"), {}, partition);
+    const QString x = QStringLiteral("X");
+
+    Service->ModifierIdentifiant(td, x);
+    EXPECT_EQ(R(td).Identifiant, x);
+    // Held by a TD: refused to a class; left alone for another teacher than its holder.
+    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiant(classe, x); }), QStringLiteral("Modification impossible"));
+    EXPECT_TRUE(R(classe).Identifiant.isEmpty());
+    Service->ModifierIdentifiant(p1, x); // another genre than class, TD and option: free
+    EXPECT_EQ(R(p1).Identifiant, x);
+    Service->ModifierIdentifiant(p2, x); // held by another teacher: nothing
+    EXPECT_TRUE(R(p2).Identifiant.isEmpty());
+    Service->ModifierIdentifiant(p1, x); // held by itself: nothing to do
+    EXPECT_EQ(R(p1).Identifiant, x);
+
+    EXPECT_FALSE(Service->EffacerIdentifiantTableau({td, p1}, Continuer));
+    EXPECT_TRUE(R(td).Identifiant.isEmpty());
+    EXPECT_TRUE(R(p1).Identifiant.isEmpty());
+    Service->ModifierIdentifiant(classe, x);
+    EXPECT_EQ(R(classe).Identifiant, x);
+}
+
+TEST_F(ServiceRessource, ModifierIdentifiantCAS)
+{
+    const uint32_t p1 = Creer(G::Professeur, QStringLiteral("Martin"));
+    const uint32_t p2 = Creer(G::Professeur, QStringLiteral("Durand"));
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("6A"));
+    const QString cas = QStringLiteral("martin.cas");
+    const QString droits = TResultatBaseDroitsInsuffisants().GetStrMessage();
+
+    Service->ModifierIdentifiantCAS(p1, cas);
+    EXPECT_EQ(R(p1).IdentifiantCAS, cas);
+    Service->ModifierIdentifiantCAS(p2, cas); // held by a teacher: nothing
+    EXPECT_TRUE(R(p2).IdentifiantCAS.isEmpty());
+    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiantCAS(classe, cas); }), droits);
+    Droits->Droits.ModificationDeProf = false;
+    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiantCAS(p2, QStringLiteral("autre")); }), droits);
+    Droits->Droits.ModificationDeProf = true;
+    EXPECT_FALSE(Service->EffacerIdentifiantCASTableau({p1}, Continuer));
+    EXPECT_TRUE(R(p1).IdentifiantCAS.isEmpty());
+    Service->ModifierIdentifiantCAS(p2, cas);
+    EXPECT_EQ(R(p2).IdentifiantCAS, cas);
+}
+
+TEST_F(ServiceRessource, MettreAJourDomaineModifie)
+{
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("6A"));
+    const auto S = [](uint32_t a, uint32_t b) { return test::TBaseEssaiVide::Semaines(a, b); };
+    struct Cas
+    {
+        const char* Nom;
+        bool Ajout;
+        TypeDomaine Semaines, Attendu;
+    };
+    // A new class has every week changed.
+    EXPECT_EQ(R(classe).DomaineModifie.Masquee(), DomainePlein.Masquee());
+    const Cas cas[] = {
+        {"retrait de tout", false, DomainePlein, TypeDomaine()},
+        {"ajout", true, S(1, 5), S(1, 5)},
+        {"ajout qui recouvre", true, S(3, 8), S(1, 8)},
+        {"retrait", false, S(2, 4), TypeDomaine(S(1, 1).Masquee() | S(5, 8).Masquee())},
+        {"retrait de semaines absentes", false, S(20, 30), TypeDomaine(S(1, 1).Masquee() | S(5, 8).Masquee())},
+        {"la semaine 0 n'est pas une semaine", true, TypeDomaine(1), TypeDomaine(S(1, 1).Masquee() | S(5, 8).Masquee())},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Service->MettreAJourDomaineModifie(classe, c.Ajout, c.Semaines);
+        EXPECT_EQ(R(classe).DomaineModifie.Masquee(), c.Attendu.Masquee());
+    }
+    EXPECT_FALSE(Refus([&] { Service->MettreAJourDomaineModifie(classe + 1000, true, S(1, 2)); }).isEmpty());
 }
 
 } // namespace

@@ -6,18 +6,22 @@
 #include "business/ressources/ResultatsSalles.h"
 #include "business/ressources/Salle.h"
 #include "business/services/ResultatsServices.h"
+#include "business/services/ServiceCours.h"
 #include "data/xi/Xi.h"
 #include "data/base/ResultatsBase.h"
 #include "domain/cours/Cours.h"
+#include "domain/cours/NotifieurDebutFinOperationCours.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
+#include "services/ressources/GenerationSallesGroupe.h"
 #include "services/ressources/RefusService.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
+#include "users/base/OuvertureOperation.h"
 #include "values/temps/Domaine.h"
 
 namespace orv {
@@ -179,11 +183,17 @@ void TServiceSalle::EffacerLibelleSalle(uint32_t ANumeroRessource)
 void TServiceSalle::GenererSallesDuGroupe(uint32_t ANumeroGroupeDeSalles, const TTableauNumeros& ASallesChoisies,
                                           const TypeDomaine& ADomaine)
 {
-    // The sharing out is not built in this edition: refused before anything changes.
-    (void)ANumeroGroupeDeSalles;
-    (void)ASallesChoisies;
-    (void)ADomaine;
-    Refuser<TResultatBaseModificationImpossible>();
+    // The courses changed are stamped with the operation until the generation returns.
+    const IPtr<INotifieurDebutFinOperationCours> operation = TOuvertureOperation::SetOperationUtilisateurConnecte(
+        TypeOperationUtilisateur::TO_CoursGenererSalles, FBaseXiOV->XiCours(), FBaseXiOV->XiCopieUtilisateur());
+    TOutilsGenerationSalles outils;
+    outils.SupprimerRelationCours = [this](uint32_t ARelation) { SupprimerRelationCours(ARelation); };
+    outils.MettreAJourCompactabilite = [this](uint32_t ACours) { MettreAJourCompactabilite(ACours); };
+    // Built before the transaction: too many rooms are refused before anything changes.
+    TGenerationSallesGroupe generation(FBaseXiOV, DonnerServiceCours(FListeProxies), std::move(outils),
+                                       ANumeroGroupeDeSalles, ASallesChoisies, ADomaine);
+    // One transaction over the whole generation: a refusal part way leaves every course as it was.
+    ExecuterDansTransaction(*this, true, [&] { generation.Executer(); });
 }
 
 void TServiceSalle::ModifierEmailResponsable(uint32_t ANumeroRessource, const QString& AEmail)

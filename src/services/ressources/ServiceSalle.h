@@ -47,6 +47,7 @@ public:
     void AjouterLibelleSalle(uint32_t ANumeroRessource, const QString& ALibelle, bool APourCreation,
                              uint32_t& ANumeroCree) override;
     void EffacerLibelleSalle(uint32_t ANumeroRessource) override;
+    // In one transaction of its own, rolled back on any refusal (TGenerationSallesGroupe).
     void GenererSallesDuGroupe(uint32_t ANumeroGroupeDeSalles, const TTableauNumeros& ASallesChoisies,
                                const TypeDomaine& ADomaine) override;
     void ModifierEmailResponsable(uint32_t ANumeroRessource, const QString& AEmail) override;

@@ -131,8 +131,12 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite)
         if (!cours.empty())
             if (IPtr<IServiceCours> s = ServiceRecense<IServiceCours>(FListeProxies)) {
                 TTableauNumeros deplaces;
-                (void)s->ModifierSiteTableau(cours, sites->GetNumeroSiteParDefaut(TypeGenreSiteDe::SiteDeCours),
-                                             DomainePlein, deplaces, Annuler);
+                // A course left on the site would keep it: its refusal ends the deletion.
+                if (const IPtr<IResultat> r = s->ModifierSiteTableau(
+                        cours, sites->GetNumeroSiteParDefaut(TypeGenreSiteDe::SiteDeCours), DomainePlein, deplaces,
+                        Annuler);
+                    r && r->GetEstUneErreur())
+                    r->DeclencherException();
             }
         const TTableauNumeros salles = FBaseXiOV->XiRessource()->NumerosArticlesDeSiteNumero(ANumeroSite);
         if (!salles.empty())

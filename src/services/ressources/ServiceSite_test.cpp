@@ -11,6 +11,7 @@
 #include "core/objet/MetaInfo.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
+#include "domain/cours/Cours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
@@ -154,6 +155,58 @@ TEST_F(ServiceSite, SupprimerDeplaceCoursEtSallesPuisEffaceLesTrajets)
         EXPECT_EQ(Base.XiRessource()->Get(salle).NumeroSite, nord);
     EXPECT_EQ(Base.XiTrajetSite()->NombreArticles(), 2u);
     EXPECT_TRUE(Base.XiTrajetSite()->NumerosArticlesDeSiteNumero(sud).empty());
+}
+
+// Records the call and writes the new site of the courses that go through.
+class TServiceCoursSitesEssai : public test::TServiceCoursEssai
+{
+public:
+    explicit TServiceCoursSitesEssai(TBaseXiOV* ABase) : FBase(ABase) {}
+    IPtr<IResultat> ModifierSiteTableau(const TTableauNumeros& ACours, uint32_t ASite, const TypeDomaine& ADomaine,
+                                        TTableauNumeros& ADest, TypeOptionOperationTableau AOption) override
+    {
+        IPtr<IResultat> r = test::TServiceCoursEssai::ModifierSiteTableau(ACours, ASite, ADomaine, ADest, AOption);
+        for (uint32_t n : ADest) {
+            TypeCours c = FBase->XiCours()->Get(n);
+            c.NumeroSite = ASite;
+            FBase->XiCours()->ModifierCS(n, c);
+        }
+        return r;
+    }
+
+private:
+    TBaseXiOV* FBase;
+};
+
+// The site's courses are handed to the course service, which leaves them without a site; one it
+// refuses ends the deletion with its refusal.
+TEST_F(ServiceSite, SupprimerUnSiteAvecDesCours)
+{
+    Cours = test::EnregistrerService<IServiceCours>(Liste, CreerPartage<TServiceCoursSitesEssai>(F.Base));
+    Creer(QStringLiteral("Nord"), true);
+    const uint32_t sud = Creer(QStringLiteral("Sud"));
+    std::vector<uint32_t> cours;
+    for (uint32_t place : {3u, 7u}) {
+        cours.push_back(F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, 1, DomainePlein));
+        TypeCours c = Base.XiCours()->Get(cours.back());
+        c.NumeroSite = sud;
+        Base.XiCours()->ModifierCS(cours.back(), c);
+    }
+    const QString appel = QStringLiteral("ModifierSiteTableau([%1,%2],0,").arg(cours[0]).arg(cours[1]);
+
+    Cours->Refuses = {cours[1]};
+    EXPECT_EQ(RefusSite([&] { Service->Supprimer(sud); }),
+              CreerPartage<TResultatBaseModificationTableauPartielle>()->GetStrMessage());
+    EXPECT_TRUE(Base.XiSite()->Existe(sud));
+    EXPECT_EQ(Base.XiCours()->Get(cours[0]).NumeroSite, sud); // undone with the deletion
+    ASSERT_EQ(Cours->Journal.size(), 1);
+    EXPECT_TRUE(Cours->Journal[0].startsWith(appel)) << Cours->Journal[0].toStdString();
+
+    Cours->Refuses.clear();
+    Service->Supprimer(sud);
+    EXPECT_FALSE(Base.XiSite()->Existe(sud));
+    for (uint32_t c : cours)
+        EXPECT_EQ(Base.XiCours()->Get(c).NumeroSite, 0u);
 }
 
 TEST_F(ServiceSite, UneSalleQuiNePeutPartirAnnuleLaSuppression)

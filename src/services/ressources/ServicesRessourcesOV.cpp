@@ -1,6 +1,7 @@
 #include "services/ressources/ServicesRessourcesOV.h"
 
 #include "services/ressources/ServiceClasseOV.h"
+#include "services/ressources/ServiceGroupe.h"
 #include "services/ressources/ServicePartitionOV.h"
 #include "services/ressources/ServiceProfesseurOV.h"
 #include "services/ressources/ServiceRessourceOV.h"
@@ -21,6 +22,7 @@ void CreerServicesRessources(TListeProxiesServicesInvocables* AListe, TNetBase* 
     (void)CreerPartage<TServiceSite>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceProfesseur>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceClasse>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceGroupe>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceTD>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceOption>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceStatutProfesseur>(AListe, ANetBase, ABaseXi, ADroits);

@@ -1,6 +1,6 @@
 #pragma once
 // Creates the services of this library over a base's service list: the resource service, the
-// teacher, class, TD and option services, the partition service and the teacher-status
+// teacher, class, group, TD and option services, the partition service and the teacher-status
 // service, each registered under its GUID by its construction. The base's local service list
 // calls it when a base opens; tests call it over their own list.
 //

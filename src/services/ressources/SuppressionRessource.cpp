@@ -14,6 +14,7 @@
 #include "domain/documents/DocumentJoint.h"
 #include "domain/messages/EnumerationsMessages.h"
 #include "domain/matieres/ServiceFamille.h"
+#include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
 #include "services/base/DroitsParGenre.h"
@@ -128,8 +129,11 @@ void TServiceRessource::Supprimer(uint32_t ANumeroRessource)
                 }
 
             if (r.Genre == TypeGenreRessource::Professeur) {
+                // A teacher whose weekly quotas were taken away (or never made) has none to lose:
+                // the removal would refuse and keep the teacher.
                 if (IPtr<IServiceProfesseur> profs = ServiceRecense<IServiceProfesseur>(FListeProxies))
-                    profs->EnleverQuotites(ANumeroRessource);
+                    if (FBaseXiOV->XiQuotitesProfesseur()->NumeroArticleDeProfesseurNumero(ANumeroRessource) != 0)
+                        profs->EnleverQuotites(ANumeroRessource);
                 if (IPtr<IServiceProgramme> programmes = ServiceRecense<IServiceProgramme>(FListeProxies)) {
                     const std::vector<uint32_t> sesProgrammes =
                         FBaseXiOV->XiProgramme()->NumerosArticlesDeRessourceNumero(ANumeroRessource);
