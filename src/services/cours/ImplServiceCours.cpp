@@ -75,49 +75,9 @@ IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TTableauNumeros& /*ATab
     OperationServiceAbsente("IServiceCours", "ModifierSiteTableau");
 }
 
-void TServiceCours::CreerProtection(uint32_t /*ANumeroCours*/, TypeGenreAdministre /*AGenreAdministre*/, uint32_t /*ANumeroAdministre*/)
-{
-    OperationServiceAbsente("IServiceCours", "CreerProtection");
-}
-
-void TServiceCours::SupprimerProtection(uint32_t /*ANumeroProtectionCours*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerProtection");
-}
-
-void TServiceCours::SupprimerLesProtections(uint32_t /*ANumeroCours*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerLesProtections");
-}
-
-void TServiceCours::ModifierProtection(uint32_t /*ANumeroCours*/, TypeProtectionAcces /*AProtection*/, uint32_t /*ANumeroCopieUtilisateur*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierProtection");
-}
-
 void TServiceCours::MAJRelationsCoursPourPere(uint32_t /*ANumeroCours*/)
 {
     OperationServiceAbsente("IServiceCours", "MAJRelationsCoursPourPere");
-}
-
-IPtr<IResultat> TServiceCours::ModifierMemoTableau(const TTableauNumeros& /*ATableauCours*/, const QString& /*AMemo*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMemoTableau");
-}
-
-IPtr<IResultat> TServiceCours::ModifierMatiereTableauPere(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroMatiere*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMatiereTableauPere");
-}
-
-void TServiceCours::ModifierMatiere(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroMatiere*/, const TypeDomaine& /*ADomaineTraitement*/, uint32_t& /*ANumeroCoursDest*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMatiere");
-}
-
-IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ADuree*/, bool /*AParLeHaut*/, bool /*AAutoriseSurIndisp*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierDureeTableau");
 }
 
 void TServiceCours::ModifierPlaceSurDomaine(uint32_t /*ANumeroCours*/, uint32_t& /*ANumeroCoursDest*/, uint32_t& /*ANumeroCoursHorsPlacement*/, uint32_t /*APlace*/, TypeEtatCours /*AEtat*/, const TypeDomaine& /*ADomaine*/, bool /*AForcerSurBleu*/, bool /*AForcerSurRouge*/, bool /*APlacementSurJourFerie*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*ASupprimerCoursHorsFraction*/)
@@ -288,16 +248,6 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& /*A
 void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& /*ATableauCours*/, uint32_t& /*ANumeroPere*/)
 {
     OperationServiceAbsente("IServiceCours", "RegrouperSimpleOuFilsDansPere");
-}
-
-void TServiceCours::ModifierAppelOblig(uint32_t /*ANumeroCours*/, bool /*AAppelOblig*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierAppelOblig");
-}
-
-IPtr<IResultat> TServiceCours::ModifierAppelObligTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AAppelOblig*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierAppelObligTableau");
 }
 
 void TServiceCours::Permuter(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCours2*/, const TypeDomaine& /*ADomaine*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, uint32_t& /*ANumeroCoursPermuter1*/, uint32_t& /*ANumeroCoursPermuter2*/)

@@ -1,8 +1,10 @@
 #pragma once
 // TServiceCours: the server side of the course service. It registers the course service in the
 // base's list once (a second course service over the same list leaves the first registration in
-// place) and writes each operation in the shapes of OperationCours.h. The operations not built
-// yet raise EServiceOperationAbsente naming themselves.
+// place) and writes each operation in the shapes of OperationCours.h, one source file per group
+// of operations (ProtectionsCours.cpp, ProprietesCours.cpp, ...); this file's own source only
+// registers the service. The operations not built yet raise EServiceOperationAbsente naming
+// themselves.
 //
 //   (void)CreerPartage<TServiceCours>(liste, netBase, base);
 //   IPtr<IServiceCours> s = DonnerServiceCours(liste);
@@ -81,6 +83,10 @@ public:
     void ModifierAppelOblig(uint32_t ANumeroCours, bool AAppelOblig) override;
     IPtr<IResultat> ModifierAppelObligTableau(const TTableauNumeros& ATableauCours, bool AAppelOblig, TypeOptionOperationTableau AOption) override;
     void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2) override;
+
+    // For the routines the operations share (CompactageCours.h): the family's reasons to stay
+    // apart, stored on each of its courses.
+    void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
 
 protected:
     void DefinirProxies() override;
