@@ -1,5 +1,7 @@
 #include "services/cours/ImplServiceCours.h"
 
+#include "services/cours/EditionCours.h"
+#include "services/cours/EditionCoursParDefaut.h"
 #include "services/cours/SuiviOperationsCours.h"
 
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -13,6 +15,18 @@ TServiceCours::TServiceCours(TListeProxiesServicesInvocables* AListeProxies, TNe
 }
 
 TServiceCours::~TServiceCours() = default;
+
+void TServiceCours::DefinirEditionCours(IPtr<IEditionCours> AEdition)
+{
+    FEdition = std::move(AEdition);
+}
+
+IEditionCours& TServiceCours::EditionCours()
+{
+    if (!FEdition)
+        FEdition = DonnerEditionCoursParDefaut(*this);
+    return *FEdition;
+}
 
 void TServiceCours::DefinirProxies()
 {
@@ -75,11 +89,6 @@ IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TTableauNumeros& /*ATab
     OperationServiceAbsente("IServiceCours", "ModifierSiteTableau");
 }
 
-void TServiceCours::MAJRelationsCoursPourPere(uint32_t /*ANumeroCours*/)
-{
-    OperationServiceAbsente("IServiceCours", "MAJRelationsCoursPourPere");
-}
-
 void TServiceCours::ModifierPlaceSurDomaine(uint32_t /*ANumeroCours*/, uint32_t& /*ANumeroCoursDest*/, uint32_t& /*ANumeroCoursHorsPlacement*/, uint32_t /*APlace*/, TypeEtatCours /*AEtat*/, const TypeDomaine& /*ADomaine*/, bool /*AForcerSurBleu*/, bool /*AForcerSurRouge*/, bool /*APlacementSurJourFerie*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*ASupprimerCoursHorsFraction*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierPlaceSurDomaine");
@@ -108,21 +117,6 @@ IPtr<IResultat> TServiceCours::VerrouillerTableau(const TTableauNumeros& /*ATabl
 IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TTableauNumeros& /*ATableauCours*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "DeverrouillerTableau");
-}
-
-IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TTableauNumeros& /*ATableauCoursSource*/, TTableauNumeros& /*ATableauCoursDest*/, uint32_t /*ANumeroAncienneRessource*/, const TTableauNumeros& /*ATableauNouvellesRessources*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*AAffectationPartielle*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "RemplacerRessourcesPourTableau");
-}
-
-void TServiceCours::AjouterRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaineAAjouter*/, bool /*AAffectationPartielle*/)
-{
-    OperationServiceAbsente("IServiceCours", "AjouterRessource");
-}
-
-void TServiceCours::SoustraireRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaineASoustraire*/, const TypeDomaine& /*ADomaineTraitement*/, uint32_t /*ANumeroRelationCours*/, bool /*ARemplacementRess*/)
-{
-    OperationServiceAbsente("IServiceCours", "SoustraireRessource");
 }
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*AEffectif*/, TypeOptionOperationTableau /*AOption*/)
@@ -218,26 +212,6 @@ IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*
 IPtr<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroRessource*/, const TypeParamModifDomaineRessource& /*AParamModif*/, uint32_t& /*ANbCoursModifies*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierDomaineRessourceTableau");
-}
-
-void TServiceCours::CreerRelationCours(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaine*/, bool /*ATesterSiRessourceProtegee*/, uint32_t& /*ANumeroCree*/)
-{
-    OperationServiceAbsente("IServiceCours", "CreerRelationCours");
-}
-
-void TServiceCours::ModifierRelationCours(uint32_t /*ANumeroRelationCours*/, const TypeDomaine& /*ADomaine*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierRelationCours");
-}
-
-void TServiceCours::SupprimerRelationCours(uint32_t /*ANumeroRelationCours*/, bool /*AAussiLesFils*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerRelationCours");
-}
-
-void TServiceCours::SupprimerRelationCoursPourRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerRelationCoursPourRessource");
 }
 
 void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& /*ATableauCours*/, bool /*AEstVariable*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, uint32_t& /*ANumeroCree*/)

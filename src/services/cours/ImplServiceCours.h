@@ -14,8 +14,12 @@
 #include "business/services/ServiceCours.h"
 #include "services/base/ServiceDonnee.h"
 
+#include <vector>
+
 namespace orv {
 
+struct IEditionCours;
+struct IEditionResultatOperationTableau;
 struct ISuiviOperationsCours;
 
 class TServiceCours : public TServiceDonnee, public virtual IServiceCours
@@ -84,6 +88,10 @@ public:
     IPtr<IResultat> ModifierAppelObligTableau(const TTableauNumeros& ATableauCours, bool AAppelOblig, TypeOptionOperationTableau AOption) override;
     void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2) override;
 
+    // Course editing's answers (EditionCours.h); none: the defaults of EditionCoursParDefaut.h.
+    void DefinirEditionCours(IPtr<IEditionCours> AEdition);
+    IEditionCours& EditionCours();
+
     // For the routines the operations share (CompactageCours.h): the family's reasons to stay
     // apart, stored on each of its courses.
     void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
@@ -94,7 +102,30 @@ protected:
     ISuiviOperationsCours* Suivi() const { return FSuivi.get(); }
 
 private:
+    // The relations of the course with the resource, in rank order.
+    std::vector<uint32_t> RelationsCoursRessource(uint32_t ACours, uint32_t ARessource);
+    // An empty article of the resources table is refused, as is a missing resource.
+    void VerifierRessourceNonVide(uint32_t ARessource);
+    // The parent's relations with the resource, rank by rank, as the union of its children's.
+    void MettreAJourRelationsPereAvecRessource(uint32_t APere, uint32_t ARessource);
+    // The potential weeks of the course, of its parent for a child.
+    TypeDomaine SemainesPotentiellesDeReference(uint32_t ACours);
+    // The resource's weeks in one simple or child course changed as ordered; false when nothing
+    // of the order can be done (DomaineRessourceCours.cpp).
+    bool ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource AParam);
+    // The order applied to the course (to each child of a parent), then the parent's relations
+    // brought up to date; a child that cannot take it refuses the whole change.
+    void AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam);
+    // One pass of the replacement over the courses: each course in its own transaction, a
+    // failed one recorded in the collector under its number; the courses they end in, once and
+    // ascending, in ADest.
+    void PasseRemplacement(const TTableauNumeros& ACours, uint32_t AAncienne, uint32_t ANouvelle,
+                           const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle,
+                           IEditionResultatOperationTableau& ACollecteur, TypeOptionOperationTableau AOption,
+                           TTableauNumeros& ADest);
+
     IPtr<ISuiviOperationsCours> FSuivi;
+    IPtr<IEditionCours> FEdition;
 };
 
 } // namespace orv

@@ -4,20 +4,15 @@
 // place kept at the end, and the compulsory call refused on locked weeks.
 
 #include "services/cours/ImplServiceCours.h"
+#include "services/testing/ServiceCoursEssai.h"
 
 #include "business/services/ResultatsServices.h"
-#include "business/testing/BaseEssaiRelations.h"
-#include "core/objet/DictionnaireExtensions.h"
-#include "data/basexi/BaseXi.h"
-#include "data/reseau/ListeProxiesServicesInvocables.h"
-#include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/ProtectionCours.h"
 #include "domain/matieres/MemoCours.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
-#include "solver/operations/VerificationsCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/testing/UtilisateursEssai.h"
 #include "values/testing/TexteQtEssai.h"
@@ -30,86 +25,10 @@ namespace {
 using O = TypeOptionOperationTableau;
 using test::TBaseEssaiVide;
 
-class TDroitsEssai : public TObjetInterfacable, public virtual ISourceDroitsUtilisateur, public virtual IDroitModificationCours
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, ISourceDroitsUtilisateur, IDroitModificationCours)
-    TypeDroitsFonctionnels DroitsUtilisateurConnecte() override
-    {
-        TypeDroitsFonctionnels d;
-        d.ModificationDeCours = Modification;
-        d.SuppressionDeCours = Modification;
-        d.CreationDeCours = Modification;
-        return d;
-    }
-    bool DroitUtilisateurModificationDeCours() override { return Modification; }
-    bool Modification = true;
-};
-
-class ProprietesCours : public ::testing::Test
+class ProprietesCours : public ::testing::Test, public test::TServiceCoursEssai
 {
 protected:
-    void SetUp() override
-    {
-        Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
-        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
-        Droits = CreerPartage<TDroitsEssai>();
-        TSingletonDictionnaireExtensions::AjouterExtension(IDroitModificationCours::IID, IPtr<IInterface>(Droits.get()));
-        Service = CreerPartage<TServiceCours>(&Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(Droits.get()));
-    }
-    void TearDown() override
-    {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID);
-        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
-    }
-
-    uint32_t Simple(TypeEtatCours AEtat = TypeEtatCours::APoser, const TypeDomaine& ASemaines = TBaseEssaiVide::Semaines(1, 10),
-                    uint32_t APlace = 0, uint32_t ADuree = 1)
-    {
-        return F.Cours(TypeParenteCours::CoursSimple, AEtat, APlace, ADuree, ASemaines);
-    }
-    // A parent of two placed children on weeks 1-5 and 6-10.
-    uint32_t Famille(uint32_t& AFils1, uint32_t& AFils2)
-    {
-        const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 10));
-        AFils1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(1, 5));
-        AFils2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(6, 10));
-        F.Parente(pere, AFils1);
-        F.Parente(pere, AFils2);
-        return pere;
-    }
-    TypeCours Lire(uint32_t ACours) { return B.XiCours()->Get(ACours); }
-    void Modifier(uint32_t ACours, const std::function<void(TypeCours&)>& AChanger)
-    {
-        TypeCours c = Lire(ACours);
-        AChanger(c);
-        B.XiCours()->ModifierCS(ACours, c);
-    }
     QString Memo(uint32_t ACours) { return B.XiCours()->GetTexteMemo(ACours); }
-    // The message of the first failure of an array result, empty when none failed.
-    static QString PremierEchec(const IPtr<IResultat>& AResultat)
-    {
-        if (!AResultat || AResultat->NombreFils() == 0)
-            return {};
-        return AResultat->Fils().front()->GetStrMessage();
-    }
-    template <class F>
-    static QString MessageLeve(F&& AAppel)
-    {
-        try {
-            AAppel();
-        } catch (EResultat& e) {
-            return e.GetResultat()->GetStrMessage();
-        }
-        return {};
-    }
-
-    TBaseEssaiVide F;
-    TBaseXiOV& B = *F.Base;
-    IPtr<test::TBaseTransEssai> Transactions;
-    TListeProxiesServicesInvocables Liste;
-    IPtr<TDroitsEssai> Droits;
-    IPtr<TServiceCours> Service;
 };
 
 const QString HorsDomaine = QStringLiteral("La modification demandée est inefficace sur le domaine");
