@@ -4,12 +4,16 @@
 #include "services/cours/EcritureMemoCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
+#include "services/cours/ReportsCours.h"
+#include "services/cours/VerrouCompactage.h"
 
 #include "business/relations/Compactage.h"
+#include "business/relations/RelationCoursRessource.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 
@@ -105,31 +109,191 @@ void ReconstruirePere(TServiceCours& AService, uint32_t APere)
     }
 }
 
+namespace {
+
+// The unplacing and deletion of a child merged into another course or into its parent.
+void DeposerEtDetruireFils(TServiceCours& AService, uint32_t AFils)
+{
+    TBaseXiOV& base = *AService.BaseXiOV();
+    const TypeCours h = base.XiCours()->Get(AFils);
+    if (h.ParenteCours != TypeParenteCours::CoursFils)
+        Refuser<TResultatBaseContexteIncorrect>();
+    uint32_t aDetruire = AFils;
+    if (EstPlace(h)) {
+        TVerrouCompactage verrou;
+        TypeResultatPose resultat;
+        aDetruire = PoserCours(AFils, TypeEtatCours::APoser, base.ParametresTemps()->NONPLACE(), h.DomainePotentiel, {}, 0,
+                               DomainePlein, true, resultat);
+    }
+    AService.DetruireCours(aDetruire, false);
+}
+
+// B merged into A when nothing tells them apart; false, with the reasons, otherwise. Anything
+// raised on the way counts as not merged: the caller's transaction undoes what was written.
+bool AbsorberCours(TServiceCours& AService, uint32_t AGarde, uint32_t AAbsorbe, uint32_t& AResultat,
+                   TypeDifferencesCours& ARaisons)
+{
+    AResultat = 0;
+    ARaisons = DifferencesEntreCours(AGarde, AAbsorbe, 32767);
+    if (ARaisons != 0)
+        return false;
+    TBaseXiOV& base = *AService.BaseXiOV();
+    TXiCours* cours = base.XiCours();
+    try {
+        TypeCours b = cours->Get(AAbsorbe);
+        // The state is read before the absorbed course is set down: a locked course keeps the
+        // kept one locked.
+        const TypeEtatCours etatAbsorbe = b.Etat;
+        if (b.ParenteCours == TypeParenteCours::CoursFils && !b.CoursMobile)
+            ReporterRelationsFils(AService, AAbsorbe, AGarde);
+        ReporterLiensDemandesReservation(AService, AAbsorbe, AGarde);
+        ReporterCursus(AService, AAbsorbe, AGarde);
+        ReporterAppels(AService, AAbsorbe, AGarde);
+        ReporterFamilles(AService, AAbsorbe, AGarde);
+        ReporterDemandesReservation(AService, AAbsorbe, AGarde);
+        if (etatAbsorbe == TypeEtatCours::Impose) {
+            b.Etat = TypeEtatCours::Pose;
+            cours->ModifierCS(AAbsorbe, b);
+        }
+        DeposerEtDetruireFils(AService, AAbsorbe);
+
+        uint32_t garde = AGarde;
+        TypeCours a = cours->Get(garde);
+        if (a.Etat == TypeEtatCours::APoser && etatAbsorbe == TypeEtatCours::EnEchec) {
+            TypeResultatPose resultat;
+            garde = PoserCours(garde, TypeEtatCours::EnEchec, base.ParametresTemps()->NONPLACE(), a.DomainePotentiel, {}, 0,
+                               DomainePlein, false, resultat);
+            a = cours->Get(garde);
+        }
+        if (etatAbsorbe == TypeEtatCours::Impose && a.Etat == TypeEtatCours::Pose)
+            a.Etat = TypeEtatCours::Impose;
+        a.DomaineCours = Union(a.DomaineCours, b.DomaineCours);
+        a.DomainePotentiel = Union(a.DomainePotentiel, b.DomainePotentiel);
+        a.NombreSemaines += b.NombreSemaines;
+        a.EffectifCours = std::max(a.EffectifCours, b.EffectifCours);
+        a.AppelOblig = a.AppelOblig || b.AppelOblig;
+        if (a.Etat == TypeEtatCours::EnEchec && a.RaisonEchec == TypeRaisonEchec::Indetermine)
+            a.RaisonEchec = b.RaisonEchec;
+        a.Familles.Octets[0] = uint8_t(a.Familles.Octets[0] | b.Familles.Octets[0]);
+        cours->ModifierCS(garde, a);
+        AResultat = garde;
+        return true;
+    } catch (Exception&) {
+        AResultat = 0;
+        return false;
+    }
+}
+
+// The root left with one child H becomes a simple course again, carrying what H carried.
+uint32_t RendreSimple(TServiceCours& AService, uint32_t ARacine, uint32_t AFils)
+{
+    TBaseXiOV& base = *AService.BaseXiOV();
+    TXiCours* cours = base.XiCours();
+    ReporterLiensDemandesReservation(AService, AFils, ARacine);
+    ReporterCursus(AService, AFils, ARacine);
+    ReporterAppels(AService, AFils, ARacine);
+    ReporterFamilles(AService, AFils, ARacine);
+    ReporterDemandesReservation(AService, AFils, ARacine);
+    TypeCours copie = cours->Get(AFils);
+    if (copie.Etat == TypeEtatCours::Impose) {
+        TypeCours h = copie;
+        h.Etat = TypeEtatCours::Pose;
+        cours->ModifierCS(AFils, h);
+    }
+    DeposerEtDetruireFils(AService, AFils);
+    TypeCours racine = cours->Get(ARacine);
+    racine.Place = copie.Place;
+    racine.NumeroMatiere = copie.NumeroMatiere;
+    if (racine.Etat == TypeEtatCours::APoser)
+        racine.Etat = copie.Etat;
+    if (racine.Etat == TypeEtatCours::EnEchec && racine.RaisonEchec == TypeRaisonEchec::Indetermine)
+        racine.RaisonEchec = copie.RaisonEchec;
+    racine.ParenteCours = TypeParenteCours::CoursSimple;
+    racine.Compactabilite = TypeEnsembleCompactabilite{};
+    racine.Familles.Octets[0] = uint8_t(racine.Familles.Octets[0] | copie.Familles.Octets[0]);
+    cours->ModifierCS(ARacine, racine);
+    return ARacine;
+}
+
+} // namespace
+
 uint32_t CompacterCours(TServiceCours& AService, uint32_t ACours, std::map<uint32_t, uint32_t>* ACorrespondance)
 {
     if (ACorrespondance)
         ACorrespondance->clear();
     TBaseXiOV& base = *AService.BaseXiOV();
-    if (!base.XiCours()->Existe(ACours) || CompactageVerrouille())
+    TXiCours* cours = base.XiCours();
+    if (!cours->Existe(ACours) || CompactageVerrouille())
         return ACours;
+    uint32_t resultat = ACours;
+    std::map<uint32_t, uint32_t> correspondance;
     ExecuterDansTransaction(AService, true, [&] {
-        const TypeCours c = base.XiCours()->Get(ACours);
+        const TypeCours c = cours->Get(ACours);
         if (c.ParenteCours == TypeParenteCours::CoursSimple)
             return;
-        const uint32_t racine = base.RequetesCours()->NumeroPere(ACours);
+        TVerrouCompactage verrou;
+        const bool fils = c.ParenteCours == TypeParenteCours::CoursFils;
+        const uint32_t racine = fils ? base.RequetesCours()->NumeroPere(ACours) : ACours;
         if (racine == 0)
             return;
-        VerrouillerCompactage();
-        try {
-            ReconstruirePere(AService, racine);
-        } catch (...) {
-            DeverrouillerCompactage();
-            throw;
+        std::vector<uint32_t> liste;
+        if (fils) {
+            liste.push_back(ACours);
+            for (uint32_t f : base.RequetesCours()->ListeFreres(ACours))
+                if (f != ACours)
+                    liste.push_back(f);
+        } else {
+            liste = base.RequetesCours()->ListeFils(ACours);
         }
-        DeverrouillerCompactage();
-        AService.MettreAJourCompactabiliteFamille(racine);
+        // A child is compared with its brothers once; a parent's children until no two merge.
+        TypeDifferencesCours raisons = 0;
+        bool reconstruit = false;
+        if (liste.size() >= 2) {
+            do {
+                for (size_t i = 1; i < liste.size();) {
+                    uint32_t fusion = 0;
+                    TypeDifferencesCours r = 0;
+                    if (AbsorberCours(AService, liste[0], liste[i], fusion, r)) {
+                        correspondance[liste[0]] = fusion;
+                        correspondance[liste[i]] = fusion;
+                        liste[0] = fusion;
+                        liste.erase(liste.begin() + std::ptrdiff_t(i));
+                    } else {
+                        raisons = TypeDifferencesCours(raisons | r);
+                        ++i;
+                    }
+                }
+                liste.erase(liste.begin());
+            } while (!fils && liste.size() > 1);
+            ReconstruirePere(AService, racine);
+            reconstruit = true;
+        }
+        const std::vector<uint32_t> restants = base.RequetesCours()->ListeFils(racine);
+        if (restants.size() == 1) {
+            if (!reconstruit)
+                ReconstruirePere(AService, racine);
+            correspondance[restants.front()] = racine;
+            resultat = RendreSimple(AService, racine, restants.front());
+            for (auto& [ancien, nouveau] : correspondance)
+                nouveau = racine;
+            return;
+        }
+        // Why the family stays apart; "not identical" alone never prevents a merge later.
+        TypeEnsembleCompactabilite compactabilite;
+        compactabilite.Octets[0] = uint8_t(raisons & ~(1u << DiffPlacement));
+        std::vector<uint32_t> famille = restants;
+        famille.push_back(racine);
+        for (uint32_t n : famille) {
+            TypeCours k = cours->Get(n);
+            k.Compactabilite = compactabilite;
+            cours->ModifierCS(n, k);
+        }
+        if (correspondance.count(ACours))
+            resultat = correspondance[ACours];
     });
-    return ACours;
+    if (ACorrespondance)
+        *ACorrespondance = std::move(correspondance);
+    return cours->Existe(resultat) ? resultat : ACours;
 }
 
 } // namespace orv

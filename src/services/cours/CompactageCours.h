@@ -3,9 +3,12 @@
 //
 // CompacterCours answers the course the given one ends in. It does nothing while the compacting
 // lock is held (VerrouillerCompactage), for a course that does not exist, or for a simple
-// course. For a family it rebuilds the parent from its children and stores why the family stays
-// apart (Compactabilite); merging compatible children back into one is not done yet, so a
-// family keeps its courses.
+// course. In a family, children that nothing tells apart are merged into one (their weeks,
+// lessons, calls, families, curriculum and booking links joined); the parent is rebuilt from
+// the children left, and a parent left with one child becomes a simple course again. A family
+// that stays apart stores why on each of its courses (Compactabilite). The map, when given,
+// receives for each course merged away the course that now carries it. In a transaction of its
+// own.
 //
 // ReconstruirePere recomputes a parent from its children: weeks and lessons as their unions and
 // sum, the state of highest rank (failed, to place, placed, locked, excluded), the largest

@@ -174,16 +174,6 @@ void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t /*ANumeroCours*/, Ty
     OperationServiceAbsente("IServiceCours", "SupprimerDisponibilitesDuGenre");
 }
 
-IPtr<IResultat> TServiceCours::SupprimerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*AForcerLesDroits*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActifEnMono*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerTableau");
-}
-
-IPtr<IResultat> TServiceCours::CompacterTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "CompacterTableau");
-}
-
 IPtr<IResultat> TServiceCours::Fractionner(uint32_t /*ANumeroCours*/, const TypeDomaine& /*ADomaineScission*/, uint32_t /*ANbSemainesScission*/, uint32_t& /*ANumeroCoursDansFraction*/, uint32_t& /*ANumeroCoursHorsFraction*/)
 {
     OperationServiceAbsente("IServiceCours", "Fractionner");

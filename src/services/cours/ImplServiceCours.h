@@ -95,6 +95,11 @@ public:
     // For the routines the operations share (CompactageCours.h): the family's reasons to stay
     // apart, stored on each of its courses.
     void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
+    // Removes the course article and everything tied to it (family and curriculum links,
+    // relations, parent links, availabilities, protections, memo, calls); a course with booking
+    // requests is refused ("Suppression impossible") while their service cannot refuse them
+    // (SuppressionCours.cpp).
+    void DetruireCours(uint32_t ACours, bool AAussiLesFils);
 
 protected:
     void DefinirProxies() override;
@@ -116,6 +121,18 @@ private:
     // The order applied to the course (to each child of a parent), then the parent's relations
     // brought up to date; a child that cannot take it refuses the whole change.
     void AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam);
+    // The weeks of a course changed by an order that takes weeks or lessons away; the course the
+    // change ends in (DomainesCours.cpp).
+    uint32_t ModifierExistenceCours(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre);
+    // AAvecNombre: the order's number of lessons applies to this course too.
+    void AppliquerModificationExistence(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre, bool AAvecNombre);
+    // The parent's weeks and lessons as its children's union and sum, its relations following.
+    void RecalculerDomainesPere(uint32_t APere);
+    // Deletes the course, or takes the processed weeks away from it when it lives outside them
+    // too; a refusal is the result, changes kept or undone with it (SuppressionCours.cpp).
+    IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
+                                   TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+
     // One pass of the replacement over the courses: each course in its own transaction, a
     // failed one recorded in the collector under its number; the courses they end in, once and
     // ascending, in ADest.

@@ -13,8 +13,8 @@
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
+#include "services/cours/VerrouCompactage.h"
 
-#include "business/relations/Compactage.h"
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -25,20 +25,6 @@
 #include <set>
 
 namespace orv {
-
-namespace {
-
-// The compacting lock for the time of a block, given back whatever happens.
-class TVerrouCompactage
-{
-public:
-    TVerrouCompactage() { VerrouillerCompactage(); }
-    ~TVerrouCompactage() { DeverrouillerCompactage(); }
-    TVerrouCompactage(const TVerrouCompactage&) = delete;
-    TVerrouCompactage& operator=(const TVerrouCompactage&) = delete;
-};
-
-} // namespace
 
 void TServiceCours::AjouterRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineAAjouter,
                                      bool AAffectationPartielle)

@@ -91,12 +91,13 @@ public:
     {
         return F.Cours(TypeParenteCours::CoursSimple, AEtat, APlace, ADuree, ASemaines);
     }
-    // A parent of two children placed at place 3, on weeks 1-5 and 6-10.
+    // A parent of two children placed at places 3 and 5, on weeks 1-5 and 6-10 (so that they stay
+    // apart when the family is compacted).
     uint32_t Famille(uint32_t& AFils1, uint32_t& AFils2)
     {
         const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 10));
         AFils1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(1, 5));
-        AFils2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(6, 10));
+        AFils2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 5, 1, TBaseEssaiVide::Semaines(6, 10));
         F.Parente(pere, AFils1);
         F.Parente(pere, AFils2);
         return pere;
