@@ -174,16 +174,6 @@ void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t /*ANumeroCours*/, Ty
     OperationServiceAbsente("IServiceCours", "SupprimerDisponibilitesDuGenre");
 }
 
-IPtr<IResultat> TServiceCours::Fractionner(uint32_t /*ANumeroCours*/, const TypeDomaine& /*ADomaineScission*/, uint32_t /*ANbSemainesScission*/, uint32_t& /*ANumeroCoursDansFraction*/, uint32_t& /*ANumeroCoursHorsFraction*/)
-{
-    OperationServiceAbsente("IServiceCours", "Fractionner");
-}
-
-void TServiceCours::AjouterGroupeDeSalles(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroGroupeDeSalles*/, const TypeDomaine& /*ADomaine*/)
-{
-    OperationServiceAbsente("IServiceCours", "AjouterGroupeDeSalles");
-}
-
 IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AFractionnable*/, TypeMobiliteCours /*AMobilite*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierProprietesPlacementTableau");

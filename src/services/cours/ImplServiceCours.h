@@ -133,6 +133,11 @@ private:
     IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
                                    TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
 
+    // A new child of APere copied from ASource less the weeks and lessons given, with its
+    // relations, memo, availabilities, curriculum, calls and family links (FractionnementCours.cpp).
+    uint32_t CreerCoursFraction(uint32_t ASource, uint32_t APere, const TypeDomaine& ASemainesRetirees,
+                                uint32_t ASeancesRetirees);
+
     // One pass of the replacement over the courses: each course in its own transaction, a
     // failed one recorded in the collector under its number; the courses they end in, once and
     // ascending, in ADest.
