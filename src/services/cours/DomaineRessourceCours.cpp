@@ -18,6 +18,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 
+#include <set>
+
 namespace orv {
 
 TypeDomaine TServiceCours::SemainesPotentiellesDeReference(uint32_t ACours)
@@ -132,6 +134,60 @@ void TServiceCours::AppliquerModificationRessource(uint32_t ACours, uint32_t ARe
     else
         MAJRelationsCoursPourPere(pere);
     (void)CompacterCours(*this, ACours);
+}
+
+IPtr<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableauNumeros& ATableauCours, uint32_t ANumeroRessource,
+                                                               const TypeParamModifDomaineRessource& AParamModif,
+                                                               uint32_t& ANbCoursModifies, TypeOptionOperationTableau AOption)
+{
+    TBaseXiOV& base = *BaseXiOV();
+    TXiCours* cours = base.XiCours();
+    ANbCoursModifies = 0;
+    const IPtr<INotifieurDebutFinOperationCours> operation =
+        NommerOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriodeRessource);
+    const IPtr<IEditionResultatOperationTableau> collecteur = CreerCollecteurTableau(TypeGenreOperationTableau::Modification, cours);
+    // The simple and child courses, a parent standing for its children; the parents noted.
+    std::set<uint32_t> traites;
+    std::set<uint32_t> peres;
+    for (uint32_t n : ATableauCours) {
+        if (!cours->Existe(n)) {
+            traites.insert(n); // refused below as a missing article
+            continue;
+        }
+        if (cours->EstPere(n)) {
+            peres.insert(n);
+            for (uint32_t f : base.RequetesCours()->ListeFils(n))
+                traites.insert(f);
+            continue;
+        }
+        traites.insert(n);
+        if (cours->EstFils(n))
+            peres.insert(base.RequetesCours()->NumeroPere(n));
+    }
+    for (uint32_t n : traites) {
+        try {
+            ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriodeRessource, n, nullptr, [&] {
+                VerifierModifiable(cours, n);
+                VerifierModifiable(base.XiRessource(), ANumeroRessource);
+                if (!Droits().ModificationDeCours || !ModifierDomaineRessourceCourant(n, ANumeroRessource, AParamModif))
+                    Refuser<TResultatBaseModificationElementImpossible>();
+            });
+            collecteur->AjouterSucces(n);
+            ++ANbCoursModifies;
+        } catch (Exception& e) {
+            collecteur->TraiterException(e, n, AOption);
+        }
+    }
+    IPtr<IResultat> resultat;
+    collecteur->DonnerResultat(resultat, AOption);
+    for (uint32_t p : peres) {
+        if (p == 0 || !cours->Existe(p))
+            continue;
+        if (cours->EstPere(p))
+            MAJRelationsCoursPourPere(p);
+        (void)CompacterCours(*this, p);
+    }
+    return resultat;
 }
 
 } // namespace orv

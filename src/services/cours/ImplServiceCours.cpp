@@ -189,11 +189,6 @@ IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*
     OperationServiceAbsente("IServiceCours", "ModifierDomainesTableau");
 }
 
-IPtr<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroRessource*/, const TypeParamModifDomaineRessource& /*AParamModif*/, uint32_t& /*ANbCoursModifies*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierDomaineRessourceTableau");
-}
-
 void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& /*ATableauCours*/, bool /*AEstVariable*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, uint32_t& /*ANumeroCree*/)
 {
     OperationServiceAbsente("IServiceCours", "RegrouperCoursSimpleDansCoursPere");

@@ -243,5 +243,35 @@ TEST_F(RessourcesCours, RemplacementRapporteLesCoursEnEchec)
     EXPECT_EQ(Semaines(sansSalle, Prof), std::vector<TypeDomaine>{S(1, 10)});
 }
 
+TEST_F(RessourcesCours, SemainesDUneRessourceDansUnTableauDeCours)
+{
+    uint32_t fils1 = 0, fils2 = 0;
+    const uint32_t pere = Famille(fils1, fils2);
+    const uint32_t simple = Simple(TypeEtatCours::Pose, S(1, 10), 7);
+    F.RelationCours(simple, SalleA, S(1, 10));
+    TypeParamModifDomaineRessource ordre;
+    ordre.DRCAAjouter = S(4, 7);
+    ordre.CreerSiInexistante = true;
+    uint32_t modifies = 0;
+    IPtr<IResultat> r = Service->ModifierDomaineRessourceTableau({pere, simple}, SalleA, ordre, modifies, O::OOT_ContinuerSiErreur);
+    EXPECT_FALSE(r) << PremierEchec(r).toStdString();
+    EXPECT_EQ(modifies, 3u);
+    EXPECT_EQ(Semaines(fils1, SalleA), std::vector<TypeDomaine>{S(4, 5)});
+    EXPECT_EQ(Semaines(fils2, SalleA), std::vector<TypeDomaine>{S(6, 7)});
+    EXPECT_EQ(Semaines(pere, SalleA), std::vector<TypeDomaine>{S(4, 7)});
+    EXPECT_EQ(Semaines(simple, SalleA), std::vector<TypeDomaine>{S(1, 10)});
+
+    // Without the creation asked, a course lacking the resource fails; the others change.
+    ordre.CreerSiInexistante = false;
+    ordre.DRCAAjouter = DomaineVide;
+    ordre.DRCAEnlever = S(1, 2);
+    const uint32_t sans = Simple(TypeEtatCours::Pose, S(1, 10), 9);
+    F.RelationCours(sans, Prof, S(1, 10));
+    r = Service->ModifierDomaineRessourceTableau({simple, sans}, SalleA, ordre, modifies, O::OOT_ContinuerSiErreur);
+    EXPECT_EQ(modifies, 1u);
+    EXPECT_EQ(IPtr<IResultatOperationTableau>(Supports<IResultatOperationTableau>(r))->Echecs(), std::vector<uint32_t>{sans});
+    EXPECT_EQ(Semaines(simple, SalleA), std::vector<TypeDomaine>{S(3, 10)});
+}
+
 } // namespace
 } // namespace orv
