@@ -20,7 +20,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationFamille.h"
-#include "timetable/tables/RelationParenteCours.h"
 
 #include <algorithm>
 
@@ -99,10 +98,7 @@ uint32_t TServiceCours::CreerCoursFraction(uint32_t ASource, uint32_t APere, con
     const uint32_t nouveau = cours->CreerCS(copie);
 
     ModifierMemoCours(*this, nouveau, memo);
-    TypeRelationParenteCours lien;
-    lien.NumeroCoursPere = APere;
-    lien.NumeroCoursFils = nouveau;
-    (void)base.XiRelationParenteCours()->CreerCS(lien);
+    (void)CreerRelationParenteCours(APere, nouveau);
     // The source's relations, within the family's potential weeks.
     const TypeDomaine potentielPere = cours->Get(APere).DomainePotentiel;
     std::vector<uint32_t> relations = base.XiRelationCours()->NumerosArticlesDeCoursNumero(ASource);

@@ -39,11 +39,6 @@ void TServiceCours::DefinirProxies()
 // The operations below are built with the course operations themselves; until then a call says
 // which one is missing.
 
-void TServiceCours::Creer(uint32_t /*ANumeroMatiere*/, uint32_t /*ADuree*/, const TTableauNumeros& /*AListeRessource*/, const TDomaineDynArray& /*AListeDomaine*/, bool /*AEstVariable*/, const TypeDomaine& /*ADomaineCours*/, const TypeDomaine& /*ADomainePotentiel*/, int32_t /*ANombreSemaine*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, TypeOptionsOrdreCours /*AOptionOrdre*/, uint32_t& /*ANumeroCree*/)
-{
-    OperationServiceAbsente("IServiceCours", "Creer");
-}
-
 IPtr<IResultat> TServiceCours::DupliquerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineDeReference*/, TTableauNumeros& /*ATableauCoursDupliques*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "DupliquerTableau");
@@ -187,11 +182,6 @@ IPtr<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableauNumeros& /*
 IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*ATableauCours*/, const TypeParamModifExistenceCours& /*AParamModif*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierDomainesTableau");
-}
-
-void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& /*ATableauCours*/, bool /*AEstVariable*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, uint32_t& /*ANumeroCree*/)
-{
-    OperationServiceAbsente("IServiceCours", "RegrouperCoursSimpleDansCoursPere");
 }
 
 void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& /*ATableauCours*/, uint32_t& /*ANumeroPere*/)

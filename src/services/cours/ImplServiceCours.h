@@ -133,6 +133,8 @@ private:
     IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
                                    TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
 
+    // The link of a child to its parent; both must exist (CreationCours.cpp).
+    uint32_t CreerRelationParenteCours(uint32_t APere, uint32_t AFils);
     // A new child of APere copied from ASource less the weeks and lessons given, with its
     // relations, memo, availabilities, curriculum, calls and family links (FractionnementCours.cpp).
     uint32_t CreerCoursFraction(uint32_t ASource, uint32_t APere, const TypeDomaine& ASemainesRetirees,
