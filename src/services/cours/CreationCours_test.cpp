@@ -90,5 +90,32 @@ TEST_F(CreationCours, RegroupementSousUnNouveauPere)
               QStringLiteral("Contexte d'appel incorrect"));
 }
 
+TEST_F(CreationCours, Duplication)
+{
+    using O = TypeOptionOperationTableau;
+    // A placed fixed course copied onto weeks half outside its own: to place on the common weeks.
+    const uint32_t fixe = Simple(TypeEtatCours::Pose, S(1, 10), 3);
+    F.RelationCours(fixe, Prof, S(1, 10));
+    // A child given alone comes back as a simple course.
+    uint32_t fils1 = 0, fils2 = 0;
+    (void)Famille(fils1, fils2);
+    F.RelationCours(fils2, Prof, S(6, 10));
+    // A course without resources on the weeks is not copied, and that is no failure.
+    const uint32_t sansRessource = Simple(TypeEtatCours::Pose, S(1, 10), 8);
+    TTableauNumeros copies;
+    const IPtr<IResultat> r = Service->DupliquerTableau({fixe, fils2, sansRessource}, S(6, 15), copies, O::OOT_ContinuerSiErreur);
+    EXPECT_FALSE(r) << PremierEchec(r).toStdString();
+    ASSERT_EQ(copies.size(), 2u);
+    const TypeCours copie = Lire(copies[0]);
+    EXPECT_EQ(copie.Etat, TypeEtatCours::APoser);
+    EXPECT_EQ(copie.DomainePotentiel, S(6, 10));
+    EXPECT_EQ(copie.DomaineCours, S(6, 10));
+    EXPECT_EQ(copie.NombreSemaines, 5u);
+    EXPECT_EQ(B.XiRelationCours()->GetDomaineDeCoursEtRessource(copies[0], Prof), S(6, 10));
+    EXPECT_EQ(Lire(copies[1]).ParenteCours, TypeParenteCours::CoursSimple);
+    // The sources stay as they were.
+    EXPECT_EQ(Lire(fixe).Etat, TypeEtatCours::Pose);
+}
+
 } // namespace
 } // namespace orv

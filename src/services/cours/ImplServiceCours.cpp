@@ -39,11 +39,6 @@ void TServiceCours::DefinirProxies()
 // The operations below are built with the course operations themselves; until then a call says
 // which one is missing.
 
-IPtr<IResultat> TServiceCours::DupliquerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineDeReference*/, TTableauNumeros& /*ATableauCoursDupliques*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "DupliquerTableau");
-}
-
 void TServiceCours::AffecterCursus(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCursus*/)
 {
     OperationServiceAbsente("IServiceCours", "AffecterCursus");

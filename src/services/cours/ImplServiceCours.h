@@ -133,6 +133,10 @@ private:
     IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
                                    TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
 
+    // The relations of ADestination replaced by ASource's on the weeks (DuplicationCours.cpp).
+    void RecopierRelationsCours(uint32_t ASource, uint32_t ADestination, bool ATester, const TypeDomaine& ASemaines);
+    // The copy of the course on the reference weeks (under APere for a child), 0 for none.
+    uint32_t DupliquerCours(uint32_t ASource, const TypeDomaine& AReference, uint32_t APere);
     // The link of a child to its parent; both must exist (CreationCours.cpp).
     uint32_t CreerRelationParenteCours(uint32_t APere, uint32_t AFils);
     // A new child of APere copied from ASource less the weeks and lessons given, with its
