@@ -2,7 +2,7 @@
 // create; regrouping simple courses under a new parent, one course alone coming back simple.
 
 #include "services/cours/ImplServiceCours.h"
-#include "services/testing/ServiceCoursEssai.h"
+#include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -17,7 +17,7 @@ namespace {
 
 using test::TBaseEssaiVide;
 
-class CreationCours : public ::testing::Test, public test::TServiceCoursEssai
+class CreationCours : public ::testing::Test, public test::TEnvironnementServiceCoursEssai
 {
 protected:
     static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return TBaseEssaiVide::Semaines(ADebut, AFin); }

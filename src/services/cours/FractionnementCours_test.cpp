@@ -3,7 +3,7 @@
 // weeks through a split, and room groups counted once more on each week added.
 
 #include "services/cours/ImplServiceCours.h"
-#include "services/testing/ServiceCoursEssai.h"
+#include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Appel.h"
@@ -21,7 +21,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using test::TBaseEssaiVide;
 
-class FractionnementCours : public ::testing::Test, public test::TServiceCoursEssai
+class FractionnementCours : public ::testing::Test, public test::TEnvironnementServiceCoursEssai
 {
 protected:
     static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return TBaseEssaiVide::Semaines(ADebut, AFin); }

@@ -4,7 +4,7 @@
 // place kept at the end, and the compulsory call refused on locked weeks.
 
 #include "services/cours/ImplServiceCours.h"
-#include "services/testing/ServiceCoursEssai.h"
+#include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
@@ -25,7 +25,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using test::TBaseEssaiVide;
 
-class ProprietesCours : public ::testing::Test, public test::TServiceCoursEssai
+class ProprietesCours : public ::testing::Test, public test::TEnvironnementServiceCoursEssai
 {
 protected:
     QString Memo(uint32_t ACours) { return B.XiCours()->GetTexteMemo(ACours); }

@@ -4,7 +4,7 @@
 // reported, its passes in sequence and its destinations.
 
 #include "services/cours/ImplServiceCours.h"
-#include "services/testing/ServiceCoursEssai.h"
+#include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
@@ -20,7 +20,7 @@ namespace {
 using O = TypeOptionOperationTableau;
 using test::TBaseEssaiVide;
 
-class RessourcesCours : public ::testing::Test, public test::TServiceCoursEssai
+class RessourcesCours : public ::testing::Test, public test::TEnvironnementServiceCoursEssai
 {
 protected:
     // The weeks of the course's relations with the resource, in rank order.

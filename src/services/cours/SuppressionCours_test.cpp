@@ -3,7 +3,7 @@
 // their last child, families merged back and parents left with one child made simple again.
 
 #include "services/cours/ImplServiceCours.h"
-#include "services/testing/ServiceCoursEssai.h"
+#include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "business/relations/Compactage.h"
 #include "business/services/ResultatsServices.h"
@@ -23,7 +23,7 @@ using test::TBaseEssaiVide;
 
 const TypeEnsembleEtatCours Verrouilles{TypeEtatCours::Impose};
 
-class SuppressionCours : public ::testing::Test, public test::TServiceCoursEssai
+class SuppressionCours : public ::testing::Test, public test::TEnvironnementServiceCoursEssai
 {
 protected:
     static TypeDomaine S(uint32_t ADebut, uint32_t AFin) { return TBaseEssaiVide::Semaines(ADebut, AFin); }

@@ -4,7 +4,7 @@
 // free on given weeks only. The constructor registers the right to modify courses the solver's
 // checks ask for; the destructor withdraws it and the base's transactions.
 //
-//   test::TServiceCoursEssai E;
+//   test::TEnvironnementServiceCoursEssai E;
 //   E.Edition->Libres[salle] = test::TBaseEssaiVide::Semaines(1, 5);
 //   E.Service->AjouterRessource(cours, salle, DomainePlein, true);
 #pragma once
@@ -66,23 +66,23 @@ public:
     std::map<uint32_t, TypeDomaine> Libres;
 };
 
-class TServiceCoursEssai
+class TEnvironnementServiceCoursEssai
 {
 public:
-    TServiceCoursEssai()
+    TEnvironnementServiceCoursEssai()
     {
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IDroitModificationCours::IID, IPtr<IInterface>(Droits.get()));
         Service = CreerPartage<TServiceCours>(&Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(Droits.get()));
         Service->DefinirEditionCours(IPtr<IEditionCours>(Edition.get()));
     }
-    ~TServiceCoursEssai()
+    ~TEnvironnementServiceCoursEssai()
     {
         TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID);
         TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
     }
-    TServiceCoursEssai(const TServiceCoursEssai&) = delete;
-    TServiceCoursEssai& operator=(const TServiceCoursEssai&) = delete;
+    TEnvironnementServiceCoursEssai(const TEnvironnementServiceCoursEssai&) = delete;
+    TEnvironnementServiceCoursEssai& operator=(const TEnvironnementServiceCoursEssai&) = delete;
 
     // A simple course, by default to place on weeks 1 to 10 for one place.
     uint32_t Simple(TypeEtatCours AEtat = TypeEtatCours::APoser,
