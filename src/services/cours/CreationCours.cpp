@@ -1,6 +1,7 @@
-// Creating courses: a new simple course of a subject and a duration with its resources, and a
-// new parent over simple courses that become its children (RegrouperCoursSimpleDansCoursPere),
-// the family then compacted so that alike children merge back.
+// Creating courses: a new simple course of a subject and a duration with its resources, a new
+// parent over simple courses that become its children (RegrouperCoursSimpleDansCoursPere), and
+// simple courses put under the parent of the others (RegrouperSimpleOuFilsDansPere); each family
+// is then compacted so that alike children merge back.
 
 #include "services/cours/CompactageCours.h"
 #include "services/cours/ImplServiceCours.h"
@@ -15,7 +16,13 @@
 #include "services/base/DroitsParGenre.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationParenteCours.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesCoursProtectionDemande.h"
+#include "domain/cursus/RelationCoursCursus.h"
+#include "business/relations/RelationParenteCoursRegles.h"
+#include "values/conteneurs/Ensemble.h"
 
+#include <algorithm>
 #include <map>
 
 namespace orv {
@@ -175,6 +182,68 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& ATa
             Suivi()->SignalerOperationCours(TypeOperationUtilisateur::TO_CoursCreation, true, resultat);
     });
     ANumeroCree = resultat;
+}
+
+void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& ATableauCours, uint32_t& ANumeroPere)
+{
+    TBaseXiOV& base = *BaseXiOV();
+    TXiCours* cours = base.XiCours();
+    uint32_t pere = 0;
+    try {
+        ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursFusion, 0, nullptr, [&] {
+            if (ATableauCours.empty())
+                Refuser<TResultatBaseModificationElementImpossible>();
+            TEMPLATE_ENSEMBLE<uint32_t> ensemble;
+            for (uint32_t n : ATableauCours)
+                ensemble.Ajouter(n);
+            TypeEchecsFusionCours echecs;
+            pere = base.RequetesCoursProtectionDemande()->LesCoursPeuventEtreRegroupesSousLePere(ensemble, echecs);
+            if (!echecs.Contient(TypeEchecFusionCours::EFC_OK))
+                Refuser<TResultatBaseModificationElementImpossible>();
+            std::vector<uint32_t> numeros(ATableauCours.begin(), ATableauCours.end());
+            std::sort(numeros.begin(), numeros.end());
+            numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+            if (pere == 0) {
+                // None is in a family yet: the smallest becomes the parent of its own full copy.
+                pere = numeros.front();
+                TypeCours p = cours->Get(pere);
+                p.ParenteCours = TypeParenteCours::CoursPere;
+                cours->ModifierCS(pere, p);
+                (void)CreerCoursFraction(pere, pere, DomaineVide, 0);
+                for (uint32_t l : base.XiRelationCoursCursus()->NumerosArticlesDeCoursNumero(pere))
+                    base.XiRelationCoursCursus()->DetruireCS(l);
+            }
+            if (pere == 0 || !cours->EstPere(pere))
+                Refuser<TResultatBaseModificationElementImpossible>();
+            for (uint32_t n : numeros) {
+                if (n == pere || cours->Get(n).ParenteCours != TypeParenteCours::CoursSimple)
+                    continue;
+                TypeCours s = cours->Get(n);
+                s.ParenteCours = TypeParenteCours::CoursFils;
+                cours->ModifierCS(n, s);
+                (void)CreerRelationParenteCours(pere, n);
+                SupprimerLesProtections(n);
+            }
+            RecalculerDomainesPere(pere);
+            const TypeCours p = cours->Get(pere);
+            if (p.CoursMobile) {
+                for (uint32_t f : base.RequetesCours()->ListeFils(pere)) {
+                    TypeCours h = cours->Get(f);
+                    h.DomainePotentiel = p.Fractionnement == TypeGenreFractionnement::Superposable
+                        ? p.DomainePotentiel
+                        : Moins(p.DomainePotentiel, TRelationParenteCours::DomaineFreresPlacesDuCours(f));
+                    cours->ModifierCS(f, h);
+                }
+            }
+            pere = CompacterCours(*this, pere);
+            if (Suivi())
+                Suivi()->SignalerOperationCours(TypeOperationUtilisateur::TO_CoursFusion, true, pere);
+        });
+    } catch (...) {
+        ANumeroPere = 0;
+        throw;
+    }
+    ANumeroPere = pere;
 }
 
 } // namespace orv

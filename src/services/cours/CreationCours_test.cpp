@@ -90,6 +90,28 @@ TEST_F(CreationCours, RegroupementSousUnNouveauPere)
               QStringLiteral("Contexte d'appel incorrect"));
 }
 
+TEST_F(CreationCours, RegroupementSousLePereDesAutres)
+{
+    // Simple courses only: the smallest becomes the parent, its full copy its first child, and
+    // the other a child beside it.
+    const uint32_t a = Simple(TypeEtatCours::Pose, S(1, 5), 3);
+    const uint32_t b = Simple(TypeEtatCours::Pose, S(6, 10), 7);
+    uint32_t pere = 0;
+    Service->RegrouperSimpleOuFilsDansPere({b, a}, pere);
+    EXPECT_EQ(pere, a);
+    ASSERT_EQ(Lire(a).ParenteCours, TypeParenteCours::CoursPere);
+    const std::vector<uint32_t> fils = B.RequetesCours()->ListeFils(a);
+    ASSERT_EQ(fils.size(), 2u);
+    EXPECT_EQ(fils.front(), b);
+    EXPECT_EQ(Lire(fils.back()).DomaineCours, S(1, 5));
+    EXPECT_EQ(Lire(fils.back()).Place, 3u);
+    EXPECT_EQ(Lire(a).DomaineCours, S(1, 10));
+
+    uint32_t refuse = 9;
+    EXPECT_ANY_THROW(Service->RegrouperSimpleOuFilsDansPere({}, refuse));
+    EXPECT_EQ(refuse, 0u);
+}
+
 TEST_F(CreationCours, Duplication)
 {
     using O = TypeOptionOperationTableau;

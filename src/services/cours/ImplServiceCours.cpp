@@ -179,11 +179,6 @@ IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*
     OperationServiceAbsente("IServiceCours", "ModifierDomainesTableau");
 }
 
-void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& /*ATableauCours*/, uint32_t& /*ANumeroPere*/)
-{
-    OperationServiceAbsente("IServiceCours", "RegrouperSimpleOuFilsDansPere");
-}
-
 void TServiceCours::Permuter(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCours2*/, const TypeDomaine& /*ADomaine*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, uint32_t& /*ANumeroCoursPermuter1*/, uint32_t& /*ANumeroCoursPermuter2*/)
 {
     OperationServiceAbsente("IServiceCours", "Permuter");
