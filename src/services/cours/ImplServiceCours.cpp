@@ -1,5 +1,7 @@
 #include "services/cours/ImplServiceCours.h"
 
+#include "services/cours/EditionCours.h"
+#include "services/cours/EditionCoursParDefaut.h"
 #include "services/cours/SuiviOperationsCours.h"
 
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -14,6 +16,18 @@ TServiceCours::TServiceCours(TListeProxiesServicesInvocables* AListeProxies, TNe
 
 TServiceCours::~TServiceCours() = default;
 
+void TServiceCours::DefinirEditionCours(IPtr<IEditionCours> AEdition)
+{
+    FEdition = std::move(AEdition);
+}
+
+IEditionCours& TServiceCours::EditionCours()
+{
+    if (!FEdition)
+        FEdition = DonnerEditionCoursParDefaut(*this);
+    return *FEdition;
+}
+
 void TServiceCours::DefinirProxies()
 {
     // The course service is registered once per base: the first one keeps serving.
@@ -24,16 +38,6 @@ void TServiceCours::DefinirProxies()
 
 // The operations below are built with the course operations themselves; until then a call says
 // which one is missing.
-
-void TServiceCours::Creer(uint32_t /*ANumeroMatiere*/, uint32_t /*ADuree*/, const TTableauNumeros& /*AListeRessource*/, const TDomaineDynArray& /*AListeDomaine*/, bool /*AEstVariable*/, const TypeDomaine& /*ADomaineCours*/, const TypeDomaine& /*ADomainePotentiel*/, int32_t /*ANombreSemaine*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, TypeOptionsOrdreCours /*AOptionOrdre*/, uint32_t& /*ANumeroCree*/)
-{
-    OperationServiceAbsente("IServiceCours", "Creer");
-}
-
-IPtr<IResultat> TServiceCours::DupliquerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineDeReference*/, TTableauNumeros& /*ATableauCoursDupliques*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "DupliquerTableau");
-}
 
 void TServiceCours::AffecterCursus(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCursus*/)
 {
@@ -75,51 +79,6 @@ IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TTableauNumeros& /*ATab
     OperationServiceAbsente("IServiceCours", "ModifierSiteTableau");
 }
 
-void TServiceCours::CreerProtection(uint32_t /*ANumeroCours*/, TypeGenreAdministre /*AGenreAdministre*/, uint32_t /*ANumeroAdministre*/)
-{
-    OperationServiceAbsente("IServiceCours", "CreerProtection");
-}
-
-void TServiceCours::SupprimerProtection(uint32_t /*ANumeroProtectionCours*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerProtection");
-}
-
-void TServiceCours::SupprimerLesProtections(uint32_t /*ANumeroCours*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerLesProtections");
-}
-
-void TServiceCours::ModifierProtection(uint32_t /*ANumeroCours*/, TypeProtectionAcces /*AProtection*/, uint32_t /*ANumeroCopieUtilisateur*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierProtection");
-}
-
-void TServiceCours::MAJRelationsCoursPourPere(uint32_t /*ANumeroCours*/)
-{
-    OperationServiceAbsente("IServiceCours", "MAJRelationsCoursPourPere");
-}
-
-IPtr<IResultat> TServiceCours::ModifierMemoTableau(const TTableauNumeros& /*ATableauCours*/, const QString& /*AMemo*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMemoTableau");
-}
-
-IPtr<IResultat> TServiceCours::ModifierMatiereTableauPere(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroMatiere*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMatiereTableauPere");
-}
-
-void TServiceCours::ModifierMatiere(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroMatiere*/, const TypeDomaine& /*ADomaineTraitement*/, uint32_t& /*ANumeroCoursDest*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMatiere");
-}
-
-IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ADuree*/, bool /*AParLeHaut*/, bool /*AAutoriseSurIndisp*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierDureeTableau");
-}
-
 void TServiceCours::ModifierPlaceSurDomaine(uint32_t /*ANumeroCours*/, uint32_t& /*ANumeroCoursDest*/, uint32_t& /*ANumeroCoursHorsPlacement*/, uint32_t /*APlace*/, TypeEtatCours /*AEtat*/, const TypeDomaine& /*ADomaine*/, bool /*AForcerSurBleu*/, bool /*AForcerSurRouge*/, bool /*APlacementSurJourFerie*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*ASupprimerCoursHorsFraction*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierPlaceSurDomaine");
@@ -148,21 +107,6 @@ IPtr<IResultat> TServiceCours::VerrouillerTableau(const TTableauNumeros& /*ATabl
 IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TTableauNumeros& /*ATableauCours*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "DeverrouillerTableau");
-}
-
-IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TTableauNumeros& /*ATableauCoursSource*/, TTableauNumeros& /*ATableauCoursDest*/, uint32_t /*ANumeroAncienneRessource*/, const TTableauNumeros& /*ATableauNouvellesRessources*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*AAffectationPartielle*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "RemplacerRessourcesPourTableau");
-}
-
-void TServiceCours::AjouterRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaineAAjouter*/, bool /*AAffectationPartielle*/)
-{
-    OperationServiceAbsente("IServiceCours", "AjouterRessource");
-}
-
-void TServiceCours::SoustraireRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaineASoustraire*/, const TypeDomaine& /*ADomaineTraitement*/, uint32_t /*ANumeroRelationCours*/, bool /*ARemplacementRess*/)
-{
-    OperationServiceAbsente("IServiceCours", "SoustraireRessource");
 }
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*AEffectif*/, TypeOptionOperationTableau /*AOption*/)
@@ -220,26 +164,6 @@ void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t /*ANumeroCours*/, Ty
     OperationServiceAbsente("IServiceCours", "SupprimerDisponibilitesDuGenre");
 }
 
-IPtr<IResultat> TServiceCours::SupprimerTableau(const TTableauNumeros& /*ATableauCours*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*AForcerLesDroits*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActifEnMono*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerTableau");
-}
-
-IPtr<IResultat> TServiceCours::CompacterTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "CompacterTableau");
-}
-
-IPtr<IResultat> TServiceCours::Fractionner(uint32_t /*ANumeroCours*/, const TypeDomaine& /*ADomaineScission*/, uint32_t /*ANbSemainesScission*/, uint32_t& /*ANumeroCoursDansFraction*/, uint32_t& /*ANumeroCoursHorsFraction*/)
-{
-    OperationServiceAbsente("IServiceCours", "Fractionner");
-}
-
-void TServiceCours::AjouterGroupeDeSalles(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroGroupeDeSalles*/, const TypeDomaine& /*ADomaine*/)
-{
-    OperationServiceAbsente("IServiceCours", "AjouterGroupeDeSalles");
-}
-
 IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AFractionnable*/, TypeMobiliteCours /*AMobilite*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierProprietesPlacementTableau");
@@ -253,51 +177,6 @@ IPtr<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableauNumeros& /*
 IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*ATableauCours*/, const TypeParamModifExistenceCours& /*AParamModif*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
 {
     OperationServiceAbsente("IServiceCours", "ModifierDomainesTableau");
-}
-
-IPtr<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableauNumeros& /*ATableauCours*/, uint32_t /*ANumeroRessource*/, const TypeParamModifDomaineRessource& /*AParamModif*/, uint32_t& /*ANbCoursModifies*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierDomaineRessourceTableau");
-}
-
-void TServiceCours::CreerRelationCours(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/, const TypeDomaine& /*ADomaine*/, bool /*ATesterSiRessourceProtegee*/, uint32_t& /*ANumeroCree*/)
-{
-    OperationServiceAbsente("IServiceCours", "CreerRelationCours");
-}
-
-void TServiceCours::ModifierRelationCours(uint32_t /*ANumeroRelationCours*/, const TypeDomaine& /*ADomaine*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierRelationCours");
-}
-
-void TServiceCours::SupprimerRelationCours(uint32_t /*ANumeroRelationCours*/, bool /*AAussiLesFils*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerRelationCours");
-}
-
-void TServiceCours::SupprimerRelationCoursPourRessource(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroRessource*/)
-{
-    OperationServiceAbsente("IServiceCours", "SupprimerRelationCoursPourRessource");
-}
-
-void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& /*ATableauCours*/, bool /*AEstVariable*/, bool /*AEstMobile*/, bool /*AEstCumulable*/, uint32_t& /*ANumeroCree*/)
-{
-    OperationServiceAbsente("IServiceCours", "RegrouperCoursSimpleDansCoursPere");
-}
-
-void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& /*ATableauCours*/, uint32_t& /*ANumeroPere*/)
-{
-    OperationServiceAbsente("IServiceCours", "RegrouperSimpleOuFilsDansPere");
-}
-
-void TServiceCours::ModifierAppelOblig(uint32_t /*ANumeroCours*/, bool /*AAppelOblig*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierAppelOblig");
-}
-
-IPtr<IResultat> TServiceCours::ModifierAppelObligTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AAppelOblig*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierAppelObligTableau");
 }
 
 void TServiceCours::Permuter(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCours2*/, const TypeDomaine& /*ADomaine*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, uint32_t& /*ANumeroCoursPermuter1*/, uint32_t& /*ANumeroCoursPermuter2*/)

@@ -1,8 +1,10 @@
 #pragma once
 // TServiceCours: the server side of the course service. It registers the course service in the
 // base's list once (a second course service over the same list leaves the first registration in
-// place) and writes each operation in the shapes of OperationCours.h. The operations not built
-// yet raise EServiceOperationAbsente naming themselves.
+// place) and writes each operation in the shapes of OperationCours.h, one source file per group
+// of operations (ProtectionsCours.cpp, ProprietesCours.cpp, ...); this file's own source only
+// registers the service. The operations not built yet raise EServiceOperationAbsente naming
+// themselves.
 //
 //   (void)CreerPartage<TServiceCours>(liste, netBase, base);
 //   IPtr<IServiceCours> s = DonnerServiceCours(liste);
@@ -12,8 +14,12 @@
 #include "business/services/ServiceCours.h"
 #include "services/base/ServiceDonnee.h"
 
+#include <vector>
+
 namespace orv {
 
+struct IEditionCours;
+struct IEditionResultatOperationTableau;
 struct ISuiviOperationsCours;
 
 class TServiceCours : public TServiceDonnee, public virtual IServiceCours
@@ -82,13 +88,72 @@ public:
     IPtr<IResultat> ModifierAppelObligTableau(const TTableauNumeros& ATableauCours, bool AAppelOblig, TypeOptionOperationTableau AOption) override;
     void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2) override;
 
+    // Course editing's answers (EditionCours.h); none: the defaults of EditionCoursParDefaut.h.
+    void DefinirEditionCours(IPtr<IEditionCours> AEdition);
+    IEditionCours& EditionCours();
+
+    // For the routines the operations share (CompactageCours.h): the family's reasons to stay
+    // apart, stored on each of its courses.
+    void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
+    // Removes the course article and everything tied to it (family and curriculum links,
+    // relations, parent links, availabilities, protections, memo, calls); a course with booking
+    // requests is refused ("Suppression impossible") while their service cannot refuse them
+    // (SuppressionCours.cpp).
+    void DetruireCours(uint32_t ACours, bool AAussiLesFils);
+
 protected:
     void DefinirProxies() override;
 
     ISuiviOperationsCours* Suivi() const { return FSuivi.get(); }
 
 private:
+    // The relations of the course with the resource, in rank order.
+    std::vector<uint32_t> RelationsCoursRessource(uint32_t ACours, uint32_t ARessource);
+    // An empty article of the resources table is refused, as is a missing resource.
+    void VerifierRessourceNonVide(uint32_t ARessource);
+    // The parent's relations with the resource, rank by rank, as the union of its children's.
+    void MettreAJourRelationsPereAvecRessource(uint32_t APere, uint32_t ARessource);
+    // The potential weeks of the course, of its parent for a child.
+    TypeDomaine SemainesPotentiellesDeReference(uint32_t ACours);
+    // The resource's weeks in one simple or child course changed as ordered; false when nothing
+    // of the order can be done (DomaineRessourceCours.cpp).
+    bool ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource AParam);
+    // The order applied to the course (to each child of a parent), then the parent's relations
+    // brought up to date; a child that cannot take it refuses the whole change.
+    void AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam);
+    // The weeks of a course changed by an order that takes weeks or lessons away; the course the
+    // change ends in (DomainesCours.cpp).
+    uint32_t ModifierExistenceCours(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre);
+    // AAvecNombre: the order's number of lessons applies to this course too.
+    void AppliquerModificationExistence(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre, bool AAvecNombre);
+    // The parent's weeks and lessons as its children's union and sum, its relations following.
+    void RecalculerDomainesPere(uint32_t APere);
+    // Deletes the course, or takes the processed weeks away from it when it lives outside them
+    // too; a refusal is the result, changes kept or undone with it (SuppressionCours.cpp).
+    IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
+                                   TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+
+    // The relations of ADestination replaced by ASource's on the weeks (DuplicationCours.cpp).
+    void RecopierRelationsCours(uint32_t ASource, uint32_t ADestination, bool ATester, const TypeDomaine& ASemaines);
+    // The copy of the course on the reference weeks (under APere for a child), 0 for none.
+    uint32_t DupliquerCours(uint32_t ASource, const TypeDomaine& AReference, uint32_t APere);
+    // The link of a child to its parent; both must exist (CreationCours.cpp).
+    uint32_t CreerRelationParenteCours(uint32_t APere, uint32_t AFils);
+    // A new child of APere copied from ASource less the weeks and lessons given, with its
+    // relations, memo, availabilities, curriculum, calls and family links (FractionnementCours.cpp).
+    uint32_t CreerCoursFraction(uint32_t ASource, uint32_t APere, const TypeDomaine& ASemainesRetirees,
+                                uint32_t ASeancesRetirees);
+
+    // One pass of the replacement over the courses: each course in its own transaction, a
+    // failed one recorded in the collector under its number; the courses they end in, once and
+    // ascending, in ADest.
+    void PasseRemplacement(const TTableauNumeros& ACours, uint32_t AAncienne, uint32_t ANouvelle,
+                           const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle,
+                           IEditionResultatOperationTableau& ACollecteur, TypeOptionOperationTableau AOption,
+                           TTableauNumeros& ADest);
+
     IPtr<ISuiviOperationsCours> FSuivi;
+    IPtr<IEditionCours> FEdition;
 };
 
 } // namespace orv
