@@ -3,6 +3,7 @@
 #include "users/visibilite/PreferencesVisibilite.h"
 
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "domain/cours/Administre.h"
 #include "platform/rtl/Locale.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/XiAffectationUtilisateur.h"

@@ -23,12 +23,14 @@
 
 namespace orv {
 
-enum class TypeGenreAdministre : uint8_t { Grp = 0, User = 1 };
+// Grp (0, a user group) or User (1, a user: only the supervisor has a record); declared with
+// the user copies of the base.
+enum class TypeGenreAdministre : uint8_t;
 inline constexpr uint32_t NombreGenresAdministre = 2;
 
 struct TypePreferenceVisibilite
 {
-    TypeGenreAdministre GenreAdministre = TypeGenreAdministre::Grp;
+    TypeGenreAdministre GenreAdministre{};
     uint32_t IdentAdministre = 0;
     bool EstInteressant = false;
     bool operator==(const TypePreferenceVisibilite&) const = default;

@@ -5,6 +5,7 @@
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
+#include "domain/cours/Administre.h"
 #include "platform/rtl/Exception.h"
 #include "users/visibilite/Visibilites.h"
 

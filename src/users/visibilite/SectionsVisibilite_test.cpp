@@ -6,6 +6,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/testing/UtilisateursEssai.h"
 #include "users/visibilite/Visibilites.h"
+#include "domain/cours/Administre.h"
 #include "values/testing/OutilsTypesEssai.h"
 
 #include <gtest/gtest.h>

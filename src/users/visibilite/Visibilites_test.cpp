@@ -1,4 +1,5 @@
 #include "users/visibilite/Visibilites.h"
+#include "domain/cours/Administre.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/ModeleCours.h"
