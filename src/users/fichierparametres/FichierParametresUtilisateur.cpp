@@ -8,6 +8,7 @@
 #include "users/fichierparametres/BlocParametres.h"
 #include "users/fichierparametres/DrapeauxArticles.h"
 #include "users/fichierparametres/EncodageParametres.h"
+#include "users/fichierparametres/Messages.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/fichierparametres/VersionFichierParametres.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -37,7 +38,7 @@ void LireSectionExterne(const TContexteFichierParametres& c, X ASection, IFormat
         if (!s->Lire(AFormatter, AVersion))
             s->Reinitialiser();
     } else if (EstSectionVisibilite(ASection) && !SauterSectionVisibilite(AFormatter))
-        throw Exception(QStringLiteral("Section de visibilité tronquée"));
+        throw Exception(fichierparametres::MsgSectionVisibiliteTronquee());
 }
 
 } // namespace
