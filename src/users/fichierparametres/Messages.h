@@ -18,6 +18,8 @@ inline QString MsgLectureAncienneIncomplete()
     return QStringLiteral("ancien format lu jusqu'à une section que cette édition ne lit pas");
 }
 inline QString MsgSectionVisibiliteTronquee() { return QStringLiteral("section de visibilité tronquée"); }
+// %1 the file's name.
+inline QString MsgSuppressionImpossible() { return QStringLiteral("Impossible de supprimer le fichier %1"); }
 inline const QString ExtensionFichierIllisible = QStringLiteral(".illisible");
 
 } // namespace orv::fichierparametres
