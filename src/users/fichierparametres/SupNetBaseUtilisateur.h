@@ -81,7 +81,8 @@ public:
     // ---- the net base's user-settings operations
     bool GetEstChargee() const override;
     [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
-    bool GereInfosUtilisateur(bool ADefaut) override { return EstBasePrincipale() && ADefaut; }
+    // The main base reads and writes the file, whatever the caller takes by default.
+    bool GereInfosUtilisateur(bool) override { return EstBasePrincipale(); }
     [[nodiscard]] IPtr<IErreur> InitialiserInfosUtilisateur() override;
     [[nodiscard]] IPtr<IErreur> LireInfosUtilisateur(IFormatter* AFormatter, IProgression* AProgression) override;
     [[nodiscard]] IPtr<IErreur> EcrireInfosUtilisateur(IFormatter* AFormatter) override;

@@ -149,8 +149,10 @@ TEST_F(SupNetBaseUtilisateurTest, BaseSecondaireNiLueNiEcrite)
 {
     Charger(*Net);
     Net->ParametresUtilisateur()->SetConfirmerMessages(false);
-    Net->SauvegarderInfosUtilisateurDansFichier(0, Ident(), nullptr);
-    Net->FermerBase();
+    EXPECT_TRUE(Net->GereInfosUtilisateur(false)); // the saves and the close write it
+    const QString nom = NomFichier();
+    Net->FermerBaseAvecGestionParamUser(true, 0, nullptr, Ident());
+    ASSERT_TRUE(QFile::exists(nom));
 
     auto secondaire = Creer(1);
     EXPECT_FALSE(secondaire->GereInfosUtilisateur(true));
