@@ -2,17 +2,22 @@
 
 #include "users/fichierparametres/LecteurAncienParametres.h"
 
+#include "core/proprietes/SauvegardeurTLV.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Encodage.h"
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/DrapeauxArticles.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"
+#include "users/fichierparametres/FluxSurStream.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/fichierparametres/VersionFichierParametres.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/StockageLibellesEtChampsTri.h"
 #include "users/visibilite/SectionsVisibilite.h"
 #include "users/visibilite/Visibilites.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -62,6 +67,20 @@ public:
     {
         const int64_t cible = FStream->GetPosition() + ATaille;
         return cible <= FStream->GetSize() && FStream->Seek(cible, TSeekOrigin::soBeginning) == cible;
+    }
+    // A short string: a length byte, then up to ATaille - 1 one-byte characters.
+    std::optional<QString> ChaineCourte(int64_t ATaille)
+    {
+        QByteArray b(qsizetype(ATaille), '\0');
+        if (!Lire(b.data(), ATaille))
+            return std::nullopt;
+        const int n = std::min<int>(uint8_t(b[0]), int(ATaille) - 1);
+        return TEncodage::Windows1252().Decoder(b.mid(1, n));
+    }
+    void Arbre(TProprietes& AArbre)
+    {
+        TFluxSurStream flux(FStream);
+        (void)TSauvegardeurTLV::LireTLV(AArbre, &flux);
     }
     TStream* Stream() const { return FStream; }
 
@@ -176,6 +195,214 @@ void LireDrapeauxAnciens(TBaseXiOV& ABase, P& p, TLecteurBrut& r, const TypeVers
     AppliquerDrapeaux(ABase, TypeListeDrapeaux::Programmes, lus[7]);
 }
 
+
+// Steps 12 to 67 of the old layout: the values after the list columns.
+void LireSuiteAncienne(const TContexteFichierParametres& c, TLecteurBrut& r, const TypeVersionParametres& v)
+{
+    P& p = c.Parametres;
+    auto booleen = [&](auto ASetter) {
+        if (const auto o = r.O())
+            (p.*ASetter)(*o != 0);
+    };
+    auto cardinal = [&](auto ASetter) {
+        if (const auto n = r.C())
+            (p.*ASetter)(*n);
+    };
+    // 12. the sort columns of the list screens, kept by those screens: read past.
+    (void)r.Sauter(v.Avant(7, 0, 99) ? 9 : 10);
+    if (const auto o = r.O(); o && *o < 3)
+        p.SetAffichageRealiseSemaineConcernee(TypeAffichageRealiseSemaineConcernee(*o));
+    if (const auto o = r.O(); o && *o < 3)
+        p.SetGenreAffichageVolumeRestant(TypeGenreAffichageVolumeRestant(*o));
+    if (const auto o = r.O(); o && *o < 2)
+        p.SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource(*o));
+    if (const auto rang = r.C())
+        p.SetNumeroCalendrierCourant(
+            int32_t(*rang) >= 1 ? int32_t(c.Visibilites.CalendrierVisibleDeRang(*rang - 1)) : 0);
+    booleen(&P::SetFiltrageDonneesActif);
+    // 18. the old forms of the visibility of subjects, resources, students, and preferences.
+    auto autreVisibilite = [&](TypeSectionExterne ASection) {
+        if (ISectionParametresUtilisateur* s = c.Sections.Section(ASection)) {
+            if (!s->LireAncien(r.Stream(), v))
+                s->Reinitialiser();
+        } else if (const auto nombre = r.C()) {
+            if (const auto taille = r.C())
+                (void)r.Sauter(int64_t(*nombre) * *taille);
+        }
+    };
+    autreVisibilite(TypeSectionExterne::VisibiliteMatieres);
+    (void)LireSectionVisibiliteAncienne(c.Visibilites, TypeSectionVisibilite::Ressources, r.Stream());
+    autreVisibilite(TypeSectionExterne::VisibiliteEleves);
+    (void)LireSectionVisibiliteAncienne(c.Visibilites, TypeSectionVisibilite::Preferences, r.Stream());
+    booleen(&P::SetAfficherMatiereDansListeIntervenant);
+    if (const auto o = r.O(); o && *o < 2)
+        p.SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource(*o));
+    if (const auto o = r.O()) {
+        TypeParametresChoixColonneAffCoursDeRessource e;
+        e.Octets[0] = *o;
+        p.SetChoixColonneAffCoursDeRessource(e);
+    }
+    cardinal(&P::SetOptionEnvoiOzMParEMail);
+    booleen(&P::SetFermerFenetreEnvoiAlerteParEMail);
+    if (const auto o = r.O(); o && *o < 3)
+        p.SetFamilleServiceProf(TypeFamilleServiceProf(*o));
+    booleen(&P::SetAfficherTestMailObjetVide);
+    // 26. the places of the rooms' occupancy.
+    if (const auto nombre = r.C()) {
+        const int64_t debut = r.Stream()->GetPosition();
+        TypeOccupation& occupation = p.DisponibiliteTauxOccupationSalle;
+        for (uint32_t i = 0; i < std::min<uint32_t>(*nombre, 1008); ++i) {
+            const auto o = r.O();
+            if (!o) {
+                if (*nombre == 1008)
+                    (void)r.Stream()->Seek(std::min<int64_t>(debut + 1008, r.Stream()->GetSize()),
+                                           TSeekOrigin::soBeginning);
+                break;
+            }
+            if (occupation.size() <= i / 32)
+                occupation.resize(i / 32 + 1);
+            if (*o != 0)
+                occupation[i / 32].Inclure(i % 32);
+            else
+                occupation[i / 32].Exclure(i % 32);
+        }
+    }
+    booleen(&P::SetFractionnerCoursFixes);
+    booleen(&P::SetComptabiliserCoursNonPlaces);
+    if (v.Avant(6, 0, 99))
+        (void)r.Sauter(2); // label flags of diplomas and partitions: the labels are reset below
+    booleen(&P::SetAfficherOccupAnnuelSelectionProf);
+    booleen(&P::SetAfficherVolHoraireAnnuelSelectionDiplome);
+    booleen(&P::SetOccupationAffichageEnTaux);
+    booleen(&P::SetPlacementAutoAvecResoluteur);
+    cardinal(&P::SetChoixAffichageApportsMatiereDiplome);
+    booleen(&P::SetOccupationCompterCoursExtrait);
+    booleen(&P::SetOccupationCompterJoursFeries);
+    booleen(&P::SetOccupationCompterCoursNonPlaces);
+    booleen(&P::SetComptabiliserCoursExtrait);
+    booleen(&P::SetAfficherPageHtmlModifiees);
+    booleen(&P::SetAfficherPageHtmlAJour);
+    if (v.Avant(6, 0, 99))
+        (void)r.Sauter(2); // label flags of cursus and modules
+    booleen(&P::SetAffichageApportsMatiereAfficherModule);
+    cardinal(&P::SetNiveauDeploiementApportMatiere);
+    booleen(&P::SetUniquementMatieresCompatibles);
+    cardinal(&P::SetNiveauDeploiementAffModule);
+    cardinal(&P::SetNiveauDeploiementAffCursusAvecModule);
+    cardinal(&P::SetNiveauDeploiementAffCursusHorsModule);
+    cardinal(&P::SetNiveauDeploiementLstSelectionCursus);
+    booleen(&P::SetFermerFenetreApresImportExport);
+    booleen(&P::SetSaisieCodeMatiereFacultative);
+    booleen(&P::SetAfficherLesJoursVerticalementPlanning);
+    booleen(&P::SetAfficherPartieSeuleSurGrille);
+    booleen(&P::SetAfficherClasseSeuleSurGrille);
+    booleen(&P::SetAfficherGroupeSeuleSurGrille);
+    if (const auto n = r.C())
+        p.TriSelection.SetRangTri1SelectionMatiere(*n);
+    if (const auto n = r.C())
+        p.TriSelection.SetRangTri2SelectionMatiere(*n);
+    // 40. short strings of 256 bytes.
+    if (const auto t = r.ChaineCourte(256))
+        p.SetListeCourante(*t);
+    if (const auto t = r.ChaineCourte(256))
+        p.SetAffichageCourant(*t);
+    (void)r.Sauter(256);
+    auto couleur = [&](const QString& ANom, const std::optional<QString>& AValeur) {
+        if (AValeur && p.ChoixCouleurSkin.ProprieteExiste(ANom))
+            p.ChoixCouleurSkin.Ajouter(ANom, TypeValeurProp::DepuisChaine(*AValeur));
+    };
+    couleur(QStringLiteral("Boite"), r.ChaineCourte(256));
+    if (const auto o = r.O(); o && *o < 2)
+        p.SetChoixSaisieVoeuxIndispo(TypeChoixSaisieVoeuxIndispo(*o));
+    couleur(QStringLiteral("FicheCours"), r.ChaineCourte(256));
+    for (uint8_t g = 0; g < 7; ++g)
+        if (const auto n = r.C())
+            p.SetRangFamilleCourante(TypeGenreFamilles(g), *n);
+    r.Arbre(p.ListeSplits);
+    booleen(&P::SetAffichageHintDatePlanningHebdommadaire);
+    if (!v.Avant(6, 0, 1)) {
+        booleen(&P::SetOccupationDureeBrute);
+        if (const auto n = r.C(); n && p.ChoixCouleurSkin.ProprieteExiste(QStringLiteral("Domaine")))
+            p.ChoixCouleurSkin.Ajouter(QStringLiteral("Domaine"), TypeValeurProp::DepuisInteger(int32_t(*n)));
+    }
+    std::optional<uint32_t> verrous;
+    if (!v.Avant(6, 0, 3))
+        verrous = r.C();
+    p.SetEtatsOuLeVerrouillageEstActifEnMutli(verrous ? EtatsDeCode(*verrous)
+                                                      : TypeEnsembleEtatCours{TypeEtatCours::Impose});
+    if (!v.Avant(6, 0, 6))
+        booleen(&P::SetRattacherCoursTDOptionAvecDiplome);
+    if (v.Avant(6, 0, 99)) {
+        // The labels of files before 6.0.99 are the defaults.
+        p.InitialiserParametresPourLibelleAffichage();
+    } else {
+        booleen(&P::SetUniquementMatieresDesDiplomes);
+        uint8_t occupations[4];
+        if (r.Lire(occupations, 4)) {
+            TypeParametreTableGenreAffichageOccup table{};
+            for (size_t i = 0; i < 4; ++i)
+                table[i] = TypeAffichageOccupation(std::min<uint8_t>(occupations[i], 2));
+            p.SetTabGenreAffichageOccup(table);
+        }
+        booleen(&P::SetOccupationMatiereCompterCoursExtrait);
+        booleen(&P::SetOccupationMatiereCompterJoursFeries);
+        booleen(&P::SetOccupationMatiereCompterCoursNonPlaces);
+        r.Arbre(p.AffichageDetailsDesSeances);
+        if (const auto n = r.C())
+            p.TriAffichage.Ecrire(&TParametresUtilisateurAffichageTri::ChampsListeDemandeReservation, uint8_t(*n));
+        if (const auto o = r.O())
+            p.SetAffichageEtatListeDemandeReservation(*o);
+        if (const auto o = r.O(); o && *o < 2)
+            p.SetAffichageDestinataireDemandeReservation(TypeAffichageDestinataireDemandeReservation(*o));
+        (void)r.Sauter(4); // the booking-request list screen's sort column, kept by that screen
+        cardinal(&P::SetSplitterAffichageProgramme);
+        {
+            TFluxSurStream flux(r.Stream());
+            LireLibellesAffichageDuFlux(p.LibellesAffichage, flux);
+        }
+        booleen(&P::SetRechercheSalleLibreAuMoinsUneSemaine);
+        if (v.Avant(7, 0, 99)) {
+            TypeTableDatesArchivageCourriers dates = p.DatesArchivageCourriers();
+            if (r.Lire(dates.data(), int64_t(4 * sizeof(TypeDatesPeriode))))
+                p.SetDatesArchivageCourriers(dates);
+            TypeTableDeploiementsArchivageCourriers deploiements{};
+            if (r.Lire(deploiements.data(), 16))
+                p.SetDeploiementsArchivageCourriers(deploiements);
+        }
+    }
+    if (!v.Avant(7, 0, 1))
+        booleen(&P::SetCoursDeRessColRessSecondAvantMatiere);
+    if (!v.Avant(7, 0, 2) && v.Avant(7, 0, 99)) {
+        TypeTableTrisArchivageCourriers tris = TParametresUtilisateur::TrisArchivageCourriersParDefaut();
+        bool complet = true;
+        for (size_t k = 0; k < 4 && complet; ++k) {
+            const auto premier = r.ChaineCourte(31);
+            const auto second = premier ? r.ChaineCourte(31) : std::nullopt;
+            complet = premier && second;
+            if (complet)
+                tris[k] = {*premier, *second};
+        }
+        p.SetTrisArchivageCourriers(complet ? tris : TParametresUtilisateur::TrisArchivageCourriersParDefaut());
+    }
+    if (!v.Avant(7, 0, 4)) {
+        TypeParametresCreationAutoTDOpt e;
+        if (const auto o = r.O()) {
+            e.Octets[0] = *o;
+            p.SetParametresCreationAutoTDs(e);
+        }
+        if (const auto o = r.O()) {
+            e.Octets[0] = *o;
+            p.SetParametresCreationAutoOptions(e);
+        }
+    }
+    if (!v.Avant(7, 0, 6))
+        if (const auto o = r.O(); o && *o < 4)
+            p.SetAfficherNumeroOrdreSessionCours(TypeNumeroOrdreSeance(*o));
+    if (ISectionParametresUtilisateur* impression = c.Sections.Section(TypeSectionExterne::ParametresImpression))
+        if (!impression->LireAncien(r.Stream(), v))
+            impression->Reinitialiser();
+}
+
 } // namespace
 
 bool TClasseLireBuffer::LireBufferDansStreamEtIndiquerSiErreur(TStream* AStream, void* ABuffer,
@@ -241,7 +468,8 @@ TypeIssueLectureAncienne LireFichierParametresAncien(const TContexteFichierParam
         return TypeIssueLectureAncienne::ArreteeSectionAbsente;
     if (!colonnes->LireAncien(AStream, v))
         colonnes->Reinitialiser();
-    return TypeIssueLectureAncienne::ArreteeSectionAbsente;
+    LireSuiteAncienne(c, r, v);
+    return TypeIssueLectureAncienne::Complete;
 }
 
 } // namespace orv
