@@ -83,7 +83,7 @@ std::array<const TProprietesAvecEtats*, 11> TParametresUtilisateur::Arbres() con
 bool TParametresUtilisateur::SontModifies() const
 {
     if (FSontModifies || LibellesAffichage.FSontModifies || ParamsChampsTri.FSontModifies || TriSelection.FSontModifies
-        || CreationCours.FSontModifies || ParametreAffectationDispo.FSontModifies)
+        || TriAffichage.FSontModifies || CreationCours.FSontModifies || ParametreAffectationDispo.FSontModifies)
         return true;
     for (const TProprietesAvecEtats* a : Arbres())
         if (a->SontModifies())
@@ -99,6 +99,7 @@ void TParametresUtilisateur::SetSontModifies(bool AValeur)
     LibellesAffichage.FSontModifies = false;
     ParamsChampsTri.FSontModifies = false;
     TriSelection.FSontModifies = false;
+    TriAffichage.FSontModifies = false;
     CreationCours.FSontModifies = false;
     ParametreAffectationDispo.FSontModifies = false;
     for (TProprietesAvecEtats* a : Arbres())

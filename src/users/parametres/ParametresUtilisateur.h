@@ -31,6 +31,7 @@
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "users/parametres/ChampsTri.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
+#include "users/parametres/ParametresUtilisateurAffichageTri.h"
 #include "users/parametres/ParametresUtilisateurCreationCours.h"
 #include "users/parametres/ParametresUtilisateurSelectionTri.h"
 #include "users/parametres/ProprietesAvecEtats.h"
@@ -225,6 +226,7 @@ public:
     int32_t LargeurFenetreCursusDePromo = 0;
     std::array<TEnsembleNumeros, NombreGenresFamilles> RubriquesDeployeesDeFamilleCourante;
     TParametresUtilisateurSelectionTri TriSelection;
+    TParametresUtilisateurAffichageTri TriAffichage;
     TypeLibellesAffichage LibellesAffichage;
     TypeChampsTri ParamsChampsTri;
     // Whether the open base's sites are active (the rooms' site sort field needs them).
@@ -350,6 +352,8 @@ public:
     ORV_PARAMETRE(TypeParametreGenreAffichageRessourceEleve, GenreAffichageRessourceEleve,
                   TypeParametreGenreAffichageRessourceEleve::ElevesDeClasse)
     ORV_PARAMETRE(bool, RechercheSalleLibreAuMoinsUneSemaine, false)
+    // The request states the booking-request list shows, as the set's byte.
+    ORV_PARAMETRE(uint8_t, AffichageEtatListeDemandeReservation, 0)
     ORV_PARAMETRE(bool, AfficherPageHtmlModifiees, true)
     ORV_PARAMETRE(bool, AfficherPageHtmlAJour, true)
     ORV_PARAMETRE(bool, FermerFenetreApresImportExport, false)

@@ -1,0 +1,70 @@
+#pragma once
+// The sections of the user's settings file that other parts of the program own: the planning
+// display choices, the list columns, the visibility of subjects, students, modules and cursus,
+// and the user's print settings. Each owner registers one object per section with the net
+// base that reads and writes the file; until it does, a visibility section is written empty
+// in the common form (count 0, size 8) and skipped when read, and the three others are
+// neither written nor read (a file from elsewhere is then read up to the first of them).
+//
+//   base.SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning, monSection);
+//
+// Threads: the user-interface thread only.
+
+#include "users/fichierparametres/VersionFichierParametres.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace orv {
+
+class TStream;
+struct IFormatter;
+
+enum class TypeSectionExterne : uint8_t {
+    ChoixPlanning,
+    ColonnesListes,
+    VisibiliteMatieres,
+    VisibiliteEleves,
+    VisibiliteModules,
+    VisibiliteCursus,
+    ParametresImpression
+};
+inline constexpr size_t NombreSectionsExternes = 7;
+
+// True for the sections kept in the visibility tables' common form.
+constexpr bool EstSectionVisibilite(TypeSectionExterne ASection)
+{
+    return ASection >= TypeSectionExterne::VisibiliteMatieres && ASection <= TypeSectionExterne::VisibiliteCursus;
+}
+
+struct ISectionParametresUtilisateur
+{
+    virtual ~ISectionParametresUtilisateur() = default;
+    // Back to the defaults (before a file is read, and after a section failed).
+    virtual void Reinitialiser() = 0;
+    virtual void Ecrire(IFormatter* AFormatter) = 0;
+    // False on a failure the reader falls back from (the defaults are then put back).
+    virtual bool Lire(IFormatter* AFormatter, const TypeVersionParametres& AVersion) = 0;
+    // The raw form of files before 8.0.0.
+    virtual bool LireAncien(TStream* AStream, const TypeVersionParametres& AVersion) = 0;
+};
+
+class TSectionsParametresUtilisateur
+{
+public:
+    void Enregistrer(TypeSectionExterne ASection, std::shared_ptr<ISectionParametresUtilisateur> AObjet)
+    {
+        FSections[size_t(ASection)] = std::move(AObjet);
+    }
+    void Retirer(TypeSectionExterne ASection) { FSections[size_t(ASection)].reset(); }
+    ISectionParametresUtilisateur* Section(TypeSectionExterne ASection) const
+    {
+        return FSections[size_t(ASection)].get();
+    }
+
+private:
+    std::array<std::shared_ptr<ISectionParametresUtilisateur>, NombreSectionsExternes> FSections;
+};
+
+} // namespace orv
