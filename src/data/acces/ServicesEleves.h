@@ -94,6 +94,12 @@ struct IServiceEleve : virtual IInterface
     {
         OperationServiceAbsente("IServiceEleve", "RetirerDeLaRessource");
     }
+    // Gives the students that civility (the empty one when a civility is deleted).
+    virtual IPtr<IResultat> ModifierCiviliteTableau(const TTableauNumeros& /*ATableauEleves*/,
+                                                    uint32_t /*ANumeroCivilite*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierCiviliteTableau");
+    }
 };
 
 inline IPtr<IServiceEleve> DonnerServiceEleve(const TListeProxiesServicesInvocables* AListe)

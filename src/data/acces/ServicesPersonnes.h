@@ -25,6 +25,17 @@ struct IServiceResponsable : virtual IInterface
                                                              TypeOptionOperationTableau AOption) = 0;
     virtual IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauResponsables,
                                              TypeOptionOperationTableau AOption) = 0;
+    // Give the parents that profession / family situation (0 when the entry is deleted).
+    virtual IPtr<IResultat> ModifierProfessionTableau(const TTableauNumeros& /*ATableauResponsables*/,
+                                                      uint32_t /*ANumeroProfession*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceResponsable", "ModifierProfessionTableau");
+    }
+    virtual IPtr<IResultat> ModifierSituationTableau(const TTableauNumeros& /*ATableauResponsables*/,
+                                                     uint32_t /*ANumeroSituation*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceResponsable", "ModifierSituationTableau");
+    }
 };
 
 inline IPtr<IServiceResponsable> DonnerServiceResponsable(const TListeProxiesServicesInvocables* AListe)
