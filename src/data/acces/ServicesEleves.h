@@ -100,6 +100,13 @@ struct IServiceEleve : virtual IInterface
     {
         OperationServiceAbsente("IServiceEleve", "ModifierCiviliteTableau");
     }
+    // Gives the students that mobile prefix (the default SMS prefix rewrites them).
+    virtual IPtr<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableauNumeros& /*ATableauEleves*/,
+                                                                      const QString& /*AIndicatif*/,
+                                                                      TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceEleve", "ModifierTelephonePortableIndicatifTableau");
+    }
 };
 
 inline IPtr<IServiceEleve> DonnerServiceEleve(const TListeProxiesServicesInvocables* AListe)

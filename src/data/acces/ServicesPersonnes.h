@@ -36,6 +36,13 @@ struct IServiceResponsable : virtual IInterface
     {
         OperationServiceAbsente("IServiceResponsable", "ModifierSituationTableau");
     }
+    // Gives the parents that mobile prefix (the default SMS prefix rewrites them).
+    virtual IPtr<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableauNumeros& /*ATableauResponsables*/,
+                                                                      const QString& /*AIndicatif*/,
+                                                                      TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceResponsable", "ModifierTelephonePortableIndicatifTableau");
+    }
 };
 
 inline IPtr<IServiceResponsable> DonnerServiceResponsable(const TListeProxiesServicesInvocables* AListe)

@@ -14,10 +14,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orv {
 
+class TFluxSerialisable;
 enum class TypeGenreFormatImpression : uint8_t;
 
 // Two subjects that may not be taught at the same time, kept as the pair (1, 2) and its mirror
@@ -46,12 +48,15 @@ struct IServicePointNet : virtual IInterface
 struct IServiceFormatImpression : virtual IInterface
 {
     ORV_INTERFACE("{830BFEE8-D816-4037-960A-3CF8732547AD}")
+    // In one transaction: the file, then the record (its number is not returned).
     virtual void Creer(const QString& ANomDuFormat, TypeGenreFormatImpression AGenreFormat,
-                       const QByteArray& AStreamFichier) = 0;
-    // Renames the format and its file.
+                       TFluxSerialisable* AStreamFichier) = 0;
+    // Renames the format and its file (renamed, not copied).
     virtual void ModifierNom(uint32_t ANumeroFormatImpression, const QString& ANomDuFormat) = 0;
-    virtual void RecupererStreamFichier(uint32_t ANumeroFormatImpression, QByteArray& AStreamFichier) = 0;
-    virtual void ModifierStreamFichier(uint32_t ANumeroFormatImpression, const QByteArray& AStreamFichier) = 0;
+    // The file's contents; raises the external-file results when it cannot be read.
+    virtual void RecupererStreamFichier(uint32_t ANumeroFormatImpression,
+                                        std::unique_ptr<TFluxSerialisable>& AStreamFichier) = 0;
+    virtual void ModifierStreamFichier(uint32_t ANumeroFormatImpression, TFluxSerialisable* AStreamFichier) = 0;
     // The file may already be missing from the disk.
     virtual void Supprimer(uint32_t ANumeroFormatImpression) = 0;
     // False for a number that names no format; otherwise whether the file on disk matches its

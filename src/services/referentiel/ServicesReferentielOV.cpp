@@ -2,7 +2,9 @@
 
 #include "services/referentiel/ServiceFamilleOV.h"
 #include "services/referentiel/ServiceMatiereOV.h"
+#include "services/referentiel/ServicesEtablissement.h"
 #include "services/referentiel/ServicesListesSimples.h"
+#include "services/referentiel/ServicesParametres.h"
 
 namespace orv {
 
@@ -25,6 +27,14 @@ void CreerServicesReferentiel(TListeProxiesServicesInvocables* AListe, TNetBase*
     (void)CreerPartage<TServicePointNetOV>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceFamille>(AListe, ANetBase, ABaseXi, ADroits);
     (void)CreerPartage<TServiceMatiere>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceEtablissement>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceFormatImpression>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceParametresConfiguration>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceParametresEtablissementEntete>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceParametresStatutProfesseur>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceParametresTaches>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceDemiPension>(AListe, ANetBase, ABaseXi, ADroits);
+    (void)CreerPartage<TServiceModificationTraduction>(AListe, ANetBase, ABaseXi, ADroits);
 }
 
 } // namespace orv
