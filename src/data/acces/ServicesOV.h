@@ -25,6 +25,9 @@
 #include "platform/rtl/Exception.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -285,9 +288,31 @@ struct IServiceJourFerie : virtual IInterface
     }
 };
 
+struct TypeInfosLogo;
+
+// The school header of printouts; each operation hands its value to the block's setter, which
+// sends one order when the value changes. Lines are numbered from 1 (texts 1 to 5, fonts 1 to 2).
 struct IServiceParametresEtablissementEntete : virtual IInterface
 {
     ORV_INTERFACE("{CC7CC440-A62E-4DF0-B9E7-3AA78EB33819}")
+    virtual void ModifierAffichageDuLogo(bool AAfficherLeLogo) = 0;
+    virtual void ModifierTailleVerticale(uint32_t ATailleVerticale) = 0;
+    virtual void ModifierTailleHorizontale(uint32_t ATailleHorizontale) = 0;
+    virtual void ModifierAfficherLeTexte(bool AAfficherLeTexte) = 0;
+    virtual void ModifierProportions(bool AProportions) = 0;
+    virtual void ModifierAffichageADroite(bool AAffichageADroite) = 0;
+    virtual void ModifierAffichageCadre(bool AAffichageCadre) = 0;
+    // 0 left, 1 centre, 2 right.
+    virtual void ModifierAlignementTexte(uint8_t AAlignementTexte) = 0;
+    virtual void ModifierTexte(uint32_t ALigne, const QString& ATexte) = 0;
+    virtual void ModifierAutorisationTexte(uint32_t ALigne, bool AAutorisationTexte) = 0;
+    virtual void ModifierPolice(uint32_t APolice, const QString& ANomPolice) = 0;
+    virtual void ModifierHeight(uint32_t ALigne, uint16_t AHeight) = 0;
+    virtual void ModifierStyle(uint32_t ALigne, uint16_t AStyle) = 0;
+    virtual void ModifierCouleur(uint32_t ALigne, int32_t ACouleur) = 0;
+    // The picture's bytes (any format Qt reads); empty bytes give the default logo. Always sent.
+    virtual void ModifierBitmapLogo(const QByteArray& ABitmapLogo) = 0;
+    virtual void ModifierInfosLogo(const TypeInfosLogo& AInfosLogo) = 0;
 };
 
 inline IPtr<IServiceSite> DonnerServiceSite(const TListeProxiesServicesInvocables* AListe)

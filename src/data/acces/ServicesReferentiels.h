@@ -11,6 +11,7 @@ namespace orv {
 
 struct TypeLienParente;
 struct TypeProfession;
+struct TypeSituation;
 
 struct IServiceLienParente : virtual IInterface
 {
@@ -19,6 +20,17 @@ struct IServiceLienParente : virtual IInterface
     virtual void Creer(const QString& ALibelle, uint32_t& ANumeroCree) = 0;
     virtual IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauLiensParente,
                                              TypeOptionOperationTableau AOption) = 0;
+    virtual void ModifierLibelle(uint32_t /*ANumeroLienParente*/, const QString& /*ALibelle*/)
+    {
+        OperationServiceAbsente("IServiceLienParente", "ModifierLibelle");
+    }
+    // The relations that use the link get link 0 first.
+    virtual void Supprimer(uint32_t /*ANumeroLienParente*/) { OperationServiceAbsente("IServiceLienParente", "Supprimer"); }
+    // Writes the whole record given, keeping the stored ident.
+    virtual void Modifier(uint32_t /*ANumeroLienParente*/, TypeLienParente& /*ALienParente*/)
+    {
+        OperationServiceAbsente("IServiceLienParente", "Modifier");
+    }
 };
 
 struct IServiceLieu : virtual IInterface
@@ -27,6 +39,16 @@ struct IServiceLieu : virtual IInterface
     virtual void Creer(const QString& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) = 0;
     virtual void ModifierLibelle(uint32_t ANumeroLieu, const QString& ALibelle) = 0;
     virtual void Supprimer(uint32_t ANumeroLieu) = 0;
+    // The country must exist (0 allowed).
+    virtual void ModifierPays(uint32_t /*ANumeroLieu*/, uint32_t /*ANumeroPays*/)
+    {
+        OperationServiceAbsente("IServiceLieu", "ModifierPays");
+    }
+    virtual IPtr<IResultat> ModifierPaysTableau(const TTableauNumeros& /*ATableauLieux*/, uint32_t /*ANumeroPays*/,
+                                                TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceLieu", "ModifierPaysTableau");
+    }
 };
 
 struct IServiceModaliteAdmission : virtual IInterface
@@ -53,6 +75,25 @@ struct IServiceProfession : virtual IInterface
     virtual void CreerSurModele(TypeProfession& AProfession, uint32_t& ANumeroCree) = 0;
     virtual void Creer(const QString& ALibelle, uint32_t& ANumeroCree) = 0;
     virtual IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauProfessions,
+                                             TypeOptionOperationTableau AOption) = 0;
+    virtual void ModifierLibelle(uint32_t /*ANumeroProfession*/, const QString& /*ALibelle*/)
+    {
+        OperationServiceAbsente("IServiceProfession", "ModifierLibelle");
+    }
+    // The parents with this profession get profession 0 first.
+    virtual void Supprimer(uint32_t /*ANumeroProfession*/) { OperationServiceAbsente("IServiceProfession", "Supprimer"); }
+};
+
+// The family situations of parents, built like the professions.
+struct IServiceSituation : virtual IInterface
+{
+    ORV_INTERFACE("{134B882E-F4A9-4A64-899E-5A41E9AA1A12}")
+    virtual void CreerSurModele(TypeSituation& ASituation, uint32_t& ANumeroCree) = 0;
+    virtual void Creer(const QString& ALibelle, uint32_t& ANumeroCree) = 0;
+    virtual void ModifierLibelle(uint32_t ANumeroSituation, const QString& ALibelle) = 0;
+    // The parents in this situation get situation 0 first.
+    virtual void Supprimer(uint32_t ANumeroSituation) = 0;
+    virtual IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauSituations,
                                              TypeOptionOperationTableau AOption) = 0;
 };
 
@@ -83,6 +124,10 @@ inline IPtr<IServicePays> DonnerServicePays(const TListeProxiesServicesInvocable
 inline IPtr<IServiceProfession> DonnerServiceProfession(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceProfession>(AListe);
+}
+inline IPtr<IServiceSituation> DonnerServiceSituation(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceSituation>(AListe);
 }
 inline IPtr<IServiceProvince> DonnerServiceProvince(const TListeProxiesServicesInvocables* AListe)
 {

@@ -5,6 +5,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "data/acces/ServicesOV.h"
 #include "domain/publication/TypesHttp.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class TListeProxiesServicesInvocables;
 
 struct IServicePublicationSurInternet : virtual IInterface
 {
-    ORV_INTERFACE("{5BA7E720-F1EC-4C7D-8335-B7B70E52533F}")
+    ORV_INTERFACE("{5E91DA43-F4A4-4B48-8489-7E046B56EB0C}")
     // Creates a node: both values take AValeur, Modifie takes AConserver; ANumero receives its
     // number. Raises on failure.
     virtual void Creer(uint32_t AIdentPere, const QString& ANom, uint32_t AIndice, const QString& AValeur,
@@ -28,6 +29,11 @@ struct IServicePublicationSurInternet : virtual IInterface
     // When Publie differs: sets Publie and Modifie.
     virtual void ModifierPublie(uint32_t ANumero, bool APublie, bool AModifie) = 0;
     virtual void Supprimer(uint32_t ANumero) = 0;
+    // Written only when it differs.
+    virtual void ModifierIndice(uint32_t /*ANumero*/, uint32_t /*AIndice*/)
+    {
+        OperationServiceAbsente("IServicePublicationSurInternet", "ModifierIndice");
+    }
 };
 
 IPtr<IServicePublicationSurInternet> DonnerServicePublicationSurInternet(const TListeProxiesServicesInvocables* AListe);

@@ -8,10 +8,12 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 #include "core/serialisation/Resultat.h"
+#include "data/acces/ServicesOV.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/numerique/Type_OrigineConstruction.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -55,22 +57,79 @@ struct IServiceStatutProfesseur : virtual IInterface
 
 struct IServiceSousFamille : virtual IInterface
 {
-    ORV_INTERFACE("{0E9CB759-C639-4D23-92EB-71DB1F26E1E5}")
+    ORV_INTERFACE("{356D8E0B-A15E-4B5B-88DF-76707D440E9B}")
     // Checks that the family exists and creates the sub-family of that name in it.
     virtual void Creer(const QString& ANom, uint32_t ANumeroFamille, uint32_t& ANumero) = 0;
+    virtual void ModifierNom(uint32_t /*ANumeroSousFamille*/, const QString& /*ANom*/)
+    {
+        OperationServiceAbsente("IServiceSousFamille", "ModifierNom");
+    }
+    // Destroys the sub-family's assignments, then the sub-family.
+    virtual void Supprimer(uint32_t /*ANumeroSousFamille*/) { OperationServiceAbsente("IServiceSousFamille", "Supprimer"); }
+    virtual IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& /*ATableauSousFamilles*/,
+                                             TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceSousFamille", "SupprimerTableau");
+    }
 };
+
+struct TypeGenreEtablissement;
 
 struct IServiceGenreEtablissement : virtual IInterface
 {
-    ORV_INTERFACE("{8E65387B-168E-484A-B7ED-200880AAAC63}")
+    ORV_INTERFACE("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}")
     virtual void Creer(const QString& ALibelle, uint32_t& ANumero) = 0;
+    virtual void CreerSurModele(TypeGenreEtablissement& /*AGenre*/, uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceGenreEtablissement", "CreerSurModele");
+    }
+    virtual void ModifierLibelle(uint32_t /*ANumeroGenre*/, const QString& /*ALibelle*/)
+    {
+        OperationServiceAbsente("IServiceGenreEtablissement", "ModifierLibelle");
+    }
+    virtual void Supprimer(uint32_t /*ANumeroGenre*/) { OperationServiceAbsente("IServiceGenreEtablissement", "Supprimer"); }
 };
 
 struct IServiceEtablissement : virtual IInterface
 {
-    ORV_INTERFACE("{DC7CF487-8BC3-4EE8-9A6F-306B8D2C415B}")
+    ORV_INTERFACE("{5D981312-A820-4519-BA00-D48C38EBEC75}")
     // Creates the establishment described (its ident is the table's).
     virtual void Creer(const TypeEtablissement& AEtablissement, uint32_t& ANumero) = 0;
+    // The operations of the establishment screens, field by field; each raises on failure. A
+    // service that offers only the creation above raises EServiceOperationAbsente.
+    // Named apart from the creation above so that a service offering only that one hides nothing.
+    virtual void CreerAvecRangEtRNE(uint32_t /*ARangEtablissement*/, const QString& /*ANumeroRNE*/, uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceEtablissement", "CreerAvecRangEtRNE");
+    }
+    virtual void ModifierNom(uint32_t /*ANumero*/, const QString& /*ANom*/) { Absente("ModifierNom"); }
+    virtual void ModifierRang(uint32_t /*ANumero*/, uint32_t /*ARang*/) { Absente("ModifierRang"); }
+    virtual void ModifierAdresse(uint32_t /*ANumero*/, const QString& /*AAdresse*/) { Absente("ModifierAdresse"); }
+    // Kind 0 clears it; a kind that names nothing is refused before anything is read.
+    virtual void ModifierGenreEtablissement(uint32_t /*ANumero*/, uint32_t /*ANumeroGenre*/)
+    {
+        Absente("ModifierGenreEtablissement");
+    }
+    virtual void ModifierNumeroRNE(uint32_t /*ANumero*/, const QString& /*ANumeroRNE*/) { Absente("ModifierNumeroRNE"); }
+    virtual void ModifierCP(uint32_t /*ANumero*/, const QString& /*ACodePostal*/) { Absente("ModifierCP"); }
+    virtual void ModifierVille(uint32_t /*ANumero*/, const QString& /*AVille*/) { Absente("ModifierVille"); }
+    virtual void ModifierTelSecretariat(uint32_t /*ANumero*/, const QString& /*ATel*/) { Absente("ModifierTelSecretariat"); }
+    virtual void ModifierFax(uint32_t /*ANumero*/, const QString& /*AFax*/) { Absente("ModifierFax"); }
+    virtual void ModifierOrigineConstruction(uint32_t /*ANumero*/, TypeOrigineConstruction /*AOrigine*/)
+    {
+        Absente("ModifierOrigineConstruction");
+    }
+    virtual void ModifierCheminExportLumerel(uint32_t /*ANumero*/, const QString& /*AChemin*/)
+    {
+        Absente("ModifierCheminExportLumerel");
+    }
+    virtual void ModifierNumeroHebergement(uint32_t /*ANumero*/, const QString& /*ANumeroHebergement*/)
+    {
+        Absente("ModifierNumeroHebergement");
+    }
+
+private:
+    [[noreturn]] static void Absente(const char* AOperation) { OperationServiceAbsente("IServiceEtablissement", AOperation); }
 };
 
 IPtr<IServiceStatutProfesseur> DonnerServiceStatutProfesseur(const TListeProxiesServicesInvocables* AListe);
