@@ -117,6 +117,24 @@ bool TInfoGrilleCoursPlanning::DeterminerPosition(uint32_t ANumero, const TypeDo
     return place;
 }
 
+bool TInfoGrilleCoursPlanning::ValiderPosition(const TypePosition& APosition, const TInfoCours* AInfoCours) const
+{
+    if (!TInfoGrilleCours::ValiderPosition(APosition, AInfoCours))
+        return false;
+    if (AInfoCours == nullptr || AInfoCours->OrigineSimule() == 0)
+        return true;
+    // The position moved to the simulated course's place (its weeks do not matter here) must be
+    // the position itself: the grid hands the position in read-only, so the move cannot be made
+    // for the caller and a drag away from that day and hour is refused instead.
+    TypeCours c;
+    if (!XiB()->XiCours()->TryGet(AInfoCours->OrigineSimule(), c))
+        return false;
+    TypePosition deplacee = APosition;
+    if (!SetPlaceEtDomaineDansPosition(c.Place, DomaineVide, deplacee))
+        return false;
+    return deplacee.Plage == APosition.Plage && deplacee.HoraireDebut == APosition.HoraireDebut;
+}
+
 TypeChangementTranche TInfoGrilleCoursPlanning::ValiderChangementTranche(const TypePosition& APosition, int32_t ATrancheAvant,
                                                                         const TMarqueur* AMarqueur, int32_t ATrancheApres) const
 {
