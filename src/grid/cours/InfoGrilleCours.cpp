@@ -123,11 +123,12 @@ void TInfoGrilleCours::DeterminerCours(const TypeDomaine& ADomaine, const TInfoC
     };
     // A students' grid shows a course in the weeks its students attend it through the relation's
     // resource, not in all the relation's weeks.
+    const std::vector<TypeRessourceEx> ressourcesGrille = GetRessources();
     std::vector<uint32_t> eleves;
-    for (const TypeRessourceEx& r : GetRessources())
+    for (const TypeRessourceEx& r : ressourcesGrille)
         if (r.Genre == TypeGenreRessourceEx::EleveEx && !r.EstInvalide())
             eleves.push_back(r.Numero);
-    const bool grilleEleves = !GetRessources().empty() && GetRessources().front().Genre == TypeGenreRessourceEx::EleveEx;
+    const bool grilleEleves = !ressourcesGrille.empty() && ressourcesGrille.front().Genre == TypeGenreRessourceEx::EleveEx;
     // Emptied once for all the resources, so that each room's requests add to it.
     FCacheCoursDuAUneDemande.clear();
     const bool avecDemandes = GetCoursAAfficherRessourceLiee().Contient(TypeCoursAAfficherRessourceLiee::carl_SalleAvecDemande);
