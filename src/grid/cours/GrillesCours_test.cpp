@@ -3,6 +3,7 @@
 // half-board settings, the diagnosis kept per duration and the resize rule.
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
+#include "grid/cours/InfoGrilleVueOngletsCours.h"
 #include "grid/cours/RangeurBlocsOccup.h"
 #include "grid/testing/GrilleCoursEssai.h"
 #include "grid/testing/GrilleStdEssai.h"
@@ -257,6 +258,32 @@ TEST_F(GrillesCours, RetaillageRefuseQuandUneSemaineEstBloquee)
     EXPECT_TRUE(d.ValiderRetaillage(test::PositionEssai(0, 0, 2, {0}), maths));
     EXPECT_FALSE(d.ValiderRetaillage(test::PositionEssai(0, 0, 3, {0}), maths));
     maths->DeclarerNonSimule();
+}
+
+TEST_F(GrillesCours, VueDOngletsDemandeALaGrilleDeCours)
+{
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
+    // The tab group of Wednesday (slice 2); the tab's own slice is 0.
+    TInfoGrilleVueOngletsCours vue(&commune, g.get(), 2, 0);
+    const IPtr<IContexteGrilleCours> c = Supports<IContexteGrilleCours>(static_cast<IContexteGrille*>(&vue));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->XiB(), f.Base);
+    EXPECT_EQ(c->GetJourOV(0, 0), TypeJourOV(3));
+    EXPECT_EQ(c->GetRessourcesConcernees(), g->GetRessourcesConcernees());
+    EXPECT_FALSE(c->EstAffichageAbsences());
+    EXPECT_EQ(c->GetDomaineSelection(), g->GetDomaineSelection());
+    // Row 4 of the tab's slice is Wednesday's place 44 in the source.
+    uint32_t place = 0;
+    TypeDomaine semaines;
+    c->PositionEnPlaceEtDomaine(test::PositionEssai(0, 4, 1, {0}), place, semaines);
+    EXPECT_EQ(place, 44u);
+    EXPECT_EQ(semaines, TBaseEssaiRelations::Semaines(1, 10));
+    EXPECT_FALSE(c->EstMonoSemaine(test::PositionEssai(0, 4, 1, {0})));
+    // A place given to a position of the tab keeps the tab's slice.
+    TypePosition p = test::PositionEssai(0, 0, 1, {0});
+    EXPECT_TRUE(c->SetPlaceEtDomaineDansPosition(65, TBaseEssaiRelations::Semaines(1, 10), p));
+    EXPECT_EQ(p.HoraireDebut, 5);
+    EXPECT_EQ(p.Tranches.CopierVersTableau(), (std::vector<int32_t>{0}));
 }
 
 TEST_F(GrillesCours, RangementDOccupationSansOnglets)
