@@ -3,6 +3,7 @@
 // half-board settings, the diagnosis kept per duration and the resize rule.
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
+#include "grid/cours/InfoGrilleVueOngletsCours.h"
 #include "grid/cours/RangeurBlocsOccup.h"
 #include "grid/testing/GrilleCoursEssai.h"
 #include "grid/testing/GrilleStdEssai.h"
@@ -10,8 +11,11 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/grillemodele/InfoBloc.h"
 #include "domain/cours/Cours.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,95 @@ TEST_F(GrillesCours, CoursParDeuxRelationsMontreUneFoisSurLUnion)
     EXPECT_EQ(Blocs(*g).at(c), (Vu{{1}, 1, 1}));
 }
 
+TEST_F(GrillesCours, EleveVoitSesCoursSurSesSemainesDePresence)
+{
+    // Alice stays in 6A all year; Bruno joins 6A on Monday 28 September (week 5); Chloé stays in
+    // no resource, and her number is that of a resource with courses of its own.
+    const uint32_t alice = f.Eleve(QStringLiteral("Alice"));
+    const uint32_t bruno = f.Eleve(QStringLiteral("Bruno"));
+    f.Inscrire(alice, f.Classe6A);
+    const uint32_t sejour = f.Inscrire(bruno, f.Classe6A);
+    TypeRelationRessourceEleve s = f.Base->XiRelationRessourceEleve()->Get(sejour);
+    s.DateEntree = EncodeDate(2026, 9, 28);
+    f.Base->XiRelationRessourceEleve()->ModifierCS(sejour, s);
+    uint32_t chloe = 0;
+    for (int i = 0; chloe < f.Durand; ++i)
+        chloe = f.Eleve(QStringLiteral("Chloé %1").arg(i));
+    ASSERT_EQ(chloe, f.Durand);
+
+    const auto eleve = [](uint32_t n) { return Ress(TypeGenreRessourceEx::EleveEx, n); };
+    const TypeDomaine annee = TBaseEssaiRelations::Semaines(1, 10);
+    const struct { const char* Nom; std::vector<TypeRessourceEx> Eleves; TypeDomaine Maths; } cas[] = {
+        {"toute l'année", {eleve(alice)}, annee},
+        {"arrivé en semaine 5", {eleve(bruno)}, TBaseEssaiRelations::Semaines(5, 10)},
+        {"sans séjour", {eleve(chloe)}, DomaineVide},
+    };
+    for (const auto& c : cas) {
+        auto g = test::CreerEmploiEssai(commune, c.Eleves, annee);
+        TypeNumerosEtDomaines cours;
+        g->DeterminerCours(g->GetDomaineGrille(), nullptr, cours);
+        std::map<uint32_t, TypeDomaine> parCours;
+        for (const TypeNumeroEtDomaine& e : cours)
+            parCours[e.Numero] = e.Domaine;
+        if (c.Maths.EstVide()) {
+            EXPECT_TRUE(parCours.empty()) << c.Nom;
+            continue;
+        }
+        EXPECT_EQ(parCours[f.MathsA], c.Maths) << c.Nom;
+        // The parent course is attended through its children only; Durand's other courses are
+        // not the class's.
+        EXPECT_EQ(parCours.count(f.EPSPere), 0u) << c.Nom;
+        EXPECT_EQ(parCours.count(f.Impose), 0u) << c.Nom;
+        EXPECT_EQ(parCours.count(f.EPSFils1), 1u) << c.Nom;
+    }
+}
+
+TEST_F(GrillesCours, SalleMontreLesCoursDeSesDemandes)
+{
+    // A pending request for room 101, made for Martin's French course (room 102), weeks 3 to 6.
+    TypeDemandeReservation d;
+    f.Base->XiDemandeReservation()->InitialiserArticle(d);
+    d.NumeroDemandeur = f.Martin;
+    d.DomaineDemande.AjouterIntervalle(3, 6);
+    d.NumeroCours = f.FrancaisB;
+    const uint32_t demande = f.Base->XiDemandeReservation()->CreerCS(d);
+    TypeRelationDemandeReservationSalleInitiale salle;
+    salle.NumeroDemandeReservation = demande;
+    salle.NumeroRessource = f.Salle101;
+    f.Base->XiRelationDemandeReservationSalleInitiale()->CreerCS(salle);
+
+    const TypeDomaine semaines = TBaseEssaiRelations::Semaines(1, 10);
+    for (const bool avecDemandes : {false, true}) {
+        test::TPreferencesGrilleCoursEssai preferences;
+        if (avecDemandes)
+            preferences.Valeurs.CoursAAfficherRessourceLiee.Inclure(TypeCoursAAfficherRessourceLiee::carl_SalleAvecDemande);
+        TInfoCommuneGrilleCoursJourEssai communeDemandes(f.Base, &preferences);
+        auto g = test::CreerEmploiEssai(communeDemandes, {Ress(TypeGenreRessourceEx::SalleEx, f.Salle101)}, semaines);
+        TypeNumerosEtDomaines cours;
+        g->DeterminerCours(g->GetDomaineGrille(), nullptr, cours);
+        std::map<uint32_t, TypeDomaine> parCours;
+        for (const TypeNumeroEtDomaine& e : cours)
+            parCours[e.Numero] = e.Domaine;
+        // The room's own courses either way.
+        EXPECT_EQ(parCours[f.MathsA], semaines) << avecDemandes;
+        const TInfoCoursOzm* francais = nullptr;
+        for (const TInfoBloc* b : g->Blocs())
+            if (b->InfoCours->NumeroRef == f.FrancaisB)
+                francais = static_cast<const TInfoCoursOzm*>(b->InfoCours);
+        if (!avecDemandes) {
+            EXPECT_EQ(parCours.count(f.FrancaisB), 0u);
+            EXPECT_EQ(francais, nullptr);
+            continue;
+        }
+        EXPECT_EQ(parCours[f.FrancaisB], TBaseEssaiRelations::Semaines(3, 6));
+        ASSERT_NE(francais, nullptr);
+        // The block remembers the slices the request shows it in (the whole grid, here).
+        EXPECT_TRUE(francais->FTrancheDemandeReservation.Contient(-1));
+        // A room named by a request of the course: the grid is concerned by its diagnosis.
+        EXPECT_TRUE(g->ConcerneeParDiagnostic(francais));
+    }
+}
+
 TEST_F(GrillesCours, JourFerieSeulementQuandToutesSesSemainesLeSont)
 {
     // The holiday covers weeks 8 and 9 (19 to 30 October), Monday to Friday.
@@ -165,6 +258,32 @@ TEST_F(GrillesCours, RetaillageRefuseQuandUneSemaineEstBloquee)
     EXPECT_TRUE(d.ValiderRetaillage(test::PositionEssai(0, 0, 2, {0}), maths));
     EXPECT_FALSE(d.ValiderRetaillage(test::PositionEssai(0, 0, 3, {0}), maths));
     maths->DeclarerNonSimule();
+}
+
+TEST_F(GrillesCours, VueDOngletsDemandeALaGrilleDeCours)
+{
+    auto g = test::CreerEmploiEssai(commune, {Prof(f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
+    // The tab group of Wednesday (slice 2); the tab's own slice is 0.
+    TInfoGrilleVueOngletsCours vue(&commune, g.get(), 2, 0);
+    const IPtr<IContexteGrilleCours> c = Supports<IContexteGrilleCours>(static_cast<IContexteGrille*>(&vue));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->XiB(), f.Base);
+    EXPECT_EQ(c->GetJourOV(0, 0), TypeJourOV(3));
+    EXPECT_EQ(c->GetRessourcesConcernees(), g->GetRessourcesConcernees());
+    EXPECT_FALSE(c->EstAffichageAbsences());
+    EXPECT_EQ(c->GetDomaineSelection(), g->GetDomaineSelection());
+    // Row 4 of the tab's slice is Wednesday's place 44 in the source.
+    uint32_t place = 0;
+    TypeDomaine semaines;
+    c->PositionEnPlaceEtDomaine(test::PositionEssai(0, 4, 1, {0}), place, semaines);
+    EXPECT_EQ(place, 44u);
+    EXPECT_EQ(semaines, TBaseEssaiRelations::Semaines(1, 10));
+    EXPECT_FALSE(c->EstMonoSemaine(test::PositionEssai(0, 4, 1, {0})));
+    // A place given to a position of the tab keeps the tab's slice.
+    TypePosition p = test::PositionEssai(0, 0, 1, {0});
+    EXPECT_TRUE(c->SetPlaceEtDomaineDansPosition(65, TBaseEssaiRelations::Semaines(1, 10), p));
+    EXPECT_EQ(p.HoraireDebut, 5);
+    EXPECT_EQ(p.Tranches.CopierVersTableau(), (std::vector<int32_t>{0}));
 }
 
 TEST_F(GrillesCours, RangementDOccupationSansOnglets)

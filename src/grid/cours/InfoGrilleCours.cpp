@@ -7,10 +7,13 @@
 #include "business/feries/JoursFeries.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesElevesCours.h"
 
 #include <algorithm>
 
@@ -75,7 +78,17 @@ bool TInfoGrilleCours::EstAffichageAbsences() const
 
 std::vector<TypeRessourceEx> TInfoGrilleCours::GetRessourcesConcernees() const
 {
-    return AvecRessourcesLiees(*XiB(), GetRessources(), OptionsRessourcesLiees(GetCoursAAfficherRessourceLiee(), false));
+    TBaseXiOV& b = *XiB();
+    std::vector<TypeRessourceEx> ressources = GetRessources();
+    // A student has no course relation of its own: its courses are those of the classes, parts
+    // and groups it stays in during the grid's weeks, which the widening then treats as any
+    // other resource of the grid.
+    const size_t nb = ressources.size();
+    for (size_t i = 0; i < nb; ++i)
+        if (ressources[i].Genre == TypeGenreRessourceEx::EleveEx && !ressources[i].EstInvalide())
+            for (uint32_t n : b.RequetesEleves()->NumerosRessourcesDEleveNumeroDansLeDomaine(ressources[i].Numero, GetDomaineGrille()))
+                ressources.push_back(b.XiRessource()->GetRessourceEx(n));
+    return AvecRessourcesLiees(b, ressources, OptionsRessourcesLiees(GetCoursAAfficherRessourceLiee(), false));
 }
 
 TypeDomaine TInfoGrilleCours::DomainePotentielLibre(const TypeCours& ACours) const
@@ -108,18 +121,35 @@ void TInfoGrilleCours::DeterminerCours(const TypeDomaine& ADomaine, const TInfoC
         if (!nouveau)
             it->second = UnionDomaines(it->second, ASemaines);
     };
+    // A students' grid shows a course in the weeks its students attend it through the relation's
+    // resource, not in all the relation's weeks.
+    const std::vector<TypeRessourceEx> ressourcesGrille = GetRessources();
+    std::vector<uint32_t> eleves;
+    for (const TypeRessourceEx& r : ressourcesGrille)
+        if (r.Genre == TypeGenreRessourceEx::EleveEx && !r.EstInvalide())
+            eleves.push_back(r.Numero);
+    const bool grilleEleves = !ressourcesGrille.empty() && ressourcesGrille.front().Genre == TypeGenreRessourceEx::EleveEx;
     // Emptied once for all the resources, so that each room's requests add to it.
     FCacheCoursDuAUneDemande.clear();
     const bool avecDemandes = GetCoursAAfficherRessourceLiee().Contient(TypeCoursAAfficherRessourceLiee::carl_SalleAvecDemande);
     for (const TypeRessourceEx& r : GetRessourcesConcernees()) {
-        if (r.EstInvalide())
+        // Students are reached through their resources; their numbers are not resource numbers.
+        if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx)
             continue;
         for (uint32_t n : b.XiRelationCours()->ListeRelationsDeRessource(r.Numero, w)) {
             TypeRelationCours rel;
             TypeCours c;
             if (!b.XiRelationCours()->TryGet(n, rel) || !b.XiCours()->TryGet(rel.NumeroCours, c))
                 continue;
-            ajouter(rel.NumeroCours, rel.DomaineRelation & c.DomaineCours & w & ADomaine);
+            if (grilleEleves) {
+                TypeDomaine presence;
+                for (uint32_t e : eleves)
+                    presence = UnionDomaines(presence, b.RequetesElevesCours()->GetDomainePresenceEtudiantDeRessourceDansCours(
+                                                           e, r.Numero, rel.NumeroCours));
+                ajouter(rel.NumeroCours, presence & rel.DomaineRelation & w & ADomaine);
+            } else {
+                ajouter(rel.NumeroCours, rel.DomaineRelation & c.DomaineCours & w & ADomaine);
+            }
         }
         if (avecDemandes && r.Genre == TypeGenreRessourceEx::SalleEx)
             for (const TypeNumeroEtDomaine& d : b.RequetesDemandeReservation()->ListeCoursLieAUneDemandePourLaSalle(r.Numero, w & ADomaine)) {
@@ -150,7 +180,7 @@ bool TInfoGrilleCours::ConcerneeParDiagnostic(const TInfoCours* AInfoCours) cons
     TBaseXiOV& b = *XiB();
     const TypeDomaine semaines = GetDomaineGrille();
     for (const TypeRessourceEx& r : GetRessourcesConcernees()) {
-        if (r.EstInvalide())
+        if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx)
             continue;
         for (uint32_t n : b.XiRelationCours()->NumerosArticlesDeCoursEtRessource(AInfoCours->NumeroRef, r.Numero)) {
             TypeRelationCours rel;

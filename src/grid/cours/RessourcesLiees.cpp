@@ -5,6 +5,8 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace orv {
 
@@ -28,9 +30,22 @@ uint8_t OptionsRessourcesLiees(TypeEnsembleCoursAAfficherRessourceLiee APreferen
 std::vector<TypeRessourceEx> AvecRessourcesLiees(TBaseXiOV& AXiB, const std::vector<TypeRessourceEx>& ARessources,
                                                  uint8_t AOptions)
 {
+    // In the order met. A course's few resources are compared in place; past a handful (a
+    // planning hands in every teacher of the base) a set keeps each look-up logarithmic.
+    constexpr size_t cPeuDeRessources = 8;
     std::vector<TypeRessourceEx> resultat;
+    std::set<std::pair<TypeGenreRessourceEx, uint32_t>> vues;
     const auto ajouter = [&](const TypeRessourceEx& r) {
-        if (std::find(resultat.begin(), resultat.end(), r) == resultat.end())
+        if (resultat.size() < cPeuDeRessources) {
+            if (std::find(resultat.begin(), resultat.end(), r) != resultat.end())
+                return;
+            resultat.push_back(r);
+            if (resultat.size() == cPeuDeRessources)
+                for (const TypeRessourceEx& v : resultat)
+                    vues.insert({v.Genre, v.Numero});
+            return;
+        }
+        if (vues.insert({r.Genre, r.Numero}).second)
             resultat.push_back(r);
     };
     std::vector<uint32_t> numeros;

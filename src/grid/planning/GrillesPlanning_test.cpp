@@ -159,6 +159,38 @@ TEST_F(GrillesPlanning, GlisserDUneLigneAUneAutre)
     EXPECT_EQ(g->ValiderChangementTranche(ailleurs, int32_t(f.Durand), &m, int32_t(f.Martin)), C::cTrancheBloquer);
 }
 
+TEST_F(GrillesPlanning, CoursSimuleResteASonJourEtASonHeure)
+{
+    auto g = Planning({R(G::ProfesseurEx, f.Durand), R(G::ProfesseurEx, f.Martin)});
+    const TInfoBloc* maths = Bloc(*g, f.MathsA, int32_t(f.Durand));
+    ASSERT_NE(maths, nullptr);
+    TInfoCours* info = maths->InfoCours;
+    const TypePosition p = info->Position;
+    const auto position = [&](int32_t APlage, TypeHoraire AHoraire, int32_t ATranche) {
+        TypePosition q = p;
+        q.Plage = APlage;
+        q.HoraireDebut = AHoraire;
+        q.Tranches.Vider();
+        q.Tranches.Ajouter(ATranche);
+        return q;
+    };
+    const struct { const char* Nom; TypePosition Position; bool Reel, Simule; } cas[] = {
+        {"sa place, sa ligne", position(p.Plage, p.HoraireDebut, int32_t(f.Durand)), true, true},
+        {"sa place, une autre ligne", position(p.Plage, p.HoraireDebut, int32_t(f.Martin)), true, true},
+        {"une autre heure", position(p.Plage, p.HoraireDebut + 3, int32_t(f.Durand)), true, false},
+        {"un autre jour", position(p.Plage + 1, p.HoraireDebut, int32_t(f.Martin)), true, false},
+        {"hors de la journée", position(p.Plage, -1, int32_t(f.Durand)), false, false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(g->ValiderPosition(c.Position, info), c.Reel) << c.Nom;
+    // The simulated copy is another course of the base; the place checked is the original's.
+    const uint32_t copie = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 45, 2, DomainePlein);
+    info->DeclarerSimule(copie, [](uint32_t) {});
+    for (const auto& c : cas)
+        EXPECT_EQ(g->ValiderPosition(c.Position, info), c.Simule) << c.Nom;
+    info->DeclarerNonSimule();
+}
+
 TEST_F(GrillesPlanning, CouleursDesLignesSaufEleves)
 {
     // Durand is unavailable on Monday, places 4 to 5.

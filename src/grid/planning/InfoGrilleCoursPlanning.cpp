@@ -33,10 +33,11 @@ std::unique_ptr<TRessourceGrilleStd> TInfoGrilleCoursPlanning::CreerRessourceGri
                                                                                    const TypeDomaine& ADomaine)
 {
     std::vector<int32_t> tranches;
+    std::set<int32_t> vues;
     for (const TypeRessourceEx& r : ARessources)
         if (!r.EstInvalide()) {
             const int32_t cle = InfoCommunePlanning()->EnregistrerRessource(r);
-            if (std::find(tranches.begin(), tranches.end(), cle) == tranches.end())
+            if (vues.insert(cle).second)
                 tranches.push_back(cle);
         }
     // The rows change: the blocks of the former rows go first.
@@ -107,14 +108,33 @@ bool TInfoGrilleCoursPlanning::DeterminerPosition(uint32_t ANumero, const TypeDo
             ressources.push_back(b.XiRessource()->GetRessourceEx(salle));
     ressources = AvecRessourcesLiees(b, ressources, OptionsRessourcesLiees(GetCoursAAfficherRessourceLiee(), true));
     APosition.Tranches.Vider();
-    int32_t rang = 0;
+    // Looked up in the grid's sorted rows: a planning of every teacher places each course in
+    // the time of a search, not of a walk over all its rows.
     for (const TypeRessourceEx& r : ressources) {
         const int32_t cle = TInfoCommuneGrilleCoursPlanning::CleTranche(r);
-        if (TrancheEnGrille(cle, rang))
+        if (TrancheMasterEnGrille(cle) >= 0)
             APosition.Tranches.Ajouter(cle);
     }
     APosition.Couloirs = Couloir(0);
     return place;
+}
+
+bool TInfoGrilleCoursPlanning::ValiderPosition(const TypePosition& APosition, const TInfoCours* AInfoCours) const
+{
+    if (!TInfoGrilleCours::ValiderPosition(APosition, AInfoCours))
+        return false;
+    if (AInfoCours == nullptr || AInfoCours->OrigineSimule() == 0)
+        return true;
+    // The position moved to the simulated course's place (its weeks do not matter here) must be
+    // the position itself: the grid hands the position in read-only, so the move cannot be made
+    // for the caller and a drag away from that day and hour is refused instead.
+    TypeCours c;
+    if (!XiB()->XiCours()->TryGet(AInfoCours->OrigineSimule(), c))
+        return false;
+    TypePosition deplacee = APosition;
+    if (!SetPlaceEtDomaineDansPosition(c.Place, DomaineVide, deplacee))
+        return false;
+    return deplacee.Plage == APosition.Plage && deplacee.HoraireDebut == APosition.HoraireDebut;
 }
 
 TypeChangementTranche TInfoGrilleCoursPlanning::ValiderChangementTranche(const TypePosition& APosition, int32_t ATrancheAvant,

@@ -34,6 +34,9 @@ public:
     void RecalculerCaches(int32_t ARaison) override;
     QString GetInfoPlageGrille(int32_t AIndice) const override;
     bool DeterminerPosition(uint32_t ANumero, const TypeDomaine& ADomaine, TypePosition& APosition) const override;
+    // A simulated course keeps the day and hour of the course it simulates: in a planning it may
+    // only change rows, so a position elsewhere in time is refused.
+    bool ValiderPosition(const TypePosition& APosition, const TInfoCours* AInfoCours) const override;
     TypeChangementTranche ValiderChangementTranche(const TypePosition& APosition, int32_t ATrancheAvant, const TMarqueur* AMarqueur,
                                                   int32_t ATrancheApres) const override;
     // Refused over a student's row, a group with one of its members, a part with its class or

@@ -1,0 +1,44 @@
+// The zone selector's test window over the test base: its name and client size, a standard grid
+// with vertical slices over a zone selector of every working day, a zone painted through the
+// grid's model, and the shared object freed after the grid (the sanitizer watches the order).
+#include "grid/fichetest/FicheTestGrille.h"
+#include "grid/testing/GrilleCoursEssai.h"
+#include "grid/vuestd/SXGrilleStd.h"
+#include "grid/zones/InfoGrilleSelecteurZone.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/grillemodele/CelluleGrille.h"
+#include "controls/grillemodele/InfoCours.h"
+#include "controls/grillevue/MultiGrille.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+TEST(FicheTestGrille, GrilleDuSelecteurDeZones)
+{
+    test::TBaseEssaiRelations f;
+    auto fiche = std::make_unique<TFicheTestGrille>(std::make_unique<test::TInfoCommuneGrilleCoursJourEssai>(f.Base), nullptr);
+    EXPECT_EQ(fiche->objectName(), QStringLiteral("FicheTestGrille"));
+    ASSERT_NE(fiche->Grille(), nullptr);
+    EXPECT_EQ(fiche->Grille()->size(), QSize(TFicheTestGrille::cLargeur, TFicheTestGrille::cHauteur));
+    EXPECT_TRUE(fiche->Grille()->TranchesVerticales());
+    TInfoGrilleSelecteurZone* s = fiche->Selecteur();
+    ASSERT_NE(s, nullptr);
+    // Six working days of twenty rows, every week.
+    EXPECT_EQ(s->GetNbTranches(), 6);
+    EXPECT_EQ(s->GetNbHoraires(), 20);
+    EXPECT_FALSE(s->EstVide());
+    // Monday row 2 to Tuesday row 3, committed: the code lands in both days' rows 2 and 3.
+    s->ModifierZone(CelluleMaster(0, 0, 0, 2), CelluleMaster(1, 0, 0, 3), true, false, 5);
+    const struct { int32_t Place; uint32_t Code; } cas[] = {{2, 5}, {3, 5}, {22, 5}, {23, 5}, {4, 0}, {41, 0}};
+    for (const auto& c : cas)
+        EXPECT_EQ(s->Selection()[size_t(c.Place)], c.Code) << c.Place;
+    fiche.reset();
+}
+
+} // namespace
+} // namespace orv
