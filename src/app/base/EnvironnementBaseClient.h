@@ -17,6 +17,7 @@ namespace orv {
 
 class IDialoguesApplication;
 struct IActionsClientsGraphiques;
+struct IServicesApresLecture;
 
 struct TEnvironnementBaseClient
 {
@@ -40,6 +41,9 @@ struct TEnvironnementBaseClient
     // Extracts the courses the processing after reading repaired, for the user to look at;
     // none: the question is not asked, only the repair is told.
     std::function<void(const std::vector<uint32_t>& ACours)> ExtraireCours;
+    // The base's services that the processing after reading calls (verification, passwords);
+    // none: those steps are left out.
+    IServicesApresLecture* ServicesApresLecture = nullptr;
 };
 
 // The session's access mode is consultation.

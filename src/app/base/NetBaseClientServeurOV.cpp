@@ -120,7 +120,8 @@ bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue,
     if (!BaseXiOV())
         return r;
     const TResultatTraitementApresLecture traitement = TraiterBaseApresLecture(
-        *BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire), FEnvironnement.Dialogues);
+        *BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire), FEnvironnement.Dialogues,
+        FEnvironnement.ServicesApresLecture);
     // A repaired or converted base differs from its file: the session must offer to save it.
     if (traitement.Modifiee || EtatActif(TypeEtatBase::ebEnConversion))
         if (ISessionDeTravail* session = SessionDeTravail())

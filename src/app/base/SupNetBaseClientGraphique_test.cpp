@@ -6,6 +6,7 @@
 
 #include "app/base/ActionsClientsGraphiques.h"
 #include "app/base/NotifiableOV_ClientsGraphiques.h"
+#include "app/base/ServicesApresLecture.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
 #include "business/testing/DialoguesEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -49,6 +50,22 @@ public:
     void SetNumeroCalendrierCourant(uint32_t) override {}
 };
 
+// A verification that finds the courses it is given wrong.
+class TVerificationEssai : public IServicesApresLecture
+{
+public:
+    std::vector<uint32_t> CoursFaux;
+    bool VerifierBase(std::vector<uint32_t>& ANumeros) override
+    {
+        ANumeros = CoursFaux;
+        return true;
+    }
+    void EcrireInfosVerificationsBase() override {}
+    int32_t LongueurMotDePasse() override { return 0; }
+    void ModifierMotDePasseEleve(uint32_t, const QString&) override {}
+    void SupprimerRelationsFamille(const std::vector<uint32_t>&) override {}
+};
+
 class SupNetBaseClientGraphique : public ::testing::Test
 {
 protected:
@@ -62,6 +79,8 @@ protected:
         e.VersionApplication = TypeVersion::FaireVersion(9, 0, 2, 0);
         e.PeutConvertir = [] { return true; };
         e.ActionsClients = AAvecActions ? &Actions : nullptr;
+        e.ServicesApresLecture = &Verification;
+        e.ExtraireCours = [this](const std::vector<uint32_t>& ACours) { Extraits = ACours; };
         n->SetEnvironnement(e);
         return n;
     }
@@ -69,6 +88,8 @@ protected:
     TGlobalesBaseOVEssai Globales;
     TDialoguesEssai Dialogues;
     TActionsMuettes Actions;
+    TVerificationEssai Verification;
+    std::vector<uint32_t> Extraits;
     IPtr<TUtilisateurConnecteFactice> Connecte = CreerPartage<TUtilisateurConnecteFactice>();
     std::unique_ptr<TBaseXiOV> BaseXi{TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())};
 };
@@ -107,4 +128,30 @@ TEST_F(SupNetBaseClientGraphique, NiAutreRangNiSansLesCouchesDuClient)
         EXPECT_FALSE(net->FaireAvantChargementBase());
         EXPECT_EQ(net->Notifiable(), nullptr) << rang << actions;
     }
+}
+
+TEST_F(SupNetBaseClientGraphique, BaseRepareeALaLecture)
+{
+    auto net = Creer(0, false);
+    const TypeVersion v8050 = TypeVersion::FaireVersion(8, 0, 50, 0);
+
+    // Nothing wrong: no message.
+    (void)net->TerminerChargement(v8050, {}, nullptr);
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
+
+    // Wrong courses: the user is offered to extract them; No extracts nothing.
+    Verification.CoursFaux = {7, 9};
+    Dialogues.Reponse = mrNo;
+    (void)net->TerminerChargement(v8050, {}, nullptr);
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_TRUE(Extraits.empty());
+    Dialogues.Reponse = mrYes;
+    (void)net->TerminerChargement(v8050, {}, nullptr);
+    EXPECT_EQ(Extraits, (std::vector<uint32_t>{7, 9}));
+
+    // A base of the program's version is not verified.
+    Extraits.clear();
+    (void)net->TerminerChargement(TypeVersion::FaireVersion(9, 0, 2, 0), {}, nullptr);
+    EXPECT_TRUE(Extraits.empty());
+    EXPECT_EQ(Dialogues.Textes.size(), 2);
 }

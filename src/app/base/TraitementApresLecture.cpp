@@ -1,6 +1,8 @@
 #include "app/base/TraitementApresLecture.h"
 
 #include "app/base/Messages.h"
+#include "app/base/ServicesApresLecture.h"
+#include "data/services/Codage.h"
 #include "data/acces/ServiceRessource.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
@@ -12,6 +14,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
 
 #include <memory>
 
@@ -137,11 +140,42 @@ void ConvertirQuotitesEnAnnuel(TBaseXiOV& ABase)
     }
 }
 
+void SupprimerRelationsFamilleOrphelines(TBaseXiOV& ABase, IServicesApresLecture* AServices)
+{
+    std::vector<uint32_t> orphelines;
+    for (uint32_t n : Numeros(ABase.XiRelationFamille())) {
+        TypeRelationFamille r;
+        if (ABase.XiRelationFamille()->TryGet(n, r) && r.NumeroElement == 0)
+            orphelines.push_back(n);
+    }
+    if (orphelines.empty())
+        return;
+    if (AServices) {
+        // A failing service leaves the relations; the reading goes on.
+        try {
+            AServices->SupprimerRelationsFamille(orphelines);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    for (uint32_t n : orphelines)
+        ABase.XiRelationFamille()->DetruireArticle(n);
+}
+
+void DonnerMotsDePasseEleves(TBaseXiOV& ABase, IServicesApresLecture& AServices)
+{
+    const int32_t longueur = AServices.LongueurMotDePasse();
+    for (uint32_t n : Numeros(ABase.XiEleve()))
+        AServices.ModifierMotDePasseEleve(n, TCustomCodage::GetRandomString(longueur != 0 ? longueur : 8, true, true, true));
+}
+
 TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const TypeVersion& AVersionLue,
-                                                        bool AEnConversionGrille, IDialoguesApplication* ADialogues)
+                                                        bool AEnConversionGrille, IDialoguesApplication* ADialogues,
+                                                        IServicesApresLecture* AServices)
 {
     const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
     TResultatTraitementApresLecture r;
+    SupprimerRelationsFamilleOrphelines(ABase, AServices);
     // Only the parts: the rooms keep their availabilities.
     ViderDisponibilitesParties(ABase);
     if (AEnConversionGrille)
@@ -153,6 +187,24 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     ReplacerCoursApresLecture(ABase, AEnConversionGrille);
     if (AVersionLue.EstInferieureANumeros(8, 0, 0, 0, 3))
         SupprimerLiensPartieEnDouble(ABase);
+    if (AServices && AVersionLue.EstInferieureANumeros(9, 0, 2, 0, 3)) {
+        // A verification that fails leaves the base as it is.
+        try {
+            std::vector<uint32_t> numeros;
+            if (AServices->VerifierBase(numeros)) {
+                AServices->EcrireInfosVerificationsBase();
+                r.Modifiee = r.Modifiee || !numeros.empty();
+                r.Numeros.insert(r.Numeros.end(), numeros.begin(), numeros.end());
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    if (AServices && AVersionLue.EstInferieureANumeros(8, 0, 99, 0, 3)) {
+        try {
+            DonnerMotsDePasseEleves(ABase, *AServices);
+        } catch (const std::exception&) {
+        }
+    }
     return r;
 }
 

@@ -12,7 +12,11 @@
 //     service quota becomes weekly-to-yearly (× 52) and the first-term quota follows it;
 //   - a course of duration 0 takes the day's places as duration and is put in failure (and made
 //     mobile when the base is not converted);
-//   - below 8.0.0, of two links between parts (A, B) and (B, A) only the first remains.
+//   - below 8.0.0, of two links between parts (A, B) and (B, A) only the first remains;
+//   - below 9.0.2, the base is verified: the courses found wrong are the repaired ones, and
+//     the base is then to be considered modified;
+//   - below 8.0.99, every student gets a new random password;
+//   - the family relations of no element are deleted.
 // The answer says whether the base must be considered modified and which courses were repaired.
 //
 //   TResultatTraitementApresLecture r = TraiterBaseApresLecture(*base, versionLue, enConversion, dialogues);
@@ -26,6 +30,7 @@ namespace orv {
 
 class IDialoguesApplication;
 class TBaseXiOV;
+struct IServicesApresLecture;
 
 struct TResultatTraitementApresLecture
 {
@@ -33,15 +38,22 @@ struct TResultatTraitementApresLecture
     std::vector<uint32_t> Numeros;
 };
 
-// ADialogues: the waiting box's provider (none: the program's).
+// ADialogues: the waiting box's provider (none: the program's). AServices: the base's services
+// for the verification, the students' passwords and the family relations (none: the steps that
+// need them are left out, and orphan family relations are deleted from the table).
 TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const TypeVersion& AVersionLue,
                                                         bool AEnConversionGrille,
-                                                        IDialoguesApplication* ADialogues = nullptr);
+                                                        IDialoguesApplication* ADialogues = nullptr,
+                                                        IServicesApresLecture* AServices = nullptr);
 
 // The steps on their own.
 void SupprimerDisponibilitesOrphelines(TBaseXiOV& ABase);
 void ReplacerCoursApresLecture(TBaseXiOV& ABase, bool AEnConversionGrille);
 void SupprimerLiensPartieEnDouble(TBaseXiOV& ABase);
 void ConvertirQuotitesEnAnnuel(TBaseXiOV& ABase);
+void SupprimerRelationsFamilleOrphelines(TBaseXiOV& ABase, IServicesApresLecture* AServices);
+// Every student gets a new password of random characters (no character twice, look-alikes
+// left out), of the publication space's length or 8.
+void DonnerMotsDePasseEleves(TBaseXiOV& ABase, IServicesApresLecture& AServices);
 
 } // namespace orv
