@@ -14,6 +14,7 @@
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "storage/cours/NetCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 
@@ -62,21 +63,71 @@ TEST_F(TraitementApresLecture, CoursDeDureeNulleMisEnEchec)
     const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
     const uint32_t nul = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 0, semaines);
     const uint32_t normal = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 5, 2, semaines);
-    for (const bool conversion : {false, true}) {
-        TypeCours c = B.XiCours()->Get(nul);
-        c.Duree = 0;
-        c.Etat = TypeEtatCours::Pose;
-        c.CoursMobile = false;
-        B.XiCours()->ModifierArticle(nul, c);
-        (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), conversion, &Dialogues);
-        c = B.XiCours()->Get(nul);
-        EXPECT_EQ(c.Duree, B.ParametresTemps()->FPlacesParJour) << conversion;
-        EXPECT_EQ(c.Etat, TypeEtatCours::EnEchec) << conversion;
-        EXPECT_EQ(c.CoursMobile, !conversion);
-        const TypeCours autre = B.XiCours()->Get(normal);
-        EXPECT_EQ(autre.Duree, 2u);
-        EXPECT_EQ(autre.Etat, TypeEtatCours::Pose);
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+    const TypeCours c = B.XiCours()->Get(nul);
+    EXPECT_EQ(c.Duree, B.ParametresTemps()->FPlacesParJour);
+    EXPECT_EQ(c.Etat, TypeEtatCours::EnEchec);
+    EXPECT_TRUE(c.CoursMobile);
+    const TypeCours autre = B.XiCours()->Get(normal);
+    EXPECT_EQ(autre.Duree, 2u);
+    EXPECT_EQ(autre.Etat, TypeEtatCours::Pose);
+}
+
+TEST_F(TraitementApresLecture, ConversionDeGrilleReplaceLesCoursPlaces)
+{
+    const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t premier = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, semaines);
+    const uint32_t conflit = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Impose, 30, 2, semaines);
+    const uint32_t libre = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 40, 2, semaines);
+    const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 50, 2, semaines);
+    const uint32_t nul = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 60, 0, semaines);
+    const uint32_t sansPosition = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 70, 2, semaines);
+    for (const uint32_t c : {premier, conflit, libre})
+        (void)F.RelationCours(c, prof, semaines);
+    // Where the conversion put each course, by ident (the ident is the course number here).
+    QHash<uint32_t, TypeInfosPositionCours> positions;
+    const auto placer = [&](uint32_t ACours, uint32_t APlace) {
+        TypeCours c = B.XiCours()->Get(ACours);
+        c.Ident = ACours;
+        B.XiCours()->ModifierArticle(ACours, c);
+        positions[ACours] = TypeInfosPositionCours{APlace, c.Etat, TBaseEssaiVide::Semaines(1, 5)};
+    };
+    placer(premier, 3);
+    placer(conflit, 4);   // on the teacher's course at 3 and 4, weeks in common
+    placer(libre, 10);
+    placer(pere, 12);
+    placer(nul, 14);
+    const auto recherche = [&](uint32_t AIdent, TypeInfosPositionCours& AInfos) {
+        if (!positions.contains(AIdent))
+            return false;
+        AInfos = positions.value(AIdent);
+        return true;
+    };
+
+    ReplacerCoursApresLecture(B, true, recherche);
+    const struct
+    {
+        uint32_t Cours;
+        TypeEtatCours Etat;
+        uint32_t Place;
+    } attendus[] = {
+        {premier, TypeEtatCours::Pose, 3},
+        {conflit, TypeEtatCours::EnEchec, 30},
+        {libre, TypeEtatCours::Pose, 10},
+        {pere, TypeEtatCours::Pose, B.ParametresTemps()->NONPLACE()},
+        {nul, TypeEtatCours::EnEchec, 60},
+        {sansPosition, TypeEtatCours::Pose, 70},
+    };
+    for (const auto& a : attendus) {
+        const TypeCours c = B.XiCours()->Get(a.Cours);
+        EXPECT_EQ(c.Etat, a.Etat) << a.Cours;
+        EXPECT_EQ(c.Place, a.Place) << a.Cours;
+        EXPECT_FALSE(c.CoursMobile) << a.Cours;
     }
+    EXPECT_EQ(B.XiCours()->Get(libre).DomaineCours, TBaseEssaiVide::Semaines(1, 5));
+    EXPECT_EQ(B.XiCours()->Get(nul).Duree, B.ParametresTemps()->FPlacesParJour);
+    EXPECT_EQ(B.XiCours()->Get(sansPosition).DomaineCours, semaines);
 }
 
 TEST_F(TraitementApresLecture, LiensEnDoubleDesBasesAvant8)
