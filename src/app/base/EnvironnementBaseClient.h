@@ -9,11 +9,15 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace orv {
 
 class IDialoguesApplication;
+struct IActionsClientsGraphiques;
+struct IServicesApresLecture;
 
 struct TEnvironnementBaseClient
 {
@@ -31,6 +35,15 @@ struct TEnvironnementBaseClient
     // The save dialog: from the folder, with the proposed name, the file the user chose (false
     // when he cancels). None: no save-as by choice.
     std::function<bool(const QString& ADossier, const QString& ANomPropose, QString& AChoisi)> ChoisirFichier;
+    // The graphical client's layers that the table changes of the base of rank 0 keep in step;
+    // none: no table notifications.
+    IActionsClientsGraphiques* ActionsClients = nullptr;
+    // Extracts the courses the processing after reading repaired, for the user to look at;
+    // none: the question is not asked, only the repair is told.
+    std::function<void(const std::vector<uint32_t>& ACours)> ExtraireCours;
+    // The base's services that the processing after reading calls (verification, passwords);
+    // none: those steps are left out.
+    IServicesApresLecture* ServicesApresLecture = nullptr;
 };
 
 // The session's access mode is consultation.

@@ -81,3 +81,13 @@ inline QString MsgDossierImpossible() { return QStringLiteral("Dossier impossibl
 inline QString MsgCopieImpossible() { return QStringLiteral("Copie impossible de %s vers %s"); }
 
 } // namespace orv::appbase
+
+namespace orv::appbase {
+
+inline QString MsgReparationBaseNecessaire()
+{
+    return QStringLiteral("La base a dû être réparée à la lecture : enregistrez-la pour garder les corrections.");
+}
+inline QString MsgExtraireCoursRepares() { return QStringLiteral("Voulez-vous extraire les cours réparés ?"); }
+
+} // namespace orv::appbase

@@ -117,10 +117,30 @@ bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue,
                                                  IProgression* AProgression)
 {
     const bool r = TNetBaseOV::TerminerChargement(AVersionLue, AOptions, AProgression);
-    if (BaseXiOV())
-        (void)TraiterBaseApresLecture(*BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire),
-                                      FEnvironnement.Dialogues);
+    if (!BaseXiOV())
+        return r;
+    const TResultatTraitementApresLecture traitement = TraiterBaseApresLecture(
+        *BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire), FEnvironnement.Dialogues,
+        FEnvironnement.ServicesApresLecture);
+    // A repaired or converted base differs from its file: the session must offer to save it.
+    if (traitement.Modifiee || EtatActif(TypeEtatBase::ebEnConversion))
+        if (ISessionDeTravail* session = SessionDeTravail())
+            session->DeclencherSessionModifiee();
+    if (traitement.Modifiee)
+        SignalerReparation(traitement.Numeros);
     return r;
+}
+
+void TNetBaseClientServeurOV::SignalerReparation(const std::vector<uint32_t>& ANumeros)
+{
+    if (!ANumeros.empty() && FEnvironnement.ExtraireCours) {
+        if (Confirmer(QString(), appbase::MsgReparationBaseNecessaire() + QLatin1Char('\n') + appbase::MsgExtraireCoursRepares()))
+            FEnvironnement.ExtraireCours(ANumeros);
+        return;
+    }
+    IDialoguesApplication& dialogues = FEnvironnement.Dialogues ? *FEnvironnement.Dialogues : DonnerDialoguesApplication();
+    (void)dialogues.OzmMessage(appbase::MsgReparationBaseNecessaire(), QString(), TOzMMsgDlgType::MDTInformation,
+                               TOzMMsgDlgButtons(MDBOK));
 }
 
 bool TNetBaseClientServeurOV::DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom,

@@ -60,6 +60,9 @@ protected:
     TypeVersion VersionApplication();
     // Asks a yes-or-no question of the user; true for yes.
     bool Confirmer(const QString& ATitre, const QString& AQuestion);
+    // Tells the user the base was repaired while read; with repaired courses, offers to extract
+    // them.
+    void SignalerReparation(const std::vector<uint32_t>& ANumeros);
 
 private:
     TEnvironnementBaseClient FEnvironnement;

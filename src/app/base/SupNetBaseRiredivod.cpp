@@ -6,13 +6,13 @@ namespace orv {
 
 void TSupNetBaseRiredivod::AfterConstruction()
 {
-    TNetBaseClientServeurOV::AfterConstruction();
+    TSupNetBaseClientGraphique::AfterConstruction();
     PrendreGestionnaireVerrouillage();
 }
 
 void TSupNetBaseRiredivod::SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement)
 {
-    TNetBaseClientServeurOV::SetEnvironnement(AEnvironnement);
+    TSupNetBaseClientGraphique::SetEnvironnement(AEnvironnement);
     PrendreGestionnaireVerrouillage();
 }
 
@@ -36,7 +36,7 @@ TypeStrategiesOuverture TSupNetBaseRiredivod::StrategiesOuvertureParDefaut()
 
 IPtr<IErreur> TSupNetBaseRiredivod::FaireApresChargementBase(IProgression* AProgression)
 {
-    IPtr<IErreur> erreur = TNetBaseClientServeurOV::FaireApresChargementBase(AProgression);
+    IPtr<IErreur> erreur = TSupNetBaseClientGraphique::FaireApresChargementBase(AProgression);
     FDerniereMigration = {};
     if (GetVersionLue().EstInferieureA(GetVersionEcriture(), 3) && Environnement().DestinationFichierUtilisateur)
         FDerniereMigration = MigrerFichiersUtilisateurs(GetNomBase(), Environnement().DestinationFichierUtilisateur);

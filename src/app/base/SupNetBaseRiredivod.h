@@ -9,17 +9,17 @@
 //   - after loading a base of an older version (version, sub-version, release), the per-user
 //     files left next to the base file move into the base's per-user folder.
 //
-// It derives from the client's base for now; the graphical client's layer (notifications,
-// visibility tables, colour sets: TSupNetBaseClientGraphique) is to be put between them.
+// It derives from the graphical client's layer (TSupNetBaseClientGraphique: the table
+// notifications of the base of rank 0).
 
-#include "app/base/NetBaseClientServeurOV.h"
+#include "app/base/SupNetBaseClientGraphique.h"
 
 namespace orv {
 
-class TSupNetBaseRiredivod : public TNetBaseClientServeurOV
+class TSupNetBaseRiredivod : public TSupNetBaseClientGraphique
 {
 public:
-    using TNetBaseClientServeurOV::TNetBaseClientServeurOV;
+    using TSupNetBaseClientGraphique::TSupNetBaseClientGraphique;
 
     // Takes the edition's lock-failure manager (showing its messages in the environment's
     // message box).

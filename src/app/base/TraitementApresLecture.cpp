@@ -1,9 +1,12 @@
 #include "app/base/TraitementApresLecture.h"
 
 #include "app/base/Messages.h"
+#include "app/base/ServicesApresLecture.h"
+#include "data/services/Codage.h"
 #include "data/acces/ServiceRessource.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
+#include "domain/cours/RelationCours.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/ressources/DisponibiliteRessource.h"
@@ -11,7 +14,9 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/application/Dialogues.h"
+#include "storage/cours/NetCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
 
 #include <memory>
 
@@ -97,17 +102,94 @@ void SupprimerDisponibilitesOrphelines(TBaseXiOV& ABase)
     }
 }
 
-void ReplacerCoursApresLecture(TBaseXiOV& ABase, bool AEnConversionGrille)
+namespace {
+
+bool PlacesSeChevauchent(uint32_t APlace1, uint32_t ADuree1, uint32_t APlace2, uint32_t ADuree2)
 {
-    const uint32_t placesParJour = ABase.ParametresTemps() ? ABase.ParametresTemps()->FPlacesParJour : 0;
+    return APlace1 < APlace2 + ADuree2 && APlace2 < APlace1 + ADuree1;
+}
+
+bool EstPlace(const TypeCours& ACours)
+{
+    return ACours.Etat == TypeEtatCours::Pose || ACours.Etat == TypeEtatCours::Impose;
+}
+
+} // namespace
+
+bool CoursLibreALaPlace(TBaseXiOV& ABase, uint32_t ACours, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines)
+{
+    TXiRelationCours* relations = ABase.XiRelationCours();
+    for (const TypeGenreRessource genre : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe,
+                                           TypeGenreRessource::TD, TypeGenreRessource::Option, TypeGenreRessource::Salle}) {
+        for (const uint32_t nr : relations->NumerosArticlesDeCoursEtGenre(ACours, genre)) {
+            TypeRelationCours r;
+            TypeRessource ressource;
+            if (!relations->TryGet(nr, r) || !ABase.XiRessource()->TryGet(r.NumeroRessource, ressource))
+                continue;
+            const bool groupeDeSalles = genre == TypeGenreRessource::Salle && ressource.NombreSalles > 1;
+            // A room group is booked for the course's weeks; other resources for their relation's.
+            const TypeDomaine semaines =
+                groupeDeSalles || r.DomaineRelation.EstVide() ? ASemaines : (r.DomaineRelation & ASemaines);
+            uint32_t prises = 0;
+            for (const uint32_t nr2 : relations->ListeRelationsDeRessource(r.NumeroRessource)) {
+                TypeRelationCours r2;
+                TypeCours autre;
+                if (!relations->TryGet(nr2, r2) || r2.NumeroCours == ACours || !ABase.XiCours()->TryGet(r2.NumeroCours, autre)
+                    || !EstPlace(autre) || !PlacesSeChevauchent(APlace, ADuree, autre.Place, autre.Duree)
+                    || (autre.DomaineCours & semaines).EstVide())
+                    continue;
+                if (!groupeDeSalles)
+                    return false;
+                ++prises;
+            }
+            if (groupeDeSalles && prises >= ressource.NombreSalles)
+                return false;
+        }
+    }
+    return true;
+}
+
+void ReplacerCoursApresLecture(TBaseXiOV& ABase, bool AEnConversionGrille, const TRechercheReplacement& ARecherche)
+{
+    const TParametresTemps* temps = ABase.ParametresTemps();
+    const uint32_t placesParJour = temps ? temps->FPlacesParJour : 0;
+    const uint32_t nonPlace = temps ? temps->NONPLACE() : 0;
     for (uint32_t n : Numeros(ABase.XiCours())) {
         TypeCours c;
-        if (!ABase.XiCours()->TryGet(n, c) || c.Duree != 0)
+        if (!ABase.XiCours()->TryGet(n, c))
+            continue;
+        TypeInfosPositionCours infos;
+        if (AEnConversionGrille && EstPlace(c)) {
+            const bool trouve = ARecherche ? ARecherche(c.Ident, infos) : GetInfosDeReplacement(c.Ident, infos);
+            if (!trouve)
+                continue;
+            // Unplaced while its own place is tested, so that it does not find itself in the way.
+            const TypeEtatCours etat = c.Etat;
+            c.Etat = TypeEtatCours::APoser;
+            ABase.XiCours()->ModifierArticle(n, c);
+            if (c.Duree != 0) {
+                if (c.ParenteCours == TypeParenteCours::CoursPere) {
+                    c.Etat = etat;
+                    c.Place = nonPlace;
+                } else if (infos.Place == nonPlace || !CoursLibreALaPlace(ABase, n, infos.Place, c.Duree, infos.Domaine)) {
+                    c.Etat = TypeEtatCours::EnEchec;
+                } else {
+                    c.Etat = etat;
+                    c.Place = infos.Place;
+                }
+                c.DomaineCours = infos.Domaine;
+            } else {
+                c.Duree = placesParJour;
+                c.Etat = TypeEtatCours::EnEchec;
+            }
+            ABase.XiCours()->ModifierArticle(n, c);
+            continue;
+        }
+        if (c.Duree != 0)
             continue;
         c.Duree = placesParJour;
         c.Etat = TypeEtatCours::EnEchec;
-        if (!AEnConversionGrille)
-            c.CoursMobile = true;
+        c.CoursMobile = true;
         ABase.XiCours()->ModifierArticle(n, c);
     }
 }
@@ -137,11 +219,42 @@ void ConvertirQuotitesEnAnnuel(TBaseXiOV& ABase)
     }
 }
 
+void SupprimerRelationsFamilleOrphelines(TBaseXiOV& ABase, IServicesApresLecture* AServices)
+{
+    std::vector<uint32_t> orphelines;
+    for (uint32_t n : Numeros(ABase.XiRelationFamille())) {
+        TypeRelationFamille r;
+        if (ABase.XiRelationFamille()->TryGet(n, r) && r.NumeroElement == 0)
+            orphelines.push_back(n);
+    }
+    if (orphelines.empty())
+        return;
+    if (AServices) {
+        // A failing service leaves the relations; the reading goes on.
+        try {
+            AServices->SupprimerRelationsFamille(orphelines);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    for (uint32_t n : orphelines)
+        ABase.XiRelationFamille()->DetruireArticle(n);
+}
+
+void DonnerMotsDePasseEleves(TBaseXiOV& ABase, IServicesApresLecture& AServices)
+{
+    const int32_t longueur = AServices.LongueurMotDePasse();
+    for (uint32_t n : Numeros(ABase.XiEleve()))
+        AServices.ModifierMotDePasseEleve(n, TCustomCodage::GetRandomString(longueur != 0 ? longueur : 8, true, true, true));
+}
+
 TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const TypeVersion& AVersionLue,
-                                                        bool AEnConversionGrille, IDialoguesApplication* ADialogues)
+                                                        bool AEnConversionGrille, IDialoguesApplication* ADialogues,
+                                                        IServicesApresLecture* AServices)
 {
     const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
     TResultatTraitementApresLecture r;
+    SupprimerRelationsFamilleOrphelines(ABase, AServices);
     // Only the parts: the rooms keep their availabilities.
     ViderDisponibilitesParties(ABase);
     if (AEnConversionGrille)
@@ -153,6 +266,24 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     ReplacerCoursApresLecture(ABase, AEnConversionGrille);
     if (AVersionLue.EstInferieureANumeros(8, 0, 0, 0, 3))
         SupprimerLiensPartieEnDouble(ABase);
+    if (AServices && AVersionLue.EstInferieureANumeros(9, 0, 2, 0, 3)) {
+        // A verification that fails leaves the base as it is.
+        try {
+            std::vector<uint32_t> numeros;
+            if (AServices->VerifierBase(numeros)) {
+                AServices->EcrireInfosVerificationsBase();
+                r.Modifiee = r.Modifiee || !numeros.empty();
+                r.Numeros.insert(r.Numeros.end(), numeros.begin(), numeros.end());
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    if (AServices && AVersionLue.EstInferieureANumeros(8, 0, 99, 0, 3)) {
+        try {
+            DonnerMotsDePasseEleves(ABase, *AServices);
+        } catch (const std::exception&) {
+        }
+    }
     return r;
 }
 

@@ -10,22 +10,36 @@
 //     of no course are deleted;
 //   - with the apprenticeship centre on and the contributions not counted yearly, a teacher's
 //     service quota becomes weekly-to-yearly (× 52) and the first-term quota follows it;
-//   - a course of duration 0 takes the day's places as duration and is put in failure (and made
-//     mobile when the base is not converted);
-//   - below 8.0.0, of two links between parts (A, B) and (B, A) only the first remains.
+//   - a course of duration 0 takes the day's places as duration, is put in failure and made
+//     mobile;
+//   - in a conversion of the time grid, each placed course takes its recorded place and weeks,
+//     or is put in failure when one of its resources is busy there (CoursLibreALaPlace);
+//   - below 8.0.0, of two links between parts (A, B) and (B, A) only the first remains;
+//   - below 9.0.2, the base is verified: the courses found wrong are the repaired ones, and
+//     the base is then to be considered modified;
+//   - below 8.0.99, every student gets a new random password;
+//   - the family relations of no element are deleted.
 // The answer says whether the base must be considered modified and which courses were repaired.
 //
 //   TResultatTraitementApresLecture r = TraiterBaseApresLecture(*base, versionLue, enConversion, dialogues);
 
 #include "core/objet/TypeVersion.h"
+#include "values/temps/Domaine.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace orv {
 
 class IDialoguesApplication;
 class TBaseXiOV;
+struct IServicesApresLecture;
+struct TypeInfosPositionCours;
+
+// Where a course of a base converted to another time grid is to go (by course ident); false for
+// a course without recorded position.
+using TRechercheReplacement = std::function<bool(uint32_t AIdentCours, TypeInfosPositionCours& AInfos)>;
 
 struct TResultatTraitementApresLecture
 {
@@ -33,15 +47,29 @@ struct TResultatTraitementApresLecture
     std::vector<uint32_t> Numeros;
 };
 
-// ADialogues: the waiting box's provider (none: the program's).
+// ADialogues: the waiting box's provider (none: the program's). AServices: the base's services
+// for the verification, the students' passwords and the family relations (none: the steps that
+// need them are left out, and orphan family relations are deleted from the table).
 TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const TypeVersion& AVersionLue,
                                                         bool AEnConversionGrille,
-                                                        IDialoguesApplication* ADialogues = nullptr);
+                                                        IDialoguesApplication* ADialogues = nullptr,
+                                                        IServicesApresLecture* AServices = nullptr);
 
 // The steps on their own.
 void SupprimerDisponibilitesOrphelines(TBaseXiOV& ABase);
-void ReplacerCoursApresLecture(TBaseXiOV& ABase, bool AEnConversionGrille);
+// In a conversion of the time grid, a placed course takes its recorded place and weeks, or is put
+// in failure when that place is taken by one of its resources (a parent course is unplaced and
+// keeps its state); ARecherche none: the stored courses' record of the conversion.
+void ReplacerCoursApresLecture(TBaseXiOV& ABase, bool AEnConversionGrille, const TRechercheReplacement& ARecherche = {});
+// Whether none of the course's resources is busy at [APlace, APlace + ADuree) in a week of
+// ASemaines: a student group never is; a room group is when all its rooms are taken; any other
+// resource when another placed course of it takes one of those places in a common week.
+bool CoursLibreALaPlace(TBaseXiOV& ABase, uint32_t ACours, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines);
 void SupprimerLiensPartieEnDouble(TBaseXiOV& ABase);
 void ConvertirQuotitesEnAnnuel(TBaseXiOV& ABase);
+void SupprimerRelationsFamilleOrphelines(TBaseXiOV& ABase, IServicesApresLecture* AServices);
+// Every student gets a new password of random characters (no character twice, look-alikes
+// left out), of the publication space's length or 8.
+void DonnerMotsDePasseEleves(TBaseXiOV& ABase, IServicesApresLecture& AServices);
 
 } // namespace orv

@@ -3,6 +3,8 @@
 
 #include "app/base/TraitementApresLecture.h"
 
+#include "app/base/ServicesApresLecture.h"
+
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "domain/cours/Cours.h"
@@ -12,13 +14,39 @@
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "storage/cours/NetCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
 
 namespace {
+
+// Records what the processing asks of the base's services.
+class TServicesEnregistres : public IServicesApresLecture
+{
+public:
+    std::vector<uint32_t> CoursFaux;
+    int Verifications = 0, InfosEcrites = 0;
+    int32_t Longueur = 0;
+    QHash<uint32_t, QString> MotsDePasse;
+    std::vector<uint32_t> RelationsSupprimees;
+
+    bool VerifierBase(std::vector<uint32_t>& ANumeros) override
+    {
+        ++Verifications;
+        ANumeros = CoursFaux;
+        return true;
+    }
+    void EcrireInfosVerificationsBase() override { ++InfosEcrites; }
+    int32_t LongueurMotDePasse() override { return Longueur; }
+    void ModifierMotDePasseEleve(uint32_t AEleve, const QString& AMotDePasse) override { MotsDePasse[AEleve] = AMotDePasse; }
+    void SupprimerRelationsFamille(const std::vector<uint32_t>& ARelations) override { RelationsSupprimees = ARelations; }
+};
 
 class TraitementApresLecture : public ::testing::Test
 {
@@ -35,21 +63,71 @@ TEST_F(TraitementApresLecture, CoursDeDureeNulleMisEnEchec)
     const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
     const uint32_t nul = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 0, semaines);
     const uint32_t normal = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 5, 2, semaines);
-    for (const bool conversion : {false, true}) {
-        TypeCours c = B.XiCours()->Get(nul);
-        c.Duree = 0;
-        c.Etat = TypeEtatCours::Pose;
-        c.CoursMobile = false;
-        B.XiCours()->ModifierArticle(nul, c);
-        (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), conversion, &Dialogues);
-        c = B.XiCours()->Get(nul);
-        EXPECT_EQ(c.Duree, B.ParametresTemps()->FPlacesParJour) << conversion;
-        EXPECT_EQ(c.Etat, TypeEtatCours::EnEchec) << conversion;
-        EXPECT_EQ(c.CoursMobile, !conversion);
-        const TypeCours autre = B.XiCours()->Get(normal);
-        EXPECT_EQ(autre.Duree, 2u);
-        EXPECT_EQ(autre.Etat, TypeEtatCours::Pose);
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+    const TypeCours c = B.XiCours()->Get(nul);
+    EXPECT_EQ(c.Duree, B.ParametresTemps()->FPlacesParJour);
+    EXPECT_EQ(c.Etat, TypeEtatCours::EnEchec);
+    EXPECT_TRUE(c.CoursMobile);
+    const TypeCours autre = B.XiCours()->Get(normal);
+    EXPECT_EQ(autre.Duree, 2u);
+    EXPECT_EQ(autre.Etat, TypeEtatCours::Pose);
+}
+
+TEST_F(TraitementApresLecture, ConversionDeGrilleReplaceLesCoursPlaces)
+{
+    const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t premier = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, semaines);
+    const uint32_t conflit = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Impose, 30, 2, semaines);
+    const uint32_t libre = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 40, 2, semaines);
+    const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 50, 2, semaines);
+    const uint32_t nul = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 60, 0, semaines);
+    const uint32_t sansPosition = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 70, 2, semaines);
+    for (const uint32_t c : {premier, conflit, libre})
+        (void)F.RelationCours(c, prof, semaines);
+    // Where the conversion put each course, by ident (the ident is the course number here).
+    QHash<uint32_t, TypeInfosPositionCours> positions;
+    const auto placer = [&](uint32_t ACours, uint32_t APlace) {
+        TypeCours c = B.XiCours()->Get(ACours);
+        c.Ident = ACours;
+        B.XiCours()->ModifierArticle(ACours, c);
+        positions[ACours] = TypeInfosPositionCours{APlace, c.Etat, TBaseEssaiVide::Semaines(1, 5)};
+    };
+    placer(premier, 3);
+    placer(conflit, 4);   // on the teacher's course at 3 and 4, weeks in common
+    placer(libre, 10);
+    placer(pere, 12);
+    placer(nul, 14);
+    const auto recherche = [&](uint32_t AIdent, TypeInfosPositionCours& AInfos) {
+        if (!positions.contains(AIdent))
+            return false;
+        AInfos = positions.value(AIdent);
+        return true;
+    };
+
+    ReplacerCoursApresLecture(B, true, recherche);
+    const struct
+    {
+        uint32_t Cours;
+        TypeEtatCours Etat;
+        uint32_t Place;
+    } attendus[] = {
+        {premier, TypeEtatCours::Pose, 3},
+        {conflit, TypeEtatCours::EnEchec, 30},
+        {libre, TypeEtatCours::Pose, 10},
+        {pere, TypeEtatCours::Pose, B.ParametresTemps()->NONPLACE()},
+        {nul, TypeEtatCours::EnEchec, 60},
+        {sansPosition, TypeEtatCours::Pose, 70},
+    };
+    for (const auto& a : attendus) {
+        const TypeCours c = B.XiCours()->Get(a.Cours);
+        EXPECT_EQ(c.Etat, a.Etat) << a.Cours;
+        EXPECT_EQ(c.Place, a.Place) << a.Cours;
+        EXPECT_FALSE(c.CoursMobile) << a.Cours;
     }
+    EXPECT_EQ(B.XiCours()->Get(libre).DomaineCours, TBaseEssaiVide::Semaines(1, 5));
+    EXPECT_EQ(B.XiCours()->Get(nul).Duree, B.ParametresTemps()->FPlacesParJour);
+    EXPECT_EQ(B.XiCours()->Get(sansPosition).DomaineCours, semaines);
 }
 
 TEST_F(TraitementApresLecture, LiensEnDoubleDesBasesAvant8)
@@ -111,4 +189,68 @@ TEST_F(TraitementApresLecture, DisponibilitesDesSallesGardeesOrphelinesSupprimee
     (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), true, &Dialogues);
     EXPECT_TRUE(B.XiDisponibiliteRessource()->TryGet(dispoSalle, lue));
     EXPECT_FALSE(B.XiDisponibiliteRessource()->TryGet(orpheline, lue));
+}
+
+TEST_F(TraitementApresLecture, BaseDe8050RepareeEt902Intacte)
+{
+    const uint32_t e1 = F.Eleve(QStringLiteral("Durand"));
+    const uint32_t e2 = F.Eleve(QStringLiteral("Martin"));
+    const uint32_t cours = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, TBaseEssaiVide::Semaines(1, 10));
+
+    // 9.0.2: no verification, no password.
+    TServicesEnregistres recent;
+    recent.CoursFaux = {cours};
+    TResultatTraitementApresLecture r = TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues, &recent);
+    EXPECT_EQ(recent.Verifications, 0);
+    EXPECT_TRUE(recent.MotsDePasse.isEmpty());
+    EXPECT_FALSE(r.Modifiee);
+
+    // 8.0.50: the base verified and its wrong course reported, each student a password of 8
+    // characters none repeated.
+    TServicesEnregistres ancien;
+    ancien.CoursFaux = {cours};
+    r = TraiterBaseApresLecture(B, TypeVersion::FaireVersion(8, 0, 50, 0), false, &Dialogues, &ancien);
+    EXPECT_EQ(ancien.Verifications, 1);
+    EXPECT_EQ(ancien.InfosEcrites, 1);
+    EXPECT_TRUE(r.Modifiee);
+    EXPECT_EQ(r.Numeros, std::vector<uint32_t>{cours});
+    ASSERT_EQ(ancien.MotsDePasse.size(), 2);
+    for (const uint32_t e : {e1, e2}) {
+        const QString m = ancien.MotsDePasse.value(e);
+        EXPECT_EQ(m.size(), 8);
+        for (const QChar c : m)
+            EXPECT_EQ(m.count(c), 1) << m.toStdString();
+        EXPECT_FALSE(m.contains(QLatin1Char('O')) || m.contains(QLatin1Char('l'))) << m.toStdString();
+    }
+
+    // A verification that finds nothing leaves the base unmodified; the space's length is used.
+    TServicesEnregistres propre;
+    propre.Longueur = 5;
+    r = TraiterBaseApresLecture(B, TypeVersion::FaireVersion(8, 0, 50, 0), false, &Dialogues, &propre);
+    EXPECT_FALSE(r.Modifiee);
+    EXPECT_EQ(propre.InfosEcrites, 1);
+    EXPECT_EQ(propre.MotsDePasse.value(e1).size(), 5);
+}
+
+TEST_F(TraitementApresLecture, RelationsFamilleSansElementSupprimees)
+{
+    TypeRelationFamille r;
+    B.XiRelationFamille()->InitialiserArticle(r);
+    r.NumeroElement = 0;
+    r.Ident = 9001;
+    // As an older file leaves it: no check of the references.
+    const uint32_t orpheline = B.XiRelationFamille()->CreerArticle(r);
+    r.NumeroElement = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Petit"));
+    r.Ident = 9002;
+    const uint32_t gardee = B.XiRelationFamille()->CreerArticle(r);
+    ASSERT_NE(gardee, 0u);
+
+    TServicesEnregistres services;
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues, &services);
+    EXPECT_EQ(services.RelationsSupprimees, std::vector<uint32_t>{orpheline});
+
+    // Without the services, straight from the table.
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+    EXPECT_FALSE(B.XiRelationFamille()->Existe(orpheline));
+    EXPECT_TRUE(B.XiRelationFamille()->Existe(gardee));
 }
