@@ -5,6 +5,7 @@
 #include "display/composition/CompositionAffichageParametre.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "users/parametres/ProprietesAvecEtats.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -267,6 +268,59 @@ TEST_F(Composition, LeSeparateurGlisseEntreSesBornes)
     // Released, a move drags no more.
     envoyer(QEvent::MouseMove, 400);
     EXPECT_EQ(AvecListe->AbscisseSeparateur, 20);
+}
+
+// Each display's separator position is kept in the user's settings under the tab's and the
+// display's identifiers, bounded to the panel when saved and when read back.
+TEST_F(Composition, LeSeparateurEstGardeDansLesParametres)
+{
+    TProprietesAvecEtats splits;
+    CompositionAff.SetPositionsSeparateur([&splits] { return &splits; });
+    EXPECT_EQ(TCompositionAffichage::CheminSeparateur(*AvecListe), "OLISTE");
+
+    struct Cas { int largeurZone; int garde; int attendu; };
+    const Cas cas[] = {
+        {1024, 300, 300},
+        {1024, 5, 20},   // bounded at 20 from the left edge
+        {600, 900, 580}, // and at 20 from the right one, in the panel of the reading
+    };
+    for (const Cas& c : cas) {
+        splits.Affecter("OLISTE", TypeValeurProp::DepuisInteger(c.garde));
+        AvecListe->AbscisseSeparateur = 0;
+        Zone.resize(c.largeurZone, 700);
+        CompositionAff.ChangeAffichage(AvecListe, &Zone);
+        EXPECT_EQ(AvecListe->AbscisseSeparateur, c.attendu) << c.garde;
+        EXPECT_EQ(Journal.RectListe.Droite, c.attendu) << c.garde;
+        CompositionAff.ChangeAffichage(Cadre, &Zone);
+    }
+
+    // A position the display already holds wins over the kept one, and is saved when the
+    // display is left, replacing the older value.
+    splits.Reset();
+    Zone.resize(1024, 700);
+    AvecListe->AbscisseSeparateur = 400;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(Journal.RectListe.Droite, 400);
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_EQ(splits.Get("OLISTE", int32_t(0)), 400);
+    EXPECT_TRUE(splits.SontModifies());
+
+    // A display without a chosen position saves nothing.
+    splits.Reset();
+    CompositionAff.ChangeAffichage(nullptr, nullptr);
+    EXPECT_EQ(splits.Get("OCADRE", int32_t(-1)), -1);
+    EXPECT_FALSE(splits.SontModifies());
+}
+
+TEST_F(Composition, SansUtilisateurConnecteRienNEstGarde)
+{
+    CompositionAff.SetPositionsSeparateur([] { return static_cast<TProprietes*>(nullptr); });
+    AvecListe->AbscisseSeparateur = 0;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(AvecListe->AbscisseSeparateur, 0);
+    AvecListe->AbscisseSeparateur = 300;
+    CompositionAff.ChangeAffichage(Cadre, &Zone); // nothing to write into, nothing breaks
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), Cadre);
 }
 
 TEST(CompositionsParametres, ClassesFixes)

@@ -230,12 +230,14 @@ void TSXCompositionAffichage::Retailler()
     const int W = FPanelZoneClientDyn->width();
     const int H = FPanelZoneClientDyn->height();
     const uint16_t indices = CalculerIndicesTaille(W, H);
+    // The size classes may bring back a kept position; the layout uses what they leave.
+    const int abscisse = AbscisseSeparateur();
     QPoint taille(W - 10, H - 10);
     FAffichage->CalculerTailleNecessaire(indices, taille);
 
     const bool fixe = FObjetAffichage->AffichageCourantFixe();
-    TRectangle listes = (separateur == 0 || fixe) ? TRectangle{5, 5, W - taille.x() - 15, taille.y() + 5}
-                                                  : TRectangle{5, 5, separateur, taille.y() + 5};
+    TRectangle listes = (abscisse == 0 || fixe) ? TRectangle{5, 5, W - taille.x() - 15, taille.y() + 5}
+                                                : TRectangle{5, 5, abscisse, taille.y() + 5};
     NoterRectangleListes(indices, listes);
 
     bool recommencer;
