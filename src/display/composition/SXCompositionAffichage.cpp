@@ -164,7 +164,8 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
     AAffichage.Instancier(panneau, FListePrimaire, FAffichage, FListeSecondaire);
 
     if (AAffichage.AvecPeriodes && !AAffichage.ClassFichePeriode().isEmpty()) {
-        FAffichagePeriode = dynamic_cast<IAffichagePeriode*>(AAffichage.CreerInstance(panneau, AAffichage.ClassFichePeriode()));
+        QWidget* fiche = AAffichage.CreerInstance(panneau, AAffichage.ClassFichePeriode());
+        FAffichagePeriode = dynamic_cast<IAffichagePeriode*>(fiche);
         QWidget* conteneur = nullptr;
         switch (AAffichage.EmplacementPeriode) {
         case TypeEmplacementPeriode::TEP_ListePrimaire:
@@ -185,6 +186,10 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
             PreparerPanneau(*panneauPeriode);
             panneauPeriode->setVisible(false);
             FPanelPeriode = panneauPeriode;
+        } else if (fiche) {
+            // With nowhere to go, the form stays hidden in the client panel rather than
+            // showing over the lists or as a window of its own.
+            fiche->setVisible(false);
         }
     }
 
@@ -194,7 +199,7 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
         FListeSecondaire->AfficherDansParent(panneau);
     if (FAffichage)
         FAffichage->AfficherDansParent(panneau);
-    if (FAffichagePeriode)
+    if (FAffichagePeriode && FPanelPeriode)
         FAffichagePeriode->AfficherDansParent(FPanelPeriode);
 
     if (FListePrimaire)
