@@ -1,6 +1,8 @@
 #include "display/arbre/ArbreAffichage.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/skin/CouleurFenetreEvenements.h"
+#include "core/objet/MulticastEvent.h"
 #include "core/objet/MetaClasse.h"
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/InterfacesAffichage.h"
@@ -198,6 +200,46 @@ TEST_F(RacineSX, UneSaisieOuverteRefuseLActivation)
     saisie = false;
     EXPECT_TRUE(onglet->Activer(true, true));
     EXPECT_EQ(groupe->Onglets().OngletCourant(), onglet);
+}
+
+// Records the window colour events in the order they came.
+class TEcouteCouleurFenetre
+{
+public:
+    explicit TEcouteCouleurFenetre(TMulticastEventsManager& AGestionnaire)
+    {
+        AGestionnaire.Event<TJeuCouleursFenetreChangeEvent>().Add(
+            TJeuCouleursFenetreChangeEvent::De<&TEcouteCouleurFenetre::SurJeu>(this));
+        AGestionnaire.Event<TCouleurFenetreGlobaleAMettreAJourEvent>().Add(
+            TCouleurFenetreGlobaleAMettreAJourEvent::De<&TEcouteCouleurFenetre::SurGlobale>(this));
+    }
+    QStringList Recus;
+
+private:
+    void SurJeu(const TJeuxCouleurs& AJeu) { Recus << "jeu " + AJeu.Nom; }
+    void SurGlobale() { Recus << "globale"; }
+};
+
+TEST(CouleurFenetre, UnChangementPrevientLesEcouteursDansLOrdre)
+{
+    TSXGroupesDeTravail racine;
+    EXPECT_TRUE(racine.JeuCouleursFenetre().MemesCouleurs(JeuCouleursGris()));
+    const TJeuxCouleurs azur{1, 2, 3, 4, 5, 6, 7, "Azur"};
+
+    // Without a manager the set is kept, quietly.
+    racine.SetJeuCouleursFenetre(azur);
+    EXPECT_EQ(racine.JeuCouleursFenetre().Nom, "Azur");
+
+    TMulticastEventsManager gestionnaire;
+    TEcouteCouleurFenetre ecoute(gestionnaire);
+    racine.SetGestionnaireEvenements(&gestionnaire);
+    racine.SetJeuCouleursFenetre(TJeuxCouleurs{7, 6, 5, 4, 3, 2, 1, "Fraise"});
+    EXPECT_EQ(ecoute.Recus, (QStringList{"jeu Fraise", "globale"}));
+    EXPECT_EQ(racine.JeuCouleursFenetre().CouleurLight, 7);
+
+    racine.SetGestionnaireEvenements(nullptr);
+    racine.SetJeuCouleursFenetre(azur);
+    EXPECT_EQ(ecoute.Recus.size(), 2);
 }
 
 TEST(ImageMenuAffichage, QuatriemeCelluleCarree)

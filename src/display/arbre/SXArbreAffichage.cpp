@@ -1,6 +1,8 @@
 #include "display/arbre/SXArbreAffichage.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/skin/CouleurFenetreEvenements.h"
+#include "core/objet/MulticastEvent.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
 
@@ -26,6 +28,15 @@ void RouterActivation(TObjetAffichage& ANoeud, TGroupeDeTravail* AGroupe)
 }
 
 } // namespace
+
+void TSXGroupesDeTravail::SetJeuCouleursFenetre(const TJeuxCouleurs& AJeu)
+{
+    FJeuCouleursFenetre = AJeu;
+    if (!FGestionnaireEvenements)
+        return;
+    FGestionnaireEvenements->Event<TJeuCouleursFenetreChangeEvent>().Invoquer(AJeu);
+    FGestionnaireEvenements->Event<TCouleurFenetreGlobaleAMettreAJourEvent>().Invoquer();
+}
 
 void TSXGroupesDeTravail::OnQueryActivation(TObjetAffichage&, bool, bool& AActivate)
 {

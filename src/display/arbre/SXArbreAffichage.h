@@ -15,13 +15,24 @@ namespace orv {
 
 class IAffichage;
 class IAffichageListe;
+class TMulticastEventsManager;
 
 class TSXGroupesDeTravail : public TGroupesDeTravail
 {
 public:
     // Refuses while an in-place input was open (the question ends it).
     void OnQueryActivation(TObjetAffichage& AObjet, bool AFromUserInterface, bool& AActivate) override;
-    TJeuxCouleurs JeuCouleursFenetre = JeuCouleursGris();
+
+    // The events manager the window colour events go to; nil keeps a colour change quiet.
+    void SetGestionnaireEvenements(TMulticastEventsManager* AGestionnaire) { FGestionnaireEvenements = AGestionnaire; }
+    const TJeuxCouleurs& JeuCouleursFenetre() const { return FJeuCouleursFenetre; }
+    // Tells the window colour's listeners of the new set, then asks for the global window
+    // colour to be brought up to date.
+    void SetJeuCouleursFenetre(const TJeuxCouleurs& AJeu);
+
+private:
+    TJeuxCouleurs FJeuCouleursFenetre = JeuCouleursGris();
+    TMulticastEventsManager* FGestionnaireEvenements = nullptr;
 };
 
 class TSXGroupeDeTravail : public TGroupeDeTravail
