@@ -242,6 +242,30 @@ TEST(CouleurFenetre, UnChangementPrevientLesEcouteursDansLOrdre)
     EXPECT_EQ(ecoute.Recus.size(), 2);
 }
 
+// A tab loads a picture once and hands the same one to each display that names it.
+TEST(ImagesOnglet, ChargeesUneFoisParNomDeRessource)
+{
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* un = CreerDans<TSXAffichage>(onglet->Affichages(), "UN");
+    auto* deux = CreerDans<TSXAffichage>(onglet->Affichages(), "DEUX");
+
+    const QPixmap& image = onglet->GetImage("BoiteCocheeActive");
+    const QImage attendue(":/orvanel/images/BoiteCocheeActive.png");
+    ASSERT_FALSE(attendue.isNull());
+    EXPECT_EQ(image.size(), attendue.size());
+    EXPECT_EQ(&onglet->GetImage("boitecocheeactive"), &image); // letter case ignored, loaded once
+    un->SetGraphic(onglet->GetImage("BoiteCocheeActive"));
+    deux->SetGraphic(onglet->GetImage("BoiteCocheeActive"));
+    EXPECT_EQ(un->Graphic().cacheKey(), deux->Graphic().cacheKey());
+
+    // An unknown name gives the loader's stand-in, kept like the others.
+    const QPixmap& inconnue = onglet->GetImage("PasUneRessource");
+    EXPECT_EQ(inconnue.size(), QSize(2, 2));
+    EXPECT_EQ(&onglet->GetImage("PasUneRessource"), &inconnue);
+}
+
 TEST(ImageMenuAffichage, QuatriemeCelluleCarree)
 {
     QPixmap bande(100, 20);

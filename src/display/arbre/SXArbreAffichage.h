@@ -5,6 +5,8 @@
 
 #include "display/arbre/ArbreAffichage.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 
 #include <cstdint>
@@ -59,6 +61,14 @@ class TSXOnglet : public TOnglet
 public:
     explicit TSXOnglet(TOnglets* AParent, const QString& AID);
     virtual void MiseAJourGlobales(bool) {}
+
+    // The program's PNG picture of that resource name, loaded on first use and kept by the tab
+    // for its displays to share; letter case ignored. A name no resource has gives the small
+    // stand-in picture of the loader.
+    const QPixmap& GetImage(const QString& AIdentifiant);
+
+private:
+    QHash<QString, QPixmap> FListeImage;
 };
 
 enum class TypeGenreSplitAffichage : uint8_t { gsaAucun, gsaSimple, gsaSelonContexte };
