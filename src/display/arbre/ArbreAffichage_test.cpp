@@ -6,10 +6,12 @@
 #include "core/objet/MetaClasse.h"
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/InterfacesAffichage.h"
+#include "display/arbre/NomsSelonCles.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SeparateurAdresse.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "runtime/application/ApplicationOV.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -264,6 +266,51 @@ TEST(ImagesOnglet, ChargeesUneFoisParNomDeRessource)
     const QPixmap& inconnue = onglet->GetImage("PasUneRessource");
     EXPECT_EQ(inconnue.size(), QSize(2, 2));
     EXPECT_EQ(&onglet->GetImage("PasUneRessource"), &inconnue);
+}
+
+// Names come from translation keys read again at each update: after a change of language the
+// next update shows the new texts; a condition drives visibility and reports its change.
+TEST(NomsSelonCles, RelusAChaqueMiseAJour)
+{
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* affichage = CreerDans<TSXAffichage>(onglet->Affichages(), "A");
+    groupe->OnUpdate = NomsSelonCles({"CleGroupe", "CleGroupeCourt", {}});
+    onglet->OnUpdate = NomsSelonCles({"CleOnglet", {}, {}});
+    bool condition = true;
+    affichage->OnUpdate = NomsSelonCles({"CleAffichage", {}, "CleAide"}, [&condition](TObject*) { return condition; });
+    affichage->NomCourt = "garde";
+
+    struct Langue { QHash<QString, QString> textes; QString groupe, court, onglet, affichage, aide; };
+    const Langue langues[] = {
+        {{{"CleGroupe", "Plannings"}, {"CleGroupeCourt", "Pl."}, {"CleOnglet", "Cours"},
+          {"CleAffichage", "Grille"}, {"CleAide", "La grille"}},
+         "Plannings", "Pl.", "Cours", "Grille", "La grille"},
+        {{{"CleGroupe", "Schedules"}, {"CleGroupeCourt", "Sch."}, {"CleOnglet", "Lessons"},
+          {"CleAffichage", "Grid"}, {"CleAide", "The grid"}},
+         "Schedules", "Sch.", "Lessons", "Grid", "The grid"},
+    };
+    for (const Langue& l : langues) {
+        test::TTraductionsEssai traductions;
+        ASSERT_TRUE(traductions.Charger(l.textes));
+        bool change = false;
+        racine.Update(nullptr, change);
+        EXPECT_FALSE(change);
+        EXPECT_EQ(groupe->Nom, l.groupe);
+        EXPECT_EQ(groupe->NomCourt, l.court);
+        EXPECT_EQ(onglet->Nom, l.onglet);
+        EXPECT_EQ(affichage->Nom, l.affichage);
+        EXPECT_EQ(affichage->Description, l.aide);
+        EXPECT_EQ(affichage->NomCourt, "garde"); // no key, left alone
+    }
+
+    condition = false;
+    bool change = false;
+    racine.Update(nullptr, change);
+    EXPECT_TRUE(change);
+    EXPECT_FALSE(affichage->Visible);
+    EXPECT_FALSE(affichage->Actif);
 }
 
 TEST(ImageMenuAffichage, QuatriemeCelluleCarree)
