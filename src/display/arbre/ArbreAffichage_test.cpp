@@ -1,13 +1,17 @@
 #include "display/arbre/ArbreAffichage.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/skin/CouleurFenetreEvenements.h"
+#include "core/objet/MulticastEvent.h"
 #include "core/objet/MetaClasse.h"
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/InterfacesAffichage.h"
+#include "display/arbre/NomsSelonCles.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SeparateurAdresse.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "runtime/application/ApplicationOV.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -198,6 +202,115 @@ TEST_F(RacineSX, UneSaisieOuverteRefuseLActivation)
     saisie = false;
     EXPECT_TRUE(onglet->Activer(true, true));
     EXPECT_EQ(groupe->Onglets().OngletCourant(), onglet);
+}
+
+// Records the window colour events in the order they came.
+class TEcouteCouleurFenetre
+{
+public:
+    explicit TEcouteCouleurFenetre(TMulticastEventsManager& AGestionnaire)
+    {
+        AGestionnaire.Event<TJeuCouleursFenetreChangeEvent>().Add(
+            TJeuCouleursFenetreChangeEvent::De<&TEcouteCouleurFenetre::SurJeu>(this));
+        AGestionnaire.Event<TCouleurFenetreGlobaleAMettreAJourEvent>().Add(
+            TCouleurFenetreGlobaleAMettreAJourEvent::De<&TEcouteCouleurFenetre::SurGlobale>(this));
+    }
+    QStringList Recus;
+
+private:
+    void SurJeu(const TJeuxCouleurs& AJeu) { Recus << "jeu " + AJeu.Nom; }
+    void SurGlobale() { Recus << "globale"; }
+};
+
+TEST(CouleurFenetre, UnChangementPrevientLesEcouteursDansLOrdre)
+{
+    TSXGroupesDeTravail racine;
+    EXPECT_TRUE(racine.JeuCouleursFenetre().MemesCouleurs(JeuCouleursGris()));
+    const TJeuxCouleurs azur{1, 2, 3, 4, 5, 6, 7, "Azur"};
+
+    // Without a manager the set is kept, quietly.
+    racine.SetJeuCouleursFenetre(azur);
+    EXPECT_EQ(racine.JeuCouleursFenetre().Nom, "Azur");
+
+    TMulticastEventsManager gestionnaire;
+    TEcouteCouleurFenetre ecoute(gestionnaire);
+    racine.SetGestionnaireEvenements(&gestionnaire);
+    racine.SetJeuCouleursFenetre(TJeuxCouleurs{7, 6, 5, 4, 3, 2, 1, "Fraise"});
+    EXPECT_EQ(ecoute.Recus, (QStringList{"jeu Fraise", "globale"}));
+    EXPECT_EQ(racine.JeuCouleursFenetre().CouleurLight, 7);
+
+    racine.SetGestionnaireEvenements(nullptr);
+    racine.SetJeuCouleursFenetre(azur);
+    EXPECT_EQ(ecoute.Recus.size(), 2);
+}
+
+// A tab loads a picture once and hands the same one to each display that names it.
+TEST(ImagesOnglet, ChargeesUneFoisParNomDeRessource)
+{
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* un = CreerDans<TSXAffichage>(onglet->Affichages(), "UN");
+    auto* deux = CreerDans<TSXAffichage>(onglet->Affichages(), "DEUX");
+
+    const QPixmap& image = onglet->GetImage("BoiteCocheeActive");
+    const QImage attendue(":/orvanel/images/BoiteCocheeActive.png");
+    ASSERT_FALSE(attendue.isNull());
+    EXPECT_EQ(image.size(), attendue.size());
+    EXPECT_EQ(&onglet->GetImage("boitecocheeactive"), &image); // letter case ignored, loaded once
+    un->SetGraphic(onglet->GetImage("BoiteCocheeActive"));
+    deux->SetGraphic(onglet->GetImage("BoiteCocheeActive"));
+    EXPECT_EQ(un->Graphic().cacheKey(), deux->Graphic().cacheKey());
+
+    // An unknown name gives the loader's stand-in, kept like the others.
+    const QPixmap& inconnue = onglet->GetImage("PasUneRessource");
+    EXPECT_EQ(inconnue.size(), QSize(2, 2));
+    EXPECT_EQ(&onglet->GetImage("PasUneRessource"), &inconnue);
+}
+
+// Names come from translation keys read again at each update: after a change of language the
+// next update shows the new texts; a condition drives visibility and reports its change.
+TEST(NomsSelonCles, RelusAChaqueMiseAJour)
+{
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* affichage = CreerDans<TSXAffichage>(onglet->Affichages(), "A");
+    groupe->OnUpdate = NomsSelonCles({"CleGroupe", "CleGroupeCourt", {}});
+    onglet->OnUpdate = NomsSelonCles({"CleOnglet", {}, {}});
+    bool condition = true;
+    affichage->OnUpdate = NomsSelonCles({"CleAffichage", {}, "CleAide"}, [&condition](TObject*) { return condition; });
+    affichage->NomCourt = "garde";
+
+    struct Langue { QHash<QString, QString> textes; QString groupe, court, onglet, affichage, aide; };
+    const Langue langues[] = {
+        {{{"CleGroupe", "Plannings"}, {"CleGroupeCourt", "Pl."}, {"CleOnglet", "Cours"},
+          {"CleAffichage", "Grille"}, {"CleAide", "La grille"}},
+         "Plannings", "Pl.", "Cours", "Grille", "La grille"},
+        {{{"CleGroupe", "Schedules"}, {"CleGroupeCourt", "Sch."}, {"CleOnglet", "Lessons"},
+          {"CleAffichage", "Grid"}, {"CleAide", "The grid"}},
+         "Schedules", "Sch.", "Lessons", "Grid", "The grid"},
+    };
+    for (const Langue& l : langues) {
+        test::TTraductionsEssai traductions;
+        ASSERT_TRUE(traductions.Charger(l.textes));
+        bool change = false;
+        racine.Update(nullptr, change);
+        EXPECT_FALSE(change);
+        EXPECT_EQ(groupe->Nom, l.groupe);
+        EXPECT_EQ(groupe->NomCourt, l.court);
+        EXPECT_EQ(onglet->Nom, l.onglet);
+        EXPECT_EQ(affichage->Nom, l.affichage);
+        EXPECT_EQ(affichage->Description, l.aide);
+        EXPECT_EQ(affichage->NomCourt, "garde"); // no key, left alone
+    }
+
+    condition = false;
+    bool change = false;
+    racine.Update(nullptr, change);
+    EXPECT_TRUE(change);
+    EXPECT_FALSE(affichage->Visible);
+    EXPECT_FALSE(affichage->Actif);
 }
 
 TEST(ImageMenuAffichage, QuatriemeCelluleCarree)

@@ -1,9 +1,13 @@
 #include "display/arbre/SXArbreAffichage.h"
 
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/skin/CouleurFenetreEvenements.h"
+#include "core/objet/MulticastEvent.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace orv {
@@ -26,6 +30,24 @@ void RouterActivation(TObjetAffichage& ANoeud, TGroupeDeTravail* AGroupe)
 }
 
 } // namespace
+
+const QPixmap& TSXOnglet::GetImage(const QString& AIdentifiant)
+{
+    const QString cle = AIdentifiant.toUpper();
+    auto trouve = FListeImage.find(cle);
+    if (trouve == FListeImage.end())
+        trouve = FListeImage.insert(cle, QPixmap::fromImage(ChargerGraphiqueRessource(TypeClasseGraphique::Png, AIdentifiant)));
+    return *trouve;
+}
+
+void TSXGroupesDeTravail::SetJeuCouleursFenetre(const TJeuxCouleurs& AJeu)
+{
+    FJeuCouleursFenetre = AJeu;
+    if (!FGestionnaireEvenements)
+        return;
+    FGestionnaireEvenements->Event<TJeuCouleursFenetreChangeEvent>().Invoquer(AJeu);
+    FGestionnaireEvenements->Event<TCouleurFenetreGlobaleAMettreAJourEvent>().Invoquer();
+}
 
 void TSXGroupesDeTravail::OnQueryActivation(TObjetAffichage&, bool, bool& AActivate)
 {

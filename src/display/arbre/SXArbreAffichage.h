@@ -5,6 +5,8 @@
 
 #include "display/arbre/ArbreAffichage.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 
 #include <cstdint>
@@ -15,13 +17,24 @@ namespace orv {
 
 class IAffichage;
 class IAffichageListe;
+class TMulticastEventsManager;
 
 class TSXGroupesDeTravail : public TGroupesDeTravail
 {
 public:
     // Refuses while an in-place input was open (the question ends it).
     void OnQueryActivation(TObjetAffichage& AObjet, bool AFromUserInterface, bool& AActivate) override;
-    TJeuxCouleurs JeuCouleursFenetre = JeuCouleursGris();
+
+    // The events manager the window colour events go to; nil keeps a colour change quiet.
+    void SetGestionnaireEvenements(TMulticastEventsManager* AGestionnaire) { FGestionnaireEvenements = AGestionnaire; }
+    const TJeuxCouleurs& JeuCouleursFenetre() const { return FJeuCouleursFenetre; }
+    // Tells the window colour's listeners of the new set, then asks for the global window
+    // colour to be brought up to date.
+    void SetJeuCouleursFenetre(const TJeuxCouleurs& AJeu);
+
+private:
+    TJeuxCouleurs FJeuCouleursFenetre = JeuCouleursGris();
+    TMulticastEventsManager* FGestionnaireEvenements = nullptr;
 };
 
 class TSXGroupeDeTravail : public TGroupeDeTravail
@@ -48,6 +61,14 @@ class TSXOnglet : public TOnglet
 public:
     explicit TSXOnglet(TOnglets* AParent, const QString& AID);
     virtual void MiseAJourGlobales(bool) {}
+
+    // The program's PNG picture of that resource name, loaded on first use and kept by the tab
+    // for its displays to share; letter case ignored. A name no resource has gives the small
+    // stand-in picture of the loader.
+    const QPixmap& GetImage(const QString& AIdentifiant);
+
+private:
+    QHash<QString, QPixmap> FListeImage;
 };
 
 enum class TypeGenreSplitAffichage : uint8_t { gsaAucun, gsaSimple, gsaSelonContexte };

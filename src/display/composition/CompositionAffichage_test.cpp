@@ -1,10 +1,12 @@
 #include "display/composition/CompositionAffichage.h"
 
+#include "controls/mobilier/SXSkinPanelTransparent.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "users/parametres/ProprietesAvecEtats.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -28,6 +30,9 @@ struct TJournal
     TRectangle RectCadre;
     int LargeurNecessaire = 0; // 0: the frame takes the room offered
     std::function<void()> SurActualiser;
+    bool ListeOffreConteneur = false;  // the list hands a container for the period form
+    QPointer<QWidget> ConteneurPeriode; // the container the list handed
+    QPointer<QWidget> PanelPeriode;     // the panel the period form was shown in
 };
 TJournal* GJournal = nullptr;
 
@@ -35,7 +40,17 @@ class TListeEssai : public QWidget, public IAffichageListe
 {
 public:
     using QWidget::QWidget;
-    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    QWidget* DonnerConteneurPeriode() override
+    {
+        if (!GJournal->ListeOffreConteneur)
+            return nullptr;
+        if (!GJournal->ConteneurPeriode) {
+            GJournal->ConteneurPeriode = test::CreerEnfant<QWidget>(this);
+            GJournal->ConteneurPeriode->setGeometry(0, 0, 10, 40);
+            GJournal->ConteneurPeriode->setVisible(false);
+        }
+        return GJournal->ConteneurPeriode;
+    }
     uint8_t GetGenreListe() override { return 4; }
     void AfficherDansParent(QWidget* AParent) override { setParent(AParent); GJournal->Appels << "liste.afficher"; }
     void Retirer() override { GJournal->Appels << "liste.retirer"; }
@@ -62,6 +77,22 @@ public:
         if (GJournal->SurActualiser)
             GJournal->SurActualiser();
     }
+};
+
+// A period form that widens the panel it is shown in.
+class TFichePeriodeEssai : public QWidget, public IAffichagePeriode
+{
+public:
+    using QWidget::QWidget;
+    void AfficherDansParent(QWidget* APanel) override
+    {
+        setParent(APanel);
+        APanel->resize(150, APanel->height());
+        GJournal->PanelPeriode = APanel;
+        GJournal->Appels << "periode.afficher";
+    }
+    void Retirer() override { GJournal->Appels << "periode.retirer"; }
+    void Actualiser() override { GJournal->Appels << "periode.actualiser"; }
 };
 
 TEST(IndiceTaille, SeuilsDeLargeurEtDeHauteur)
@@ -92,6 +123,8 @@ protected:
         registre.Vider();
         registre.Enregistrer("TListeEssai", [](QWidget* p) { return test::CreerEnfant<TListeEssai>(p); });
         registre.Enregistrer("TCadreEssai", [](QWidget* p) { return test::CreerEnfant<TCadreEssai>(p); });
+        registre.Enregistrer("TFichePeriodeEssai", [](QWidget* p) { return test::CreerEnfant<TFichePeriodeEssai>(p); });
+        registre.Enregistrer("TSansInterface", [](QWidget* p) { return test::CreerEnfant<QWidget>(p); });
         Groupe = CreerDans<TSXGroupeDeTravail>(Racine, "G");
         Onglet = CreerDans<TSXOnglet>(Groupe->Onglets(), "O");
         AvecListe = CreerDans<TSXAffichage>(Onglet->Affichages(), "LISTE");
@@ -267,6 +300,114 @@ TEST_F(Composition, LeSeparateurGlisseEntreSesBornes)
     // Released, a move drags no more.
     envoyer(QEvent::MouseMove, 400);
     EXPECT_EQ(AvecListe->AbscisseSeparateur, 20);
+}
+
+// Each display's separator position is kept in the user's settings under the tab's and the
+// display's identifiers, bounded to the panel when saved and when read back.
+TEST_F(Composition, LeSeparateurEstGardeDansLesParametres)
+{
+    TProprietesAvecEtats splits;
+    CompositionAff.SetPositionsSeparateur([&splits] { return &splits; });
+    EXPECT_EQ(TCompositionAffichage::CheminSeparateur(*AvecListe), "OLISTE");
+
+    struct Cas { int largeurZone; int garde; int attendu; };
+    const Cas cas[] = {
+        {1024, 300, 300},
+        {1024, 5, 20},   // bounded at 20 from the left edge
+        {600, 900, 580}, // and at 20 from the right one, in the panel of the reading
+    };
+    for (const Cas& c : cas) {
+        splits.Affecter("OLISTE", TypeValeurProp::DepuisInteger(c.garde));
+        AvecListe->AbscisseSeparateur = 0;
+        Zone.resize(c.largeurZone, 700);
+        CompositionAff.ChangeAffichage(AvecListe, &Zone);
+        EXPECT_EQ(AvecListe->AbscisseSeparateur, c.attendu) << c.garde;
+        EXPECT_EQ(Journal.RectListe.Droite, c.attendu) << c.garde;
+        CompositionAff.ChangeAffichage(Cadre, &Zone);
+    }
+
+    // A position the display already holds wins over the kept one, and is saved when the
+    // display is left, replacing the older value.
+    splits.Reset();
+    Zone.resize(1024, 700);
+    AvecListe->AbscisseSeparateur = 400;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(Journal.RectListe.Droite, 400);
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_EQ(splits.Get("OLISTE", int32_t(0)), 400);
+    EXPECT_TRUE(splits.SontModifies());
+
+    // A display without a chosen position saves nothing.
+    splits.Reset();
+    CompositionAff.ChangeAffichage(nullptr, nullptr);
+    EXPECT_EQ(splits.Get("OCADRE", int32_t(-1)), -1);
+    EXPECT_FALSE(splits.SontModifies());
+}
+
+TEST_F(Composition, SansUtilisateurConnecteRienNEstGarde)
+{
+    CompositionAff.SetPositionsSeparateur([] { return static_cast<TProprietes*>(nullptr); });
+    AvecListe->AbscisseSeparateur = 0;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_EQ(AvecListe->AbscisseSeparateur, 0);
+    AvecListe->AbscisseSeparateur = 300;
+    CompositionAff.ChangeAffichage(Cadre, &Zone); // nothing to write into, nothing breaks
+    EXPECT_EQ(CompositionAff.ObjetAffichage(), Cadre);
+}
+
+// The period form goes in a panel inside the container its place names; the container takes
+// the panel's width, the panel the container's height; leaving the display takes both away.
+TEST_F(Composition, LaFicheDesPeriodesDansLeConteneurDeSaPlace)
+{
+    Journal.ListeOffreConteneur = true;
+    AvecListe->AbscisseSeparateur = 300;
+    AvecListe->SetClassFichePeriode("TFichePeriodeEssai");
+    AvecListe->EmplacementPeriode = TypeEmplacementPeriode::TEP_ListePrimaire;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+
+    ASSERT_NE(CompositionAff.AffichagePeriode(), nullptr);
+    EXPECT_EQ(Journal.Appels, (QStringList{"liste.afficher", "cadre.afficher", "periode.afficher", "liste.actualiser",
+                                           "periode.actualiser"}));
+    ASSERT_FALSE(Journal.ConteneurPeriode.isNull());
+    ASSERT_FALSE(Journal.PanelPeriode.isNull());
+    EXPECT_TRUE(Journal.ConteneurPeriode->isVisibleTo(Journal.ConteneurPeriode->parentWidget()));
+    EXPECT_EQ(Journal.PanelPeriode->parentWidget(), Journal.ConteneurPeriode.data());
+    EXPECT_EQ(Journal.ConteneurPeriode->width(), 150);
+    EXPECT_EQ(Journal.PanelPeriode->height(), 40);
+
+    Journal.Appels.clear();
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_EQ(Journal.Appels.first(), "periode.retirer");
+    EXPECT_TRUE(Journal.PanelPeriode.isNull());
+    EXPECT_EQ(CompositionAff.AffichagePeriode(), nullptr);
+}
+
+TEST_F(Composition, LaFicheDesPeriodesSelonSaPlaceEtSaClasse)
+{
+    struct Cas { TypeEmplacementPeriode place; const char* classe; bool panneau; bool fiche; };
+    const Cas cas[] = {
+        {TypeEmplacementPeriode::TEP_ListePrimaire, "TSansInterface", true, false}, // panel without form
+        // No container: the form is kept but shown nowhere.
+        {TypeEmplacementPeriode::TEP_ListeSecondaire, "TFichePeriodeEssai", false, true}, // no secondary list
+        {TypeEmplacementPeriode::TEP_Affichage, "TFichePeriodeEssai", false, true}, // the frame hands none
+        {TypeEmplacementPeriode::TEP_Aucun, "TFichePeriodeEssai", false, true},
+    };
+    Journal.ListeOffreConteneur = true;
+    for (const Cas& c : cas) {
+        Journal.ConteneurPeriode = nullptr;
+        AvecListe->SetClassFichePeriode(c.classe);
+        AvecListe->EmplacementPeriode = c.place;
+        CompositionAff.ChangeAffichage(AvecListe, &Zone);
+        EXPECT_EQ(CompositionAff.AffichagePeriode() != nullptr, c.fiche) << int(c.place);
+        const bool panneau = Journal.ConteneurPeriode && Journal.ConteneurPeriode->findChild<TSXSkinPanelTransparent*>();
+        EXPECT_EQ(panneau, c.panneau) << int(c.place);
+        EXPECT_EQ(Journal.Appels.contains("periode.afficher"), c.panneau && c.fiche) << int(c.place);
+        if (auto* fiche = dynamic_cast<TFichePeriodeEssai*>(CompositionAff.AffichagePeriode()); fiche && !c.panneau) {
+            EXPECT_FALSE(fiche->isVisibleTo(CompositionAff.PanelZoneClientDyn())) << int(c.place);
+        }
+        Journal.Appels.clear();
+        CompositionAff.ChangeAffichage(Cadre, &Zone);
+    }
 }
 
 TEST(CompositionsParametres, ClassesFixes)

@@ -164,7 +164,8 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
     AAffichage.Instancier(panneau, FListePrimaire, FAffichage, FListeSecondaire);
 
     if (AAffichage.AvecPeriodes && !AAffichage.ClassFichePeriode().isEmpty()) {
-        FAffichagePeriode = dynamic_cast<IAffichagePeriode*>(AAffichage.CreerInstance(panneau, AAffichage.ClassFichePeriode()));
+        QWidget* fiche = AAffichage.CreerInstance(panneau, AAffichage.ClassFichePeriode());
+        FAffichagePeriode = dynamic_cast<IAffichagePeriode*>(fiche);
         QWidget* conteneur = nullptr;
         switch (AAffichage.EmplacementPeriode) {
         case TypeEmplacementPeriode::TEP_ListePrimaire:
@@ -185,6 +186,10 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
             PreparerPanneau(*panneauPeriode);
             panneauPeriode->setVisible(false);
             FPanelPeriode = panneauPeriode;
+        } else if (fiche) {
+            // With nowhere to go, the form stays hidden in the client panel rather than
+            // showing over the lists or as a window of its own.
+            fiche->setVisible(false);
         }
     }
 
@@ -194,7 +199,7 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
         FListeSecondaire->AfficherDansParent(panneau);
     if (FAffichage)
         FAffichage->AfficherDansParent(panneau);
-    if (FAffichagePeriode)
+    if (FAffichagePeriode && FPanelPeriode)
         FAffichagePeriode->AfficherDansParent(FPanelPeriode);
 
     if (FListePrimaire)
@@ -230,12 +235,14 @@ void TSXCompositionAffichage::Retailler()
     const int W = FPanelZoneClientDyn->width();
     const int H = FPanelZoneClientDyn->height();
     const uint16_t indices = CalculerIndicesTaille(W, H);
+    // The size classes may bring back a kept position; the layout uses what they leave.
+    const int abscisse = AbscisseSeparateur();
     QPoint taille(W - 10, H - 10);
     FAffichage->CalculerTailleNecessaire(indices, taille);
 
     const bool fixe = FObjetAffichage->AffichageCourantFixe();
-    TRectangle listes = (separateur == 0 || fixe) ? TRectangle{5, 5, W - taille.x() - 15, taille.y() + 5}
-                                                  : TRectangle{5, 5, separateur, taille.y() + 5};
+    TRectangle listes = (abscisse == 0 || fixe) ? TRectangle{5, 5, W - taille.x() - 15, taille.y() + 5}
+                                                : TRectangle{5, 5, abscisse, taille.y() + 5};
     NoterRectangleListes(indices, listes);
 
     bool recommencer;

@@ -142,5 +142,36 @@ TEST(CheckBoxGroupBox, LesCouleursSuiventLeSkin)
     EXPECT_EQ(boite.Arrondi().CouleurBordure().CouleurActive(), jeu.CouleurMoyen1);
 }
 
+// Right to left, the check box sits at the right end of the title strip, follows a resize and
+// still answers a click there.
+TEST(CheckBoxGroupBox, DeDroiteAGaucheLaCaseEstADroite)
+{
+    QWidget parent;
+    TSXCustomCheckBoxGroupBox boite(&parent);
+    boite.SetCaption("Options");
+    boite.resize(200, 120);
+    parent.show(); // a hidden widget hears of its resizes only when shown
+    const int marge = boite.Arrondi().LargeurBordure() + boite.BorderWidth();
+    EXPECT_EQ(boite.CheckBox().x(), marge);
+
+    struct Cas { int largeur; };
+    const Cas cas[] = {{200}, {320}};
+    boite.setLayoutDirection(Qt::RightToLeft);
+    for (const Cas& c : cas) {
+        boite.resize(c.largeur, 120);
+        EXPECT_EQ(boite.CheckBox().geometry().right() + 1, c.largeur - marge) << c.largeur;
+        EXPECT_EQ(boite.RectangleCB(), boite.CheckBox().geometry()) << c.largeur;
+        EXPECT_EQ(boite.CheckBox().y(), 0);
+    }
+    const bool avant = boite.CBChecked();
+    const QPoint titre = boite.RectangleCB().center();
+    Envoyer(boite, QEvent::MouseButtonPress, titre);
+    Envoyer(boite, QEvent::MouseButtonRelease, titre);
+    EXPECT_NE(boite.CBChecked(), avant);
+
+    boite.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(boite.CheckBox().x(), marge);
+}
+
 } // namespace
 } // namespace orv
