@@ -1,3 +1,5 @@
+// The course service: the cost of a room replacement and of a deletion with compaction against
+// the length of the array of courses (below).
 // The students' absence service: the cost of one period change against the size of the base,
 // and of an array of settlement changes against its length.
 //
@@ -11,25 +13,49 @@
 //                              element is one merge over its student's absences, so the array
 //                              should grow linearly (x10 at most about x11).
 //
+//   RemplacerRessources:       room A replaced by room B on N courses (50, 500, 5,000) of one
+//                              generated base of about 5,000 courses, then B by A again; time per
+//                              course and pass. Each course is changed in its own transaction
+//                              and the pass compacts each course once, so the time per course
+//                              should stay within about x1.2 as the array grows tenfold. Course
+//                              editing answers "free" (the checks of the rooms' occupation are
+//                              course editing's, not the service's).
+//   SupprimerTableauCompactage: N courses (200, 2,000) as families of a parent and two children
+//                              placed alike on weeks 1-5 and 6-10, in a generated base of about
+//                              2,000 courses; weeks 6-10 deleted from all in one call, so each
+//                              second child goes and each parent, left with one child, is
+//                              compacted into a simple course; time per course given. Same
+//                              bound: about x1.2 from 200 to 2,000.
+//
 // Measured in Release on the shared machine (under other builds), CPU time, median of 3:
 //   AjouterPeriode            10 students: 2.68 us a call, 10,000 students: 2.84 us (x1.06)
 //   ModifierReglementTableau  100: 0.34 ms (3.4 us an absence), 1,000: 4.2 ms (4.2 us),
 //                             10,000: 43.7 ms (4.4 us): x10.3 from 1,000 to 10,000; x12.6 from
 //                             100 to 1,000, the smallest array still fitting the caches.
+//   RemplacerRessources       50: 2.04 ms (20.4 us a course and pass), 500: 19.8 ms (19.8 us),
+//                             5,000: 199 ms (19.9 us): x1.0 (before the destinations were
+//                             copied once a pass instead of once a course: 46 us at 5,000).
+//   SupprimerTableauCompactage 200: 4.18 ms (21.1 us a course), 2,000: 44.0 ms (22.0 us): x1.04.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/acces/ServicesAbsences.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/eleves/AbsenceEleve.h"
+#include "business/testing/GenerateurBaseEssai.h"
+#include "domain/cours/Cours.h"
 #include "services/absences/ImplServiceAbsenceEleve.h"
+#include "services/cours/ImplServiceCours.h"
 #include "services/cours/Module.h"
+#include "services/cours/SuiviOperationsCours.h"
+#include "services/testing/EnvironnementServiceCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -100,8 +126,116 @@ void BM_ModifierReglementTableau(benchmark::State& state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The course service over a generated base, with journalled transactions, every right, and
+// course editing answering "free" everywhere.
+struct TServiceCoursGenere
+{
+    explicit TServiceCoursGenere(test::TBaseEssaiGeneree& ABase) : F(ABase)
+    {
+        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IDroitModificationCours::IID, IPtr<IInterface>(Droits.get()));
+        Service = CreerPartage<TServiceCours>(&Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(Droits.get()));
+        Service->DefinirEditionCours(IPtr<IEditionCours>(Edition.get()));
+    }
+    ~TServiceCoursGenere()
+    {
+        Service = {};
+        Liste.Vider();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID);
+        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
+    }
+    TServiceCoursGenere(const TServiceCoursGenere&) = delete;
+    TServiceCoursGenere& operator=(const TServiceCoursGenere&) = delete;
+
+    test::TBaseEssaiGeneree& F;
+    IPtr<test::TBaseTransEssai> Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
+    TListeProxiesServicesInvocables Liste;
+    IPtr<test::TDroitsCoursEssai> Droits = CreerPartage<test::TDroitsCoursEssai>();
+    IPtr<test::TEditionCoursEssai> Edition = CreerPartage<test::TEditionCoursEssai>();
+    IPtr<TServiceCours> Service;
+};
+
+// Rooms A and B of the replacement bench, A given to every generated course on its weeks; made
+// once for the run's base.
+struct TSallesRemplacement
+{
+    uint32_t A = 0, B = 0;
+};
+
+TSallesRemplacement SallesRemplacement(test::TBaseEssaiGeneree& ABase)
+{
+    static test::TBaseEssaiGeneree* base = nullptr;
+    static TSallesRemplacement salles;
+    if (base != &ABase) {
+        base = &ABase;
+        salles.A = ABase.Salle(QStringLiteral("Remplacee"));
+        salles.B = ABase.Salle(QStringLiteral("Remplacante"));
+        for (uint32_t c : ABase.Cours)
+            ABase.RelationCours(c, salles.A, ABase.Base->XiCours()->Get(c).DomaineCours);
+    }
+    return salles;
+}
+
+void BM_RemplacerRessources(benchmark::State& state)
+{
+    test::TBaseEssaiGeneree& base = test::BaseGenereeUnique(18000);
+    const TSallesRemplacement salles = SallesRemplacement(base);
+    TServiceCoursGenere s(base);
+    const auto nombre = std::min<size_t>(size_t(state.range(0)), base.Cours.size());
+    const TTableauNumeros cours(base.Cours.begin(), base.Cours.begin() + std::ptrdiff_t(nombre));
+    TTableauNumeros dest;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.Service->RemplacerRessourcesPourTableau(cours, dest, salles.A, {salles.B}, DomainePlein,
+                                                                           false, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
+        benchmark::DoNotOptimize(s.Service->RemplacerRessourcesPourTableau(cours, dest, salles.B, {salles.A}, DomainePlein,
+                                                                           false, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
+    }
+    state.counters["cours"] = double(nombre);
+    state.counters["par_cours"] = benchmark::Counter(double(state.iterations()) * 2 * double(nombre),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_SupprimerTableauCompactage(benchmark::State& state)
+{
+    test::TBaseEssaiGeneree& base = test::BaseGenereeUnique(7000);
+    TServiceCoursGenere s(base);
+    const uint32_t prof = base.Professeurs.front();
+    const auto familles = uint32_t(state.range(0)) / 3;
+    TXiCours* xi = base.Base->XiCours();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TTableauNumeros cours;
+        for (uint32_t f = 0; f < familles; ++f) {
+            const uint32_t pere = base.TBaseEssaiVide::Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1,
+                                             test::TBaseEssaiVide::Semaines(1, 10));
+            const uint32_t fils1 = base.TBaseEssaiVide::Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1,
+                                              test::TBaseEssaiVide::Semaines(1, 5));
+            const uint32_t fils2 = base.TBaseEssaiVide::Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1,
+                                              test::TBaseEssaiVide::Semaines(6, 10));
+            base.Parente(pere, fils1);
+            base.Parente(pere, fils2);
+            base.RelationCours(fils1, prof, test::TBaseEssaiVide::Semaines(1, 5));
+            base.RelationCours(fils2, prof, test::TBaseEssaiVide::Semaines(6, 10));
+            base.RelationCours(pere, prof, test::TBaseEssaiVide::Semaines(1, 10));
+            cours.insert(cours.end(), {pere, fils1, fils2});
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(s.Service->SupprimerTableau(cours, test::TBaseEssaiVide::Semaines(6, 10), false, {},
+                                                             TypeOptionOperationTableau::OOT_ContinuerSiErreur));
+        state.PauseTiming();
+        // What is left goes, so that every run starts from the generated base.
+        (void)s.Service->SupprimerTableau(xi->EnleverNumerosInexistants(cours), DomainePlein, false, {},
+                                          TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        state.ResumeTiming();
+    }
+    state.counters["par_cours"] = benchmark::Counter(double(state.iterations()) * 3 * familles,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_AjouterPeriode)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModifierReglementTableau)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemplacerRessources)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SupprimerTableauCompactage)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "values/testing/TexteQtEssai.h"
@@ -137,6 +138,60 @@ TEST_F(CreationCours, Duplication)
     EXPECT_EQ(Lire(copies[1]).ParenteCours, TypeParenteCours::CoursSimple);
     // The sources stay as they were.
     EXPECT_EQ(Lire(fixe).Etat, TypeEtatCours::Pose);
+}
+
+TEST_F(CreationCours, DuplicationDUnPereMobile)
+{
+    using O = TypeOptionOperationTableau;
+    // A mobile family on weeks 1-20: one child placed on weeks 2, 4 and 12, one waiting with four
+    // lessons; copied onto weeks 1-10, it keeps two lessons of the first and four of the second.
+    uint32_t fils1 = 0, fils2 = 0;
+    const uint32_t pere = Famille(fils1, fils2);
+    const TypeDomaine potentiel = S(1, 20);
+    const auto mobile = [&](uint32_t ACours, TypeEtatCours AEtat, const TypeDomaine& ASemaines, uint32_t ASeances) {
+        Modifier(ACours, [&](TypeCours& c) {
+            c.CoursMobile = true;
+            c.Etat = AEtat;
+            c.DomainePotentiel = potentiel;
+            c.DomaineCours = ASemaines;
+            c.NombreSemaines = ASeances;
+        });
+    };
+    mobile(pere, TypeEtatCours::Pose, TBaseEssaiVide::SemainesDe({2, 4, 12}), 7);
+    mobile(fils1, TypeEtatCours::Pose, TBaseEssaiVide::SemainesDe({2, 4, 12}), 3);
+    mobile(fils2, TypeEtatCours::APoser, DomaineVide, 4);
+    Modifier(fils2, [&](TypeCours& c) { c.Place = B.ParametresTemps()->NONPLACE(); });
+    F.RelationCours(pere, Prof, potentiel);
+    F.RelationCours(fils1, Prof, potentiel);
+    F.RelationCours(fils2, Prof, potentiel);
+
+    TTableauNumeros copies;
+    const IPtr<IResultat> r = Service->DupliquerTableau({pere}, S(1, 10), copies, O::OOT_ContinuerSiErreur);
+    EXPECT_FALSE(r) << PremierEchec(r).toStdString();
+    ASSERT_EQ(copies.size(), 1u);
+    const TypeCours copie = Lire(copies[0]);
+    EXPECT_TRUE(copie.CoursMobile);
+    EXPECT_EQ(copie.Etat, TypeEtatCours::APoser);
+    EXPECT_EQ(copie.DomainePotentiel, S(1, 10));
+    EXPECT_TRUE(copie.DomaineCours.EstVide());
+    EXPECT_EQ(copie.NombreSemaines, 6u);
+    // Whether its children were merged by the compaction or not, they hold the six lessons and
+    // wait on the copy's weeks.
+    if (copie.ParenteCours == TypeParenteCours::CoursPere) {
+        uint32_t seances = 0;
+        for (uint32_t f : B.RequetesCours()->ListeFils(copies[0])) {
+            const TypeCours h = Lire(f);
+            EXPECT_EQ(h.Etat, TypeEtatCours::APoser);
+            EXPECT_EQ(h.DomainePotentiel, S(1, 10));
+            seances += h.NombreSemaines;
+        }
+        EXPECT_EQ(seances, 6u);
+    }
+    EXPECT_EQ(B.XiRelationCours()->GetDomaineDeCoursEtRessource(copies[0], Prof), S(1, 10));
+    // The family copied stays as it was.
+    EXPECT_EQ(Lire(fils1).Etat, TypeEtatCours::Pose);
+    EXPECT_EQ(Lire(fils2).NombreSemaines, 4u);
+    EXPECT_EQ(B.RequetesCours()->ListeFils(pere).size(), 2u);
 }
 
 } // namespace

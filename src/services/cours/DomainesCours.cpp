@@ -2,13 +2,15 @@
 // weeks or lessons away, which is what the partial deletion of courses asks: a placed course is
 // taken off its place, reduced, and put back at its old place on the weeks it keeps; its
 // relations lose the weeks it lost. In a fixed family the removal reaches every child; a lesson
-// count applies to the first child. Orders that add weeks are not handled here
-// (ModifierDomainesTableau stays to be built).
+// count applies to the first child. ModifierDomainesTableau runs it over an array of courses.
+// Orders that add course weeks (placing the course again on the weeks it gains) are refused for
+// now with "Modification impossible".
 
 #include "services/cours/CompactageCours.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
+#include "services/cours/SuiviOperationsCours.h"
 #include "services/cours/VerrouCompactage.h"
 
 #include "business/services/ResultatsServices.h"
@@ -167,6 +169,27 @@ uint32_t TServiceCours::ModifierExistenceCours(uint32_t ACours, const TypeParamM
                 (void)CompacterCours(*this, pere);
         }
     });
+    return resultat;
+}
+
+IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& ATableauCours,
+                                                       const TypeParamModifExistenceCours& AParamModif,
+                                                       TTableauNumeros& ATableauCoursDest, TypeOptionOperationTableau AOption)
+{
+    TXiCours* cours = BaseXiOV()->XiCours();
+    ATableauCoursDest.clear();
+    // The courses the changes end in; a failed course is left out.
+    std::vector<uint32_t> destinations;
+    IPtr<IResultat> resultat = ExecuterTableauCours(
+        *this, TypeOperationUtilisateur::TO_CoursPeriode, cours, cours, ATableauCours, nullptr,
+        TypeGenreOperationTableau::Modification, AOption, [&](uint32_t n) {
+            const uint32_t fin = ModifierExistenceCours(n, AParamModif);
+            destinations.push_back(fin);
+            if (Suivi())
+                Suivi()->SignalerOperationCours(TypeOperationUtilisateur::TO_CoursPeriode, true, fin);
+            return fin;
+        });
+    ATableauCoursDest = cours->EnleverNumerosInexistants(destinations);
     return resultat;
 }
 

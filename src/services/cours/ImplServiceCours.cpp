@@ -174,11 +174,6 @@ IPtr<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableauNumeros& /*
     OperationServiceAbsente("IServiceCours", "ModifierMobiliteTableau");
 }
 
-IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& /*ATableauCours*/, const TypeParamModifExistenceCours& /*AParamModif*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierDomainesTableau");
-}
-
 void TServiceCours::Permuter(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCours2*/, const TypeDomaine& /*ADomaine*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, uint32_t& /*ANumeroCoursPermuter1*/, uint32_t& /*ANumeroCoursPermuter2*/)
 {
     OperationServiceAbsente("IServiceCours", "Permuter");

@@ -120,10 +120,9 @@ void TServiceCours::PasseRemplacement(const TTableauNumeros& ACours, uint32_t AA
     // The courses split or emptied on the way are merged back now, and each course ends in one.
     std::set<uint32_t> destinations;
     ADest.clear();
-    for (uint32_t c : ACours) {
+    for (uint32_t c : ACours)
         destinations.insert(CompacterCours(*this, c));
-        ADest.assign(destinations.begin(), destinations.end());
-    }
+    ADest.assign(destinations.begin(), destinations.end());
 }
 
 IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TTableauNumeros& ATableauCoursSource,

@@ -9,6 +9,8 @@
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/testing/TexteQtEssai.h"
 
@@ -241,6 +243,78 @@ TEST_F(RessourcesCours, RemplacementRapporteLesCoursEnEchec)
                                                                             O::OOT_ContinuerSiErreur);
     EXPECT_EQ(PremierEchec(retrait), QStringLiteral("Modification impossible"));
     EXPECT_EQ(Semaines(sansSalle, Prof), std::vector<TypeDomaine>{S(1, 10)});
+}
+
+TEST_F(RessourcesCours, RemplacementSelonLesProtectionsReelles)
+{
+    // Course editing's own answers: nobody is connected, so a course or a room protected by an
+    // owner is protected against the user.
+    Service->DefinirEditionCours({});
+    TypeCopieUtilisateur copie{0, 42, QStringLiteral("proprietaire"), 0};
+    const uint32_t proprietaire = B.XiCopieUtilisateur()->CreerCS(copie);
+    const uint32_t salleProtegee = F.Salle(QStringLiteral("Protegee"));
+    TypeRessource r = B.XiRessource()->Get(salleProtegee);
+    r.Protection = TypeProtectionAcces::AccesProtege;
+    r.Proprietaire = proprietaire;
+    B.XiRessource()->ModifierCS(salleProtegee, r);
+    const auto coursEnSalleA = [&](uint32_t APlace, bool AProtege) {
+        const uint32_t n = Simple(TypeEtatCours::Pose, S(1, 10), APlace);
+        F.RelationCours(n, Prof, S(1, 10));
+        F.RelationCours(n, SalleA, S(1, 10));
+        if (AProtege)
+            Modifier(n, [&](TypeCours& c) {
+                c.Protection = TypeProtectionAcces::AccesProtege;
+                c.Proprietaire = proprietaire;
+            });
+        return n;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        bool CoursProtege;
+        uint32_t Nouvelle;
+        bool Refuse;
+        bool TemoinRefuse;
+    };
+    const std::vector<Cas> cas = {
+        {"cours libre, salle libre", false, SalleB, false, false},
+        {"cours protege, salle libre", true, SalleB, true, false},
+        {"cours libre, salle protegee", false, salleProtegee, true, true},
+    };
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        // A free course beside the one tried: the refusal of one leaves the other replaced.
+        const uint32_t temoin = coursEnSalleA(place++, false);
+        const uint32_t n = coursEnSalleA(place++, c.CoursProtege);
+        TTableauNumeros dest;
+        const IPtr<IResultat> res = Service->RemplacerRessourcesPourTableau({temoin, n}, dest, SalleA, {c.Nouvelle},
+                                                                            S(1, 6), false, O::OOT_ContinuerSiErreur);
+        if (c.Refuse) {
+            ASSERT_TRUE(res);
+            const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(res);
+            std::vector<uint32_t> echecs{n};
+            if (c.TemoinRefuse)
+                echecs.insert(echecs.begin(), temoin);
+            EXPECT_EQ(t->Echecs(), echecs);
+            EXPECT_EQ(PremierEchec(res), QStringLiteral("Droits insuffisants"));
+            // Rolled back whole: the old room kept on every week, the new one not given.
+            EXPECT_EQ(Semaines(n, SalleA), std::vector<TypeDomaine>{S(1, 10)});
+            EXPECT_TRUE(Semaines(n, c.Nouvelle).empty());
+        } else {
+            EXPECT_FALSE(res && res->GetEstUneErreur()) << PremierEchec(res).toStdString();
+            EXPECT_EQ(Semaines(n, SalleA), std::vector<TypeDomaine>{S(7, 10)});
+            EXPECT_EQ(Semaines(n, c.Nouvelle), std::vector<TypeDomaine>{S(1, 6)});
+        }
+        // The free course takes a free room; a protected room is refused to it as well.
+        if (!c.TemoinRefuse)
+            EXPECT_EQ(Semaines(temoin, SalleB), std::vector<TypeDomaine>{S(1, 6)});
+        else
+            EXPECT_EQ(Semaines(temoin, SalleA), std::vector<TypeDomaine>{S(1, 10)});
+        std::vector<uint32_t> attendus{temoin, n};
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(dest, attendus);
+    }
 }
 
 TEST_F(RessourcesCours, SemainesDUneRessourceDansUnTableauDeCours)
