@@ -52,49 +52,32 @@ void VerifierSansChevauchement(TXiRelationRessourceEleve& APeriodes, const std::
 
 } // namespace
 
-void TServiceEleve::ChangerDateEntree(uint32_t APeriode, TDateTime ADate)
+// An entry date moves the period's start, an exit date its end; a period of the same resource that
+// ends the day before the new start (or starts the day after the new end) merges into it.
+void TServiceEleve::ChangerBorne(uint32_t APeriode, TDateTime ADate, bool AEntree)
 {
     TXiRelationRessourceEleve* periodes = FBaseXiOV->XiRelationRessourceEleve();
     TypeRelationRessourceEleve p = periodes->Get(APeriode);
     VerifierDansAnnee(ADate, true);
-    if (ADate != 0 && p.DateSortie != 0 && ADate.Valeur() > p.DateSortie.Valeur())
+    const TDateTime opposee = AEntree ? p.DateSortie : p.DateEntree;
+    if (ADate != 0 && opposee != 0 && (AEntree ? ADate.Valeur() > opposee.Valeur() : ADate.Valeur() < opposee.Valeur()))
         Refuser<TResultatBaseModificationImpossible>();
     const std::vector<uint32_t> autres = Autres(*periodes, APeriode, p);
     std::vector<uint32_t> fusionnees;
-    TDateTime entree = ADate;
+    TDateTime borne = ADate;
     for (uint32_t n : autres) {
         const TypeRelationRessourceEleve o = periodes->Get(n);
-        if (ADate != 0 && o.DateSortie != 0 && TPeriodesAppartenance::Lendemain(o.DateSortie) == ADate) {
-            entree = o.DateEntree;
+        const TDateTime voisine = AEntree ? o.DateSortie : o.DateEntree;
+        if (ADate == 0 || voisine == 0)
+            continue;
+        const TDateTime jointe =
+            AEntree ? TPeriodesAppartenance::Lendemain(voisine) : TPeriodesAppartenance::Veille(voisine);
+        if (jointe == ADate) {
+            borne = AEntree ? o.DateEntree : o.DateSortie;
             fusionnees.push_back(n);
         }
     }
-    p.DateEntree = entree;
-    VerifierSansChevauchement(*periodes, autres, fusionnees, p);
-    for (uint32_t n : fusionnees)
-        RetirerPeriode(n, false);
-    periodes->ModifierCS(APeriode, p);
-    RecalculerLiens(APeriode);
-}
-
-void TServiceEleve::ChangerDateSortie(uint32_t APeriode, TDateTime ADate)
-{
-    TXiRelationRessourceEleve* periodes = FBaseXiOV->XiRelationRessourceEleve();
-    TypeRelationRessourceEleve p = periodes->Get(APeriode);
-    VerifierDansAnnee(ADate, true);
-    if (ADate != 0 && p.DateEntree != 0 && ADate.Valeur() < p.DateEntree.Valeur())
-        Refuser<TResultatBaseModificationImpossible>();
-    const std::vector<uint32_t> autres = Autres(*periodes, APeriode, p);
-    std::vector<uint32_t> fusionnees;
-    TDateTime sortie = ADate;
-    for (uint32_t n : autres) {
-        const TypeRelationRessourceEleve o = periodes->Get(n);
-        if (ADate != 0 && o.DateEntree != 0 && TPeriodesAppartenance::Veille(o.DateEntree) == ADate) {
-            sortie = o.DateSortie;
-            fusionnees.push_back(n);
-        }
-    }
-    p.DateSortie = sortie;
+    (AEntree ? p.DateEntree : p.DateSortie) = borne;
     VerifierSansChevauchement(*periodes, autres, fusionnees, p);
     for (uint32_t n : fusionnees)
         RetirerPeriode(n, false);
@@ -104,7 +87,7 @@ void TServiceEleve::ChangerDateSortie(uint32_t APeriode, TDateTime ADate)
 
 void TServiceEleve::ModifierDateEntreeDansLaPromoEleve(uint32_t ANoRelationRessourceEleve, TDateTime ADate)
 {
-    ExecuterDansTransaction(*this, true, [&] { ChangerDateEntree(ANoRelationRessourceEleve, ADate); });
+    ExecuterDansTransaction(*this, true, [&] { ChangerBorne(ANoRelationRessourceEleve, ADate, true); });
 }
 
 IPtr<IResultat> TServiceEleve::ModifierDateEntreeDansTableauPromoEleve(const TTableauNumeros& ATableauRelRessourcesEleves,
@@ -119,7 +102,7 @@ IPtr<IResultat> TServiceEleve::ModifierDateEntreeDansTableauPromoEleve(const TTa
 
 void TServiceEleve::ModifierDateSortieDansLaPromoEleve(uint32_t ANoRelationRessourceEleve, TDateTime ADate)
 {
-    ExecuterDansTransaction(*this, true, [&] { ChangerDateSortie(ANoRelationRessourceEleve, ADate); });
+    ExecuterDansTransaction(*this, true, [&] { ChangerBorne(ANoRelationRessourceEleve, ADate, false); });
 }
 
 IPtr<IResultat> TServiceEleve::ModifierDateSortieDansTableauPromoEleve(const TTableauNumeros& ATableauRelRessourcesEleves,

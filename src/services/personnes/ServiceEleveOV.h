@@ -180,8 +180,7 @@ private:
     void AjusterLiens(const TypeRelationRessourceEleve& APeriode, uint32_t AEleveExclu, bool ASupprimerLiensAuto);
     void RecalculerLiens(uint32_t APeriode);
     bool AutresElevesEnCommun(uint32_t ARessource1, uint32_t ARessource2, uint32_t AEleveExclu);
-    void ChangerDateEntree(uint32_t APeriode, TDateTime ADate);
-    void ChangerDateSortie(uint32_t APeriode, TDateTime ADate);
+    void ChangerBorne(uint32_t APeriode, TDateTime ADate, bool AEntree);
     // Step 2 of ModifierPromotionsTableau for one student.
     IPtr<IResultat> SortirALaDate(uint32_t ANumeroEleve, TDateTime ADate, const TTableauNumeros& ARessources,
                                   TypeOptionOperationTableau AOption);
