@@ -183,7 +183,7 @@ TEST_F(GrillesPlanning, CoursSimuleResteASonJourEtASonHeure)
     };
     for (const auto& c : cas)
         EXPECT_EQ(g->ValiderPosition(c.Position, info), c.Reel) << c.Nom;
-    // The simulated copy is another course of the base; the place checked is the original's.
+    // The simulated copy is another course of the base; the place checked is that of the course it simulates.
     const uint32_t copie = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 45, 2, DomainePlein);
     info->DeclarerSimule(copie, [](uint32_t) {});
     for (const auto& c : cas)

@@ -156,7 +156,7 @@ void TServiceLettreTypeOV::RestaurerLettreOriginale(uint32_t ANumeroLettreType)
         const QString dossier = fichiers->GetRepertoireRacineOriginauxPourGenre(TXiLettreType::GenreFichierExterne);
         if (dossier.isEmpty() || !QDir(dossier).exists())
             Refuser<TResultatRepertoireLettresOriginalesInexistant>();
-        // The bare file name: the original is looked for in that folder and nowhere else.
+        // The bare file name: the shipped letter is looked for in that folder and nowhere else.
         const QString nom = QFileInfo(QString(fichiers->NomFichier(l.NumeroFichierExterne)).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
         const QString chemin = QDir(dossier).filePath(nom);
         QFile fichier(chemin);
