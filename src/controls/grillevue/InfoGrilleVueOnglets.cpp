@@ -13,6 +13,12 @@ namespace orv {
 
 TInfoGrilleVueOnglets::TInfoGrilleVueOnglets(TInfoCommuneGrille* AInfoCommune) : TInfoGrille(AInfoCommune) {}
 
+TInfoGrilleVueOnglets::TInfoGrilleVueOnglets(TInfoCommuneGrille* AInfoCommune, TInfoGrille* AInfoGrilleOrg,
+                                             int32_t ATrancheOrg, int32_t ANumeroGroupe)
+    : TInfoGrille(AInfoCommune), FInfoGrilleOrg(AInfoGrilleOrg), FTrancheOrg(ATrancheOrg), FNumeroGroupe(ANumeroGroupe)
+{
+}
+
 TPossesseurInfoCommuneVueOnglets::TPossesseurInfoCommuneVueOnglets() = default;
 TPossesseurInfoCommuneVueOnglets::~TPossesseurInfoCommuneVueOnglets() = default;
 

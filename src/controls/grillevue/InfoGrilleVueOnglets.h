@@ -31,6 +31,10 @@ class TInfoGrilleVueOnglets : private TPossesseurInfoCommuneVueOnglets, public T
 {
 public:
     explicit TInfoGrilleVueOnglets(TInfoCommuneGrille* AInfoCommune);
+    // A model over a known source slice, before (or without) a group to lay out: the models that
+    // answer their contexts by asking the source need only these three.
+    TInfoGrilleVueOnglets(TInfoCommuneGrille* AInfoCommune, TInfoGrille* AInfoGrilleOrg, int32_t ATrancheOrg,
+                          int32_t ANumeroGroupe);
     ~TInfoGrilleVueOnglets() override;
 
     // Takes the common information it was made over, and the group's day, rows and tabs.

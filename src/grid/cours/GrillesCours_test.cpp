@@ -5,6 +5,7 @@
 #include "grid/cours/InfoCoursOzm.h"
 #include "grid/cours/InfoGrilleVueOngletsCours.h"
 #include "grid/cours/RangeurBlocsOccup.h"
+#include "grid/standard/RessourceGrilleStd.h"
 #include "grid/testing/GrilleCoursEssai.h"
 #include "grid/testing/GrilleStdEssai.h"
 
@@ -29,6 +30,18 @@ using test::TInfoCommuneGrilleCoursJourEssai;
 
 TypeRessourceEx Ress(TypeGenreRessourceEx AGenre, uint32_t ANumero) { return CreerRessourceEx(AGenre, ANumero); }
 TypeRessourceEx Prof(uint32_t n) { return Ress(TypeGenreRessourceEx::ProfesseurEx, n); }
+
+// A course grid showing several resources together in every slice.
+class TGrilleCoursPlusieursEssai : public TInfoGrilleCoursEmploi
+{
+public:
+    using TInfoGrilleCoursEmploi::TInfoGrilleCoursEmploi;
+    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+                                                              const TypeDomaine& ADomaine) override
+    {
+        return std::make_unique<TRessourcesGrilleMulti>(ARessources, ADomaine);
+    }
+};
 
 // Course -> (slices, start row, duration) of its blocks in a grid.
 struct Vu
@@ -123,6 +136,12 @@ TEST_F(GrillesCours, EleveVoitSesCoursSurSesSemainesDePresence)
     TypeRelationRessourceEleve s = f.Base->XiRelationRessourceEleve()->Get(sejour);
     s.DateEntree = EncodeDate(2026, 9, 28);
     f.Base->XiRelationRessourceEleve()->ModifierCS(sejour, s);
+    // Dora leaves 6A on Friday 11 September (end of week 2).
+    const uint32_t dora = f.Eleve(QStringLiteral("Dora"));
+    const uint32_t depart = f.Inscrire(dora, f.Classe6A);
+    TypeRelationRessourceEleve d = f.Base->XiRelationRessourceEleve()->Get(depart);
+    d.DateSortie = EncodeDate(2026, 9, 11);
+    f.Base->XiRelationRessourceEleve()->ModifierCS(depart, d);
     uint32_t chloe = 0;
     for (int i = 0; chloe < f.Durand; ++i)
         chloe = f.Eleve(QStringLiteral("Chloé %1").arg(i));
@@ -134,9 +153,16 @@ TEST_F(GrillesCours, EleveVoitSesCoursSurSesSemainesDePresence)
         {"toute l'année", {eleve(alice)}, annee},
         {"arrivé en semaine 5", {eleve(bruno)}, TBaseEssaiRelations::Semaines(5, 10)},
         {"sans séjour", {eleve(chloe)}, DomaineVide},
+        {"partie en semaine 2", {eleve(dora)}, TBaseEssaiRelations::Semaines(1, 2)},
+        // Several students: each course on the union of the weeks any of them attends it.
+        {"Dora et Bruno", {eleve(dora), eleve(bruno)},
+         UnionDomaines(TBaseEssaiRelations::Semaines(1, 2), TBaseEssaiRelations::Semaines(5, 10))},
+        {"Bruno et Chloé", {eleve(bruno), eleve(chloe)}, TBaseEssaiRelations::Semaines(5, 10)},
     };
     for (const auto& c : cas) {
-        auto g = test::CreerEmploiEssai(commune, c.Eleves, annee);
+        auto g = std::make_unique<TGrilleCoursPlusieursEssai>(&commune);
+        g->Dimensionner({0}, {0}, {0, 1, 2, 3, 4}, commune.FNbHorairesMaster, 0);
+        g->SetRessourceGrille(c.Eleves, annee);
         TypeNumerosEtDomaines cours;
         g->DeterminerCours(g->GetDomaineGrille(), nullptr, cours);
         std::map<uint32_t, TypeDomaine> parCours;
@@ -284,6 +310,14 @@ TEST_F(GrillesCours, VueDOngletsDemandeALaGrilleDeCours)
     EXPECT_TRUE(c->SetPlaceEtDomaineDansPosition(65, TBaseEssaiRelations::Semaines(1, 10), p));
     EXPECT_EQ(p.HoraireDebut, 5);
     EXPECT_EQ(p.Tranches.CopierVersTableau(), (std::vector<int32_t>{0}));
+
+    // The course grid names this model as its expanded view, an expanded-view model the tab
+    // group can lay out.
+    const TFabriqueInfoGrille fabrique = g->GetClasseInfoGrilleVueOnglets();
+    ASSERT_TRUE(fabrique);
+    const std::unique_ptr<TInfoGrille> developpee = fabrique(&commune);
+    EXPECT_NE(dynamic_cast<TInfoGrilleVueOngletsCours*>(developpee.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TInfoGrilleVueOnglets*>(developpee.get()), nullptr);
 }
 
 TEST_F(GrillesCours, RangementDOccupationSansOnglets)

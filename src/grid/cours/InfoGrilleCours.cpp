@@ -2,6 +2,7 @@
 
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
+#include "grid/cours/InfoGrilleVueOngletsCours.h"
 #include "grid/cours/RessourcesLiees.h"
 
 #include "business/feries/JoursFeries.h"
@@ -24,6 +25,13 @@ constexpr TypeCouloirs cCouloirsFerie = 0x80000000u;
 }
 
 TInfoGrilleCours::TInfoGrilleCours(TInfoCommuneGrilleCours* AInfoCommune) : TInfoGrilleStd(AInfoCommune) {}
+
+TFabriqueInfoGrille TInfoGrilleCours::GetClasseInfoGrilleVueOnglets() const
+{
+    return [](TInfoCommuneGrille* AInfoCommune) -> std::unique_ptr<TInfoGrille> {
+        return std::make_unique<TInfoGrilleVueOngletsCours>(AInfoCommune);
+    };
+}
 
 TInfoCommuneGrilleCours* TInfoGrilleCours::InfoCommuneCours() const
 {

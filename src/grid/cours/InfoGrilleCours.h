@@ -28,6 +28,8 @@ public:
 
     bool ConcerneeParDiagnostic(const TInfoCours* AInfoCours) const override;
     std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
+    // A tab group of a course grid expands into a course grid of its own (TInfoGrilleVueOngletsCours).
+    TFabriqueInfoGrille GetClasseInfoGrilleVueOnglets() const override;
     std::vector<TypeHoraire> GetRecreations(TypePlage APlage) const override;
     void GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
                      std::vector<TypeHoraire>& AHorairesDJ) const override;

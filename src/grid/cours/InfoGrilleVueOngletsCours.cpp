@@ -7,16 +7,6 @@ const IContexteGrilleCours* TInfoGrilleVueOngletsCours::Cours() const
     return dynamic_cast<const IContexteGrilleCours*>(InfoGrilleOrg());
 }
 
-TypePosition TInfoGrilleVueOngletsCours::PositionOrg(const TypePosition& APosition) const
-{
-    TypePosition p = APosition;
-    if (!p.Tranches.EstVide()) {
-        p.Tranches.Vider();
-        p.Tranches.Ajouter(TrancheOrg());
-    }
-    return p;
-}
-
 TypePreferencesGrilleCours TInfoGrilleVueOngletsCours::ParametresUtilisateur() const
 {
     return Cours() ? Cours()->ParametresUtilisateur() : TypePreferencesGrilleCours{};

@@ -27,9 +27,6 @@ public:
     bool EstAffichageAbsences() const override;
     std::vector<TypeRessourceEx> GetRessourcesConcernees() const override;
 
-    // The position moved into the source slice (an empty one stays empty).
-    TypePosition PositionOrg(const TypePosition& APosition) const;
-
 private:
     // The source grid's course context; none when the source is not a course grid.
     const IContexteGrilleCours* Cours() const;

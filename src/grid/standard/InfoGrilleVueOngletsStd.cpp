@@ -2,29 +2,16 @@
 
 #include "grid/standard/InfoGrilleStd.h"
 
-#include "controls/grillemodele/InfoCours.h"
-
 namespace orv {
-
-TInfoGrilleVueOngletsStd::TInfoGrilleVueOngletsStd(TInfoCommuneGrille* AInfoCommune, TInfoGrille* AInfoGrilleOrg,
-                                                   int32_t ATrancheOrg, int32_t ANumeroGroupe)
-    : TInfoGrille(AInfoCommune), FInfoGrilleOrg(AInfoGrilleOrg), FTrancheOrg(ATrancheOrg), FNumeroGroupe(ANumeroGroupe)
-{
-}
-
-std::unique_ptr<TInfoCours> TInfoGrilleVueOngletsStd::CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition)
-{
-    return FInfoGrilleOrg ? FInfoGrilleOrg->CreerInfoCours(ANumeroRef, APosition) : nullptr;
-}
 
 const IContexteGrilleDomaineStd* TInfoGrilleVueOngletsStd::Domaine() const
 {
-    return dynamic_cast<const IContexteGrilleDomaineStd*>(FInfoGrilleOrg);
+    return dynamic_cast<const IContexteGrilleDomaineStd*>(InfoGrilleOrg());
 }
 
 const IContexteGrilleRessourceStd* TInfoGrilleVueOngletsStd::Ressource() const
 {
-    return dynamic_cast<const IContexteGrilleRessourceStd*>(FInfoGrilleOrg);
+    return dynamic_cast<const IContexteGrilleRessourceStd*>(InfoGrilleOrg());
 }
 
 TypeDomaine TInfoGrilleVueOngletsStd::GetDomaineGrille() const
@@ -34,24 +21,24 @@ TypeDomaine TInfoGrilleVueOngletsStd::GetDomaineGrille() const
 
 TypeDomaine TInfoGrilleVueOngletsStd::GetDomaineTranche(int32_t) const
 {
-    return Domaine() ? Domaine()->GetDomaineTranche(FTrancheOrg) : DomaineVide;
+    return Domaine() ? Domaine()->GetDomaineTranche(TrancheOrg()) : DomaineVide;
 }
 
 std::vector<int32_t> TInfoGrilleVueOngletsStd::GetTranchesDomaine(const TypeDomaine& ADomaine) const
 {
-    if (DomainesSeRencontrent(ADomaine, GetDomaineTranche(FTrancheOrg)))
+    if (DomainesSeRencontrent(ADomaine, GetDomaineTranche(TrancheOrg())))
         return {-1};
     return {};
 }
 
 TypeCouloirs TInfoGrilleVueOngletsStd::CouloirsFeries(TypePlage APlage, int32_t) const
 {
-    return Domaine() ? Domaine()->CouloirsFeries(APlage, FTrancheOrg) : 0;
+    return Domaine() ? Domaine()->CouloirsFeries(APlage, TrancheOrg()) : 0;
 }
 
 TypeRessourceEx TInfoGrilleVueOngletsStd::GetRessourceTranche(int32_t) const
 {
-    return Ressource() ? Ressource()->GetRessourceTranche(FTrancheOrg) : RessourceVide();
+    return Ressource() ? Ressource()->GetRessourceTranche(TrancheOrg()) : RessourceVide();
 }
 
 std::vector<TypeRessourceEx> TInfoGrilleVueOngletsStd::GetRessources() const
@@ -69,9 +56,9 @@ bool TInfoGrilleVueOngletsStd::GetRessourceUnique(TypeRessourceEx& ARessource) c
 
 bool TInfoGrilleVueOngletsStd::ConcerneeParCoursNumero(uint32_t ANumeroRef, const TypeDomaine& ADomaine) const
 {
-    if (const auto* bloc = dynamic_cast<const IContexteGrilleBlocStd*>(FInfoGrilleOrg))
+    if (const auto* bloc = dynamic_cast<const IContexteGrilleBlocStd*>(InfoGrilleOrg()))
         return bloc->ConcerneeParCoursNumero(ANumeroRef, ADomaine);
-    if (const auto* std = dynamic_cast<const TInfoGrilleStd*>(FInfoGrilleOrg))
+    if (const auto* std = dynamic_cast<const TInfoGrilleStd*>(InfoGrilleOrg()))
         return std->ConcerneeParCoursNumero(ANumeroRef, ADomaine);
     return false;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // TInfoGrilleVueOngletsStd: the model of a tab group shown on its own (one slice of a source
-// grid). It answers the standard contexts by asking the source grid, with the source slice in
-// place of its own; it cannot change the source's resources.
+// grid). Its base lays out the group and copies its blocks; it answers the standard contexts by
+// asking the source grid, with the source slice in place of its own; it cannot change the
+// source's resources.
 
 #include "grid/standard/ContextesGrilleStd.h"
 
-#include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillevue/InfoGrilleVueOnglets.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,21 +14,17 @@
 
 namespace orv {
 
-class TInfoGrilleVueOngletsStd : public TInfoGrille,
+class TInfoGrilleVueOngletsStd : public TInfoGrilleVueOnglets,
                                  public virtual IContexteGrilleBlocStd,
                                  public virtual IContexteGrilleRessourceStd,
                                  public virtual IContexteGrilleDomaineStd
 {
 public:
-    ORV_INTERFACES(TInfoGrille, IContexteGrilleBlocStd, IContexteGrilleRessourceStd, IContexteGrilleDomaineStd)
+    ORV_INTERFACES(TInfoGrilleVueOnglets, IContexteGrilleBlocStd, IContexteGrilleRessourceStd, IContexteGrilleDomaineStd)
 
-    // The source grid outlives this model.
-    TInfoGrilleVueOngletsStd(TInfoCommuneGrille* AInfoCommune, TInfoGrille* AInfoGrilleOrg, int32_t ATrancheOrg,
-                             int32_t ANumeroGroupe);
+    // The source grid outlives this model; the expanded view hands it the group (Initialiser).
+    using TInfoGrilleVueOnglets::TInfoGrilleVueOnglets;
 
-    // The blocks are those of the tab group, which the expanded view declares itself.
-    void DeclarerBlocs() override {}
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
 
     TypeDomaine GetDomaineGrille() const override;
     TypeDomaine GetDomaineTranche(int32_t ATranche) const override;
@@ -43,17 +40,9 @@ public:
 
     bool ConcerneeParCoursNumero(uint32_t ANumeroRef, const TypeDomaine& ADomaine) const override;
 
-    TInfoGrille* InfoGrilleOrg() const { return FInfoGrilleOrg; }
-    int32_t TrancheOrg() const { return FTrancheOrg; }
-    int32_t NumeroGroupe() const { return FNumeroGroupe; }
-
 private:
     const IContexteGrilleDomaineStd* Domaine() const;
     const IContexteGrilleRessourceStd* Ressource() const;
-
-    TInfoGrille* FInfoGrilleOrg = nullptr;
-    int32_t FTrancheOrg = -1;
-    int32_t FNumeroGroupe = -1;
 };
 
 } // namespace orv
