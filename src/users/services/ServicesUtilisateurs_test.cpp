@@ -17,6 +17,7 @@
 #include "users/base/XiUtilisateur.h"
 #include "users/fichier/InstanciateurBaseUTI.h"
 #include "users/services/ChangementsBaseUtilisateurs.h"
+#include "users/services/ClientServiceUtilisateur.h"
 #include "users/services/Messages.h"
 #include "users/services/ServiceAffectationUtilisateur.h"
 #include "users/services/ServiceGroupeUtilisateurs.h"
@@ -681,4 +682,38 @@ TEST_F(ServicesUtilisateurs, ImportAvecEchecs)
     EXPECT_TRUE(r->GetEstUneErreur());
     EXPECT_EQ(n, TCompteurs{});
     EXPECT_EQ(Etat(), avant);
+}
+
+// The screens' calls answer whether the change was made; a refusal is false and changes nothing.
+TEST_F(ServicesUtilisateurs, AppelsClientsDuServiceDesUtilisateurs)
+{
+    FConnecte->Superviseur = true;
+    EXPECT_TRUE(ModifierLoginUtilisateur(B, Dupont, QStringLiteral("dupont2")));
+    EXPECT_EQ(B->FXiUtilisateur->Get(Dupont).LoginUtilisateur.EnChaine(), Login(QStringLiteral("dupont2")).EnChaine());
+    EXPECT_TRUE(ModifierNomUtilisateur(B, Dupont, QStringLiteral("Dupond")));
+    EXPECT_EQ(B->FXiUtilisateur->Get(Dupont).NomUtilisateur, QStringLiteral("Dupond"));
+    EXPECT_TRUE(ModifierAdminPotentielUtilisateur(B, Dupont, false));
+    EXPECT_FALSE(B->FXiUtilisateur->Get(Dupont).AdminPotentiel);
+
+    // A password: unforced only for a user who may change his own; never for an unknown user.
+    const QString avant = B->FXiUtilisateur->Get(Dupont).MotDePasse.EnHexa();
+    EXPECT_FALSE(ModifierMotDePasseUtilisateur(B, Dupont, QStringLiteral("x"), false));
+    EXPECT_EQ(B->FXiUtilisateur->Get(Dupont).MotDePasse.EnHexa(), avant);
+    EXPECT_TRUE(ModifierMotDePasseUtilisateur(B, Dupont, QStringLiteral("x"), true));
+    EXPECT_TRUE(TypeMotDePasseCrypte::Egal(B->FXiUtilisateur->Get(Dupont).MotDePasse, MotDePasse(QStringLiteral("x"))));
+    EXPECT_TRUE(ModifierMDPModifiableUtilisateur(B, Dupont, true));
+    EXPECT_TRUE(ModifierMotDePasseUtilisateur(B, Dupont, QStringLiteral("y"), false));
+    EXPECT_FALSE(ModifierMotDePasseUtilisateur(B, 999, QStringLiteral("y"), true));
+
+    // Refusals: a second login "ZIR", the supervisor's deletion, no users base.
+    const QStringList etat = Etat();
+    const QByteArray fichier = Fichier();
+    EXPECT_FALSE(ModifierLoginUtilisateur(B, Martin, QStringLiteral("ZIR")));
+    EXPECT_FALSE(SupprimerUtilisateur(B, Zir));
+    EXPECT_FALSE(SupprimerUtilisateur(nullptr, Martin));
+    EXPECT_EQ(Etat(), etat);
+    EXPECT_EQ(Fichier(), fichier);
+
+    EXPECT_TRUE(SupprimerUtilisateur(B, Martin));
+    EXPECT_FALSE(B->FXiUtilisateur->Existe(Martin));
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The client side of the users' service on a users base, as the administration screens call it:
+// each call answers true when the service made the change and false when there is no such
+// service or it refused (the screens show their own message; the refusal itself is not passed
+// on). Logins and passwords are given in clear and scrambled here, as the service stores them.
+
+#include <cstdint>
+
+class QString;
+
+namespace orv {
+
+class TBaseXiUtilisateursOV;
+
+bool ModifierLoginUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, const QString& ALogin);
+bool ModifierNomUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, const QString& ANom);
+bool ModifierMDPModifiableUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, bool AMDPModifiable);
+bool ModifierAdminPotentielUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, bool AAdminPotentiel);
+// Only for an existing user, and, unless forced, one allowed to change his own password.
+bool ModifierMotDePasseUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, const QString& AMotDePasse,
+                                   bool AForcer);
+bool SupprimerUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur);
+
+} // namespace orv
