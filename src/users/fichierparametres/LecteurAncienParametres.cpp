@@ -10,6 +10,7 @@
 #include "users/fichierparametres/DrapeauxArticles.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"
 #include "users/fichierparametres/FluxSurStream.h"
+#include "users/fichierparametres/LibellesAnciensParametres.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/fichierparametres/VersionFichierParametres.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -197,7 +198,8 @@ void LireDrapeauxAnciens(TBaseXiOV& ABase, P& p, TLecteurBrut& r, const TypeVers
 
 
 // Steps 12 to 67 of the old layout: the values after the list columns.
-void LireSuiteAncienne(const TContexteFichierParametres& c, TLecteurBrut& r, const TypeVersionParametres& v)
+void LireSuiteAncienne(const TContexteFichierParametres& c, TLecteurBrut& r, const TypeVersionParametres& v,
+                       TypeDrapeauxLibellesAnciens ALibelles)
 {
     P& p = c.Parametres;
     auto booleen = [&](auto ASetter) {
@@ -269,8 +271,13 @@ void LireSuiteAncienne(const TContexteFichierParametres& c, TLecteurBrut& r, con
     }
     booleen(&P::SetFractionnerCoursFixes);
     booleen(&P::SetComptabiliserCoursNonPlaces);
-    if (v.Avant(6, 0, 99))
-        (void)r.Sauter(2); // label flags of diplomas and partitions: the labels are reset below
+    if (v.Avant(6, 0, 99)) {
+        // Label flags of diplomas and partitions, applied with the labels below.
+        const auto diplomes = r.O();
+        const auto partitions = r.O();
+        ALibelles.Diplomes = diplomes == 1;
+        ALibelles.Partitions = partitions == 1;
+    }
     booleen(&P::SetAfficherOccupAnnuelSelectionProf);
     booleen(&P::SetAfficherVolHoraireAnnuelSelectionDiplome);
     booleen(&P::SetOccupationAffichageEnTaux);
@@ -282,8 +289,12 @@ void LireSuiteAncienne(const TContexteFichierParametres& c, TLecteurBrut& r, con
     booleen(&P::SetComptabiliserCoursExtrait);
     booleen(&P::SetAfficherPageHtmlModifiees);
     booleen(&P::SetAfficherPageHtmlAJour);
-    if (v.Avant(6, 0, 99))
-        (void)r.Sauter(2); // label flags of cursus and modules
+    if (v.Avant(6, 0, 99)) {
+        const auto cursus = r.O();
+        const auto modules = r.O();
+        ALibelles.Cursus = cursus == 1;
+        ALibelles.Modules = modules == 1;
+    }
     booleen(&P::SetAffichageApportsMatiereAfficherModule);
     cardinal(&P::SetNiveauDeploiementApportMatiere);
     booleen(&P::SetUniquementMatieresCompatibles);
@@ -333,8 +344,9 @@ void LireSuiteAncienne(const TContexteFichierParametres& c, TLecteurBrut& r, con
     if (!v.Avant(6, 0, 6))
         booleen(&P::SetRattacherCoursTDOptionAvecDiplome);
     if (v.Avant(6, 0, 99)) {
-        // The labels of files before 6.0.99 are the defaults.
+        // Files before 6.0.99 kept only flags over the default labels.
         p.InitialiserParametresPourLibelleAffichage();
+        AjusterLibellesAnciens(p.LibellesAffichage, ALibelles);
     } else {
         booleen(&P::SetUniquementMatieresDesDiplomes);
         uint8_t occupations[4];
@@ -468,7 +480,9 @@ TypeIssueLectureAncienne LireFichierParametresAncien(const TContexteFichierParam
         return TypeIssueLectureAncienne::ArreteeSectionAbsente;
     if (!colonnes->LireAncien(AStream, v))
         colonnes->Reinitialiser();
-    LireSuiteAncienne(c, r, v);
+    TypeDrapeauxLibellesAnciens libelles;
+    libelles.Matieres = v.Avant(6, 0, 99) && e.Un(104);
+    LireSuiteAncienne(c, r, v, libelles);
     return TypeIssueLectureAncienne::Complete;
 }
 
