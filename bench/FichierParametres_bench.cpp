@@ -9,13 +9,14 @@
 //                   Lecture is the figure to watch, the two files holding the same flags.
 //
 // The work is linear in the articles: from 2,000 to 20,000 each should grow by about x10 (x11
-// at most). Measured in Release on a shared machine (load 15 to 16), CPU time, median of 3:
-//   Ecriture         2,000: 1.25 ms   20,000: 3.62 ms   (x2.9: the fixed part, the 1008 places
+// at most). Measured in Release on a shared machine (load 16 to 17), CPU time, median of 5:
+//   Ecriture         2,000: 0.80 ms   20,000: 4.34 ms   (x5.4: the fixed part, the 1008 places
 //                                                        and the trees, still weighs at 2,000)
-//   Lecture          2,000: 1.73 ms   20,000: 13.2 to 15.0 ms (x7.6 to x8.8)
-//   LectureAncienne  2,000: 0.21 ms   20,000: 2.54 to 3.12 ms (x12 to x14 under that load; it
-//                    holds the courses' flags only, about a fifth of the current reading)
-// To be measured again on a quiet machine.
+//   Lecture          2,000: 2.32 ms   20,000: 15.4 ms   (x6.6)
+//   LectureAncienne  2,000: 0.27 ms   20,000: 2.57 ms   (x9.5; it holds the courses' flags only,
+//                    about a sixth of the current reading)
+// The old file stops after its flags: the reading goes on to its end, every later value keeping
+// its default.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/serialisation/BinaryFormatter.h"

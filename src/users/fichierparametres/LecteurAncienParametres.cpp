@@ -2,6 +2,7 @@
 
 #include "users/fichierparametres/LecteurAncienParametres.h"
 
+#include "core/proprietes/Proprietes.h"
 #include "core/proprietes/SauvegardeurTLV.h"
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Encodage.h"
@@ -78,8 +79,21 @@ public:
         const int n = std::min<int>(uint8_t(b[0]), int(ATaille) - 1);
         return TEncodage::Windows1252().Decoder(b.mid(1, n));
     }
+    // A tree that comes short or corrupt keeps what it had, and the stream is left at its end so
+    // that every value after it keeps its default too (the old layout has no lengths to skip by).
+    // The tree is read once aside first: reading it into its place empties it before reading.
     void Arbre(TProprietes& AArbre)
     {
+        const int64_t debut = FStream->GetPosition();
+        try {
+            TProprietes essai;
+            TFluxSurStream fluxEssai(FStream);
+            (void)TSauvegardeurTLV::LireTLV(essai, &fluxEssai);
+        } catch (const std::exception&) {
+            (void)FStream->Seek(FStream->GetSize(), TSeekOrigin::soBeginning);
+            return;
+        }
+        (void)FStream->Seek(debut, TSeekOrigin::soBeginning);
         TFluxSurStream flux(FStream);
         (void)TSauvegardeurTLV::LireTLV(AArbre, &flux);
     }

@@ -68,12 +68,12 @@ TEST_F(LecteurAncienTest, PremierEnregistrementEtValeursSuivantes)
 {
     Sections.Enregistrer(TypeSectionExterne::ChoixPlanning, std::make_shared<TSectionVide>());
     Sections.Enregistrer(TypeSectionExterne::ColonnesListes, std::make_shared<TSectionVide>());
+    // The file stops before the property trees that follow: they and every later value keep
+    // their defaults, and the reading still ends normally.
+    P.ListeSplits.Ajouter(QStringLiteral("Gardee"), TypeValeurProp::DepuisInteger(7));
     TMemoryStream flux(Fichier());
-    try {
-        (void)LireFichierParametresAncien({P, V, Sections}, &flux, nullptr);
-    } catch (const std::exception&) {
-        // the file stops before the property trees that follow
-    }
+    EXPECT_EQ(LireFichierParametresAncien({P, V, Sections}, &flux, nullptr), TypeIssueLectureAncienne::Complete);
+    EXPECT_TRUE(P.ListeSplits.ProprieteExiste(QStringLiteral("Gardee")));
     EXPECT_FALSE(P.ConfirmerMessages());
     EXPECT_FALSE(P.OccupationTotale());
     EXPECT_EQ(P.EtatPourCoursPoseManuellement(), TypeEtatCours::Pose);
