@@ -41,7 +41,7 @@ void TConcentrateurServiceInvocable::RefuserOperationInconnue() const
     throw EInvalidOperation(Format(proxies::MsgOperationsAbsentes(), {FProxy->NomService()}));
 }
 
-// --- what the adapters of OperationsService.h reach out of line -------------------------------
+// --- what the adapters of OperationsDeclarees.h reach out of line -------------------------------
 
 void RelayerCadre(TConcentrateurDInterface& AConcentrateur, TInfoMethodeServiceInvocable& AInfo,
                   int32_t AIndiceMethode, char* ACadre)

@@ -21,7 +21,7 @@
 // Threads: one call at a time, on the thread of the proxy.
 
 #include "core/objet/ObjetInterfacable.h"
-#include "data/proxies/OperationsService.h"
+#include "data/proxies/OperationsDeclarees.h"
 #include "data/proxies/ProxyGeneriqueServiceInvocable.h"
 
 namespace orv {

@@ -3,7 +3,7 @@
 // how it is described on the wire. A frame is a block of fixed-size slots: slot 0 for the result,
 // slot i + 1 for the i-th parameter. A slot holds the value in the form its serialiser knows
 // (the parameter's "representation"), or the address of such a value for a parameter passed by
-// reference (mode bit 4). The adapters of OperationsService.h build their frames through these
+// reference (mode bit 4). The adapters of OperationsDeclarees.h build their frames through these
 // traits: on the serving side from the request, on the calling side from the C++ arguments.
 //
 // Kinds of values:
@@ -187,23 +187,28 @@ inline void LibererBloc(ISerialisateurParametre* ASerialisateur, void*& ABloc)
 
 enum class TypeGenrePassage : uint8_t { Valeur, ReferenceConstante, Reference };
 
-// A value kept in a slot of a frame: constructed in place, destroyed with its keeper.
+// A value kept in a slot of a frame once constructed there, destroyed with its keeper.
 template <class Repr>
 class TValeurEnCase
 {
 public:
-    explicit TValeurEnCase(char* ACase) : FCase(ACase)
+    TValeurEnCase() = default;
+    ~TValeurEnCase()
     {
-        static_assert(sizeof(Repr) <= cTailleCase && alignof(Repr) <= alignof(std::max_align_t));
-        new (FCase) Repr();
+        if (FValeur)
+            FValeur->~Repr();
     }
-    ~TValeurEnCase() { std::launder(reinterpret_cast<Repr*>(FCase))->~Repr(); }
     TValeurEnCase(const TValeurEnCase&) = delete;
     TValeurEnCase& operator=(const TValeurEnCase&) = delete;
-    Repr& Valeur() { return *std::launder(reinterpret_cast<Repr*>(FCase)); }
+    void Construire(char* ACase)
+    {
+        static_assert(sizeof(Repr) <= cTailleCase && alignof(Repr) <= alignof(std::max_align_t));
+        FValeur = new (ACase) Repr();
+    }
+    Repr& Valeur() { return *FValeur; }
 
 private:
-    char* FCase;
+    Repr* FValeur = nullptr;
 };
 
 inline void* AdresseEnCase(char* ACase)
@@ -234,18 +239,6 @@ struct TPassage
     // An array passed const& is an open array: sent, its address and bound on the wire.
     static constexpr bool TableauOuvert = Tableau && Genre == TypeGenrePassage::ReferenceConstante;
 
-    static TypeModesParametre Modes(bool ASortantSeulement)
-    {
-        using M = TypeModeParametre;
-        if (Genre == TypeGenrePassage::Reference)
-            return ASortantSeulement ? TypeModesParametre{M::mpSortant, M::mpParReference}
-                                     : TypeModesParametre{M::mpEntrant, M::mpSortant, M::mpParReference};
-        if (Genre == TypeGenrePassage::ReferenceConstante && !TableauOuvert && TailleFilValeur() > 4)
-            return TypeModesParametre{M::mpEntrant, M::mpParReference};
-        return TypeModesParametre{M::mpEntrant};
-    }
-    static bool ParReference(bool ASortantSeulement) { return Modes(ASortantSeulement).Contient(TypeModeParametre::mpParReference); }
-
     static constexpr int32_t TailleFilValeur()
     {
         if constexpr (Tableau)
@@ -253,6 +246,21 @@ struct TPassage
         else
             return TValeur<T>::TailleFil;
     }
+    // A constant of more than 4 bytes travels by address (mode 5).
+    static constexpr bool ConstanteParAdresse =
+        Genre == TypeGenrePassage::ReferenceConstante && !TableauOuvert && TailleFilValeur() > 4;
+
+    static TypeModesParametre Modes(bool ASortantSeulement)
+    {
+        using M = TypeModeParametre;
+        if (Genre == TypeGenrePassage::Reference)
+            return ASortantSeulement ? TypeModesParametre{M::mpSortant, M::mpParReference}
+                                     : TypeModesParametre{M::mpEntrant, M::mpSortant, M::mpParReference};
+        if (ConstanteParAdresse)
+            return TypeModesParametre{M::mpEntrant, M::mpParReference};
+        return TypeModesParametre{M::mpEntrant};
+    }
+    static bool ParReference(bool ASortantSeulement) { return Modes(ASortantSeulement).Contient(TypeModeParametre::mpParReference); }
     // The 32-bit stack figure of the parameter.
     static int32_t TaillePile(bool ASortantSeulement)
     {
@@ -302,34 +310,35 @@ class TServeurParametre<P, std::enable_if_t<!std::is_reference_v<P> || std::is_c
     using T = std::remove_cvref_t<P>;
 
 public:
-    explicit TServeurParametre(TCaseParametre AC)
-        : FCase(AC.Case), FParReference(AC.Info->FModes.Contient(TypeModeParametre::mpParReference))
+    explicit TServeurParametre(TCaseParametre AC) : FCase(AC.Case)
     {
-        if (!FParReference)
-            FValeur.emplace(AC.Case);
+        if constexpr (!TPassage<P>::ConstanteParAdresse)
+            FValeur.Construire(AC.Case);
     }
     T Arg()
     {
         if constexpr (TPassage<P>::TableauOuvert) {
             using E = typename EstVecteur<T>::Element;
-            const TypeTableauOuvert& t = FValeur->Valeur();
+            const TypeTableauOuvert& t = FValeur.Valeur();
             const E* debut = static_cast<const E*>(t.PtrValeurs);
             return t.PtrValeurs ? T(debut, debut + (t.TailleMoinsUn + 1)) : T();
         } else {
             using R = typename TValeur<T>::Repr;
-            if (FParReference)
+            if constexpr (TPassage<P>::ConstanteParAdresse)
                 return TValeur<T>::DepuisRepr(*static_cast<const R*>(AdresseEnCase(FCase)));
-            return TValeur<T>::DepuisRepr(FValeur->Valeur());
+            else
+                return TValeur<T>::DepuisRepr(FValeur.Valeur());
         }
     }
     void Rendre() {}
 
 private:
-    using ReprCase = std::conditional_t<TPassage<P>::TableauOuvert, TypeTableauOuvert,
-                                        typename TValeur<std::conditional_t<TPassage<P>::Tableau, uint32_t, T>>::Repr>;
+    using ReprValeur = std::conditional_t<TPassage<P>::TableauOuvert, TypeTableauOuvert,
+                                          typename TValeur<std::conditional_t<TPassage<P>::Tableau, uint32_t, T>>::Repr>;
+    // A value passed by address keeps nothing in its slot but the address.
+    using ReprCase = std::conditional_t<TPassage<P>::ConstanteParAdresse, void*, ReprValeur>;
     char* FCase;
-    bool FParReference;
-    std::optional<TValeurEnCase<ReprCase>> FValeur;
+    TValeurEnCase<ReprCase> FValeur;
 };
 
 // Non-const references: the slot holds the address of the holder's value.
@@ -387,32 +396,31 @@ public:
         char* ACase = AC.Case;
         TInfoParametreServiceInvocable* AInfo = AC.Info;
         const T& AArg = *AC.Arg;
-        if (AInfo->FModes.Contient(TypeModeParametre::mpParReference)) {
-            if constexpr (!TPassage<P>::Tableau) {
-                if constexpr (std::is_same_v<typename TValeur<T>::Repr, T>) {
-                    PlacerAdresse(ACase, const_cast<T*>(&AArg));
-                } else {
-                    FTemporaire.emplace(TValeur<T>::VersRepr(AArg));
-                    PlacerAdresse(ACase, &*FTemporaire);
-                }
+        (void)AInfo;
+        if constexpr (TPassage<P>::ConstanteParAdresse) {
+            if constexpr (std::is_same_v<typename TValeur<T>::Repr, T>) {
+                PlacerAdresse(ACase, const_cast<T*>(&AArg));
+            } else {
+                FTemporaire.emplace(TValeur<T>::VersRepr(AArg));
+                PlacerAdresse(ACase, &*FTemporaire);
             }
-            return;
-        }
-        FValeur.emplace(ACase);
-        if constexpr (TPassage<P>::TableauOuvert) {
-            FValeur->Valeur().PtrValeurs = AArg.empty() ? nullptr : const_cast<void*>(static_cast<const void*>(AArg.data()));
-            FValeur->Valeur().TailleMoinsUn = int32_t(AArg.size()) - 1;
-        } else if constexpr (!TPassage<P>::Tableau) {
-            FValeur->Valeur() = TValeur<T>::VersRepr(AArg);
+        } else if constexpr (TPassage<P>::TableauOuvert) {
+            FValeur.Construire(ACase);
+            FValeur.Valeur().PtrValeurs = AArg.empty() ? nullptr : const_cast<void*>(static_cast<const void*>(AArg.data()));
+            FValeur.Valeur().TailleMoinsUn = int32_t(AArg.size()) - 1;
+        } else {
+            FValeur.Construire(ACase);
+            FValeur.Valeur() = TValeur<T>::VersRepr(AArg);
         }
     }
     void Recuperer() {}
 
 private:
-    using ReprCase = std::conditional_t<TPassage<P>::TableauOuvert, TypeTableauOuvert,
-                                        typename TValeur<std::conditional_t<TPassage<P>::Tableau, uint32_t, T>>::Repr>;
-    std::optional<TValeurEnCase<ReprCase>> FValeur;
-    std::optional<ReprCase> FTemporaire;
+    using ReprValeur = std::conditional_t<TPassage<P>::TableauOuvert, TypeTableauOuvert,
+                                          typename TValeur<std::conditional_t<TPassage<P>::Tableau, uint32_t, T>>::Repr>;
+    using ReprCase = std::conditional_t<TPassage<P>::ConstanteParAdresse, void*, ReprValeur>;
+    TValeurEnCase<ReprCase> FValeur;
+    std::optional<ReprValeur> FTemporaire;
 };
 
 template <class P>
@@ -485,19 +493,19 @@ public:
     explicit TServeurResultat(char* ACase) : FCase(ACase)
     {
         if constexpr (TPassageResultat<R>::DansEax)
-            FValeur.emplace(ACase);
+            FValeur.Construire(ACase);
     }
     void Ranger(const R& AValeur)
     {
         if constexpr (TPassageResultat<R>::DansEax)
-            FValeur->Valeur() = TValeur<R>::VersRepr(AValeur);
+            FValeur.Valeur() = TValeur<R>::VersRepr(AValeur);
         else
             *static_cast<Repr*>(AdresseEnCase(FCase)) = TValeur<R>::VersRepr(AValeur);
     }
 
 private:
     char* FCase;
-    std::optional<TValeurEnCase<Repr>> FValeur;
+    TValeurEnCase<Repr> FValeur;
 };
 
 template <class R>
@@ -509,20 +517,20 @@ public:
     explicit TClientResultat(char* ACase)
     {
         if constexpr (TPassageResultat<R>::DansEax)
-            FValeur.emplace(ACase);
+            FValeur.Construire(ACase);
         else
             PlacerAdresse(ACase, &FTemporaire);
     }
     R Valeur()
     {
         if constexpr (TPassageResultat<R>::DansEax)
-            return TValeur<R>::DepuisRepr(FValeur->Valeur());
+            return TValeur<R>::DepuisRepr(FValeur.Valeur());
         else
             return TValeur<R>::DepuisRepr(FTemporaire);
     }
 
 private:
-    std::optional<TValeurEnCase<Repr>> FValeur;
+    TValeurEnCase<Repr> FValeur;
     Repr FTemporaire{};
 };
 

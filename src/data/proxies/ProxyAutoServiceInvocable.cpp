@@ -1,7 +1,7 @@
 #include "data/proxies/ProxyAutoServiceInvocable.h"
 
 #include "data/proxies/Messages.h"
-#include "data/proxies/OperationsService.h"
+#include "data/proxies/OperationsDeclarees.h"
 #include "data/proxies/SerialisateurNumeroArticle.h"
 #include "platform/rtl/Format.h"
 

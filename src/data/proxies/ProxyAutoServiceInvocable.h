@@ -1,6 +1,6 @@
 #pragma once
 // TProxyAutoServiceInvocable: the proxy made from the declared operations of an interface
-// (OperationsService.h). ChargerDepuisInfoRtti gives it one description per operation after the
+// (OperationsDeclarees.h). ChargerDepuisInfoRtti gives it one description per operation after the
 // three of IInterface ("QueryInterface" of stack size 12, "_AddRef" and "_Release" of 4), each
 // with its parameters, modes and serialisers, and makes its concentrator. A service then binds the
 // parameters that hold article numbers to their tables and registers the proxy:

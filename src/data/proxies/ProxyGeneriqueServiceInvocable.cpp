@@ -5,7 +5,7 @@
 #include "core/trace/Tracable.h"
 #include "data/proxies/ConcentrateurServiceInvocable.h"
 #include "data/proxies/Messages.h"
-#include "data/proxies/OperationsService.h"
+#include "data/proxies/OperationsDeclarees.h"
 #include "platform/rtl/Format.h"
 #include "values/types/AppelService.h"
 

@@ -7,7 +7,7 @@
 //   - InvoquerADistance (calling side): a call's frame becomes a request handed to the invoker,
 //     the reply goes back into the frame.
 // Both go through the binary formatter (UTF-8 texts) and empty their holders on every path,
-// failures included. The operation list the proxy was built from (OperationsService.h) gives the
+// failures included. The operation list the proxy was built from (OperationsDeclarees.h) gives the
 // typed adapters; a proxy read from the wire has none until AttacherOperations.
 //
 // Asked for its service's interface, the proxy answers its concentrator's: the calling side's

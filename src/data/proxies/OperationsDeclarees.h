@@ -185,6 +185,11 @@ private:
         }
 
     private:
+        // GCC inlines, through speculative devirtualisation, the default bodies some interfaces
+        // give their operations and then warns about the temporaries those bodies make; the
+        // arguments here are all built before the call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
         template <size_t... K>
         void ExecuterAvec(I* AInterface, std::index_sequence<K...>)
         {
@@ -194,6 +199,7 @@ private:
                 (AInterface->*FAdaptateur.FMethode)(std::get<K>(FParametres).Arg()...);
             (std::get<K>(FParametres).Rendre(), ...);
         }
+#pragma GCC diagnostic pop
 
         const TAdaptateurOperation& FAdaptateur;
         proxies::TServeurResultat<R> FResultat;
