@@ -53,6 +53,21 @@ private:
     TProxyGeneriqueServiceInvocable* FServeur;
 };
 
+// A holiday service that records the dates it receives and answers the holiday it was told.
+class TServiceJourFerieEssai : public TObjetInterfacable, public virtual IServiceJourFerie
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceJourFerie)
+    void Ajouter(const TDateTime& ADebut, const TDateTime& AFin, uint32_t& ANumeroCree) override
+    {
+        Debut = ADebut;
+        Fin = AFin;
+        ANumeroCree = Reponse;
+    }
+    TDateTime Debut, Fin;
+    uint32_t Reponse = 0;
+};
+
 class LiaisonsServices : public ::testing::Test
 {
 protected:
@@ -182,6 +197,32 @@ TEST_F(LiaisonsServices, UnAppelMarshaleAtteintLeServiceDesPonderations)
     EXPECT_FALSE(B.XiPonderation()->Existe(n));
     // A refusal on the serving side reaches the caller.
     EXPECT_ANY_THROW(distant->ModifierValeur(n, 190));
+}
+
+TEST_F(LiaisonsServices, LesDatesVoyagentParAdresseEtLeNumeroRevient)
+{
+    auto service = CreerPartage<TServiceJourFerieEssai>();
+    Liste.DonnerProxy(IServiceJourFerie::IID)->SetServiceImpl(static_cast<IServiceJourFerie*>(service.get()));
+    LierServicesDonnees(Liste, B);
+    TypeJourFerie ferie;
+    B.XiJourFerie()->InitialiserArticle(ferie);
+    ferie.DateDebut = TDateTime(46000);
+    ferie.DateFin = TDateTime(46001);
+    service->Reponse = B.XiJourFerie()->CreerCS(ferie);
+
+    TProxyGeneriqueServiceInvocable& serveur = Proxy(IServiceJourFerie::IID);
+    EXPECT_EQ(serveur.InfoMethodeParNom(QStringLiteral("Ajouter"))
+                  ->InfoParametres()->GetInfoParametreDeNom(QStringLiteral("ADebut"))->FModes.Octet, 5);
+    IPtr<TProxyAutoServiceInvocable> client = CreerPartage<TProxyAutoServiceInvocable>(OperationsServiceJourFerie());
+    LierServiceJourFerie(*client, B);
+    IPtr<TInvocateurLocal> invocateur = CreerPartage<TInvocateurLocal>(&serveur);
+    client->SetInvocateur(invocateur.get());
+    uint32_t cree = 0;
+    Supports<IServiceJourFerie>(IPtr<IProxyServiceInvocable>(client.get()))
+        ->Ajouter(TDateTime(46100.5), TDateTime(46102), cree);
+    EXPECT_EQ(service->Debut.Valeur(), 46100.5);
+    EXPECT_EQ(service->Fin.Valeur(), 46102.0);
+    EXPECT_EQ(cree, service->Reponse);
 }
 
 } // namespace
