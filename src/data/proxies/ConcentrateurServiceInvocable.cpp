@@ -1,6 +1,7 @@
 #include "data/proxies/ConcentrateurServiceInvocable.h"
 
 #include "data/proxies/Messages.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 
 namespace orv {

@@ -3,10 +3,16 @@
 #include "core/serialisation/Formatter.h"
 #include "core/trace/Tracable.h"
 #include "data/proxies/PassageParametre.h"
+#include "platform/rtl/Exception.h"
 
 #include <algorithm>
 
 namespace orv {
+
+namespace {
+// More slots than any operation has parameters.
+constexpr int32_t cCasesMax = 256;
+} // namespace
 
 TInfoMethodeServiceInvocable::TInfoMethodeServiceInvocable()
     : FInfoParametres(Creer<TListeInfoParametresServiceInvocable>())
@@ -37,9 +43,14 @@ void TInfoMethodeServiceInvocable::DeserialiserTout(IFormatter* AFormatter, Type
     AFormatter->ReadBool(ResultatDansEax);
     AFormatter->ReadInteger(AutorisationsSpeciales);
     FInfoParametres->DeserialiserTout(AFormatter, AFormat);
+    // Slots read from outside: whole slots of a frame of bounded size, or the description is refused.
     NombreCases = 0;
-    for (int32_t i = 0; i < FInfoParametres->GetNombreParametres(); ++i)
-        NombreCases = std::max(NombreCases, FInfoParametres->Parametre(i)->FOffset / int32_t(proxies::cTailleCase) + 1);
+    for (int32_t i = 0; i < FInfoParametres->GetNombreParametres(); ++i) {
+        const int32_t offset = FInfoParametres->Parametre(i)->FOffset;
+        if (offset < 0 || offset % int32_t(proxies::cTailleCase) != 0 || offset / int32_t(proxies::cTailleCase) >= cCasesMax)
+            throw EReadError(QStringLiteral("Erreur de lecture du flux"));
+        NombreCases = std::max(NombreCases, offset / int32_t(proxies::cTailleCase) + 1);
+    }
     // A number-and-genre serialiser finds its genre parameter by full name.
     EnregistrerEtLierParametres(*FInfoParametres);
 }

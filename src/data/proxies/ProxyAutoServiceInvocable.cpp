@@ -3,6 +3,7 @@
 #include "data/proxies/Messages.h"
 #include "data/proxies/OperationsDeclarees.h"
 #include "data/proxies/SerialisateurNumeroArticle.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 
 namespace orv {

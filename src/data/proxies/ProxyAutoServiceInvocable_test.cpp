@@ -329,6 +329,22 @@ TEST_F(ProxyAuto, LaDescriptionVoyageEtRetrouveSesTables)
     EXPECT_EQ(Serveur->Salles->Get(NumerosServeur[2]).Nom, QStringLiteral("Salle bleue"));
 }
 
+TEST_F(ProxyAuto, UneDescriptionHorsDuCadreEstRefusee)
+{
+    for (int32_t offset : {-32, 31, 256 * 32}) {
+        TInfoMethodeServiceInvocable m(QStringLiteral("Renommer"));
+        IPtr<ISerialisateurParametre> brut(CreerPartage<TSerialisateurParametreRaw>(4).get());
+        m.InfoParametres()->Ajouter(QStringLiteral("ANumero"), QStringLiteral("ANumero"), offset,
+                                    TypeModesParametre{TypeModeParametre::mpEntrant}, brut.get());
+        TMemoryStream flux;
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
+        m.SerialiserTout(&f, TFSComplet::Classe());
+        flux.SetPosition(0);
+        TInfoMethodeServiceInvocable lue;
+        EXPECT_THROW(lue.DeserialiserTout(&f, TFSComplet::Classe()), EReadError) << offset;
+    }
+}
+
 TEST_F(ProxyAuto, LaTraceNommeLesSeulesOperationsDeclarees)
 {
     TMemoryStream flux;

@@ -6,6 +6,8 @@
 #include "data/proxies/ConcentrateurServiceInvocable.h"
 #include "data/proxies/Messages.h"
 #include "data/proxies/OperationsDeclarees.h"
+#include "data/proxies/SerialisateurNumeroArticle.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "values/types/AppelService.h"
 
@@ -183,6 +185,27 @@ void TProxyGeneriqueServiceInvocable::AttacherOperations(const TOperationsServic
         conforme = AOperations.Nom(i) == FInfoMethodes[size_t(i) + 3]->Nom;
     if (!conforme)
         throw EInvalidOperation(Format(proxies::MsgOperationsDifferentes(), {FNomService}));
+    // The descriptions read are only trusted for their bindings: each operation is described
+    // again by its adapter (slots, modes, serialisers of this process), then every number
+    // serialiser read is carried to the 4-byte parameter of the same full name.
+    for (int32_t i = 0; i < AOperations.Nombre(); ++i) {
+        std::unique_ptr<TInfoMethodeServiceInvocable>& lue = FInfoMethodes[size_t(i) + 3];
+        auto neuve = Creer<TInfoMethodeServiceInvocable>(lue->Nom);
+        AOperations.Adaptateur(i).Decrire(*neuve);
+        neuve->AutorisationsSpeciales = lue->AutorisationsSpeciales;
+        TInfosParametresParNomComplet lus, neufs;
+        lue->InfoParametres()->Enregister(lus);
+        neuve->InfoParametres()->Enregister(neufs);
+        for (auto it = lus.cbegin(); it != lus.cend(); ++it) {
+            auto* numero = dynamic_cast<TSerialisateurParametreCardinal*>(it.value()->Serialisateur());
+            TInfoParametreServiceInvocable* cible = neufs.value(it.key(), nullptr);
+            auto* brut = cible ? dynamic_cast<TSerialisateurParametreRaw*>(cible->Serialisateur()) : nullptr;
+            if (numero && brut && brut->FTaille == 4)
+                cible->SetSerialisateur(numero);
+        }
+        EnregistrerEtLierParametres(*neuve->InfoParametres());
+        lue = std::move(neuve);
+    }
     FOperations = &AOperations;
     CreerConcentrateur();
 }

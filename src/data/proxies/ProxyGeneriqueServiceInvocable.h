@@ -58,7 +58,8 @@ public:
     TInfoMethodeServiceInvocable* InfoMethodeParNom(const QString& ANom) const;
 
     // Gives a proxy read from the wire the typed adapters of its interface (same GUID, same
-    // operation names in the same order, EInvalidOperation otherwise) and its concentrator.
+    // operation names in the same order, EInvalidOperation otherwise) and its concentrator. The
+    // descriptions are made again by the adapters; of those read, only the number bindings stay.
     void AttacherOperations(const TOperationsService& AOperations);
     const TOperationsService* Operations() const { return FOperations; }
     TConcentrateurDInterface* Concentrateur() const { return FConcentrateur.get(); }
