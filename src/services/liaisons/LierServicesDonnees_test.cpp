@@ -127,6 +127,42 @@ TEST_F(LiaisonsServices, ChaqueServiceGardeSonImplementationEtDecritSesOperation
     EXPECT_NE(n, 0u);
 }
 
+TEST_F(LiaisonsServices, LesParametresDuServiceDesCoursOntLeursModes)
+{
+    LierServicesDonnees(Liste, B);
+    TProxyGeneriqueServiceInvocable& p = Proxy(IServiceCours::IID);
+    const struct
+    {
+        const char* Operation;
+        const char* Parametre;
+        uint8_t Modes;
+    } cas[] = {
+        {"Creer", "AListeRessource", 1},   // open array
+        {"Creer", "AListeDomaine", 1},     // open array of week sets
+        {"Creer", "ADomaineCours", 5},     // constant 8-byte week set: by address
+        {"Creer", "AOptionOrdre", 1},      // a one-byte set
+        {"Creer", "ANumeroCree", 6},
+        {"DupliquerTableau", "Result", 6}, // an interface result
+        {"DupliquerTableau", "ATableauCoursDupliques", 6},
+        {"ModifierDomainesTableau", "AParamModif", 5},
+        {"AjouterUneDisponibilite", "AResultat", 6},
+        {"ModifierPlaceSurDomaine", "AEtatsouLeVerrouillageEstActif", 1},
+    };
+    for (const auto& c : cas) {
+        TInfoMethodeServiceInvocable* m = p.InfoMethodeParNom(QString::fromLatin1(c.Operation));
+        ASSERT_NE(m, nullptr) << c.Operation;
+        TInfoParametreServiceInvocable* info = m->InfoParametres()->GetInfoParametreDeNom(QString::fromLatin1(c.Parametre));
+        ASSERT_NE(info, nullptr) << c.Operation << " " << c.Parametre;
+        EXPECT_EQ(info->FModes.Octet, c.Modes) << c.Operation << " " << c.Parametre;
+    }
+    // 4 (interface) + 2 × 4 + 2 × 8 (open arrays) + 4 + 2 × 4 (week sets by address) + 4 + 2 × 4
+    // + 4 (set) + 4 (out number).
+    EXPECT_EQ(p.InfoMethodeParNom(QStringLiteral("Creer"))->TaillePile, 60);
+    EXPECT_FALSE(p.InfoMethodeParNom(QStringLiteral("DupliquerTableau"))->ResultatDansEax);
+    EXPECT_EQ(p.InfoMethode(3)->Nom, QStringLiteral("Creer"));
+    EXPECT_EQ(p.InfoMethode(58)->Nom, QStringLiteral("Permuter"));
+}
+
 TEST_F(LiaisonsServices, LesNumerosSontLiesAuxTablesDeLaBase)
 {
     LierServicesDonnees(Liste, B);
