@@ -283,7 +283,8 @@ void TServiceDemandeReservation::CreerSansCourExistant(
 {
     ANumeroCoursCree = 0;
     ANumeroCree = 0;
-    FEtapesAbandonnees.clear();
+    // Journalled only: the operation answers no result to join the steps given up to.
+    TEtapesDeLOperation etapes(FEtapesAbandonnees);
     std::vector<uint32_t> ressourcesCours;
     std::set<uint32_t> sallesDemandees;
     for (uint32_t r : ATableauRessource) {
@@ -298,29 +299,23 @@ void TServiceDemandeReservation::CreerSansCourExistant(
     }
     uint32_t cours = 0;
     uint32_t premiere = 0;
-    try {
-        ExecuterDansTransaction(*this, true, [&] {
-            std::vector<uint32_t> demandes;
-            for (uint32_t s : sallesDemandees)
-                demandes.push_back(CreerDemandeReservation(AGenreDemandeur, ANumeroDemandeur, ADomaineDemande,
-                                                           ANumeroSite, ANumeroCalendrier, APeriodeCalendrier,
-                                                           AEffectif, AEtatLorsDemande, ACommentaireDemandeur, {s},
-                                                           ATableauRessourceProbleme, ATableauSousFamille));
-            // Without a room to ask for there is no request: nothing is made.
-            if (demandes.empty())
-                RefuserTraitement();
-            std::sort(demandes.begin(), demandes.end());
-            cours = CreerCoursPourDemande(demandes.front(), APlace, ressourcesCours, ANumeroMatiere, ANumeroTypologie,
-                                          ADureeDemande);
-            for (uint32_t q : demandes)
-                AssocierCoursADemande(q, cours);
-            premiere = demandes.front();
-        });
-    } catch (...) {
-        FEtapesAbandonnees.clear();
-        throw;
-    }
-    FEtapesAbandonnees.clear(); // journalled; the operation answers no result to join them to
+    ExecuterDansTransaction(*this, true, [&] {
+        std::vector<uint32_t> demandes;
+        for (uint32_t s : sallesDemandees)
+            demandes.push_back(CreerDemandeReservation(AGenreDemandeur, ANumeroDemandeur, ADomaineDemande,
+                                                       ANumeroSite, ANumeroCalendrier, APeriodeCalendrier,
+                                                       AEffectif, AEtatLorsDemande, ACommentaireDemandeur, {s},
+                                                       ATableauRessourceProbleme, ATableauSousFamille));
+        // Without a room to ask for there is no request: nothing is made.
+        if (demandes.empty())
+            RefuserTraitement();
+        std::sort(demandes.begin(), demandes.end());
+        cours = CreerCoursPourDemande(demandes.front(), APlace, ressourcesCours, ANumeroMatiere, ANumeroTypologie,
+                                      ADureeDemande);
+        for (uint32_t q : demandes)
+            AssocierCoursADemande(q, cours);
+        premiere = demandes.front();
+    });
     ANumeroCoursCree = cours;
     ANumeroCree = premiere;
 }
@@ -333,7 +328,7 @@ void TServiceDemandeReservation::CreerAvecCoursExistant(
     const QString& ACommentaireDemandeur, uint32_t& ANumeroCree)
 {
     ANumeroCree = 0;
-    FEtapesAbandonnees.clear();
+    TEtapesDeLOperation etapes(FEtapesAbandonnees);
     TXi::VerifierReference(FBaseXiOV->XiCours(), ANumeroCours, false);
     uint32_t q = 0;
     ExecuterDansTransaction(*this, true, [&] {
@@ -346,7 +341,6 @@ void TServiceDemandeReservation::CreerAvecCoursExistant(
         d.NumeroCours = ANumeroCours;
         EcrireDemande(q, d);
     });
-    FEtapesAbandonnees.clear();
     ANumeroCree = q;
 }
 

@@ -73,12 +73,13 @@ void TServiceDemandeReservation::SignalerEtapeAbandonnee(const QString& AEtape, 
 }
 
 // The shape of ExecuterOperationTableau, with an element that may count no success (a request
-// without rooms to copy) and the steps given up joined to the answer.
+// without rooms to copy) and the steps given up on the way joined to the answer. The steps of an
+// operation that calls this one back (through the course service) are kept apart and restored.
 IPtr<IResultat> TServiceDemandeReservation::ExecuterTableau(const std::vector<uint32_t>& ANumeros, bool ASuppression,
                                                             TypeOptionOperationTableau AOption,
                                                             const std::function<bool(uint32_t)>& AElement)
 {
-    FEtapesAbandonnees.clear();
+    TEtapesDeLOperation etapes(FEtapesAbandonnees);
     IPtr<ITransactionBase> englobante;
     if (AOption == TypeOptionOperationTableau::OOT_AnnulerSiErreur && !ANumeros.empty())
         englobante = CreerTransaction(false);
@@ -103,7 +104,6 @@ IPtr<IResultat> TServiceDemandeReservation::ExecuterTableau(const std::vector<ui
     } catch (...) {
         if (englobante)
             englobante->Rollback();
-        FEtapesAbandonnees.clear();
         throw;
     }
     if (!FEtapesAbandonnees.empty()) {
@@ -111,7 +111,6 @@ IPtr<IResultat> TServiceDemandeReservation::ExecuterTableau(const std::vector<ui
             resultat = CreerPartage<TResultat>();
         for (const IPtr<IResultat>& etape : FEtapesAbandonnees)
             resultat->Add(etape.get());
-        FEtapesAbandonnees.clear();
     }
     return resultat;
 }

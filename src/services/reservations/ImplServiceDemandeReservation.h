@@ -142,6 +142,21 @@ private:
     uint32_t CopierSallesDansCours(uint32_t ADemande, const std::vector<uint32_t>& ASalles, const TypeDomaine& ADomaine,
                                    bool APartielle);
 
+    // For the time of one operation, the steps given up start empty; those of an operation that
+    // called this one come back when it ends.
+    class TEtapesDeLOperation
+    {
+    public:
+        explicit TEtapesDeLOperation(std::vector<IPtr<IResultat>>& AEtapes) : FEtapes(AEtapes) { FExterieures.swap(FEtapes); }
+        ~TEtapesDeLOperation() { FEtapes.swap(FExterieures); }
+        TEtapesDeLOperation(const TEtapesDeLOperation&) = delete;
+        TEtapesDeLOperation& operator=(const TEtapesDeLOperation&) = delete;
+
+    private:
+        std::vector<IPtr<IResultat>>& FEtapes;
+        std::vector<IPtr<IResultat>> FExterieures;
+    };
+
     IPtr<IContexteDemandeReservation> FContexte;
     // The steps given up during the operation running.
     std::vector<IPtr<IResultat>> FEtapesAbandonnees;

@@ -9,6 +9,8 @@
 #include "services/reservations/ResultatsReservations.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 
+#include "runtime/testing/JournauxEssai.h"
+
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "core/serialisation/Resultat.h"
@@ -552,9 +554,11 @@ TEST_F(ServiceDemandeReservation, Destinataires)
     EXPECT_TRUE(Contient(r, MsgTraitement));
     EXPECT_EQ(Destinataires(q).size(), 1u);
 
-    // Adding: a protection that cannot be made is given up and told as an information.
+    // Adding: a protection that cannot be made is given up, journalled and told as an information.
     Cours->ProtectionImpossible = {false, GroupeAdmin};
+    test::TJournauxInstallesEssai journaux;
     r = Service->AjouterDestinatairesTableau({q}, {Superviseur}, {GroupeAdmin}, Dupont, option);
+    EXPECT_EQ(journaux->Traces.filter(QStringLiteral("protection impossible")).size(), 1);
     EXPECT_EQ(Destinataires(q), (std::set<std::pair<bool, uint32_t>>{{false, GroupeProfs}, {false, GroupeAdmin},
                                                                      {true, Superviseur}}));
     EXPECT_EQ(Cours->Protections[cours], (std::set<std::pair<bool, uint32_t>>{{false, GroupeProfs}, {true, Superviseur}}));
