@@ -4,6 +4,7 @@
 #include "services/reservations/Messages.h"
 
 #include "business/relations/Protections.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "timetable/base/BaseXiOV.h"
@@ -67,9 +68,11 @@ bool TContexteDemandeReservationBase::PlacementSurJourFerie()
     return true;
 }
 
+// The dictionary's text of the key, the built-in name when the dictionary has none.
 QString TContexteDemandeReservationBase::NomMatiereReservation()
 {
-    return servicesreservations::NomMatiereReservationParDefaut();
+    const QString s = Txt_(u"SupMatiereRéservationSalles");
+    return s.isEmpty() ? servicesreservations::NomMatiereReservationParDefaut() : s;
 }
 
 } // namespace orv

@@ -47,7 +47,9 @@ struct IContexteDemandeReservation : virtual IInterface
 
 // Over the open base's tables and protections, the users base and the service's rights.
 // The web publication settings are not part of this edition: their default (an invalid public
-// holiday is not allowed) lets a teacher's course be placed over public holidays.
+// holiday is not allowed) lets a teacher's course be placed over public holidays. The subject's
+// name is the dictionary's text of "SupMatiereRéservationSalles", "Réservation de salles"
+// without one.
 class TContexteDemandeReservationBase : public TObjetInterfacable, public virtual IContexteDemandeReservation
 {
 public:
