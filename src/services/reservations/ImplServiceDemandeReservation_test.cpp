@@ -642,5 +642,19 @@ TEST_F(ServiceDemandeReservation, UneDemandeDecideeSeSupprimeAvecSonHistorique)
     EXPECT_FALSE(F.Base->XiDemandeReservationHistoriqueCours()->Existe(h));
 }
 
+// The room already in the course on every week asked for: the copy changes nothing and is
+// refused, and no link is made for the request.
+TEST_F(ServiceDemandeReservation, CopierUneSalleDejaPresenteEstRefuse)
+{
+    SalleA = SalleProtegee(QStringLiteral("Labo"), GroupeProfs, Dupont);
+    uint32_t cours = 0, demande = 0;
+    DemandeProfesseur({Prof, SalleA}, cours, demande, {}, Matiere);
+    (void)F.RelationCours(cours, SalleA, Semaines::Semaines(1, 10));
+    const IPtr<IResultat> r =
+        Service->CopierSallesDansCoursAssociePourTableau({demande}, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    EXPECT_TRUE(Contient(r, MsgTraitement));
+    EXPECT_TRUE(F.Base->XiRelationDemandeReservationRelationCours()->ListeRelationCours(demande).empty());
+}
+
 } // namespace
 } // namespace orv
