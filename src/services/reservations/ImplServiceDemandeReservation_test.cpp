@@ -656,5 +656,45 @@ TEST_F(ServiceDemandeReservation, CopierUneSalleDejaPresenteEstRefuse)
     EXPECT_TRUE(F.Base->XiRelationDemandeReservationRelationCours()->ListeRelationCours(demande).empty());
 }
 
+// A request on an existing parent whose children are placed apart: the snapshot takes the first
+// child's place, and the resources (rooms aside) of each placed child on the requested weeks.
+TEST_F(ServiceDemandeReservation, HistoriqueDUnCoursPereAuxFilsDifferents)
+{
+    SalleA = SalleProtegee(QStringLiteral("Labo"), GroupeProfs, Dupont);
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 5, 2, Semaines::Semaines(5, 8));
+    const uint32_t fils1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 5, 2, Semaines::Semaines(5, 6));
+    const uint32_t fils2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 9, 2, Semaines::Semaines(7, 8));
+    (void)F.Parente(pere, fils1);
+    (void)F.Parente(pere, fils2);
+    (void)F.RelationCours(fils1, Prof, Semaines::Semaines(5, 6));
+    (void)F.RelationCours(fils1, SalleLibre, Semaines::Semaines(5, 6));
+    (void)F.RelationCours(fils2, classe, Semaines::Semaines(7, 8));
+    (void)F.RelationCours(fils2, Prof, Semaines::Semaines(20, 21)); // outside the requested weeks
+
+    uint32_t demande = 0;
+    Service->CreerAvecCoursExistant(TypeDemandeurDemandeReservation::ddrUtilisateur, Dupont, pere,
+                                    Semaines::Semaines(5, 8), 0, 0, TypeGenreCalendrier::P1, 0,
+                                    TypeEtatLorsDemande::eld_Libre, {SalleA}, {}, QString(), demande);
+    ASSERT_NE(demande, 0u);
+    EXPECT_EQ(D(demande).NumeroCours, pere);
+    // The course's protections are not touched by this creation.
+    EXPECT_TRUE(Cours->Protections[pere].empty());
+
+    int32_t problemes = 0;
+    EXPECT_FALSE(Service->ModifierEtatDemandeTableau({demande}, Etat::tdrDemandeRefusee, 0, false, problemes, false,
+                                                     TypeOptionOperationTableau::OOT_AnnulerSiErreur));
+    const uint32_t h = D(demande).HistoriqueCours;
+    ASSERT_NE(h, 0u);
+    EXPECT_EQ(F.Base->XiDemandeReservationHistoriqueCours()->Get(h).Place, 5u);
+    EXPECT_EQ(F.Base->XiDemandeReservationHistoriqueCours()->Get(h).DureeDemande, 2u);
+    std::set<std::pair<uint32_t, uint64_t>> ressources;
+    TXiRelationDemandeReservationHistoriqueCoursRessource* t = F.Base->XiRelationDemandeReservationHistoriqueCoursRessource();
+    for (uint32_t n : t->NumerosArticlesDeDemandeReservationHistoriqueCoursNumero(h))
+        ressources.insert({t->Get(n).NumeroRessource, t->Get(n).DomaineRessource.Masquee()});
+    EXPECT_EQ(ressources, (std::set<std::pair<uint32_t, uint64_t>>{{Prof, Semaines::Semaines(5, 6).Masquee()},
+                                                                   {classe, Semaines::Semaines(7, 8).Masquee()}}));
+}
+
 } // namespace
 } // namespace orv
