@@ -4,6 +4,7 @@
 // administrator of the current server profile, connected in modification), the application's
 // version.
 
+#include "app/base/CrochetsApresLecture.h"
 #include "app/base/MigrationFichiersUtilisateurs.h"
 #include "core/objet/TypeVersion.h"
 
@@ -44,6 +45,19 @@ struct TEnvironnementBaseClient
     // The base's services that the processing after reading calls (verification, passwords);
     // none: those steps are left out.
     IServicesApresLecture* ServicesApresLecture = nullptr;
+    // Tells the user (title, text) that his settings file of the base could not be read whole;
+    // none: through the message box above when one is handed in, else the users layer's own
+    // (the program's message box and the journal).
+    std::function<void(const QString& ATitre, const QString& ATexte)> Signalement;
+    // The screens' steps of the processing after reading; its work session, when left empty,
+    // is the base's own.
+    TCrochetsApresLecture CrochetsApresLecture;
+    // At the end of a loading, before the processing after reading: the users of the base are
+    // brought in step with the users base, for the version read. None: nothing to do.
+    std::function<void(const TypeVersion& AVersionLue)> SynchroniserUtilisateurs;
+    // After the processing of a base converted to another time grid: every course is attached
+    // again to its parent course. None: nothing to do.
+    std::function<void()> RattacherCoursAuxPeres;
 };
 
 // The session's access mode is consultation.
