@@ -234,6 +234,10 @@ TEST_F(TraitementApresLecture, BaseDe8050RepareeEt902Intacte)
     const uint32_t e1 = F.Eleve(QStringLiteral("Durand"));
     const uint32_t e2 = F.Eleve(QStringLiteral("Martin"));
     const uint32_t cours = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t a = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    const uint32_t b = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6B G1"));
+    (void)F.LienPartie(a, b);
+    (void)F.LienPartie(b, a);
 
     // 9.0.2: no verification, no password.
     TServicesEnregistres recent;
@@ -260,6 +264,9 @@ TEST_F(TraitementApresLecture, BaseDe8050RepareeEt902Intacte)
             EXPECT_EQ(m.count(c), 1) << m.toStdString();
         EXPECT_FALSE(m.contains(QLatin1Char('O')) || m.contains(QLatin1Char('l'))) << m.toStdString();
     }
+    // The doubled part links were left by versions before 8.0.0 only: an 8.0.50 base keeps both
+    // directions (LiensEnDoubleDesBasesAvant8 shows a 7.x base losing one).
+    EXPECT_EQ(B.XiLiensPartie()->NombreArticles(), 2u);
 
     // A verification that finds nothing leaves the base unmodified; the space's length is used.
     TServicesEnregistres propre;
