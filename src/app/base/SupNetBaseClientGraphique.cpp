@@ -12,6 +12,16 @@
 
 namespace orv {
 
+TSupNetBaseClientGraphique::TSupNetBaseClientGraphique(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
+                                                       TypeClasseFormatterFichier AFormatterClass,
+                                                       const IPtr<IPersonnalisationNetBase>& APersonnalisationNetBase,
+                                                       TMulticastEventsManager* AGestionnaireEvenementsExterne,
+                                                       TFabriqueSessionDeTravail ASessionDeTravailClass)
+    : TNetBaseClientServeurOV(AIBase, ABaseXi, AEtatsBase, AFormatterClass, APersonnalisationNetBase,
+                              AGestionnaireEvenementsExterne, ASessionDeTravailClass)
+{
+}
+
 TSupNetBaseClientGraphique::~TSupNetBaseClientGraphique() = default;
 
 void TSupNetBaseClientGraphique::AfterConstruction()

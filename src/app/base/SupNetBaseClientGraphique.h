@@ -24,7 +24,12 @@ class TVerificateurBase;
 class TSupNetBaseClientGraphique : public TNetBaseClientServeurOV
 {
 public:
-    using TNetBaseClientServeurOV::TNetBaseClientServeurOV;
+    // Made out of line: the members it owns are only declared here.
+    TSupNetBaseClientGraphique(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
+                               TypeClasseFormatterFichier AFormatterClass,
+                               const IPtr<IPersonnalisationNetBase>& APersonnalisationNetBase,
+                               TMulticastEventsManager* AGestionnaireEvenementsExterne,
+                               TFabriqueSessionDeTravail ASessionDeTravailClass = nullptr);
     ~TSupNetBaseClientGraphique() override;
     void AfterConstruction() override;
 
