@@ -4,6 +4,7 @@
 // administrator of the current server profile, connected in modification), the application's
 // version.
 
+#include "app/base/CrochetsApresLecture.h"
 #include "app/base/MigrationFichiersUtilisateurs.h"
 #include "core/objet/TypeVersion.h"
 
@@ -11,11 +12,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace orv {
 
 class IDialoguesApplication;
+class TBaseXiOV;
+class TParametresUtilisateur;
+class TVerificateurBase;
 struct IActionsClientsGraphiques;
 struct IServicesApresLecture;
 
@@ -44,6 +49,35 @@ struct TEnvironnementBaseClient
     // The base's services that the processing after reading calls (verification, passwords);
     // none: those steps are left out.
     IServicesApresLecture* ServicesApresLecture = nullptr;
+    // Tells the user (title, text) that his settings file of the base could not be read whole;
+    // none: through the message box above when one is handed in, else the users layer's own
+    // (the program's message box and the journal).
+    std::function<void(const QString& ATitre, const QString& ATexte)> Signalement;
+    // The screens' steps of the processing after reading; its work session, when left empty,
+    // is the base's own.
+    TCrochetsApresLecture CrochetsApresLecture;
+    // At the end of a loading, before the processing after reading: the users of the base are
+    // brought in step with the users base, for the version read. None: nothing to do.
+    std::function<void(const TypeVersion& AVersionLue)> SynchroniserUtilisateurs;
+    // After the processing of a base converted to another time grid: every course is attached
+    // again to its parent course. None: nothing to do.
+    std::function<void()> RattacherCoursAuxPeres;
+
+    // ---- the graphical client's layer (TSupNetBaseClientGraphique)
+    // After a base is opened: what the screens prepare for it (the resources' family selections).
+    std::function<void()> ApresOuverture;
+    // Before a base is closed: what the screens let go of (the week-set panel's calendar and
+    // week set, the resources' family selections, the processing parameters).
+    std::function<void()> AvantFermeture;
+    // Once the base's data is read: the base's verifier (the program's, reporting by messages);
+    // none: the base has no verifier.
+    std::function<std::unique_ptr<TVerificateurBase>(TBaseXiOV& ABase)> CreerVerificateur;
+    // Gives skin data ASkinData the colour set of that name; false when there is no such set.
+    // None: through the registered skin manager.
+    std::function<bool(int32_t ASkinData, const QString& ANomJeu)> AppliquerJeuCouleurs;
+    // Once the user's settings are read and the colour sets of the boxes and of the course sheet
+    // applied: the work groups' colour sets and the processing parameters over those settings.
+    std::function<void(TParametresUtilisateur& AParametres)> ApresParametresUtilisateur;
 };
 
 // The session's access mode is consultation.

@@ -47,10 +47,21 @@ bool TNetBaseClientServeurOV::Confirmer(const QString& ATitre, const QString& AQ
            == mrYes;
 }
 
+void TNetBaseClientServeurOV::SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement)
+{
+    FEnvironnement = AEnvironnement;
+    if (FEnvironnement.Signalement)
+        DefinirSignalement(FEnvironnement.Signalement);
+    else if (IDialoguesApplication* dialogues = FEnvironnement.Dialogues)
+        DefinirSignalement([dialogues](const QString& ATitre, const QString& ATexte) {
+            (void)dialogues->OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, TOzMMsgDlgButtons(MDBOK));
+        });
+}
+
 void TNetBaseClientServeurOV::OuvrirBase()
 {
     DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantOuverture);
-    TNetBaseOV::OuvrirBase();
+    TSupNetBaseUtilisateur::OuvrirBase();
     if (ChercherNetDonnee(QStringLiteral("PARAMBASE")))
         InitialiserParametresBase(BlocsParametresOV(this), EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire));
     DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresOuverture);
@@ -59,7 +70,7 @@ void TNetBaseClientServeurOV::OuvrirBase()
 void TNetBaseClientServeurOV::FermerBase()
 {
     DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantFermeture);
-    TNetBaseOV::FermerBase();
+    TSupNetBaseUtilisateur::FermerBase();
     DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresFermeture);
 }
 
@@ -67,7 +78,7 @@ TNetBase::TypeVerdictAnalyse TNetBaseClientServeurOV::VerifierAnalyseFichier(int
                                                                              TNetFormatterClass AClasse,
                                                                              const TypeVersion& AVersion)
 {
-    TypeVerdictAnalyse verdict = TNetBaseOV::VerifierAnalyseFichier(AStatut, AClasse, AVersion);
+    TypeVerdictAnalyse verdict = TSupNetBaseUtilisateur::VerifierAnalyseFichier(AStatut, AClasse, AVersion);
     const TypeVersion application = VersionApplication();
     if (!verdict.Decide && AClasse) {
         if (AClasse == TClasseNetFormatterDe<TSupFormatterSMPMultiFichier>::Classe()) {
@@ -100,7 +111,7 @@ TNetBase::TypeVerdictAnalyse TNetBaseClientServeurOV::VerifierAnalyseFichier(int
 
 IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AProgression)
 {
-    IPtr<IErreur> erreur = TNetBaseOV::FaireApresChargementBase(AProgression);
+    IPtr<IErreur> erreur = TSupNetBaseUtilisateur::FaireApresChargementBase(AProgression);
     const TypeVersion lue = GetVersionLue();
     if (lue.EstInferieureANumeros(8, 0, 0, 0, 2)) {
         const bool accepte = ConfirmerConvertionDemandesReservation(
@@ -116,12 +127,20 @@ IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AP
 bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
                                                  IProgression* AProgression)
 {
-    const bool r = TNetBaseOV::TerminerChargement(AVersionLue, AOptions, AProgression);
+    const bool r = TSupNetBaseUtilisateur::TerminerChargement(AVersionLue, AOptions, AProgression);
     if (!BaseXiOV())
         return r;
-    const TResultatTraitementApresLecture traitement = TraiterBaseApresLecture(
-        *BaseXiOV(), AVersionLue, EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire), FEnvironnement.Dialogues,
-        FEnvironnement.ServicesApresLecture);
+    if (FEnvironnement.SynchroniserUtilisateurs)
+        FEnvironnement.SynchroniserUtilisateurs(AVersionLue);
+    const bool conversionGrille = EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire);
+    TCrochetsApresLecture crochets = FEnvironnement.CrochetsApresLecture;
+    if (!crochets.Session)
+        crochets.Session = SessionDeTravail();
+    const TResultatTraitementApresLecture traitement =
+        TraiterBaseApresLecture(*BaseXiOV(), AVersionLue, conversionGrille, FEnvironnement.Dialogues,
+                                FEnvironnement.ServicesApresLecture, &crochets);
+    if (conversionGrille && FEnvironnement.RattacherCoursAuxPeres)
+        FEnvironnement.RattacherCoursAuxPeres();
     // A repaired or converted base differs from its file: the session must offer to save it.
     if (traitement.Modifiee || EtatActif(TypeEtatBase::ebEnConversion))
         if (ISessionDeTravail* session = SessionDeTravail())
@@ -170,13 +189,13 @@ bool TNetBaseClientServeurOV::DemanderNomEnregistrerSous(const QString& ADossier
 
 void TNetBaseClientServeurOV::FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression)
 {
-    TNetBaseOV::FaireApresEnregistrerSous(AAncienNom, AProgression);
+    TSupNetBaseUtilisateur::FaireApresEnregistrerSous(AAncienNom, AProgression);
     (void)CopierDocumentsJoints(AAncienNom, GetNomBase());
 }
 
 void TNetBaseClientServeurOV::TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants)
 {
-    TNetBaseOV::TraiterFichiersManquants(AManquants);
+    TSupNetBaseUtilisateur::TraiterFichiersManquants(AManquants);
     if (AManquants.empty())
         return;
     if (!Confirmer(appbase::MsgTitreBaseIncomplete(),

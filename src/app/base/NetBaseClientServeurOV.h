@@ -21,20 +21,21 @@
 // Its collaborators are handed in (TEnvironnementBaseClient): the message box, who may
 // convert, the program's version.
 //
-// It derives from the stored timetable base for now; the users layer's base
-// (TSupNetBaseUtilisateur, the connected user's settings) is to be put between them.
+// It derives from the users layer's base (TSupNetBaseUtilisateur: the connected user's settings
+// file read and written with the base). That layer reports an unreadable settings file in a
+// message box by default; the environment's Signalement, when given, takes that report instead.
 
 #include "app/base/EnvironnementBaseClient.h"
-#include "storage/baseov/NetBaseOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
 namespace orv {
 
-class TNetBaseClientServeurOV : public TNetBaseOV
+class TNetBaseClientServeurOV : public TSupNetBaseUtilisateur
 {
 public:
-    using TNetBaseOV::TNetBaseOV;
+    using TSupNetBaseUtilisateur::TSupNetBaseUtilisateur;
 
-    virtual void SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement) { FEnvironnement = AEnvironnement; }
+    virtual void SetEnvironnement(const TEnvironnementBaseClient& AEnvironnement);
     const TEnvironnementBaseClient& Environnement() const { return FEnvironnement; }
 
     void OuvrirBase() override;

@@ -14,6 +14,7 @@
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <QDir>
@@ -230,4 +231,66 @@ TEST_F(NetBaseClientServeur, NomChoisiPourEnregistrerSous)
     Dialogues.Reponse = mrYes;
     EXPECT_TRUE(Net->DemanderNomEnregistrerSous(QString(), nom, residuels));
     EXPECT_TRUE(residuels);
+}
+
+// The base object carries the connected user's settings; what its users layer has to tell about
+// the settings file goes to the message box handed in, never to a blocking one.
+TEST_F(NetBaseClientServeur, ParametresDeLUtilisateurSignalesDansLaBoiteDonnee)
+{
+    QTemporaryDir d;
+    Net->SetNomBase(QDir(d.path()).filePath(QStringLiteral("lycee.orv")), false);
+    TSupNetBaseUtilisateur& utilisateur = *Net;
+    EXPECT_EQ(utilisateur.ParametresUtilisateur(), nullptr);
+    Net->SetVersion(V(9, 0, 2), true);
+    EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+    EXPECT_NE(utilisateur.ParametresUtilisateur(), nullptr);
+
+    // A settings file older than 6.0.0 is refused, and said so.
+    const uint32_t ident = 7;
+    const QString nom = Net->GetNomFichierInfosUtilisateur(0, ident);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(nom).absolutePath()));
+    QFile f(nom);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const uint32_t ancien[8] = {5, 2, 0, 0, 0, 0, 0, 0};
+    f.write(reinterpret_cast<const char*>(ancien), sizeof ancien);
+    f.close();
+    Net->ChargerInfosUtilisateurDepuisFichier(0, ident, nullptr);
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_EQ(Dialogues.Types.front(), TOzMMsgDlgType::MDTAlerte);
+
+    // A report taken by the environment's own routine goes there instead.
+    QStringList signales;
+    TEnvironnementBaseClient e = Net->Environnement();
+    e.Signalement = [&](const QString&, const QString& ATexte) { signales << ATexte; };
+    Net->SetEnvironnement(e);
+    Net->ChargerInfosUtilisateurDepuisFichier(0, ident, nullptr);
+    EXPECT_EQ(signales.size(), 1);
+    EXPECT_EQ(Dialogues.Textes.size(), 1);
+    Net->FermerBase();
+    EXPECT_EQ(utilisateur.ParametresUtilisateur(), nullptr);
+}
+
+// The end of a loading: the users synchronised for the version read, then the processing after
+// reading (whose screens' steps are the environment's), then, only in a conversion of the time
+// grid, the courses attached again to their parents.
+TEST_F(NetBaseClientServeur, FinDeChargementDansLOrdre)
+{
+    QStringList journal;
+    TEnvironnementBaseClient e = Net->Environnement();
+    e.SynchroniserUtilisateurs = [&](const TypeVersion& AVersion) {
+        journal << QStringLiteral("utilisateurs ") + AVersion.EnChaine(false, 3, QString());
+    };
+    e.CrochetsApresLecture.FinLectureFichiers = [&] { journal << QStringLiteral("traitement"); };
+    e.RattacherCoursAuxPeres = [&] { journal << QStringLiteral("pères"); };
+    Net->SetEnvironnement(e);
+
+    (void)Net->TerminerChargement(V(9, 0, 1), {}, nullptr);
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("utilisateurs 9.0.1"), QStringLiteral("traitement")}));
+
+    journal.clear();
+    Net->ActiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
+    (void)Net->TerminerChargement(V(9, 0, 2), {}, nullptr);
+    Net->DesactiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("utilisateurs 9.0.2"), QStringLiteral("traitement"),
+                                    QStringLiteral("pères")}));
 }

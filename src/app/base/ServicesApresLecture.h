@@ -1,7 +1,8 @@
 #pragma once
 // The services of the open base that the processing after reading calls for its repairs and
 // conversions: the verification of the base, the students' passwords, the deletion of family
-// relations. The program hands in the base's own services; tests a recorder.
+// relations, the removal of empty cursus contributions. The program hands in the base's own
+// services; tests a recorder.
 
 #include <QString>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace orv {
+
+class TBaseXiOV;
 
 struct IServicesApresLecture
 {
@@ -25,6 +28,11 @@ struct IServicesApresLecture
     virtual void ModifierMotDePasseEleve(uint32_t AEleve, const QString& AMotDePasse) = 0;
 
     virtual void SupprimerRelationsFamille(const std::vector<uint32_t>& ARelations) = 0;
+
+    // Removes an empty cursus contribution: first every personalisation of it, then the
+    // contribution. By default through the cursus services of the base's own service list
+    // (nothing when the list has none).
+    virtual void EnleverApportCursusVide(TBaseXiOV& ABase, uint32_t AApport);
 };
 
 } // namespace orv

@@ -1,11 +1,99 @@
 #include "app/base/SupNetBaseClientGraphique.h"
 
 #include "app/base/NotifiableOV_ClientsGraphiques.h"
+#include "app/base/SupInfosTransactionSupplementaireClient.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "data/stockagexi/TransactionBase.h"
+#include "data/verification/VerificateurBase.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {
 
+TSupNetBaseClientGraphique::TSupNetBaseClientGraphique(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
+                                                       TypeClasseFormatterFichier AFormatterClass,
+                                                       const IPtr<IPersonnalisationNetBase>& APersonnalisationNetBase,
+                                                       TMulticastEventsManager* AGestionnaireEvenementsExterne,
+                                                       TFabriqueSessionDeTravail ASessionDeTravailClass)
+    : TNetBaseClientServeurOV(AIBase, ABaseXi, AEtatsBase, AFormatterClass, APersonnalisationNetBase,
+                              AGestionnaireEvenementsExterne, ASessionDeTravailClass)
+{
+}
+
 TSupNetBaseClientGraphique::~TSupNetBaseClientGraphique() = default;
+
+void TSupNetBaseClientGraphique::AfterConstruction()
+{
+    TNetBaseClientServeurOV::AfterConstruction();
+    GestionnaireEvenements()->Event<TEvenementNetBase>().Add(
+        TEvenementNetBase::De<&TSupNetBaseClientGraphique::SurEvenementNetBaseClient>(this));
+}
+
+void TSupNetBaseClientGraphique::SurEvenementNetBaseClient(TNetBase*, TypeEvenementNetBase AEvenement)
+{
+    if (AEvenement != TypeEvenementNetBase::evt_FinLectureDonnees || !BaseXiOV())
+        return;
+    FVerificateur.reset();
+    if (Environnement().CreerVerificateur)
+        FVerificateur = Environnement().CreerVerificateur(*BaseXiOV());
+}
+
+IPtr<ITransactionBase> TSupNetBaseClientGraphique::CreerTransaction(bool APourSimulation)
+{
+    IPtr<ITransactionBase> transaction = TNetBaseClientServeurOV::CreerTransaction(APourSimulation);
+    if (transaction && Visibilites()) {
+        std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
+        infos.push_back(std::make_unique<TSupInfosTransactionSupplementaireClient>(*Visibilites()));
+        transaction->AddInfos(std::move(infos));
+    }
+    return transaction;
+}
+
+void TSupNetBaseClientGraphique::OuvrirBase()
+{
+    TNetBaseClientServeurOV::OuvrirBase();
+    if (Environnement().ApresOuverture)
+        Environnement().ApresOuverture();
+}
+
+void TSupNetBaseClientGraphique::FermerBase()
+{
+    if (Environnement().AvantFermeture)
+        Environnement().AvantFermeture();
+    FVerificateur.reset();
+    TNetBaseClientServeurOV::FermerBase();
+}
+
+void TSupNetBaseClientGraphique::AppliquerJeuCouleurs(const QString& AEntree, int32_t ASkinData)
+{
+    const QString nom = ParametresUtilisateur()->ChoixCouleurSkin.Get(AEntree, QString());
+    if (nom.isEmpty())
+        return;
+    if (Environnement().AppliquerJeuCouleurs) {
+        (void)Environnement().AppliquerJeuCouleurs(ASkinData, nom);
+        return;
+    }
+    const IPtr<IGestionSkin> skin = DonnerGestionSkin();
+    TJeuxCouleurs jeu;
+    if (!skin || !skin->ChercherJeuxCouleurs(nom, jeu))
+        return;
+    if (TSXbsSkinData* donnees = skin->GetSkinData(ASkinData))
+        donnees->SetSkinJeuxCouleurs(jeu);
+}
+
+IPtr<IErreur> TSupNetBaseClientGraphique::FaireApresChargementUtilisateur()
+{
+    IPtr<IErreur> erreur = TNetBaseClientServeurOV::FaireApresChargementUtilisateur();
+    if (!ParametresUtilisateur() || !EstBasePrincipale())
+        return erreur;
+    AppliquerJeuCouleurs(QStringLiteral("Boite"), 1);
+    AppliquerJeuCouleurs(QStringLiteral("FicheCours"), 3);
+    if (Environnement().ApresParametresUtilisateur)
+        Environnement().ApresParametresUtilisateur(*ParametresUtilisateur());
+    return erreur;
+}
 
 bool TSupNetBaseClientGraphique::VersionDuProgramme(const TypeVersion& AVersionLue)
 {

@@ -9,8 +9,13 @@
 #include "app/base/ServicesApresLecture.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
 #include "business/testing/DialoguesEssai.h"
+#include "data/stockagexi/TransactionBase.h"
+#include "data/verification/VerificateurBase.h"
+#include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,14 @@ public:
     int32_t LongueurMotDePasse() override { return 0; }
     void ModifierMotDePasseEleve(uint32_t, const QString&) override {}
     void SupprimerRelationsFamille(const std::vector<uint32_t>&) override {}
+};
+
+// A verifier that checks no table.
+class TVerificateurVide : public TVerificateurBase
+{
+public:
+    using TVerificateurBase::TVerificateurBase;
+    void DeclarerVerificateursTables() override {}
 };
 
 class SupNetBaseClientGraphique : public ::testing::Test
@@ -154,4 +167,104 @@ TEST_F(SupNetBaseClientGraphique, BaseRepareeALaLecture)
     (void)net->TerminerChargement(TypeVersion::FaireVersion(9, 0, 2, 0), {}, nullptr);
     EXPECT_TRUE(Extraits.empty());
     EXPECT_EQ(Dialogues.Textes.size(), 2);
+}
+
+// A rolled back transaction puts the user's visibility records back as they were; a committed
+// one keeps its changes.
+TEST_F(SupNetBaseClientGraphique, VisibilitesSuiventLesTransactions)
+{
+    auto net = Creer(0, false);
+    net->SetVersion(TypeVersion::FaireVersion(9, 0, 2, 0), true);
+    ASSERT_FALSE(net->FaireApresChargementBase(nullptr));
+    TVisibilites* v = net->Visibilites();
+    ASSERT_NE(v, nullptr);
+    TypeRessource r;
+    BaseXi->XiRessource()->InitialiserArticle(r);
+    r.Ident = 501;
+    r.Genre = TypeGenreRessource::Professeur;
+    r.Nom = QStringLiteral("Durand");
+    const uint32_t prof = BaseXi->XiRessource()->CreerArticle(r);
+    ASSERT_NE(prof, 0u);
+    ASSERT_TRUE(v->CreerVisibilite(TypeArticleVisible::Ressource, prof, true));
+
+    IPtr<ITransactionBase> t = net->CreerTransaction(false);
+    ASSERT_TRUE(t->GetInfos(QStringLiteral("VisibilitesClient")));
+    ASSERT_TRUE(v->ModifierVisibilite(TypeArticleVisible::Ressource, prof, false));
+    t->Rollback();
+    EXPECT_TRUE(v->EstVisible(TypeArticleVisible::Ressource, prof));
+
+    t = net->CreerTransaction(false);
+    ASSERT_TRUE(v->ModifierVisibilite(TypeArticleVisible::Ressource, prof, false));
+    t->Commit();
+    EXPECT_FALSE(v->EstVisible(TypeArticleVisible::Ressource, prof));
+
+    // A record made within a rolled back transaction goes with it.
+    v->SupprimerVisibilite(TypeArticleVisible::Ressource, prof);
+    t = net->CreerTransaction(true);
+    ASSERT_TRUE(v->CreerVisibilite(TypeArticleVisible::Ressource, prof, true));
+    t->Rollback();
+    EXPECT_FALSE(v->ExisteVisibilite(TypeArticleVisible::Ressource, prof));
+
+    // Without the user's settings (a secondary base) a transaction carries nothing more.
+    auto secondaire = Creer(1, false);
+    EXPECT_FALSE(secondaire->CreerTransaction(false)->GetInfos(QStringLiteral("VisibilitesClient")));
+}
+
+// The screens' hooks around an opening and a closing, the verifier made once the data is read
+// and dropped at the closing.
+TEST_F(SupNetBaseClientGraphique, OuvertureFermetureEtVerificateur)
+{
+    auto net = Creer(0, false);
+    QStringList journal;
+    TEnvironnementBaseClient e = net->Environnement();
+    e.ApresOuverture = [&] { journal << QStringLiteral("ouverture"); };
+    e.AvantFermeture = [&] { journal << QStringLiteral("fermeture"); };
+    e.CreerVerificateur = [&](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+        journal << QStringLiteral("vérificateur");
+        EXPECT_EQ(&ABase, BaseXi.get());
+        return orv::Creer<TVerificateurVide>(&ABase, TypeOptionsVerification{});
+    };
+    net->SetEnvironnement(e);
+    net->SetVersion(TypeVersion::FaireVersion(9, 0, 2, 0), false);
+
+    net->OuvrirBase();
+    EXPECT_EQ(net->Verificateur(), nullptr);
+    net->GestionnaireEvenements()->Event<TEvenementNetBase>().Invoquer(net.get(), TypeEvenementNetBase::evt_FinLectureDonnees);
+    EXPECT_NE(net->Verificateur(), nullptr);
+    net->FermerBase();
+    EXPECT_EQ(net->Verificateur(), nullptr);
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("ouverture"), QStringLiteral("vérificateur"), QStringLiteral("fermeture")}));
+}
+
+// The colour sets the user's settings name go to the boxes' skin data (1) and the course
+// sheet's (3); an entry left empty changes nothing; then the work groups' hook has the settings.
+TEST_F(SupNetBaseClientGraphique, JeuxDeCouleursDeLUtilisateur)
+{
+    auto net = Creer(0, false);
+    std::vector<std::pair<int32_t, QString>> appliques;
+    TParametresUtilisateur* vus = nullptr;
+    TEnvironnementBaseClient e = net->Environnement();
+    e.AppliquerJeuCouleurs = [&](int32_t ASkin, const QString& ANom) {
+        appliques.emplace_back(ASkin, ANom);
+        return true;
+    };
+    e.ApresParametresUtilisateur = [&](TParametresUtilisateur& AParametres) { vus = &AParametres; };
+    net->SetEnvironnement(e);
+    net->SetVersion(TypeVersion::FaireVersion(9, 0, 2, 0), true);
+    ASSERT_FALSE(net->FaireApresChargementBase(nullptr));
+    TParametresUtilisateur* p = net->ParametresUtilisateur();
+    ASSERT_NE(p, nullptr);
+    p->ChoixCouleurSkin.Affecter(QStringLiteral("Boite"), TypeValeurProp::DepuisChaine(QStringLiteral("Azur")));
+    p->ChoixCouleurSkin.Affecter(QStringLiteral("FicheCours"), TypeValeurProp::DepuisChaine(QStringLiteral("Sable")));
+
+    EXPECT_FALSE(net->FaireApresChargementUtilisateur());
+    const std::vector<std::pair<int32_t, QString>> attendus = {{1, QStringLiteral("Azur")}, {3, QStringLiteral("Sable")}};
+    EXPECT_EQ(appliques, attendus);
+    EXPECT_EQ(vus, p);
+
+    appliques.clear();
+    p->ChoixCouleurSkin.Affecter(QStringLiteral("Boite"), TypeValeurProp::DepuisChaine(QString()));
+    EXPECT_FALSE(net->FaireApresChargementUtilisateur());
+    ASSERT_EQ(appliques.size(), 1u);
+    EXPECT_EQ(appliques.front().first, 3);
 }

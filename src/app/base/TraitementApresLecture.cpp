@@ -1,12 +1,19 @@
 #include "app/base/TraitementApresLecture.h"
 
+#include "app/base/CrochetsApresLecture.h"
 #include "app/base/Messages.h"
 #include "app/base/ServicesApresLecture.h"
+#include "business/cumuls/MiseAJourOccupation.h"
+#include "business/familles/Familles.h"
+#include "business/partitions/PartitionRegles.h"
+#include "data/reseau/SessionDeTravail.h"
 #include "data/services/Codage.h"
 #include "data/acces/ServiceRessource.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/ressources/DisponibiliteRessource.h"
@@ -15,8 +22,13 @@
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/application/Dialogues.h"
 #include "storage/cours/NetCours.h"
+#include "storage/referentiel/ApportMatiere.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <memory>
 
@@ -248,25 +260,120 @@ void DonnerMotsDePasseEleves(TBaseXiOV& ABase, IServicesApresLecture& AServices)
         AServices.ModifierMotDePasseEleve(n, TCustomCodage::GetRandomString(longueur != 0 ? longueur : 8, true, true, true));
 }
 
+bool ActiverCFASelonFamille(TBaseXiOV& ABase)
+{
+    TParametresConfiguration* configuration = ABase.ParametresConfiguration();
+    if (!configuration || !ABase.XiFamille() || ABase.XiFamille()->NumeroArticleDeNom(QStringLiteral("CFA")) == 0)
+        return false;
+    configuration->FActivationCFA = true;
+    return true;
+}
+
+void SupprimerApportsCursusVides(TBaseXiOV& ABase, IServicesApresLecture& AServices)
+{
+    for (uint32_t n : Numeros(ABase.XiApportCursus())) {
+        TypeApportCursus a;
+        if (!ABase.XiApportCursus()->TryGet(n, a) || a.QuotiteMatiere != 0)
+            continue;
+        // A contribution that cannot be removed stays; the others go on.
+        try {
+            AServices.EnleverApportCursusVide(ABase, n);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+uint32_t CalendrierASelectionner(TBaseXiOV& ABase)
+{
+    if (const TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(&ABase))
+        if (const int32_t n = parametres->NumeroCalendrierCourant(); n > 0 && ABase.XiCalendrier()->Existe(uint32_t(n)))
+            return uint32_t(n);
+    return ABase.XiCalendrier() && ABase.XiCalendrier()->NombreArticles() > 0 ? ABase.XiCalendrier()->NumeroDuRang(1) : 0;
+}
+
+void RecalculerCouleursPartitions(TBaseXiOV& ABase, ISessionDeTravail* ASession)
+{
+    const bool modifieeAvant = ASession && ASession->GetSessionModifiee();
+    for (uint32_t n : Numeros(ABase.XiRessource())) {
+        TypeRessource r;
+        if (!ABase.XiRessource()->TryGet(n, r) || r.Genre != TypeGenreRessource::Classe)
+            continue;
+        try {
+            (void)TPartition::CouleursPartitionsDeClasse(n);
+        } catch (const std::exception&) {
+        }
+    }
+    // Colours are derived data: they alone do not make a base to be saved.
+    if (ASession && !modifieeAvant && ASession->GetSessionModifiee())
+        ASession->ReInitialiserSession();
+}
+
+namespace {
+
+// The stamping of course changes suspended for the repairs, lifted again whatever happens.
+class TSuspensionMarquage
+{
+public:
+    TSuspensionMarquage() { AutoriserMarquageModifications(false); }
+    ~TSuspensionMarquage() { Lever(); }
+    TSuspensionMarquage(const TSuspensionMarquage&) = delete;
+    TSuspensionMarquage& operator=(const TSuspensionMarquage&) = delete;
+    void Lever()
+    {
+        if (FActive)
+            AutoriserMarquageModifications(true);
+        FActive = false;
+    }
+
+private:
+    bool FActive = true;
+};
+
+template <class TAppel>
+void Appeler(const TAppel& AAppel)
+{
+    if (AAppel)
+        AAppel();
+}
+
+} // namespace
+
 TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const TypeVersion& AVersionLue,
                                                         bool AEnConversionGrille, IDialoguesApplication* ADialogues,
-                                                        IServicesApresLecture* AServices)
+                                                        IServicesApresLecture* AServices,
+                                                        const TCrochetsApresLecture* ACrochets)
 {
+    const TCrochetsApresLecture aucun;
+    const TCrochetsApresLecture& crochets = ACrochets ? *ACrochets : aucun;
+    const auto avant = [&AVersionLue](uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease) {
+        return AVersionLue.EstInferieureANumeros(AVersion, ASousVersion, ARelease, 0, 3);
+    };
+    // The rules of the business layer work on the open base: the steps that go through them
+    // run only when the base read is that one (not for a secondary base).
+    const bool baseCourante = DonnerBaseXiOVCourante() == &ABase;
+
     const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
     TResultatTraitementApresLecture r;
     SupprimerRelationsFamilleOrphelines(ABase, AServices);
+    if (baseCourante && VersionAvantRecopieFamillesParties(AVersionLue))
+        RecopierFamillesDesClassesSurLeursParties();
     // Only the parts: the rooms keep their availabilities.
     ViderDisponibilitesParties(ABase);
+    if (avant(5, 0, 99))
+        (void)ActiverCFASelonFamille(ABase);
     if (AEnConversionGrille)
         SupprimerDisponibilitesOrphelines(ABase);
     const TParametresConfiguration* configuration = ABase.ParametresConfiguration();
     const TParametresStatutProfesseur* statut = ABase.ParametresStatutProfesseur();
     if (configuration && statut && configuration->FActivationCFA && !statut->AncienApportEnAnnuel())
         ConvertirQuotitesEnAnnuel(ABase);
+
+    // The repairs are not the user's changes: the courses are not stamped.
+    TSuspensionMarquage suspension;
     ReplacerCoursApresLecture(ABase, AEnConversionGrille);
-    if (AVersionLue.EstInferieureANumeros(8, 0, 0, 0, 3))
+    if (avant(8, 0, 0))
         SupprimerLiensPartieEnDouble(ABase);
-    if (AServices && AVersionLue.EstInferieureANumeros(9, 0, 2, 0, 3)) {
+    if (AServices && avant(9, 0, 2)) {
         // A verification that fails leaves the base as it is.
         try {
             std::vector<uint32_t> numeros;
@@ -278,12 +385,34 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
         } catch (const std::exception&) {
         }
     }
-    if (AServices && AVersionLue.EstInferieureANumeros(8, 0, 99, 0, 3)) {
+    suspension.Lever();
+
+    Appeler(crochets.FinLectureFichiers);
+    if (crochets.SelectionnerCalendrier)
+        crochets.SelectionnerCalendrier(CalendrierASelectionner(ABase));
+    if (AVersionLue.EstInferieureANumeros(6, 0, 6, 0, 4) && AVersionLue.EstSuperieureANumeros(6, 0, 3, 1))
+        Appeler(crochets.CorrigerCoursScindes);
+    if (avant(7, 0, 99)) {
+        // What cannot be converted was reported by the tables while they were read; the base opens.
+        (void)ConvertirApportsAnciens(&ABase);
+    } else if (AServices) {
+        SupprimerApportsCursusVides(ABase, *AServices);
+    }
+    if (AServices && avant(8, 0, 99)) {
         try {
             DonnerMotsDePasseEleves(ABase, *AServices);
         } catch (const std::exception&) {
         }
     }
+    Appeler(crochets.RetrierListesRessources);
+    Appeler(crochets.ReconcilierQuotitesStatuts);
+    if (baseCourante)
+        RecalculerCouleursPartitions(ABase, crochets.Session);
+    Appeler(crochets.RafraichirSemaines);
+    if (ABase.ParametresTemps() && ABase.ParametresTemps()->ClotureAutomatique())
+        Appeler(crochets.ArmerClotureAutomatique);
+    if (baseCourante)
+        MettreAJourTauxOccupationRessources();
     return r;
 }
 

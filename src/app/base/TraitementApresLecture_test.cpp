@@ -3,11 +3,17 @@
 
 #include "app/base/TraitementApresLecture.h"
 
+#include "app/base/CrochetsApresLecture.h"
 #include "app/base/ServicesApresLecture.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/reseau/SessionDeTravail.h"
 #include "domain/cours/Cours.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/matieres/Famille.h"
+#include "domain/referentiel/Calendrier.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/ressources/DisponibiliteRessource.h"
@@ -16,6 +22,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "storage/cours/NetCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
 
 #include <QHash>
@@ -32,6 +39,9 @@ class TServicesEnregistres : public IServicesApresLecture
 public:
     std::vector<uint32_t> CoursFaux;
     int Verifications = 0, InfosEcrites = 0;
+    // Whether the courses were stamped while the base was verified.
+    bool MarquageEnVerification = true;
+    std::vector<uint32_t> ApportsEnleves;
     int32_t Longueur = 0;
     QHash<uint32_t, QString> MotsDePasse;
     std::vector<uint32_t> RelationsSupprimees;
@@ -39,6 +49,7 @@ public:
     bool VerifierBase(std::vector<uint32_t>& ANumeros) override
     {
         ++Verifications;
+        MarquageEnVerification = MarquageModificationsAutorise();
         ANumeros = CoursFaux;
         return true;
     }
@@ -46,11 +57,38 @@ public:
     int32_t LongueurMotDePasse() override { return Longueur; }
     void ModifierMotDePasseEleve(uint32_t AEleve, const QString& AMotDePasse) override { MotsDePasse[AEleve] = AMotDePasse; }
     void SupprimerRelationsFamille(const std::vector<uint32_t>& ARelations) override { RelationsSupprimees = ARelations; }
+    void EnleverApportCursusVide(TBaseXiOV&, uint32_t AApport) override { ApportsEnleves.push_back(AApport); }
+};
+
+// A work session answering as told: modified from the given call of GetSessionModifiee on.
+class TSessionEssai : public TObjetInterfacable, public virtual ISessionDeTravail
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, ISessionDeTravail)
+    int ModifieeDepuisAppel = 1;
+    int Appels = 0;
+    int Reinitialisations = 0;
+    void ReInitialiserSession() override { ++Reinitialisations; }
+    void DeclencherSessionModifiee() override {}
+    bool GetSessionModifiee() override { return ++Appels > ModifieeDepuisAppel; }
 };
 
 class TraitementApresLecture : public ::testing::Test
 {
 protected:
+    // The stamping counter is process-wide: each test starts and ends with it at 0.
+    TraitementApresLecture() { ReinitialiserMarquageModifications(); }
+    ~TraitementApresLecture() override { ReinitialiserMarquageModifications(); }
+
+    uint32_t Calendrier(const QString& ALibelle)
+    {
+        TypeCalendrier c;
+        B.XiCalendrier()->InitialiserArticle(c);
+        c.Ident = 8000 + B.XiCalendrier()->NombreArticles();
+        c.Libelle = ALibelle;
+        return B.XiCalendrier()->CreerArticle(c);
+    }
+
     TBaseEssaiVide F;
     TDialoguesEssai Dialogues;
     TBaseXiOV& B = *F.Base;
@@ -196,6 +234,10 @@ TEST_F(TraitementApresLecture, BaseDe8050RepareeEt902Intacte)
     const uint32_t e1 = F.Eleve(QStringLiteral("Durand"));
     const uint32_t e2 = F.Eleve(QStringLiteral("Martin"));
     const uint32_t cours = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t a = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    const uint32_t b = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6B G1"));
+    (void)F.LienPartie(a, b);
+    (void)F.LienPartie(b, a);
 
     // 9.0.2: no verification, no password.
     TServicesEnregistres recent;
@@ -222,6 +264,9 @@ TEST_F(TraitementApresLecture, BaseDe8050RepareeEt902Intacte)
             EXPECT_EQ(m.count(c), 1) << m.toStdString();
         EXPECT_FALSE(m.contains(QLatin1Char('O')) || m.contains(QLatin1Char('l'))) << m.toStdString();
     }
+    // The doubled part links were left by versions before 8.0.0 only: an 8.0.50 base keeps both
+    // directions (LiensEnDoubleDesBasesAvant8 shows a 7.x base losing one).
+    EXPECT_EQ(B.XiLiensPartie()->NombreArticles(), 2u);
 
     // A verification that finds nothing leaves the base unmodified; the space's length is used.
     TServicesEnregistres propre;
@@ -253,4 +298,151 @@ TEST_F(TraitementApresLecture, RelationsFamilleSansElementSupprimees)
     (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
     EXPECT_FALSE(B.XiRelationFamille()->Existe(orpheline));
     EXPECT_TRUE(B.XiRelationFamille()->Existe(gardee));
+}
+
+// The screens' steps run in their order, each when its version asks for it; the courses are not
+// stamped while the base is repaired, and are again afterwards.
+TEST_F(TraitementApresLecture, EtapesDesEcransSelonLaVersion)
+{
+    QStringList journal;
+    uint32_t calendrierChoisi = 99;
+    TCrochetsApresLecture crochets;
+    crochets.FinLectureFichiers = [&] { journal << QStringLiteral("fin"); };
+    crochets.SelectionnerCalendrier = [&](uint32_t ACalendrier) {
+        journal << QStringLiteral("calendrier");
+        calendrierChoisi = ACalendrier;
+    };
+    crochets.CorrigerCoursScindes = [&] { journal << QStringLiteral("scindes"); };
+    crochets.RetrierListesRessources = [&] { journal << QStringLiteral("tri"); };
+    crochets.ReconcilierQuotitesStatuts = [&] { journal << QStringLiteral("quotites"); };
+    crochets.RafraichirSemaines = [&] { journal << QStringLiteral("semaines"); };
+    crochets.ArmerClotureAutomatique = [&] { journal << QStringLiteral("cloture"); };
+    const uint32_t premier = Calendrier(QStringLiteral("Annuel"));
+    (void)Calendrier(QStringLiteral("Semestre"));
+
+    const QStringList communes = {QStringLiteral("tri"), QStringLiteral("quotites"), QStringLiteral("semaines")};
+    const struct
+    {
+        const char* Nom;
+        TypeVersion Version;
+        bool Cloture;
+        bool Scindes;
+    } cas[] = {
+        {"9.0.2", TypeVersion::FaireVersion(9, 0, 2, 0), false, false},
+        {"6.0.4 : cours scindés", TypeVersion::FaireVersion(6, 0, 4, 0), false, true},
+        {"6.0.3.1 : pas encore", TypeVersion::FaireVersion(6, 0, 3, 1), false, false},
+        {"6.0.3.2", TypeVersion::FaireVersion(6, 0, 3, 2), false, true},
+        {"6.0.6 : corrigée", TypeVersion::FaireVersion(6, 0, 6, 0), false, false},
+        {"clôture automatique", TypeVersion::FaireVersion(9, 0, 2, 0), true, false},
+    };
+    for (const auto& c : cas) {
+        journal.clear();
+        calendrierChoisi = 99;
+        B.ParametresTemps()->SetClotureAutomatique(c.Cloture);
+        TServicesEnregistres services;
+        (void)TraiterBaseApresLecture(B, c.Version, false, &Dialogues, &services, &crochets);
+        QStringList attendu = {QStringLiteral("fin"), QStringLiteral("calendrier")};
+        if (c.Scindes)
+            attendu << QStringLiteral("scindes");
+        attendu << communes;
+        if (c.Cloture)
+            attendu << QStringLiteral("cloture");
+        EXPECT_EQ(journal, attendu) << c.Nom;
+        EXPECT_EQ(calendrierChoisi, premier) << c.Nom;
+        EXPECT_TRUE(MarquageModificationsAutorise()) << c.Nom;
+        if (services.Verifications > 0) {
+            EXPECT_FALSE(services.MarquageEnVerification) << c.Nom;
+        }
+    }
+    B.ParametresTemps()->SetClotureAutomatique(false);
+
+    // Without hooks nothing is asked, and an old base is still verified unstamped.
+    TServicesEnregistres services;
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(8, 0, 50, 0), false, &Dialogues, &services);
+    EXPECT_EQ(services.Verifications, 1);
+    EXPECT_FALSE(services.MarquageEnVerification);
+    EXPECT_TRUE(MarquageModificationsAutorise());
+}
+
+TEST_F(TraitementApresLecture, CalendrierDeLaBaseVide)
+{
+    EXPECT_EQ(CalendrierASelectionner(B), 0u);
+    const uint32_t c = Calendrier(QStringLiteral("Annuel"));
+    EXPECT_EQ(CalendrierASelectionner(B), c);
+}
+
+// Before 5.0.99 a family "CFA" switches the apprenticeship centre on, and the teachers' quotas
+// then become yearly in the same reading; a later base is left as it is.
+TEST_F(TraitementApresLecture, FamilleCFADesBasesAvant5099)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    TypeRessource r = B.XiRessource()->Get(prof);
+    r.QuotiteService = 18;
+    B.XiRessource()->ModifierArticle(prof, r);
+    B.ParametresStatutProfesseur()->FAncienApportEnAnnuel = false;
+    B.ParametresConfiguration()->FActivationCFA = false;
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(5, 0, 50, 0), false, &Dialogues);
+    EXPECT_FALSE(B.ParametresConfiguration()->FActivationCFA) << "sans famille CFA";
+
+    TypeFamille f;
+    B.XiFamille()->InitialiserArticle(f);
+    f.Ident = 7001;
+    f.Nom = QStringLiteral("CFA");
+    ASSERT_NE(B.XiFamille()->CreerArticle(f), 0u);
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues);
+    EXPECT_FALSE(B.ParametresConfiguration()->FActivationCFA) << "une base récente garde son réglage";
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(5, 0, 50, 0), false, &Dialogues);
+    EXPECT_TRUE(B.ParametresConfiguration()->FActivationCFA);
+    EXPECT_EQ(B.XiRessource()->Get(prof).QuotiteService, 936);
+}
+
+// From 7.0.99 on the cursus contributions of quota 0 go; before, the old tables are converted
+// instead and the contributions are not looked at.
+TEST_F(TraitementApresLecture, ApportsCursusVidesEnleves)
+{
+    TypeApportCursus a;
+    B.XiApportCursus()->InitialiserArticle(a);
+    a.Ident = 6001;
+    a.QuotiteMatiere = 0;
+    const uint32_t vide = B.XiApportCursus()->CreerArticle(a);
+    a.Ident = 6002;
+    a.NumeroType = 1; // one contribution per subject of cursus and type
+    a.QuotiteMatiere = 3;
+    const uint32_t plein = B.XiApportCursus()->CreerArticle(a);
+    ASSERT_NE(vide, 0u);
+    ASSERT_NE(plein, 0u);
+
+    TServicesEnregistres recent;
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(7, 0, 99, 0), false, &Dialogues, &recent);
+    EXPECT_EQ(recent.ApportsEnleves, std::vector<uint32_t>{vide});
+
+    TServicesEnregistres ancien;
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(7, 0, 50, 0), false, &Dialogues, &ancien);
+    EXPECT_TRUE(ancien.ApportsEnleves.empty());
+}
+
+// The partition colours are derived data: a session unmodified before stays unmodified; one
+// that was modified is left as it was.
+TEST_F(TraitementApresLecture, CouleursDesPartitionsSansModifierLaSession)
+{
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t g1 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    (void)F.Partition(classe, QStringLiteral("Groupes"), {g1});
+
+    const IPtr<TSessionEssai> propre = CreerPartage<TSessionEssai>();
+    RecalculerCouleursPartitions(B, propre.get());
+    EXPECT_EQ(propre->Reinitialisations, 1);
+
+    const IPtr<TSessionEssai> modifiee = CreerPartage<TSessionEssai>();
+    modifiee->ModifieeDepuisAppel = 0;
+    RecalculerCouleursPartitions(B, modifiee.get());
+    EXPECT_EQ(modifiee->Reinitialisations, 0);
+
+    TCrochetsApresLecture crochets;
+    const IPtr<TSessionEssai> session = CreerPartage<TSessionEssai>();
+    crochets.Session = session.get();
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues, nullptr, &crochets);
+    EXPECT_EQ(session->Reinitialisations, 1);
 }

@@ -8,7 +8,13 @@
 #include "app/formats/SupXiFormatterCompteur.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "data/base/NetFichier.h"
 #include "data/monofichier/EntetesMonoFichier.h"
+#include "data/testing/BaseNetEssai.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -161,4 +167,50 @@ TEST(EnteteMultiFichier, RelitSonImageDe316Octets)
     EXPECT_EQ(relu.IdentifiantBase, e.IdentifiantBase);
     EXPECT_EQ(TypeVersion::ComparerNumeros(relu.VersionBase, e.VersionBase, 4), 0);
     EXPECT_FALSE(relu.DepuisOctets(octets.left(315)));
+}
+
+// A table file of the storage with a counter whose header names another base: the error names
+// the file, and the header is read all the same (the table goes on being read).
+TEST(EnteteMultiFichier, IdentifiantDUneAutreBaseSignaleSansArreterLaLecture)
+{
+    QTemporaryDir dossier;
+    auto baseXi = TBaseXi::CreerBase<test::TBaseXiEssaiNet>(0u);
+    auto net = Creer<test::TNetBaseEssai<TNetBaseTrans, test::TNetXiTransSansEntete>>(0u, baseXi.get(), 0u, nullptr,
+                                                                                       nullptr, nullptr);
+    net->SetIdentifiantBase(QStringLiteral("{lycee}"));
+    TNetFichier* fichier = net->GetNetFichier(0);
+    ASSERT_NE(fichier, nullptr);
+    const QString nom = QDir(dossier.path()).filePath(QStringLiteral("matieres") + fichier->GetSuffixe());
+    ASSERT_FALSE(fichier->SetNomFichier(nom, false));
+
+    const struct
+    {
+        const char* Nom;
+        QString Identifiant;
+        bool Erreur;
+    } cas[] = {{"même base", QStringLiteral("{lycee}"), false}, {"autre base", QStringLiteral("{college}"), true}};
+    for (const auto& c : cas) {
+        TypeEnteteMultiFichier e;
+        e.Signature = TSupXiFormatterCompteur::KSignature;
+        e.VersionFichier = 2;
+        e.IdentifiantBase = c.Identifiant;
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(e.EnOctets() + QByteArray(8, '\x01'));
+        f.close();
+        fichier->FermerFichier();
+        ASSERT_FALSE(fichier->OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureSeule, false)) << c.Nom;
+
+        std::unique_ptr<TNetFormatter> lecteur = TClasseNetFormatterDe<TSupXiFormatterCompteur>::Classe()->Creer(fichier);
+        const IPtr<IErreur> erreur = lecteur->LireEnteteFichier();
+        EXPECT_EQ(bool(erreur), c.Erreur) << c.Nom;
+        if (erreur) {
+            EXPECT_TRUE(erreur->GetStrMessage().startsWith(QStringLiteral("IdentifiantBase différent dans le fichier")))
+                << erreur->GetStrMessage().toStdString();
+            EXPECT_TRUE(erreur->GetStrMessage().contains(QStringLiteral("matieres"))) << c.Nom;
+        }
+        // The header was read: the stream stands at the table.
+        EXPECT_EQ(lecteur->GetStream()->GetPosition(), TypeEnteteMultiFichier::Taille) << c.Nom;
+    }
+    fichier->FermerFichier();
 }
