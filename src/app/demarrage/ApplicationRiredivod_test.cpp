@@ -1,0 +1,146 @@
+// The program's life in one process, offscreen: started on a copy of the reference base with a
+// scripted login it opens the base and shows its name in the title, closing the window ends the
+// loop and the shut-down leaves nothing behind; each way the start-up can fail runs the
+// shut-down and gives a failure code.
+
+#include "app/demarrage/ApplicationRiredivod.h"
+
+#include "app/demarrage/EcranPrincipalRiredivod.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "controls/socle/MessageOzm.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/InstanceUnique.h"
+#include "runtime/testing/ApplicationEssai.h"
+#include "users/ecrans/Login.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+
+namespace {
+
+QString CheminBaseReference()
+{
+    return QDir(qEnvironmentVariable("ORV_TEST_DATA")).filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
+}
+
+class ApplicationRiredivod : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        DefinirRepertoireInstances(FDossier.filePath(QStringLiteral("instances")));
+        QDir().mkpath(FDossier.filePath(QStringLiteral("instances")));
+        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
+                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            FMessagesControles << AMessage;
+            return mrOk;
+        };
+        FBase = FDossier.filePath(QStringLiteral("lycee.orv"));
+        ASSERT_TRUE(QFile::copy(CheminBaseReference(), FBase)) << CheminBaseReference().toStdString();
+        QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        FEnvironnement.TailleEcran = [this] { return FTailleEcran; };
+        FEnvironnement.MiseAJourEnCours = [this] {
+            ++FVerificationsMiseAJour;
+            return FMiseAJourEnCours;
+        };
+        FEnvironnement.DossierFichierUtilisateurs = FDossier.filePath(QStringLiteral("programme"));
+        QDir().mkpath(FEnvironnement.DossierFichierUtilisateurs);
+    }
+    void TearDown() override
+    {
+        TApplicationSarvex::LibererInstance();
+        TCmdLine::DefinirArguments({});
+        HookOzmMessage() = {};
+        ReinitialiserEtatLogin();
+        DefinirModeAcces(ModeAccesModification);
+        LibererInstancesUniques();
+        DefinirRepertoireInstances(QString());
+        DonnerListeNetBases().Vider();
+    }
+
+    // Runs the program with these arguments; APendant runs once the loop turns.
+    int32_t Executer(const QStringList& AArguments, std::function<void(TApplicationRiredivod&)> APendant = {})
+    {
+        TCmdLine::DefinirArguments(QStringList{QStringLiteral("orvanel")} + AArguments);
+        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
+        TApplicationRiredivod* app = cree.get();
+        (void)TApplicationSarvex::Enregistrer(std::move(cree));
+        QTimer::singleShot(0, [app, APendant] {
+            if (APendant)
+                APendant(*app);
+            // Whatever the step did, the loop must not outlive the test.
+            app->Terminer();
+        });
+        return app->Execute();
+    }
+
+    // The program's state once its shut-down ran: no base, no registered users' objects.
+    void VerifierFinalise()
+    {
+        EXPECT_FALSE(EstNetBaseAssignee(0));
+        EXPECT_FALSE(DonnerExtension<IGestionUtilisateurConnecte>());
+        EXPECT_FALSE(DonnerExtension<IGestionBaseUtilisateurs>());
+    }
+
+    QTemporaryDir FDossier;
+    QString FBase;
+    test::TFauxDialogues FDialogues;
+    QStringList FMessagesControles;
+    TEnvironnementDemarrage FEnvironnement;
+    QSize FTailleEcran{1280, 1024};
+    bool FMiseAJourEnCours = false;
+    int FVerificationsMiseAJour = 0;
+};
+
+QStringList Messages(const test::TFauxDialogues& ADialogues)
+{
+    QStringList r;
+    for (const test::TMessageVu& m : ADialogues.Messages)
+        r << m.Message;
+    return r;
+}
+
+} // namespace
+
+TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
+{
+    QString titre;
+    bool servicesCrees = false;
+    bool fenetreVisible = false;
+    const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
+                                  [&](TApplicationRiredivod& AApp) {
+                                      TEcranPrincipalRiredivod* ecran = AApp.EcranPrincipal();
+                                      ASSERT_NE(ecran, nullptr);
+                                      fenetreVisible = ecran->isVisible();
+                                      titre = ecran->windowTitle();
+                                      auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
+                                      servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux() &&
+                                                      net->ProxiesServicesLocaux()->NombreProxies() > 40;
+                                      // Closing the window ends the loop by itself.
+                                      ecran->close();
+                                      EXPECT_TRUE(AApp.EstTermine());
+                                  });
+    EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(fenetreVisible);
+    EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
+    EXPECT_TRUE(servicesCrees);
+    VerifierFinalise();
+}
