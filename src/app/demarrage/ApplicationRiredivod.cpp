@@ -27,6 +27,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "runtime/controles/ControlesProduit.h"
+#include "runtime/patience/MenuMemo.h"
 #include "runtime/patience/RoutinesPatience.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -215,6 +216,9 @@ void TApplicationRiredivod::LancerApplication()
         throw Exception(demarrage::MsgDejaLancee());
     VerifierEcran();
     if (!TCmdLine::Present(KTestsAutomatiques) && FEnvironnement.MiseAJourEnCours()) {
+        // The installer replaces the program: it ends at once, without users file nor login,
+        // and tells whoever started it that it did not run.
+        SetCodeSortie(1);
         Terminer();
         return;
     }
@@ -350,6 +354,7 @@ void TApplicationRiredivod::Finalize()
         FMenuContextuel.reset();
         FRenvoiAvertissements.reset();
         CrochetsPatience() = CrochetsPatienceParDefaut();
+        RetirerMenuMemo();
         ReinitialiserProceduresAttente();
         FModeExclusif = false;
     }

@@ -42,7 +42,7 @@ QString CheminBaseReference()
 
 class ApplicationRiredivod : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(FDossier.isValid());
@@ -83,7 +83,10 @@ protected:
         std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
         TApplicationRiredivod* app = cree.get();
         (void)TApplicationSarvex::Enregistrer(std::move(cree));
-        QTimer::singleShot(0, [app, APendant] {
+        // Bound to this call: a loop that never ran (a start-up stopped before it) leaves no step
+        // for the next one.
+        QObject garde;
+        QTimer::singleShot(0, &garde, [app, APendant] {
             if (APendant)
                 APendant(*app);
             // Whatever the step did, the loop must not outlive the test.
@@ -142,5 +145,88 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_TRUE(fenetreVisible);
     EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
     EXPECT_TRUE(servicesCrees);
+    VerifierFinalise();
+}
+
+namespace {
+
+// One way the start-up fails: how it is started, what it must have said, and what must not have
+// happened.
+struct TCasEchec
+{
+    const char* Nom;
+    std::function<void(ApplicationRiredivod&, QStringList&)> Preparer;
+    // Texts expected among the messages, each as many times as listed.
+    QStringList Attendus;
+    bool FichierUtilisateursCree;
+    bool VerificationMiseAJour;
+};
+
+} // namespace
+
+TEST_F(ApplicationRiredivod, ChaqueEchecDuDemarrageFinaliseEtRendUnCodeDEchec)
+{
+    const QString profils = QDir(FEnvironnement.DossierFichierUtilisateurs).filePath(QStringLiteral("Orvanel2011.profils"));
+    const QString pasConnecte = QStringLiteral("Aucun utilisateur n'est connecté : le programme s'arrête.");
+    const QList<TCasEchec> cas = {
+        {"service", [](ApplicationRiredivod&, QStringList& A) { A = {QStringLiteral("-InstallerServiceNT"),
+                        QStringLiteral("-Identifiant"), QStringLiteral("x"), QStringLiteral("-Titre"), QStringLiteral("x"),
+                        QStringLiteral("-NomApplication"), QStringLiteral("x")}; },
+         {}, false, false},
+        {"ecran", [](ApplicationRiredivod& F, QStringList&) { F.FTailleEcran = QSize(1024, 767); },
+         {QStringLiteral("Ce programme nécessite un écran d'au moins 1024 x 768 pixels."), QStringLiteral("Mauvaise résolution")},
+         false, false},
+        {"miseajour", [](ApplicationRiredivod& F, QStringList&) { F.FMiseAJourEnCours = true; }, {}, false, true},
+        {"profils", [](ApplicationRiredivod& F, QStringList&) {
+             // A folder that cannot exist: its parent is a file.
+             F.FEnvironnement.DossierFichierUtilisateurs = F.FBase + QStringLiteral("/programme");
+         },
+         {QStringLiteral("problème fichier profils")}, false, true},
+        {"personne", [](ApplicationRiredivod&, QStringList& A) { A[2] = QStringLiteral("PERSONNE"); },
+         {pasConnecte, pasConnecte}, true, true},
+    };
+    for (const TCasEchec& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QFile::remove(profils);
+        FDialogues.Messages.clear();
+        FTailleEcran = QSize(1280, 1024);
+        FMiseAJourEnCours = false;
+        FVerificationsMiseAJour = 0;
+        const QString dossierUtilisateurs = FEnvironnement.DossierFichierUtilisateurs;
+        QStringList arguments{FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")};
+        c.Preparer(*this, arguments);
+        bool fenetreMontree = false;
+        const int32_t code = Executer(arguments, [&](TApplicationRiredivod& AApp) {
+            fenetreMontree = AApp.EcranPrincipal() && AApp.EcranPrincipal()->isVisible();
+        });
+        EXPECT_NE(code, 0);
+        EXPECT_FALSE(fenetreMontree);
+        const QStringList vus = Messages(FDialogues);
+        for (const QString& attendu : c.Attendus)
+            EXPECT_EQ(vus.count(attendu), c.Attendus.count(attendu)) << vus.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QFileInfo::exists(profils), c.FichierUtilisateursCree);
+        EXPECT_EQ(FVerificationsMiseAJour > 0, c.VerificationMiseAJour);
+        VerifierFinalise();
+        FEnvironnement.DossierFichierUtilisateurs = dossierUtilisateurs;
+        TApplicationSarvex::LibererInstance();
+        ReinitialiserEtatLogin();
+        LibererInstancesUniques();
+    }
+}
+
+TEST_F(ApplicationRiredivod, TestsAutomatiquesNeVerifiePasLaMiseAJourNiNOuvreLaBase)
+{
+    bool baseOuverte = true;
+    bool connecte = false;
+    const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin"),
+                                   QStringLiteral("-TestsAutomatiques")},
+                                  [&](TApplicationRiredivod&) {
+                                      baseOuverte = EstNetBaseChargee(0);
+                                      connecte = EstConnecte();
+                                  });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(connecte);
+    EXPECT_FALSE(baseOuverte);
+    EXPECT_EQ(FVerificationsMiseAJour, 0);
     VerifierFinalise();
 }
