@@ -17,6 +17,7 @@
 #include "controls/skin/GestionSkin.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/GestionUtilisateurConnecte.h"
@@ -335,8 +336,15 @@ void TApplicationRiredivod::Finalize()
 {
     if (FCompteurInitialisations == 1) {
         LibererFichesPrincipales();
-        // The open bases go before the users base whose connected user they were read for.
-        DonnerListeNetBases().Vider();
+        // The open bases go before the users base whose connected user they were read for. Each
+        // loaded one is closed first, so that whoever follows the opening and closing of bases
+        // lets it go before it is freed.
+        TListeNetBases& bases = DonnerListeNetBases();
+        for (uint32_t rang = 0; rang < bases.Longueur(); ++rang)
+            if (bases.NetBaseChargee(rang))
+                if (auto* net = dynamic_cast<TNetBase*>(bases.GetNetBase(rang, nullptr)))
+                    net->FermerBase();
+        bases.Vider();
         DonnerListeNetBases().DefinirInstanciateurBase({});
         DefinirCrochetsConnexion({});
         ReinitialiserEtatLogin();

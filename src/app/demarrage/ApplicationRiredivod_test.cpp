@@ -6,6 +6,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/demarrage/EcranPrincipalRiredivod.h"
+#include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -17,6 +18,11 @@
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "runtime/testing/JournauxEssai.h"
+#include "solver/operations/VerificationsCours.h"
+#include "solver/resolution/ResolutionEchecs.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
 
@@ -25,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -229,4 +236,48 @@ TEST_F(ApplicationRiredivod, TestsAutomatiquesNeVerifiePasLaMiseAJourNiNOuvreLaB
     EXPECT_FALSE(baseOuverte);
     EXPECT_EQ(FVerificationsMiseAJour, 0);
     VerifierFinalise();
+}
+
+Q_LOGGING_CATEGORY(LogOptionsEssai, "orv.options")
+
+// What the program installs for the lower layers while it runs, and takes back at its end.
+TEST_F(ApplicationRiredivod, LesCrochetsDesCouchesBassesViventAvecLeProgramme)
+{
+    bool evaluation = false;
+    bool voeux = false;
+    bool exclusifApres = true;
+    bool minuterieTraitee = false;
+    QStringList journal;
+    const int32_t code = Executer(
+        {FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")}, [&](TApplicationRiredivod& AApp) {
+            evaluation = bool(DonnerEvaluationPlacesCours());
+            auto* base = dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante());
+            ASSERT_NE(base, nullptr);
+            voeux = bool(CreerVoeuxEtIndispo(base->ParametresTemps(), base->RequetesCours(), base->RequetesRessources(),
+                                             base->XiDisponibiliteCours(), base->XiDisponibiliteRessource()));
+            // The failure resolution takes exclusive mode and gives it back.
+            (void)LancerResolutionEchecs(nullptr, DomainePlein, 0, 1);
+            exclusifApres = AApp.IsModeExclusifInfo(TypeInfoModeExclusif::IME_ExclusifOn);
+            // A long operation lets the running loop handle its timers.
+            QTimer minuterie;
+            minuterie.setSingleShot(true);
+            QObject::connect(&minuterie, &QTimer::timeout, [&] { minuterieTraitee = true; });
+            minuterie.start(0);
+            for (int i = 0; i < 20 && !minuterieTraitee; ++i)
+                DonnerEnvironnementSolveur().TraiterMessagesEnAttente();
+            // A damaged option file's warning reaches the event journal.
+            TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+            test::TJournauxInstallesEssai journaux;
+            qCWarning(LogOptionsEssai) << "option illisible";
+            journal = journaux->Traces;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(evaluation);
+    EXPECT_TRUE(voeux);
+    EXPECT_FALSE(exclusifApres);
+    EXPECT_TRUE(minuterieTraitee);
+    ASSERT_EQ(journal.size(), 1);
+    EXPECT_TRUE(journal.front().contains(QStringLiteral("option illisible")));
+    EXPECT_FALSE(DonnerEvaluationPlacesCours());
+    EXPECT_EQ(dynamic_cast<TEnvironnementSolveurApplication*>(&DonnerEnvironnementSolveur()), nullptr);
 }
