@@ -164,8 +164,9 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage)
 
 void TGestionnaireFichier::PreparerLecture()
 {
-    const QString dossier = QFileInfo(FNomFichier).absolutePath();
-    (void)QDir::setCurrent(dossier);
+    // The process's current folder is left alone: every name the manager handles is made whole
+    // first, and a folder that may later vanish would be inherited by every program it starts.
+    FNomFichier = QFileInfo(FNomFichier).absoluteFilePath();
     VerifierFichiersAnciens();
 }
 
@@ -176,10 +177,10 @@ void TGestionnaireFichier::VerifierFichiersAnciens()
                         QStringLiteral(" ! ") + ACause);
     };
     const QString ancien = NomSauvegardeAncien(FNomFichier);
-    if (QFileInfo::exists(ancien) && !FichierLibre(ancien))
+    if (QFileInfo(ancien).isFile() && !FichierLibre(ancien))
         refuser(fichiers::MsgFichierAncienUtilise());
     const QString original = OriginalDeLaSauvegarde(FNomFichier);
-    if (!original.isEmpty() && QFileInfo::exists(original) && !FichierLibre(original))
+    if (!original.isEmpty() && QFileInfo(original).isFile() && !FichierLibre(original))
         refuser(fichiers::MsgFichierOriginalUtilise());
 }
 
