@@ -8,6 +8,7 @@
 #include "app/demarrage/EcranPrincipalRiredivod.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/fichiers/GestionnaireFichier.h"
+#include "app/fichiers/ParametrageCreationBase.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBase.h"
@@ -21,6 +22,7 @@
 #include "runtime/testing/JournauxEssai.h"
 #include "solver/operations/VerificationsCours.h"
 #include "solver/resolution/ResolutionEchecs.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "users/ecrans/Login.h"
@@ -280,4 +282,55 @@ TEST_F(ApplicationRiredivod, LesCrochetsDesCouchesBassesViventAvecLeProgramme)
     EXPECT_TRUE(journal.front().contains(QStringLiteral("option illisible")));
     EXPECT_FALSE(DonnerEvaluationPlacesCours());
     EXPECT_EQ(dynamic_cast<TEnvironnementSolveurApplication*>(&DonnerEnvironnementSolveur()), nullptr);
+}
+
+// A new base over an existing file, from the running program: the former file is kept under its
+// backup name and the new base, on the chosen grid, is open with its services.
+TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
+{
+    struct TDialoguesOui : test::TFauxDialogues
+    {
+        int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                           TOzMMsgDlgButtons ABoutons) override
+        {
+            (void)test::TFauxDialogues::OzmMessage(AMessage, ATitre, AType, ABoutons);
+            return AType == TOzMMsgDlgType::MDTConfirmation ? mrYes : mrOk;
+        }
+    };
+    const QByteArray ancienContenu = [this] {
+        QFile f(FBase);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    FEnvironnement.Fichiers.ParametrerCreation = [](bool, TSupParametrageCreationBase& AParametres) {
+        AParametres.FPlacesParHeure = 4;
+        return true;
+    };
+    FEnvironnement.Fichiers.ChoisirFichierPourSauvegarde = [this](const QString&, const QString&, const QString&,
+                                                                  const QString&, QString& AChoisi) {
+        AChoisi = FDossier.filePath(QStringLiteral("lycee"));
+        return true;
+    };
+    bool creee = false;
+    uint32_t places = 0;
+    int services = 0;
+    QStringList messages;
+    const int32_t code = Executer({QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
+                                  [&](TApplicationRiredivod&) {
+                                      TDialoguesOui dialogues;
+                                      creee = TGestionnaireFichier::DemanderEtCreerBase();
+                                      messages = Messages(dialogues);
+                                      auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
+                                      auto* base = dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante());
+                                      if (net && base && net->GetEstChargee()) {
+                                          places = base->ParametresTemps()->PlacesParJour();
+                                          services = net->ProxiesServicesLocaux()->NombreProxies();
+                                      }
+                                  });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(creee) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(places, 40u);
+    EXPECT_GT(services, 40);
+    QFile ancien(FDossier.filePath(QStringLiteral("lycee_ancien.orv")));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), ancienContenu);
 }

@@ -6,9 +6,14 @@
 #include "app/demarrage/SessionDeTravailRiredivod.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "services/absences/ImplServiceAbsenceEleve.h"
 #include "services/base/ServiceOV.h"
+#include "services/calendrier/ImplServiceAppel.h"
+#include "services/calendrier/ImplServiceCalendrier.h"
+#include "services/calendrier/ImplServiceJourFerie.h"
 #include "services/cursus/ServicesCursusOV.h"
 #include "services/messages/ServicesMessagesOV.h"
+#include "services/modeles/ImplServiceTypologieCours.h"
 #include "services/personnes/ServicesPersonnesOV.h"
 #include "services/programmes/CreationServicesProgrammes.h"
 #include "services/referentiel/ServicesReferentielOV.h"
@@ -80,6 +85,12 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
     CreerServicesMessages(liste.get(), base);
     CreerServicesCursus(liste.get(), ANetBase, base);
     CreerServicesProgrammes(liste.get(), ANetBase, base);
+    // The services whose libraries give no creator of their own; each registers itself.
+    (void)CreerPartage<TServiceTypologieCours>(liste.get(), ANetBase, base);
+    (void)CreerPartage<TServiceCalendrier>(liste.get(), ANetBase, base);
+    (void)CreerPartage<TServiceJourFerie>(liste.get(), ANetBase, base);
+    (void)CreerPartage<TServiceAppel>(liste.get(), ANetBase, base);
+    (void)CreerPartage<TServiceAbsenceEleve>(liste.get(), ANetBase, base);
     ANetBase->SetProxiesServicesLocaux(std::move(liste));
 }
 

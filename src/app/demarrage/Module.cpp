@@ -9,6 +9,7 @@
 #include "controls/formes/Module.h"
 #include "data/utilisateurs/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
+#include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
 #include "services/cursus/Module.h"
 #include "services/messages/Module.h"
@@ -42,6 +43,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_services_ressources();
     InitialiserModule_services_cours();
     InitialiserModule_services_modeles();
+    InitialiserModule_services_calendrier();
     InitialiserModule_services_cursus();
     InitialiserModule_services_programmes();
     InitialiserModule_services_referentiel();

@@ -5,6 +5,7 @@
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
+#include "app/fichiers/MessageEchec.h"
 #include "app/fichiers/Messages.h"
 #include "app/fichiers/NomsFichiersBase.h"
 #include "app/fichiers/ParametrageCreationBase.h"
@@ -63,7 +64,7 @@ bool TGestionnaireFichier::CreerBase(const QString& ANomFichier, IParametrageCre
         MAJApresChargementDeBase();
         return true;
     } catch (const Exception&) {
-        (void)DonnerDialoguesApplication().OzmMessage(base::MessageDeException(std::current_exception()),
+        (void)DonnerDialoguesApplication().OzmMessage(MessageEchecCourant(),
                                                       fichiers::TitreCreationImpossible(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     }
     return false;
@@ -109,8 +110,14 @@ bool TGestionnaireFichier::DemanderEtCreerBase()
         if (DonnerDialoguesApplication().OzmMessage(fichiers::MsgFichierExisteDeja(), QString(),
                                                     TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
             return false;
-        // The former base is kept under its backup name, with its companion files.
-        (void)TNetBase::CopierFichiersBase(nom, NomSauvegardeAncien(nom), true, true, ExtensionsIgnorees(), false);
+        // The former base moves to its backup name, with its companion files: the new base is
+        // then written on a free name, never over the former bytes.
+        if (IPtr<IErreur> erreur =
+                TNetBase::CopierFichiersBase(nom, NomSauvegardeAncien(nom), true, true, ExtensionsIgnorees(), true)) {
+            (void)DonnerDialoguesApplication().OzmMessage(MessageErreurComplet(erreur.get(), QStringLiteral("\n")),
+                                                          fichiers::TitreCreationImpossible(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+            return false;
+        }
     }
     return CreerGestionnaireFichier(QString(), NetBaseCourante())->CreerBase(nom, parametres.get());
 }

@@ -2,6 +2,7 @@
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/FermetureBase.h"
+#include "app/fichiers/MessageEchec.h"
 #include "app/fichiers/Messages.h"
 #include "app/fichiers/NomsFichiersBase.h"
 #include "core/serialisation/NetException.h"
@@ -93,7 +94,7 @@ private:
 
 QString MessageCourant()
 {
-    return base::MessageDeException(std::current_exception());
+    return MessageEchecCourant();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/fichiers/Messages.h"
 #include "app/fichiers/NomsFichiersBase.h"
+#include "app/fichiers/ParametrageCreationBase.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
 #include "app/information/ImplInformationApplicationOV.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -23,7 +24,9 @@
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/testing/JournauxEssai.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/grille/ConversionGrille.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/EtatSession.h"
 
@@ -391,4 +394,36 @@ TEST(NomsFichiersBase, SauvegardeVersionOriginalEtExtension)
     EXPECT_TRUE(OriginalDeLaSauvegarde(QStringLiteral("/b/lycee.orv")).isEmpty());
     EXPECT_EQ(ChangerExtension(QStringLiteral("/b/a.smp"), ExtensionBase), QStringLiteral("/b/a.orv"));
     EXPECT_EQ(ExtensionMinuscule(QStringLiteral("/b/A.SMP")), ExtensionBaseAncienne);
+}
+
+// Said no to replacing the existing file: nothing is created and the file is untouched.
+TEST_F(GestionnaireFichier, UneNouvelleBaseRefuseeNeToucheARien)
+{
+    const QByteArray ancienContenu = Lire(FBase);
+    FApp->Fichiers.ParametrerCreation = [](bool, TSupParametrageCreationBase&) { return true; };
+    FChoixSauvegarde = FBase;
+    FDialogues.Reponses = {mrNo};
+    EXPECT_FALSE(TGestionnaireFichier::DemanderEtCreerBase());
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("lycee_ancien.orv"))));
+    EXPECT_EQ(Lire(FBase), ancienContenu);
+    EXPECT_FALSE(EstNetBaseChargee(0));
+}
+
+// A conversion whose save-as is cancelled leaves no base open and the original as it was.
+TEST_F(GestionnaireFichier, UneConversionAnnuleeALEnregistrementLaisseLOriginal)
+{
+    const QByteArray avant = Lire(FBase);
+    FApp->Fichiers.ChoisirFichier = [this](const QString&, const QString&, QString& AChoisi) {
+        AChoisi = FBase;
+        return true;
+    };
+    FApp->Fichiers.ParametrerCreation = [](bool APourConversion, TSupParametrageCreationBase& AParametres) {
+        EXPECT_TRUE(APourConversion);
+        AParametres.FPlacesParHeure = 4;
+        return true;
+    };
+    EXPECT_FALSE(TGestionnaireFichier::DemanderEtConvertirBase());
+    EXPECT_FALSE(EstNetBaseChargee(0));
+    EXPECT_EQ(Lire(FBase), avant);
+    EXPECT_EQ(ConversionGrilleHoraire().NouvellesPlacesParJour, 0u);
 }
