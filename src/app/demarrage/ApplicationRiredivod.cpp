@@ -3,6 +3,7 @@
 #include "app/demarrage/EcranPrincipalRiredivod.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
+#include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
@@ -85,6 +86,8 @@ void TApplicationRiredivod::CompleterEnvironnement()
         FEnvironnement.TailleEcran = &TailleEcranPrincipal;
     if (!FEnvironnement.MiseAJourEnCours)
         FEnvironnement.MiseAJourEnCours = &MiseAJourParLEditeur;
+    if (!FEnvironnement.ChargerLangue)
+        FEnvironnement.ChargerLangue = [] { (void)ChargerLangueDemarrage(QLocale::system(), &AttenteTransfertParDialogue); };
     TEnvironnementFichiers& fichiers = FEnvironnement.Fichiers;
     if (!fichiers.ChoisirFichierPourSauvegarde)
         fichiers.ChoisirFichierPourSauvegarde = &ChoisirFichierPourSauvegardeQt;
@@ -183,6 +186,8 @@ void TApplicationRiredivod::Initialize()
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
         return;
+    if (FEnvironnement.ChargerLangue)
+        FEnvironnement.ChargerLangue();
     FRenvoiAvertissements = std::make_unique<TRenvoiAvertissementsJournal>();
     FMenuContextuel = std::make_unique<TSingletonMenuContextuelOV>();
     DefinirMenuContextuelGeneral(FMenuContextuel.get());

@@ -66,6 +66,7 @@ public:
         ASSERT_TRUE(QFile::copy(CheminBaseReference(), FBase)) << CheminBaseReference().toStdString();
         QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         FEnvironnement.TailleEcran = [this] { return FTailleEcran; };
+        FEnvironnement.ChargerLangue = [] {};
         FEnvironnement.MiseAJourEnCours = [this] {
             ++FVerificationsMiseAJour;
             return FMiseAJourEnCours;
