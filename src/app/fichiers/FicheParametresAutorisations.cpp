@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace orv {
 
 TFicheParametresAutorisations::TFicheParametresAutorisations(QWidget* AParent)
@@ -36,7 +38,7 @@ TFicheParametresAutorisations::TFicheParametresAutorisations(QWidget* AParent)
     disposition->addWidget(groupePas);
 
     auto* groupeJours = new QGroupBox(fichiers::GroupeJoursOuvres(), Client());
-    ListeJoursOuvres = new TRangeeJoursOuvres(groupeJours);
+    ListeJoursOuvres = std::make_unique<TRangeeJoursOuvres>(groupeJours).release(); // the group owns it
     (new QVBoxLayout(groupeJours))->addWidget(ListeJoursOuvres);
     disposition->addWidget(groupeJours);
 
