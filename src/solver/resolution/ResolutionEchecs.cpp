@@ -251,6 +251,12 @@ bool LancerResolutionEchecs(const IPtr<IProgressionSolutionneur>& AInterface, co
     IEnvironnementSolveur& env = DonnerEnvironnementSolveur();
     if (!env.ChangeModeExclusif(true))
         return false;
+    // Exclusive mode is given back whatever the resolution ends with, an exception included.
+    struct TRenduModeExclusif
+    {
+        IEnvironnementSolveur& Env;
+        ~TRenduModeExclusif() { (void)Env.ChangeModeExclusif(false); }
+    } rendu{env};
     env.DeselectionnerListeCours();
     return ResoudreAvecCompactage(AInterface, ADomaine, ACours, ANombreMaxPasses);
 }

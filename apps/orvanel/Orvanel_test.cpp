@@ -1,0 +1,80 @@
+// The built program, started as a user would: a second start while the first runs ends at once
+// with its message and a failure code.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace orv::test {
+// The program's libraries are not linked here: nothing to initialise.
+void InitialiserModulesExecutable() {}
+} // namespace orv::test
+
+namespace {
+
+class TProgramme
+{
+public:
+    TProgramme(const QString& ADossier, const QString& ABase)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + QStringLiteral(ORV_ECRAN_ESSAI));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ADossier + QStringLiteral("/run"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ADossier + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), ADossier + QStringLiteral("/data"));
+        env.insert(QStringLiteral("APPDATA"), ADossier + QStringLiteral("/data"));
+        FProcessus.setProcessEnvironment(env);
+        FProcessus.setWorkingDirectory(ADossier);
+        FProcessus.setProgram(QStringLiteral(ORVANEL_EXE));
+        FProcessus.setArguments({ABase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin"),
+                                 QStringLiteral("-TestsAutomatiques")});
+        FProcessus.start();
+    }
+    ~TProgramme()
+    {
+        if (FProcessus.state() != QProcess::NotRunning) {
+            FProcessus.terminate();
+            if (!FProcessus.waitForFinished(30000))
+                FProcessus.kill();
+            FProcessus.waitForFinished(30000);
+        }
+    }
+    QProcess FProcessus;
+};
+
+} // namespace
+
+TEST(Orvanel, UnSecondLancementSeTermineAvecSonMessage)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString run = dossier.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(run));
+    QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString base = dossier.filePath(QStringLiteral("lycee.orv"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORV_BASE_REFERENCE), base));
+
+    TProgramme premier(dossier.path(), base);
+    ASSERT_TRUE(premier.FProcessus.waitForStarted(60000));
+    // The first one runs once it holds its instance slot in the user's runtime folder.
+    QElapsedTimer chrono;
+    chrono.start();
+    while (QDir(run).isEmpty() && chrono.elapsed() < 120000 && premier.FProcessus.state() == QProcess::Running)
+        QThread::msleep(100);
+    ASSERT_FALSE(QDir(run).isEmpty()) << premier.FProcessus.readAllStandardError().toStdString();
+
+    TProgramme second(dossier.path(), base);
+    ASSERT_TRUE(second.FProcessus.waitForFinished(120000));
+    EXPECT_NE(second.FProcessus.exitCode(), 0);
+    const QString erreurs = QString::fromUtf8(second.FProcessus.readAllStandardError());
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste.")))
+        << erreurs.toStdString();
+    EXPECT_EQ(premier.FProcessus.state(), QProcess::Running);
+}

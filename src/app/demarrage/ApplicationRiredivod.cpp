@@ -1,0 +1,382 @@
+#include "app/demarrage/ApplicationRiredivod.h"
+
+#include "app/demarrage/EcranPrincipalRiredivod.h"
+#include "app/demarrage/EnvironnementSolveurApplication.h"
+#include "app/demarrage/InstanciateurBaseRiredivod.h"
+#include "app/demarrage/LangueDemarrage.h"
+#include "app/demarrage/Messages.h"
+#include "app/demarrage/RenvoiAvertissementsJournal.h"
+#include "app/fichiers/DialoguesFichiers.h"
+#include "app/fichiers/FicheParametresAutorisations.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "app/fichiers/GestionnaireFichierRiredivod.h"
+#include "app/infosdyn/InstallationInfosDynamiques.h"
+#include "app/information/ApplicationDejaLancee.h"
+#include "app/information/ImplInformationApplicationOV.h"
+#include "app/miseajour/MajAutomatique.h"
+#include "controls/listeskinnee/MenuContextuelGeneral.h"
+#include "controls/skin/GestionSkin.h"
+#include "core/fichiers/RegistreApplication.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "data/utilisateurs/GestionUtilisateurConnecte.h"
+#include "data/utilisateurs/Messages.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/application/ChangementApplication.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/application/ProceduresAttente.h"
+#include "runtime/controles/ControlesProduit.h"
+#include "runtime/patience/MenuMemo.h"
+#include "runtime/patience/RoutinesPatience.h"
+#include "solver/cours/EvaluationPlacesCours.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/DroitModificationCours.h"
+#include "users/base/XiProfilServeur.h"
+#include "users/ecrans/Login.h"
+#include "users/locaux/EnregistrementsBaseUtilisateurs.h"
+#include "users/locaux/InstanciateurBaseUTIOV.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orv {
+
+namespace {
+
+const QString KTestsAutomatiques = QStringLiteral("TestsAutomatiques");
+
+// The base named on the command line: the first parameter when it is not a switch.
+QString BaseDeLaLigneDeCommande()
+{
+    const QString premier = TCmdLine::ParamStr(1);
+    return premier.startsWith(QLatin1Char('-')) ? QString() : premier;
+}
+
+QSize TailleEcranPrincipal()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->size() : QSize();
+}
+
+bool MiseAJourParLEditeur()
+{
+    TContexteMaj contexte;
+    contexte.DossierProgramme = QCoreApplication::applicationDirPath();
+    return TMajLogicielSW::MAJAuto(contexte, true, true, QStringLiteral("ovm"), 0, 9, 0, 2, 8, MajOR_VersionSuperieure);
+}
+
+} // namespace
+
+TApplicationRiredivod::TApplicationRiredivod(TEnvironnementDemarrage AEnvironnement)
+    : FEnvironnement(std::move(AEnvironnement))
+{
+    CompleterEnvironnement();
+}
+
+TApplicationRiredivod::~TApplicationRiredivod() = default;
+
+void TApplicationRiredivod::CompleterEnvironnement()
+{
+    if (!FEnvironnement.TailleEcran)
+        FEnvironnement.TailleEcran = &TailleEcranPrincipal;
+    if (!FEnvironnement.MiseAJourEnCours)
+        FEnvironnement.MiseAJourEnCours = &MiseAJourParLEditeur;
+    if (!FEnvironnement.ChargerLangue)
+        FEnvironnement.ChargerLangue = [] { (void)ChargerLangueDemarrage(QLocale::system(), &AttenteTransfertParDialogue); };
+    TEnvironnementFichiers& fichiers = FEnvironnement.Fichiers;
+    if (!fichiers.ChoisirFichierPourSauvegarde)
+        fichiers.ChoisirFichierPourSauvegarde = &ChoisirFichierPourSauvegardeQt;
+    if (!fichiers.ChoisirFichier)
+        fichiers.ChoisirFichier = &ChoisirFichierQt;
+    if (!fichiers.ParametrerCreation)
+        fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
+    if (!fichiers.SauvegardeSansQuestion)
+        fichiers.SauvegardeSansQuestion = [] { return TCmdLine::Present(QStringLiteral("autosavebase")); };
+    const auto apres = fichiers.ApresChargement;
+    fichiers.ApresChargement = [this, apres] {
+        if (apres)
+            apres();
+        if (FEcranPrincipal)
+            FEcranPrincipal->ActualiserTitre();
+    };
+    // The base object's save-as asks its name through the same dialog as the manager.
+    if (!FEnvironnement.Base.ChoisirFichier) {
+        const auto choisir = fichiers.ChoisirFichierPourSauvegarde;
+        FEnvironnement.Base.ChoisirFichier = [choisir](const QString& ADossier, const QString& ANom, QString& AChoisi) {
+            return choisir(QString(), FiltreBasesDialogue(), ADossier, ANom, AChoisi);
+        };
+    }
+}
+
+QString TApplicationRiredivod::GetNomCommercial()
+{
+    return demarrage::NomCommercial();
+}
+
+IPtr<IInformationApplicationOV> TApplicationRiredivod::CreerInformationApplicationOV()
+{
+    TSourcesTitre sources;
+    sources.Utilisateur = [](QString& ANom, bool& AEnModification) {
+        IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+        if (!connecte || !EstConnecte())
+            return false;
+        ANom = connecte->GetLogin().EnChaine();
+        AEnModification = ModeAcces() != ModeAccesConsultation;
+        return true;
+    };
+    sources.Base = [](QString& ANomFichier, bool& AModifiee) {
+        if (!EstNetBaseChargee(0))
+            return false;
+        ANomFichier = DonnerListeNetBases().GetNetBase(0)->NomFichier();
+        AModifiee = DonnerListeNetBases().NetBaseModifiee(0);
+        return !ANomFichier.isEmpty();
+    };
+    return IPtr<IInformationApplicationOV>(TInformationApplicationOV::CreerStandard(std::move(sources)));
+}
+
+bool TApplicationRiredivod::ChangeModeExclusif(bool AOn, TypeActionExclusive, bool, const QString&, bool)
+{
+    FModeExclusif = AOn;
+    return true;
+}
+
+bool TApplicationRiredivod::IsModeExclusifInfo(TypeInfoModeExclusif AInfo)
+{
+    switch (AInfo) {
+    case TypeInfoModeExclusif::IME_PassageModeExclusifSupporte:
+        return true;
+    case TypeInfoModeExclusif::IME_ExclusifOn:
+        return FModeExclusif;
+    default:
+        return false;
+    }
+}
+
+IPtr<IGestionnaireFichier> TApplicationRiredivod::CreerGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase)
+{
+    return InstancierGestionnaireFichier(ANomFichier, ANetBase);
+}
+
+IPtr<IGestionnaireFichier> TApplicationRiredivod::InstancierGestionnaireFichier(const QString& ANomFichier,
+                                                                             TNetBase* ANetBase)
+{
+    return IPtr<IGestionnaireFichier>(
+        CreerPartage<TGestionnaireFichierRiredivod>(ANomFichier, ANetBase, FEnvironnement.Fichiers));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Initialisation
+
+void TApplicationRiredivod::Initialize()
+{
+    // The skinned controls are there before the inherited steps make the hints, the journals and
+    // the picture cache with them.
+    if (!FControles) {
+        FControles = std::make_unique<TControlesProduit>();
+        DefinirControlesProduit(FControles.get());
+        InstallerProceduresAttenteSkinnees(*FControles);
+        // The news manager the inherited steps register keeps its cache in the user's folder.
+        InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
+    }
+    TApplicationClientGraphique::Initialize();
+    if (FCompteurInitialisations != 1)
+        return;
+    if (FEnvironnement.ChargerLangue)
+        FEnvironnement.ChargerLangue();
+    FRenvoiAvertissements = std::make_unique<TRenvoiAvertissementsJournal>();
+    FMenuContextuel = std::make_unique<TSingletonMenuContextuelOV>();
+    DefinirMenuContextuelGeneral(FMenuContextuel.get());
+    FEnvironnementSolveur = std::make_unique<TEnvironnementSolveurApplication>(*this);
+    DefinirEnvironnementSolveur(FEnvironnementSolveur.get());
+    EnregistrerEvaluationPlacesCours();
+
+    DonnerListeNetBases().DefinirInstanciateurBase(
+        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager())));
+
+    IPtr<TGestionSkinClientGraphique> skin =
+        CreerPartage<TGestionSkinClientGraphique>(QStringLiteral("OVSkin2011.skn"), &MulticastEventsManager());
+    const std::pair<int32_t, const char*> jeux[] = {{0, "Azur"}, {1, "Souris"}, {3, "Souris"}, {2, "Souris"}};
+    for (const auto& [numero, nom] : jeux) {
+        TJeuxCouleurs jeu;
+        if (skin->ChercherJeuxCouleurs(QString::fromLatin1(nom), jeu))
+            skin->SetJeuxCouleursParDefaut(numero, jeu);
+    }
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skin.get()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Launch
+
+void TApplicationRiredivod::LancerApplication()
+{
+    TApplicationClientGraphique::LancerApplication();
+    if (IPtr<IInformationApplicationOV> info = DonnerExtension<IInformationApplicationOV>())
+        QCoreApplication::setApplicationName(info->StrVersionOV(0, true, TypeApplicationReseau::AR_Defaut, true));
+
+    if (ApplicationDejaLancee(demarrage::NomInstance(), QString()))
+        throw Exception(demarrage::MsgDejaLancee());
+    VerifierEcran();
+    if (!TCmdLine::Present(KTestsAutomatiques) && FEnvironnement.MiseAJourEnCours()) {
+        // The installer replaces the program: it ends at once, without users file nor login,
+        // and tells whoever started it that it did not run.
+        SetCodeSortie(1);
+        Terminer();
+        return;
+    }
+    if (IPtr<IGestionInfosDynamiques> infos = DonnerExtension<IGestionInfosDynamiques>()) {
+        TypeDemandeInfosDynamiques demande;
+        InitDemandeInfosDynamiques(demande);
+        infos->InitialiserDemande(demande);
+    }
+    OuvrirFichierUtilisateurs();
+    CreerFichesPrincipales();
+    InstallerCrochetsConnexion();
+    if (TXiProfilServeur* profils = DonnerTableProfilsServeur())
+        DefinirNumeroProfilServeurCourant(profils->NumeroMonoProfil());
+    Connecter();
+
+    FEcranPrincipal->show();
+    TypeEtatFenetre etat;
+    const QRect g = FEcranPrincipal->geometry();
+    etat.Left = g.left();
+    etat.Top = g.top();
+    etat.Width = g.width();
+    etat.Height = g.height();
+    RestaurerFenetrePrincipale(etat);
+    FEcranPrincipal->setGeometry(etat.Left, etat.Top, etat.Width, etat.Height);
+    if (etat.Maximisee)
+        FEcranPrincipal->showMaximized();
+    const QString base = BaseDeLaLigneDeCommande();
+    if (!base.isEmpty() && !TCmdLine::Present(KTestsAutomatiques))
+        (void)TGestionnaireFichier::OuvrirBaseDansInterface(base);
+    FEcranPrincipal->ActualiserTitre();
+}
+
+void TApplicationRiredivod::VerifierEcran()
+{
+    const QSize taille = FEnvironnement.TailleEcran();
+    if (taille.width() >= 1024 && taille.height() >= 768)
+        return;
+    (void)DonnerDialoguesApplication().OzmMessage(demarrage::MsgMauvaiseResolutionDetail(), demarrage::TitreErreurEcran(),
+                                                  TOzMMsgDlgType::MDTAlerte, MDBOK);
+    throw Exception(demarrage::MsgMauvaiseResolution());
+}
+
+void TApplicationRiredivod::OuvrirFichierUtilisateurs()
+{
+    IPtr<TGestionBaseUtilisateurs> gestion = CreerPartage<TGestionBaseUtilisateurs>(
+        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseUTIOV>(TParametresArticlesInitiauxUTI::DepuisReglages())),
+        utilisateurs::NomFichierUtilisateurs, FEnvironnement.DossierFichierUtilisateurs);
+    FGestionBaseUtilisateurs = gestion;
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(gestion.get()));
+    gestion->CreerObjets();
+    if (!gestion->OuvrirOuCreerFichier(true))
+        throw Exception(demarrage::MsgProblemeFichierProfils());
+    FEnregistrementsUtilisateurs = std::make_unique<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
+    EnregistrerDroitModificationCours();
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionUtilisateurConnecte::IID,
+        IPtr<IInterface>(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get()));
+}
+
+void TApplicationRiredivod::CreerFichesPrincipales()
+{
+    FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>();
+    FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
+    SetFichePrincipale(FEcranPrincipal.get(), false);
+}
+
+void TApplicationRiredivod::InstallerCrochetsConnexion()
+{
+    TCrochetsConnexion crochets;
+    crochets.AvantConnexion = [this] { DefinirModeAcces(FModeAccesAvantConnexion); };
+    crochets.ApresConnexion = [this](bool AModificationAutorisee) {
+        FModeAccesAvantConnexion = ModeAcces();
+        DefinirModeAcces(AModificationAutorisee ? ModeAccesModification : ModeAccesConsultation);
+        DonnerEvenementChangementApplication().Invoquer();
+    };
+    DefinirCrochetsConnexion(std::move(crochets));
+}
+
+void TApplicationRiredivod::Connecter()
+{
+    QString titre = demarrage::TitreConnexion();
+    if (IPtr<IInformationApplicationOV> info = DonnerExtension<IInformationApplicationOV>())
+        titre = titre.replace(QStringLiteral("%s"), QStringLiteral("%1"))
+                    .arg(info->StrVersionOV(1, false, TypeApplicationReseau::AR_Defaut, true));
+    if (SaisirLeLogin(titre, false) && EstConnecte())
+        return;
+    (void)DonnerDialoguesApplication().OzmMessage(demarrage::MsgPasConnexion(), QString(), TOzMMsgDlgType::MDTInformation,
+                                                  MDBOK);
+    throw Exception(demarrage::MsgPasConnexion());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shut-down
+
+void TApplicationRiredivod::LibererFichesPrincipales()
+{
+    if (FEcranPrincipal) {
+        if (FEcranPrincipal->isVisible()) {
+            TypeEtatFenetre etat;
+            etat.Maximisee = FEcranPrincipal->isMaximized();
+            const QRect g = FEcranPrincipal->normalGeometry();
+            etat.Left = g.left();
+            etat.Top = g.top();
+            etat.Width = g.width();
+            etat.Height = g.height();
+            SauverFenetrePrincipale(etat);
+        }
+        SetFichePrincipale(nullptr, false);
+        FEcranPrincipal.reset();
+    }
+}
+
+void TApplicationRiredivod::Finalize()
+{
+    if (FCompteurInitialisations == 1) {
+        LibererFichesPrincipales();
+        // The open bases go before the users base whose connected user they were read for. Each
+        // loaded one is closed first, so that whoever follows the opening and closing of bases
+        // lets it go before it is freed.
+        TListeNetBases& bases = DonnerListeNetBases();
+        for (uint32_t rang = 0; rang < bases.Longueur(); ++rang)
+            if (bases.NetBaseChargee(rang))
+                if (auto* net = dynamic_cast<TNetBase*>(bases.GetNetBase(rang, nullptr)))
+                    net->FermerBase();
+        bases.Vider();
+        DonnerListeNetBases().DefinirInstanciateurBase({});
+        DefinirCrochetsConnexion({});
+        ReinitialiserEtatLogin();
+        FEnregistrementsUtilisateurs.reset();
+        RetirerDroitModificationCours();
+        if (FGestionBaseUtilisateurs)
+            FGestionBaseUtilisateurs->LibererObjets();
+        FGestionBaseUtilisateurs = nullptr;
+        for (const TGUID& iid : {IGestionSkin::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID})
+            TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+        RetirerEvaluationPlacesCours();
+        DefinirEnvironnementSolveur(nullptr);
+        FEnvironnementSolveur.reset();
+        DefinirMenuContextuelGeneral(nullptr);
+        FMenuContextuel.reset();
+        FRenvoiAvertissements.reset();
+        CrochetsPatience() = CrochetsPatienceParDefaut();
+        RetirerMenuMemo();
+        ReinitialiserProceduresAttente();
+        FModeExclusif = false;
+    }
+    TApplicationClientGraphique::Finalize();
+    if (FCompteurInitialisations <= 1 && FControles) {
+        DefinirControlesProduit(nullptr);
+        FControles.reset();
+        InstallerInfosDynamiques({});
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,88 @@
+#pragma once
+// TApplicationRiredivod: the application object of the single-workstation edition, the last link
+// of the application chain (over TApplicationClientGraphique). Besides the inherited steps it
+// makes what this edition is:
+//
+//   Initialize         the skinned controls and waiting boxes, the base instantiator of the
+//                      edition, the skin manager, the hooks the lower layers wait for (solver
+//                      environment, place evaluation, contextual menu, warnings journalled);
+//   LancerApplication  the title, then in order the single-instance check, the screen check
+//                      (1024 x 768 at least), the update check (not with "TestsAutomatiques"),
+//                      the news request, the users file, the connected user, the main window, the
+//                      login hooks, the single-workstation profile, the login, and the base named
+//                      as first parameter (not with "TestsAutomatiques");
+//   Finalize           everything undone, tolerating what was never made (a failed start-up
+//                      runs it too).
+//
+// It is the factory of the base-file managers (CreerGestionnaireFichier over the virtual
+// InstancierGestionnaireFichier). Its collaborators are handed in (TEnvironnementDemarrage).
+//
+//   (void)TApplicationSarvex::Enregistrer(Creer<TApplicationRiredivod>(TEnvironnementDemarrage{}));
+//   return DonnerApplicationSarvex()->Execute();
+
+#include "app/demarrage/EnvironnementDemarrage.h"
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "data/utilisateurs/ApplicationClientGraphique.h"
+
+#include <memory>
+
+namespace orv {
+
+class TControlesProduit;
+class TEcranPrincipalRiredivod;
+class TEnregistrementsBaseUtilisateurs;
+class TEnvironnementSolveurApplication;
+class TRenvoiAvertissementsJournal;
+class TSingletonMenuContextuelOV;
+struct IGestionBaseUtilisateurs;
+struct IGestionSkin;
+
+class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
+{
+public:
+    explicit TApplicationRiredivod(TEnvironnementDemarrage AEnvironnement = {});
+    ~TApplicationRiredivod() override;
+    QString NomClasse() const override { return QStringLiteral("TApplicationRiredivod"); }
+
+    void Initialize() override;
+    void LancerApplication() override;
+    void Finalize() override;
+
+    QString GetNomCommercial() override;
+    IPtr<IInformationApplicationOV> CreerInformationApplicationOV() override;
+    bool ChangeModeExclusif(bool AOn, TypeActionExclusive AAction, bool AMessageAvecNecessite,
+                            const QString& AChaineCommande, bool AbSilencieux) override;
+    bool IsModeExclusifInfo(TypeInfoModeExclusif AInfo) override;
+
+    // IFabriqueGestionnaireFichier
+    IPtr<IGestionnaireFichier> CreerGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase) override;
+    const TEnvironnementFichiers& EnvironnementFichiers() override { return FEnvironnement.Fichiers; }
+
+    TEcranPrincipalRiredivod* EcranPrincipal() const { return FEcranPrincipal.get(); }
+    const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
+
+protected:
+    virtual IPtr<IGestionnaireFichier> InstancierGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase);
+    virtual void CreerFichesPrincipales();
+    virtual void LibererFichesPrincipales();
+
+private:
+    void VerifierEcran();
+    void OuvrirFichierUtilisateurs();
+    void InstallerCrochetsConnexion();
+    void Connecter();
+    void CompleterEnvironnement();
+
+    TEnvironnementDemarrage FEnvironnement;
+    std::unique_ptr<TControlesProduit> FControles;
+    std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
+    std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
+    std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
+    std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
+    std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
+    IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
+    bool FModeExclusif = false;
+    uint8_t FModeAccesAvantConnexion = 1;
+};
+
+} // namespace orv

@@ -1,0 +1,337 @@
+// The program's life in one process, offscreen: started on a copy of the reference base with a
+// scripted login it opens the base and shows its name in the title, closing the window ends the
+// loop and the shut-down leaves nothing behind; each way the start-up can fail runs the
+// shut-down and gives a failure code.
+
+#include "app/demarrage/ApplicationRiredivod.h"
+
+#include "app/demarrage/EcranPrincipalRiredivod.h"
+#include "app/demarrage/EnvironnementSolveurApplication.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "app/fichiers/ParametrageCreationBase.h"
+#include "controls/socle/MessageOzm.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/InstanceUnique.h"
+#include "runtime/testing/ApplicationEssai.h"
+#include "runtime/testing/JournauxEssai.h"
+#include "solver/operations/VerificationsCours.h"
+#include "solver/resolution/ResolutionEchecs.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/VoeuxEtIndispoRequetes.h"
+#include "users/ecrans/Login.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+
+namespace {
+
+QString CheminBaseReference()
+{
+    return QDir(qEnvironmentVariable("ORV_TEST_DATA")).filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
+}
+
+class ApplicationRiredivod : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        DefinirRepertoireInstances(FDossier.filePath(QStringLiteral("instances")));
+        QDir().mkpath(FDossier.filePath(QStringLiteral("instances")));
+        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
+                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            FMessagesControles << AMessage;
+            return mrOk;
+        };
+        FBase = FDossier.filePath(QStringLiteral("lycee.orv"));
+        ASSERT_TRUE(QFile::copy(CheminBaseReference(), FBase)) << CheminBaseReference().toStdString();
+        QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        FEnvironnement.TailleEcran = [this] { return FTailleEcran; };
+        FEnvironnement.ChargerLangue = [] {};
+        FEnvironnement.MiseAJourEnCours = [this] {
+            ++FVerificationsMiseAJour;
+            return FMiseAJourEnCours;
+        };
+        FEnvironnement.DossierFichierUtilisateurs = FDossier.filePath(QStringLiteral("programme"));
+        QDir().mkpath(FEnvironnement.DossierFichierUtilisateurs);
+    }
+    void TearDown() override
+    {
+        TApplicationSarvex::LibererInstance();
+        TCmdLine::DefinirArguments({});
+        HookOzmMessage() = {};
+        ReinitialiserEtatLogin();
+        DefinirModeAcces(ModeAccesModification);
+        LibererInstancesUniques();
+        DefinirRepertoireInstances(QString());
+        DonnerListeNetBases().Vider();
+    }
+
+    // Runs the program with these arguments; APendant runs once the loop turns.
+    int32_t Executer(const QStringList& AArguments, std::function<void(TApplicationRiredivod&)> APendant = {})
+    {
+        TCmdLine::DefinirArguments(QStringList{QStringLiteral("orvanel")} + AArguments);
+        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
+        TApplicationRiredivod* app = cree.get();
+        (void)TApplicationSarvex::Enregistrer(std::move(cree));
+        // Bound to this call: a loop that never ran (a start-up stopped before it) leaves no step
+        // for the next one.
+        QObject garde;
+        QTimer::singleShot(0, &garde, [app, APendant] {
+            if (APendant)
+                APendant(*app);
+            // Whatever the step did, the loop must not outlive the test.
+            app->Terminer();
+        });
+        return app->Execute();
+    }
+
+    // The program's state once its shut-down ran: no base, no registered users' objects.
+    void VerifierFinalise()
+    {
+        EXPECT_FALSE(EstNetBaseAssignee(0));
+        EXPECT_FALSE(DonnerExtension<IGestionUtilisateurConnecte>());
+        EXPECT_FALSE(DonnerExtension<IGestionBaseUtilisateurs>());
+    }
+
+    QTemporaryDir FDossier;
+    QString FBase;
+    test::TFauxDialogues FDialogues;
+    QStringList FMessagesControles;
+    TEnvironnementDemarrage FEnvironnement;
+    QSize FTailleEcran{1280, 1024};
+    bool FMiseAJourEnCours = false;
+    int FVerificationsMiseAJour = 0;
+};
+
+QStringList Messages(const test::TFauxDialogues& ADialogues)
+{
+    QStringList r;
+    for (const test::TMessageVu& m : ADialogues.Messages)
+        r << m.Message;
+    return r;
+}
+
+} // namespace
+
+TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
+{
+    QString titre;
+    bool servicesCrees = false;
+    bool fenetreVisible = false;
+    const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
+                                  [&](TApplicationRiredivod& AApp) {
+                                      TEcranPrincipalRiredivod* ecran = AApp.EcranPrincipal();
+                                      ASSERT_NE(ecran, nullptr);
+                                      fenetreVisible = ecran->isVisible();
+                                      titre = ecran->windowTitle();
+                                      auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
+                                      servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux() &&
+                                                      net->ProxiesServicesLocaux()->NombreProxies() > 40;
+                                      // Closing the window ends the loop by itself.
+                                      ecran->close();
+                                      EXPECT_TRUE(AApp.EstTermine());
+                                  });
+    EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(fenetreVisible);
+    EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
+    EXPECT_TRUE(servicesCrees);
+    VerifierFinalise();
+}
+
+namespace {
+
+// One way the start-up fails: how it is started, what it must have said, and what must not have
+// happened.
+struct TCasEchec
+{
+    const char* Nom;
+    std::function<void(ApplicationRiredivod&, QStringList&)> Preparer;
+    // Texts expected among the messages, each as many times as listed.
+    QStringList Attendus;
+    bool FichierUtilisateursCree;
+    bool VerificationMiseAJour;
+};
+
+} // namespace
+
+TEST_F(ApplicationRiredivod, ChaqueEchecDuDemarrageFinaliseEtRendUnCodeDEchec)
+{
+    const QString profils = QDir(FEnvironnement.DossierFichierUtilisateurs).filePath(QStringLiteral("Orvanel2011.profils"));
+    const QString pasConnecte = QStringLiteral("Aucun utilisateur n'est connecté : le programme s'arrête.");
+    const QList<TCasEchec> cas = {
+        {"service", [](ApplicationRiredivod&, QStringList& A) { A = {QStringLiteral("-InstallerServiceNT"),
+                        QStringLiteral("-Identifiant"), QStringLiteral("x"), QStringLiteral("-Titre"), QStringLiteral("x"),
+                        QStringLiteral("-NomApplication"), QStringLiteral("x")}; },
+         {}, false, false},
+        {"ecran", [](ApplicationRiredivod& F, QStringList&) { F.FTailleEcran = QSize(1024, 767); },
+         {QStringLiteral("Ce programme nécessite un écran d'au moins 1024 x 768 pixels."), QStringLiteral("Mauvaise résolution")},
+         false, false},
+        {"miseajour", [](ApplicationRiredivod& F, QStringList&) { F.FMiseAJourEnCours = true; }, {}, false, true},
+        {"profils", [](ApplicationRiredivod& F, QStringList&) {
+             // A folder that cannot exist: its parent is a file.
+             F.FEnvironnement.DossierFichierUtilisateurs = F.FBase + QStringLiteral("/programme");
+         },
+         {QStringLiteral("problème fichier profils")}, false, true},
+        {"personne", [](ApplicationRiredivod&, QStringList& A) { A[2] = QStringLiteral("PERSONNE"); },
+         {pasConnecte, pasConnecte}, true, true},
+    };
+    for (const TCasEchec& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QFile::remove(profils);
+        FDialogues.Messages.clear();
+        FTailleEcran = QSize(1280, 1024);
+        FMiseAJourEnCours = false;
+        FVerificationsMiseAJour = 0;
+        const QString dossierUtilisateurs = FEnvironnement.DossierFichierUtilisateurs;
+        QStringList arguments{FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")};
+        c.Preparer(*this, arguments);
+        bool fenetreMontree = false;
+        const int32_t code = Executer(arguments, [&](TApplicationRiredivod& AApp) {
+            fenetreMontree = AApp.EcranPrincipal() && AApp.EcranPrincipal()->isVisible();
+        });
+        EXPECT_NE(code, 0);
+        EXPECT_FALSE(fenetreMontree);
+        const QStringList vus = Messages(FDialogues);
+        for (const QString& attendu : c.Attendus)
+            EXPECT_EQ(vus.count(attendu), c.Attendus.count(attendu)) << vus.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QFileInfo::exists(profils), c.FichierUtilisateursCree);
+        EXPECT_EQ(FVerificationsMiseAJour > 0, c.VerificationMiseAJour);
+        VerifierFinalise();
+        FEnvironnement.DossierFichierUtilisateurs = dossierUtilisateurs;
+        TApplicationSarvex::LibererInstance();
+        ReinitialiserEtatLogin();
+        LibererInstancesUniques();
+    }
+}
+
+TEST_F(ApplicationRiredivod, TestsAutomatiquesNeVerifiePasLaMiseAJourNiNOuvreLaBase)
+{
+    bool baseOuverte = true;
+    bool connecte = false;
+    const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin"),
+                                   QStringLiteral("-TestsAutomatiques")},
+                                  [&](TApplicationRiredivod&) {
+                                      baseOuverte = EstNetBaseChargee(0);
+                                      connecte = EstConnecte();
+                                  });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(connecte);
+    EXPECT_FALSE(baseOuverte);
+    EXPECT_EQ(FVerificationsMiseAJour, 0);
+    VerifierFinalise();
+}
+
+Q_LOGGING_CATEGORY(LogOptionsEssai, "orv.options")
+
+// What the program installs for the lower layers while it runs, and takes back at its end.
+TEST_F(ApplicationRiredivod, LesCrochetsDesCouchesBassesViventAvecLeProgramme)
+{
+    bool evaluation = false;
+    bool voeux = false;
+    bool exclusifApres = true;
+    bool minuterieTraitee = false;
+    QStringList journal;
+    const int32_t code = Executer(
+        {FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")}, [&](TApplicationRiredivod& AApp) {
+            evaluation = bool(DonnerEvaluationPlacesCours());
+            auto* base = dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante());
+            ASSERT_NE(base, nullptr);
+            voeux = bool(CreerVoeuxEtIndispo(base->ParametresTemps(), base->RequetesCours(), base->RequetesRessources(),
+                                             base->XiDisponibiliteCours(), base->XiDisponibiliteRessource()));
+            // The failure resolution takes exclusive mode and gives it back.
+            (void)LancerResolutionEchecs(nullptr, DomainePlein, 0, 1);
+            exclusifApres = AApp.IsModeExclusifInfo(TypeInfoModeExclusif::IME_ExclusifOn);
+            // A long operation lets the running loop handle its timers.
+            QTimer minuterie;
+            minuterie.setSingleShot(true);
+            QObject::connect(&minuterie, &QTimer::timeout, [&] { minuterieTraitee = true; });
+            minuterie.start(0);
+            for (int i = 0; i < 20 && !minuterieTraitee; ++i)
+                DonnerEnvironnementSolveur().TraiterMessagesEnAttente();
+            // A damaged option file's warning reaches the event journal.
+            TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+            test::TJournauxInstallesEssai journaux;
+            qCWarning(LogOptionsEssai) << "option illisible";
+            journal = journaux->Traces;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(evaluation);
+    EXPECT_TRUE(voeux);
+    EXPECT_FALSE(exclusifApres);
+    EXPECT_TRUE(minuterieTraitee);
+    ASSERT_EQ(journal.size(), 1);
+    EXPECT_TRUE(journal.front().contains(QStringLiteral("option illisible")));
+    EXPECT_FALSE(DonnerEvaluationPlacesCours());
+    EXPECT_EQ(dynamic_cast<TEnvironnementSolveurApplication*>(&DonnerEnvironnementSolveur()), nullptr);
+}
+
+// A new base over an existing file, from the running program: the former file is kept under its
+// backup name and the new base, on the chosen grid, is open with its services.
+TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
+{
+    struct TDialoguesOui : test::TFauxDialogues
+    {
+        int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                           TOzMMsgDlgButtons ABoutons) override
+        {
+            (void)test::TFauxDialogues::OzmMessage(AMessage, ATitre, AType, ABoutons);
+            return AType == TOzMMsgDlgType::MDTConfirmation ? mrYes : mrOk;
+        }
+    };
+    const QByteArray ancienContenu = [this] {
+        QFile f(FBase);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    FEnvironnement.Fichiers.ParametrerCreation = [](bool, TSupParametrageCreationBase& AParametres) {
+        AParametres.FPlacesParHeure = 4;
+        return true;
+    };
+    FEnvironnement.Fichiers.ChoisirFichierPourSauvegarde = [this](const QString&, const QString&, const QString&,
+                                                                  const QString&, QString& AChoisi) {
+        AChoisi = FDossier.filePath(QStringLiteral("lycee"));
+        return true;
+    };
+    bool creee = false;
+    uint32_t places = 0;
+    int services = 0;
+    QStringList messages;
+    const int32_t code = Executer({QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
+                                  [&](TApplicationRiredivod&) {
+                                      TDialoguesOui dialogues;
+                                      creee = TGestionnaireFichier::DemanderEtCreerBase();
+                                      messages = Messages(dialogues);
+                                      auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
+                                      auto* base = dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante());
+                                      if (net && base && net->GetEstChargee()) {
+                                          places = base->ParametresTemps()->PlacesParJour();
+                                          services = net->ProxiesServicesLocaux()->NombreProxies();
+                                      }
+                                  });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(creee) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(places, 40u);
+    EXPECT_GT(services, 40);
+    QFile ancien(FDossier.filePath(QStringLiteral("lycee_ancien.orv")));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), ancienContenu);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The single-workstation edition's base instantiator: the list of open bases asks it for the
+// two objects of a base rank (a timetable base in memory for the connected user, and the
+// edition's base object over it), and every base it made calls it back when it opens, to make
+// the base's local services: every data service of the edition, registered under its
+// interface in the base's own list, which the client-side wrappers then call directly.
+//
+//   DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(
+//       CreerPartage<TInstanciateurBaseRiredivod>(environnement, &evenements)));
+
+#include "app/base/EnvironnementBaseClient.h"
+#include "data/base/InstanciateurBase.h"
+
+namespace orv {
+
+class TMulticastEventsManager;
+
+class TInstanciateurBaseRiredivod : public TCustomInstanciateurBase
+{
+public:
+    // AEvenements: the application's events manager, the bases' external one (may be null).
+    TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement, TMulticastEventsManager* AEvenements);
+
+    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
+    // The base's local services are made at each opening (its closing empties the list).
+    void SurOuvertureBase(TNetBase* ANetBase) override;
+    IPtr<IListeNetFormatterClass> DonnerListeNetFormatterClass() override;
+
+    // Every data service of the edition over the base, in its list of local services.
+    static void CreerServicesLocaux(TNetBase* ANetBase);
+
+private:
+    TEnvironnementBaseClient FEnvironnement;
+    TMulticastEventsManager* FEvenements;
+};
+
+} // namespace orv

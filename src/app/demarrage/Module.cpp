@@ -1,0 +1,60 @@
+// Start-up of the whole program: explicit, in dependency order, once. The program's entry
+// point calls it before it makes the application object.
+
+#include "app/demarrage/Module.h"
+
+#include "app/base/Module.h"
+#include "business/voeux/Module.h"
+#include "controls/dialogues/Module.h"
+#include "controls/formes/Module.h"
+#include "data/utilisateurs/Module.h"
+#include "runtime/dialogues/DialoguesSkinnes.h"
+#include "services/calendrier/Module.h"
+#include "services/cours/Module.h"
+#include "services/cursus/Module.h"
+#include "services/messages/Module.h"
+#include "services/modeles/Module.h"
+#include "services/personnes/Module.h"
+#include "services/programmes/Module.h"
+#include "services/referentiel/Module.h"
+#include "services/ressources/Module.h"
+#include "timetable/base/Module.h"
+#include "users/base/Module.h"
+#include "users/locaux/Module.h"
+#include "users/parametres/Module.h"
+
+namespace orv {
+
+// The skinned dialogs' library declares its initialiser in its own source.
+void InitialiserModule_runtime_dialogues();
+
+void InitialiserModule_app_demarrage()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+
+    InitialiserModule_data_utilisateurs();
+    InitialiserModule_timetable_base();
+    InitialiserModule_users_base();
+    InitialiserModule_users_parametres();
+    InitialiserModule_users_locaux();
+    InitialiserModule_services_ressources();
+    InitialiserModule_services_cours();
+    InitialiserModule_services_modeles();
+    InitialiserModule_services_calendrier();
+    InitialiserModule_services_cursus();
+    InitialiserModule_services_programmes();
+    InitialiserModule_services_referentiel();
+    InitialiserModule_services_personnes();
+    InitialiserModule_services_messages();
+    InitialiserModule_app_base();
+    InitialiserModule_controls_formes();
+    InitialiserModule_controls_dialogues();
+    InitialiserModule_runtime_dialogues();
+    // The timetable queries find the wishes and unavailabilities through the factory it installs.
+    InitialiserModule_business_voeux();
+}
+
+} // namespace orv

@@ -1,0 +1,429 @@
+// The base-file manager over copies of the reference base: the backup pair held by another
+// program, the forced save-as of an older base, the backup kept before each save (and journalled
+// when it cannot be made), the copies it refuses, and closing after a failed save.
+
+#include "app/fichiers/GestionnaireFichier.h"
+
+#include "app/base/Module.h"
+#include "app/base/NotifiableOV_ClientsGraphiques.h"
+#include "app/base/SupNetBaseRiredivod.h"
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/FermetureBase.h"
+#include "app/fichiers/GestionnaireFichierRiredivod.h"
+#include "app/fichiers/Messages.h"
+#include "app/fichiers/NomsFichiersBase.h"
+#include "app/fichiers/ParametrageCreationBase.h"
+#include "app/formats/ListeNetFormatterClassOV.h"
+#include "app/information/ImplInformationApplicationOV.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/base/InstanciateurBase.h"
+#include "data/fichier/FichierReseau.h"
+#include "data/reseau/SessionDeTravail.h"
+#include "data/testing/SystemeFichiersEssai.h"
+#include "domain/testing/ReferentielEssai.h"
+#include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/testing/JournauxEssai.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/grille/ConversionGrille.h"
+#include "timetable/testing/GlobalesEssai.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+
+using namespace orv;
+
+namespace {
+
+const char* const KVarFichierTenu = "ORV_TEST_FICHIER_TENU";
+
+// A second, real process (this test executable on the hidden helper test below) that holds a
+// file open as a base does until its input is closed.
+class TProcessusTenantFichier
+{
+public:
+    explicit TProcessusTenantFichier(const QString& ANom)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(KVarFichierTenu), ANom);
+        FProcessus.setProcessEnvironment(env);
+        FProcessus.setProgram(QCoreApplication::applicationFilePath());
+        FProcessus.setWorkingDirectory(QFileInfo(ANom).absolutePath());
+        FProcessus.setArguments({QStringLiteral("--gtest_filter=ProcessusAuxiliaireBase.DISABLED_TenirFichier"),
+                                 QStringLiteral("--gtest_also_run_disabled_tests")});
+        FProcessus.start();
+    }
+    ~TProcessusTenantFichier()
+    {
+        if (FProcessus.state() == QProcess::NotRunning)
+            return;
+        FProcessus.closeWriteChannel();
+        if (!FProcessus.waitForFinished(60000))
+            FProcessus.kill();
+    }
+    bool AttendrePret()
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!FSortie.contains("PRET") && chrono.elapsed() < 60000) {
+            if (!FProcessus.waitForReadyRead(1000) && FProcessus.state() == QProcess::NotRunning)
+                break;
+            FSortie += FProcessus.readAllStandardOutput();
+        }
+        return FSortie.contains("PRET");
+    }
+    QByteArray Erreurs() { return FProcessus.readAllStandardError(); }
+
+private:
+    QProcess FProcessus;
+    QByteArray FSortie;
+};
+
+// The program's dialogs, answering the questions in the order the test lists them (then OK).
+class TDialoguesReponses : public IDialoguesApplication
+{
+public:
+    TDialoguesReponses() { DefinirDialoguesApplication(this); }
+    ~TDialoguesReponses() override { DefinirDialoguesApplication(nullptr); }
+
+    int32_t OzmMessage(const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons) override
+    {
+        Messages << AMessage;
+        if (Reponses.empty())
+            return mrOk;
+        const int32_t r = Reponses.front();
+        Reponses.pop_front();
+        return r;
+    }
+    int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t, TOzMMsgDlgType AType,
+                                TOzMMsgDlgButtons ABoutons) override
+    {
+        return OzmMessage(AMessage, ATitre, AType, ABoutons);
+    }
+    std::unique_ptr<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
+    {
+        return nullptr;
+    }
+
+    QStringList Messages;
+    std::deque<int32_t> Reponses;
+};
+
+// A session whose changes stay to be saved, as in a base that keeps them in memory.
+class TSessionModifiable : public TNetSessionDeTravail
+{
+public:
+    using TNetSessionDeTravail::TNetSessionDeTravail;
+    bool GererSessionModifiee() override { return true; }
+};
+
+std::unique_ptr<TNetSessionDeTravail> CreerSessionModifiable(TMulticastEventsManager* AGestionnaire,
+                                                             IControleBase* AControle, IInterface* AConteneur)
+{
+    return Creer<TSessionModifiable>(AGestionnaire, AControle, AConteneur);
+}
+
+// The edition's base objects over timetable bases, as the program's instantiator makes them.
+class TInstanciateurEssai : public TCustomInstanciateurBase
+{
+public:
+    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    {
+        std::unique_ptr<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, Connecte.get());
+        std::unique_ptr<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
+            ARang, base.get(), TypeEtatsBase(0), nullptr, IPtr<IPersonnalisationNetBase>(this), nullptr,
+            &CreerSessionModifiable);
+        net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
+        net->SetEnvironnement(Environnement);
+        ABaseXi = std::move(base);
+        ANetBase = std::move(net);
+    }
+
+    IPtr<test::TUtilisateurConnecteFactice> Connecte{CreerPartage<test::TUtilisateurConnecteFactice>()};
+    TEnvironnementBaseClient Environnement;
+};
+
+// The application as the manager finds it: its factory of managers with the test's environment.
+class TApplicationFichiersEssai : public TApplicationSarvex, public IFabriqueGestionnaireFichier
+{
+public:
+    IPtr<IGestionnaireFichier> CreerGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase) override
+    {
+        IPtr<TGestionnaireFichierRiredivod> g = CreerPartage<TGestionnaireFichierRiredivod>(ANomFichier, ANetBase, Fichiers);
+        if (VersionEcriture.NoVersion != 0)
+            g->SetVersionEcriture(VersionEcriture);
+        return IPtr<IGestionnaireFichier>(g);
+    }
+    const TEnvironnementFichiers& EnvironnementFichiers() override { return Fichiers; }
+
+    TEnvironnementFichiers Fichiers;
+    TypeVersion VersionEcriture;
+};
+
+QByteArray Lire(const QString& AChemin)
+{
+    QFile f(AChemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Ecrire(const QString& AChemin, const QByteArray& AOctets)
+{
+    QFile f(AChemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(AOctets);
+}
+
+} // namespace
+
+class GestionnaireFichier : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The stored layouts of a timetable base file.
+        InitialiserModule_app_base();
+        ASSERT_TRUE(FDossier.isValid());
+        FBase = Chemin(QStringLiteral("lycee.orv"));
+        const QString reference = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+                                      .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
+        ASSERT_TRUE(QFile::copy(reference, FBase)) << reference.toStdString();
+        QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        std::unique_ptr<TApplicationFichiersEssai> app = Creer<TApplicationFichiersEssai>();
+        FApp = app.get();
+        ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(app)));
+        FApp->Fichiers.ChoisirFichierPourSauvegarde = [this](const QString&, const QString&, const QString&,
+                                                             const QString&, QString& AChoisi) {
+            ++FDialoguesSauvegarde;
+            AChoisi = FChoixSauvegarde;
+            return !AChoisi.isEmpty();
+        };
+        FInstanciateur->Environnement.Dialogues = &FDialogues;
+        FInstanciateur->Environnement.PeutConvertir = [] { return true; };
+        DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(FInstanciateur.get()));
+        DefinirModeAcces(ModeAccesModification);
+        // The program's version, which the files are judged against.
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            {IInformationApplication::IID, IInformationApplicationOV::IID},
+            IPtr<IInterface>(TInformationApplicationOV::CreerStandard().get()));
+    }
+    void TearDown() override
+    {
+        if (EstNetBaseAssignee(0))
+            (void)TGestionnaireFichier::FermerBaseDansInterface(false);
+        DonnerListeNetBases().Vider();
+        DonnerListeNetBases().DefinirInstanciateurBase({});
+        TApplicationSarvex::LibererInstance();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    }
+
+    QString Chemin(const QString& ANom) const { return FDossier.filePath(ANom); }
+    TNetBase* Net() const { return NetBaseCourante(); }
+
+    test::TGlobalesBaseOVEssai FGlobales;
+    QTemporaryDir FDossier;
+    QString FBase;
+    TDialoguesReponses FDialogues;
+    TApplicationFichiersEssai* FApp = nullptr;
+    IPtr<TInstanciateurEssai> FInstanciateur{CreerPartage<TInstanciateurEssai>()};
+    QString FChoixSauvegarde;
+    int FDialoguesSauvegarde = 0;
+};
+
+TEST(ProcessusAuxiliaireBase, DISABLED_TenirFichier)
+{
+    const QString nom = qEnvironmentVariable(KVarFichierTenu);
+    if (nom.isEmpty())
+        GTEST_SKIP() << "aide des tests de fichiers tenus";
+    std::unique_ptr<TFichierReseau> f =
+        Creer<TFichierReseau>(nom, TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, false, false);
+    std::printf("PRET\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+}
+
+TEST_F(GestionnaireFichier, OuvrirLaBaseLaMontreChargee)
+{
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase)) << FDialogues.Messages.join('|').toStdString();
+    EXPECT_TRUE(EstNetBaseChargee(0));
+    EXPECT_EQ(Net()->GetNomBase(), FBase);
+    EXPECT_TRUE(TGestionnaireFichier::FermerBaseDansInterface(false));
+    EXPECT_FALSE(EstNetBaseAssignee(0));
+}
+
+// Each file of a backup pair held by another program stops the opening of the other one.
+TEST_F(GestionnaireFichier, UnePaireDeSauvegardeTenueAilleursEmpecheLOuverture)
+{
+    const QString ancien = Chemin(QStringLiteral("lycee_ancien.orv"));
+    ASSERT_TRUE(QFile::copy(FBase, ancien));
+    struct TCas
+    {
+        QString Ouvert;
+        QString Tenu;
+        QString Cause;
+    };
+    const QList<TCas> cas = {{ancien, FBase, fichiers::MsgFichierOriginalUtilise()},
+                             {FBase, ancien, fichiers::MsgFichierAncienUtilise()}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Ouvert.toStdString());
+        FDialogues.Messages.clear();
+        TProcessusTenantFichier autre(c.Tenu);
+        ASSERT_TRUE(autre.AttendrePret()) << autre.Erreurs().toStdString();
+        EXPECT_FALSE(TGestionnaireFichier::OuvrirBaseDansInterface(c.Ouvert));
+        ASSERT_EQ(FDialogues.Messages.size(), 1);
+        EXPECT_TRUE(FDialogues.Messages.front().contains(c.Cause)) << FDialogues.Messages.front().toStdString();
+        EXPECT_TRUE(FDialogues.Messages.front().contains(c.Ouvert));
+        EXPECT_FALSE(EstNetBaseChargee(0));
+    }
+}
+
+// A base of an older version is never written back over its own file: right after it is read
+// it must be saved under a new name, and without one no base stays open.
+TEST_F(GestionnaireFichier, UneBaseAncienneSansNouveauNomNeResteOuverte)
+{
+    FApp->VersionEcriture = TypeVersion::FaireVersion(10, 0, 0, 0);
+    const QByteArray avant = Lire(FBase);
+    EXPECT_FALSE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+    EXPECT_FALSE(EstNetBaseChargee(0));
+    EXPECT_EQ(Lire(FBase), avant);
+}
+
+// The first save makes the backup; every later save replaces it with the file it saves over.
+TEST_F(GestionnaireFichier, LaSauvegardeGardeLAncienneVersionSousLeNomAncien)
+{
+    const QString ancien = Chemin(QStringLiteral("lycee_ancien.orv"));
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+    const QByteArray premier = Lire(FBase);
+    ASSERT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante())
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_EQ(Lire(ancien), premier);
+    Ecrire(ancien, "perime");
+    const QByteArray second = Lire(FBase);
+    ASSERT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
+    EXPECT_EQ(Lire(ancien), second);
+
+}
+
+// A backup that cannot be made does not stop the save, but the journal keeps why.
+TEST_F(GestionnaireFichier, UneSauvegardePrealableImpossibleEstJournaliseeEtLEnregistrementContinue)
+{
+    test::TJournauxInstallesEssai journaux;
+    ASSERT_TRUE(QDir().mkpath(Chemin(QStringLiteral("lycee_ancien.orv/bloque"))));
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
+    ASSERT_EQ(journaux->Traces.size(), 1);
+    EXPECT_TRUE(journaux->Traces.front().contains(QStringLiteral("lycee_ancien.orv")));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty()) << FDialogues.Messages.join('|').toStdString();
+}
+
+// A copy is refused onto the open base's own file, and onto the file the open base backs up.
+TEST_F(GestionnaireFichier, LesCopiesSurLaBaseOuSurSonOriginalSontRefusees)
+{
+    const QString ancien = Chemin(QStringLiteral("lycee_ancien.orv"));
+    ASSERT_TRUE(QFile::copy(FBase, ancien));
+    struct TCas
+    {
+        QString Ouvert;
+        QString Choisi;
+        QString Message;
+    };
+    const QList<TCas> cas = {{ancien, FBase, fichiers::MsgImpossibleDeCopier()},
+                             {FBase, FBase, fichiers::MsgCopieImpossible()}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Ouvert.toStdString());
+        ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(c.Ouvert));
+        const QByteArray avant = Lire(c.Choisi);
+        FDialogues.Messages.clear();
+        FChoixSauvegarde = c.Choisi;
+        EXPECT_FALSE(TGestionnaireFichier::DemanderEtCopierBase());
+        ASSERT_EQ(FDialogues.Messages.size(), 1);
+        EXPECT_TRUE(FDialogues.Messages.front().startsWith(c.Message)) << FDialogues.Messages.front().toStdString();
+        EXPECT_EQ(Lire(c.Choisi), avant);
+        EXPECT_EQ(Net()->GetNomBase(), c.Ouvert);
+    }
+    // Another name is copied, the open base staying where it is.
+    FChoixSauvegarde = Chemin(QStringLiteral("copie"));
+    EXPECT_TRUE(TGestionnaireFichier::DemanderEtCopierBase());
+    EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("copie.orv"))));
+    EXPECT_EQ(Net()->GetNomBase(), FBase);
+}
+
+// Yes to saving before closing, and the save fails: the base stays open with its changes.
+TEST_F(GestionnaireFichier, UnEnregistrementEchoueArreteLaFermeture)
+{
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+    Net()->SessionDeTravail()->DeclencherSessionModifiee();
+    ASSERT_TRUE(LaSessionDeTravailEstModifiee());
+    // The base's files can no longer be opened for writing.
+    test::TSystemeFichiersEssai fs;
+    fs.RefuserAcces(false, true);
+    Net()->DefinirSystemeFichiers(&fs);
+    FDialogues.Reponses = {mrYes};
+    const bool fermee = FermerBaseAvecConfirmation(true);
+    Net()->DefinirSystemeFichiers(nullptr);
+    EXPECT_FALSE(fermee);
+    EXPECT_TRUE(EstNetBaseChargee(0));
+    EXPECT_TRUE(LaSessionDeTravailEstModifiee());
+    // Saying No closes without saving; nothing is left to ask afterwards.
+    FDialogues.Reponses = {mrNo};
+    EXPECT_TRUE(FermerBaseAvecConfirmation(true));
+    EXPECT_FALSE(EstNetBaseAssignee(0));
+}
+
+TEST(NomsFichiersBase, SauvegardeVersionOriginalEtExtension)
+{
+    const TypeVersion v = TypeVersion::FaireVersion(8, 0, 2, 5);
+    EXPECT_EQ(NomSauvegardeAncien(QStringLiteral("/b/lycee.orv")), QStringLiteral("/b/lycee_ancien.orv"));
+    EXPECT_EQ(NomVersionne(QStringLiteral("/b/lycee.orv"), v), QStringLiteral("/b/lycee_V_8_0_2.orv"));
+    EXPECT_EQ(NomSauvegardeAncien(QStringLiteral("/b/sans")), QStringLiteral("/b/sans_ancien"));
+    EXPECT_EQ(NomSauvegardeAncien(QStringLiteral("seul.orv")), QDir::current().absoluteFilePath(QStringLiteral("seul_ancien.orv")));
+    EXPECT_EQ(OriginalDeLaSauvegarde(QStringLiteral("/b/lycee_ANCIEN.ORV")), QStringLiteral("/b/lycee.orv"));
+    EXPECT_TRUE(OriginalDeLaSauvegarde(QStringLiteral("/b/lycee.orv")).isEmpty());
+    EXPECT_EQ(ChangerExtension(QStringLiteral("/b/a.smp"), ExtensionBase), QStringLiteral("/b/a.orv"));
+    EXPECT_EQ(ExtensionMinuscule(QStringLiteral("/b/A.SMP")), ExtensionBaseAncienne);
+}
+
+// Said no to replacing the existing file: nothing is created and the file is untouched.
+TEST_F(GestionnaireFichier, UneNouvelleBaseRefuseeNeToucheARien)
+{
+    const QByteArray ancienContenu = Lire(FBase);
+    FApp->Fichiers.ParametrerCreation = [](bool, TSupParametrageCreationBase&) { return true; };
+    FChoixSauvegarde = FBase;
+    FDialogues.Reponses = {mrNo};
+    EXPECT_FALSE(TGestionnaireFichier::DemanderEtCreerBase());
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("lycee_ancien.orv"))));
+    EXPECT_EQ(Lire(FBase), ancienContenu);
+    EXPECT_FALSE(EstNetBaseChargee(0));
+}
+
+// A conversion whose save-as is cancelled leaves no base open and the original as it was.
+TEST_F(GestionnaireFichier, UneConversionAnnuleeALEnregistrementLaisseLOriginal)
+{
+    const QByteArray avant = Lire(FBase);
+    FApp->Fichiers.ChoisirFichier = [this](const QString&, const QString&, QString& AChoisi) {
+        AChoisi = FBase;
+        return true;
+    };
+    FApp->Fichiers.ParametrerCreation = [](bool APourConversion, TSupParametrageCreationBase& AParametres) {
+        EXPECT_TRUE(APourConversion);
+        AParametres.FPlacesParHeure = 4;
+        return true;
+    };
+    EXPECT_FALSE(TGestionnaireFichier::DemanderEtConvertirBase());
+    EXPECT_FALSE(EstNetBaseChargee(0));
+    EXPECT_EQ(Lire(FBase), avant);
+    EXPECT_EQ(ConversionGrilleHoraire().NouvellesPlacesParJour, 0u);
+}

@@ -1,0 +1,30 @@
+#include "app/fichiers/MessageEchec.h"
+
+#include "core/serialisation/Erreur.h"
+#include "core/serialisation/Resultat.h"
+#include "data/base/OutilsErreurs.h"
+#include "runtime/application/Dialogues.h"
+
+#include <exception>
+
+namespace orv {
+
+QString MessageEchecCourant()
+{
+    const std::exception_ptr courante = std::current_exception();
+    try {
+        std::rethrow_exception(courante);
+    } catch (EResultat& e) {
+        if (IPtr<IResultat> r = e.GetResultat()) {
+            IPtr<IErreur> erreur = Supports<IErreur>(r);
+            const QString texte = erreur ? MessageErreurComplet(erreur.get(), QStringLiteral("\n"))
+                                         : TexteCompletResultat(r.get());
+            if (!texte.isEmpty())
+                return texte;
+        }
+    } catch (...) {
+    }
+    return base::MessageDeException(courante);
+}
+
+} // namespace orv
