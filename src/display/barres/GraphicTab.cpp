@@ -55,6 +55,11 @@ TGraphicTab::~TGraphicTab()
         FMenu->deleteLater();
 }
 
+TSXPopupMenu* TGraphicTab::MenuOuvert() const
+{
+    return static_cast<TSXPopupMenu*>(FMenu.data());
+}
+
 void TGraphicTab::SetTexte(const QString& ATexte)
 {
     if (FTexte == ATexte)
@@ -331,8 +336,9 @@ void TGraphicTab::OuvrirMenu(const QPoint& APoint)
         return;
     if (FMenu)
         FMenu->close();
-    FMenu = CreerMenu();
-    FMenu->Popup(PositionMenu());
+    TSXPopupMenu* menu = CreerMenu();
+    FMenu = menu;
+    menu->Popup(PositionMenu());
 }
 
 } // namespace orv

@@ -48,7 +48,7 @@ public:
     // The menu of the object's visible descendants, opened under the tab when APoint (global)
     // is in the tab. The menu frees itself once closed.
     void OuvrirMenu(const QPoint& APoint);
-    TSXPopupMenu* MenuOuvert() const { return FMenu; }
+    TSXPopupMenu* MenuOuvert() const;
 
     // The mouse came in or went out (also called by the hover timer).
     void Entrer();
@@ -81,7 +81,7 @@ private:
     bool FButtonDown = false;
     bool FMouseOn = false;
     bool FDestruction = false;
-    QPointer<TSXPopupMenu> FMenu;
+    QPointer<QWidget> FMenu;
 };
 
 } // namespace orv
