@@ -305,7 +305,8 @@ TEST_F(MoteurAffichage, MenuDesAffichages)
 
     // A choice activates the entry's object, then opens the modal form when one is set.
     QStringList journal;
-    Moteur->SetClasseFicheModale([&journal](QWidget*) { return new TFicheModaleEssai(journal); });
+    // The engine owns the form it asked for.
+    Moteur->SetClasseFicheModale([&journal](QWidget*) { return std::make_unique<TFicheModaleEssai>(journal).release(); });
     menu.actions()[13]->trigger();
     EXPECT_EQ(Racine->GroupeDeTravailCourant(), Racine->GroupeDeTravailDeID(QStringLiteral("AUT")));
     EXPECT_EQ(journal, (QStringList{"moteur", "montree", "liberee"}));
@@ -313,7 +314,7 @@ TEST_F(MoteurAffichage, MenuDesAffichages)
     bool montree = false;
     QPointer<QWidget> autre;
     Moteur->SetClasseFicheModale([&](QWidget*) {
-        auto* w = new QWidget;
+        auto* w = std::make_unique<QWidget>().release(); // owned by the engine
         autre = w;
         QObject::connect(w, &QObject::destroyed, [&montree, w] { montree = w->isVisible(); });
         return w;
