@@ -12,6 +12,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichage.h"
+#include "display/moteur/RafraichirAffichage.h"
 #include "platform/rtl/Exception.h"
 #include "users/parametres/InfosListes.h"
 
@@ -48,7 +49,10 @@ protected:
     }
     void Entrer() override {}
     void Sortir() override {}
-    void ActualiserCadre(bool) override {}
+    void ActualiserCadre(bool) override { Journal << QStringLiteral("cadre"); }
+
+public:
+    static inline QStringList Journal;
 };
 
 // A frame that takes and drops a reference while it is being built.
@@ -144,6 +148,7 @@ protected:
         ReinitialiserInfosListes();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
         TListeEssai::Journal.clear();
+        TCadreEssai::Journal.clear();
         TListeEssai::Derniere = nullptr;
         TCadreEssai::Largeur = 300;
         TCadreEssai::Fixe = false;
@@ -227,12 +232,24 @@ TEST_F(Cadres, UneListeEstLaListeActiveDeSonGenreTantQuelleEstMontree)
     EXPECT_EQ(Composition().GenreListePrimaire(), uint8_t(TypeGenreListe::GL_Salle));
     EXPECT_EQ(TListeEssai::Journal, (QStringList{"initialiser", "menu", "actualiser"}));
 
+    // While it is shown, a refresh of the list alone refreshes only the list.
     DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
+    TListeEssai::Journal.clear();
+    TCadreEssai::Journal.clear();
+    RafraichirAffichageCourant(true, true);
+    EXPECT_EQ(TListeEssai::Journal, QStringList{"actualiser"});
+    EXPECT_TRUE(TCadreEssai::Journal.isEmpty());
+
     TListeEssai::Journal.clear();
     Montrer(Cadre);
     EXPECT_EQ(TListeEssai::Journal, QStringList{"desactiver"});
     EXPECT_NE(static_cast<IInterface*>(entree.FInfosListe.get()), identite);
     EXPECT_EQ(entree.FInfosListe->Liste(), nullptr);
+
+    // A refresh of the list alone refreshes the whole display once the list is gone.
+    TCadreEssai::Journal.clear();
+    RafraichirAffichageCourant(true, true);
+    EXPECT_EQ(TCadreEssai::Journal, QStringList{"cadre"});
 
     // A kind outside the enumeration is refused.
     QWidget proprietaire;
