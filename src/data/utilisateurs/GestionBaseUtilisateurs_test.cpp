@@ -598,13 +598,35 @@ public:
     uint32_t Profil = 0;
 };
 
-class TMoteurEssai : public TObjetInterfacable,
-                     public virtual IMoteurAffichage,
-                     public virtual IMoteurAffichageParametre,
-                     public virtual IMoteurAffichageParametresPref
+// An engine that answers nothing: only its registration is watched here.
+class TMoteurEssai : public TObjetInterfacable, public virtual IMoteurAffichageParametresPref
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IMoteurAffichage, IMoteurAffichageParametre, IMoteurAffichageParametresPref)
+    ORV_INTERFACES(TObjetInterfacable, IMoteurAffichage, IMoteurAffichageMenu, IMoteurAffichageParametre,
+                   IMoteurAffichageParametresPref)
+    TSXGroupesDeTravail* GetGroupesDeTravail() override { return nullptr; }
+    TSXCompositionAffichage* GetCompositionAffichage() override { return nullptr; }
+    void SetControles(TSXControleOngletsEtAffichages*, TSXControleCollectionAffichage*) override {}
+    void SetAffichageInitial(const QString&) override {}
+    bool GroupeDeTravailCourantEst(const QString&) override { return false; }
+    bool GroupeDeTravailCourantParmi(const QStringList&) override { return false; }
+    bool OngletCourantEst(const QString&, const QString&) override { return false; }
+    bool AffichageCourantEst(const QString&, const QString&, const QString&) override { return false; }
+    QString DonnerAdresseAffichageCourant() override { return {}; }
+    QString DonnerIDAffichageCourant(int) override { return {}; }
+    bool IDAffichageCourantParmi(int, const QStringList&) override { return false; }
+    void ChangerAffichage(TSXAffichage*, QWidget*) override {}
+    bool PermuterSurAdresse(const QString&, bool) override { return false; }
+    bool PermuterSur(const QString&, const QString&, const QString&, bool) override { return false; }
+    bool MettreAJour(bool, bool) override { return false; }
+    void Rafraichir() override {}
+    void ConstruireMenu(QMenu*) override {}
+    QString GetID_GroupeDeTravailCesure() override { return {}; }
+    void SetID_GroupeDeTravailCesure(const QString&) override {}
+    TClasseFicheModale GetClasseFicheModale() override { return {}; }
+    void SetClasseFicheModale(TClasseFicheModale) override {}
+    bool GetAffichageDoitEtreRaffrechis() override { return false; }
+    void SetAffichageDoitEtreRaffrechis(bool) override {}
 };
 
 class TFabriqueMoteursEssai : public TObjetInterfacable, public virtual IFabriqueMoteursAffichage

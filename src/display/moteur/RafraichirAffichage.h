@@ -1,0 +1,12 @@
+#pragma once
+// The refresh of the main window's current display after a command changed what it shows.
+
+namespace orv {
+
+// Ends an open in-place input first. With AListeSeule, while a list kind is current and the
+// display has a primary list frame, only that list is refreshed; otherwise the display is, its
+// primary list first when AActualiserListePrimaire is set (a display whose list was removed is
+// then refreshed whole).
+void RafraichirAffichageCourant(bool AListeSeule, bool AActualiserListePrimaire);
+
+} // namespace orv
