@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QImage>
 
+#include <memory>
+
 namespace orv {
 namespace {
 
@@ -147,7 +149,7 @@ TEST(GroupBox, PanneauArrondiPrendLeSkinAuPremierDessinSeulement)
     TSXSkinPanelArrondi parent;
     parent.resize(120, 80);
     parent.SetSXSkinData(&skin);
-    auto* panneau = new TSXSkinPanelArrondi(&parent);
+    auto* panneau = std::make_unique<TSXSkinPanelArrondi>(&parent).release();
     panneau->resize(60, 40);
     ASSERT_FALSE(panneau->IsInitialized());
     const QColor avant = panneau->palette().color(panneau->backgroundRole());
