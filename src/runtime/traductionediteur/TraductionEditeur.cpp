@@ -168,8 +168,12 @@ void TSXTraductionEditeur::SetTitre(const QString& ATitre)
         return;
     if (FTypeConstruit == TSXTypeEditeur::SXBoite)
         FBoiteDialogue->SetCaption(ATitre);
-    else if (TSXMrFicheEditeur* aide = FicheAide())
+    else if (TSXMrFicheEditeur* aide = FicheAide()) {
+        // While a text form is read the help form keeps the size it is given.
+        aide->SetEnLecture(FEnChargement);
         aide->SetCaption(ATitre);
+        aide->SetEnLecture(false);
+    }
 }
 
 void TSXTraductionEditeur::SetMode(TSXModeEditeur AMode)

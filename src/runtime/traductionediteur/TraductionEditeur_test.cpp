@@ -37,6 +37,7 @@ TEST_F(TraductionEditeur, UnNouveauCadreEstUneAide)
     ASSERT_NE(editeur.Cadre(), nullptr);
     EXPECT_EQ(editeur.Cadre()->TypeEditeur(), TSXTypeEditeur::SXAide);
     EXPECT_EQ(editeur.MessageFormatte()->parentWidget(), &editeur);
+    EXPECT_FALSE(editeur.MessageFormatte()->isWindow());
     const TEditeurPossible attendus[] = {
         {false, 0},
         {false, Bouton(TSXBDBouton::SXBFermer)},
@@ -53,6 +54,22 @@ TEST_F(TraductionEditeur, UnNouveauCadreEstUneAide)
     EXPECT_TRUE(editeur.RTFText().isEmpty());
     EXPECT_TRUE(editeur.Titre().isEmpty());
     EXPECT_EQ(editeur.Cadre()->Mode(), TSXModeEditeur::SXMVisualisation);
+}
+
+// To be shown to the user, the dialog is a window of its own; the plain editor stays the frame's.
+TEST_F(TraductionEditeur, EnApplicationLaBoiteEstUneFenetre)
+{
+    TSXTraductionEditeur editeur(nullptr, TypeEnvironnementEditeur::EEApplication, nullptr);
+    EXPECT_EQ(editeur.Environnement(), TypeEnvironnementEditeur::EEApplication);
+    ASSERT_NE(editeur.MessageFormatte(), nullptr);
+    EXPECT_EQ(editeur.MessageFormatte()->parentWidget(), nullptr);
+    EXPECT_TRUE(editeur.MessageFormatte()->isWindow());
+    editeur.SetTitre(QStringLiteral("Aide"));
+    EXPECT_EQ(editeur.MessageFormatte()->Caption(), QStringLiteral("Aide"));
+    editeur.SetTypeCourant(TSXTypeEditeur::SXAucun);
+    EXPECT_EQ(editeur.MessageFormatte(), nullptr);
+    ASSERT_NE(editeur.Cadre(), nullptr);
+    EXPECT_EQ(editeur.Cadre()->parentWidget(), &editeur);
 }
 
 TEST_F(TraductionEditeur, UnePresentationImpossibleCedeSaPlace)
