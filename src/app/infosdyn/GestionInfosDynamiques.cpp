@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QObject>
 #include <QSet>
 
 #include <memory>
@@ -86,11 +87,15 @@ void EcrireModeInfosDynamiques(int32_t AMode)
     EcrireValeurSession(QStringLiteral("Infos Dynamiques"), QString::number(AMode >= 0 && AMode <= 2 ? AMode : 2));
 }
 
-TGestionInfosDynamiques::TGestionInfosDynamiques(TConfigInfosDynamiques AConfig) : FConfig(std::move(AConfig)) {}
+TGestionInfosDynamiques::TGestionInfosDynamiques(TConfigInfosDynamiques AConfig)
+    : FConfig(std::move(AConfig)), FContexteFin(std::make_unique<QObject>())
+{
+}
 
 TGestionInfosDynamiques::~TGestionInfosDynamiques()
 {
-    // The worker may still run: it keeps the state, this manager only lets go of it.
+    // The worker may still run: it keeps the state, this manager only lets go of it (and of its
+    // end notice, before the context that would receive it goes).
     if (FEtat)
         FEtat->Abandonner();
 }
@@ -121,7 +126,21 @@ void TGestionInfosDynamiques::InitialiserDemande(const TypeDemandeInfosDynamique
     // With no address at all nothing is sent.
     if (p.Adresse.isEmpty() && p.Reglages.Adresse.isEmpty())
         return;
-    FEtat = LancerRequeteInfosDyn(std::move(p));
+    auto etat = std::make_shared<TEtatRequeteInfosDyn>();
+    // Set before the start, so that even a worker ending at once is heard of.
+    etat->DefinirAvisFin(FContexteFin.get(), [this] { SurFinThreadInfosDynamiques(nullptr); });
+    FEtat = etat;
+    if (FConfig.LancerRequete)
+        FConfig.LancerRequete(std::move(p), std::move(etat));
+    else
+        LancerRequeteInfosDyn(std::move(p), std::move(etat));
+}
+
+void TGestionInfosDynamiques::SurFinThreadInfosDynamiques(QObject* /*ASender*/)
+{
+    // The worker has left the state and its lock (the notice is posted after its last use):
+    // letting go of them here cannot race with it.
+    FEtat.reset();
 }
 
 void TGestionInfosDynamiques::NotifierChangementUtilisateur(TypeEnsCibleInfosDyn ATypeUsers, const TypeLoginCrypte& ALogin)
@@ -136,20 +155,20 @@ void TGestionInfosDynamiques::NotifierChangementUtilisateur(TypeEnsCibleInfosDyn
 
 bool TGestionInfosDynamiques::InformationsDisponibles() const
 {
-    return (!FEtat || FEtat->Termine()) && QFile::exists(FichierCache());
+    return !FEtat && QFile::exists(FichierCache());
 }
 
-bool TGestionInfosDynamiques::IlYaDesMessagesAAfficher(QList<int32_t>& APriorites) const
+bool TGestionInfosDynamiques::IlYaDesMessagesAAfficher(EnsembleInteger& APriorites) const
 {
     bool resultat = false;
-    if (APriorites.contains(1) || APriorites.contains(3)) {
+    if (APriorites.Contient(1) || APriorites.Contient(3)) {
         if (FPrioritairesVusAnonyme) {
-            APriorites.removeAll(1);
-            APriorites.removeAll(3);
+            APriorites.Enlever(1);
+            APriorites.Enlever(3);
         } else
             resultat = true;
     }
-    if (APriorites.contains(2)) {
+    if (APriorites.Contient(2)) {
         bool vu = false;
         for (const TypeLoginCrypte& l : FLoginsPrioritairesVus)
             vu = vu || TypeLoginCrypte::Egal(l, FLogin);
@@ -158,11 +177,11 @@ bool TGestionInfosDynamiques::IlYaDesMessagesAAfficher(QList<int32_t>& APriorite
     return resultat;
 }
 
-void TGestionInfosDynamiques::MarquerLesMessagesPrioritairesVus(const QList<int32_t>& APriorites)
+void TGestionInfosDynamiques::MarquerLesMessagesPrioritairesVus(const EnsembleInteger& APriorites)
 {
-    if (APriorites.contains(1) || APriorites.contains(3))
+    if (APriorites.Contient(1) || APriorites.Contient(3))
         FPrioritairesVusAnonyme = true;
-    if (APriorites.contains(2)) {
+    if (APriorites.Contient(2)) {
         for (const TypeLoginCrypte& l : FLoginsPrioritairesVus)
             if (TypeLoginCrypte::Egal(l, FLogin))
                 return;
@@ -170,18 +189,31 @@ void TGestionInfosDynamiques::MarquerLesMessagesPrioritairesVus(const QList<int3
     }
 }
 
-void TGestionInfosDynamiques::AfficherInfosDynamiques(const QList<int32_t>& APriorites, bool AForce)
+std::unique_ptr<IHTMLAffichable> TGestionInfosDynamiques::CreerFenetre()
 {
-    if (!InformationsDisponibles() || FFenetreOuverte)
+    return FConfig.CreerFenetre ? FConfig.CreerFenetre() : CreerFenetreNews();
+}
+
+void TGestionInfosDynamiques::AfficherNews(const QList<int32_t>& APriorites, bool AForceAffichage)
+{
+    if (!InformationsDisponibles() || FFicheBrowserInfoDynamiques)
         return;
     try {
-        if (APriorites.isEmpty()) {
-            AfficheNews(AForce, QString(), {});
-            return;
-        }
-        QList<int32_t> priorites = APriorites;
-        if (IlYaDesMessagesAAfficher(priorites)) {
-            AfficheNews(false, FLogin.EnHexa(), priorites);
+        // The window lives for this call only, whatever way it ends.
+        struct TLiberationFenetre
+        {
+            std::unique_ptr<IHTMLAffichable>& Fenetre;
+            ~TLiberationFenetre() { Fenetre.reset(); }
+        } liberation{FFicheBrowserInfoDynamiques};
+        EnsembleInteger priorites;
+        priorites.Liberer();
+        priorites.AjouterValeurs(APriorites);
+        if (priorites.EstVide()) {
+            FFicheBrowserInfoDynamiques = CreerFenetre();
+            AfficheNewsStd(*FFicheBrowserInfoDynamiques, priorites, QString(), AForceAffichage);
+        } else if (IlYaDesMessagesAAfficher(priorites)) {
+            FFicheBrowserInfoDynamiques = CreerFenetre();
+            AfficheNewsStd(*FFicheBrowserInfoDynamiques, priorites, FLogin.EnHexa(), AForceAffichage);
             MarquerLesMessagesPrioritairesVus(priorites);
         }
     } catch (...) {
@@ -189,7 +221,13 @@ void TGestionInfosDynamiques::AfficherInfosDynamiques(const QList<int32_t>& APri
     }
 }
 
-void TGestionInfosDynamiques::AfficheNews(bool AForce, const QString& ALogin, const QList<int32_t>& APriorites)
+void TGestionInfosDynamiques::SurClicNews(QObject* /*ASender*/)
+{
+    AfficherNews({}, true);
+}
+
+void TGestionInfosDynamiques::AfficheNewsStd(IHTMLAffichable& AFenetre, const EnsembleInteger& APriorites,
+                                             const QString& ALogin, bool AForceAffichage)
 {
     QDomDocument cache;
     if (!ChargerCacheInfosDyn(FichierCache(), cache))
@@ -198,21 +236,21 @@ void TGestionInfosDynamiques::AfficheNews(bool AForce, const QString& ALogin, co
     if (!contenu.Charger(cache))
         return;
     QString login = ALogin;
-    if (!APriorites.isEmpty() && login.isEmpty())
+    if (!APriorites.EstVide() && login.isEmpty())
         login = TypeLoginCrypte().EnHexa();
     const QStringList* lus = login.isEmpty() ? nullptr : contenu.Lus(login);
     QStringList guids;
-    const QString html = contenu.HTML(FCibles, QSet<int32_t>(APriorites.cbegin(), APriorites.cend()), lus, guids);
-    if (!AForce && html.isEmpty())
+    QSet<int32_t> priorites;
+    for (const int32_t p : APriorites)
+        priorites.insert(p);
+    const QString html = contenu.HTML(FCibles, priorites, lus, guids);
+    if (!AForceAffichage && html.isEmpty())
         return;
-    std::unique_ptr<IHTMLAffichable> fenetre = FConfig.CreerFenetre ? FConfig.CreerFenetre() : CreerFenetreNews();
-    fenetre->SetHTML(QStringLiteral("<HTML><STYLE>%1 %2</STYLE><BODY>%3</BODY></HTML>")
-                         .arg(contenu.StyleHTML, fenetre->StylesSupplementaires(), html));
-    fenetre->SetAvecCommandeMessagesLus(!APriorites.isEmpty());
-    FFenetreOuverte = true;
-    fenetre->Afficher();
-    FFenetreOuverte = false;
-    if (fenetre->LesMessagesSontLus() && !guids.isEmpty() && !login.isEmpty())
+    AFenetre.SetHTML(QStringLiteral("<HTML><STYLE>%1 %2</STYLE><BODY>%3</BODY></HTML>")
+                         .arg(contenu.StyleHTML, AFenetre.StylesSupplementaires(), html));
+    AFenetre.SetAvecCommandeMessagesLus(!APriorites.EstVide());
+    AFenetre.Afficher();
+    if (AFenetre.LesMessagesSontLus() && !guids.isEmpty() && !login.isEmpty())
         MarquerMessagesLus(FichierCache(), login, guids);
 }
 
@@ -246,7 +284,7 @@ void TGestionInfosDynamiques::ConstruireMenus(QMenu* AMenu, QAction* APlace)
     voir->setProperty(KProprieteDynamique, true);
     QStringList guids;
     voir->setEnabled(!contenu.HTML(FCibles, {}, nullptr, guids).isEmpty());
-    QObject::connect(voir, &QAction::triggered, voir, [this] { AfficherInfosDynamiques({}, true); });
+    QObject::connect(voir, &QAction::triggered, voir, [this, voir] { SurClicNews(voir); });
     // The items take the place's position: they go before it (at the end without one).
     QAction* avant = APlace && AMenu->actions().contains(APlace) ? APlace : nullptr;
     AMenu->insertAction(avant, voir);

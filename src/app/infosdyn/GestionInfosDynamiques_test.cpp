@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -48,14 +51,30 @@ struct TFenetreEssai : IHTMLAffichable
         QString HTML;
         bool AvecCommande = false;
     };
-    TFenetreEssai(QList<Vu>& AVus, bool ALus) : FVus(AVus), FLus(ALus) {}
-    void Afficher() override { FVus << FCourant; }
+    TFenetreEssai(QList<Vu>& AVus, bool ALus, std::function<void()> APendant = {}, int* ALiberees = nullptr)
+        : FVus(AVus), FLus(ALus), FPendant(std::move(APendant)), FLiberees(ALiberees)
+    {
+    }
+    ~TFenetreEssai() override
+    {
+        if (FLiberees)
+            ++*FLiberees;
+    }
+    // Runs what the test put there while the window is "open", then keeps what it showed.
+    void Afficher() override
+    {
+        if (FPendant)
+            FPendant();
+        FVus << FCourant;
+    }
     void SetHTML(const QString& AHTML) override { FCourant.HTML = AHTML; }
     QString StylesSupplementaires() override { return {}; }
     void SetAvecCommandeMessagesLus(bool AAvec) override { FCourant.AvecCommande = AAvec; }
     bool LesMessagesSontLus() override { return FLus; }
     QList<Vu>& FVus;
     bool FLus;
+    std::function<void()> FPendant;
+    int* FLiberees;
     Vu FCourant;
 };
 
@@ -104,13 +123,36 @@ protected:
         g->SetStatut(AMode);
         return g;
     }
-    // Runs the request to its end.
+    // Runs the request to its end, and its end notice.
     void Demander(TGestionInfosDynamiques& AGestion)
     {
         AGestion.InitialiserDemande(FDemande);
         if (auto etat = AGestion.EtatRequete()) {
             ASSERT_TRUE(etat->AttendreFin(10000));
         }
+        QElapsedTimer t;
+        t.start();
+        while (AGestion.EtatRequete() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(AGestion.EtatRequete(), nullptr);
+    }
+    // A manager over the same cache whose request never reaches the network: it runs until the
+    // test ends it (FRequeteSimulee); windows are counted as made and freed.
+    IPtr<TGestionInfosDynamiques> CreerSimule(int32_t AMode)
+    {
+        TConfigInfosDynamiques c;
+        c.DossierCache = FDossier.filePath(QStringLiteral("donnees"));
+        c.Reglages.Adresse = QStringLiteral("http://127.0.0.1:1/");
+        c.CreerFenetre = [this] {
+            ++FFenetresCreees;
+            return std::make_unique<TFenetreEssai>(FVus, FCocher, FPendantAffichage, &FFenetresLiberees);
+        };
+        c.LancerRequete = [this](TParametresRequeteInfosDyn, std::shared_ptr<TEtatRequeteInfosDyn> AEtat) {
+            FRequeteSimulee = AEtat;
+        };
+        auto g = CreerPartage<TGestionInfosDynamiques>(std::move(c));
+        g->SetStatut(AMode);
+        return g;
     }
     void Repondre(const QString& AXml)
     {
@@ -123,6 +165,10 @@ protected:
     TypeDemandeInfosDynamiques FDemande;
     QList<TFenetreEssai::Vu> FVus;
     bool FCocher = false;
+    int FFenetresCreees = 0;
+    int FFenetresLiberees = 0;
+    std::function<void()> FPendantAffichage;
+    std::weak_ptr<TEtatRequeteInfosDyn> FRequeteSimulee;
     QStringList FQuestions;
     int32_t FReponseQuestion = mrNo;
     QList<QUrl> FOuvertes;
@@ -146,7 +192,7 @@ TEST_F(InfosDynamiques, LaDemandeIdentifieLeProgrammeEtLeCacheGardeLaReponse)
                                  "PaysDistribution=", "StyleSheetVersion=",
                                  "MagicKey=CLE0123456789ABCDEF0123456789ABC", "LastBuiltDate="}));
     EXPECT_TRUE(g->InformationsDisponibles());
-    g->AfficherInfosDynamiques({}, false);
+    g->AfficherNews({}, false);
     ASSERT_EQ(FVus.size(), 1);
     EXPECT_TRUE(FVus[0].HTML.contains(QStringLiteral("<b>Bonjour</b>")));
     EXPECT_FALSE(FVus[0].AvecCommande);
@@ -185,7 +231,7 @@ TEST_F(InfosDynamiques, Mode0GardeLesMessagesDuCacheMaisPasLesMenus)
                      QStringLiteral("<menu><title>Site</title><link>https://exemple.fr</link></menu>")));
     Demander(*Creer(1));
     auto g = Creer(0);
-    g->AfficherInfosDynamiques({3}, false);
+    g->AfficherNews({3}, false);
     EXPECT_EQ(FVus.size(), 1);
     QMenu menu;
     QAction* place = menu.addAction(QStringLiteral("Aide"));
@@ -199,8 +245,8 @@ TEST_F(InfosDynamiques, Mode2UneFoisParRunEtLeMenuMontreTout)
                      Item(QStringLiteral("b"), QStringLiteral("Prioritaire"), QStringLiteral("tous"), 3)));
     auto g = Creer(2);
     Demander(*g);
-    g->AfficherInfosDynamiques({3}, false);
-    g->AfficherInfosDynamiques({3}, false);
+    g->AfficherNews({3}, false);
+    g->AfficherNews({3}, false);
     ASSERT_EQ(FVus.size(), 1);
     EXPECT_TRUE(FVus[0].HTML.contains(QStringLiteral("Prioritaire")));
     EXPECT_FALSE(FVus[0].HTML.contains(QStringLiteral("Normal")));
@@ -235,7 +281,7 @@ TEST_F(InfosDynamiques, MarqueDeLectureSeulementQuandLaCaseEstCochee)
         login.Affecter(QStringLiteral("martin"));
         g->NotifierChangementUtilisateur(CibleInfosDyn(TypeCibleInfosDyn::CID_Professeur), login);
         FCocher = false;
-        g->AfficherInfosDynamiques({2}, false);
+        g->AfficherNews({2}, false);
         ASSERT_EQ(FVus.size(), 1);
     }
     {
@@ -245,7 +291,7 @@ TEST_F(InfosDynamiques, MarqueDeLectureSeulementQuandLaCaseEstCochee)
         login.Affecter(QStringLiteral("martin"));
         g->NotifierChangementUtilisateur(CibleInfosDyn(TypeCibleInfosDyn::CID_Professeur), login);
         FCocher = true;
-        g->AfficherInfosDynamiques({2}, false);
+        g->AfficherNews({2}, false);
         ASSERT_EQ(FVus.size(), 2);
         QDomDocument cache;
         ASSERT_TRUE(ChargerCacheInfosDyn(Cache(), cache));
@@ -256,7 +302,7 @@ TEST_F(InfosDynamiques, MarqueDeLectureSeulementQuandLaCaseEstCochee)
         // Read: not shown again.
         auto g2 = Creer(1);
         g2->NotifierChangementUtilisateur(CibleInfosDyn(TypeCibleInfosDyn::CID_Professeur), login);
-        g2->AfficherInfosDynamiques({2}, false);
+        g2->AfficherNews({2}, false);
         EXPECT_EQ(FVus.size(), 2);
     }
 }
@@ -322,7 +368,7 @@ TEST_F(InfosDynamiques, ErreursDuServiceCommeSansNouvelles)
         Demander(*g);
         EXPECT_FALSE(QFile::exists(Cache())) << c.Nom;
         EXPECT_FALSE(g->InformationsDisponibles()) << c.Nom;
-        g->AfficherInfosDynamiques({}, true);
+        g->AfficherNews({}, true);
         EXPECT_TRUE(FVus.isEmpty()) << c.Nom;
     }
 }
@@ -361,7 +407,7 @@ TEST_F(InfosDynamiques, CiblesLicencesEtMenus)
     auto g = Creer(1);
     Demander(*g);
     g->NotifierChangementUtilisateur(CibleInfosDyn(TypeCibleInfosDyn::CID_Administrateur), TypeLoginCrypte());
-    g->AfficherInfosDynamiques({}, false);
+    g->AfficherNews({}, false);
     ASSERT_EQ(FVus.size(), 1);
     const QString html = FVus[0].HTML;
     EXPECT_FALSE(html.contains(QStringLiteral("SansCible")));
@@ -405,6 +451,110 @@ TEST_F(InfosDynamiques, GestionnaireLibereAvantLaFinDeLaRequete)
     FServeur.Liberer();
     EXPECT_TRUE(etat->AttendreFin(10000));
     EXPECT_FALSE(QFile::exists(Cache()));
+}
+
+// The messages of the tests of AfficherNews: one of each priority, for everybody.
+QString MessagesDesTroisPriorites()
+{
+    return Reponse(Item(QStringLiteral("n1"), QStringLiteral("Premier"), QStringLiteral("tous"), 1) +
+                   Item(QStringLiteral("n2"), QStringLiteral("Second"), QStringLiteral("tous"), 2) +
+                   Item(QStringLiteral("n3"), QStringLiteral("Troisieme"), QStringLiteral("tous"), 3));
+}
+
+TEST_F(InfosDynamiques, PendantLaRequetePuisApresSaFin)
+{
+    Repondre(MessagesDesTroisPriorites());
+    Demander(*Creer(1));
+    auto g = CreerSimule(1);
+    g->InitialiserDemande(FDemande);
+    ASSERT_NE(g->EtatRequete(), nullptr);
+    ASSERT_FALSE(FRequeteSimulee.expired());
+    // While the request runs nothing is offered, not even a window made.
+    g->AfficherNews({}, true);
+    g->AfficherNews({1}, false);
+    EXPECT_EQ(FFenetresCreees, 0);
+    EXPECT_FALSE(g->InformationsDisponibles());
+
+    // The worker's end arrives queued: nothing changes until the user-interface thread runs it,
+    // then the request and its lock are gone.
+    FRequeteSimulee.lock()->Terminer();
+    EXPECT_NE(g->EtatRequete(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->EtatRequete(), nullptr);
+    EXPECT_TRUE(FRequeteSimulee.expired());
+    g->AfficherNews({}, true);
+    EXPECT_EQ(FFenetresCreees, 1);
+    EXPECT_EQ(FVus.size(), 1);
+}
+
+TEST_F(InfosDynamiques, UneFenetreOuverteEmpecheUneAutre)
+{
+    Repondre(MessagesDesTroisPriorites());
+    Demander(*Creer(1));
+    auto g = CreerSimule(1);
+    bool ouverte = false;
+    FPendantAffichage = [&] {
+        ouverte = g->FicheBrowser() != nullptr;
+        g->AfficherNews({}, true);
+        g->SurClicNews(nullptr);
+    };
+    g->AfficherNews({}, true);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(FFenetresCreees, 1);
+    EXPECT_EQ(FFenetresLiberees, 1);
+    EXPECT_EQ(g->FicheBrowser(), nullptr);
+}
+
+TEST_F(InfosDynamiques, PrioritesEnEnsembleEtMarques)
+{
+    Repondre(MessagesDesTroisPriorites());
+    Demander(*Creer(1));
+    auto g = CreerSimule(1);
+
+    // No priority: every message, no read command, nothing marked.
+    g->AfficherNews({}, false);
+    ASSERT_EQ(FVus.size(), 1);
+    EXPECT_FALSE(FVus[0].AvecCommande);
+    EnsembleInteger toutes{1, 2, 3};
+    EXPECT_TRUE(g->IlYaDesMessagesAAfficher(toutes));
+    EXPECT_TRUE(toutes.EgalValeurs({1, 2, 3}));
+
+    // 1, 1, 3: the messages of 1 and 3 once each, then those priorities are marked as seen.
+    g->AfficherNews({1, 1, 3}, false);
+    ASSERT_EQ(FVus.size(), 2);
+    EXPECT_TRUE(FVus[1].AvecCommande);
+    EXPECT_EQ(FVus[1].HTML.count(QStringLiteral("Premier")), 1);
+    EXPECT_TRUE(FVus[1].HTML.contains(QStringLiteral("Troisieme")));
+    EXPECT_FALSE(FVus[1].HTML.contains(QStringLiteral("Second")));
+    EnsembleInteger vues{1, 3};
+    EXPECT_FALSE(g->IlYaDesMessagesAAfficher(vues));
+    EXPECT_TRUE(vues.EstVide());
+
+    // The state answers false: no window made, nothing more marked (2 is still to show).
+    g->AfficherNews({3}, false);
+    EXPECT_EQ(FFenetresCreees, 2);
+    EnsembleInteger deux{2};
+    EXPECT_TRUE(g->IlYaDesMessagesAAfficher(deux));
+    g->AfficherNews({2}, false);
+    EXPECT_EQ(FFenetresCreees, 3);
+    EXPECT_FALSE(g->IlYaDesMessagesAAfficher(deux));
+    EXPECT_EQ(FFenetresLiberees, 3);
+}
+
+TEST_F(InfosDynamiques, UneErreurPendantLAffichageEstAbsorbee)
+{
+    Repondre(MessagesDesTroisPriorites());
+    Demander(*Creer(1));
+    auto g = CreerSimule(1);
+    FPendantAffichage = [] { throw std::runtime_error("fenetre"); };
+    EXPECT_NO_THROW(g->AfficherNews({3}, false));
+    EXPECT_EQ(g->FicheBrowser(), nullptr);
+    EXPECT_EQ(FFenetresLiberees, 1);
+    // Marks are only made once the window has shown: priority 3 is still to show.
+    FPendantAffichage = {};
+    g->AfficherNews({3}, false);
+    EXPECT_EQ(FFenetresCreees, 2);
+    EXPECT_EQ(FVus.size(), 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "app/infosdyn/ClientSoapInfos.h"
 
 #include <QDomDocument>
+#include <QMetaObject>
+#include <QObject>
 
 #include <chrono>
 #include <exception>
@@ -14,6 +16,11 @@ namespace orv {
 
 void TEtatRequeteInfosDyn::Abandonner()
 {
+    {
+        std::lock_guard<std::mutex> l(FVerrouFin);
+        FContexteFin = nullptr;
+        FAvisFin = nullptr;
+    }
     FAbandon = true;
     // A write under way ends before the manager goes; none starts afterwards.
     std::lock_guard<std::mutex> attente(Verrou);
@@ -25,11 +32,22 @@ bool TEtatRequeteInfosDyn::AttendreFin(int32_t AMs)
     return FFin.wait_for(l, std::chrono::milliseconds(AMs), [this] { return FTermine.load(); });
 }
 
+void TEtatRequeteInfosDyn::DefinirAvisFin(QObject* AContexte, std::function<void()> AAvis)
+{
+    std::lock_guard<std::mutex> l(FVerrouFin);
+    FContexteFin = AContexte;
+    FAvisFin = std::move(AAvis);
+}
+
 void TEtatRequeteInfosDyn::Terminer()
 {
     {
         std::lock_guard<std::mutex> l(FVerrouFin);
         FTermine = true;
+        // Posted under the lock: the manager cannot let its context go meanwhile (Abandonner
+        // takes the same lock first); a notice still queued when it goes is dropped with it.
+        if (FContexteFin && FAvisFin)
+            QMetaObject::invokeMethod(FContexteFin, FAvisFin, Qt::QueuedConnection);
     }
     FFin.notify_all();
 }
@@ -64,11 +82,10 @@ void ExecuterRequete(const TParametresRequeteInfosDyn& AParametres, TEtatRequete
 
 } // namespace
 
-std::shared_ptr<TEtatRequeteInfosDyn> LancerRequeteInfosDyn(TParametresRequeteInfosDyn AParametres)
+void LancerRequeteInfosDyn(TParametresRequeteInfosDyn AParametres, std::shared_ptr<TEtatRequeteInfosDyn> AEtat)
 {
-    auto etat = std::make_shared<TEtatRequeteInfosDyn>();
     // The worker holds its own reference: the state lives as long as either side needs it.
-    std::thread([etat, p = std::move(AParametres)] {
+    std::thread([etat = std::move(AEtat), p = std::move(AParametres)] {
         try {
             ExecuterRequete(p, *etat);
         } catch (...) {
@@ -76,7 +93,6 @@ std::shared_ptr<TEtatRequeteInfosDyn> LancerRequeteInfosDyn(TParametresRequeteIn
         }
         etat->Terminer();
     }).detach();
-    return etat;
 }
 
 } // namespace orv

@@ -127,6 +127,35 @@ TEST_F(Aide, LeModeConceptionEditeLeTitre)
     EXPECT_EQ(boite.Caption(), QStringLiteral("Nouveau titre"));
 }
 
+TEST_F(Aide, LeTitreSuitLeModeEtNeRetaillePasEnLecture)
+{
+    TSXMrFicheEditeur boite;
+    boite.SetModeEditeur(TSXModeEditeur::SXMConception);
+    ASSERT_NE(boite.EditTitre(), nullptr);
+    // Design mode: both the edit box and the band; the edit box answers.
+    boite.SetCaption(QStringLiteral("Conçu"));
+    EXPECT_EQ(boite.EditTitre()->text(), QStringLiteral("Conçu"));
+    EXPECT_EQ(boite.Titre()->Caption(), QStringLiteral("Conçu"));
+    boite.EditTitre()->setText(QStringLiteral("Tapé"));
+    EXPECT_EQ(boite.Caption(), QStringLiteral("Tapé"));
+    // Viewing: the band answers.
+    boite.SetModeEditeur(TSXModeEditeur::SXMVisualisation);
+    boite.SetCaption(QStringLiteral("Vu"));
+    EXPECT_EQ(boite.Caption(), QStringLiteral("Vu"));
+    EXPECT_EQ(boite.Titre()->Caption(), QStringLiteral("Vu"));
+
+    // While being read the box keeps the size it was given, whatever the title.
+    const QSize taille = boite.size();
+    boite.resize(taille + QSize(77, 55));
+    boite.SetEnLecture(true);
+    boite.SetCaption(QStringLiteral("Lu"));
+    EXPECT_EQ(boite.size(), taille + QSize(77, 55));
+    EXPECT_EQ(boite.Caption(), QStringLiteral("Lu"));
+    boite.SetCaption(QStringLiteral("Un titre bien plus long que la boîte ne l'était"));
+    EXPECT_EQ(boite.size(), taille + QSize(77, 55));
+    boite.SetEnLecture(false);
+}
+
 // The application-information service as the captions read it.
 class TInformationEssai : public TObjetInterfacable, public IInformationApplication
 {

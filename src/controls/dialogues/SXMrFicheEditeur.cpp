@@ -55,7 +55,7 @@ void TSXMrFicheEditeur::SetModeEditeur(TSXModeEditeur AMode)
             FEditTitre->setPalette(palette);
             FEditTitre->setAutoFillBackground(false);
         }
-        FEditTitre->setText(Caption());
+        FEditTitre->setText(TSXCustomMrFiche::Caption());
         FEditTitre->show();
     } else {
         if (FEditTitre) {
@@ -66,6 +66,22 @@ void TSXMrFicheEditeur::SetModeEditeur(TSXModeEditeur AMode)
     }
     Disposer();
     update();
+}
+
+QString TSXMrFicheEditeur::Caption() const
+{
+    if (ModeEditeur() == TSXModeEditeur::SXMConception && FEditTitre)
+        return FEditTitre->text();
+    return TSXCustomMrFiche::Caption();
+}
+
+void TSXMrFicheEditeur::SetCaption(const QString& AValeur)
+{
+    if (ModeEditeur() == TSXModeEditeur::SXMConception && FEditTitre)
+        FEditTitre->setText(AValeur);
+    TSXCustomMrFiche::SetCaption(AValeur);
+    if (!FEnLecture)
+        RetaillerBoite();
 }
 
 void TSXMrFicheEditeur::SetFichierRTF(const QString& ANom)

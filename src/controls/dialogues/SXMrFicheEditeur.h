@@ -27,6 +27,15 @@ public:
     void SetFichierRTF(const QString& ANom);
     QLineEdit* EditTitre() const { return FEditTitre; }
 
+    // The title: in design mode the edit box's text, otherwise the title band's. Setting it
+    // writes both (the edit box only in design mode) and sizes the box again, except while the
+    // form is being read from its stored description, where the size read is kept.
+    QString Caption() const;
+    void SetCaption(const QString& AValeur);
+    // The form is being read from its stored description (its properties come one by one).
+    bool EnLecture() const { return FEnLecture; }
+    void SetEnLecture(bool AEnLecture) { FEnLecture = AEnLecture; }
+
 protected:
     void Disposer() override;
     void showEvent(QShowEvent* AEvent) override;
@@ -34,6 +43,7 @@ protected:
 private:
     QString FNomFichierRTF;
     QLineEdit* FEditTitre = nullptr;
+    bool FEnLecture = false;
 };
 
 } // namespace orv

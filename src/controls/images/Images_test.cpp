@@ -110,10 +110,10 @@ TEST_F(ImagesControles, CacheParNomEtClasse)
     const QImage& bitmap = cache->DonnerImage(TypeClasseGraphique::Bitmap, verrou);
     EXPECT_NE(&bitmap, &a);
     EXPECT_EQ(cache->NombreImages(), 2);
-    EXPECT_EQ(cache->ClefImage(verrou, TypeClasseGraphique::Png), QStringLiteral("TSXPngImage-#VerrouRouge"));
+    EXPECT_EQ(cache->CleCache(verrou, TypeClasseGraphique::Png), QStringLiteral("TSXPngImage-#VerrouRouge"));
 
     // A treatment makes the picture of its key instead of the resource.
-    cache->AjouterTraitementImage(cache->ClefImage(QStringLiteral("Carre"), TypeClasseGraphique::Png),
+    cache->AjouterTraitementImage(cache->CleCache(QStringLiteral("Carre"), TypeClasseGraphique::Png),
                                   std::make_unique<TTraitementCarre>());
     EXPECT_EQ(cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("Carre")).size(), QSize(5, 5));
 
@@ -121,7 +121,7 @@ TEST_F(ImagesControles, CacheParNomEtClasse)
     DeclarerVarianteDaltonien(TypeClasseGraphique::Png, verrou);
     DefinirOptionAccessibiliteCouleur(true);
     EXPECT_EQ(CouleurVerrou(cache->DonnerImage(TypeClasseGraphique::Png, verrou)), KRougeVerrou);
-    cache->PurgerImagesDaltonien();
+    cache->PurgerImagesAccessibiliteCouleur();
     EXPECT_EQ(cache->NombreImages(), 2);
     EXPECT_EQ(CouleurVerrou(cache->DonnerImage(TypeClasseGraphique::Png, verrou)), KBleuVerrou);
     cache->ViderCache();
@@ -139,6 +139,98 @@ TEST_F(ImagesControles, LesControlesDuSocleAtteignentLeCacheEnregistre)
     const QImage& image = DonnerImageDepuisCache(QStringLiteral("Carre"));
     EXPECT_EQ(&image, &cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("Carre")));
     EXPECT_EQ(image.size(), QSize(5, 5));
+}
+
+// A treatment whose pictures count themselves: each one made adds one to Vivantes, and its
+// last copy going takes one away; the treatment itself counts in Traitements.
+struct TCompteurImages
+{
+    int Vivantes = 0;
+    int Traitements = 0;
+};
+
+class TTraitementCompte : public TTraitementImage
+{
+public:
+    explicit TTraitementCompte(TCompteurImages& ACompteur) : FCompteur(ACompteur) { ++FCompteur.Traitements; }
+    ~TTraitementCompte() override { --FCompteur.Traitements; }
+    QImage Traitement() const override
+    {
+        static uchar pixels[4 * 4 * 4] = {};
+        ++FCompteur.Vivantes;
+        return QImage(pixels, 4, 4, QImage::Format_ARGB32,
+                      [](void* ACompteur) { --static_cast<TCompteurImages*>(ACompteur)->Vivantes; }, &FCompteur);
+    }
+
+private:
+    TCompteurImages& FCompteur;
+};
+
+TEST_F(ImagesControles, CleDuCacheParClasse)
+{
+    const IPtr<TGestionCacheImages> cache = CreerPartage<TGestionCacheImages>();
+    EXPECT_EQ(cache->CleCache(QStringLiteral("VerrouVert")), QStringLiteral("TSXPngImage-#VerrouVert"));
+    EXPECT_EQ(cache->CleCache(QStringLiteral("VerrouVert"), TypeClasseGraphique::Png),
+              QStringLiteral("TSXPngImage-#VerrouVert"));
+    EXPECT_TRUE(cache->CleCache(QStringLiteral("X"), TypeClasseGraphique::Bitmap).endsWith(QStringLiteral("-#X")));
+    EXPECT_NE(cache->CleCache(QStringLiteral("X"), TypeClasseGraphique::Bitmap), cache->CleCache(QStringLiteral("X")));
+}
+
+TEST_F(ImagesControles, PurgeDesSeulesImagesDependantesDeLaCouleur)
+{
+    TCompteurImages compteur;
+    const IPtr<TGestionCacheImages> cache = CreerPartage<TGestionCacheImages>();
+    const QStringList noms{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    for (const QString& n : noms) {
+        cache->AjouterTraitementImage(cache->CleCache(n), std::make_unique<TTraitementCompte>(compteur));
+        cache->DonnerImage(TypeClasseGraphique::Png, n);
+    }
+    ASSERT_EQ(compteur.Vivantes, 4);
+
+    // No dependent key: nothing moves.
+    const QImage* avant = &cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("B"));
+    cache->PurgerImagesAccessibiliteCouleur();
+    EXPECT_EQ(cache->ClesImages(), QStringList({QStringLiteral("TSXPngImage-#A"), QStringLiteral("TSXPngImage-#B"),
+                                                QStringLiteral("TSXPngImage-#C"), QStringLiteral("TSXPngImage-#D")}));
+    EXPECT_EQ(compteur.Vivantes, 4);
+    EXPECT_EQ(&cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("B")), avant);
+
+    // B and D depend on the option (declared in another case): exactly they go, freed; the rest
+    // keep their order and their pictures, and the treatments stay to make B and D again.
+    DeclarerVarianteDaltonien(TypeClasseGraphique::Png, QStringLiteral("b"));
+    DeclarerVarianteDaltonien(TypeClasseGraphique::Png, QStringLiteral("D"));
+    const QImage* c = &cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("C"));
+    cache->PurgerImagesAccessibiliteCouleur();
+    EXPECT_EQ(cache->ClesImages(), QStringList({QStringLiteral("TSXPngImage-#A"), QStringLiteral("TSXPngImage-#C")}));
+    EXPECT_EQ(compteur.Vivantes, 2);
+    EXPECT_EQ(cache->NombreTraitements(), 4);
+    EXPECT_EQ(&cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("c")), c); // case ignored
+    cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("D"));
+    EXPECT_EQ(compteur.Vivantes, 3);
+    EXPECT_EQ(cache->ClesImages().last(), QStringLiteral("TSXPngImage-#D"));
+}
+
+TEST_F(ImagesControles, ViderLeCacheLibereImagesPuisTraitements)
+{
+    TCompteurImages compteur;
+    const IPtr<TGestionCacheImages> cache = CreerPartage<TGestionCacheImages>();
+    for (const QString& n : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        cache->AjouterTraitementImage(cache->CleCache(n), std::make_unique<TTraitementCompte>(compteur));
+        cache->DonnerImage(TypeClasseGraphique::Png, n);
+    }
+    // A treatment registered again under the same key (other case) replaces the former.
+    cache->AjouterTraitementImage(QStringLiteral("tsxpngimage-#a"), std::make_unique<TTraitementCompte>(compteur));
+    EXPECT_EQ(compteur.Traitements, 3);
+    cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("VerrouRouge"));
+    ASSERT_EQ(cache->NombreImages(), 4);
+
+    cache->ViderCache();
+    EXPECT_EQ(cache->NombreImages(), 0);
+    EXPECT_EQ(cache->NombreTraitements(), 0);
+    EXPECT_EQ(compteur.Vivantes, 0);
+    EXPECT_EQ(compteur.Traitements, 0);
+    // Without its treatment a name loads from the resources again (none here: the small stand-in).
+    EXPECT_EQ(cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("A")).size(), QSize(2, 2));
 }
 
 TEST_F(ImagesControles, TexteEcritSurUneImage)

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QImage>
 
+#include <memory>
+
 namespace orv {
 namespace {
 
@@ -136,6 +138,42 @@ TEST(GroupBox, PanneauArrondiAuxCouleursDuSkin)
     EXPECT_EQ(panneau.palette().color(panneau.backgroundRole()), QColorDeCouleur(jeu.CouleurLight));
     EXPECT_EQ(panneau.Arrondi().CouleurBordure().CouleurActive(), jeu.CouleurFoncee);
     EXPECT_EQ(panneau.Arrondi().CouleurBordure().CouleurInactive(), jeu.CouleurFoncee);
+}
+
+TEST(GroupBox, PanneauArrondiPrendLeSkinAuPremierDessinSeulement)
+{
+    TSXbsSkinData skin;
+    TJeuxCouleurs jeu;
+    ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), jeu));
+    skin.SetSkinJeuxCouleurs(jeu);
+    TSXSkinPanelArrondi parent;
+    parent.resize(120, 80);
+    parent.SetSXSkinData(&skin);
+    auto* panneau = std::make_unique<TSXSkinPanelArrondi>(&parent).release();
+    panneau->resize(60, 40);
+    ASSERT_FALSE(panneau->IsInitialized());
+    const QColor avant = panneau->palette().color(panneau->backgroundRole());
+
+    // Writing the link is ignored: same link, still without skin, colours untouched.
+    TSXCustomSkinnable autre(nullptr);
+    const TSXCustomSkinnable* lien = &panneau->SXSkinInformations();
+    panneau->SetSXSkinInformations(&autre);
+    EXPECT_EQ(&panneau->SXSkinInformations(), lien);
+    EXPECT_FALSE(panneau->IsInitialized());
+    EXPECT_EQ(panneau->palette().color(panneau->backgroundRole()), avant);
+
+    // The first paint takes the ancestor's skin and its colours.
+    panneau->grab();
+    EXPECT_EQ(panneau->GetSXSkinData(), &skin);
+    EXPECT_EQ(panneau->palette().color(panneau->backgroundRole()), QColorDeCouleur(jeu.CouleurLight));
+    EXPECT_EQ(panneau->Arrondi().CouleurBordure().CouleurActive(), jeu.CouleurFoncee);
+    EXPECT_EQ(panneau->Arrondi().CouleurBordure().CouleurInactive(), jeu.CouleurFoncee);
+
+    // Not again: a colour set since stays through the next paints and a show.
+    panneau->Arrondi().CouleurBordure().SetCouleurActive(0x010203);
+    panneau->grab();
+    parent.show();
+    EXPECT_EQ(panneau->Arrondi().CouleurBordure().CouleurActive(), 0x010203);
 }
 
 } // namespace

@@ -9,10 +9,10 @@ namespace orv {
 
 TSXSkinPanelArrondi::TSXSkinPanelArrondi(QWidget* AParent) : TSXCustomPanelArrondi(AParent), FSXSkinnable(this)
 {
-    FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { InitialiserSkin(ASkinData); });
+    FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { SurInitialisationSkinData(ASkinData); });
 }
 
-void TSXSkinPanelArrondi::InitialiserSkin(TSXbsSkinData* ASkinData)
+void TSXSkinPanelArrondi::SurInitialisationSkinData(TSXbsSkinData* ASkinData)
 {
     if (!ASkinData)
         return;
@@ -26,7 +26,9 @@ void TSXSkinPanelArrondi::InitialiserSkin(TSXbsSkinData* ASkinData)
 
 bool TSXSkinPanelArrondi::event(QEvent* AEvenement)
 {
-    if (AEvenement->type() == QEvent::Paint)
+    // Whichever comes first of the show and the paint takes the skin; the link, once it has
+    // skin data, is not initialised again.
+    if (AEvenement->type() == QEvent::Paint || AEvenement->type() == QEvent::Show)
         FSXSkinnable.InitSiNecessaire();
     return TSXCustomPanelArrondi::event(AEvenement);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The rounded panel in the skin's colours: the lightest colour inside, the dark one for its
-// frame in both states.
+// frame in both states. A panel without skin data of its own takes its ancestor's when it is
+// first shown or painted (Qt sends no background-erase message), once: a later paint leaves
+// colours set since then alone.
 
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/skin/Skinnable.h"
@@ -16,13 +18,15 @@ public:
 
     TSXCustomSkinnable& SXSkinInformations() override { return FSXSkinnable; }
     const TSXCustomSkinnable& SXSkinInformations() const override { return FSXSkinnable; }
+    // The link is the panel's own for its whole life: writing another one changes nothing.
+    void SetSXSkinInformations(const TSXCustomSkinnable* /*ALien*/) {}
+    // Applies the skin's colours (the link's initialisation event).
+    void SurInitialisationSkinData(TSXbsSkinData* ASkinData);
 
 protected:
     bool event(QEvent* AEvenement) override;
 
 private:
-    void InitialiserSkin(TSXbsSkinData* ASkinData);
-
     TSXCustomSkinnable FSXSkinnable;
 };
 

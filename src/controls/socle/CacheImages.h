@@ -47,10 +47,14 @@ struct IGestionCacheImages : virtual IInterface
     // The treatment makes the picture of that cache key from now on.
     virtual void AjouterTraitementImage(const QString& AClef, std::unique_ptr<TTraitementImage> ATraitement) = 0;
     // "<class name>-#<name>".
-    virtual QString ClefImage(const QString& ANom, TypeClasseGraphique AClasse) const = 0;
-    // Forgets the pictures that have a colour-blind variant, so that they load again.
-    virtual void PurgerImagesDaltonien() = 0;
-    // Forgets every picture and every treatment.
+    virtual QString CleCache(const QString& ANom, TypeClasseGraphique AClasse) const = 0;
+    // The key of a picture asked without a class: a PNG picture's ("TSXPngImage-#<name>").
+    QString CleCache(const QString& ANom) const { return CleCache(ANom, TypeClasseGraphique::Png); }
+    // Forgets the pictures that depend on the colour-accessibility option (those declared with
+    // a colour-blind variant), so that they load again in the current mode; the treatments stay.
+    virtual void PurgerImagesAccessibiliteCouleur() = 0;
+    // Forgets every picture, then every treatment (a change of language: the treatments write
+    // translated texts, and the application registers them again).
     virtual void ViderCache() = 0;
 
 protected:

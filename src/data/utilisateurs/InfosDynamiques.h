@@ -15,10 +15,14 @@
 #include "core/objet/TypeVersion.h"
 #include "values/numerique/LoginCrypte.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+
+class QAction;
+class QMenu;
 
 namespace orv {
 
@@ -56,6 +60,14 @@ struct IGestionInfosDynamiques : virtual IInterface
     virtual int32_t GetStatut() = 0;
     virtual void SetStatut(int32_t AStatut) = 0;
     virtual void InitialiserDemande(const TypeDemandeInfosDynamiques& ADemande) = 0;
+    // Shows the news of those priorities (1, 2, 3; none: every message, with AForceAffichage
+    // even when there is none). A manager without a news window shows nothing.
+    virtual void AfficherNews(const QList<int32_t>& /*APriorites*/, bool /*AForceAffichage*/) {}
+    // Builds (or with ASupprimer removes) the news items of the help menu AMenu before APlace.
+    virtual void GererMenusDynamiques(QMenu* /*AMenu*/, QAction* /*APlace*/, bool /*ABaseChargee*/,
+                                      bool /*ASupprimer*/)
+    {
+    }
     // The connected user changed: his target kinds and his scrambled login.
     virtual void NotifierChangementUtilisateur(TypeEnsCibleInfosDyn ATypeUsers, const TypeLoginCrypte& ALogin) = 0;
 };

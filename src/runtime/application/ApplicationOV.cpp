@@ -1,6 +1,8 @@
 #include "runtime/application/ApplicationOV.h"
 
 #include "runtime/application/JournauxEvenements.h"
+#include "runtime/application/NotifiableLangueImages.h"
+#include "runtime/traduction/ChangementDeLangue.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -110,7 +112,11 @@ const QList<TypeImageLettre>& TApplicationOV::ImagesLettres()
 
 TApplicationOV::TApplicationOV() : FFonctionnaliteOV(std::make_unique<TFonctionnaliteOV>()) {}
 
-TApplicationOV::~TApplicationOV() = default;
+TApplicationOV::~TApplicationOV()
+{
+    if (FNotifiableLangueImages)
+        TChangementDeLangue::DesenregistrerNotifiable(FNotifiableLangueImages.get());
+}
 
 TApplicationOV* TApplicationOV::GetApplicationOV()
 {
@@ -167,6 +173,10 @@ void TApplicationOV::LancerApplication()
         for (const QString& image : ImagesPNG())
             GControles->DeclarerImagePNG(image);
     InitTraitementsImage();
+    if (!FNotifiableLangueImages) {
+        FNotifiableLangueImages = CreerPartage<TNotifiableLangueImages>([this] { InitTraitementsImage(); });
+        TChangementDeLangue::EnregistrerNotifiable(FNotifiableLangueImages.get());
+    }
     InitialiserBullesAide();
 }
 
@@ -186,6 +196,10 @@ void TApplicationOV::InitialiserBullesAide()
 
 void TApplicationOV::Finalize()
 {
+    if (FNotifiableLangueImages) {
+        TChangementDeLangue::DesenregistrerNotifiable(FNotifiableLangueImages.get());
+        FNotifiableLangueImages = nullptr;
+    }
     if (FCompteurInitialisations == 1) {
         if (GControles) {
             GControles->LibererGestionnaireBulles();

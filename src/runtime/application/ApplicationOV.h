@@ -23,6 +23,8 @@
 
 namespace orv {
 
+struct INotifiableChangementDeLangue;
+
 enum class TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC };
 
 // The program's current country version, one process-wide byte (0 at start); readers take its
@@ -120,6 +122,9 @@ private:
     void InitTraitementsImage();
 
     std::unique_ptr<TFonctionnaliteOV> FFonctionnaliteOV;
+    // Empties the picture cache at a change of language and registers the treatments again;
+    // registered while the application runs.
+    IPtr<INotifiableChangementDeLangue> FNotifiableLangueImages;
 };
 
 TApplicationOV* DonnerApplicationOV();

@@ -3,9 +3,15 @@
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "runtime/application/NotifiableLangueImages.h"
+#include "controls/socle/CacheImages.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
+
+#include <QImage>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +160,46 @@ TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces
     EXPECT_THROW(ExecuterAvecAttente([] { throw EAbort(); }), EAbort);
     EXPECT_EQ(controles.Boite, (QStringList{"afficher", "masquer"}));
     EXPECT_EQ(ProgressionCourante(), nullptr);
+}
+
+// A picture cache that counts how often it was emptied.
+class TCacheImagesEssai : public TObjetInterfacable, public IGestionCacheImages
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IGestionCacheImages)
+    const QImage& DonnerImage(TypeClasseGraphique, const QString&) override { return FImage; }
+    QImage DonnerCopieImage(TypeClasseGraphique, const QString&) override { return {}; }
+    void AjouterTraitementImage(const QString&, std::unique_ptr<TTraitementImage>) override {}
+    QString CleCache(const QString& ANom, TypeClasseGraphique) const override { return ANom; }
+    void PurgerImagesAccessibiliteCouleur() override {}
+    void ViderCache() override
+    {
+        if (SurVidage)
+            SurVidage();
+    }
+    std::function<void()> SurVidage;
+
+private:
+    QImage FImage;
+};
+
+// A change of language empties the registered cache first, then has the treatments made again
+// (the letters are translated texts); without a cache only the treatments are made again.
+TEST(NotifiableLangueImages, VideLeCachePuisRefaitLesTraitements)
+{
+    QStringList ordre;
+    const IPtr<TCacheImagesEssai> cache = CreerPartage<TCacheImagesEssai>();
+    cache->SurVidage = [&] { ordre << QStringLiteral("vider"); };
+    const auto notifiable = CreerPartage<TNotifiableLangueImages>([&] { ordre << QStringLiteral("traitements"); });
+    EXPECT_TRUE(notifiable->ChangementDeLanguePossible(0));
+    notifiable->EffectuerChangementDeLangue(0);
+    EXPECT_EQ(ordre, QStringList{QStringLiteral("traitements")});
+
+    ordre.clear();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheImages::IID, IPtr<IInterface>(cache.get()));
+    notifiable->EffectuerChangementDeLangue(0);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+    EXPECT_EQ(ordre, (QStringList{QStringLiteral("vider"), QStringLiteral("traitements")}));
 }
 
 TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLancee)

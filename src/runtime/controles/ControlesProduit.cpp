@@ -89,7 +89,7 @@ void TControlesProduit::AjouterImageLettre(const TypeImageLettre& AImage, const 
     police.setBold(true);
     const QColor c = AImage.Couleur;
     const int32_t couleur = c.red() | c.green() << 8 | c.blue() << 16;
-    cache->AjouterTraitementImage(cache->ClefImage(AImage.Image, TypeClasseGraphique::Png),
+    cache->AjouterTraitementImage(cache->CleCache(AImage.Image, TypeClasseGraphique::Png),
                                   std::make_unique<TTraitementImageEcriture>(TypeClasseGraphique::Png, AImage.Fond, ALettre,
                                                                              police, couleur));
 }
@@ -98,7 +98,7 @@ void TControlesProduit::ReconstruireImages()
 {
     DefinirOptionAccessibiliteCouleur(AccessibiliteCouleur());
     if (IPtr<IGestionCacheImages> cache = DonnerExtension<IGestionCacheImages>())
-        cache->PurgerImagesDaltonien();
+        cache->PurgerImagesAccessibiliteCouleur();
 }
 
 } // namespace orv
