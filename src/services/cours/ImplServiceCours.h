@@ -14,6 +14,7 @@
 #include "business/services/ServiceCours.h"
 #include "services/base/ServiceDonnee.h"
 
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -21,6 +22,7 @@ namespace orv {
 struct IEditionCours;
 struct IEditionResultatOperationTableau;
 struct ISuiviOperationsCours;
+struct TypeValeurCours;
 
 class TServiceCours : public TServiceDonnee, public virtual IServiceCours
 {
@@ -92,6 +94,10 @@ public:
     void DefinirEditionCours(IPtr<IEditionCours> AEdition);
     IEditionCours& EditionCours();
 
+    // The deletion of a course grouping its last course leaves (the grouping service's
+    // Supprimer); none: the grouping is deleted from its table when no course carries it.
+    void DefinirSuppressionRegroupement(std::function<void(uint32_t)> ASupprimer);
+
     // For the routines the operations share (CompactageCours.h): the family's reasons to stay
     // apart, stored on each of its courses.
     void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
@@ -133,6 +139,30 @@ private:
     IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
                                    TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
 
+    // One of the weightings, the type or the site set to AV on the course on the processed weeks
+    // (on each child of a parent), in a transaction of its own; the course it ends in
+    // (ValeursCours.cpp). AApres(n), when given, runs after each element's change in its
+    // transaction.
+    uint32_t ModifierValeurCours(uint32_t ACours, const TypeValeurCours& AValeur, uint32_t AV,
+                                 const TypeDomaine& ASemaines);
+    IPtr<IResultat> ModifierValeurTableau(const TTableauNumeros& ATableauCours, const TypeValeurCours& AValeur,
+                                          uint32_t AV, const TypeDomaine& ASemaines, TTableauNumeros& ATableauCoursDest,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<void(uint32_t)>& AApres);
+
+    // The rectangle added to or taken from the availability records of the course (of its parent
+    // for a child), with the right, protection and free-weeks checks (DisponibilitesCours.cpp).
+    void ChangerRectangleDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines,
+                                       const TypeRectanglePlaces& ARectangle, bool AAjouter,
+                                       TypeResultatModificationDisponibilite& AResultat);
+    IPtr<IResultat> ChangerRectangleDisponibiliteTableau(const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenre,
+                                                         const TypeDomaine& ASemaines, const TypeRectanglePlaces& ARectangle,
+                                                         bool AAjouter, uint32_t& ANbTotalementTraites,
+                                                         uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
+                                                         TypeOptionOperationTableau AOption);
+    // Deletes the grouping a course has just left; refused while a course still carries it.
+    void SupprimerRegroupementQuitte(uint32_t ARegroupement);
+
     // The relations of ADestination replaced by ASource's on the weeks (DuplicationCours.cpp).
     void RecopierRelationsCours(uint32_t ASource, uint32_t ADestination, bool ATester, const TypeDomaine& ASemaines);
     // The copy of the course on the reference weeks (under APere for a child), 0 for none.
@@ -154,6 +184,7 @@ private:
 
     IPtr<ISuiviOperationsCours> FSuivi;
     IPtr<IEditionCours> FEdition;
+    std::function<void(uint32_t)> FSupprimerRegroupement;
 };
 
 } // namespace orv
