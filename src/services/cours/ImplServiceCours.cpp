@@ -47,35 +47,11 @@ void TServiceCours::DefinirProxies()
 
 
 
-void TServiceCours::ModifierPlaceSurDomaine(uint32_t /*ANumeroCours*/, uint32_t& /*ANumeroCoursDest*/, uint32_t& /*ANumeroCoursHorsPlacement*/, uint32_t /*APlace*/, TypeEtatCours /*AEtat*/, const TypeDomaine& /*ADomaine*/, bool /*AForcerSurBleu*/, bool /*AForcerSurRouge*/, bool /*APlacementSurJourFerie*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, bool /*ASupprimerCoursHorsFraction*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierPlaceSurDomaine");
-}
 
-IPtr<IResultat> TServiceCours::DepositionnerTableau(const TTableauNumeros& /*ATableauCours*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, const TypeDomaine& /*ADomaineTraitement*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "DepositionnerTableau");
-}
 
-IPtr<IResultat> TServiceCours::RendreNonPlacableTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "RendreNonPlacableTableau");
-}
 
-IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TTableauNumeros& /*ATableauCours*/, TTableauNumeros& /*ATableauCoursDest*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "RendrePlacableTableau");
-}
 
-IPtr<IResultat> TServiceCours::VerrouillerTableau(const TTableauNumeros& /*ATableauCours*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "VerrouillerTableau");
-}
 
-IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TTableauNumeros& /*ATableauCours*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "DeverrouillerTableau");
-}
 
 
 
@@ -98,9 +74,5 @@ IPtr<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableauNumeros& /*
     OperationServiceAbsente("IServiceCours", "ModifierMobiliteTableau");
 }
 
-void TServiceCours::Permuter(uint32_t /*ANumeroCours*/, uint32_t /*ANumeroCours2*/, const TypeDomaine& /*ADomaine*/, TypeEnsembleEtatCours /*AEtatsouLeVerrouillageEstActif*/, uint32_t& /*ANumeroCoursPermuter1*/, uint32_t& /*ANumeroCoursPermuter2*/)
-{
-    OperationServiceAbsente("IServiceCours", "Permuter");
-}
 
 } // namespace orv

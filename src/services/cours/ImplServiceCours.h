@@ -15,12 +15,14 @@
 #include "services/base/ServiceDonnee.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace orv {
 
 struct IEditionCours;
 struct IEditionResultatOperationTableau;
+struct IEvaluationPlacement;
 struct ISuiviOperationsCours;
 struct TypeValeurCours;
 
@@ -94,6 +96,11 @@ public:
     void DefinirEditionCours(IPtr<IEditionCours> AEdition);
     IEditionCours& EditionCours();
 
+    // The solver's evaluation of a place before a drop (EvaluationPlacement.h); none: the
+    // solver's own.
+    void DefinirEvaluationPlacement(IPtr<IEvaluationPlacement> AEvaluation);
+    IEvaluationPlacement& EvaluationPlacement();
+
     // The deletion of a course grouping its last course leaves (the grouping service's
     // Supprimer); none: the grouping is deleted from its table when no course carries it.
     void DefinirSuppressionRegroupement(std::function<void(uint32_t)> ASupprimer);
@@ -160,6 +167,18 @@ private:
                                                          bool AAjouter, uint32_t& ANbTotalementTraites,
                                                          uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
                                                          TypeOptionOperationTableau AOption);
+    // The states of the courses of the array changed from one of ARequis to ANouveau (on each
+    // child of a parent); with an out array each course is compacted at once, without one the
+    // families are compacted after the loop (EtatsCours.cpp).
+    IPtr<IResultat> ChangerEtatTableau(const TTableauNumeros& ATableauCours, TypeOperationUtilisateur ACode,
+                                       const std::set<TypeEtatCours>& ARequis, TypeEtatCours ANouveau,
+                                       TTableauNumeros* ATableauCoursDest, TypeOptionOperationTableau AOption);
+    // One course of DepositionnerTableau taken off the grid on the weeks (each child of a
+    // parent); a course whose weeks miss them gives back "inefficace sur le domaine".
+    IPtr<IResultat> DepositionnerCours(uint32_t ACours, TypeEnsembleEtatCours AEtats, const TypeDomaine& ASemaines,
+                                       uint32_t& ADestination);
+    IPtr<IResultat> DeposerCoursSurSemaines(uint32_t ACours, TypeEnsembleEtatCours AEtats, const TypeDomaine& ASemaines,
+                                            uint32_t& ADestination);
     // Deletes the grouping a course has just left; refused while a course still carries it.
     void SupprimerRegroupementQuitte(uint32_t ARegroupement);
 
@@ -185,6 +204,7 @@ private:
     IPtr<ISuiviOperationsCours> FSuivi;
     IPtr<IEditionCours> FEdition;
     std::function<void(uint32_t)> FSupprimerRegroupement;
+    IPtr<IEvaluationPlacement> FEvaluation;
 };
 
 } // namespace orv

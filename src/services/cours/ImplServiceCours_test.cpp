@@ -216,10 +216,10 @@ TEST_F(ServiceCours, UnSecondServiceGardeLePremierEnregistrement)
 TEST_F(ServiceCours, UneOperationPasEncoreConstruiteLeDit)
 {
     try {
-        (void)Service->VerrouillerTableau({Cours()}, O::OOT_ContinuerSiErreur);
+        (void)Service->ModifierMobiliteTableau({Cours()}, true, O::OOT_ContinuerSiErreur);
         ADD_FAILURE();
     } catch (EServiceOperationAbsente& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("VerrouillerTableau")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ModifierMobiliteTableau")));
     }
 }
 
