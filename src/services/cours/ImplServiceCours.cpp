@@ -2,6 +2,8 @@
 
 #include "services/cours/EditionCours.h"
 #include "services/cours/EditionCoursParDefaut.h"
+#include "services/cours/EvaluationPlacement.h"
+#include "services/cours/ReglesProprietesPlacement.h"
 #include "services/cours/SuiviOperationsCours.h"
 
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -35,44 +37,5 @@ void TServiceCours::DefinirProxies()
         return;
     EnregistrerServiceLocal(IServiceCours::IID);
 }
-
-// The operations below are built with the course operations themselves; until then a call says
-// which one is missing.
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AFractionnable*/, TypeMobiliteCours /*AMobilite*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierProprietesPlacementTableau");
-}
-
-IPtr<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableauNumeros& /*ATableauCours*/, bool /*AMobile*/, TypeOptionOperationTableau /*AOption*/)
-{
-    OperationServiceAbsente("IServiceCours", "ModifierMobiliteTableau");
-}
-
 
 } // namespace orv

@@ -3,8 +3,8 @@
 // base's list once (a second course service over the same list leaves the first registration in
 // place) and writes each operation in the shapes of OperationCours.h, one source file per group
 // of operations (ProtectionsCours.cpp, ProprietesCours.cpp, ...); this file's own source only
-// registers the service. The operations not built yet raise EServiceOperationAbsente naming
-// themselves.
+// registers the service and keeps the collaborators handed in (course editing, the solver's
+// place evaluation, the rules of placement properties, the grouping deletion).
 //
 //   (void)CreerPartage<TServiceCours>(liste, netBase, base);
 //   IPtr<IServiceCours> s = DonnerServiceCours(liste);
@@ -23,6 +23,7 @@ namespace orv {
 struct IEditionCours;
 struct IEditionResultatOperationTableau;
 struct IEvaluationPlacement;
+struct IReglesProprietesPlacement;
 struct ISuiviOperationsCours;
 struct TypeValeurCours;
 
@@ -100,6 +101,10 @@ public:
     // solver's own.
     void DefinirEvaluationPlacement(IPtr<IEvaluationPlacement> AEvaluation);
     IEvaluationPlacement& EvaluationPlacement();
+
+    // The rules of the placement properties (ReglesProprietesPlacement.h); none: no restriction.
+    void DefinirReglesProprietesPlacement(IPtr<IReglesProprietesPlacement> ARegles);
+    IReglesProprietesPlacement& ReglesProprietesPlacement();
 
     // The deletion of a course grouping its last course leaves (the grouping service's
     // Supprimer); none: the grouping is deleted from its table when no course carries it.
@@ -179,6 +184,14 @@ private:
                                        uint32_t& ADestination);
     IPtr<IResultat> DeposerCoursSurSemaines(uint32_t ACours, TypeEnsembleEtatCours AEtats, const TypeDomaine& ASemaines,
                                             uint32_t& ADestination);
+    // The placement properties of one course in a transaction of its own; the course it ends in
+    // (ProprietesPlacementCours.cpp). The steps run inside it: the splittability, the mobility
+    // (the relations of a family shared or restricted, the family's weeks recomputed), and the
+    // mobile flag alone.
+    uint32_t ModifierProprietesPlacementCours(uint32_t ACours, bool AFractionnable, TypeMobiliteCours AMobilite);
+    uint32_t ModifierFractionnementCours(uint32_t ACours, bool AFractionnable);
+    uint32_t ModifierMobiliteCours(uint32_t ACours, TypeMobiliteCours AMobilite);
+    void ModifierMobiliteBooleen(uint32_t ACours, bool AMobile);
     // Deletes the grouping a course has just left; refused while a course still carries it.
     void SupprimerRegroupementQuitte(uint32_t ARegroupement);
 
@@ -205,6 +218,7 @@ private:
     IPtr<IEditionCours> FEdition;
     std::function<void(uint32_t)> FSupprimerRegroupement;
     IPtr<IEvaluationPlacement> FEvaluation;
+    IPtr<IReglesProprietesPlacement> FRegles;
 };
 
 } // namespace orv
