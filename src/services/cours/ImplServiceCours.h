@@ -139,11 +139,21 @@ private:
     // The order applied to the course (to each child of a parent), then the parent's relations
     // brought up to date; a child that cannot take it refuses the whole change.
     void AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam);
-    // The weeks of a course changed by an order that takes weeks or lessons away; the course the
-    // change ends in (DomainesCours.cpp).
+    // The weeks of a course changed as ordered; the course the change ends in
+    // (DomainesCours.cpp).
     uint32_t ModifierExistenceCours(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre);
     // AAvecNombre: the order's number of lessons applies to this course too.
     void AppliquerModificationExistence(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre, bool AAvecNombre);
+    // One relation of the course following the order: the weeks the course gains where the
+    // resource is free, less the weeks it loses.
+    void AdapterRelationCours(uint32_t ACours, uint32_t ARelation, const TypeParamModifExistenceCours& AOrdre);
+    // A mobile child's gained and lost weeks passed to its siblings' potential weeks; the parent
+    // recomputed.
+    void PasserSemainesAuxFreres(uint32_t AFils, const TypeParamModifExistenceCours& AOrdre);
+    // A course taken off by a change of its weeks put back at its old place on the weeks it
+    // keeps, and placed on the weeks it gains; the course it ends in.
+    uint32_t ReposerCours(uint32_t ACours, const TypeCours& AAvant, TypeDomaine AReposer,
+                          const TypeParamModifExistenceCours& AOrdre);
     // The parent's weeks and lessons as its children's union and sum, its relations following.
     void RecalculerDomainesPere(uint32_t APere);
     // Deletes the course, or takes the processed weeks away from it when it lives outside them

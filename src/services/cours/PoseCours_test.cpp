@@ -6,9 +6,9 @@
 #include "services/cours/EvaluationPlacement.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
+#include "services/testing/EvaluationPlacementEssai.h"
 
 #include "business/services/ResultatsServices.h"
-#include "core/objet/ObjetInterfacable.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/familles/ContraintesOccupation.h"
@@ -20,28 +20,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace orv {
 namespace {
 
 using O = TypeOptionOperationTableau;
 using test::TBaseEssaiVide;
 
-// The evaluation of a place as the test tells it, counting the evaluations asked.
-class TEvaluationPlacementEssai : public TObjetInterfacable, public virtual IEvaluationPlacement
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IEvaluationPlacement)
-    TypeSemainesPlace EvaluerPlace(uint32_t, uint32_t APlace, const TypeDomaine&, TypeEnsembleEtatCours, bool) override
-    {
-        ++Appels;
-        const auto p = Places.find(APlace);
-        return p == Places.end() ? TypeSemainesPlace{} : p->second;
-    }
-    std::map<uint32_t, TypeSemainesPlace> Places;
-    int Appels = 0;
-};
+using test::TEvaluationPlacementEssai;
 
 const QString EchecTraitement = QStringLiteral("Erreur sur traitement comptabilisée dans les Echecs");
 const QString ContexteIncorrect = QStringLiteral("Contexte d'appel incorrect");
