@@ -156,9 +156,15 @@ void TServiceCours::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumero
             const bool fractionnable = m.Fractionnement != TypeGenreFractionnement::NonFractionnable;
             const auto mobilite = TypeMobiliteCours(int(m.CoursMobile)
                                                     + int(m.Fractionnement == TypeGenreFractionnement::Superposable));
-            for (uint32_t n : liste)
-                if (!cours->EstFils(n))
+            // A course that has them already is left alone: the change would refuse it, and
+            // that refusal now undoes the whole template.
+            for (uint32_t n : liste) {
+                const TypeCours c = cours->Get(n);
+                const bool memes = (c.Fractionnement != TypeGenreFractionnement::NonFractionnable) == fractionnable
+                    && int(c.CoursMobile) + int(c.Fractionnement == TypeGenreFractionnement::Superposable) == int(mobilite);
+                if (!cours->EstFils(n) && !memes)
                     (void)ModifierProprietesPlacementTableau({n}, fractionnable, mobilite, O::OOT_AnnulerSiErreur);
+            }
         }
         (void)ModifierPonderationTableau(liste, m.NumeroPonderation, ADomaine, dest, O::OOT_AnnulerSiErreur);
         (void)ModifierPonderationT2Tableau(liste, m.NumeroPonderation, ADomaine, dest, O::OOT_AnnulerSiErreur);

@@ -172,6 +172,18 @@ TEST_F(ValeursCours, ModeleAppliqueALaFamilleOuPasDuTout)
     }
     EXPECT_EQ(B.XiCours()->GetTexteMemo(fils2), QStringLiteral("memo du modele"));
 
+    // Placement properties: a simple course made mobile and splittable; applied again, the
+    // properties it has already change nothing and refuse nothing.
+    m.CoursMobile = true;
+    m.Fractionnement = TypeGenreFractionnement::SansSuperposition;
+    m.Nom = QStringLiteral("Mobile");
+    const uint32_t mobile = B.XiModeleCours()->CreerCS(m);
+    const uint32_t simple = Simple();
+    Service->AppliquerModeleCours(simple, mobile, S(1, 10), false, true);
+    EXPECT_TRUE(Lire(simple).CoursMobile);
+    EXPECT_EQ(Lire(simple).Fractionnement, TypeGenreFractionnement::SansSuperposition);
+    EXPECT_TRUE(MessageLeve([&] { Service->AppliquerModeleCours(simple, mobile, S(1, 10), false, true); }).isEmpty());
+
     // One course of the family refusing a step (the second child lives outside the weeks given)
     // undoes every step on every course, and the refusal reaches the caller.
     uint32_t autre1 = 0, autre2 = 0;
