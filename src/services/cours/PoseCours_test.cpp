@@ -224,6 +224,19 @@ TEST_F(PoseCours, Permutation)
     EXPECT_EQ(Lire(b2).Place, 2u);
     EXPECT_EQ(Lire(b2).Etat, TypeEtatCours::Pose);
 
+    // Common weeks only: the parts on weeks 6-10 swap, the rest stays where it was.
+    const auto fractionnable = [](TypeCours& k) { k.Fractionnement = TypeGenreFractionnement::SansSuperposition; };
+    const uint32_t e = Pose(12, TypeEtatCours::Pose, S(1, 10));
+    const uint32_t f = Pose(14, TypeEtatCours::Pose, S(6, 15));
+    Modifier(e, fractionnable);
+    Modifier(f, fractionnable);
+    uint32_t e2 = 0, f2 = 0;
+    Service->Permuter(e, f, DomainePlein, {}, e2, f2);
+    EXPECT_EQ(Lire(e2).Place, 14u);
+    EXPECT_EQ(Lire(e2).DomaineCours, S(6, 10));
+    EXPECT_EQ(Lire(f2).Place, 12u);
+    EXPECT_EQ(Lire(f2).DomaineCours, S(6, 10));
+
     // Disjoint weeks, or a course that is not placed: refused before any change.
     const uint32_t c = Pose(10, TypeEtatCours::Pose, S(20, 25));
     const uint32_t d = Simple();

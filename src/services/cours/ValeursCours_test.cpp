@@ -13,6 +13,7 @@
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -194,6 +195,38 @@ TEST_F(ValeursCours, ModeleAppliqueALaFamilleOuPasDuTout)
     for (uint32_t n : {autre1, autre2, autrePere}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Lire(n).NumeroPonderation, ponderationAvant);
+        EXPECT_EQ(Lire(n).EffectifCours, 0u);
+    }
+}
+
+TEST_F(ValeursCours, ModeleRefuseSurUnCoursProtege)
+{
+    // A template whose type asks for the call: setting it on a course protected against the
+    // user is refused, and with it the whole template, on every course of the family.
+    const uint32_t appel = Typologie(QStringLiteral("Appel"), TypeAppelObligTypologieCours::aotcOui);
+    TypeModeleCours m;
+    B.XiModeleCours()->InitialiserArticle(m);
+    m.Nom = QStringLiteral("Avec appel");
+    m.NumeroPonderation = Ponderation(7);
+    m.NumeroTypologie = appel;
+    m.Effectif = 12;
+    const uint32_t modele = B.XiModeleCours()->CreerCS(m);
+    uint32_t fils1 = 0, fils2 = 0;
+    const uint32_t pere = Famille(fils1, fils2);
+    // Nobody is connected: a course owned by someone is protected against the user.
+    TypeCopieUtilisateur copie{0, 42, QStringLiteral("proprietaire"), 0};
+    const uint32_t proprietaire = B.XiCopieUtilisateur()->CreerCS(copie);
+    Modifier(fils2, [&](TypeCours& k) {
+        k.Protection = TypeProtectionAcces::AccesProtege;
+        k.Proprietaire = proprietaire;
+    });
+    // The array step that refused raises its collector's result.
+    EXPECT_EQ(MessageLeve([&] { Service->AppliquerModeleCours(fils1, modele, S(1, 10), true, false); }),
+              QStringLiteral("Erreur(s) lors de la modification d'un tableau d'articles"));
+    for (uint32_t n : {fils1, fils2, pere}) {
+        SCOPED_TRACE(n);
+        EXPECT_NE(Lire(n).NumeroTypologie, appel);
+        EXPECT_FALSE(Lire(n).AppelOblig);
         EXPECT_EQ(Lire(n).EffectifCours, 0u);
     }
 }
