@@ -1,5 +1,6 @@
 // The cursus a course serves: one link per (course, cursus). Each call changes the links in a
-// transaction of its own, so that a failure half way leaves the course's links as they were.
+// transaction of its own, so that a failure half way leaves the course's links as they were, and
+// needs the right to modify courses, as every change of a course does.
 
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
@@ -9,6 +10,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/temps/ParametresTemps.h"
+#include "services/base/DroitsParGenre.h"
 #include "services/base/ResultatsBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -30,6 +32,7 @@ void TServiceCours::AffecterCursus(uint32_t ANumeroCours, uint32_t ANumeroCursus
 {
     TBaseXiOV& base = *BaseXiOV();
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_OperationNulle, ANumeroCours, nullptr, [&] {
+        VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
         VerifierSemainesLibres(base, ANumeroCours);
         TypeRelationCoursCursus lien;
         base.XiRelationCoursCursus()->InitialiserArticle(lien);
@@ -44,6 +47,7 @@ void TServiceCours::ModifierCursus(uint32_t ANumeroCours, const TTableauNumeros&
 {
     TBaseXiOV& base = *BaseXiOV();
     TXiRelationCoursCursus* liens = base.XiRelationCoursCursus();
+    VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
     VerifierSemainesLibres(base, ANumeroCours);
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursCursusAssocies, ANumeroCours, Suivi(), [&] {
         // The course is written again unchanged, so that it carries the operation's stamp.

@@ -158,10 +158,11 @@ IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TTableauNume
     TXiCours* cours = base.XiCours();
     const auto code = TypeOperationUtilisateur::TO_CoursRespecterPauses;
     // Each course in a transaction of its own, a parent with all its children: a failure leaves
-    // no family half changed.
+    // no family half changed. Like every change of a course, it needs the right to modify them.
     return ExecuterTableauCours(*this, code, cours, cours, ATableauCours, nullptr, Genre::Modification, AOption,
                                 [&](uint32_t n) {
                                     ExecuterOperationCours(*this, code, n, Suivi(), [&] {
+                                        VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
                                         const TypeCours c = cours->Get(n);
                                         VerifierSemainesLibres(base, c);
                                         if (c.ParenteCours == TypeParenteCours::CoursFils)

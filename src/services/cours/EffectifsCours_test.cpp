@@ -133,6 +133,13 @@ TEST_F(EffectifsCours, SemainesVerrouillees)
     EXPECT_EQ(Lire(n).EffectifCours, 0u);
     EXPECT_FALSE(Lire(n).RespecterPauses);
     EXPECT_EQ(Lire(n).NumeroRegroupement, g);
+
+    // The break rule needs the right to modify courses, as every change of a course does.
+    B.ParametresTemps()->SetDomaineVerrouillage(DomaineVide);
+    Droits->Modification = false;
+    EXPECT_EQ(PremierEchec(Service->ModifierRespecterPausesTableau({n}, true, O::OOT_ContinuerSiErreur)),
+              QStringLiteral("Droits insuffisants"));
+    EXPECT_FALSE(Lire(n).RespecterPauses);
 }
 
 TEST_F(EffectifsCours, RegroupementSupprimeAvecSonDernierCours)

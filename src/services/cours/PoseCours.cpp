@@ -105,6 +105,8 @@ void TServiceCours::Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, cons
     const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
     const IPtr<INotifieurDebutFinOperationCours> operation =
         NommerOperationCours(*this, TypeOperationUtilisateur::TO_CoursDroitsAcces);
+    // A swap moves two courses: it needs the right to modify courses.
+    VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
     const TypeCours a = cours->Get(ANumeroCours);
     const TypeCours b = cours->Get(ANumeroCours2);
     const TypeDomaine semaines = Moins(ADomaine, base.ParametresTemps()->DomaineVerrouillage()) & a.DomaineCours & b.DomaineCours;
