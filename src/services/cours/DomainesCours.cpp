@@ -167,12 +167,16 @@ uint32_t TServiceCours::ModifierExistenceCours(uint32_t ACours, const TypeParamM
                                  s.DomainePotentiel, true, pose);
         }
         if (cours->EstPere(courant)) {
-            // A fixed family loses the weeks on every child; the lessons of a mobile one change
-            // on its first child.
+            // A fixed family loses the weeks on every child; additions and lessons go to its
+            // first child, as every change of a mobile family does.
+            TypeParamModifExistenceCours retraits = AOrdre;
+            retraits.DCAAjouter = DomaineVide;
+            retraits.DPAAjouter = DomaineVide;
+            retraits.NouvNbSeances = 0;
             const std::vector<uint32_t> fils = base.RequetesCours()->ListeFils(courant);
             bool premier = true;
             for (uint32_t f : fils) {
-                AppliquerModificationExistence(f, AOrdre, premier);
+                AppliquerModificationExistence(f, premier ? AOrdre : retraits, premier);
                 premier = false;
                 if (cours->Get(f).CoursMobile)
                     break;

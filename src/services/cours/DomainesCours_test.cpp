@@ -241,6 +241,17 @@ TEST_F(DomainesCours, UneFamilleFixePerdLesSemainesSurChaqueFils)
     EXPECT_EQ(Lire(dest.front()).DomaineCours, TBaseEssaiVide::SemainesDe({1, 2, 3, 4, 7, 8, 9, 10}));
     EXPECT_EQ(Lire(dest.front()).NombreSemaines, 8u);
 
+    // Weeks added to a fixed family go to its first child only.
+    uint32_t autre1 = 0, autre2 = 0;
+    const uint32_t autrePere = Famille(autre1, autre2);
+    Modifier(autrePere, [](TypeCours& k) { k.Etat = TypeEtatCours::APoser; });
+    TypeParamModifExistenceCours potentiel;
+    potentiel.DPAAjouter = S(20, 21);
+    potentiel.PeriodeAffichage = DomainePlein;
+    EXPECT_FALSE(Service->ModifierDomainesTableau({autrePere}, potentiel, dest, O::OOT_ContinuerSiErreur));
+    EXPECT_EQ(Lire(autre1).DomainePotentiel, Union(S(1, 5), S(20, 21)));
+    EXPECT_EQ(Lire(autre2).DomainePotentiel, S(6, 10));
+
     // Without the right nothing changes.
     const uint32_t autre = Simple(TypeEtatCours::Pose, S(1, 10), 8);
     Droits->Modification = false;
