@@ -1,26 +1,33 @@
-// The change of the weeks a course exists in (ModifierExistenceCours) for the orders that take
-// weeks or lessons away, which is what the partial deletion of courses asks: a placed course is
-// taken off its place, reduced, and put back at its old place on the weeks it keeps; its
-// relations lose the weeks it lost. In a fixed family the removal reaches every child; a lesson
-// count applies to the first child. ModifierDomainesTableau runs it over an array of courses.
-// Orders that add course weeks (placing the course again on the weeks it gains) are refused for
-// now with "Modification impossible".
+// The change of the weeks a course exists in (ModifierExistenceCours): a placed course that
+// loses or gains weeks or lessons is taken off its place, changed, put back at its old place on
+// the weeks it keeps, and placed on the weeks it gains (at its old place or at the place asked)
+// where the solver finds them neither blocked nor public holidays, unless the placement is
+// forced. Its relations lose the weeks it lost and follow the weeks it gained where their
+// resources are free. In a fixed family a removal reaches every child; a lesson count applies
+// to the first child; a mobile child passes the weeks it gains or loses to its siblings' potential
+// weeks. ModifierDomainesTableau runs it over an array of courses.
 
 #include "services/cours/CompactageCours.h"
+#include "services/cours/EditionCours.h"
+#include "services/cours/EvaluationPlacement.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
 #include "services/cours/SuiviOperationsCours.h"
 #include "services/cours/VerrouCompactage.h"
 
+#include "business/relations/Protections.h"
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "services/base/DroitsParGenre.h"
+#include "solver/placement/EnvironnementSolveur.h"
 #include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
+
+#include <optional>
 
 namespace orv {
 
@@ -48,12 +55,6 @@ void AffecterDomaines(TypeCours& ACours, TypeDomaine APotentiel, TypeDomaine ACo
         ACours.NombreSemaines = ANombre;
 }
 
-// A lock set holding Impose keeps locked courses where they are.
-uint8_t DrapeauxPose(TypeEnsembleEtatCours AEtats)
-{
-    return AEtats.Contient(TypeEtatCours::Impose) ? 2 : 0;
-}
-
 } // namespace
 
 void TServiceCours::AppliquerModificationExistence(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre, bool AAvecNombre)
@@ -61,6 +62,8 @@ void TServiceCours::AppliquerModificationExistence(uint32_t ACours, const TypePa
     TBaseXiOV& base = *BaseXiOV();
     TypeCours c = base.XiCours()->Get(ACours);
     const uint32_t nombreInitial = c.NombreSemaines;
+    if (!AOrdre.DCAAjouter.EstVide())
+        AffecterDomaines(c, DomaineVide, Union(c.DomaineCours, AOrdre.DCAAjouter), 0);
     if (!AOrdre.DCAEnlever.EstVide()) {
         const TypeDomaine restantes = Moins(c.DomaineCours, AOrdre.DCAEnlever);
         if (!restantes.EstVide()) {
@@ -77,18 +80,44 @@ void TServiceCours::AppliquerModificationExistence(uint32_t ACours, const TypePa
     if (!AOrdre.DPAEnlever.EstVide())
         AffecterDomaines(c, Moins(c.DomainePotentiel, AOrdre.DPAEnlever), DomaineVide, 0);
     base.XiCours()->ModifierCS(ACours, c);
+    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours))
+        AdapterRelationCours(ACours, r, AOrdre);
+}
 
-    // The relations lose what the course lost.
-    const TypeDomaine enleves = c.CoursMobile ? AOrdre.DPAEnlever : AOrdre.DCAEnlever;
-    if (enleves.EstVide())
-        return;
-    for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) {
-        const TypeDomaine semaines = Moins(base.XiRelationCours()->Get(r).DomaineRelation, enleves);
-        if (semaines.EstVide() && (c.CoursMobile || c.ParenteCours == TypeParenteCours::CoursSimple))
-            TServiceDonnee::SupprimerRelationCours(r);
-        else
-            ModifierRelationCours(r, semaines);
+void TServiceCours::AdapterRelationCours(uint32_t ACours, uint32_t ARelation, const TypeParamModifExistenceCours& AOrdre)
+{
+    TBaseXiOV& base = *BaseXiOV();
+    const TypeCours c = base.XiCours()->Get(ACours);
+    const TypeRelationCours relation = base.XiRelationCours()->Get(ARelation);
+    const uint32_t ressource = relation.NumeroRessource;
+    const bool affichee = !(relation.DomaineRelation & AOrdre.PeriodeAffichage).EstVide();
+    const bool protegee = RessourceProtegeePourUtilisateurConnecte(ressource);
+    const auto libres = [&](const TypeDomaine& ASemaines) {
+        return EditionCours().DomaineAffectableRessourceAuCours(ACours, ressource, ASemaines, ARelation);
+    };
+    // The weeks the resource gains (only where it is free, and only when it is shown in the
+    // period displayed) and the weeks it loses.
+    TypeDomaine ajout;
+    TypeDomaine retrait;
+    if (c.CoursMobile) {
+        if (!AOrdre.DPAAjouter.EstVide() && affichee && !protegee)
+            ajout = AOrdre.DPAAjouter;
+        retrait = AOrdre.DPAEnlever;
+        if (!AOrdre.DPAAjouter.EstVide())
+            retrait = Moins(Union(retrait, AOrdre.DPAAjouter), libres(AOrdre.DPAAjouter));
+    } else {
+        if (!AOrdre.DCAAjouter.EstVide() && affichee
+            && !(protegee || ((relation.DomaineRelation & AOrdre.DCAEnlever).EstVide() && AOrdre.RemplacementPeriode)))
+            ajout = libres(AOrdre.DCAAjouter);
+        retrait = AOrdre.DCAEnlever;
     }
+    if (ajout.EstVide() && retrait.EstVide())
+        return;
+    const TypeDomaine semaines = Moins(Union(relation.DomaineRelation, ajout), retrait);
+    if (semaines.EstVide() && (c.CoursMobile || c.ParenteCours == TypeParenteCours::CoursSimple))
+        TServiceDonnee::SupprimerRelationCours(ARelation);
+    else if (semaines != relation.DomaineRelation)
+        ModifierRelationCours(ARelation, semaines);
 }
 
 void TServiceCours::RecalculerDomainesPere(uint32_t APere)
@@ -116,31 +145,38 @@ uint32_t TServiceCours::ModifierExistenceCours(uint32_t ACours, const TypeParamM
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriode, ACours, nullptr, [&] {
         if ((AOrdre.DPAAjouter.EstVide() && AOrdre.DPAEnlever.EstVide() && AOrdre.DCAAjouter.EstVide()
              && AOrdre.DCAEnlever.EstVide() && AOrdre.NouvNbSeances <= 0)
-            || !Droits().ModificationDeCours || !AOrdre.DCAAjouter.EstVide())
+            || !Droits().ModificationDeCours)
             Refuser<TResultatBaseModificationElementImpossible>();
         const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
-        const uint8_t drapeaux = DrapeauxPose(AOrdre.EtatsOuLeVerrouillageEstActifEnMono);
-        TypeCours s = cours->Get(ACours);
+        const uint8_t drapeaux = FlagsEtatsVerrouillage(AOrdre.EtatsOuLeVerrouillageEstActifEnMono);
+        const TypeCours s = cours->Get(ACours);
         uint32_t courant = ACours;
 
-        // A placed course losing course weeks or lessons is taken off first, then put back.
+        // A placed course losing or gaining course weeks or lessons is taken off first, then put
+        // back; nothing is merged back before it is.
         const bool deposer = EstPlace(s)
-            && ((AOrdre.NouvNbSeances >= 1 && uint32_t(AOrdre.NouvNbSeances) != s.NombreSemaines) || !AOrdre.DCAEnlever.EstVide());
+            && ((AOrdre.NouvNbSeances >= 1 && uint32_t(AOrdre.NouvNbSeances) != s.NombreSemaines)
+                || !AOrdre.DCAEnlever.EstVide() || !AOrdre.DCAAjouter.EstVide());
+        std::optional<TVerrouCompactage> verrou;
         TypeDomaine aReposer;
         if (deposer) {
             aReposer = AOrdre.RemplacementPeriode ? DomaineVide : s.DomaineCours;
-            TVerrouCompactage verrou;
+            verrou.emplace();
             TypeResultatPose pose;
             courant = PoserCours(ACours, TypeEtatCours::APoser, nonPlace, s.DomainePotentiel, {}, drapeaux,
                                  s.DomainePotentiel, true, pose);
         }
         if (cours->EstPere(courant)) {
-            // A fixed family loses the weeks on every child; the lessons of a mobile one change
-            // on its first child.
+            // A fixed family loses the weeks on every child; additions and lessons go to its
+            // first child, as every change of a mobile family does.
+            TypeParamModifExistenceCours retraits = AOrdre;
+            retraits.DCAAjouter = DomaineVide;
+            retraits.DPAAjouter = DomaineVide;
+            retraits.NouvNbSeances = 0;
             const std::vector<uint32_t> fils = base.RequetesCours()->ListeFils(courant);
             bool premier = true;
             for (uint32_t f : fils) {
-                AppliquerModificationExistence(f, AOrdre, premier);
+                AppliquerModificationExistence(f, premier ? AOrdre : retraits, premier);
                 premier = false;
                 if (cours->Get(f).CoursMobile)
                     break;
@@ -148,19 +184,12 @@ uint32_t TServiceCours::ModifierExistenceCours(uint32_t ACours, const TypeParamM
             RecalculerDomainesPere(courant);
         } else {
             AppliquerModificationExistence(courant, AOrdre, true);
-            if (cours->EstFils(courant)) {
-                const uint32_t pere = base.RequetesCours()->NumeroPere(courant);
-                if (pere != 0 && pere != courant)
-                    RecalculerDomainesPere(pere);
-            }
+            if (cours->EstFils(courant))
+                PasserSemainesAuxFreres(courant, AOrdre);
         }
-        if (deposer) {
-            aReposer = Moins(aReposer, AOrdre.DCAEnlever);
-            if (!aReposer.EstVide() && cours->Existe(courant)) {
-                TypeResultatPose pose;
-                courant = PoserCours(courant, s.Etat, s.Place, aReposer, {}, drapeaux, aReposer, true, pose);
-            }
-        }
+        if (deposer)
+            courant = ReposerCours(courant, s, aReposer, AOrdre);
+        verrou.reset();
         resultat = courant;
         if (cours->Existe(resultat) && !(cours->Get(resultat).ParenteCours == TypeParenteCours::CoursSimple)) {
             const uint32_t pere = base.RequetesCours()->NumeroPere(resultat);
@@ -170,6 +199,88 @@ uint32_t TServiceCours::ModifierExistenceCours(uint32_t ACours, const TypeParamM
         }
     });
     return resultat;
+}
+
+void TServiceCours::PasserSemainesAuxFreres(uint32_t AFils, const TypeParamModifExistenceCours& AOrdre)
+{
+    TBaseXiOV& base = *BaseXiOV();
+    TXiCours* cours = base.XiCours();
+    const uint32_t pere = base.RequetesCours()->NumeroPere(AFils);
+    if (pere == 0 || pere == AFils)
+        return;
+    const TypeCours h = cours->Get(AFils);
+    if (h.CoursMobile) {
+        // The weeks a mobile child gains are taken from its siblings' potential weeks, the weeks
+        // it loses offered to them (lessons that may pile up share their weeks already).
+        const bool superposable = h.Fractionnement == TypeGenreFractionnement::Superposable;
+        TypeParamModifExistenceCours freres;
+        freres.PeriodeAffichage = AOrdre.PeriodeAffichage;
+        freres.DPAAjouter = superposable ? AOrdre.DPAAjouter : Union(AOrdre.DPAAjouter, AOrdre.DCAEnlever);
+        freres.DPAEnlever = superposable ? AOrdre.DPAEnlever : Union(AOrdre.DPAEnlever, AOrdre.DCAAjouter);
+        if (!freres.DPAAjouter.EstVide() || !freres.DPAEnlever.EstVide())
+            for (uint32_t f : base.RequetesCours()->ListeFils(pere))
+                if (f != AFils)
+                    AppliquerModificationExistence(f, freres, true);
+    }
+    RecalculerDomainesPere(pere);
+}
+
+uint32_t TServiceCours::ReposerCours(uint32_t ACours, const TypeCours& AAvant, TypeDomaine AReposer,
+                                     const TypeParamModifExistenceCours& AOrdre)
+{
+    TXiCours* cours = BaseXiOV()->XiCours();
+    const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+    const uint8_t drapeaux = FlagsEtatsVerrouillage(AOrdre.EtatsOuLeVerrouillageEstActifEnMono);
+    uint32_t courant = ACours;
+    // The part that holds the added weeks once the kept weeks are placed (the course itself
+    // when it was not split).
+    uint32_t ajoutees = ACours;
+    const auto poser = [&](uint32_t ANumero, uint32_t APlace, const TypeDomaine& ASemaines, TypeOptionsPose AOptions) {
+        TypeResultatPose r;
+        courant = PoserCours(ANumero, AAvant.Etat, APlace, ASemaines, AOptions, drapeaux, ASemaines, true, r);
+        if (r.NumCoursHorsFraction != 0 && cours->Existe(r.NumCoursHorsFraction))
+            ajoutees = r.NumCoursHorsFraction;
+        else if (cours->Existe(courant))
+            ajoutees = courant;
+    };
+    // The added weeks the solver finds neither blocked at the place nor public holidays (those
+    // allowed when the order says so).
+    const auto placables = [&](uint32_t ANumero, uint32_t APlace) {
+        const TypeSemainesPlace e = EvaluationPlacement().EvaluerPlace(
+            ANumero, APlace, DomainePlein, AOrdre.EtatsOuLeVerrouillageEstActifEnMono, AOrdre.PlacementSurJourFerie);
+        TypeDomaine x = Moins(AOrdre.DCAAjouter, e.Bloquantes);
+        if (!AOrdre.PlacementSurJourFerie)
+            x = Moins(x, e.Feriees);
+        return x;
+    };
+    if (!AOrdre.RemplacementPeriode)
+        AReposer = Moins(AReposer, AOrdre.DCAEnlever);
+    if (AOrdre.PlaceFutur == nonPlace) {
+        if (!AReposer.EstVide() && !AOrdre.RemplacementPeriode)
+            poser(courant, AAvant.Place, AReposer, {});
+        if (!AOrdre.DCAAjouter.EstVide() && cours->Existe(ajoutees)) {
+            const TypeDomaine x = placables(ajoutees, AAvant.Place);
+            if (!x.EstVide())
+                poser(ajoutees, AAvant.Place, x, {});
+        }
+    } else if (AOrdre.RemplacementPeriode) {
+        const TypeDomaine x = placables(courant, AOrdre.PlaceFutur);
+        if (!x.EstVide())
+            poser(courant, AOrdre.PlaceFutur, x, {});
+    } else {
+        if (!AReposer.EstVide()) {
+            poser(courant, AAvant.Place, AReposer, {});
+            if (!cours->Existe(courant))
+                return courant;
+        }
+        if (!AOrdre.DCAAjouter.EstVide() && cours->Existe(ajoutees)) {
+            const TypeDomaine x = AOrdre.OnForcePlacementCours ? AOrdre.DCAAjouter : placables(ajoutees, AOrdre.PlaceFutur);
+            if (!x.EstVide())
+                poser(ajoutees, AOrdre.PlaceFutur, x,
+                      AOrdre.OnForcePlacementCours ? TypeOptionsPose{TypeOptionPose::cExtraireCours} : TypeOptionsPose{});
+        }
+    }
+    return courant;
 }
 
 IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TTableauNumeros& ATableauCours,

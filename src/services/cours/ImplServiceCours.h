@@ -3,8 +3,8 @@
 // base's list once (a second course service over the same list leaves the first registration in
 // place) and writes each operation in the shapes of OperationCours.h, one source file per group
 // of operations (ProtectionsCours.cpp, ProprietesCours.cpp, ...); this file's own source only
-// registers the service. The operations not built yet raise EServiceOperationAbsente naming
-// themselves.
+// registers the service and keeps the collaborators handed in (course editing, the solver's
+// place evaluation, the rules of placement properties, the grouping deletion).
 //
 //   (void)CreerPartage<TServiceCours>(liste, netBase, base);
 //   IPtr<IServiceCours> s = DonnerServiceCours(liste);
@@ -14,13 +14,18 @@
 #include "business/services/ServiceCours.h"
 #include "services/base/ServiceDonnee.h"
 
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace orv {
 
 struct IEditionCours;
 struct IEditionResultatOperationTableau;
+struct IEvaluationPlacement;
+struct IReglesProprietesPlacement;
 struct ISuiviOperationsCours;
+struct TypeValeurCours;
 
 class TServiceCours : public TServiceDonnee, public virtual IServiceCours
 {
@@ -92,6 +97,19 @@ public:
     void DefinirEditionCours(IPtr<IEditionCours> AEdition);
     IEditionCours& EditionCours();
 
+    // The solver's evaluation of a place before a drop (EvaluationPlacement.h); none: the
+    // solver's own.
+    void DefinirEvaluationPlacement(IPtr<IEvaluationPlacement> AEvaluation);
+    IEvaluationPlacement& EvaluationPlacement();
+
+    // The rules of the placement properties (ReglesProprietesPlacement.h); none: no restriction.
+    void DefinirReglesProprietesPlacement(IPtr<IReglesProprietesPlacement> ARegles);
+    IReglesProprietesPlacement& ReglesProprietesPlacement();
+
+    // The deletion of a course grouping its last course leaves (the grouping service's
+    // Supprimer); none: the grouping is deleted from its table when no course carries it.
+    void DefinirSuppressionRegroupement(std::function<void(uint32_t)> ASupprimer);
+
     // For the routines the operations share (CompactageCours.h): the family's reasons to stay
     // apart, stored on each of its courses.
     void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
@@ -121,17 +139,71 @@ private:
     // The order applied to the course (to each child of a parent), then the parent's relations
     // brought up to date; a child that cannot take it refuses the whole change.
     void AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam);
-    // The weeks of a course changed by an order that takes weeks or lessons away; the course the
-    // change ends in (DomainesCours.cpp).
+    // The weeks of a course changed as ordered; the course the change ends in
+    // (DomainesCours.cpp).
     uint32_t ModifierExistenceCours(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre);
     // AAvecNombre: the order's number of lessons applies to this course too.
     void AppliquerModificationExistence(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre, bool AAvecNombre);
+    // One relation of the course following the order: the weeks the course gains where the
+    // resource is free, less the weeks it loses.
+    void AdapterRelationCours(uint32_t ACours, uint32_t ARelation, const TypeParamModifExistenceCours& AOrdre);
+    // A mobile child's gained and lost weeks passed to its siblings' potential weeks; the parent
+    // recomputed.
+    void PasserSemainesAuxFreres(uint32_t AFils, const TypeParamModifExistenceCours& AOrdre);
+    // A course taken off by a change of its weeks put back at its old place on the weeks it
+    // keeps, and placed on the weeks it gains; the course it ends in.
+    uint32_t ReposerCours(uint32_t ACours, const TypeCours& AAvant, TypeDomaine AReposer,
+                          const TypeParamModifExistenceCours& AOrdre);
     // The parent's weeks and lessons as its children's union and sum, its relations following.
     void RecalculerDomainesPere(uint32_t APere);
     // Deletes the course, or takes the processed weeks away from it when it lives outside them
     // too; a refusal is the result, changes kept or undone with it (SuppressionCours.cpp).
     IPtr<IResultat> SupprimerCours(uint32_t ACours, TypeDomaine ADomaineTraitement, bool ASousPere,
                                    TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+
+    // One of the weightings, the type or the site set to AV on the course on the processed weeks
+    // (on each child of a parent), in a transaction of its own; the course it ends in
+    // (ValeursCours.cpp). AApres(n), when given, runs after each element's change in its
+    // transaction.
+    uint32_t ModifierValeurCours(uint32_t ACours, const TypeValeurCours& AValeur, uint32_t AV,
+                                 const TypeDomaine& ASemaines);
+    IPtr<IResultat> ModifierValeurTableau(const TTableauNumeros& ATableauCours, const TypeValeurCours& AValeur,
+                                          uint32_t AV, const TypeDomaine& ASemaines, TTableauNumeros& ATableauCoursDest,
+                                          TypeOptionOperationTableau AOption,
+                                          const std::function<void(uint32_t)>& AApres);
+
+    // The rectangle added to or taken from the availability records of the course (of its parent
+    // for a child), with the right, protection and free-weeks checks (DisponibilitesCours.cpp).
+    void ChangerRectangleDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines,
+                                       const TypeRectanglePlaces& ARectangle, bool AAjouter,
+                                       TypeResultatModificationDisponibilite& AResultat);
+    IPtr<IResultat> ChangerRectangleDisponibiliteTableau(const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenre,
+                                                         const TypeDomaine& ASemaines, const TypeRectanglePlaces& ARectangle,
+                                                         bool AAjouter, uint32_t& ANbTotalementTraites,
+                                                         uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
+                                                         TypeOptionOperationTableau AOption);
+    // The states of the courses of the array changed from one of ARequis to ANouveau (on each
+    // child of a parent); with an out array each course is compacted at once, without one the
+    // families are compacted after the loop (EtatsCours.cpp).
+    IPtr<IResultat> ChangerEtatTableau(const TTableauNumeros& ATableauCours, TypeOperationUtilisateur ACode,
+                                       const std::set<TypeEtatCours>& ARequis, TypeEtatCours ANouveau,
+                                       TTableauNumeros* ATableauCoursDest, TypeOptionOperationTableau AOption);
+    // One course of DepositionnerTableau taken off the grid on the weeks (each child of a
+    // parent); a course whose weeks miss them gives back "inefficace sur le domaine".
+    IPtr<IResultat> DepositionnerCours(uint32_t ACours, TypeEnsembleEtatCours AEtats, const TypeDomaine& ASemaines,
+                                       uint32_t& ADestination);
+    IPtr<IResultat> DeposerCoursSurSemaines(uint32_t ACours, TypeEnsembleEtatCours AEtats, const TypeDomaine& ASemaines,
+                                            uint32_t& ADestination);
+    // The placement properties of one course in a transaction of its own; the course it ends in
+    // (ProprietesPlacementCours.cpp). The steps run inside it: the splittability, the mobility
+    // (the relations of a family shared or restricted, the family's weeks recomputed), and the
+    // mobile flag alone.
+    uint32_t ModifierProprietesPlacementCours(uint32_t ACours, bool AFractionnable, TypeMobiliteCours AMobilite);
+    uint32_t ModifierFractionnementCours(uint32_t ACours, bool AFractionnable);
+    uint32_t ModifierMobiliteCours(uint32_t ACours, TypeMobiliteCours AMobilite);
+    void ModifierMobiliteBooleen(uint32_t ACours, bool AMobile);
+    // Deletes the grouping a course has just left; refused while a course still carries it.
+    void SupprimerRegroupementQuitte(uint32_t ARegroupement);
 
     // The relations of ADestination replaced by ASource's on the weeks (DuplicationCours.cpp).
     void RecopierRelationsCours(uint32_t ASource, uint32_t ADestination, bool ATester, const TypeDomaine& ASemaines);
@@ -154,6 +226,9 @@ private:
 
     IPtr<ISuiviOperationsCours> FSuivi;
     IPtr<IEditionCours> FEdition;
+    std::function<void(uint32_t)> FSupprimerRegroupement;
+    IPtr<IEvaluationPlacement> FEvaluation;
+    IPtr<IReglesProprietesPlacement> FRegles;
 };
 
 } // namespace orv

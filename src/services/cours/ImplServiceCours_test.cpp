@@ -1,7 +1,7 @@
 // The course service's frame over a small timetable base with journalled transactions: the
 // array shape under its three options (counts, failures, cancellations, the out array with its
 // destinations and without the courses deleted on the way), a refused element whose change is
-// rolled back, the single registration of the course service and the operations not built yet.
+// rolled back, and the single registration of the course service.
 
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
@@ -211,16 +211,6 @@ TEST_F(ServiceCours, UnSecondServiceGardeLePremierEnregistrement)
         EXPECT_EQ(DonnerServiceCours(&Liste).get(), premier.get());
     }
     EXPECT_EQ(DonnerServiceCours(&Liste).get(), premier.get());
-}
-
-TEST_F(ServiceCours, UneOperationPasEncoreConstruiteLeDit)
-{
-    try {
-        (void)Service->VerrouillerTableau({Cours()}, O::OOT_ContinuerSiErreur);
-        ADD_FAILURE();
-    } catch (EServiceOperationAbsente& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("VerrouillerTableau")));
-    }
 }
 
 } // namespace

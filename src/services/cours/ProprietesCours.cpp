@@ -47,27 +47,6 @@ TypeDomaine SemainesNonVerrouillees(TBaseXiOV& ABase, const TypeDomaine& ASemain
     return Moins(ASemaines, ABase.ParametresTemps()->DomaineVerrouillage());
 }
 
-// The change on the processed weeks for each child of a parent that takes place on some of
-// them; the children wholly outside keep their value. None meeting them: the change is refused
-// as the routine refuses a course outside the weeks.
-void ChangerFilsSurSemainesTraitees(TServiceCours& AService, uint32_t APere, const TypeDomaine& ASemaines,
-                                    const std::function<void(uint32_t)>& AAffecter, TypeOptionsSemainesTraitees AOptions)
-{
-    TBaseXiOV& base = *AService.BaseXiOV();
-    bool unFils = false;
-    for (uint32_t fils : base.RequetesCours()->ListeFils(APere)) {
-        if ((ASemaines & SemainesDuCours(base.XiCours()->Get(fils))).EstVide())
-            continue;
-        unFils = true;
-        (void)ChangerSurSemainesTraitees(AService, fils, ASemaines, AAffecter, AOptions);
-    }
-    if (!unFils) {
-        if (AOptions.RefusHorsDomaine)
-            Refuser<TResultatBaseModificationHorsDomaine>();
-        Refuser<TResultatBaseModificationElementImpossible>();
-    }
-}
-
 } // namespace
 
 IPtr<IResultat> TServiceCours::ModifierMemoTableau(const TTableauNumeros& ATableauCours, const QString& AMemo,

@@ -124,8 +124,11 @@ void ReporterRelationsFils(TServiceCours& AService, uint32_t AX, uint32_t AY)
         const size_t rang = size_t(std::find(memeRessourceX.begin(), memeRessourceX.end(), r) - memeRessourceX.begin());
         const std::vector<uint32_t> memeRessourceY = Trier(relations->NumerosArticlesDeCoursEtRessource(AY, relation.NumeroRessource));
         if (rang < memeRessourceY.size()) {
-            AService.ModifierRelationCours(memeRessourceY[rang],
-                                           Union(relations->Get(memeRessourceY[rang]).DomaineRelation, relation.DomaineRelation));
+            // Written as the union itself: Y may not hold X's weeks yet (a merge widens Y after
+            // its relations), and clipping to Y's weeks would lose X's.
+            TypeRelationCours y = relations->Get(memeRessourceY[rang]);
+            y.DomaineRelation = Union(y.DomaineRelation, relation.DomaineRelation);
+            relations->ModifierCS(memeRessourceY[rang], y);
         } else if (!relation.DomaineRelation.EstVide()) {
             TypeRelationCours copie = relation;
             copie.Ident = 0;

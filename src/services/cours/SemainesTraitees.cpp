@@ -71,4 +71,20 @@ uint32_t ChangerSurSemainesTraitees(TServiceCours& AService, uint32_t ACours, co
     return cible;
 }
 
+void ChangerFilsSurSemainesTraitees(TServiceCours& AService, uint32_t APere, const TypeDomaine& ASemaines,
+                                    const std::function<void(uint32_t)>& AAffecter,
+                                    TypeOptionsSemainesTraitees AOptions)
+{
+    TBaseXiOV& base = *AService.BaseXiOV();
+    bool unFils = false;
+    for (uint32_t fils : base.RequetesCours()->ListeFils(APere)) {
+        if ((ASemaines & SemainesDuCours(base.XiCours()->Get(fils))).EstVide())
+            continue;
+        unFils = true;
+        (void)ChangerSurSemainesTraitees(AService, fils, ASemaines, AAffecter, AOptions);
+    }
+    if (!unFils)
+        RefuserHorsSemaines(AOptions);
+}
+
 } // namespace orv

@@ -33,6 +33,13 @@ uint32_t ChangerSurSemainesTraitees(TServiceCours& AService, uint32_t ACours, co
                                     const std::function<void(uint32_t)>& AAffecter,
                                     TypeOptionsSemainesTraitees AOptions);
 
+// The change on the processed weeks for each child of a parent that takes place on some of
+// them; the children wholly outside keep their value. None meeting them: the change is refused
+// as a course outside the weeks is.
+void ChangerFilsSurSemainesTraitees(TServiceCours& AService, uint32_t APere, const TypeDomaine& ASemaines,
+                                    const std::function<void(uint32_t)>& AAffecter,
+                                    TypeOptionsSemainesTraitees AOptions);
+
 // The part of the course on the processed weeks, split off when the course also takes place on
 // other weeks; the course itself when it has no week outside them or refuses the split.
 uint32_t FractionnerSurSemaines(TServiceCours& AService, uint32_t ACours, const TypeDomaine& ASemaines);
