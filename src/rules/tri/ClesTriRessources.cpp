@@ -11,6 +11,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
+#include "operations/noms/NomsRessources.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
@@ -18,7 +19,6 @@
 #include "timetable/tables/RelationProfesseurDiplome.h"
 #include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/visu/LibellesAffichage.h"
-#include "values/temps/CustomTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,9 +135,7 @@ O ProfDiplomes(C c)
 
 O ProfEcartAnnuel(C c)
 {
-    const double heures =
-        double(c.R.OccupationPondere1 - TCustomTime::CentihourToMinute(c.R.QuotiteService)) * 100.0 / 60.0;
-    return int32_t(std::trunc(heures));
+    return int32_t(std::trunc(HeuresAuDelaDuServiceEnseignant(c.R)));
 }
 
 O Visible(C c, bool ANegatif)
