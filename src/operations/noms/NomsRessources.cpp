@@ -2,11 +2,15 @@
 
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SousFamilles.h"
+#include "rules/ressources/StatutsProfesseur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/visu/RequetesVisuGroupe.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
 #include "timetable/visu/RequetesVisuSalle.h"
 #include "users/parametres/ChampsTri.h"
@@ -164,6 +168,41 @@ QString TNomsRessources::ListeNomsRessources(const std::vector<uint32_t>& AResso
     for (uint32_t r : ARessources)
         noms << NomRessource(r, true, TypeGenreAffichage::GA_Liste);
     return noms.join(QStringLiteral(", "));
+}
+
+QString TNomsRessources::NomsMatieresDeRessource(uint32_t ARessource) const
+{
+    const std::vector<uint32_t> matieres =
+        FBase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource);
+    if (matieres.empty())
+        return {};
+    return FBase.RequetesVisuMatiere()->StrNomMatieresSelonParametres(
+        matieres, Parametres(CR::CR_Matieres, TypeGenreAffichage::GA_Liste),
+        DonnerChampsTri(FParametres.ChampsTri(), CR::CR_Matieres, TypeGenreAffichage::GA_Liste), Separateur);
+}
+
+QString TNomsRessources::TexteDiplomesEnseignant(uint32_t AProfesseur) const
+{
+    QStringList noms;
+    for (uint32_t d : DiplomesDuProfesseur(AProfesseur)) {
+        TypeRessource r;
+        if (!FBase.XiRessource()->TryGet(d, r))
+            continue;
+        noms << (r.Genre == G::Groupe ? NomGroupe(d, true, TypeGenreAffichage::GA_Liste)
+                                      : NomClasse(d, true, TypeGenreAffichage::GA_Liste));
+    }
+    return noms.join(QStringLiteral(", "));
+}
+
+QString TNomsRessources::TexteFamillesRessource(uint32_t ARessource) const
+{
+    TypeRessource r;
+    if (!FBase.XiRessource()->TryGet(ARessource, r))
+        return {};
+    const TypeGenreFamilles genre = r.Genre == G::Professeur ? TypeGenreFamilles::GF_Professeurs
+                                    : r.Genre == G::Salle    ? TypeGenreFamilles::GF_Salles
+                                                             : TypeGenreFamilles::GF_Classes;
+    return TexteSousFamillesDeRessource(FParametres.RangFamilleCourante(genre), ARessource, genre, false);
 }
 
 QString TexteNombreElementsDuGenreListe(TypeGenreListe AGenreListe, const std::vector<TypeGenreRessource>& ASelection,

@@ -51,6 +51,15 @@ public:
     QString NomGroupe(uint32_t AGroupe, bool AAvecChevrons, TypeGenreAffichage AGenre) const;
     QString NomSalle(uint32_t ASalle, TypeGenreAffichage AGenre) const;
 
+    // The subjects linked to the resource, by the subjects' list labels and sort field.
+    QString NomsMatieresDeRessource(uint32_t ARessource) const;
+    // The diplomas a teacher teaches: a group by the groups' list labels, the others by the
+    // classes', joined by ", ".
+    QString TexteDiplomesEnseignant(uint32_t AProfesseur) const;
+    // The resource's sub-families in the family of the user's current rank for its kind
+    // (teachers, rooms, classes and the others), joined by ", ".
+    QString TexteFamillesRessource(uint32_t ARessource) const;
+
     // The label fields of a category and place, without angle brackets when asked.
     TypeParametresAffichage Parametres(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre,
                                        bool AAvecChevrons = true) const;

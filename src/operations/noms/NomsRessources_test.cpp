@@ -74,6 +74,17 @@ TEST_F(NomsRessources, PlusieursNomsTriesEtJoints)
     EXPECT_EQ(Noms.ListeNomsRessources({F.Petit, F.Durand}), QStringLiteral("Petit, Durand"));
 }
 
+TEST_F(NomsRessources, MatieresEtDiplomesDuProfesseur)
+{
+    Libelles(CR::CR_Matieres, GA::GA_Liste, {PAI::PAI_Nom});
+    F.RelationMatiere(F.Durand, F.Matiere(QStringLiteral("Physique")), 0);
+    F.RelationMatiere(F.Durand, F.Matiere(QStringLiteral("Chimie")), 0);
+    EXPECT_EQ(Noms.NomsMatieresDeRessource(F.Durand), QStringLiteral("Chimie, Physique"));
+    EXPECT_EQ(Noms.NomsMatieresDeRessource(F.Martin), QString());
+    EXPECT_EQ(Noms.TexteDiplomesEnseignant(F.Martin), QString());
+    EXPECT_EQ(Noms.TexteFamillesRessource(F.Martin), QString());
+}
+
 TEST(TexteNombreElements, SelonLeGenreDeListe)
 {
     test::TTraductionsEssai traductions;

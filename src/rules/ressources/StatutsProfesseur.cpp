@@ -13,6 +13,7 @@
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
+#include "values/temps/CustomTime.h"
 
 #include <algorithm>
 
@@ -225,6 +226,38 @@ QString NomStatut(uint32_t AStatut)
 {
     TypeStatutProfesseur s;
     return TableStatuts()->TryGet(AStatut, s) ? s.Nom.EnChaine() : QString();
+}
+
+QString TexteChampStatut(uint32_t AStatut, TypeChampStatut AChamp)
+{
+    TypeStatutProfesseur s;
+    if (!TableStatuts()->TryGet(AStatut, s))
+        return {};
+    int32_t v = 0;
+    switch (AChamp) {
+    case TypeChampStatut::Quotite:
+        v = s.Quotite;
+        break;
+    case TypeChampStatut::T1:
+        v = s.T1;
+        break;
+    case TypeChampStatut::T2Forfait:
+        v = s.T2Forfait;
+        break;
+    case TypeChampStatut::T3:
+        v = s.T3;
+        break;
+    case TypeChampStatut::MaxT1ParSemaine:
+        v = s.MaxT1ParSemaine;
+        break;
+    case TypeChampStatut::MaxT1ParCycle:
+        v = s.MaxT1ParCycle;
+        break;
+    case TypeChampStatut::QuotiteHebdo:
+        v = s.QuotiteHebdomadaire;
+        break;
+    }
+    return TCustomTime::HeureEnChaine(v, true, false);
 }
 
 QString TexteCoefficientStatut(uint32_t AStatut)

@@ -66,6 +66,8 @@ bool SupprimerStatutsAvecConfirmation(const TNumerosStatuts& AStatuts);
 // The status of that name ignoring case (French collation); 0 when none.
 uint32_t NumeroStatutDeNom(const QString& ANom);
 QString NomStatut(uint32_t AStatut);
+// The hours of a field of the status as centi-hours without separator; empty for no status.
+QString TexteChampStatut(uint32_t AStatut, TypeChampStatut AChamp);
 // The status coefficient × 100 with two decimals ("150,00"); empty for no status.
 QString TexteCoefficientStatut(uint32_t AStatut);
 // Positions the weekly-quota table on the teacher's record; true when exactly one is found.

@@ -4,7 +4,9 @@
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "business/testing/DialoguesEssai.h"
 #include "rules/tri/ClesTriRessources.h"
+#include "rules/tri/EtatTrisRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -161,6 +163,28 @@ TEST_F(TriRessources, GroupesParCodeSansCodeEnDernier)
     EXPECT_EQ(Ordre(G::Groupe), (Numeros{sciences, F.Langues, F.TD6AG1, F.TD6BG1}));
     TrierGroupes(C, TypeColonneGroupe::ColGroupeNom);
     EXPECT_EQ(Ordre(G::Groupe), (Numeros{F.Langues, F.TD6AG1, F.TD6BG1, sciences}));
+}
+
+// Mode 0 sorts by the user's setting, mode 1 by the column last picked, another mode keeps the
+// column in effect; a kind is sorted only when marked, behind the waiting box when asked.
+TEST_F(TriRessources, ModesEtMarqueDeTri)
+{
+    Modifier(F.Martin, [](TypeRessource& r) { r.Code.clear(); });
+    TEtatTrisRessources etat;
+    P.Colonnes.ChampsListeProf = uint8_t(TypeColonneProf::ColProfCode);
+    AppliquerTriProfs(etat, C, 0, false);
+    EXPECT_EQ(etat.Profs.EnVigueur, TypeColonneProf::ColProfCode);
+    EXPECT_FALSE(etat.Profs.ATrier);
+    EXPECT_EQ(Ordre(G::Professeur), (Numeros{F.Durand, F.Petit, F.Martin}));
+
+    etat.Profs.DernierChoisi = TypeColonneProf::ColProfNom;
+    AppliquerTriProfs(etat, C, 2, false);
+    EXPECT_EQ(etat.Profs.EnVigueur, TypeColonneProf::ColProfCode) << "another mode keeps the column";
+    test::TDialoguesEssai dialogues;
+    AppliquerTriProfs(etat, C, 1, true);
+    EXPECT_EQ(Ordre(G::Professeur), (Numeros{F.Durand, F.Martin, F.Petit}));
+    EXPECT_EQ(dialogues.Patience.size(), 3);
+    EXPECT_FALSE(TrierProfsSiNecessaire(etat, C, false)) << "not marked";
 }
 
 } // namespace
