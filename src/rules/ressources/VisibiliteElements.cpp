@@ -6,7 +6,11 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/XiGroupeUtilisateurs.h"
+#include "users/base/XiUtilisateur.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 
 #include <cstring>
@@ -144,11 +148,42 @@ void TVisibiliteElements::ModifierVisibiliteSelection(const std::vector<uint32_t
         (void)ModifierVisibilite(n, AEstVisible);
 }
 
+bool TVisibiliteElements::ProprietaireRetenu(uint32_t AProprietaire) const
+{
+    if (AProprietaire == 0)
+        return false;
+    if (FGenre == TypeElementVisible::Eleve)
+        return true;
+    TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
+    return utilisateurs != nullptr && utilisateurs->Existe(AProprietaire);
+}
+
 void TVisibiliteElements::ModifierVisibiliteDuProprietaire(uint32_t AUtilisateur, bool AEstVisible)
 {
+    if (!ProprietaireRetenu(AUtilisateur))
+        return;
     for (uint32_t n : Numeros())
-        if (AUtilisateur != 0 && ProprietaireOriginal(n) == AUtilisateur)
+        if (ProprietaireOriginal(n) == AUtilisateur)
             (void)ModifierVisibilite(n, AEstVisible);
+}
+
+void TVisibiliteElements::ModifierVisibiliteDuGroupe(const QString& ANomGroupe, bool AEstVisible)
+{
+    TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
+    TXiGroupeUtilisateurs* groupes = DonnerTableGroupesUtilisateurs();
+    if (utilisateurs == nullptr || groupes == nullptr)
+        return;
+    uint32_t connecte = 0;
+    if (IPtr<IGestionUtilisateurConnecte> c = DonnerGestionUtilisateurConnecte())
+        connecte = utilisateurs->IdentEnNumero(c->GetIdent());
+    for (uint32_t n : Numeros()) {
+        const uint32_t proprietaire = ProprietaireOriginal(n);
+        if (proprietaire == connecte || !ProprietaireRetenu(proprietaire))
+            continue;
+        const uint32_t groupe = GroupeDeLUtilisateurPourLeProfilCourant(proprietaire);
+        if (groupe != 0 && groupes->Existe(groupe) && groupes->Get(groupe).Nom == ANomGroupe)
+            (void)ModifierVisibilite(n, AEstVisible);
+    }
 }
 
 bool TVisibiliteElements::SupprimerVisibilite(uint32_t ANumero)

@@ -25,6 +25,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,6 +65,9 @@ public:
     void ModifierVisibiliteSelection(const std::vector<uint32_t>& ANumeros, bool AEstVisible);
     // The records of the items whose owner is that user of the users base.
     void ModifierVisibiliteDuProprietaire(uint32_t AUtilisateur, bool AEstVisible);
+    // The records of the items owned by another user than the connected one, whose group for
+    // the current server profile bears that name (exactly).
+    void ModifierVisibiliteDuGroupe(const QString& ANomGroupe, bool AEstVisible);
     // False when the item has no record.
     bool SupprimerVisibilite(uint32_t ANumero);
     bool ExisteVisibilite(uint32_t ANumero) const;
@@ -87,6 +92,8 @@ private:
     uint32_t Ident(uint32_t ANumero) const;
     uint32_t Numero(uint32_t AIdent) const;
     uint32_t ProprietaireOriginal(uint32_t ANumero) const;
+    // Subjects and cursus follow an owner only while he is in the users base.
+    bool ProprietaireRetenu(uint32_t AProprietaire) const;
     std::vector<uint32_t> Numeros() const;
     void AjouterLu(uint32_t AIdent, bool AEstVisible);
 

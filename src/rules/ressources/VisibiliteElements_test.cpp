@@ -83,6 +83,12 @@ TEST_F(VisibiliteElements, FiltrageEtRegleDuProprietaire)
     EXPECT_TRUE(Eleves.SelectionContient({Libre, DeDupont}, false));
     EXPECT_FALSE(Eleves.SelectionContient({Libre, DuDisparu}, false));
 
+    Eleves.ModifierVisibiliteDuGroupe(QStringLiteral("profs"), true);
+    EXPECT_FALSE(Eleves.EstVisible(DeDupont)) << "the group's name is compared exactly";
+    Eleves.ModifierVisibiliteDuGroupe(QStringLiteral("Profs"), true);
+    EXPECT_TRUE(Eleves.EstVisible(DeDupont));
+    Eleves.ModifierVisibiliteDuProprietaire(Dupont, false);
+    EXPECT_FALSE(Eleves.EstVisible(DeDupont));
     Eleves.ModifierVisibiliteDuProprietaire(Dupont, true);
     EXPECT_TRUE(Eleves.EstVisibleSelonFiltrage(DeDupont));
     EXPECT_FALSE(Eleves.ExisteInvisible());
