@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "data/acces/ServiceRessource.h"
+#include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/matieres/Matiere.h"
 #include "rules/ressources/AppelClientService.h"

@@ -2,6 +2,7 @@
 
 #include "business/familles/Familles.h"
 #include "business/parcours/BaseCourante.h"
+#include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/matieres/Famille.h"
 #include "rules/ressources/AppelClientService.h"

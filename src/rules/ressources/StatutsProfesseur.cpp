@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
+#include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/QuotitesProfesseur.h"
