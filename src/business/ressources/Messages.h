@@ -1,5 +1,6 @@
 #pragma once
-// Texts of the room and resource rules: the refusals of the room service.
+// Texts of the room and resource rules: the refusals of the room service, the range errors of
+// the table of article numbers.
 
 #include <QString>
 
@@ -16,6 +17,14 @@ inline QString MsgGroupeDeSalleNonVide() { return QStringLiteral("Le groupe de s
 inline QString MsgIndiceListeHorsLimites(int32_t AIndice)
 {
     return QStringLiteral("Indice de liste hors limites (%1)").arg(AIndice);
+}
+inline QString MsgCapaciteListeHorsLimites(int32_t ACapacite)
+{
+    return QStringLiteral("Capacité de liste hors limites (%1)").arg(ACapacite);
+}
+inline QString MsgCompteListeHorsLimites(int32_t ACompte)
+{
+    return QStringLiteral("Compte de liste hors limites (%1)").arg(ACompte);
 }
 
 } // namespace orv::ressources

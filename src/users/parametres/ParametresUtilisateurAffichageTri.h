@@ -1,10 +1,14 @@
 #pragma once
 // TParametresUtilisateurAffichageTri: the sort column of each list, kept as the ordinal of its
-// column in the list's column set (the ordinal the settings file stores). The column sets
-// belong to the column catalogue of the screens' layer; this record keeps their ordinals only,
-// with the columns a new user sorts by.
+// column in the list's column set (the ordinal the settings file stores). The column sets of
+// the teacher, class, group and room lists are the enumerations of ColonnesListesRessources.h,
+// read back typed through ColonneProf() and the like; the other lists' column sets belong to
+// the column catalogue of the screens' layer and are kept as ordinals only, with the columns a
+// new user sorts by.
 //
 // Threads: the user-interface thread only.
+
+#include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
 
@@ -22,12 +26,12 @@ inline constexpr uint8_t ColAbsenceEleveEtudiant = 1;
 inline constexpr uint8_t ColModuleLibelle = 2;
 inline constexpr uint8_t ColCursusLibelle = 2;
 inline constexpr uint8_t ColMatiereLibelle = 3;
-inline constexpr uint8_t ColClasseNom = 2;
-inline constexpr uint8_t ColGroupeNom = 2;
+inline constexpr uint8_t ColClasseNom = uint8_t(TypeColonneClasse::ColClasseNom);
+inline constexpr uint8_t ColGroupeNom = uint8_t(TypeColonneGroupe::ColGroupeNom);
 inline constexpr uint8_t ColEleveNom = 1;
 inline constexpr uint8_t ColElevePrenom = 2;
-inline constexpr uint8_t ColSalleNom = 2;
-inline constexpr uint8_t ColProfNom = 2;
+inline constexpr uint8_t ColSalleNom = uint8_t(TypeColonneSalle::ColSalleNom);
+inline constexpr uint8_t ColProfNom = uint8_t(TypeColonneProf::ColProfNom);
 inline constexpr uint8_t ColDateDR = 1;
 inline constexpr uint8_t ColDateSD = 1;
 inline constexpr uint8_t TriDomaineSL = 1;
@@ -56,6 +60,13 @@ struct TParametresUtilisateurAffichageTri
     uint8_t ChampsListeAbsenceEleve = colonnestri::ColAbsenceEleveEtudiant;
 
     bool FSontModifies = false;
+
+    // The sort columns of the resource lists as their enumerations; a stored ordinal that is
+    // not a column reads as the name column.
+    TypeColonneProf ColonneProf() const { return ColonneDeRang<TypeColonneProf>(ChampsListeProf); }
+    TypeColonneClasse ColonneClasse() const { return ColonneDeRang<TypeColonneClasse>(ChampsListeClasse); }
+    TypeColonneGroupe ColonneGroupe() const { return ColonneDeRang<TypeColonneGroupe>(ChampsListeGroupe); }
+    TypeColonneSalle ColonneSalle() const { return ColonneDeRang<TypeColonneSalle>(ChampsListeSalle); }
 
     // Stores the column and marks the record modified when it changes.
     void Ecrire(uint8_t TParametresUtilisateurAffichageTri::*AChamp, uint8_t AColonne)

@@ -23,6 +23,49 @@ TEST(ParametresUtilisateurAffichageTri, EcritureMarqueSeulementUnChangement)
     EXPECT_TRUE(t == Tri{});
 }
 
+// A new user sorts the resource lists by name: the name column's ordinal in each column set
+// (the teachers' set starts with civility and code, so its name column is the fourth).
+TEST(ParametresUtilisateurAffichageTri, ColonnesDesListesDeRessources)
+{
+    Tri t;
+    EXPECT_EQ(t.ChampsListeProf, 3);
+    EXPECT_EQ(t.ChampsListeClasse, 2);
+    EXPECT_EQ(t.ChampsListeGroupe, 2);
+    EXPECT_EQ(t.ChampsListeSalle, 2);
+    EXPECT_EQ(t.ColonneProf(), TypeColonneProf::ColProfNom);
+    EXPECT_EQ(t.ColonneSalle(), TypeColonneSalle::ColSalleNom);
+
+    struct Cas
+    {
+        uint8_t rang;
+        TypeColonneProf prof;
+        TypeColonneClasse classe;
+        TypeColonneGroupe groupe;
+        TypeColonneSalle salle;
+    };
+    const Cas cas[] = {
+        {0, TypeColonneProf::ColProfBidon, TypeColonneClasse::ColClasseBidon, TypeColonneGroupe::ColGroupeBidon,
+         TypeColonneSalle::ColSalleBidon},
+        {10, TypeColonneProf::ColProfModeCalcul, TypeColonneClasse::ColClasseMHH,
+         TypeColonneGroupe::ColGroupeIdentifiant, TypeColonneSalle::ColSalleOccPeriode},
+        {18, TypeColonneProf::ColProfT1Annuel, TypeColonneClasse::ColClasseProprietaire, TypeColonneGroupe::ColGroupeNom,
+         TypeColonneSalle::ColSalleDocumentJoint},
+        {24, TypeColonneProf::ColProfTotal1, TypeColonneClasse::ColClasseNbProfs, TypeColonneGroupe::ColGroupeNom,
+         TypeColonneSalle::ColSalleNom},
+        {73, TypeColonneProf::ColProfSMS, TypeColonneClasse::ColClasseNom, TypeColonneGroupe::ColGroupeNom,
+         TypeColonneSalle::ColSalleNom},
+        {74, TypeColonneProf::ColProfNom, TypeColonneClasse::ColClasseNom, TypeColonneGroupe::ColGroupeNom,
+         TypeColonneSalle::ColSalleNom},
+    };
+    for (const Cas& c : cas) {
+        t.ChampsListeProf = t.ChampsListeClasse = t.ChampsListeGroupe = t.ChampsListeSalle = c.rang;
+        EXPECT_EQ(t.ColonneProf(), c.prof) << int(c.rang);
+        EXPECT_EQ(t.ColonneClasse(), c.classe) << int(c.rang);
+        EXPECT_EQ(t.ColonneGroupe(), c.groupe) << int(c.rang);
+        EXPECT_EQ(t.ColonneSalle(), c.salle) << int(c.rang);
+    }
+}
+
 } // namespace
 
 } // namespace orv

@@ -1,0 +1,301 @@
+#include "rules/ressources/ClientsMatieres.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "data/acces/ServiceRessource.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
+#include "domain/matieres/Matiere.h"
+#include "rules/ressources/AppelClientService.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "services/ressources/ServicesPartitions.h"
+#include "storage/cursus/ServiceMatiere.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
+#include "timetable/tables/RelationRessources.h"
+#include "domain/ressources/Partition.h"
+
+#include <array>
+#include <functional>
+
+namespace orv {
+
+namespace {
+
+constexpr TypeOptionOperationTableau Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+
+TBaseXiOV& BaseMatieres()
+{
+    return BaseOVCourante();
+}
+IPtr<IServiceMatiere> ServiceMatiere()
+{
+    return DonnerServiceMatiere(BaseMatieres().ListeProxies());
+}
+IPtr<IServiceRessource> ServiceRessource()
+{
+    return DonnerServiceRessource(BaseMatieres().ListeProxies());
+}
+IPtr<IServicePartition> ServicePartition()
+{
+    return DonnerServicePartition(BaseMatieres().ListeProxies());
+}
+
+using TAppelTexte = void (IServiceMatiere::*)(uint32_t, const QString&);
+constexpr std::array<TAppelTexte, 4> AppelsTexte = {&IServiceMatiere::ModifierCode, &IServiceMatiere::ModifierLibelle,
+                                                    &IServiceMatiere::ModifierNomComplet,
+                                                    &IServiceMatiere::ModifierIdentifiant};
+
+using TAppelValeur = std::function<void(IServiceMatiere&, uint32_t, int32_t)>;
+const std::array<TAppelValeur, 6>& AppelsValeur()
+{
+    static const std::array<TAppelValeur, 6> appels = {
+        [](IServiceMatiere& s, uint32_t m, int32_t v) { s.ModifierCoeff(m, uint32_t(v)); },
+        [](IServiceMatiere& s, uint32_t m, int32_t v) { s.ModifierMaxHeuresJour(m, uint32_t(v)); },
+        [](IServiceMatiere& s, uint32_t m, int32_t v) { s.ModifierMaxHeuresHebdo(m, uint32_t(v)); },
+        [](IServiceMatiere& s, uint32_t m, int32_t v) { s.ModifierCouleur(m, v); },
+        [](IServiceMatiere& s, uint32_t m, int32_t v) { s.ModifierPublication(m, v != 0); },
+        [](IServiceMatiere& s, uint32_t m, int32_t v) { s.ModifierNonImprimable(m, v != 0); },
+    };
+    return appels;
+}
+
+using TAppelTableau = std::function<IPtr<IResultat>(IServiceMatiere&, const TNumerosMatieres&, int32_t)>;
+const std::array<TAppelTableau, 6>& AppelsTableau()
+{
+    static const std::array<TAppelTableau, 6> appels = {
+        [](IServiceMatiere& s, const TNumerosMatieres& t, int32_t v) { return s.ModifierMHJDuTableau(t, uint32_t(v), Continuer); },
+        [](IServiceMatiere& s, const TNumerosMatieres& t, int32_t v) { return s.ModifierMHHDuTableau(t, uint32_t(v), Continuer); },
+        [](IServiceMatiere& s, const TNumerosMatieres& t, int32_t v) { return s.ModifierCouleurTableau(t, v, Continuer); },
+        [](IServiceMatiere& s, const TNumerosMatieres& t, int32_t v) { return s.ModifierPublicationTableau(t, v != 0, Continuer); },
+        [](IServiceMatiere& s, const TNumerosMatieres& t, int32_t v) { return s.ModifierProprioTableau(t, uint32_t(v), Continuer); },
+        [](IServiceMatiere& s, const TNumerosMatieres& t, int32_t) { return s.EffacerIdentifiantTableau(t, Continuer); },
+    };
+    return appels;
+}
+
+QString TexteTraduitOuDefaut(QStringView ACle, const QString& ADefaut)
+{
+    const QString t = Txt_(ACle);
+    return t.isEmpty() ? ADefaut : t;
+}
+
+} // namespace
+
+bool CreerMatiere(const QString& ACode, const QString& ALibelle)
+{
+    return AppelerServiceCreation(BaseMatieres().XiMatiere()->_Courant(),
+                                  [&](uint32_t& ANumero) { ANumero = ServiceMatiere()->Creer(ALibelle, ACode); });
+}
+
+bool ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
+                                      const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
+                                      const QString& AIdentifiant)
+{
+    return AppelerService([&] {
+        ServiceMatiere()->ModifierChampsImportation(AMatiere, ACode, ALibelle, ALibelleLong, AMaxHeuresJour,
+                                                    AMaxHeuresHebdo, AIdentifiant);
+    });
+}
+
+bool ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
+{
+    return AppelerService([&] { (ServiceMatiere().get()->*AppelsTexte[size_t(AChamp)])(AMatiere, AValeur); });
+}
+
+bool ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
+{
+    return AppelerService([&] { AppelsValeur()[size_t(AChamp)](*ServiceMatiere(), AMatiere, AValeur); });
+}
+
+bool ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur)
+{
+    return AppelerServiceTableau(AMatieres, [&] {
+        return AppelsTableau()[size_t(AModification)](*ServiceMatiere(), AMatieres, AValeur);
+    });
+}
+
+bool SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees)
+{
+    if (AMatieres.empty())
+        return true;
+    try {
+        IPtr<IResultat> r = ServiceMatiere()->SupprimerTableau(AMatieres, Continuer);
+        if (!r || !r->GetEstUneErreur())
+            return true;
+        if (ANonSupprimees)
+            if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
+                *ANonSupprimees = t->Echecs();
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
+{
+    return AppelerServiceCreation(BaseMatieres().XiRelationRessources()->_Courant(), [&](uint32_t& ANumero) {
+        ServiceRessource()->AjouterLien(ARessource1, ARessource2, AObligatoire, ANumero);
+    });
+}
+
+bool AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire)
+{
+    return AppelerServiceTableau(ARessources, [&] {
+        uint32_t crees = 0;
+        return ServiceRessource()->AjouterLiensAvecTableau(ARessources, ARessource, crees, AObligatoire, Continuer);
+    });
+}
+
+bool SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire)
+{
+    return AppelerService([&] { ServiceRessource()->SupprimerLien(ARessource1, ARessource2, AMemeObligatoire); });
+}
+
+bool SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire)
+{
+    return AppelerServiceTableau(ARessources, [&] {
+        return ServiceRessource()->SupprimerLiensAvecTableau(ARessources, ARessource, AMemeObligatoire, Continuer);
+    });
+}
+
+bool TransformerLiensFacultatifsEnObligatoires()
+{
+    return AppelerService([] { ServiceRessource()->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns(); });
+}
+
+bool TransformerLiensObligatoiresEnFacultatifs()
+{
+    return AppelerService([] { ServiceRessource()->TransformerLiensObligatoiresEnFacultatifs(); });
+}
+
+bool AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                              const std::vector<uint32_t>& AUtilisateurs)
+{
+    if (AGroupes.empty() && AUtilisateurs.empty())
+        return true;
+    return AppelerServiceTableau(ASalles, [&] {
+        return ServiceRessource()->AjouterProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
+    });
+}
+
+bool EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                              const std::vector<uint32_t>& AUtilisateurs)
+{
+    try {
+        IPtr<IResultat> r = ServiceRessource()->EnleverProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
+        return !r || !r->GetEstUneErreur();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CreerPartition(const QString& ANom, uint32_t AClasse)
+{
+    return AppelerServiceCreation(BaseMatieres().XiPartition()->_Courant(),
+                                  [&](uint32_t& ANumero) { ServicePartition()->Creer(ANom, AClasse, ANumero); });
+}
+
+bool CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses)
+{
+    return AppelerServiceTableau(AClasses,
+                                 [&] { return ServicePartition()->CreerPourTableauClasse(ANom, AClasses, Continuer); });
+}
+
+bool RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
+                                  const QString& ANouveauNom)
+{
+    return AppelerServiceTableau(AClasses, [&] {
+        return ServicePartition()->ModifierNomPourTableauClasses(AClasses, AAncienNom, ANouveauNom, Continuer);
+    });
+}
+
+bool SupprimerPartitions(const std::vector<uint32_t>& APartitions)
+{
+    return AppelerServiceTableau(APartitions,
+                                 [&] { return ServicePartition()->SupprimerTableau(APartitions, false, Continuer); });
+}
+
+QString LibelleMatiereAPreciser()
+{
+    return TexteTraduitOuDefaut(u"SupMatiereMatiereAPreciser", QStringLiteral("Matière à preciser"));
+}
+
+QString LibelleReservationSalles()
+{
+    return TexteTraduitOuDefaut(u"SupMatiereRéservationSalles", QStringLiteral("Réservation de salles"));
+}
+
+bool ChercherMatiere(const QString& ACode, const QString& ALibelle)
+{
+    TXiMatiere* t = BaseMatieres().XiMatiere();
+    for (uint32_t n : t->FIndexParCodeMatiereEtLibelle->NumerosArticles()) {
+        TypeMatiere m;
+        if (t->TryGet(n, m) && m.CodeMatiere == ACode && m.Libelle == ALibelle)
+            return t->_Courant()->Acceder(n);
+    }
+    return false;
+}
+
+uint32_t TrouverOuCreerMatiere(const QString& ALibelle, uint32_t ADefaut)
+{
+    if (ALibelle.isEmpty())
+        return ADefaut;
+    if (ChercherMatiere(QString(), ALibelle) || CreerMatiere(QString(), ALibelle))
+        return BaseMatieres().XiMatiere()->_Courant()->Numero();
+    return ADefaut;
+}
+
+uint32_t MatierePourCreationCours(const TypeRessourceEx& ARessource, uint32_t AFixee)
+{
+    if (AFixee != 0)
+        return AFixee;
+    TXiMatiere* t = BaseMatieres().XiMatiere();
+    uint32_t matiere = 0;
+    if (ARessource.Genre == TypeGenreRessourceEx::ProfesseurEx) {
+        const std::vector<uint32_t> m = BaseMatieres().XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource.Numero);
+        if (!m.empty())
+            matiere = m.front();
+    } else if (ARessource.Genre == TypeGenreRessourceEx::SalleEx) {
+        matiere = TrouverOuCreerMatiere(LibelleReservationSalles(), 0);
+    }
+    if (matiere == 0 || matiere == t->FNumeroArticleVide)
+        matiere = TrouverOuCreerMatiere(LibelleMatiereAPreciser(), 0);
+    return matiere;
+}
+
+bool MatiereNonImprimable(uint32_t AMatiere)
+{
+    TypeMatiere m;
+    return !BaseMatieres().XiMatiere()->TryGet(AMatiere, m) || m.NonImprimable;
+}
+
+bool MatiereEstPubliee(uint32_t AMatiere)
+{
+    TypeMatiere m;
+    return BaseMatieres().XiMatiere()->TryGet(AMatiere, m) && m.EstPublie;
+}
+
+QString LibelleMatiere(const TypeMatiere& AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
+                       const QString& ASeparateur)
+{
+    const QString code = AAvecCode ? AMatiere.CodeMatiere.trimmed() : QString();
+    const QString complet = AAvecNomComplet ? AMatiere.NomComplet.trimmed() : QString();
+    const QString blanc = QStringLiteral(" ");
+    QString texte = ALibelleToujours || (code.isEmpty() && complet.isEmpty()) ? AMatiere.Libelle.trimmed() : QString();
+    if (!code.isEmpty())
+        texte = texte.isEmpty() ? code : code + blanc + (ASeparateur + blanc + texte).trimmed();
+    if (!complet.isEmpty())
+        texte = texte.isEmpty() ? complet : texte.trimmed() + blanc + (ASeparateur + blanc + complet).trimmed();
+    return texte;
+}
+
+QString LibelleMatiere(uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
+                       const QString& ASeparateur)
+{
+    TypeMatiere m;
+    if (!BaseMatieres().XiMatiere()->TryGet(AMatiere, m))
+        return {};
+    return LibelleMatiere(m, AAvecCode, ALibelleToujours, AAvecNomComplet, ASeparateur);
+}
+
+} // namespace orv

@@ -1,0 +1,91 @@
+#pragma once
+// The client side of the subject service, the resource links and room protections of the
+// resource service, and the partition service: one routine per service method, each answering
+// a Boolean (AppelClientService.h: an exception gives false, an empty array calls nothing and
+// succeeds, a creation makes the new article current), and the subject routines of course
+// creation. They work on the open base.
+//
+// The routines of one family share one table: the field a change sets picks the service method
+// (TypeChampMatiere, TypeModificationMatieres), so a new field is one row, not one more routine.
+//
+//   ModifierTexteMatiere(matiere, TypeChampMatiere::Libelle, "Mathématiques");
+//   LibelleMatiere(matiere, true, true, false, "-");     // "MATH - Mathématiques"
+//
+// Threads: the user-interface thread only.
+
+#include "values/conteneurs/RessourceEx.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TypeMatiere;
+using TNumerosMatieres = std::vector<uint32_t>;
+
+// ---- subject service
+// Creates the subject and makes it current.
+bool CreerMatiere(const QString& ACode, const QString& ALibelle);
+bool ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
+                                      const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
+                                      const QString& AIdentifiant);
+enum class TypeChampMatiere : uint8_t { Code, Libelle, NomComplet, Identifiant };
+bool ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur);
+enum class TypeValeurMatiere : uint8_t { Coeff, MaxHeuresJour, MaxHeuresHebdo, Couleur, Publication, NonImprimable };
+bool ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur);
+// The array changes: the value is ignored by EffacerIdentifiant.
+enum class TypeModificationMatieres : uint8_t { MHJ, MHH, Couleur, Publication, Proprio, EffacerIdentifiant };
+bool ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur);
+// On an error result, ANonSupprimees (when given) receives the subjects left.
+bool SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees = nullptr);
+
+// ---- resource links and room protections
+// The new link becomes the current relation.
+bool AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
+bool AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire);
+bool SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire);
+bool SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire);
+bool TransformerLiensFacultatifsEnObligatoires();
+bool TransformerLiensObligatoiresEnFacultatifs();
+// Nothing (true) when neither groups nor users are given; then the rooms must not be empty.
+bool AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                              const std::vector<uint32_t>& AUtilisateurs);
+// Called with the three arrays as they are, even empty.
+bool EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                              const std::vector<uint32_t>& AUtilisateurs);
+
+// ---- partition service
+// The new partition becomes current.
+bool CreerPartition(const QString& ANom, uint32_t AClasse);
+bool CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses);
+bool RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
+                                  const QString& ANouveauNom);
+bool SupprimerPartitions(const std::vector<uint32_t>& APartitions);
+
+// ---- subjects of course creation
+QString LibelleMatiereAPreciser();
+QString LibelleReservationSalles();
+// Makes current the subject of that code and label; else the former current one stays.
+bool ChercherMatiere(const QString& ACode, const QString& ALibelle);
+// The subject with no code and that label, created when absent; ADefaut for an empty label or
+// a failed creation.
+uint32_t TrouverOuCreerMatiere(const QString& ALibelle, uint32_t ADefaut);
+// The subject a course created for that resource gets: AFixee when given; a teacher's first
+// subject; for a room the "Réservation de salles" subject; otherwise (or for no subject) the
+// "Matière à preciser" subject. Each found or created.
+uint32_t MatierePourCreationCours(const TypeRessourceEx& ARessource, uint32_t AFixee = 0);
+// True for a missing subject.
+bool MatiereNonImprimable(uint32_t AMatiere);
+// False for a missing subject.
+bool MatiereEstPubliee(uint32_t AMatiere);
+// The subject's text: its trimmed code (AAvecCode) and label (always with ALibelleToujours,
+// else only without code nor full name), and its trimmed full name (AAvecNomComplet), joined
+// by a blank, ASeparateur and a blank. Empty for a missing subject.
+QString LibelleMatiere(uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
+                       const QString& ASeparateur);
+QString LibelleMatiere(const TypeMatiere& AMatiere, bool AAvecCode, bool ALibelleToujours, bool AAvecNomComplet,
+                       const QString& ASeparateur);
+
+} // namespace orv

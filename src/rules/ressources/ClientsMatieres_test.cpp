@@ -1,0 +1,224 @@
+#include "rules/ressources/ClientsMatieres.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "data/testing/ServiceRessourceEssai.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
+#include "domain/matieres/Matiere.h"
+#include "rules/testing/ServicesReglesEssai.h"
+#include "services/ressources/ServicesPartitions.h"
+#include "storage/cursus/ServiceMatiere.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+using test::TJournalAppelsEssai;
+
+class TServiceMatiereEssai : public TObjetInterfacable, public virtual IServiceMatiere
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceMatiere)
+
+    uint32_t Creer(const QString& ALibelle, const QString& ACode) override
+    {
+        J.Noter(QStringLiteral("Creer %1 %2").arg(ACode, ALibelle));
+        TypeMatiere m;
+        Base->XiMatiere()->InitialiserArticle(m);
+        m.Libelle = ALibelle;
+        m.CodeMatiere = ACode;
+        return Base->XiMatiere()->CreerCS(m);
+    }
+    void ModifierLibelle(uint32_t n, const QString& v) override { J.Noter(QStringLiteral("Libelle %1 %2").arg(n).arg(v)); }
+    void ModifierCouleur(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("Couleur %1 %2").arg(n).arg(v)); }
+    IPtr<IResultat> ModifierMHJDuTableau(const TNumeros& t, uint32_t v, TOption) override
+    {
+        J.Noter(QStringLiteral("MHJ %1 %2").arg(TJournalAppelsEssai::Liste(t)).arg(v));
+        return {};
+    }
+    IPtr<IResultat> EffacerIdentifiantTableau(const TNumeros& t, TOption) override
+    {
+        J.Noter(QStringLiteral("EffacerIdentifiant %1").arg(TJournalAppelsEssai::Liste(t)));
+        return {};
+    }
+    IPtr<IResultat> SupprimerTableau(const TNumeros& t, TOption) override
+    {
+        J.Noter(QStringLiteral("Supprimer %1").arg(TJournalAppelsEssai::Liste(t)));
+        return {};
+    }
+
+    TBaseXiOV* Base = nullptr;
+    TJournalAppelsEssai J;
+};
+
+class TServiceRessourceLiensEssai : public TServiceRessourceEssaiSur<>
+{
+public:
+    IPtr<IResultat> Recevoir(const test::TAppelEssai& AAppel) override
+    {
+        J.Noter(AAppel.Texte());
+        return {};
+    }
+    TJournalAppelsEssai J;
+};
+
+class TServicePartitionEssai : public TObjetInterfacable, public virtual IServicePartition
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServicePartition)
+    void Creer(const QString& ANom, uint32_t AClasse, uint32_t& ANumero) override
+    {
+        J.Noter(QStringLiteral("Creer %1 %2").arg(ANom).arg(AClasse));
+        ANumero = 0;
+    }
+    IPtr<IResultat> CreerPourTableauClasse(const QString& ANom, const std::vector<uint32_t>& t,
+                                           TypeOptionOperationTableau) override
+    {
+        J.Noter(QStringLiteral("CreerPourClasses %1 %2").arg(ANom, TJournalAppelsEssai::Liste(t)));
+        return {};
+    }
+    void DupliquerPourLaClasse(uint32_t, uint32_t, uint32_t&) override { J.Noter(QStringLiteral("Dupliquer")); }
+    void ModifierNom(uint32_t, const QString&) override { J.Noter(QStringLiteral("ModifierNom")); }
+    IPtr<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>& t, const QString& a, const QString& n,
+                                                  TypeOptionOperationTableau) override
+    {
+        J.Noter(QStringLiteral("Renommer %1 %2 %3").arg(TJournalAppelsEssai::Liste(t), a, n));
+        return {};
+    }
+    void Supprimer(uint32_t, bool) override { J.Noter(QStringLiteral("Supprimer")); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& t, bool ASurPromotion, TypeOptionOperationTableau) override
+    {
+        J.Noter(QStringLiteral("SupprimerTableau %1 %2").arg(TJournalAppelsEssai::Liste(t)).arg(ASurPromotion));
+        return {};
+    }
+    TJournalAppelsEssai J;
+};
+
+class ClientsMatieres : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Matiere->Base = F.Base;
+        Services.Enregistrer<IServiceMatiere>(Matiere.get());
+        Services.Enregistrer<IServiceRessource>(Ressource.get());
+        Services.Enregistrer<IServicePartition>(Partition.get());
+    }
+    uint32_t Courante() { return F.Base->XiMatiere()->_Courant()->Numero(); }
+
+    test::TBaseEssaiVide F;
+    test::TServicesReglesEssai Services{*F.Base};
+    IPtr<TServiceMatiereEssai> Matiere{CreerPartage<TServiceMatiereEssai>()};
+    IPtr<TServiceRessourceLiensEssai> Ressource{CreerPartage<TServiceRessourceLiensEssai>()};
+    IPtr<TServicePartitionEssai> Partition{CreerPartage<TServicePartitionEssai>()};
+};
+
+// One table per family of routines: the call each sends, none for an empty array; and a
+// service that raises makes each of them answer false.
+TEST_F(ClientsMatieres, EnveloppesParFamille)
+{
+    struct Cas
+    {
+        const char* nom;
+        TJournalAppelsEssai* journal;
+        std::function<bool()> appel;
+        QString attendu; // empty: no call
+    };
+    const std::vector<uint32_t> vide;
+    const std::vector<Cas> cas = {
+        {"libellé", &Matiere->J, [] { return ModifierTexteMatiere(5, TypeChampMatiere::Libelle, QStringLiteral("Maths")); },
+         "Libelle 5 Maths"},
+        {"couleur", &Matiere->J, [] { return ModifierValeurMatiere(5, TypeValeurMatiere::Couleur, 255); }, "Couleur 5 255"},
+        {"MHJ", &Matiere->J, [] { return ModifierMatieres({3, 4}, TypeModificationMatieres::MHJ, 6); }, "MHJ 3,4 6"},
+        {"MHJ vide", &Matiere->J, [&] { return ModifierMatieres(vide, TypeModificationMatieres::MHJ, 6); }, ""},
+        {"identifiants", &Matiere->J,
+         [] { return ModifierMatieres({7}, TypeModificationMatieres::EffacerIdentifiant, 0); }, "EffacerIdentifiant 7"},
+        {"suppression vide", &Matiere->J, [&] { return SupprimerMatieres(vide); }, ""},
+        {"liens", &Ressource->J, [] { return AjouterLiensRessources(2, {3, 4}, true); },
+         "AjouterLiensAvecTableau([3,4],2,vrai,o1)"},
+        {"liens vides", &Ressource->J, [&] { return SupprimerLiensRessources(2, vide, true); }, ""},
+        {"protections sans groupe ni utilisateur", &Ressource->J,
+         [&] { return AjouterProtectionsSalles({3}, vide, vide); }, ""},
+        {"protections sans salle", &Ressource->J, [&] { return AjouterProtectionsSalles(vide, {1}, vide); }, ""},
+        {"enlever des protections vides", &Ressource->J, [&] { return EnleverProtectionsSalles(vide, vide, vide); },
+         "EnleverProtectionsAuTableau([],[],[],o1)"},
+        {"partitions", &Partition->J, [] { return CreerPartitionPourClasses(QStringLiteral("Groupes"), {8, 9}); },
+         "CreerPourClasses Groupes 8,9"},
+        {"suppression de partitions", &Partition->J, [] { return SupprimerPartitions({4}); }, "SupprimerTableau 4 0"},
+        {"partitions vides", &Partition->J, [&] { return RenommerPartitionPourClasses(vide, "a", "b"); }, ""},
+    };
+    for (const Cas& c : cas) {
+        c.journal->Appels.clear();
+        c.journal->Echouer = false;
+        EXPECT_TRUE(c.appel()) << c.nom;
+        EXPECT_EQ(c.journal->Appels, c.attendu.isEmpty() ? QStringList{} : QStringList{c.attendu})
+            << c.nom << ": " << c.journal->Appels.join(QLatin1Char('|')).toStdString();
+        c.journal->Echouer = true;
+        EXPECT_EQ(c.appel(), c.attendu.isEmpty()) << c.nom << ": a raising service answers false";
+        c.journal->Echouer = false;
+    }
+}
+
+TEST_F(ClientsMatieres, UneCreationRefuseeGardeLaMatiereCourante)
+{
+    const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
+    F.Base->XiMatiere()->_Courant()->Acceder(physique);
+    Matiere->J.Echouer = true;
+    EXPECT_FALSE(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")));
+    EXPECT_EQ(Courante(), physique);
+    Matiere->J.Echouer = false;
+    EXPECT_TRUE(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")));
+    EXPECT_NE(Courante(), physique);
+    EXPECT_EQ(LibelleMatiere(Courante(), true, true, false, QStringLiteral("-")), QStringLiteral("CHI - Chimie"));
+}
+
+TEST_F(ClientsMatieres, MatierePourCreationCours)
+{
+    const uint32_t maths = F.Matiere(QStringLiteral("Mathématiques"));
+    const uint32_t durand = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t martin = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
+    const uint32_t salle = F.Salle(QStringLiteral("101"));
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    F.RelationMatiere(durand, maths, 0);
+    using G = TypeGenreRessourceEx;
+
+    EXPECT_EQ(MatierePourCreationCours({G::ProfesseurEx, durand}), maths);
+    EXPECT_EQ(MatierePourCreationCours({G::ProfesseurEx, durand}, 77), 77u) << "a fixed subject wins";
+    const uint32_t aPreciser = MatierePourCreationCours({G::ProfesseurEx, martin});
+    EXPECT_EQ(F.Base->XiMatiere()->Get(aPreciser).Libelle, QStringLiteral("Matière à preciser"));
+    EXPECT_EQ(MatierePourCreationCours({G::ClasseEx, classe}), aPreciser) << "found, not created again";
+    const uint32_t reservation = MatierePourCreationCours({G::SalleEx, salle});
+    EXPECT_EQ(F.Base->XiMatiere()->Get(reservation).Libelle, QStringLiteral("Réservation de salles"));
+    EXPECT_EQ(Matiere->J.Appels, (QStringList{QStringLiteral("Creer  Matière à preciser"),
+                                              QStringLiteral("Creer  Réservation de salles")}));
+}
+
+TEST(LibelleMatiere, SelonLesPartiesDemandees)
+{
+    TypeMatiere m;
+    m.CodeMatiere = QStringLiteral(" MATH ");
+    m.Libelle = QStringLiteral("Mathématiques ");
+    m.NomComplet = QStringLiteral("Mathématiques générales");
+    struct Cas
+    {
+        bool code, toujours, complet;
+        QString separateur, attendu;
+    };
+    const Cas cas[] = {
+        {true, true, false, "-", "MATH - Mathématiques"},
+        {true, false, false, "-", "MATH"},
+        {false, false, false, "-", "Mathématiques"},
+        {false, false, true, "-", "Mathématiques générales"},
+        {true, false, true, "/", "MATH / Mathématiques générales"},
+        {true, true, true, "", "MATH Mathématiques Mathématiques générales"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(LibelleMatiere(m, c.code, c.toujours, c.complet, c.separateur), c.attendu) << c.attendu.toStdString();
+}
+
+} // namespace
+} // namespace orv

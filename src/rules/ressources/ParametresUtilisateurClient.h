@@ -1,0 +1,49 @@
+#pragma once
+// IParametresUtilisateurClient: what the resource rules, the display names and the resource
+// sorts read of the connected user's settings for the open base: data filtering, labels and
+// sort fields, the current family rank of each kind, the apprenticeship-centre display choices
+// and the weeks shown. The rules take it as an argument, so a test hands in its own values
+// and no rule reaches for the process-wide settings.
+//
+// ClientParametresUtilisateur answers it over the settings object of the users layer; later
+// needs extend the interface.
+//
+//   std::unique_ptr<IParametresUtilisateurClient> p = ClientParametresUtilisateur(*DonnerParametresUtilisateur());
+//   TexteSousFamilles(..., p->RangFamilleCourante(TypeGenreFamilles::GF_Professeurs));
+//
+// Threads: the user-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+#include "users/parametres/EnumerationsParametresUtilisateur.h"
+#include "values/temps/Domaine.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orv {
+
+class TParametresUtilisateur;
+struct TParametresUtilisateurAffichageTri;
+struct TypeChampsTri;
+struct TypeLibellesAffichage;
+
+struct IParametresUtilisateurClient
+{
+    virtual ~IParametresUtilisateurClient() = default;
+
+    virtual bool FiltrageDonneesActif() const = 0;
+    virtual const TypeLibellesAffichage& LibellesAffichage() const = 0;
+    virtual const TypeChampsTri& ChampsTri() const = 0;
+    virtual const TParametresUtilisateurAffichageTri& TriAffichage() const = 0;
+    // From 1.
+    virtual uint32_t RangFamilleCourante(TypeGenreFamilles AGenre) const = 0;
+    virtual bool AfficherValeursActualisees() const = 0;
+    virtual TypeAffichageRealiseSemaineConcernee AffichageRealiseSemaineConcernee() const = 0;
+    virtual TypeGenreAffichageVolumeRestant GenreAffichageVolumeRestant() const = 0;
+    virtual TypeDomaine DomaineAffichage() const = 0;
+};
+
+// The client over the settings of the users layer (which outlive it).
+std::unique_ptr<IParametresUtilisateurClient> ClientParametresUtilisateur(TParametresUtilisateur& AParametres);
+
+} // namespace orv

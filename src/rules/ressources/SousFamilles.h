@@ -1,0 +1,55 @@
+#pragma once
+// Sub-families (rubrics) on the client side: their creation, renaming and deletion through the
+// sub-family service (each wrapper answers false instead of raising), the confirmed deletion of
+// a selection, and the sub-families an element is filed under with their display text for
+// list columns and prints. They work on the open base; the look-ups and in-use tests are those
+// of business/familles.
+//
+//   std::vector<uint32_t> rubriques;
+//   ListerSousFamillesDeRessource(famille, professeur, TypeGenreFamilles::GF_Professeurs, rubriques);
+//   TexteSousFamillesDeRessource(1, professeur, TypeGenreFamilles::GF_Professeurs, true);  // "<Pôle>Sciences, ..."
+//
+// Threads: the user-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+using TNumerosSousFamilles = std::vector<uint32_t>;
+
+// Creates the sub-family in the family and makes it current.
+bool CreerSousFamille(const QString& ANom, uint32_t AFamille);
+bool RenommerSousFamille(uint32_t ASousFamille, const QString& ANom);
+bool RenommerSousFamilleCourante(const QString& ANom);
+// Nothing for an empty array (true). On a refusal, ANonSupprimees (when given) receives the
+// sub-families the service left.
+bool SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees = nullptr);
+
+// The message SupprimerSousFamillesAvecConfirmation shows: a question (Yes deletes ASupprimer,
+// ascending) or an alert that deletes nothing.
+struct TypeMessageSuppressionSousFamilles
+{
+    QString Texte;
+    bool Question = false;
+    TNumerosSousFamilles ASupprimer;
+};
+TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumerosSousFamilles& ASousFamilles);
+// Whether the user confirmed (false at once for an empty selection).
+bool SupprimerSousFamillesAvecConfirmation(const TNumerosSousFamilles& ASousFamilles);
+
+// The sub-families of AFamille under which the element of that kind is filed, by their rank
+// in the family (name order); empty when the family does not apply to the kind. Answers the
+// number of relations found.
+uint32_t ListerSousFamillesDeRessource(uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre,
+                                       TNumerosSousFamilles& ASousFamilles);
+// The names of the element's sub-families in the family of that rank (from 1) among the
+// families of the kind, joined by ", "; with the family's name, each reads "<family>name".
+QString TexteSousFamillesDeRessource(uint32_t ARangFamille, uint32_t AElement, TypeGenreFamilles AGenre,
+                                     bool AAvecNomFamille);
+
+} // namespace orv

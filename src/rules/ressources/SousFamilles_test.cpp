@@ -1,0 +1,168 @@
+#include "rules/ressources/SousFamilles.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
+#include "rules/testing/ServicesReglesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "storage/referentiel/ServicesReferentiel.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using GF = TypeGenreFamilles;
+
+class TServiceSousFamilleEssai : public TObjetInterfacable, public virtual IServiceSousFamille
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceSousFamille)
+    void Creer(const QString& ANom, uint32_t AFamille, uint32_t& ANumero) override
+    {
+        J.Noter(QStringLiteral("Creer %1 %2").arg(ANom).arg(AFamille));
+        TypeSousFamille s;
+        Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = AFamille;
+        s.Nom = ANom;
+        ANumero = Base->XiSousFamille()->CreerCS(s);
+    }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& t, TypeOptionOperationTableau) override
+    {
+        J.Noter(QStringLiteral("SupprimerTableau ") + test::TJournalAppelsEssai::Liste(t));
+        return {};
+    }
+    TBaseXiOV* Base = nullptr;
+    test::TJournalAppelsEssai J;
+};
+
+// Families "Pôles" (teachers: "Lettres", "Sciences", "Arts") and "Statuts" (teachers, no
+// sub-family filed); Durand filed under Sciences then Arts; the sub-family "Lettres" filed
+// nowhere.
+class SousFamilles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Service->Base = F.Base;
+        Services.Enregistrer<IServiceSousFamille>(Service.get());
+        ASSERT_TRUE(Traductions.Charger({
+            {"SupConstVoulez-vous_supprimer3", "Voulez-vous supprimer"},
+            {"SupAffSousFamilleRubriqueSelectionnee", "la rubrique ?"},
+            {"SupAffSousFamilleRubriquesSelectionnees", "les rubriques ?"},
+            {"SupConstSuppression_impossible_:4", "Suppression impossible :"},
+            {"SupAffSousFamilleRubriqueUtilisee", "rubrique utilisée"},
+            {"SupAffSousFamilleRubriquesUtilisees", "rubriques utilisées"},
+            {"SupAffSousFamilleUneRubriqueSur", "Une rubrique sur"},
+            {"SupAffSousFamilleRubriquesSur", "rubriques sur"},
+            {"SupConstEst_utilisée_!4", "est utilisée !"},
+            {"SupConstSont_utilisées_!4", "sont utilisées !"},
+            {"SupConstVoulez-vous_supprimer_les_autres_?7", "Supprimer les autres ?"},
+            {"SupConstTraitement_en_cours_...7", "Traitement en cours..."},
+        }));
+        Poles = Famille(QStringLiteral("Pôles"));
+        Statuts = Famille(QStringLiteral("Statuts"));
+        Lettres = SousFamille(Poles, QStringLiteral("Lettres"));
+        Sciences = SousFamille(Poles, QStringLiteral("Sciences"));
+        Arts = SousFamille(Poles, QStringLiteral("Arts"));
+        Durand = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+        Classer(Durand, Sciences);
+        Classer(Durand, Arts);
+    }
+    uint32_t Famille(const QString& ANom)
+    {
+        TypeFamille f;
+        F.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = ANom;
+        f.Genres = TypeGenresFamilles({GF::GF_Professeurs});
+        return F.Base->XiFamille()->CreerCS(f);
+    }
+    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
+    {
+        TypeSousFamille s;
+        F.Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = AFamille;
+        s.Nom = ANom;
+        return F.Base->XiSousFamille()->CreerCS(s);
+    }
+    void Classer(uint32_t AElement, uint32_t ASousFamille)
+    {
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = GF::GF_Professeurs;
+        r.NumeroSousFamille = ASousFamille;
+        r.NumeroFamille = F.Base->XiSousFamille()->Get(ASousFamille).NumeroFamille;
+        F.Base->XiRelationFamille()->CreerCS(r);
+    }
+
+    test::TBaseEssaiVide F;
+    test::TServicesReglesEssai Services{*F.Base};
+    IPtr<TServiceSousFamilleEssai> Service{CreerPartage<TServiceSousFamilleEssai>()};
+    test::TDialoguesEssai Dialogues;
+    test::TTraductionsEssai Traductions;
+    uint32_t Poles = 0, Statuts = 0, Lettres = 0, Sciences = 0, Arts = 0, Durand = 0;
+};
+
+TEST_F(SousFamilles, ListeEtTexteDansLOrdreDesRangs)
+{
+    std::vector<uint32_t> s;
+    EXPECT_EQ(ListerSousFamillesDeRessource(Poles, Durand, GF::GF_Professeurs, s), 2u);
+    EXPECT_EQ(s, (std::vector<uint32_t>{Arts, Sciences})) << "name order within the family";
+    EXPECT_EQ(ListerSousFamillesDeRessource(Poles, Durand, GF::GF_Salles, s), 0u) << "not a family of rooms";
+    EXPECT_TRUE(s.empty());
+
+    // Families of teachers in name order: Pôles (rank 1), Statuts (rank 2).
+    EXPECT_EQ(TexteSousFamillesDeRessource(1, Durand, GF::GF_Professeurs, false), QStringLiteral("Arts, Sciences"));
+    EXPECT_EQ(TexteSousFamillesDeRessource(1, Durand, GF::GF_Professeurs, true),
+              QStringLiteral("<Pôles>Arts, <Pôles>Sciences"));
+    EXPECT_EQ(TexteSousFamillesDeRessource(2, Durand, GF::GF_Professeurs, true), QString());
+    EXPECT_EQ(TexteSousFamillesDeRessource(3, Durand, GF::GF_Professeurs, true), QString());
+}
+
+TEST_F(SousFamilles, SuppressionConfirmee)
+{
+    struct Cas
+    {
+        std::vector<uint32_t> selection;
+        QString texte;
+        bool question;
+    };
+    const Cas cas[] = {
+        {{Lettres}, "Voulez-vous supprimer la rubrique ?", true},
+        {{Sciences}, "Suppression impossible : \r\nrubrique utilisée", false},
+        {{Sciences, Arts}, "Suppression impossible : \r\nrubriques utilisées", false},
+        {{Sciences, Lettres}, "Une rubrique sur 2 est utilisée !\r\nSupprimer les autres ?", true},
+        {{Sciences, Arts, Lettres}, "2 rubriques sur 3 sont utilisées !\r\nSupprimer les autres ?", true},
+    };
+    for (const Cas& c : cas) {
+        const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(c.selection);
+        EXPECT_EQ(m.Texte, c.texte);
+        EXPECT_EQ(m.Question, c.question) << c.texte.toStdString();
+    }
+
+    EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation({Sciences}));
+    EXPECT_TRUE(Service->J.Appels.isEmpty()) << "a used sub-family is never sent";
+    EXPECT_TRUE(SupprimerSousFamillesAvecConfirmation({Arts, Lettres}));
+    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1").arg(Lettres)});
+    EXPECT_EQ(Dialogues.Patience, (QStringList{QStringLiteral("Traitement en cours..."), QStringLiteral("afficher"),
+                                               QStringLiteral("masquer")}));
+}
+
+TEST_F(SousFamilles, CreationEtRefus)
+{
+    EXPECT_TRUE(CreerSousFamille(QStringLiteral("Langues"), Poles));
+    EXPECT_EQ(F.Base->XiSousFamille()->Get(F.Base->XiSousFamille()->_Courant()->Numero()).Nom, QStringLiteral("Langues"));
+    Service->J.Echouer = true;
+    EXPECT_FALSE(CreerSousFamille(QStringLiteral("Refusée"), Poles));
+    EXPECT_FALSE(SupprimerSousFamilles({Lettres}));
+    EXPECT_TRUE(SupprimerSousFamilles({}));
+    EXPECT_FALSE(RenommerSousFamille(Lettres, QStringLiteral("x"))) << "the fake does not rename";
+}
+
+} // namespace
+} // namespace orv

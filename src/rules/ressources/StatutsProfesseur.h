@@ -1,0 +1,84 @@
+#pragma once
+// Teacher statuses on the client side: their changes through the status service (each wrapper
+// answers false instead of raising), the default status, the deletion of a selection with the
+// user's confirmation, the look-up by name, a teacher's weekly-quota record and the diplomas a
+// teacher teaches. They work on the open base.
+//
+// A status cannot be deleted when it is the default one, when the base was created with it
+// (the table refuses it) or when a teacher has it.
+//
+//   if (!ModifierQuotiteStatut(statut, 160700)) ...
+//   SupprimerStatutsAvecConfirmation({3, 5});    // asks, then deletes the free ones
+//
+// Threads: the user-interface thread only.
+
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+using TNumerosStatuts = std::vector<uint32_t>;
+
+// ---- the service wrappers (a given status, or the current one of the status table)
+// Creates the status and makes it current.
+bool CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3);
+// Which field a change sets; the name goes through ModifierNomStatut.
+enum class TypeChampStatut : uint8_t {
+    Quotite, T1, T2Forfait, T3, MaxT1ParSemaine, MaxT1ParCycle, QuotiteHebdo
+};
+bool ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur);
+bool ModifierChampStatutCourant(TypeChampStatut AChamp, int32_t AValeur);
+bool ModifierNomStatut(uint32_t AStatut, const QString& ANom);
+bool ModifierDefautStatut(uint32_t AStatut, bool ADefaut);
+bool ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
+                                       const TypeDomaine& AEnlever);
+bool SupprimerStatuts(const TNumerosStatuts& AStatuts);
+
+// ---- the default status
+// Positions the status table on the default status; true when exactly one is.
+bool AccederStatutParDefaut();
+// Clears the former default, sets that one; false for 0. The table's position is kept.
+bool DefinirStatutParDefaut(uint32_t AStatut);
+// The status whose coefficient is nearest ACoefficient becomes the default.
+bool DefinirStatutParDefautSelonCoefficient(double ACoefficient);
+
+// ---- deletion
+bool StatutNonSupprimable(uint32_t AStatut);
+// The teachers that have that status, in resource order.
+std::vector<uint32_t> ProfesseursDuStatut(uint32_t AStatut);
+// The message SupprimerStatutsAvecConfirmation shows: a question (Yes deletes ASupprimer, in
+// ascending order) or an alert that deletes nothing.
+struct TypeMessageSuppressionStatuts
+{
+    QString Texte;
+    bool Question = false;
+    TNumerosStatuts ASupprimer;
+};
+TypeMessageSuppressionStatuts MessageSuppressionStatuts(const TNumerosStatuts& AStatuts);
+// Nothing for an empty selection; true when statuses were sent for deletion.
+bool SupprimerStatutsAvecConfirmation(const TNumerosStatuts& AStatuts);
+
+// ---- look-ups
+// The status of that name ignoring case (French collation); 0 when none.
+uint32_t NumeroStatutDeNom(const QString& ANom);
+QString NomStatut(uint32_t AStatut);
+// The hours of a field of the status as centi-hours without separator; empty for no status.
+QString TexteChampStatut(uint32_t AStatut, TypeChampStatut AChamp);
+// The status coefficient × 100 with two decimals ("150,00"); empty for no status.
+QString TexteCoefficientStatut(uint32_t AStatut);
+// Positions the weekly-quota table on the teacher's record; true when exactly one is found.
+bool AccederQuotitesProfesseur(uint32_t AProfesseur);
+// The teacher's weekly-quota record, 0 when none.
+uint32_t NumeroQuotitesProfesseur(uint32_t AProfesseur);
+
+// ---- teachers and diplomas (sorted, without duplicates)
+std::vector<uint32_t> DiplomesDuProfesseur(uint32_t AProfesseur);
+std::vector<uint32_t> ProfesseursDuDiplome(uint32_t ADiplome);
+// The relation of that pair, 0 when none.
+uint32_t NumeroRelationProfesseurDiplome(uint32_t AProfesseur, uint32_t ADiplome);
+
+} // namespace orv

@@ -1,0 +1,218 @@
+#include "rules/ressources/StatutsProfesseur.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/testing/ServicesReglesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "storage/referentiel/ServicesReferentiel.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class TServiceStatutEssai : public TObjetInterfacable, public virtual IServiceStatutProfesseur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceStatutProfesseur)
+
+    void Creer(const QString& ANom, int32_t, int32_t, int32_t, uint32_t& ANumero) override
+    {
+        J.Noter(QStringLiteral("Creer %1").arg(ANom));
+        TypeStatutProfesseur s;
+        Base->XiStatutProfesseur()->InitialiserArticle(s);
+        s.Nom = ANom;
+        ANumero = Base->XiStatutProfesseur()->CreerCS(s);
+    }
+    void ModifierNom(uint32_t n, const QString& v) override { J.Noter(QStringLiteral("Nom %1 %2").arg(n).arg(v)); }
+    void ModifierQuotite(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("Quotite %1 %2").arg(n).arg(v)); }
+    void ModifierT1(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("T1 %1 %2").arg(n).arg(v)); }
+    void ModifierT2Forfait(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("T2F %1 %2").arg(n).arg(v)); }
+    void ModifierT3(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("T3 %1 %2").arg(n).arg(v)); }
+    void ModifierDefaut(uint32_t n, bool v) override
+    {
+        J.Noter(QStringLiteral("Defaut %1 %2").arg(n).arg(v));
+        TypeStatutProfesseur s = Base->XiStatutProfesseur()->Get(n);
+        s.Defaut = v;
+        Base->XiStatutProfesseur()->ModifierCS(n, s);
+    }
+    void ModifierMaxT1ParSemaine(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("MaxS %1 %2").arg(n).arg(v)); }
+    void ModifierMaxT1ParCycle(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("MaxC %1 %2").arg(n).arg(v)); }
+    void ModifierDomaineApplication(uint32_t n, const TypeDomaine&) override { J.Noter(QStringLiteral("Dom %1").arg(n)); }
+    IPtr<IResultat> ModifierDomaineApplicationTableau(const std::vector<uint32_t>& t, const TypeDomaine&,
+                                                      const TypeDomaine&, TypeOptionOperationTableau) override
+    {
+        J.Noter(QStringLiteral("DomTableau ") + test::TJournalAppelsEssai::Liste(t));
+        return {};
+    }
+    void ModifierQuotiteHebdo(uint32_t n, int32_t v) override { J.Noter(QStringLiteral("Hebdo %1 %2").arg(n).arg(v)); }
+    void Supprimer(uint32_t n) override { J.Noter(QStringLiteral("Supprimer %1").arg(n)); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& t, TypeOptionOperationTableau) override
+    {
+        J.Noter(QStringLiteral("SupprimerTableau ") + test::TJournalAppelsEssai::Liste(t));
+        return {};
+    }
+
+    TBaseXiOV* Base = nullptr;
+    test::TJournalAppelsEssai J;
+};
+
+class StatutsProfesseur : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Service->Base = F.Base;
+        Services.Enregistrer<IServiceStatutProfesseur>(Service.get());
+        ASSERT_TRUE(Traductions.Charger({
+            {"SupConstVoulez-vous_supprimer3", "Voulez-vous supprimer"},
+            {"SupAffStatutVoulezVousSupprimerStatutSelectionne", "le statut ?"},
+            {"SupAffStatutVoulezVousSupprimerStatutsSelectionnes", "les statuts ?"},
+            {"SupAffStatut1StatutSur", "1 statut sur"},
+            {"SupAffStatutStatutsSur", "statuts sur"},
+            {"SupConstEst_utilisé_!4", "est utilisé !"},
+            {"SupConstSont_utilisés_!4", "sont utilisés !"},
+            {"SupConstVoulez-vous_supprimer_les_autres_?7", "Supprimer les autres ?"},
+            {"SupConstSuppression_impossible_:4", "Suppression impossible :"},
+            {"SupAffStatututilise", "statut utilisé"},
+            {"SupAffStatutDefaut", "statut par défaut"},
+            {"SupAffStatutsUtilises", "statuts utilisés"},
+        }));
+        Cadre = Statut(QStringLiteral("Cadre"));
+        Vacataire = Statut(QStringLiteral("Vacataire"));
+        Libre = Statut(QStringLiteral("Libre"));
+        Initial = Statut(QStringLiteral("Initial"));
+        F.Base->XiStatutProfesseur()->AjouterPreExistants(Initial);
+        Professeur(QStringLiteral("Durand"), Cadre);
+        Professeur(QStringLiteral("Martin"), Vacataire);
+    }
+
+    uint32_t Statut(const QString& ANom, bool ADefaut = false)
+    {
+        TypeStatutProfesseur s;
+        F.Base->XiStatutProfesseur()->InitialiserArticle(s);
+        s.Nom = ANom;
+        s.Defaut = ADefaut;
+        return F.Base->XiStatutProfesseur()->CreerCS(s);
+    }
+    uint32_t Professeur(const QString& ANom, uint32_t AStatut)
+    {
+        const uint32_t n = F.Ressource(TypeGenreRessource::Professeur, ANom);
+        TypeRessource r = F.Base->XiRessource()->Get(n);
+        r.NumeroStatut = AStatut;
+        F.Base->XiRessource()->ModifierCS(n, r);
+        return n;
+    }
+
+    test::TBaseEssaiVide F;
+    test::TServicesReglesEssai Services{*F.Base};
+    IPtr<TServiceStatutEssai> Service{CreerPartage<TServiceStatutEssai>()};
+    test::TDialoguesEssai Dialogues;
+    test::TTraductionsEssai Traductions;
+    uint32_t Cadre = 0, Vacataire = 0, Libre = 0, Initial = 0;
+};
+
+TEST_F(StatutsProfesseur, MessagesDeSuppressionSelonCeQuiEstSupprimable)
+{
+    const uint32_t defaut = Statut(QStringLiteral("Défaut"), true);
+    const uint32_t libre2 = Statut(QStringLiteral("Libre 2"));
+    struct Cas
+    {
+        std::vector<uint32_t> selection;
+        QString texte;
+        bool question;
+        std::vector<uint32_t> aSupprimer;
+    };
+    const Cas cas[] = {
+        {{libre2, Libre}, "Voulez-vous supprimer les statuts ?", true, {Libre, libre2}},
+        {{Libre}, "Voulez-vous supprimer le statut ?", true, {Libre}},
+        {{Cadre, Libre, Vacataire}, "2 statuts sur 3 sont utilisés !\r\nSupprimer les autres ?", true, {Libre}},
+        {{Cadre, Libre, libre2}, "1 statut sur 3 est utilisé !\r\nSupprimer les autres ?", true, {Libre, libre2}},
+        // A default status the base was not created with: "in use".
+        {{defaut}, "Suppression impossible : \r\nstatut utilisé", false, {}},
+        {{Initial}, "Suppression impossible : \r\nstatut par défaut", false, {}},
+        {{Cadre, Vacataire}, "Suppression impossible : \r\nstatuts utilisés", false, {}},
+    };
+    for (const Cas& c : cas) {
+        const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(c.selection);
+        EXPECT_EQ(m.Texte, c.texte);
+        EXPECT_EQ(m.Question, c.question) << c.texte.toStdString();
+        EXPECT_EQ(m.ASupprimer, c.aSupprimer) << c.texte.toStdString();
+    }
+}
+
+TEST_F(StatutsProfesseur, SuppressionConfirmeeNEnvoieQueLesStatutsLibres)
+{
+    const uint32_t libre2 = Statut(QStringLiteral("Libre 2"));
+    EXPECT_TRUE(SupprimerStatutsAvecConfirmation({libre2, Cadre, Libre}));
+    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2").arg(Libre).arg(libre2)});
+
+    Service->J.Appels.clear();
+    Dialogues.Reponse = mrNo;
+    EXPECT_FALSE(SupprimerStatutsAvecConfirmation({Libre}));
+    EXPECT_FALSE(SupprimerStatutsAvecConfirmation({Cadre}));
+    EXPECT_FALSE(SupprimerStatutsAvecConfirmation({}));
+    EXPECT_TRUE(Service->J.Appels.isEmpty());
+    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
+}
+
+TEST_F(StatutsProfesseur, EnveloppesDuService)
+{
+    EXPECT_TRUE(ModifierChampStatut(Cadre, TypeChampStatut::T3, 500));
+    EXPECT_TRUE(SupprimerStatuts({}));
+    EXPECT_TRUE(ModifierDomaineApplicationStatuts({}, DomainePlein, DomaineVide));
+    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("T3 %1 500").arg(Cadre)});
+
+    EXPECT_TRUE(CreerStatut(QStringLiteral("Nouveau"), 1, 2, 3));
+    const uint32_t nouveau = F.Base->XiStatutProfesseur()->_Courant()->Numero();
+    EXPECT_EQ(NomStatut(nouveau), QStringLiteral("Nouveau"));
+
+    Service->J.Echouer = true;
+    EXPECT_FALSE(CreerStatut(QStringLiteral("Refusé"), 1, 2, 3));
+    EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), nouveau);
+    EXPECT_FALSE(ModifierNomStatut(Cadre, QStringLiteral("x")));
+    EXPECT_FALSE(SupprimerStatuts({Libre}));
+    EXPECT_TRUE(SupprimerStatuts({})) << "an empty array calls nothing";
+}
+
+TEST_F(StatutsProfesseur, StatutParDefaut)
+{
+    EXPECT_FALSE(DefinirStatutParDefaut(0));
+    EXPECT_TRUE(Service->J.Appels.isEmpty());
+    EXPECT_FALSE(AccederStatutParDefaut());
+
+    F.Base->XiStatutProfesseur()->_Courant()->Acceder(Libre);
+    EXPECT_TRUE(DefinirStatutParDefaut(Cadre));
+    EXPECT_TRUE(DefinirStatutParDefaut(Vacataire));
+    EXPECT_EQ(Service->J.Appels, (QStringList{QStringLiteral("Defaut %1 1").arg(Cadre),
+                                              QStringLiteral("Defaut %1 0").arg(Cadre),
+                                              QStringLiteral("Defaut %1 1").arg(Vacataire)}));
+    EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), Libre) << "the position is kept";
+    EXPECT_TRUE(AccederStatutParDefaut());
+    EXPECT_EQ(F.Base->XiStatutProfesseur()->_Courant()->Numero(), Vacataire);
+    EXPECT_TRUE(StatutNonSupprimable(Vacataire));
+    EXPECT_FALSE(StatutNonSupprimable(Libre));
+}
+
+TEST_F(StatutsProfesseur, RecherchesParNomEtParProfesseur)
+{
+    EXPECT_EQ(NumeroStatutDeNom(QStringLiteral("VACATAIRE")), Vacataire);
+    EXPECT_EQ(NumeroStatutDeNom(QStringLiteral("cadre")), Cadre);
+    EXPECT_EQ(NumeroStatutDeNom(QStringLiteral("Cadres")), 0u);
+    EXPECT_EQ(ProfesseursDuStatut(Libre), std::vector<uint32_t>{});
+    EXPECT_EQ(ProfesseursDuStatut(Cadre).size(), 1u);
+    const uint32_t durand = ProfesseursDuStatut(Cadre).front();
+    EXPECT_EQ(DiplomesDuProfesseur(durand), std::vector<uint32_t>{});
+    EXPECT_EQ(NumeroQuotitesProfesseur(durand), 0u);
+    EXPECT_FALSE(AccederQuotitesProfesseur(durand));
+    EXPECT_EQ(TexteCoefficientStatut(0), QString());
+}
+
+} // namespace
+} // namespace orv

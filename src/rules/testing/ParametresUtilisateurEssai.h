@@ -1,0 +1,46 @@
+#pragma once
+// Test helper of the resource rules: user settings whose every value a test sets, with a new
+// user's values to start from.
+//
+//   test::TParametresUtilisateurEssai p;
+//   p.Filtrage = true;
+//   TVisibiliteElements v(base, TypeElementVisible::Eleve, preferences, [&] { return p.FiltrageDonneesActif(); });
+//
+// Threads: one thread, the test's.
+
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "timetable/visu/LibellesAffichage.h"
+#include "users/parametres/ChampsTri.h"
+#include "users/parametres/ParametresUtilisateurAffichageTri.h"
+
+#include <array>
+
+namespace orv::test {
+
+class TParametresUtilisateurEssai : public IParametresUtilisateurClient
+{
+public:
+    TParametresUtilisateurEssai() { RangsFamilles.fill(1); }
+
+    bool FiltrageDonneesActif() const override { return Filtrage; }
+    const TypeLibellesAffichage& LibellesAffichage() const override { return Libelles; }
+    const TypeChampsTri& ChampsTri() const override { return Tri; }
+    const TParametresUtilisateurAffichageTri& TriAffichage() const override { return Colonnes; }
+    uint32_t RangFamilleCourante(TypeGenreFamilles AGenre) const override { return RangsFamilles[size_t(AGenre)]; }
+    bool AfficherValeursActualisees() const override { return ValeursActualisees; }
+    TypeAffichageRealiseSemaineConcernee AffichageRealiseSemaineConcernee() const override { return Realise; }
+    TypeGenreAffichageVolumeRestant GenreAffichageVolumeRestant() const override { return Restant; }
+    TypeDomaine DomaineAffichage() const override { return Semaines; }
+
+    bool Filtrage = false;
+    TypeLibellesAffichage Libelles = LibellesAffichageParDefaut();
+    TypeChampsTri Tri;
+    TParametresUtilisateurAffichageTri Colonnes;
+    std::array<uint32_t, 8> RangsFamilles{};
+    bool ValeursActualisees = false;
+    TypeAffichageRealiseSemaineConcernee Realise = TypeAffichageRealiseSemaineConcernee::SemaineCourante;
+    TypeGenreAffichageVolumeRestant Restant = TypeGenreAffichageVolumeRestant::VolumeRestantProgramme;
+    TypeDomaine Semaines = DomainePlein;
+};
+
+} // namespace orv::test
