@@ -16,6 +16,9 @@
 #include "app/miseajour/MajAutomatique.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"
 #include "controls/skin/GestionSkin.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/FicheAffichageNulle.h"
+#include "display/moteur/FabriqueMoteursAffichage.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBase.h"
@@ -35,6 +38,7 @@
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/DroitModificationCours.h"
 #include "users/base/XiProfilServeur.h"
+#include "users/ecrans/CrochetsConnexionModeAcces.h"
 #include "users/ecrans/Login.h"
 #include "users/locaux/EnregistrementsBaseUtilisateurs.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
@@ -207,6 +211,12 @@ void TApplicationRiredivod::Initialize()
             skin->SetJeuxCouleursParDefaut(numero, jeu);
     }
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, IPtr<IInterface>(skin.get()));
+
+    // The display engines the launch makes, and the frame of the list-only displays.
+    TCreationMoteursAffichage moteurs;
+    moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
+    EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
+    TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,14 +303,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
 {
-    TCrochetsConnexion crochets;
-    crochets.AvantConnexion = [this] { DefinirModeAcces(FModeAccesAvantConnexion); };
-    crochets.ApresConnexion = [this](bool AModificationAutorisee) {
-        FModeAccesAvantConnexion = ModeAcces();
-        DefinirModeAcces(AModificationAutorisee ? ModeAccesModification : ModeAccesConsultation);
-        DonnerEvenementChangementApplication().Invoquer();
-    };
-    DefinirCrochetsConnexion(std::move(crochets));
+    DefinirCrochetsConnexion(CrochetsConnexionModeAcces([] { DonnerEvenementChangementApplication().Invoquer(); }));
 }
 
 void TApplicationRiredivod::Connecter()
@@ -361,6 +364,8 @@ void TApplicationRiredivod::Finalize()
         for (const TGUID& iid : {IGestionSkin::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID})
             TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         RetirerEvaluationPlacesCours();
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
+        RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();
         DefinirMenuContextuelGeneral(nullptr);

@@ -82,7 +82,6 @@ private:
     std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;
-    uint8_t FModeAccesAvantConnexion = 1;
 };
 
 } // namespace orv

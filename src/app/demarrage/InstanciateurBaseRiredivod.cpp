@@ -8,15 +8,16 @@
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "services/absences/ImplServiceAbsenceEleve.h"
 #include "services/base/ServiceOV.h"
-#include "services/calendrier/ImplServiceAppel.h"
-#include "services/calendrier/ImplServiceCalendrier.h"
-#include "services/calendrier/ImplServiceJourFerie.h"
+#include "services/calendrier/ServicesCalendrierOV.h"
 #include "services/cursus/ServicesCursusOV.h"
+#include "services/liaisons/LiaisonsServices.h"
 #include "services/messages/ServicesMessagesOV.h"
 #include "services/modeles/ImplServiceTypologieCours.h"
 #include "services/personnes/ServicesPersonnesOV.h"
 #include "services/programmes/CreationServicesProgrammes.h"
 #include "services/referentiel/ServicesReferentielOV.h"
+#include "services/reservations/ContexteDemandeReservation.h"
+#include "services/reservations/ServicesReservationsOV.h"
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -85,12 +86,16 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
     CreerServicesMessages(liste.get(), base);
     CreerServicesCursus(liste.get(), ANetBase, base);
     CreerServicesProgrammes(liste.get(), ANetBase, base);
+    CreerServicesCalendrier(liste.get(), ANetBase, base);
+    // The booking requests drive the course service, made with the list's rows above.
+    CreerServicesReservations(liste.get(), ANetBase, base);
     // The services whose libraries give no creator of their own; each registers itself.
     (void)CreerPartage<TServiceTypologieCours>(liste.get(), ANetBase, base);
-    (void)CreerPartage<TServiceCalendrier>(liste.get(), ANetBase, base);
-    (void)CreerPartage<TServiceJourFerie>(liste.get(), ANetBase, base);
-    (void)CreerPartage<TServiceAppel>(liste.get(), ANetBase, base);
     (void)CreerPartage<TServiceAbsenceEleve>(liste.get(), ANetBase, base);
+    // Once every service exists, the course-side services' proxies describe their operations
+    // and bind their article numbers to this base's tables.
+    if (auto* ov = dynamic_cast<TBaseXiOV*>(base))
+        (void)LierServicesDonnees(*liste, *ov);
     ANetBase->SetProxiesServicesLocaux(std::move(liste));
 }
 
