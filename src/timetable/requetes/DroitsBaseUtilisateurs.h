@@ -10,7 +10,7 @@
 //   TSingletonDictionnaireExtensions::AjouterExtension(IDroitsBaseUtilisateurs::IID, droits);
 //   if (IPtr<IDroitsBaseUtilisateurs> d = DonnerDroitsBaseUtilisateurs()) ...
 //
-// Without it nobody administers any profile, every copy's original is taken to exist, nobody
+// Without it nobody administers any profile, nobody is the supervisor, every copy's original is taken to exist, nobody
 // has a group, and an administered party is the same as a user copy when it names that copy as
 // a user.
 // Threads: the user-interface thread only.
@@ -40,6 +40,9 @@ struct IDroitsBaseUtilisateurs : virtual IInterface
     virtual bool EstAdministrateurDuProfil(uint32_t ANumeroProfil) = 0;
     // The administered party and the user copy (a base article) stand for the same user.
     virtual bool AdministreEtCopieUtilisateurSontLesMemes(const TypeAdministre& AAdministre, uint32_t ACopie) = 0;
+    // Whether the user of that number is the supervisor; a users base that cannot tell answers
+    // false.
+    virtual bool EstSuperUtilisateur(uint32_t /*ANumeroUtilisateur*/) { return false; }
 };
 
 // The open users base's rights, or nothing.

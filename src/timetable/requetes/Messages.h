@@ -24,4 +24,8 @@ ORV_RESOURCESTRING(Type_EchecFusionCours_RS_EchecPhraseAmorce, 62609, "Les cours
 // The label of a letter model that no longer exists.
 ORV_RESOURCESTRING(RequetesCP_Message_RS_ModeleSupprime, 62610, "Supprimé")
 
+// The conversions of an administered party to and from its stored form.
+inline const QString MsgNumeroAdministreInvalide = QStringLiteral("Numero d'administré invalide !");
+inline const QString MsgGenreAdministreHorsBornes = QStringLiteral("Valeur hors bornes TypeGenreAdministre (%d)");
+
 } // namespace orv

@@ -17,6 +17,7 @@ class TXiMatiere;
 class TXiModeleCours;
 class TXiModule;
 class TXiRessource;
+struct TypeAdministre;
 
 class TRequetesAdministre : public TRequetesXi
 {
@@ -32,6 +33,18 @@ public:
         TXiFamille* AXiFamille,
         TXiModeleCours* AXiModeleCours,
         TXiModule* AXiModule);
+
+    // The copy owns at least one article (subjects, resources, students, courses, calendars,
+    // cursus, families, course templates, modules: the first that answers ends the test).
+    bool CopieUtilisateurEstProprietaire(uint32_t ANumeroCopieUtilisateur);
+    // The copy modified a course last or created one, treated, asked or transferred a booking
+    // request.
+    bool CopieUtilisateurEstModifiant(uint32_t ANumeroCopieUtilisateur);
+    bool CopieUtilisateurEstReference(uint32_t ANumeroCopieUtilisateur);
+    bool CopieUtilisateurEstSupprimable(uint32_t ANumeroCopieUtilisateur);
+    // No user copy names the group copy as its group.
+    bool CopieGroupeUtilisateurEstSupprimable(uint32_t ANumeroCopieGroupe);
+    bool AdministreEstSupprimable(const TypeAdministre& AAdministre);
 
 protected:
     TXiMatiere* FXiMatiere;

@@ -75,3 +75,68 @@ TEST_F(AdministresDeLaBase, TrouveeParSonInterface)
     EXPECT_NE(dynamic_cast<IRequetesAdministreUtilisateur*>(requetes), nullptr);
     EXPECT_TRUE(Supports<IRequetesAdministreUtilisateur>(static_cast<IInterface*>(Q.get())));
 }
+
+TEST_F(AdministresDeLaBase, ConversionsVersLaFormeStockee)
+{
+    uint8_t genre = 9;
+    uint32_t ident = 9;
+    EXPECT_EQ(Q->AdministreEnNetAdministre({TypeGenreAdministre::User, Alice}, genre, ident), QString());
+    EXPECT_EQ(genre, uint8_t(TypeGenreAdministre::User));
+    EXPECT_NE(ident, 0u);
+    TypeAdministre retour;
+    EXPECT_EQ(Q->NetAdministreEnAdministre(genre, ident, retour), QString());
+    EXPECT_EQ(retour.Genre, TypeGenreAdministre::User);
+    EXPECT_EQ(retour.NumeroAdministre, Alice);
+
+    // A number that names no copy, 0 included, is an error; the stored form stays cleared.
+    for (uint32_t numero : {0u, 999u}) {
+        SCOPED_TRACE(numero);
+        for (TypeGenreAdministre g : {TypeGenreAdministre::Grp, TypeGenreAdministre::User}) {
+            genre = 9;
+            ident = 9;
+            EXPECT_EQ(Q->AdministreEnNetAdministre({g, numero}, genre, ident),
+                      QStringLiteral("Numero d'administré invalide !"));
+            EXPECT_EQ(ident, 0u);
+        }
+    }
+    EXPECT_EQ(Q->AdministreEnNetAdministre({TypeGenreAdministre(7), Alice}, genre, ident),
+              QStringLiteral("Valeur hors bornes TypeGenreAdministre (7)"));
+    EXPECT_EQ(genre, 0);
+    EXPECT_EQ(ident, 0u);
+
+    // An unknown ident is no copy, without error; an unknown genre is an error.
+    retour = {TypeGenreAdministre::User, 5};
+    EXPECT_EQ(Q->NetAdministreEnAdministre(uint8_t(TypeGenreAdministre::Grp), 123456, retour), QString());
+    EXPECT_EQ(retour.Genre, TypeGenreAdministre::Grp);
+    EXPECT_EQ(retour.NumeroAdministre, 0u);
+    EXPECT_EQ(Q->NetAdministreEnAdministre(2, ident, retour), QStringLiteral("Valeur hors bornes TypeGenreAdministre (2)"));
+}
+
+TEST_F(AdministresDeLaBase, CopieDuSuperviseurEtGroupes)
+{
+    // Without a users base nobody is the supervisor and nobody has a group.
+    EXPECT_EQ(Q->GetNumeroCopieUtilisateurDeZIR(), 0u);
+    EXPECT_FALSE(Q->EstCopieUtilisateurDeZIR(Alice));
+    EXPECT_EQ(Q->GetGroupeUtilisateurDUtilisateur(7), 0u);
+
+    TDroitsUtilisateursEssai droits;
+    TypeCopieUtilisateur z{0, 1, QStringLiteral("Superviseur"), 0};
+    const uint32_t copieZ = T.R.Copies->CreerCS(z);
+    droits->SuperUtilisateur = 1;
+    droits->Groupes[1] = 5;
+    droits->Groupes[7] = 5;
+    EXPECT_TRUE(Q->EstCopieUtilisateurDeZIR(copieZ));
+    EXPECT_FALSE(Q->EstCopieUtilisateurDeZIR(Alice));
+    EXPECT_EQ(Q->GetNumeroCopieUtilisateurDeZIR(), copieZ);
+    // The supervisor has no group, whatever his assignment says.
+    EXPECT_EQ(Q->GetGroupeUtilisateurDUtilisateur(1), 0u);
+    EXPECT_EQ(Q->GetGroupeUtilisateurDUtilisateur(7), 5u);
+    EXPECT_EQ(Q->GetGroupeUtilisateurDUtilisateur(8), 0u);
+    // A supervisor removed from the users base has no copy any more.
+    droits->UtilisateursDisparus.insert(1);
+    EXPECT_FALSE(Q->EstCopieUtilisateurDeZIR(copieZ));
+    EXPECT_EQ(Q->GetNumeroCopieUtilisateurDeZIR(), 0u);
+
+    EXPECT_TRUE(TRequetesAdministreUtilisateur::AdministreEtCopieUtilisateurSontLesMemes({TypeGenreAdministre::User, Alice}, Alice));
+    EXPECT_FALSE(TRequetesAdministreUtilisateur::AdministreEtCopieUtilisateurSontLesMemes({TypeGenreAdministre::Grp, Alice}, Alice));
+}

@@ -43,7 +43,13 @@ public:
         return AAdministre.Genre == TypeGenreAdministre::User && AAdministre.NumeroAdministre == ACopie;
     }
 
+    bool EstSuperUtilisateur(uint32_t ANumeroUtilisateur) override
+    {
+        return ANumeroUtilisateur != 0 && ANumeroUtilisateur == SuperUtilisateur;
+    }
+
     uint32_t ProfilCourant = 1;
+    uint32_t SuperUtilisateur = 0;
     std::set<uint32_t> Administrateurs, UtilisateursDisparus, GroupesDisparus;
     std::map<uint32_t, uint32_t> Groupes;
     bool ConnecteAdministrateur = false;

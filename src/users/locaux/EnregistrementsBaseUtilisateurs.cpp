@@ -76,6 +76,12 @@ public:
     {
         return AAdministre.Genre == TypeGenreAdministre::User && AAdministre.NumeroAdministre == ACopie;
     }
+    bool EstSuperUtilisateur(uint32_t ANumero) override
+    {
+        TBaseXiUtilisateursOV* base = FLecteur.Base();
+        return base && ANumero && base->FXiUtilisateur->Existe(ANumero)
+               && TXiUtilisateur::EstSuperUtilisateur(base->FXiUtilisateur->Get(ANumero));
+    }
 
 private:
     TLecteurBase FLecteur;

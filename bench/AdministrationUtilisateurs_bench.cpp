@@ -1,0 +1,67 @@
+// The synchronisation of a timetable base's user copies with the users base, on a users base
+// of 200 and of 2,000 users spread over 20 groups whose copies already exist (the state at every
+// start-up and every close of the administration window): each user's copy is found by the
+// number of its original through an ordered index, so from 200 to 2,000 users the time should
+// grow as n log n (x10 users, about x13 time at most).
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_administration_utilisateurs.
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "core/objet/TypeVersion.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "services/base/ServiceOV.h"
+#include "services/copiesutilisateurs/CreationServicesCopies.h"
+#include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/testing/UtilisateursEssai.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+using namespace orv;
+
+void BM_Synchroniser(benchmark::State& state)
+{
+    test::TBaseEssaiVide f;
+    test::TBaseUtilisateursEssai u;
+    IPtr<test::TBaseTransEssai> transactions = CreerPartage<test::TBaseTransEssai>(f.Base);
+    TSetupBaseXi::SetBaseTrans(f.Base, IPtr<IBaseTrans>(transactions.get()));
+    TListeProxiesServicesInvocables liste;
+    CreerServicesCopiesUtilisateurs(&liste, nullptr, f.Base, {}, {[&u] { return u.Base.get(); }, [&u] { return u.Profil; }});
+
+    std::vector<uint32_t> groupes;
+    for (int g = 0; g < 20; ++g)
+        groupes.push_back(u.Groupe(QStringLiteral("Profil %1").arg(g), TypeGenreAutorisation::GA_Modif,
+                                   DonnerEnsembleDroitsParDefaut(TypeGenreAutorisation::GA_Modif)));
+    const int64_t nombre = state.range(0);
+    for (int64_t i = 0; i < nombre; ++i)
+        u.Utilisateur(QStringLiteral("utilisateur%1").arg(i), groupes[size_t(i) % groupes.size()]);
+    TypeVersion version = TypeVersion::FaireVersion(9, 0, 0, 0);
+    IPtr<IServiceAdministreUtilisateur> service = DonnerServiceAdministreUtilisateur(&liste);
+    service->Synchroniser(version);
+
+    for (auto _ : state)
+        service->Synchroniser(version);
+    state.counters["copies"] = double(f.Base->XiCopieUtilisateur()->NombreArticles());
+
+    liste.Vider();
+    TSetupBaseXi::SetBaseTrans(f.Base, nullptr);
+}
+
+BENCHMARK(BM_Synchroniser)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "services/copiesutilisateurs/SourceUtilisateurs.h"
+
+#include "users/base/AccesBaseUtilisateurs.h"
+
+namespace orv {
+
+TSourceUtilisateurs TSourceUtilisateurs::Ouverte()
+{
+    return {&DonnerBaseUtilisateurs, &DonnerNumeroProfilServeurCourant};
+}
+
+} // namespace orv
