@@ -21,7 +21,9 @@
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/BaseOuverte.h"
 #include "data/base/NetBase.h"
+#include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/GestionUtilisateurConnecte.h"
@@ -34,6 +36,7 @@
 #include "runtime/controles/ControlesProduit.h"
 #include "runtime/patience/MenuMemo.h"
 #include "runtime/patience/RoutinesPatience.h"
+#include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/DroitModificationCours.h"
@@ -108,6 +111,17 @@ void TApplicationRiredivod::CompleterEnvironnement()
         if (FEcranPrincipal)
             FEcranPrincipal->ActualiserTitre();
     };
+    // A loaded base's copies of the users follow the users base before anything reads them.
+    if (!FEnvironnement.Base.SynchroniserUtilisateurs)
+        FEnvironnement.Base.SynchroniserUtilisateurs = [](const TypeVersion& AVersionLue) {
+            TBaseXi* base = BaseXiOV();
+            IPtr<IServiceAdministreUtilisateur> service =
+                base ? DonnerServiceAdministreUtilisateur(base->ListeProxies()) : IPtr<IServiceAdministreUtilisateur>();
+            if (!service)
+                return;
+            TypeVersion version = AVersionLue;
+            service->Synchroniser(version);
+        };
     // The base object's save-as asks its name through the same dialog as the manager.
     if (!FEnvironnement.Base.ChoisirFichier) {
         const auto choisir = fichiers.ChoisirFichierPourSauvegarde;

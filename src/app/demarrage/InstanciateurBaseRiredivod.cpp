@@ -9,6 +9,7 @@
 #include "services/absences/ImplServiceAbsenceEleve.h"
 #include "services/base/ServiceOV.h"
 #include "services/calendrier/ServicesCalendrierOV.h"
+#include "services/copiesutilisateurs/CreationServicesCopies.h"
 #include "services/cursus/ServicesCursusOV.h"
 #include "services/liaisons/LiaisonsServices.h"
 #include "services/messages/ServicesMessagesOV.h"
@@ -87,6 +88,7 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
     CreerServicesCursus(liste.get(), ANetBase, base);
     CreerServicesProgrammes(liste.get(), ANetBase, base);
     CreerServicesCalendrier(liste.get(), ANetBase, base);
+    CreerServicesCopiesUtilisateurs(liste.get(), ANetBase, base);
     // The booking requests drive the course service, made with the list's rows above.
     CreerServicesReservations(liste.get(), ANetBase, base);
     // The services whose libraries give no creator of their own; each registers itself.
