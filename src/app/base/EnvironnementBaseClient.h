@@ -78,6 +78,33 @@ struct TEnvironnementBaseClient
     // Once the user's settings are read and the colour sets of the boxes and of the course sheet
     // applied: the work groups' colour sets and the processing parameters over those settings.
     std::function<void(TParametresUtilisateur& AParametres)> ApresParametresUtilisateur;
+
+    // ---- what the base object tells the program's screens and the course sheet
+    // Shows a developer the result of a reading or a writing of the base (title, text) while the
+    // library option "netbase" is on. None: the application object's message.
+    std::function<void(const QString& ATitre, const QString& ATexte)> AfficherMessage;
+    // The global data module is told whether a base file is loaded (the main window follows).
+    // None: nobody is told.
+    std::function<void(bool ACharge)> FichierCharge;
+    // After a base is closed: the course sheet's process-wide diagnosis is freed with the
+    // sheet's working data. None: there is none.
+    std::function<void()> LibererDiagnosticsGlobaux;
+
+    // ---- the single-workstation edition's screens (TSupNetBaseRiredivod); each none: skipped
+    // Before a reading: the remembered choices of the shared selection dialog are forgotten.
+    std::function<void()> ReinitialiserChoixSelection;
+    // Before a reading and before a closing: the menu form refreshes its week-set object.
+    std::function<void()> MettreAJourObjetDomaine;
+    // Before a loaded base is closed: the main window's week-set panel is hidden.
+    std::function<void()> MasquerPanneauSemaines;
+    // At the end of a loading: the automatic-save timer is armed again.
+    std::function<void()> RearmerSauvegardeAutomatique;
+    // At the end of a loading: the week-set editor of the week-set panel receives the connected
+    // user's current week set.
+    std::function<void()> DonnerSemainesUtilisateurAuPanneau;
+    // After loading a base of an older version: the web-publication settings of the base are
+    // checked.
+    std::function<void(TBaseXiOV& ABase)> VerifierPublicationInternet;
 };
 
 // The session's access mode is consultation.

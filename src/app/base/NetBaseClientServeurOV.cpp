@@ -6,16 +6,25 @@
 #include "app/formats/NetDataBaseFormatterOV7.h"
 #include "app/formats/SupFormatterSMPMonoFichier.h"
 #include "app/formats/SupFormatterSMPMultiFichier.h"
+#include "business/cumuls/CumulsFamilles.h"
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "core/objet/InformationApplication.h"
 #include "data/base/OutilsErreurs.h"
+#include "data/basexi/BaseXi.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "platform/rtl/Format.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include "core/serialisation/NetException.h"
+#include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/OptionsLibrairies.h"
 #include "storage/parametres/NetFichierParametresOV.h"
+#include "storage/ressources/NetRessource.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 
 namespace orv {
@@ -27,6 +36,22 @@ QString TexteVersionParDefaut(const TypeVersion& AVersion, bool AAvecNom)
     if (IPtr<IInformationApplicationOV> info = DonnerInformationApplicationOV())
         return info->StrVersionOV(AVersion, 2, TypeApplicationReseau::AR_Defaut, AAvecNom, false);
     return AVersion.EnChaine(AAvecNom, 3, QString());
+}
+
+// A result's message, then each of its descendants' on its own line.
+QString TexteResultat(IResultat* AResultat)
+{
+    QStringList lignes{AResultat->GetStrMessage()};
+    for (const IPtr<IResultat>& fils : AResultat->Descendants())
+        if (fils)
+            lignes << fils->GetStrMessage();
+    lignes.removeAll(QString());
+    return lignes.join(QLatin1Char('\n'));
+}
+
+bool VersionsEgales(const TypeVersion& A, const TypeVersion& B)
+{
+    return !A.EstInferieureA(B, 3) && !B.EstInferieureA(A, 3);
 }
 
 } // namespace
@@ -71,7 +96,52 @@ void TNetBaseClientServeurOV::FermerBase()
 {
     DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantFermeture);
     TSupNetBaseUtilisateur::FermerBase();
+    if (FEnvironnement.LibererDiagnosticsGlobaux)
+        FEnvironnement.LibererDiagnosticsGlobaux();
     DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresFermeture);
+}
+
+void TNetBaseClientServeurOV::AfficherResultatDeveloppeur(IResultat* AResultat)
+{
+    if (!AResultat || !OptionsLibrairies().netbase.affichageTrace)
+        return;
+    const QString titre = QStringLiteral("Erreur Base de données");
+    const QString texte = TexteResultat(AResultat);
+    if (FEnvironnement.AfficherMessage)
+        FEnvironnement.AfficherMessage(titre, texte);
+    else if (TApplicationSarvex* application = DonnerApplicationSarvex())
+        application->AfficherMessage(titre, texte);
+}
+
+IPtr<IErreur> TNetBaseClientServeurOV::LireBase(IProgression* AProgression, IBinaryFormatter* AFormatter)
+{
+    try {
+        IPtr<IErreur> erreur = TSupNetBaseUtilisateur::LireBase(AProgression, AFormatter);
+        AfficherResultatDeveloppeur(erreur.get());
+        return erreur;
+    } catch (EExceptionAbandonLecture& e) {
+        AfficherResultatDeveloppeur(e.GetResultat().get());
+        throw;
+    }
+}
+
+IPtr<IErreur> TNetBaseClientServeurOV::EcrireBase(IProgression* AProgression)
+{
+    try {
+        IPtr<IErreur> erreur = TSupNetBaseUtilisateur::EcrireBase(AProgression);
+        AfficherResultatDeveloppeur(erreur.get());
+        return erreur;
+    } catch (EExceptionEcritureFichier& e) {
+        AfficherResultatDeveloppeur(e.GetResultat().get());
+        throw;
+    }
+}
+
+void TNetBaseClientServeurOV::ReInitialiserBaseChargee()
+{
+    TSupNetBaseUtilisateur::ReInitialiserBaseChargee();
+    if (GetEstChargee() && FEnvironnement.FichierCharge)
+        FEnvironnement.FichierCharge(false);
 }
 
 TNetBase::TypeVerdictAnalyse TNetBaseClientServeurOV::VerifierAnalyseFichier(int32_t AStatut,
@@ -119,8 +189,24 @@ IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AP
         if (!accepte)
             throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux, nullptr);
     }
+    // The parts of a base older than 7.0 named their partition in their own article; now that
+    // every resource is read, those names become resource-partition relations.
+    if (lue.EstInferieureANumeros(7, 0, 0, 0, 2))
+        if (IPtr<IErreur> conversion = ConvertirPartitionsRessourcesAnciennes(*this)) {
+            if (!erreur)
+                erreur = conversion;
+            else
+                conversion->AjouterDansErreur(erreur, QString());
+        }
     if (BaseXiOV())
         TCacheEffectifCalcule::Initialiser(BaseXiOV());
+    // A base of the program's own version: the files of the external-file folders that no row
+    // names any more are deleted (the service confines itself to those folders).
+    TListeProxiesServicesInvocables* services = BaseXi() ? BaseXi()->ListeProxies() : nullptr;
+    if (VersionsEgales(lue, GetVersionEcriture()) && services && services->ProxyRecense(IServiceFichierExterne::IID))
+        if (IPtr<IServiceFichierExterne> fichiers =
+                Supports<IServiceFichierExterne>(services->DonnerService(IServiceFichierExterne::IID)))
+            fichiers->SupprimerFichiersObsoletes();
     return erreur;
 }
 
@@ -130,6 +216,10 @@ bool TNetBaseClientServeurOV::TerminerChargement(const TypeVersion& AVersionLue,
     const bool r = TSupNetBaseUtilisateur::TerminerChargement(AVersionLue, AOptions, AProgression);
     if (!BaseXiOV())
         return r;
+    // The cumulated families follow the configuration of the base read (they are the open
+    // base's, so only when this base is the open one).
+    if (DonnerBaseXiOVCourante() == BaseXiOV())
+        PreparerFamillesCumulees();
     if (FEnvironnement.SynchroniserUtilisateurs)
         FEnvironnement.SynchroniserUtilisateurs(AVersionLue);
     const bool conversionGrille = EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire);

@@ -12,7 +12,15 @@
 //   - after the loading: a base older than 8.0 whose booking requests were converted with
 //     reasons asks the user, and No abandons the reading silently; the computed head-counts
 //     follow the base (TCacheEffectifCalcule::Initialiser);
-//   - the end of loading runs the processing after reading;
+//   - after the loading, a base older than 7.0 turns the partition its parts named into
+//     resource-partition relations; a base of the program's own version lets the external-file
+//     service delete the files of its folders that no row names any more;
+//   - the end of loading prepares the cumulated families again and runs the processing after
+//     reading;
+//   - with the library option "netbase" on, the result of each reading and writing is shown to
+//     the developer (also the one an abandoned reading or a failed writing carries);
+//   - a re-initialised loaded base tells the screens no base file is loaded; a closing frees the
+//     course sheet's process-wide diagnosis;
 //   - a save-as asks the name through the environment's save dialog and takes the attached
 //     documents along;
 //   - missing data files are asked about (No abandons silently); an abandoned reading says its
@@ -40,6 +48,9 @@ public:
 
     void OuvrirBase() override;
     void FermerBase() override;
+    [[nodiscard]] IPtr<IErreur> LireBase(IProgression* AProgression, IBinaryFormatter* AFormatter = nullptr) override;
+    [[nodiscard]] IPtr<IErreur> EcrireBase(IProgression* AProgression) override;
+    void ReInitialiserBaseChargee() override;
     [[nodiscard]] TypeVerdictAnalyse VerifierAnalyseFichier(int32_t AStatut, TNetFormatterClass AClasse,
                                                             const TypeVersion& AVersion) override;
     [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
@@ -64,6 +75,8 @@ protected:
     // Tells the user the base was repaired while read; with repaired courses, offers to extract
     // them.
     void SignalerReparation(const std::vector<uint32_t>& ANumeros);
+    // With the library option "netbase" on, shows the result of a reading or a writing.
+    void AfficherResultatDeveloppeur(IResultat* AResultat);
 
 private:
     TEnvironnementBaseClient FEnvironnement;

@@ -8,11 +8,23 @@
 #include "app/formats/NetXiMultiFichierFormatter.h"
 #include "app/formats/SupFormatterSMPMonoFichier.h"
 #include "app/formats/SupFormatterSMPMultiFichier.h"
+#include "business/cumuls/CumulsFamilles.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "business/testing/DialoguesEssai.h"
+#include "core/serialisation/Erreur.h"
+#include "core/serialisation/NetException.h"
+#include "data/basexi/BaseXi.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
+#include "domain/fichierexterne/ServiceFichierExterne.h"
+#include "domain/matieres/Famille.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "runtime/application/OptionsLibrairies.h"
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/AccesSites.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "values/testing/TexteQtEssai.h"
@@ -39,6 +51,21 @@ class TNetBaseClientEssai : public TNetBaseClientServeurOV
 public:
     using TNetBaseClientServeurOV::TNetBaseClientServeurOV;
     TypeVersion GetVersionEcriture() override { return V(9, 0, 2); }
+
+    // What the end of a loading adds, after the base object's own step: an error answered, or
+    // raised in an abandon of the reading.
+    QString ErreurApresChargement;
+    bool AbandonApresChargement = false;
+    IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override
+    {
+        IPtr<IErreur> erreur = TNetBaseClientServeurOV::FaireApresChargementBase(AProgression);
+        if (ErreurApresChargement.isEmpty())
+            return erreur;
+        IPtr<IErreur> ajoutee(CreerPartage<TErreur>(ErreurApresChargement));
+        if (AbandonApresChargement)
+            throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, ajoutee.get());
+        return ajoutee;
+    }
 };
 
 class NetBaseClientServeur : public ::testing::Test
@@ -80,6 +107,29 @@ protected:
     IPtr<TUtilisateurConnecteFactice> Connecte;
     std::unique_ptr<TBaseXiOV> BaseXi;
     std::unique_ptr<TNetBaseClientEssai> Net;
+};
+
+// Counts the deletions of obsolete files asked of the external-file service; nothing else is used.
+class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual IServiceFichierExterne
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+    int Suppressions = 0;
+    void SupprimerFichiersObsoletes() override { ++Suppressions; }
+
+    void CreerFichier(const QString&, uint32_t, TFluxSerialisable*, uint32_t&) override {}
+    void CreerEnregistrement(const QString&, uint32_t, int64_t, const QString&, uint32_t&) override {}
+    void CreerEnregistrementFichier(const QString&, uint32_t, TFluxSerialisable*, uint32_t&) override {}
+    void ModifierNomFichier(uint32_t, const QString&) override {}
+    void ModifierFichier(uint32_t, TFluxSerialisable*, bool) override {}
+    bool ModifierEnregistrement(uint32_t, TFluxSerialisable*) override { return false; }
+    bool RenommerFichierPhysique(const QString&, const QString&, uint32_t) override { return false; }
+    void GestionFichierPhysiqueAbsent(uint32_t) override {}
+    void SupprimerFichier(uint32_t, bool) override {}
+    bool SupprimerFichierPhysique(uint32_t) override { return false; }
+    void SupprimerArticle(uint32_t) override {}
+    void SupprimerRollBackInformations() override {}
+    void RollBack() override {}
 };
 
 } // namespace
@@ -293,4 +343,137 @@ TEST_F(NetBaseClientServeur, FinDeChargementDansLOrdre)
     Net->DesactiverEtatBase(TypeEtatBase::ebEnConversionGrilleHoraire);
     EXPECT_EQ(journal, (QStringList{QStringLiteral("utilisateurs 9.0.2"), QStringLiteral("traitement"),
                                     QStringLiteral("pères")}));
+}
+
+// Only a base of the program's own version lets the external-file service clear its folders; a
+// converted base keeps every file until it is saved in the new version.
+TEST_F(NetBaseClientServeur, FichiersObsoletesSupprimesPourLaVersionDuProgramme)
+{
+    TListeProxiesServicesInvocables liste;
+    IPtr<TServiceFichierExterneEssai> service = CreerPartage<TServiceFichierExterneEssai>();
+    IPtr<TProxyServiceLocal> proxy = CreerPartage<TProxyServiceLocal>();
+    proxy->SetService(IServiceFichierExterne::IID);
+    proxy->SetServiceImpl(static_cast<IServiceFichierExterne*>(service.get()));
+    TSetupBaseXi::SetListeProxies(BaseXi.get(), &liste);
+
+    // No such service in the list: nothing is asked, nothing raised.
+    Net->SetVersion(V(9, 0, 2), true);
+    EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+
+    liste.DefinirProxy(IServiceFichierExterne::IID, proxy.get());
+    const struct
+    {
+        TypeVersion Lue;
+        int Attendu;
+    } cas[] = {{V(9, 0, 2), 1}, {V(9, 0, 1), 0}, {V(8, 0, 50), 0}};
+    for (const auto& c : cas) {
+        service->Suppressions = 0;
+        Net->SetVersion(c.Lue, true);
+        EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
+        EXPECT_EQ(service->Suppressions, c.Attendu) << c.Lue.EnChaine(false, 3, QString()).toStdString();
+    }
+    TSetupBaseXi::SetListeProxies(BaseXi.get(), nullptr);
+}
+
+// With the library option "netbase" on, what a reading answers, or carries in its abandon, is
+// shown to the developer; with it off, nothing is shown.
+TEST_F(NetBaseClientServeur, ResultatDeLectureMontreAuDeveloppeur)
+{
+    QStringList montres;
+    TEnvironnementBaseClient e = Net->Environnement();
+    e.AfficherMessage = [&](const QString& ATitre, const QString& ATexte) {
+        montres << ATitre + QStringLiteral(": ") + ATexte;
+    };
+    Net->SetEnvironnement(e);
+    // The base written in its file, then read back from it.
+    QTemporaryDir d;
+    Net->SetNomBase(QDir(d.path()).filePath(QStringLiteral("lycee.orv")), false);
+    Net->SetVersion(V(9, 0, 2), false);
+    Net->OuvrirBase();
+    ASSERT_FALSE(Net->GetNetFichier(0)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture));
+    ASSERT_FALSE(Net->EcrireBase(nullptr));
+    EXPECT_TRUE(montres.isEmpty()) << "a writing without result shows nothing";
+
+    const bool avant = OptionsLibrairies().netbase.affichageTrace;
+    const struct
+    {
+        const char* Nom;
+        bool Option;
+        QString Erreur;
+        bool Abandon;
+        int Montres;
+    } cas[] = {
+        {"option éteinte", false, QStringLiteral("table perdue"), false, 0},
+        {"erreur répondue", true, QStringLiteral("table perdue"), false, 1},
+        {"abandon", true, QStringLiteral("table perdue"), true, 1},
+        {"abandon, option éteinte", false, QStringLiteral("table perdue"), true, 0},
+    };
+    for (const auto& c : cas) {
+        OptionsLibrairies().netbase.affichageTrace = c.Option;
+        Net->ErreurApresChargement = c.Erreur;
+        Net->AbandonApresChargement = c.Abandon;
+        montres.clear();
+        if (c.Abandon)
+            EXPECT_THROW((void)Net->LireBase(nullptr), EExceptionAbandonLecture) << c.Nom;
+        else
+            (void)Net->LireBase(nullptr);
+        ASSERT_EQ(montres.size(), c.Montres) << c.Nom;
+        if (c.Montres) {
+            EXPECT_TRUE(montres.front().startsWith(QStringLiteral("Erreur Base de données: "))) << c.Nom;
+            EXPECT_TRUE(montres.front().contains(QStringLiteral("table perdue"))) << c.Nom;
+        }
+    }
+    OptionsLibrairies().netbase.affichageTrace = avant;
+}
+
+// A re-initialised loaded base tells the screens that no base file is loaded; a closing frees
+// the course sheet's diagnosis.
+TEST_F(NetBaseClientServeur, BaseReinitialiseeEtDiagnosticLibere)
+{
+    QList<bool> charges;
+    int liberations = 0;
+    TEnvironnementBaseClient e = Net->Environnement();
+    e.FichierCharge = [&](bool ACharge) { charges << ACharge; };
+    e.LibererDiagnosticsGlobaux = [&] { ++liberations; };
+    Net->SetEnvironnement(e);
+
+    Net->ReInitialiserBaseChargee();
+    EXPECT_TRUE(charges.isEmpty()) << "no base loaded";
+    Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    (void)Net->FaireApresChargementUtilisateur();
+    Net->ReInitialiserBaseChargee();
+    EXPECT_EQ(charges, QList<bool>{false});
+
+    Net->SetVersion(V(9, 0, 2), false);
+    Net->OuvrirBase();
+    EXPECT_EQ(liberations, 0);
+    Net->FermerBase();
+    EXPECT_EQ(liberations, 1);
+}
+
+// The end of a loading of the open base makes its cumulated families follow its configuration:
+// the subject family "CFA" while the apprenticeship centre is on.
+TEST_F(NetBaseClientServeur, FamillesCumuleesSelonLaBaseLue)
+{
+    IPtr<TMajGlobalesTablesXiOV> globales = CreerPartage<TMajGlobalesTablesXiOV>();
+    globales->MettreAJourGlobales(0, BaseXi.get());
+    ASSERT_EQ(DonnerBaseXiOVCourante(), BaseXi.get());
+    TypeFamille f;
+    BaseXi->XiFamille()->InitialiserArticle(f);
+    f.Ident = 7001;
+    f.Nom = QStringLiteral("CFA");
+    f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Matieres};
+    const uint32_t cfa = BaseXi->XiFamille()->CreerArticle(f);
+    ASSERT_NE(cfa, 0u);
+
+    BaseXi->ParametresConfiguration()->FActivationCFA = true;
+    (void)Net->TerminerChargement(V(9, 0, 2), {}, nullptr);
+    EXPECT_EQ(FamillesCumulees(), std::vector<uint32_t>{cfa});
+
+    BaseXi->ParametresConfiguration()->FActivationCFA = false;
+    (void)Net->TerminerChargement(V(9, 0, 2), {}, nullptr);
+    EXPECT_TRUE(FamillesCumulees().empty());
+    LibererCumulsFamilles();
+    globales->MettreAJourGlobales(0, nullptr);
+    ReinitialiserBaseXiOVCourante();
 }

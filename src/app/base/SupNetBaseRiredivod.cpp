@@ -38,9 +38,45 @@ IPtr<IErreur> TSupNetBaseRiredivod::FaireApresChargementBase(IProgression* AProg
 {
     IPtr<IErreur> erreur = TSupNetBaseClientGraphique::FaireApresChargementBase(AProgression);
     FDerniereMigration = {};
-    if (GetVersionLue().EstInferieureA(GetVersionEcriture(), 3) && Environnement().DestinationFichierUtilisateur)
+    if (!GetVersionLue().EstInferieureA(GetVersionEcriture(), 3))
+        return erreur;
+    if (Environnement().DestinationFichierUtilisateur)
         FDerniereMigration = MigrerFichiersUtilisateurs(GetNomBase(), Environnement().DestinationFichierUtilisateur);
+    if (Environnement().VerifierPublicationInternet && BaseXiOV())
+        Environnement().VerifierPublicationInternet(*BaseXiOV());
     return erreur;
+}
+
+bool TSupNetBaseRiredivod::PreparerChargement(TypeOptionsChargement AOptions)
+{
+    const bool r = TSupNetBaseClientGraphique::PreparerChargement(AOptions);
+    if (Environnement().ReinitialiserChoixSelection)
+        Environnement().ReinitialiserChoixSelection();
+    if (Environnement().MettreAJourObjetDomaine)
+        Environnement().MettreAJourObjetDomaine();
+    return r;
+}
+
+bool TSupNetBaseRiredivod::TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
+                                              IProgression* AProgression)
+{
+    const bool r = TSupNetBaseClientGraphique::TerminerChargement(AVersionLue, AOptions, AProgression);
+    if (Environnement().RearmerSauvegardeAutomatique)
+        Environnement().RearmerSauvegardeAutomatique();
+    if (Environnement().DonnerSemainesUtilisateurAuPanneau)
+        Environnement().DonnerSemainesUtilisateurAuPanneau();
+    return r;
+}
+
+void TSupNetBaseRiredivod::FermerBase()
+{
+    if (GetEstChargee()) {
+        if (Environnement().MettreAJourObjetDomaine)
+            Environnement().MettreAJourObjetDomaine();
+        if (Environnement().MasquerPanneauSemaines)
+            Environnement().MasquerPanneauSemaines();
+    }
+    TSupNetBaseClientGraphique::FermerBase();
 }
 
 } // namespace orv

@@ -7,7 +7,13 @@
 //   - its lock failures go through the edition's manager (the cause's text, no read-only retry
 //     after a failed read-write lock);
 //   - after loading a base of an older version (version, sub-version, release), the per-user
-//     files left next to the base file move into the base's per-user folder.
+//     files left next to the base file move into the base's per-user folder and the base's
+//     web-publication settings are checked;
+//   - the screens follow the base: before a reading the shared selection dialog forgets its
+//     choices and the menu form refreshes its week-set object; at the end of a loading the
+//     automatic-save timer is armed again and the week-set panel takes the user's current week
+//     set; before a loaded base is closed, the menu form refreshes and the panel is hidden;
+//   - a save-as never copies the connected user's settings file: the base writes it again.
 //
 // It derives from the graphical client's layer (TSupNetBaseClientGraphique: the table
 // notifications of the base of rank 0).
@@ -28,6 +34,12 @@ public:
 
     TypeStrategiesOuverture StrategiesOuvertureParDefaut() override;
     [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
+    bool PreparerChargement(TypeOptionsChargement AOptions) override;
+    bool TerminerChargement(const TypeVersion& AVersionLue, TypeOptionsChargement AOptions,
+                            IProgression* AProgression) override;
+    void FermerBase() override;
+    // The settings file of the connected user is left out of the files a save-as copies.
+    virtual bool SansCopieInfosUtilisateur() const { return true; }
 
     // What the last loading moved and kept of the per-user files of an older base.
     const TResultatMigrationFichiersUtilisateurs& DerniereMigration() const { return FDerniereMigration; }

@@ -1,5 +1,6 @@
-// The single-workstation base object: its open modes, its lock-failure manager, and the per-user
-// files of an older base moved after loading.
+// The single-workstation base object: its open modes, its lock-failure manager, the per-user
+// files of an older base moved and its web publication checked after loading, and the screens
+// kept in step around a reading and a closing.
 
 #include "app/base/SupNetBaseRiredivod.h"
 
@@ -91,6 +92,11 @@ TEST_F(SupNetBaseRiredivod, FichiersUtilisateursDUneBaseAncienneDeplaces)
         return true;
     };
     Environnement.PeutConvertir = [] { return true; };
+    int publications = 0;
+    Environnement.VerifierPublicationInternet = [&](TBaseXiOV& ABase) {
+        EXPECT_EQ(&ABase, BaseXi.get());
+        ++publications;
+    };
     Net->SetEnvironnement(Environnement);
     Net->SetNomBase(dossier.filePath(QStringLiteral("lycee.orv")), false);
 
@@ -98,6 +104,7 @@ TEST_F(SupNetBaseRiredivod, FichiersUtilisateursDUneBaseAncienneDeplaces)
     Net->SetVersion(TypeVersion::FaireVersion(9, 0, 2, 0), true);
     EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
     EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("lycee.ab"))));
+    EXPECT_EQ(publications, 0);
 
     Net->SetVersion(TypeVersion::FaireVersion(9, 0, 1, 0), true);
     EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
@@ -105,4 +112,42 @@ TEST_F(SupNetBaseRiredivod, FichiersUtilisateursDUneBaseAncienneDeplaces)
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("lycee.ab"))));
     EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("lycee/UTILISATEURS/ab"))));
     EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("lycee.abc"))));
+    EXPECT_EQ(publications, 1);
+}
+
+// Before a reading the selection dialog forgets its choices and the menu refreshes; at the end of
+// a loading the automatic save is armed again and the week-set panel takes the user's week set;
+// a loaded base refreshes the menu and hides the panel before the screens let go of it; a base
+// not loaded closes without touching the menu or the panel.
+TEST_F(SupNetBaseRiredivod, EcransAutourDeLaLectureEtDeLaFermeture)
+{
+    QStringList journal;
+    const auto noter = [&](const char* AEtape) { return [&journal, AEtape] { journal << QString::fromLatin1(AEtape); }; };
+    Environnement.ReinitialiserChoixSelection = noter("choix");
+    Environnement.MettreAJourObjetDomaine = noter("menu");
+    Environnement.RearmerSauvegardeAutomatique = noter("sauvegarde");
+    Environnement.DonnerSemainesUtilisateurAuPanneau = noter("semaines");
+    Environnement.MasquerPanneauSemaines = noter("panneau");
+    Environnement.AvantFermeture = noter("avant fermeture");
+    Environnement.CrochetsApresLecture.FinLectureFichiers = noter("traitement");
+    Net->SetEnvironnement(Environnement);
+
+    EXPECT_TRUE(Net->PreparerChargement({}));
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("choix"), QStringLiteral("menu")}));
+
+    journal.clear();
+    (void)Net->TerminerChargement(TypeVersion::FaireVersion(9, 0, 2, 0), {}, nullptr);
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("traitement"), QStringLiteral("sauvegarde"), QStringLiteral("semaines")}));
+
+    journal.clear();
+    Net->FermerBase();
+    EXPECT_EQ(journal, QStringList{QStringLiteral("avant fermeture")});
+
+    journal.clear();
+    Net->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
+    (void)Net->FaireApresChargementUtilisateur();
+    Net->FermerBase();
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("menu"), QStringLiteral("panneau"), QStringLiteral("avant fermeture")}));
+
+    EXPECT_TRUE(Net->SansCopieInfosUtilisateur());
 }

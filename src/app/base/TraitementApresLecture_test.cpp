@@ -1,18 +1,24 @@
 // What a base goes through after it is read: courses of no duration, doubled part links,
-// quotas counted yearly, orphan availabilities, and the rooms left alone.
+// quotas counted yearly, orphan availabilities, the rooms left alone, and the classes' families
+// given to their parts.
 
 #include "app/base/TraitementApresLecture.h"
 
 #include "app/base/CrochetsApresLecture.h"
 #include "app/base/ServicesApresLecture.h"
 
+#include "business/familles/Familles.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "data/basexi/BaseXi.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/ServiceFamille.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
@@ -24,6 +30,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <QHash>
 
@@ -71,6 +78,33 @@ public:
     void ReInitialiserSession() override { ++Reinitialisations; }
     void DeclencherSessionModifiee() override {}
     bool GetSessionModifiee() override { return ++Appels > ModifieeDepuisAppel; }
+};
+
+// The family service of the base: gives an element a sub-family in the table, and notes it.
+class TServiceFamilleEnregistre : public TObjetInterfacable, public virtual IServiceFamille
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceFamille)
+    explicit TServiceFamilleEnregistre(TBaseXiOV& ABase) : FBase(ABase) {}
+    std::vector<uint32_t> ElementsClasses;
+
+    void AjouterSousFamilleAElement(uint32_t ASousFamille, TypeGenreFamilles AGenre, uint32_t AElement,
+                                    uint32_t& ANumeroCree) override
+    {
+        ElementsClasses.push_back(AElement);
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = AGenre;
+        r.NumeroSousFamille = ASousFamille;
+        r.NumeroFamille = FBase.XiSousFamille()->Get(ASousFamille).NumeroFamille;
+        ANumeroCree = FBase.XiRelationFamille()->CreerCS(r);
+    }
+    void Creer(const TypeGenresFamilles&, const QString&, uint32_t& ANumero) override { ANumero = 0; }
+    void ModifierNom(uint32_t, const QString&) override {}
+    void AjouterGenre(uint32_t, TypeGenreFamilles) override {}
+
+private:
+    TBaseXiOV& FBase;
 };
 
 class TraitementApresLecture : public ::testing::Test
@@ -445,4 +479,59 @@ TEST_F(TraitementApresLecture, CouleursDesPartitionsSansModifierLaSession)
     crochets.Session = session.get();
     (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(9, 0, 2, 0), false, &Dialogues, nullptr, &crochets);
     EXPECT_EQ(session->Reinitialisations, 1);
+}
+
+// A base older than 6.0.6 gives each class's families to its parts (those that lack them), through
+// the family service, once per part; a later base leaves the parts as they are.
+TEST_F(TraitementApresLecture, FamillesDesClassesCopieesSurLeursPartiesAvant606)
+{
+    TListeProxiesServicesInvocables liste;
+    IPtr<TServiceFamilleEnregistre> service = CreerPartage<TServiceFamilleEnregistre>(B);
+    IPtr<TProxyServiceLocal> proxy = CreerPartage<TProxyServiceLocal>();
+    proxy->SetService(IServiceFamille::IID);
+    proxy->SetServiceImpl(static_cast<IServiceFamille*>(service.get()));
+    liste.DefinirProxy(IServiceFamille::IID, proxy.get());
+    TListeProxiesServicesInvocables* avant = B.ListeProxies();
+    TSetupBaseXi::SetListeProxies(&B, &liste);
+
+    TypeFamille f;
+    B.XiFamille()->InitialiserArticle(f);
+    f.Ident = 7101;
+    f.Nom = QStringLiteral("Filières");
+    f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Classes};
+    const uint32_t filieres = B.XiFamille()->CreerCS(f);
+    TypeSousFamille sf;
+    B.XiSousFamille()->InitialiserArticle(sf);
+    sf.Ident = 7102;
+    sf.NumeroFamille = filieres;
+    sf.Nom = QStringLiteral("Pro");
+    const uint32_t pro = B.XiSousFamille()->CreerCS(sf);
+    const auto classer = [&](uint32_t AElement) {
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = TypeGenreFamilles::GF_Classes;
+        r.NumeroSousFamille = pro;
+        r.NumeroFamille = filieres;
+        return B.XiRelationFamille()->CreerCS(r);
+    };
+
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t g1 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G1"));
+    const uint32_t g2 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G2"));
+    F.Relier(classe, g1);
+    F.Relier(classe, g2);
+    F.Partition(classe, QStringLiteral("Groupes"), {g1, g2});
+    ASSERT_NE(classer(classe), 0u);
+    ASSERT_NE(classer(g2), 0u);
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(6, 0, 6, 0), false, &Dialogues);
+    EXPECT_TRUE(service->ElementsClasses.empty()) << "from 6.0.6 on the parts keep what they have";
+    EXPECT_EQ(NumeroRelationFamille(pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+
+    (void)TraiterBaseApresLecture(B, TypeVersion::FaireVersion(6, 0, 5, 9), false, &Dialogues);
+    EXPECT_EQ(service->ElementsClasses, std::vector<uint32_t>{g1}) << "G2 had the family already";
+    EXPECT_NE(NumeroRelationFamille(pro, g1, TypeGenreFamilles::GF_Classes), 0u);
+    EXPECT_NE(NumeroRelationFamille(pro, classe, TypeGenreFamilles::GF_Classes), 0u) << "the class keeps its own";
+
+    TSetupBaseXi::SetListeProxies(&B, avant);
 }
