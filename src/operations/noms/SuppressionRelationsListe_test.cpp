@@ -3,6 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/ServicesEssai.h"
+#include "domain/matieres/Famille.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/noms/EcransListesRessources.h"
@@ -10,7 +11,9 @@
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <QPoint>
 
@@ -184,6 +187,43 @@ TEST_F(SuppressionRelationsListe, UtilitairesDesListes)
     EXPECT_FALSE(RessourcePeutEtreDeposeeSurGrille(LignePrivee, DomainePlein, Ecrans));
     EXPECT_TRUE(AfficherMenuGrilleSousSouris(Ecrans, QPoint(3, 4)));
     EXPECT_EQ(grille.Menus, std::vector<QPoint>{QPoint(3, 4)});
+}
+
+// The sub-families of 6A's parts, the hidden parts left out when the caller filters them.
+TEST_F(SuppressionRelationsListe, SousFamillesDesPartiesVisibles)
+{
+    TXiFamille* familles = F.Base->XiFamille();
+    TypeFamille f;
+    familles->InitialiserArticle(f);
+    f.Nom = QStringLiteral("Niveaux");
+    f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Classes});
+    const uint32_t famille = familles->CreerCS(f);
+    Numeros rubriques;
+    for (const char* nom : {"A", "B", "C"}) {
+        TypeSousFamille s;
+        F.Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = famille;
+        s.Nom = QString::fromLatin1(nom);
+        rubriques.push_back(F.Base->XiSousFamille()->CreerCS(s));
+    }
+    const auto classer = [&](uint32_t AElement, uint32_t ARubrique) {
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = TypeGenreFamilles::GF_Classes;
+        r.NumeroFamille = famille;
+        r.NumeroSousFamille = ARubrique;
+        F.Base->XiRelationFamille()->CreerCS(r);
+    };
+    classer(F.Classe6A, rubriques[0]); // the class itself does not count
+    classer(F.TD6AG1, rubriques[2]);
+    classer(F.TD6AG2, rubriques[1]);
+    classer(F.Latin6A, rubriques[1]);
+    classer(F.TD6BG1, rubriques[0]); // another class's part
+
+    EXPECT_EQ(SousFamillesDesPartiesDeClasse(F.Classe6A, famille), (Numeros{rubriques[1], rubriques[2]}));
+    EXPECT_EQ(SousFamillesDesPartiesDeClasse(F.Classe6A, famille, [this](uint32_t p) { return p != F.TD6AG1; }),
+              (Numeros{rubriques[1]}));
+    EXPECT_TRUE(SousFamillesDesPartiesDeClasse(F.Classe6B, famille + 100).empty()) << "no such family";
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "business/parcours/BaseCourante.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/noms/EcransListesRessources.h"
+#include "rules/ressources/SousFamilles.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
 
 #include <algorithm>
@@ -22,6 +24,26 @@ std::vector<uint32_t> ClassesDeLaSelection(const std::vector<uint32_t>& ARelatio
     std::sort(classes.begin(), classes.end());
     classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
     return classes;
+}
+
+std::vector<uint32_t> SousFamillesDesPartiesDeClasse(uint32_t AClasse, uint32_t AFamille,
+                                                     const std::function<bool(uint32_t)>& APartieVisible)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    std::vector<uint32_t> resultat;
+    for (uint32_t partie : base.RequetesRessources()->ListePartiesDeRessourceNumero(AClasse, false)) {
+        const TypeGenreRessource genre = base.XiRessource()->GenreRessourceNumero(partie);
+        if (partie == AClasse || (genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option))
+            continue;
+        if (APartieVisible && !APartieVisible(partie))
+            continue;
+        TNumerosSousFamilles sousFamilles;
+        (void)ListerSousFamillesDeRessource(AFamille, partie, TypeGenreFamilles::GF_Classes, sousFamilles);
+        resultat.insert(resultat.end(), sousFamilles.begin(), sousFamilles.end());
+    }
+    std::sort(resultat.begin(), resultat.end());
+    resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+    return resultat;
 }
 
 std::optional<TRessourceGlissee> RessourceDeLigneGlissee(uint32_t ARelation)

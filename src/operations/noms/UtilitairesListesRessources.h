@@ -9,6 +9,7 @@
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct IEcransListesRessources;
 
 // The classes shown by the selected rows, ascending, once each (their count is the size).
 std::vector<uint32_t> ClassesDeLaSelection(const std::vector<uint32_t>& ARelations);
+
+// The sub-families of AFamille under which the parts (TD and options) of the class are filed,
+// ascending, once each. With the user's visibility filter on, the caller hands in which parts
+// are visible and only those count; none handed in: every part.
+std::vector<uint32_t> SousFamillesDesPartiesDeClasse(uint32_t AClasse, uint32_t AFamille,
+                                                     const std::function<bool(uint32_t)>& APartieVisible = {});
 
 struct TRessourceGlissee
 {
