@@ -1,5 +1,6 @@
 #include "operations/noms/NomsRessources.h"
 
+#include "data/xi/XiCourant.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SousFamilles.h"
@@ -12,6 +13,7 @@
 #include "timetable/visu/RequetesVisuGroupe.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/RequetesVisuSalle.h"
 #include "users/parametres/ChampsTri.h"
 #include "values/temps/CustomTime.h"
@@ -162,6 +164,35 @@ QString TNomsRessources::NomsRessources(const std::vector<uint32_t>& ARessources
     return {};
 }
 
+std::pair<QString, QString> TNomsRessources::LibellesRessourceSelonChampsTri(uint32_t ARessource,
+                                                                           TypeGenreAffichage AGenre) const
+{
+    TypeRessource r;
+    if (ARessource == 0 || !FBase.XiRessource()->TryGet(ARessource, r))
+        return {};
+    const QString nom = NomRessource(ARessource, true, AGenre);
+    const TypeParamsChampTri tri = DonnerChampsTri(FParametres.ChampsTri(), CategorieDeGenreRessource(r.Genre), AGenre);
+    const bool partie = r.Genre == G::TD || r.Genre == G::Option;
+    using CT = TypeParamChampTri;
+    if (tri.Contient(CT::CT_Site) && r.Genre == G::Salle)
+        return {FBase.RequetesVisuRessources()->StrSiteRessourceNumero(ARessource), nom};
+    if (tri.Contient(partie ? CT::CT_LibelleLongTDOpt : CT::CT_LibelleLong))
+        return {FBase.RequetesVisuRessources()->StrLibelleLongRessourceNumero(ARessource), nom};
+    if (tri.Contient(partie ? CT::CT_CodeTDOpt : CT::CT_Code))
+        return {r.Code, nom};
+    return {nom, r.Code};
+}
+
+bool TNomsRessources::RessourceEstDeployee(uint32_t ARessource, bool AAvecPartitions) const
+{
+    return FBase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(ARessource, AAvecPartitions);
+}
+
+bool TNomsRessources::RessourceCouranteEstDeployee(bool AAvecPartitions) const
+{
+    return RessourceEstDeployee(FBase.XiRessource()->_Courant()->Numero(), AAvecPartitions);
+}
+
 QString TNomsRessources::ListeNomsRessources(const std::vector<uint32_t>& ARessources) const
 {
     QStringList noms;
@@ -263,6 +294,14 @@ QString TexteHeuresAuDelaDuService(const TypeRessource& AProfesseur, bool AEnCen
     if (AEnCentiemes)
         return QString::number(std::lround(HeuresAuDelaDuServiceEnseignant(AProfesseur)));
     return TCustomTime::MinuteToString(minutes);
+}
+
+int32_t ValeurOccupationRessource(uint32_t ANumero, const TypeRessource& ARessource,
+                                  const TTotalOccupation& ATotalOccupation)
+{
+    if (!ATotalOccupation)
+        return ARessource.TauxOccupation2;
+    return ATotalOccupation(ANumero).value_or(OccupationSansLigne);
 }
 
 } // namespace orv

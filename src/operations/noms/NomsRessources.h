@@ -20,6 +20,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -60,6 +63,15 @@ public:
     // (teachers, rooms, classes and the others), joined by ", ".
     QString TexteFamillesRessource(uint32_t ARessource) const;
 
+    // The texts of a resource's first and second list columns: the piece the user sorts that
+    // category and place by (code, long label or site) then the name; the name then the code
+    // for any other sort field.
+    std::pair<QString, QString> LibellesRessourceSelonChampsTri(uint32_t ARessource, TypeGenreAffichage AGenre) const;
+    // Whether the resource's sub-items are unfolded in the lists (a class by its extracted
+    // partitions when the list shows them, else by its extracted part rows).
+    bool RessourceEstDeployee(uint32_t ARessource, bool AAvecPartitions) const;
+    bool RessourceCouranteEstDeployee(bool AAvecPartitions) const;
+
     // The label fields of a category and place, without angle brackets when asked.
     TypeParametresAffichage Parametres(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre,
                                        bool AAvecChevrons = true) const;
@@ -81,6 +93,16 @@ TypeCategorieRessource CategorieDeGenreRessource(TypeGenreRessource AGenre);
 // and the components ("%d %s, %d %s", groups first); "???" for another list.
 QString TexteNombreElementsDuGenreListe(TypeGenreListe AGenreListe, const std::vector<TypeGenreRessource>& ASelection,
                                         bool AClassesSeules = false);
+
+// The row total of a resource in the occupancy list of the display "OCCUPATION", nothing when
+// it has no row; an empty function when another display is current.
+using TTotalOccupation = std::function<std::optional<int32_t>(uint32_t)>;
+inline constexpr int32_t OccupationSansLigne = 2147483647;
+
+// The occupation shown for a resource: on the display "OCCUPATION" its row total
+// (OccupationSansLigne without a row), elsewhere its occupation over the period.
+int32_t ValeurOccupationRessource(uint32_t ANumero, const TypeRessource& ARessource,
+                                  const TTotalOccupation& ATotalOccupation);
 
 // A teacher's hours beyond his service: (weighted occupation − service, in minutes) × 100 / 60,
 // that is centi-hours as a real number; its text in whole centi-hours ("1250") or in hours and

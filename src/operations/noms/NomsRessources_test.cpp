@@ -1,6 +1,7 @@
 #include "operations/noms/NomsRessources.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -114,6 +115,60 @@ TEST(TexteNombreElements, SelonLeGenreDeListe)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(TexteNombreElementsDuGenreListe(c.liste, c.selection, c.classesSeules), c.attendu);
+}
+
+// The first list column shows what the user sorts by, the second the name (or the code after
+// the name).
+TEST_F(NomsRessources, LibellesSelonLeChampDeTri)
+{
+    Libelles(CR::CR_Enseignants, GA::GA_Liste, {PAI::PAI_Nom});
+    TypeRessource durand = F.Base->XiRessource()->Get(F.Durand);
+    durand.Code = QStringLiteral("DUR");
+    F.Base->XiRessource()->ModifierCS(F.Durand, durand);
+    using CT = TypeParamChampTri;
+    auto& tri = P.Tri.FPreferences[size_t(CR::CR_Enseignants)][size_t(GA::GA_Liste)];
+    tri = TypeParamsChampTri{CT::CT_Nom};
+    EXPECT_EQ(Noms.LibellesRessourceSelonChampsTri(F.Durand, GA::GA_Liste),
+              std::make_pair(QStringLiteral("Durand"), QStringLiteral("DUR")));
+    tri = TypeParamsChampTri{CT::CT_Code};
+    EXPECT_EQ(Noms.LibellesRessourceSelonChampsTri(F.Durand, GA::GA_Liste),
+              std::make_pair(QStringLiteral("DUR"), QStringLiteral("Durand")));
+    EXPECT_EQ(Noms.LibellesRessourceSelonChampsTri(0, GA::GA_Liste), std::make_pair(QString(), QString()));
+}
+
+TEST_F(NomsRessources, Deploiement)
+{
+    EXPECT_FALSE(Noms.RessourceEstDeployee(F.TD6AG1, false)) << "a part never unfolds";
+    EXPECT_FALSE(Noms.RessourceEstDeployee(0, false));
+    TypePartition p = F.Base->XiPartition()->Get(F.PartitionGroupes6A);
+    p.EstExtrait = false;
+    F.Base->XiPartition()->ModifierCS(F.PartitionGroupes6A, p);
+    TypePartition o = F.Base->XiPartition()->Get(F.PartitionOptions6A);
+    o.EstExtrait = false;
+    F.Base->XiPartition()->ModifierCS(F.PartitionOptions6A, o);
+    EXPECT_FALSE(Noms.RessourceEstDeployee(F.Classe6A, true)) << "no partition of 6A is extracted";
+    p.EstExtrait = true;
+    F.Base->XiPartition()->ModifierCS(F.PartitionGroupes6A, p);
+    EXPECT_TRUE(Noms.RessourceEstDeployee(F.Classe6A, true));
+}
+
+TEST(ValeurOccupationRessource, SelonAffichageCourant)
+{
+    TypeRessource r;
+    r.TauxOccupation2 = 42;
+    const TTotalOccupation occupation = [](uint32_t n) -> std::optional<int32_t> {
+        return n == 7 ? std::optional<int32_t>(300) : std::nullopt;
+    };
+    const struct
+    {
+        uint32_t numero;
+        bool affichageOccupation;
+        int32_t attendu;
+    } cas[] = {{7, false, 42}, {7, true, 300}, {8, true, OccupationSansLigne}};
+    for (const auto& c : cas)
+        EXPECT_EQ(ValeurOccupationRessource(c.numero, r, c.affichageOccupation ? occupation : TTotalOccupation{}),
+                  c.attendu)
+            << c.numero << " " << c.affichageOccupation;
 }
 
 TEST(HeuresAuDelaDuService, EnCentiemesOuEnHeures)

@@ -1,10 +1,14 @@
 #include "rules/ressources/ClientsMatieres.h"
 
 #include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
 #include "data/acces/ServiceRessource.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
+#include "domain/cours/Cours.h"
+#include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "rules/ressources/AppelClientService.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/ressources/ServicesPartitions.h"
@@ -14,6 +18,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "domain/ressources/Partition.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -296,6 +301,36 @@ QString LibelleMatiere(uint32_t AMatiere, bool AAvecCode, bool ALibelleToujours,
     if (!BaseMatieres().XiMatiere()->TryGet(AMatiere, m))
         return {};
     return LibelleMatiere(m, AAvecCode, ALibelleToujours, AAvecNomComplet, ASeparateur);
+}
+
+bool MatiereEstReferencee(uint32_t AMatiere)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    TypeMatiere m;
+    if (AMatiere == 0 || !base.XiMatiere()->TryGet(AMatiere, m) || !base.XiMatiere()->EstSupprimable(AMatiere))
+        return true;
+    return !base.XiCours()->NumerosArticlesDeMatiereNumero(AMatiere).empty() ||
+           base.XiDemandeReservationHistoriqueCours()->IlExisteAuMoinsUneMatiere(AMatiere);
+}
+
+bool PourChaqueMatiere(const TMethodeParcours& AMethode, void* AParametre)
+{
+    TXiMatiere* matieres = BaseOVCourante().XiMatiere();
+    TGardeCurseur garde{matieres->_Courant()};
+    const std::vector<uint32_t> numeros = matieres->NumerosArticles();
+    for (size_t i = 1; i < numeros.size(); ++i) {
+        matieres->_Courant()->Acceder(numeros[i]);
+        if (AMethode(AParametre))
+            return true;
+    }
+    return false;
+}
+
+uint32_t CompterMatieresAvecCursus(const TNumerosMatieres& AMatieres)
+{
+    TXiMatiereCursus* liens = BaseOVCourante().XiMatiereCursus();
+    return uint32_t(std::count_if(AMatieres.begin(), AMatieres.end(),
+                                  [liens](uint32_t m) { return liens->NombreMatiereCursusDeMatiereNumero(m) > 0; }));
 }
 
 } // namespace orv

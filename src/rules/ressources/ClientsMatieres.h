@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include "business/parcours/DelegueParcours.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +26,17 @@ namespace orv {
 
 struct TypeMatiere;
 using TNumerosMatieres = std::vector<uint32_t>;
+
+// ---- subjects in use
+// True when the subject does not exist, its table refuses its deletion, a course has it, or
+// the booking requests' course history names it.
+bool MatiereEstReferencee(uint32_t AMatiere);
+// Each subject but the first (the empty subject) in the table's order, made current and handed
+// to AMethode with AParametre until a call answers true; the current subject is kept. True
+// when a call answered true.
+bool PourChaqueMatiere(const TMethodeParcours& AMethode, void* AParametre);
+// How many of the subjects have at least one cursus.
+uint32_t CompterMatieresAvecCursus(const TNumerosMatieres& AMatieres);
 
 // ---- subject service
 // Creates the subject and makes it current.

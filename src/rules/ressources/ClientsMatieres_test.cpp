@@ -4,6 +4,9 @@
 #include "data/testing/ServiceRessourceEssai.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
+#include "domain/cours/Cours.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "services/ressources/ServicesPartitions.h"
@@ -218,6 +221,57 @@ TEST(LibelleMatiere, SelonLesPartiesDemandees)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(LibelleMatiere(m, c.code, c.toujours, c.complet, c.separateur), c.attendu) << c.attendu.toStdString();
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(ClientsMatieres, MatieresReferenceesParcoursEtCursus)
+{
+    const uint32_t maths = F.Matiere(QStringLiteral("Mathématiques"));
+    const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
+    const uint32_t cours = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    TypeCours c = F.Base->XiCours()->Get(cours);
+    c.NumeroMatiere = physique;
+    F.Base->XiCours()->ModifierCS(cours, c);
+
+    const struct
+    {
+        const char* quoi;
+        uint32_t matiere;
+        bool referencee;
+    } cas[] = {{"free", maths, false}, {"a course has it", physique, true}, {"none", 0, true}, {"gone", 9999, true}};
+    for (const auto& k : cas)
+        EXPECT_EQ(MatiereEstReferencee(k.matiere), k.referencee) << k.quoi;
+
+    // Every subject but the empty one, in the table's order, the current subject kept.
+    F.Base->XiMatiere()->_Courant()->Acceder(maths);
+    std::vector<uint32_t> vues;
+    const TMethodeParcours noter = [this, &vues](void*) {
+        vues.push_back(Courante());
+        return false;
+    };
+    EXPECT_FALSE(PourChaqueMatiere(noter, nullptr));
+    const std::vector<uint32_t> toutes = F.Base->XiMatiere()->NumerosArticles();
+    EXPECT_EQ(vues, std::vector<uint32_t>(toutes.begin() + 1, toutes.end()));
+    EXPECT_EQ(Courante(), maths);
+    int appels = 0;
+    EXPECT_TRUE(PourChaqueMatiere([&appels](void*) { return ++appels == 2; }, nullptr));
+    EXPECT_EQ(appels, 2);
+
+    TypeCursus cursus;
+    F.Base->XiCursus()->InitialiserArticle(cursus);
+    cursus.Libelle = QStringLiteral("Bac pro");
+    TypeMatiereCursus lien;
+    F.Base->XiMatiereCursus()->InitialiserArticle(lien);
+    lien.NumeroMatiere = physique;
+    lien.NumeroElement = F.Base->XiCursus()->CreerCS(cursus);
+    F.Base->XiMatiereCursus()->CreerCS(lien);
+    EXPECT_EQ(CompterMatieresAvecCursus({maths, physique}), 1u);
+    EXPECT_EQ(CompterMatieresAvecCursus({}), 0u);
 }
 
 } // namespace

@@ -149,6 +149,23 @@ std::vector<uint32_t> ProfesseursDuStatut(uint32_t AStatut)
     return r;
 }
 
+bool ParcourirProfesseursDuStatut(const TMethodeParcours& AMethode, void* AParametre)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t statut = TableStatuts()->_Courant()->Numero();
+    TXiRessource* ressources = base.XiRessource();
+    TGardeCurseur garde{ressources->_Courant()};
+    for (uint32_t n : ressources->FIndexParGenreEtNomEtPrenomEtCode->NumerosArticles()) {
+        TypeRessource p;
+        if (!ressources->TryGet(n, p) || p.Genre != TypeGenreRessource::Professeur || p.NumeroStatut != statut)
+            continue;
+        ressources->_Courant()->Acceder(n);
+        if (AMethode(AParametre))
+            return true;
+    }
+    return false;
+}
+
 bool StatutNonSupprimable(uint32_t AStatut)
 {
     TXiStatutProfesseur* t = TableStatuts();

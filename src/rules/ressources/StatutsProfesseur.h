@@ -14,6 +14,8 @@
 
 #include "values/temps/Domaine.h"
 
+#include "business/parcours/DelegueParcours.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -50,6 +52,10 @@ bool DefinirStatutParDefautSelonCoefficient(double ACoefficient);
 bool StatutNonSupprimable(uint32_t AStatut);
 // The teachers that have that status, in resource order.
 std::vector<uint32_t> ProfesseursDuStatut(uint32_t AStatut);
+// Each teacher of the status table's current status, by genre and name, made the current
+// resource and handed to AMethode with AParametre until a call answers true; the resource
+// table's position is kept. True when a call answered true.
+bool ParcourirProfesseursDuStatut(const TMethodeParcours& AMethode, void* AParametre);
 // The message SupprimerStatutsAvecConfirmation shows: a question (Yes deletes ASupprimer, in
 // ascending order) or an alert that deletes nothing.
 struct TypeMessageSuppressionStatuts

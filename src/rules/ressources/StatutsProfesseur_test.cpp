@@ -216,3 +216,42 @@ TEST_F(StatutsProfesseur, RecherchesParNomEtParProfesseur)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+// The teachers of the current status, each current in turn, until the callback stops the walk.
+TEST_F(StatutsProfesseur, ParcoursDesProfesseursDuStatut)
+{
+    Professeur(QStringLiteral("Petit"), Cadre);
+    const uint32_t avant = F.Ressource(TypeGenreRessource::Salle, QStringLiteral("101"));
+    F.Base->XiRessource()->_Courant()->Acceder(avant);
+    F.Base->XiStatutProfesseur()->_Courant()->Acceder(Cadre);
+    struct Parcours
+    {
+        TBaseXiOV* Base;
+        QStringList Noms;
+        int Arret = -1;
+    } p{F.Base, {}, -1};
+    const TMethodeParcours noter = [](void* AParametre) {
+        auto* q = static_cast<Parcours*>(AParametre);
+        q->Noms << q->Base->XiRessource()->_Courant()->Contenu.Nom;
+        return q->Noms.size() == q->Arret;
+    };
+    EXPECT_FALSE(ParcourirProfesseursDuStatut(noter, &p));
+    EXPECT_EQ(p.Noms, (QStringList{QStringLiteral("Durand"), QStringLiteral("Petit")}));
+    EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), avant) << "the resource table's position is kept";
+
+    p.Noms.clear();
+    p.Arret = 1;
+    EXPECT_TRUE(ParcourirProfesseursDuStatut(noter, &p));
+    EXPECT_EQ(p.Noms, QStringList{QStringLiteral("Durand")});
+
+    F.Base->XiStatutProfesseur()->_Courant()->Acceder(Libre);
+    p.Noms.clear();
+    EXPECT_FALSE(ParcourirProfesseursDuStatut(noter, &p));
+    EXPECT_TRUE(p.Noms.isEmpty());
+}
+
+} // namespace
+} // namespace orv

@@ -1,6 +1,8 @@
 #include "rules/tri/ClesTriRessources.h"
 
+#include "business/effectifs/EffectifCalcule.h"
 #include "business/familles/Familles.h"
+#include "business/relations/Protections.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RessourceCursus.h"
@@ -8,6 +10,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
@@ -15,6 +18,7 @@
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessourcesCours.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
 #include "timetable/tables/RelationRessourceMatiere.h"
@@ -83,20 +87,53 @@ int32_t SurPeriode(C c, TypeFixedArrayOfValeurHebdomadaire TFiguresControleCFA::
     return f ? ((*f).*ASerie).SommeSurDomaine(c.Parametres.DomaineAffichage()) : 0;
 }
 
-// The owner's rank among the user copies × 10, one more for a protected resource.
+// The owner's rank among the user copies × 10; a protected resource adds 2 when the connected
+// user may not reach it, 1 when he may.
 int32_t Proprietaire(C c)
 {
     const int32_t rang = Rang(c.Base.XiCopieUtilisateur()->IndexCreation(), c.R.Proprietaire) * 10;
-    return rang + (c.R.Protection == TypeProtectionAcces::AccesProtege ? 1 : 0);
+    if (c.R.Protection != TypeProtectionAcces::AccesProtege)
+        return rang;
+    return rang + (c.ProtegeePourUtilisateurConnecte && c.ProtegeePourUtilisateurConnecte(c.Numero) ? 2 : 1);
 }
 
-// The group copy of the owner, by its number among the user copies.
+// The rank of the owner's group copy among the group copies.
 int32_t Profil(C c)
 {
     TypeCopieUtilisateur u;
     if (c.R.Proprietaire == 0 || !c.Base.XiCopieUtilisateur()->TryGet(c.R.Proprietaire, u))
         return 0;
-    return Rang(c.Base.XiCopieUtilisateur()->IndexCreation(), u.NoCopieGroupe);
+    return Rang(c.Base.XiCopieGroupeUtilisateur()->IndexCreation(), u.NoCopieGroupe);
+}
+
+// The occupation column of teachers and classes: the row total on the display "OCCUPATION",
+// the period occupation elsewhere.
+O OccupationPeriode(C c)
+{
+    return ValeurOccupationRessource(c.Numero, c.R, c.TotalOccupation);
+}
+
+// A room's occupation: on the display "OCCUPATION" its row total, a room group after the single
+// rooms; elsewhere the stored figure, room groups 200 further, before the name rank.
+O OccupationSalle(C c, int32_t ATaux)
+{
+    const bool groupe = c.R.NombreSalles != 1;
+    if (c.TotalOccupation) {
+        const std::optional<int32_t> total = c.TotalOccupation(c.Numero);
+        return total ? *total + (groupe ? c.NombreRessources : 0) : CleTriMax;
+    }
+    return (ATaux + (groupe ? 200 : 0)) * Pas + c.RangNom();
+}
+
+int32_t JoursPresents(C c)
+{
+    return int32_t(c.Base.RequetesRessourcesCours()->NombreJoursDePresenceRessourceDansDomaine(
+        c.Numero, c.Parametres.DomaineAffichage()));
+}
+
+int32_t EffectifCalcule(C c)
+{
+    return c.EffectifCalcule ? int32_t(c.EffectifCalcule(c.Numero, c.Parametres.DomaineAffichage())) : 0;
 }
 
 int32_t RangOuMax(TIndexXi* AIndex, C c, const QString& AValeur)
@@ -155,7 +192,11 @@ using F = TFiguresControleCFA;
 
 TContexteCleTri::TContexteCleTri(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres, TControleCFA* ACFA)
     : Base(ABase), Parametres(AParametres), CFA(ACFA),
-      NombreRessources(int32_t(ABase.XiRessource()->NombreArticles()))
+      NombreRessources(int32_t(ABase.XiRessource()->NombreArticles())),
+      ProtegeePourUtilisateurConnecte(RessourceProtegeePourUtilisateurConnecte),
+      EffectifCalcule([](uint32_t ARessource, const TypeDomaine& ADomaine) {
+          return TCacheEffectifCalcule::Get(ARessource, ADomaine);
+      })
 {
 }
 
@@ -299,8 +340,8 @@ const std::array<TCleTri, TColonnesListe<TypeColonneProf>::Nombre>& ClesTriProfs
          }},
         {CP::ColProfFamille, [](C c) -> O { return ValeurTriFamille(c, c.Numero, TypeGenreFamilles::GF_Professeurs); }},
         {CP::ColProfEcartAnnuel, ProfEcartAnnuel},
-        {CP::ColProfOccPeriode, [](C c) -> O { return c.R.TauxOccupation2; }},
-        {CP::ColProfNbJoursPresent, [](C) -> O { return 0; }},
+        {CP::ColProfOccPeriode, OccupationPeriode},
+        {CP::ColProfNbJoursPresent, [](C c) -> O { return JoursPresents(c); }},
         {CP::ColProfMotDePasse,
          [](C c) -> O { return c.RangNomPrenomCode() + (c.R.MotDePasse.isEmpty() ? 0 : c.NombreRessources); }},
         {CP::ColProfProprietaire, [](C c) -> O { return Proprietaire(c); }},
@@ -355,15 +396,15 @@ const std::array<TCleTri, TColonnesListe<TypeColonneClasse>::Nombre>& ClesTriCla
         {CC::ColClasseFamille, [](C c) -> O { return ValeurTriFamille(c, c.Numero, TypeGenreFamilles::GF_Classes); }},
         {CC::ColClasseEffectif, [](C c) -> O { return int32_t(c.R.EffectifSaisi); }},
         {CC::ColClasseEffSaisi, [](C c) -> O { return int32_t(c.R.EffectifSaisi); }},
-        {CC::ColClasseEffCalcule, [](C c) -> O { return int32_t(c.R.EffectifSaisi); }},
+        {CC::ColClasseEffCalcule, [](C c) -> O { return EffectifCalcule(c); }},
         {CC::ColClasseMHJ, [](C c) -> O { return int32_t(c.R.MaxHeuresJour); }},
         {CC::ColClasseMHH, [](C c) -> O { return int32_t(c.R.MaxHeuresHebdo); }},
         {CC::ColClasseOccAnnuel, [](C c) -> O { return c.R.TauxOccupation1; }},
-        {CC::ColClasseOccPeriode, [](C c) -> O { return c.R.TauxOccupation2; }},
+        {CC::ColClasseOccPeriode, OccupationPeriode},
         {CC::ColClasseCalendrier,
          [](C c) -> O { return Rang(c.Base.XiCalendrier()->IndexCreation(), c.R.NumeroCalendrier); }},
         {CC::ColClasseHE, [](C c) -> O { return int32_t(c.R.HorsEnseignement); }},
-        {CC::ColClasseNbJoursPresent, [](C) -> O { return 0; }},
+        {CC::ColClasseNbJoursPresent, [](C c) -> O { return JoursPresents(c); }},
         {CC::ColClassePresents, [](C c) -> O { return c.RangNom(); }},
         {CC::ColClasseLibelleLong, [](C c) -> O { return RangLibelleLong(c, c.LibelleLong); }},
         {CC::ColClasseProprietaire, [](C c) -> O { return Proprietaire(c); }},
@@ -391,7 +432,10 @@ const std::array<TCleTri, TColonnesListe<TypeColonneGroupe>::Nombre>& ClesTriGro
         {CG::ColGroupeOccPeriode, [](C c) -> O { return c.R.TauxOccupation2; }},
         {CG::ColGroupeEffSaisi, [](C c) -> O { return c.R.EffectifSaisi == 0 ? CleTriMax : int32_t(c.R.EffectifSaisi); }},
         {CG::ColGroupeEffCalcule,
-         [](C c) -> O { return c.R.EffectifSaisi == 0 ? CleTriMax : int32_t(c.R.EffectifSaisi); }},
+         [](C c) -> O {
+             const int32_t e = EffectifCalcule(c);
+             return e == 0 ? CleTriMax : e;
+         }},
         {CG::ColGroupeProprietaire, [](C c) -> O { return Proprietaire(c); }},
         {CG::ColGroupeProfil, [](C c) -> O { return Profil(c); }},
         {CG::ColGroupeVisible, [](C c) -> O { return Visible(c, true); }},
@@ -439,10 +483,8 @@ const std::array<TCleTri, TColonnesListe<TypeColonneSalle>::Nombre>& ClesTriSall
         {CS::ColSalleFamille, [](C c) -> O { return ValeurTriFamille(c, c.Numero, TypeGenreFamilles::GF_Salles); }},
         {CS::ColSalleEff, [](C c) -> O { return AvecNom(c, int32_t(c.R.EffectifSaisi), c.R.EffectifSaisi != 0); }},
         {CS::ColSalleNb, [](C c) -> O { return AvecNom(c, int32_t(c.R.NombreSalles), c.R.NombreSalles != 0); }},
-        {CS::ColSalleOccAnnuelle,
-         [](C c) -> O { return AvecNom(c, c.R.TauxOccupation1 + (c.R.NombreSalles != 1 ? 200 : 0)); }},
-        {CS::ColSalleOccPeriode,
-         [](C c) -> O { return AvecNom(c, c.R.TauxOccupation2 + (c.R.NombreSalles != 1 ? 200 : 0)); }},
+        {CS::ColSalleOccAnnuelle, [](C c) -> O { return OccupationSalle(c, c.R.TauxOccupation1); }},
+        {CS::ColSalleOccPeriode, [](C c) -> O { return OccupationSalle(c, c.R.TauxOccupation2); }},
         {CS::ColSalleAcces, [](C c) -> O { return Proprietaire(c) + c.RangNom(); }},
         {CS::ColSalleProfil, [](C c) -> O { return Profil(c); }},
         {CS::ColSalleVisible, [](C c) -> O { return AvecNom(c, Visible(c, false).value_or(0) == 1 ? 0 : 1); }},

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/ressources/Ressource.h"
+#include "operations/noms/NomsRessources.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QStringList>
@@ -55,6 +56,15 @@ public:
     // The resource-visibility record of a resource: its flag, nothing without a record (the
     // visible keys then keep the row's key); none given: no record.
     std::function<std::optional<bool>(uint32_t)> EstVisible;
+    // On the display "OCCUPATION", the row totals of its occupancy list; empty on another
+    // display (the period occupation is then read).
+    TTotalOccupation TotalOccupation;
+    // Whether a resource is protected against the connected user; by default the open base's
+    // protections.
+    std::function<bool(uint32_t)> ProtegeePourUtilisateurConnecte;
+    // The head-count of a resource computed from its students over the weeks; by default the
+    // process's table of computed head-counts.
+    std::function<uint32_t(uint32_t, const TypeDomaine&)> EffectifCalcule;
     // The long labels of classes or rooms in alphabetical order, and the resource's own, given
     // by the sort that needs them.
     QStringList LibellesLongs;

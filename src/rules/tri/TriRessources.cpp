@@ -4,6 +4,7 @@
 #include "rules/tri/ClesTriRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
+#include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 
@@ -48,8 +49,6 @@ QStringList LibellesLongsTries(TBaseXiOV& ABase, std::initializer_list<TypeGenre
                                const std::function<QString(uint32_t)>& ALibelleLong)
 {
     QStringList l;
-    if (!ALibelleLong)
-        return l;
     for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
         const TypeGenreRessource g = ABase.XiRessource()->Get(n).Genre;
         if (std::find(AGenres.begin(), AGenres.end(), g) != AGenres.end())
@@ -60,6 +59,15 @@ QStringList LibellesLongsTries(TBaseXiOV& ABase, std::initializer_list<TypeGenre
     collation.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(l.begin(), l.end(), collation);
     return l;
+}
+
+// The long label the caller gives, by default the base's own (classes and their parts, rooms).
+std::function<QString(uint32_t)> LibelleLongOuBase(TBaseXiOV& ABase, const std::function<QString(uint32_t)>& ALibelleLong)
+{
+    if (ALibelleLong)
+        return ALibelleLong;
+    TRequetesVisuRessources* requetes = ABase.RequetesVisuRessources();
+    return [requetes](uint32_t ARessource) { return requetes->StrLibelleLongRessourceNumero(ARessource); };
 }
 
 } // namespace
@@ -78,22 +86,24 @@ void TrierProfs(TContexteCleTri& c, TypeColonneProf AColonne)
 
 void TrierClasses(TContexteCleTri& c, TypeColonneClasse AColonne, const std::function<QString(uint32_t)>& ALibelleLong)
 {
+    const std::function<QString(uint32_t)> libelleLong = LibelleLongOuBase(c.Base, ALibelleLong);
     const auto& table = ClesTriClasses();
-    if (AColonne == TypeColonneClasse::ColClasseLibelleLong)
+    const bool parLibelle = AColonne == TypeColonneClasse::ColClasseLibelleLong;
+    if (parLibelle)
         c.LibellesLongs = LibellesLongsTries(
-            c.Base, {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}, ALibelleLong);
+            c.Base, {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}, libelleLong);
     const int32_t nombrePartitions = int32_t(c.Base.XiPartition()->NombreArticles());
     for (uint32_t n : LignesDuGenre(c.Base, TypeGenreRessource::Classe)) {
         TypeRelationRessources l = c.Base.XiRelationRessources()->Get(n);
         c.LignePartie = false;
-        c.LibelleLong = ALibelleLong ? ALibelleLong(l.NumeroRessource1) : QString();
+        c.LibelleLong = parLibelle ? libelleLong(l.NumeroRessource1) : QString();
         l.ValeurTriRessource = Cle(c, table, size_t(AColonne), l.NumeroRessource1, l.ValeurTriRessource);
         l.ValeurTriRessource2 = c.RangCode();
         const bool partie = l.NumeroRessource2 != l.NumeroRessource1
                             && (l.GenreRessource2 == TypeGenreRessource::TD || l.GenreRessource2 == TypeGenreRessource::Option);
         if (partie) {
             c.LignePartie = true;
-            c.LibelleLong = ALibelleLong ? ALibelleLong(l.NumeroRessource2) : QString();
+            c.LibelleLong = parLibelle ? libelleLong(l.NumeroRessource2) : QString();
             l.ValeurTriRessource4 = Cle(c, table, size_t(AColonne), l.NumeroRessource2, l.ValeurTriRessource4);
             l.ValeurTriRessource3 =
                 l.GenreRessource2 == TypeGenreRessource::TD
@@ -123,15 +133,17 @@ void TrierGroupes(TContexteCleTri& c, TypeColonneGroupe AColonne)
 
 void TrierSalles(TContexteCleTri& c, TypeColonneSalle AColonne, const std::function<QString(uint32_t)>& ALibelleLong)
 {
+    const std::function<QString(uint32_t)> libelleLong = LibelleLongOuBase(c.Base, ALibelleLong);
     const auto& table = ClesTriSalles();
-    if (AColonne == TypeColonneSalle::ColSalleLibelleLong)
-        c.LibellesLongs = LibellesLongsTries(c.Base, {TypeGenreRessource::Salle}, ALibelleLong);
+    const bool parLibelle = AColonne == TypeColonneSalle::ColSalleLibelleLong;
+    if (parLibelle)
+        c.LibellesLongs = LibellesLongsTries(c.Base, {TypeGenreRessource::Salle}, libelleLong);
     for (uint32_t n : LignesDuGenre(c.Base, TypeGenreRessource::Salle)) {
         TypeRelationRessources l = c.Base.XiRelationRessources()->Get(n);
         const uint32_t salle = l.NumeroRessource2;
         const uint32_t groupe = c.Base.RequetesSalles()->NumeroGroupeDeSalles(salle);
         auto cle = [&](uint32_t ARessource, int32_t APrecedente) {
-            c.LibelleLong = ALibelleLong ? ALibelleLong(ARessource) : QString();
+            c.LibelleLong = parLibelle ? libelleLong(ARessource) : QString();
             return Cle(c, table, size_t(AColonne), ARessource, APrecedente);
         };
         if (groupe != 0 && groupe != salle) {

@@ -31,10 +31,12 @@ namespace orv {
 class TContexteCleTri;
 
 void TrierProfs(TContexteCleTri& AContexte, TypeColonneProf AColonne);
-// ALibelleLong gives the long label of a class, TD or option (the long-label column only).
+// ALibelleLong gives the long label of a class, TD or option (the long-label column only); by
+// default the base's own labels.
 void TrierClasses(TContexteCleTri& AContexte, TypeColonneClasse AColonne,
                   const std::function<QString(uint32_t)>& ALibelleLong = {});
 void TrierGroupes(TContexteCleTri& AContexte, TypeColonneGroupe AColonne);
+// ALibelleLong: the same for rooms.
 void TrierSalles(TContexteCleTri& AContexte, TypeColonneSalle AColonne,
                  const std::function<QString(uint32_t)>& ALibelleLong = {});
 

@@ -2,6 +2,8 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "business/testing/DialoguesEssai.h"
@@ -60,6 +62,101 @@ TEST_F(TriRessources, ChaqueColonneASaCle)
     EXPECT_EQ(ClesTriClasses().size(), 25u);
     EXPECT_EQ(ClesTriGroupes().size(), 11u);
     EXPECT_EQ(ClesTriSalles().size(), 19u);
+}
+
+// The keys read from the open base and from the lookups the caller hands in: the display
+// "OCCUPATION", days of presence, computed head-counts, owners and their groups.
+TEST_F(TriRessources, ClesSelonAffichageEtProprietaire)
+{
+    // Two group copies; the owner's copy belongs to the second one.
+    uint32_t groupes[2] = {};
+    for (uint32_t i = 0; i < 2; ++i) {
+        TypeCopieGroupeUtilisateur g;
+        B().XiCopieGroupeUtilisateur()->InitialiserArticle(g);
+        g.NoOriginal = 10 + i;
+        g.Nom = QStringLiteral("Groupe %1").arg(i);
+        groupes[i] = B().XiCopieGroupeUtilisateur()->CreerCS(g);
+    }
+    TypeCopieUtilisateur u;
+    B().XiCopieUtilisateur()->InitialiserArticle(u);
+    u.NoOriginal = 9;
+    u.Nom = QStringLiteral("Propriétaire");
+    u.NoCopieGroupe = groupes[1];
+    const uint32_t proprietaire = B().XiCopieUtilisateur()->CreerCS(u);
+    const int32_t rangProprietaire = int32_t(B().XiCopieUtilisateur()->IndexCreation()->RangDuNumero(proprietaire));
+    Modifier(F.Salle101, [&](TypeRessource& r) {
+        r.Proprietaire = proprietaire;
+        r.Protection = TypeProtectionAcces::AccesProtege;
+        r.TauxOccupation2 = 5;
+    });
+    Modifier(F.Salle102, [&](TypeRessource& r) { r.Proprietaire = proprietaire; });
+    Modifier(F.Labo, [](TypeRessource& r) { r.TauxOccupation2 = 5; });
+    Modifier(F.Durand, [](TypeRessource& r) { r.TauxOccupation2 = 17; });
+    const TTotalOccupation occupation = [this](uint32_t n) -> std::optional<int32_t> {
+        if (n == F.Durand || n == F.Salle101 || n == F.Labo)
+            return 300;
+        return std::nullopt;
+    };
+    C.EffectifCalcule = [this](uint32_t n, const TypeDomaine&) { return n == F.Classe6A ? 25u : 0u; };
+    const int32_t n = C.NombreRessources;
+    auto rangNom = [this](uint32_t r) {
+        C.Positionner(r);
+        return C.RangNom();
+    };
+
+    using CP = TypeColonneProf;
+    using CC = TypeColonneClasse;
+    using CG = TypeColonneGroupe;
+    using CS = TypeColonneSalle;
+    struct Cas
+    {
+        const char* quoi;
+        TCleTri cle;
+        uint32_t ressource;
+        bool affichageOccupation;
+        int32_t attendu;
+    };
+    const Cas cas[] = {
+        {"period occupation elsewhere", ClesTriProfs()[size_t(CP::ColProfOccPeriode)], F.Durand, false, 17},
+        {"row total", ClesTriProfs()[size_t(CP::ColProfOccPeriode)], F.Durand, true, 300},
+        {"no row", ClesTriProfs()[size_t(CP::ColProfOccPeriode)], F.Martin, true, CleTriMax},
+        {"class without row", ClesTriClasses()[size_t(CC::ColClasseOccPeriode)], F.Classe6A, true, CleTriMax},
+        {"room row total", ClesTriSalles()[size_t(CS::ColSalleOccPeriode)], F.Salle101, true, 300},
+        {"room group after the rooms", ClesTriSalles()[size_t(CS::ColSalleOccPeriode)], F.Labo, true, 300 + n},
+        {"room without row", ClesTriSalles()[size_t(CS::ColSalleOccAnnuelle)], F.Salle102, true, CleTriMax},
+        {"room group elsewhere", ClesTriSalles()[size_t(CS::ColSalleOccPeriode)], F.Labo, false,
+         205 * 16384 + rangNom(F.Labo)},
+        {"computed head-count", ClesTriClasses()[size_t(CC::ColClasseEffCalcule)], F.Classe6A, false, 25},
+        {"group without computed head-count", ClesTriGroupes()[size_t(CG::ColGroupeEffCalcule)], F.Langues, false,
+         CleTriMax},
+        {"owner, protected", ClesTriSalles()[size_t(CS::ColSalleAcces)], F.Salle101, false,
+         rangProprietaire * 10 + 2 + rangNom(F.Salle101)},
+        {"owner, free", ClesTriSalles()[size_t(CS::ColSalleAcces)], F.Salle102, false,
+         rangProprietaire * 10 + rangNom(F.Salle102)},
+        {"no owner", ClesTriProfs()[size_t(CP::ColProfProprietaire)], F.Durand, false, 0},
+        {"profile", ClesTriSalles()[size_t(CS::ColSalleProfil)], F.Salle101, false, 2},
+        {"no profile", ClesTriSalles()[size_t(CS::ColSalleProfil)], F.Labo, false, 0},
+    };
+    // The connected user has no copy: the protected room is out of his reach.
+    for (const Cas& c : cas) {
+        C.TotalOccupation = c.affichageOccupation ? occupation : TTotalOccupation{};
+        C.Positionner(c.ressource);
+        EXPECT_EQ(c.cle(C), c.attendu) << c.quoi;
+    }
+    C.ProtegeePourUtilisateurConnecte = [](uint32_t) { return false; };
+    C.Positionner(F.Salle101);
+    EXPECT_EQ(ClesTriSalles()[size_t(CS::ColSalleAcces)](C), rangProprietaire * 10 + 1 + C.RangNom());
+}
+
+// Days of presence over the user's display weeks: the days of the teacher's courses in the first week.
+TEST_F(TriRessources, JoursDePresence)
+{
+    P.Semaines = test::TBaseEssaiVide::Semaines(1, 1);
+    const uint32_t nouveau = F.Ressource(G::Professeur, QStringLiteral("Nouveau"));
+    C.Positionner(nouveau);
+    EXPECT_EQ(ClesTriProfs()[size_t(TypeColonneProf::ColProfNbJoursPresent)](C), 0);
+    C.Positionner(F.Durand);
+    EXPECT_EQ(ClesTriProfs()[size_t(TypeColonneProf::ColProfNbJoursPresent)](C), 3) << "Monday, Friday and Saturday";
 }
 
 TEST_F(TriRessources, Enseignants)

@@ -1,0 +1,34 @@
+#pragma once
+// The deletion of the rows selected in a resource list, on the open base. Each row is a
+// relation whose second end is the resource shown. Resources protected against the connected
+// user are left alone, and so are resources in use (outside the groups list); on the groups
+// list a row that joins a group to one of its components is a link to take off rather than a
+// resource to delete. What was left alone is told in one message; the deletion itself is asked
+// for, and the resources the service refuses are told as in use.
+//
+//   SupprimerRelationsDeLaListe(liste.Selection(), TypeGenreListe::GL_Groupe, ecrans);
+//
+// Threads: the user-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct IEcransListesRessources;
+
+// True when at least one resource was deleted, or several links were taken off. When nothing
+// is deletable, one link goes to the components screen and several are taken off through the
+// resource service. The current display is refreshed in every case.
+bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
+                                 IEcransListesRessources& AEcrans);
+
+// "<no rights on> 2 resources protected", a line break, "3 resources in use": either part alone
+// when the other count is 0, empty when both are.
+QString TexteRessourcesNonSupprimees(uint32_t ANombreProtegees, uint32_t ANombreUtilisees);
+
+} // namespace orv
