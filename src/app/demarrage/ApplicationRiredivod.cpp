@@ -29,6 +29,7 @@
 #include "data/utilisateurs/GestionUtilisateurConnecte.h"
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
+#include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -43,9 +44,11 @@
 #include "users/base/XiProfilServeur.h"
 #include "users/ecrans/CrochetsConnexionModeAcces.h"
 #include "users/ecrans/Login.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/locaux/EnregistrementsBaseUtilisateurs.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/parametres/EtatSession.h"
+#include "users/visibilite/Visibilites.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -215,6 +218,12 @@ void TApplicationRiredivod::Initialize()
 
     DonnerListeNetBases().DefinirInstanciateurBase(
         IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager())));
+    // The boxes that offer course templates show those the connected user sees in the open base.
+    DefinirFiltreModelesCours([](uint32_t AModele) {
+        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+        return !visibilites || visibilites->EstVisibleSelonFiltrage(TypeArticleVisible::ModeleCours, AModele);
+    });
 
     IPtr<TGestionSkinClientGraphique> skin =
         CreerPartage<TGestionSkinClientGraphique>(QStringLiteral("OVSkin2011.skn"), &MulticastEventsManager());
@@ -378,6 +387,7 @@ void TApplicationRiredivod::Finalize()
         for (const TGUID& iid : {IGestionSkin::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID})
             TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         RetirerEvaluationPlacesCours();
+        DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);

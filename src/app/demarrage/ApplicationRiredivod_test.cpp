@@ -16,17 +16,22 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/testing/JournauxEssai.h"
 #include "solver/operations/VerificationsCours.h"
 #include "solver/resolution/ResolutionEchecs.h"
+#include "domain/cours/ModeleCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "users/ecrans/Login.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +143,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     QString titre;
     bool servicesCrees = false;
     bool fenetreVisible = false;
+    bool filtreSansFiltrage = false, filtreAvecFiltrage = true;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApp) {
                                       TEcranPrincipalRiredivod* ecran = AApp.EcranPrincipal();
@@ -147,6 +153,23 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
                                       servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux() &&
                                                       net->ProxiesServicesLocaux()->NombreProxies() > 40;
+                                      // The course-template boxes follow the user's visibility of
+                                      // this base once data filtering is on.
+                                      auto* utilisateur = dynamic_cast<TSupNetBaseUtilisateur*>(net);
+                                      ASSERT_TRUE(utilisateur && utilisateur->Visibilites() &&
+                                                  utilisateur->ParametresUtilisateur());
+                                      auto* base = dynamic_cast<TBaseXiOV*>(net->BaseXi());
+                                      ASSERT_NE(base, nullptr);
+                                      const std::vector<uint32_t> modeles = base->XiModeleCours()->NumerosArticles();
+                                      ASSERT_FALSE(modeles.empty());
+                                      const uint32_t modele = modeles.front();
+                                      TVisibilites& visibilites = *utilisateur->Visibilites();
+                                      if (!visibilites.ModifierVisibilite(TypeArticleVisible::ModeleCours, modele, false))
+                                          visibilites.CreerVisibilite(TypeArticleVisible::ModeleCours, modele, false);
+                                      utilisateur->ParametresUtilisateur()->SetFiltrageDonneesActif(false);
+                                      filtreSansFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
+                                      utilisateur->ParametresUtilisateur()->SetFiltrageDonneesActif(true);
+                                      filtreAvecFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
                                       // Closing the window ends the loop by itself.
                                       ecran->close();
                                       EXPECT_TRUE(AApp.EstTermine());
@@ -155,7 +178,11 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_TRUE(fenetreVisible);
     EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
     EXPECT_TRUE(servicesCrees);
+    EXPECT_TRUE(filtreSansFiltrage);
+    EXPECT_FALSE(filtreAvecFiltrage);
     VerifierFinalise();
+    // Without a program the filter shows every template again.
+    EXPECT_TRUE(ModeleCoursEstVisibleSelonFiltrage(1));
 }
 
 namespace {
