@@ -277,6 +277,26 @@ TEST_F(ArbrePrincipal, CouleursParDefaut)
     EXPECT_EQ(etats->JeuxCouleursDefaut().CouleurMoyen1, 0x7FA4D7);
 }
 
+// Every display shows a picture of the program: a strip of six square cells, never the
+// loader's stand-in for a missing name.
+TEST_F(ArbrePrincipal, ImagesDesAffichages)
+{
+    FContexte.AncienneGrille = true;
+    TGroupesDeTravail& racine = Construire();
+    int affichages = 0;
+    for (int g = 0; g < racine.Nombre(); ++g)
+        for (int o = 0; o < racine.GetGroupeDeTravail(g)->Onglets().Nombre(); ++o) {
+            const TOnglet* onglet = racine.GetGroupeDeTravail(g)->Onglets().GetOnglet(o);
+            for (int a = 0; a < onglet->Affichages().Nombre(); ++a, ++affichages) {
+                const TAffichage* affichage = onglet->Affichages().GetAffichage(a);
+                EXPECT_EQ(affichage->Graphic().height(), 24) << affichage->IDComplet().toStdString();
+                EXPECT_EQ(affichage->Graphic().width(), 6 * 24) << affichage->IDComplet().toStdString();
+                EXPECT_FALSE(affichage->ImageMenu().isNull());
+            }
+        }
+    EXPECT_EQ(affichages, 91);
+}
+
 // Names are read again at every update; the parents' tab of the absences keeps the text it was
 // built with.
 TEST_F(ArbrePrincipal, NomsSelonLaLangue)

@@ -15,7 +15,7 @@ const std::vector<TDescriptionAffichage>& TableClasses()
     static const std::vector<TDescriptionAffichage> table{
         {"LISTE", "AffichageListe", L::Onglet, nullptr, "TFicheAffichageNulle", "SupConstListe",
          "SupConstAfficherLaListe", {}},
-        {"COMPOSANTE", "AFFICHAGEPARTIES", L::Onglet, nullptr, "TFicheAffichageParties", "EcrAffPartiesPartiesDe",
+        {"COMPOSANTE", "AffichageParties", L::Onglet, nullptr, "TFicheAffichageParties", "EcrAffPartiesPartiesDe",
          "EcrAffDonneeClasseHintPartitions", {}},
         {"GRILLEINDISPONG", "AffichageContrainteRessource", L::Onglet, nullptr, "TFicheAffichageGrilleIndispo",
          "EcrAffDonneeProfesseurHintGrilleOccProfs", "EcrMenusLaGrille", {}, P::SansOptions},
