@@ -1,0 +1,86 @@
+#include "display/principal/groupes/ContexteArbrePrincipalProgramme.h"
+
+#include "domain/parametres/ParametresConfiguration.h"
+#include "runtime/application/ApplicationOV.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+// Nil while no base is open.
+const TParametresConfiguration* Configuration()
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base ? base->ParametresConfiguration() : nullptr;
+}
+
+} // namespace
+
+bool TContexteArbrePrincipalProgramme::GestionParEleves() const
+{
+    const TParametresConfiguration* c = Configuration();
+    return c && c->FGestionParEleves;
+}
+
+bool TContexteArbrePrincipalProgramme::ModulesEtCursusActives() const
+{
+    const TParametresConfiguration* c = Configuration();
+    return c && c->FModulesEtCursusActives;
+}
+
+bool TContexteArbrePrincipalProgramme::CFAActive() const
+{
+    const TParametresConfiguration* c = Configuration();
+    return c && c->FActivationCFA;
+}
+
+bool TContexteArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
+{
+    switch (ADroit) {
+    case TypeDroitArbre::EnseignantsConsult:
+        return DroitUtilisateurEnseignantsConsult();
+    case TypeDroitArbre::EnseignantsOccConsult:
+        return DroitUtilisateurEnseignantsOccConsult();
+    case TypeDroitArbre::CoursConsult:
+        return DroitUtilisateurCoursConsult();
+    case TypeDroitArbre::ServicesProfsConsult:
+        return DroitUtilisateurServicesProfsConsult();
+    case TypeDroitArbre::ServicesClassesConsult:
+        return DroitUtilisateurServicesClassesConsult();
+    case TypeDroitArbre::ServicesMatiereConsult:
+        return DroitUtilisateurServicesMatiereConsult();
+    case TypeDroitArbre::ServicesSallesConsult:
+        return DroitUtilisateurServicesSallesConsult();
+    case TypeDroitArbre::ActivationImpressions:
+        return DroitUtilisateurActivationImpressions();
+    case TypeDroitArbre::ActivationEnvoiMails:
+        return DroitUtilisateurActivationEnvoiMails();
+    case TypeDroitArbre::ActivationEmissionSMS:
+        return DroitUtilisateurActivationEmissionSMS();
+    case TypeDroitArbre::ReservationDeSalle:
+        return DroitUtilisateurReservationDeSalle();
+    case TypeDroitArbre::RechercheDeSalle:
+        return DroitUtilisateurRechercheDeSalle();
+    case TypeDroitArbre::AutoriserAccesAbsences:
+        return DroitUtilisateurAutoriserAccesAbsences();
+    }
+    return false;
+}
+
+bool TContexteArbrePrincipalProgramme::GestionDemandeReservation() const
+{
+    TApplicationOV* application = DonnerApplicationOV();
+    const bool edition = application && application->GetFonctionnaliteOV().FGestionDemandeReservation;
+    return edition || OptionsDebug().AvecDemandeReservation;
+}
+
+bool TContexteArbrePrincipalProgramme::AncienneGrilleVisible() const
+{
+    return OptionsDebug().AncienneGrilleVisible;
+}
+
+} // namespace orv

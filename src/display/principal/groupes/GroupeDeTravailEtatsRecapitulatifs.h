@@ -1,0 +1,17 @@
+#pragma once
+// The work group "ETATS": hour counts, course summaries, occupancy and apprenticeship follow-up, in "Chocolat".
+
+#include "display/principal/groupes/GroupeDeTravailOV.h"
+
+namespace orv {
+
+class IContexteArbrePrincipal;
+
+class TGroupeDeTravailEtatsRecapitulatifs : public TGroupeDeTravailOV
+{
+public:
+    // Builds the tabs and their displays; AContexte must outlive the work group.
+    TGroupeDeTravailEtatsRecapitulatifs(TGroupesDeTravail* AParent, const QString& AID, const IContexteArbrePrincipal& AContexte);
+};
+
+} // namespace orv

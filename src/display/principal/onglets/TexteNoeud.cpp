@@ -1,0 +1,32 @@
+#include "display/principal/onglets/TexteNoeud.h"
+
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/ResourceString.h"
+
+namespace orv {
+
+QString TTexteNoeud::Lire() const
+{
+    return Ressource ? LoadResString(*Ressource) : Txt_(Cle);
+}
+
+TObjetAffichage::TSurUpdate MiseAJourTextes(TTextesNoeud ATextes, std::function<bool()> ACondition)
+{
+    return [textes = std::move(ATextes), condition = std::move(ACondition)](TObject*, TObjetAffichage& AObjet,
+                                                                             bool& AChange) {
+        if (!textes.Nom.EstVide())
+            AObjet.Nom = textes.Nom.Lire();
+        if (!textes.NomCourt.EstVide())
+            AObjet.NomCourt = textes.NomCourt.Lire();
+        if (!textes.Description.EstVide())
+            AObjet.Description = textes.Description.Lire();
+        if (!condition)
+            return;
+        const bool visible = condition();
+        AChange = AObjet.Visible != visible;
+        AObjet.Visible = visible;
+        AObjet.Actif = visible;
+    };
+}
+
+} // namespace orv
