@@ -27,6 +27,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,11 @@ class TypeLoginCrypte;
 class TypeMotDePasseCrypte;
 enum class TypeGenreUtilisateur : uint8_t;
 enum class TypeAppelObligTypologieCours : uint8_t;
+enum class TypeDemandeurDemandeReservation : uint8_t;
+enum class TypeEtatDemandeReservation : uint8_t;
+enum class TypeEtatLorsDemande : uint8_t;
+enum class TypeGenreCalendrier : uint8_t;
+enum class TypePositionPlage : uint8_t;
 
 // An operation that the service at hand does not offer (a partial service, such as a test's).
 ORV_DECLARER_EXCEPTION(EServiceOperationAbsente, Exception)
@@ -93,6 +99,93 @@ struct IServiceDemandeReservation : virtual IInterface
     virtual void CreerRelationReservationHistoriqueCoursRessource(uint32_t ANumeroHistoriqueCours,
                                                                   uint32_t ANumeroRessource,
                                                                   const TypeDomaine& ADomaine) = 0;
+
+    // A request per room to ask for, all for one new course placed at APlace on the requested
+    // weeks (a teacher's); rooms the requester may take freely go straight into the course.
+    // ANumeroCree: the smallest request made. Creates nothing when it raises.
+    virtual void CreerSansCourExistant(TypeDemandeurDemandeReservation /*AGenreDemandeur*/, uint32_t /*ANumeroDemandeur*/,
+                                       uint32_t /*ADureeDemande*/, const TypeDomaine& /*ADomaineDemande*/,
+                                       uint32_t /*ANumeroMatiere*/, uint32_t /*ANumeroSite*/,
+                                       uint32_t /*ANumeroCalendrier*/, TypeGenreCalendrier /*APeriodeCalendrier*/,
+                                       uint32_t /*ANumeroTypologie*/, uint32_t /*AEffectif*/, uint32_t /*APlace*/,
+                                       TypeEtatLorsDemande /*AEtatLorsDemande*/,
+                                       const std::vector<uint32_t>& /*ATableauRessource*/,
+                                       const std::vector<uint32_t>& /*ATableauRessourceProbleme*/,
+                                       const std::vector<uint32_t>& /*ATableauSousFamille*/,
+                                       const QString& /*ACommentaireDemandeur*/, uint32_t& /*ANumeroCoursCree*/,
+                                       uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "CreerSansCourExistant");
+    }
+    // One request for at most one room, tied to an existing course.
+    virtual void CreerAvecCoursExistant(TypeDemandeurDemandeReservation /*AGenreDemandeur*/, uint32_t /*ANumeroDemandeur*/,
+                                        uint32_t /*ANumeroCours*/, const TypeDomaine& /*ADomaineDemande*/,
+                                        uint32_t /*ANumeroSite*/, uint32_t /*ANumeroCalendrier*/,
+                                        TypeGenreCalendrier /*APeriodeCalendrier*/, uint32_t /*AEffectif*/,
+                                        TypeEtatLorsDemande /*AEtatLorsDemande*/,
+                                        const std::vector<uint32_t>& /*ATableauSalle*/,
+                                        const std::vector<uint32_t>& /*ATableauSousFamille*/,
+                                        const QString& /*ACommentaireDemandeur*/, uint32_t& /*ANumeroCree*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "CreerAvecCoursExistant");
+    }
+    // Recipients of pending requests, added or removed by ANumeroCopieUtilisateurConnecte acting
+    // as one of their recipients; a request keeps at least one recipient.
+    virtual IPtr<IResultat> AjouterDestinatairesTableau(const std::vector<uint32_t>& /*ATableauDemandeReservation*/,
+                                                        const std::vector<uint32_t>& /*ATableauCopieUtilisateur*/,
+                                                        const std::vector<uint32_t>& /*ATableauCopieGroupeUtilisateur*/,
+                                                        uint32_t /*ANumeroCopieUtilisateurConnecte*/,
+                                                        TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "AjouterDestinatairesTableau");
+    }
+    virtual IPtr<IResultat> SupprimerDestinatairesTableau(const std::vector<uint32_t>& /*ATableauDemandeReservation*/,
+                                                          const std::vector<uint32_t>& /*ATableauCopieUtilisateur*/,
+                                                          const std::vector<uint32_t>& /*ATableauCopieGroupeUtilisateur*/,
+                                                          uint32_t /*ANumeroCopieUtilisateurConnecte*/,
+                                                          TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "SupprimerDestinatairesTableau");
+    }
+    // Cancels, validates or refuses pending requests; ANombreCoursProbleme counts the cancelled
+    // requests whose course could not be deleted.
+    virtual IPtr<IResultat> ModifierEtatDemandeTableau(const std::vector<uint32_t>& /*ATableauDemandeReservation*/,
+                                                       TypeEtatDemandeReservation /*AEtatDemande*/,
+                                                       uint32_t /*ANumeroDemandeurProfesseur*/,
+                                                       bool /*AAvecSupprDuCoursPourAnnulation*/,
+                                                       int32_t& /*ANombreCoursProbleme*/, bool /*AOnForce*/,
+                                                       TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "ModifierEtatDemandeTableau");
+    }
+    // The rooms each pending request asks for, copied into its course on its weeks.
+    virtual IPtr<IResultat> CopierSallesDansCoursAssociePourTableau(
+        const std::vector<uint32_t>& /*ATableauDemandeReservation*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "CopierSallesDansCoursAssociePourTableau");
+    }
+    // Decided requests (any with AOnforce) with their links and snapshot.
+    virtual IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& /*ATableauDemandeReservation*/,
+                                             bool /*AOnforce*/, TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "SupprimerTableau");
+    }
+    virtual void SupprimerDemandeReservationDestinataire(uint32_t /*ANumeroRelationDemandeReservationDestinataire*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "SupprimerDemandeReservationDestinataire");
+    }
+    // The motif becomes AMotifTransfert with "<<CHAINEAREMPLACER>>" standing for the old motif.
+    virtual IPtr<IResultat> ModifierMotifTransfertTableau(const std::vector<uint32_t>& /*ATableauDemandeReservation*/,
+                                                          const QString& /*AMotifTransfert*/,
+                                                          TypeOptionOperationTableau /*AOption*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "ModifierMotifTransfertTableau");
+    }
+    virtual IPtr<IResultat> AjouterSalleDansCoursAssocie(uint32_t /*ANumeroDemandeReservation*/, uint32_t /*ANumeroSalle*/,
+                                                         const TypeDomaine& /*ADomaine*/, bool /*AAffectationPartielle*/)
+    {
+        OperationServiceAbsente("IServiceDemandeReservation", "AjouterSalleDansCoursAssocie");
+    }
 };
 
 struct IServiceTypologieCours : virtual IInterface
@@ -163,9 +256,55 @@ struct IServicePonderation : virtual IInterface
     }
 };
 
+// The time grid's first date, locked weeks and their automatic closing.
 struct IServiceParametresTemps : virtual IInterface
 {
     ORV_INTERFACE("{E0D90961-E1A0-41D0-9355-705986110B28}")
+    // A new school year: the locked weeks emptied, the holidays, the students' memberships cut
+    // to it and every booking request deleted, all in one transaction.
+    virtual void ModifierPremiereDate(const TDateTime& /*ADate*/)
+    {
+        OperationServiceAbsente("IServiceParametresTemps", "ModifierPremiereDate");
+    }
+    virtual void ModifierDomaineVerrouillage(const TypeDomaine& /*ADomaine*/)
+    {
+        OperationServiceAbsente("IServiceParametresTemps", "ModifierDomaineVerrouillage");
+    }
+    virtual void ModifierClotureAutomatique(bool /*AClotureAutomatique*/)
+    {
+        OperationServiceAbsente("IServiceParametresTemps", "ModifierClotureAutomatique");
+    }
+    // Locks the weeks before the current one (at most weeks 1 to 52).
+    virtual void CloturerLesSemainesEcoulees()
+    {
+        OperationServiceAbsente("IServiceParametresTemps", "CloturerLesSemainesEcoulees");
+    }
+};
+
+// The hour labels at the start and end of each place of the day and whether each shows on
+// screen grids and on printouts. The array forms take parallel arrays, each at least as long as
+// the places; the flags' array holds the start flags of the places, then their end flags.
+struct IServiceLibelleHeure : virtual IInterface
+{
+    ORV_INTERFACE("{CD0B359F-5476-4F45-80D4-4CC031882542}")
+    virtual void ModifierHoraire(TypePositionPlage APosition, uint32_t APlace, const QString& ATexte) = 0;
+    virtual void ModifierVisibleEcran(TypePositionPlage APosition, uint32_t APlace, bool AVisible) = 0;
+    virtual void ModifierVisibleImpression(TypePositionPlage APosition, uint32_t APlace, bool AVisible) = 0;
+    virtual void ModifierTableauHoraire(const std::vector<uint32_t>& APlaces, const QStringList& ADebuts,
+                                        const QStringList& AFins) = 0;
+    virtual void ModifierTableauVisibleEcran(const std::vector<uint32_t>& APlaces, const std::vector<bool>& AVisibles) = 0;
+    virtual void ModifierTableauVisibleImpression(const std::vector<uint32_t>& APlaces,
+                                                  const std::vector<bool>& AVisibles) = 0;
+};
+
+// The named course groupings that courses point to.
+struct IServiceRegroupementCours : virtual IInterface
+{
+    ORV_INTERFACE("{A9AA6288-26C4-43BF-BE7E-E79E042BC4C3}")
+    // A grouping named ANom cut to its first 8 characters.
+    virtual void Creer(const QString& ANom, uint32_t& ANumeroCree) = 0;
+    // Refused while a course points to it.
+    virtual void Supprimer(uint32_t ANumeroRegroupementCours) = 0;
 };
 
 // The users-base service of assignments: one user in one group for one server profile. Each
@@ -334,6 +473,14 @@ inline IPtr<IServicePonderation> DonnerServicePonderation(const TListeProxiesSer
 inline IPtr<IServiceParametresTemps> DonnerServiceParametresTemps(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceParametresTemps>(AListe);
+}
+inline IPtr<IServiceLibelleHeure> DonnerServiceLibelleHeure(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceLibelleHeure>(AListe);
+}
+inline IPtr<IServiceRegroupementCours> DonnerServiceRegroupementCours(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceRegroupementCours>(AListe);
 }
 inline IPtr<IServiceAffectationUtilisateur>
 DonnerServiceAffectationUtilisateur(const TListeProxiesServicesInvocables* AListe)

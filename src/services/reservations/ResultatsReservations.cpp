@@ -1,0 +1,12 @@
+#include "services/reservations/ResultatsReservations.h"
+
+#include "core/objet/MetaInfo.h"
+
+namespace orv {
+
+void InitialiserUnite_ResultatsReservations()
+{
+    EnregistrerClasse<TResultatEtapeAbandonnee>();
+}
+
+} // namespace orv
