@@ -26,6 +26,11 @@
 //                              second child goes and each parent, left with one child, is
 //                              compacted into a simple course; time per course given. Same
 //                              bound: about x1.2 from 200 to 2,000.
+//   ModifierPlaceSurDomaine:   in a generated base of N courses (500, 5,000), one placed course
+//                              after the other taken off its place and dropped back on it over
+//                              its weeks, the drop evaluated by the solver; time per drop. A
+//                              drop evaluates one course, so it should cost about the same in a
+//                              base ten times larger (x2 at most).
 //
 // Measured in Release on the shared machine (under other builds), CPU time, median of 3:
 //   AjouterPeriode            10 students: 2.68 us a call, 10,000 students: 2.84 us (x1.06)
@@ -36,6 +41,14 @@
 //                             5,000: 199 ms (19.9 us): x1.0 (before the destinations were
 //                             copied once a pass instead of once a course: 46 us at 5,000).
 //   SupprimerTableauCompactage 200: 4.18 ms (21.1 us a course), 2,000: 44.0 ms (22.0 us): x1.04.
+//   ModifierPlaceSurDomaine   500 courses: 2.45 ms a drop, 5,000: 0.19 ms: the small base is the
+//                             slow one. Most of its time is the allocator: the evaluation's place
+//                             values take and free a large block for each drop, and in the small
+//                             base's heap that block sits at the top, so each free gives the
+//                             memory back to the system and each drop faults it in again. Keeping
+//                             the evaluation's diagnosis and values between drops halved it (from
+//                             5.1 ms; 0.28 ms at 5,000); the block the solver's place values take
+//                             inside the evaluation is still made for each drop.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/acces/ServicesAbsences.h"
@@ -44,6 +57,8 @@
 #include "domain/eleves/AbsenceEleve.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "domain/cours/Cours.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Exception.h"
 #include "services/absences/ImplServiceAbsenceEleve.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/Module.h"
@@ -232,10 +247,46 @@ void BM_SupprimerTableauCompactage(benchmark::State& state)
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// N placed courses of a generated base (500, 5,000): one course after the other taken off its
+// place, then dropped back on it over its weeks; the drop is evaluated by the solver.
+void BM_ModifierPlaceSurDomaine(benchmark::State& state)
+{
+    // About 3.5 course relations a generated course.
+    test::TBaseEssaiGeneree& base = test::BaseGenereeUnique(uint32_t(state.range(0)) * 7 / 2);
+    TServiceCoursGenere s(base);
+    TXiCours* xi = base.Base->XiCours();
+    const uint32_t nonPlace = base.Base->ParametresTemps()->NONPLACE();
+    const TypeEnsembleEtatCours verrous{TypeEtatCours::Impose};
+    size_t i = 0;
+    for (auto _ : state) {
+        const uint32_t c = base.Cours[i++ % base.Cours.size()];
+        const TypeCours avant = xi->Get(c);
+        uint32_t dest = 0, hors = 0;
+        try {
+            s.Service->ModifierPlaceSurDomaine(c, dest, hors, nonPlace, TypeEtatCours::APoser, avant.DomaineCours, false,
+                                               false, true, verrous, DomainePlein, false);
+            s.Service->ModifierPlaceSurDomaine(c, dest, hors, avant.Place, TypeEtatCours::Pose, avant.DomaineCours, false,
+                                               false, true, verrous, DomainePlein, false);
+        } catch (Exception& e) {
+            state.SkipWithError(e.Message().toStdString().c_str());
+            break;
+        }
+        if (dest != c || xi->Get(c).Place != avant.Place) {
+            state.SkipWithError("course not back on its place");
+            break;
+        }
+    }
+    state.counters["cours"] = double(base.Cours.size());
+    state.counters["par_depot"] = benchmark::Counter(double(state.iterations()) * 2,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_AjouterPeriode)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModifierReglementTableau)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemplacerRessources)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SupprimerTableauCompactage)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+// Last: it makes its own generated bases, which the room bench must not find.
+BENCHMARK(BM_ModifierPlaceSurDomaine)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

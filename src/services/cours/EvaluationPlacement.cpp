@@ -9,6 +9,8 @@
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -22,19 +24,32 @@ public:
                                    TypeEnsembleEtatCours AEtats, bool APlacementSurJourFerie) override
     {
         const uint32_t places = BaseOVCourante().ParametresTemps()->PlacesParSemaine();
-        TValPlaces valeurs(places);
-        TDiagnostics diagnostics(places);
+        // The place values and the diagnosis of the whole week are large: made once for the
+        // week's size and cleared for each evaluation, rather than allocated for each drop.
+        if (!FDiagnostics || FDiagnostics->NombrePlaces() != places) {
+            FValeurs = std::make_unique<TValPlaces>(places);
+            FDiagnostics = std::make_unique<TDiagnostics>(places);
+        } else {
+            FValeurs->Init();
+            FDiagnostics->Initialiser(false);
+            FDiagnostics->FDomaineCours = TypeDomaine();
+            FDiagnostics->FDomainePotentiel = TypeDomaine();
+        }
         TypeEvaluationCours resultat;
         // The lock flags of the states are the evaluation's options, as the placement reads them.
-        EvaluerPlacesCours(ACours, ASemaines, &valeurs, &diagnostics, false, false, APlacementSurJourFerie,
+        EvaluerPlacesCours(ACours, ASemaines, FValeurs.get(), FDiagnostics.get(), false, false, APlacementSurJourFerie,
                            FlagsEtatsVerrouillage(AEtats), DonnerEnvironnementSolveur().PonderationsCalculateur(),
                            resultat);
         if (APlace >= places)
             return {};
-        return {valeurs.DomaineImpossible(APlace),
-                diagnostics.DomaineBloquantCours(APlace, TypeGenreDomaine::DDomainePotentiel),
-                diagnostics.DomaineFerieCours(APlace, TypeGenreDomaine::DDomainePotentiel)};
+        return {FValeurs->DomaineImpossible(APlace),
+                FDiagnostics->DomaineBloquantCours(APlace, TypeGenreDomaine::DDomainePotentiel),
+                FDiagnostics->DomaineFerieCours(APlace, TypeGenreDomaine::DDomainePotentiel)};
     }
+
+private:
+    std::unique_ptr<TValPlaces> FValeurs;
+    std::unique_ptr<TDiagnostics> FDiagnostics;
 };
 
 } // namespace

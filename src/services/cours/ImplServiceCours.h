@@ -114,9 +114,9 @@ public:
     // apart, stored on each of its courses.
     void MettreAJourCompactabiliteFamille(uint32_t ANumeroCours) { MettreAJourCompactabilite(ANumeroCours); }
     // Removes the course article and everything tied to it (family and curriculum links,
-    // relations, parent links, availabilities, protections, memo, calls); a course with booking
-    // requests is refused ("Suppression impossible") while their service cannot refuse them
-    // (SuppressionCours.cpp).
+    // relations, parent links, availabilities, protections, memo, calls) after refusing its
+    // booking requests through the booking-request service of the base's list; when that
+    // service is missing or cannot refuse one, "Suppression impossible" (SuppressionCours.cpp).
     void DetruireCours(uint32_t ACours, bool AAussiLesFils);
 
 protected:

@@ -103,6 +103,8 @@ void TServiceCours::Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, cons
     TBaseXiOV& base = *BaseXiOV();
     TXiCours* cours = base.XiCours();
     const uint32_t nonPlace = base.ParametresTemps()->NONPLACE();
+    // A swap is recorded as a change of access rights, as the sheets and the history name it;
+    // TO_CoursPermutation has no label of its own and would show as an unknown operation.
     const IPtr<INotifieurDebutFinOperationCours> operation =
         NommerOperationCours(*this, TypeOperationUtilisateur::TO_CoursDroitsAcces);
     // A swap moves two courses: it needs the right to modify courses.

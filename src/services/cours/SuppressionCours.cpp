@@ -12,6 +12,8 @@
 #include "business/relations/Protections.h"
 #include "business/services/ResultatsServices.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/ServicesOV.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -74,13 +76,42 @@ bool OrdreVide(const TypeParamModifExistenceCours& AOrdre)
     return AOrdre.DPAEnlever.EstVide() && AOrdre.DCAEnlever.EstVide() && AOrdre.NouvNbSeances == 0;
 }
 
+// The booking requests of a course that goes are refused through their service, forced (the
+// deletion has already passed the rights), on behalf of the teacher making the change when a
+// teacher makes it. Without that service in the base's list, or when one request cannot be
+// refused, the course cannot go ("Suppression impossible") and no request changes.
+void RefuserDemandesReservation(TBaseXiOV& ABase, const TListeProxiesServicesInvocables* AListe, uint32_t ACours)
+{
+    std::vector<uint32_t> demandes = ABase.XiDemandeReservation()->NumerosArticlesDeCoursNumero(ACours);
+    if (demandes.empty())
+        return;
+    std::sort(demandes.begin(), demandes.end());
+    if (!AListe || !AListe->ProxyRecense(IServiceDemandeReservation::IID))
+        Refuser<TResultatBaseSuppressionImpossible>();
+    const TXiCours* cours = ABase.XiCours();
+    const uint32_t professeur = cours->GenreModifiant() == TypeGenreModifiant::dmRessource ? cours->NumeroModifiant() : 0;
+    int32_t coursProblemes = 0;
+    IPtr<IResultat> r;
+    try {
+        r = DonnerServiceDemandeReservation(AListe)->ModifierEtatDemandeTableau(
+            demandes, TypeEtatDemandeReservation::tdrDemandeRefusee, professeur, false, coursProblemes, true,
+            TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    } catch (EResultat& e) {
+        // Cancelled on its first failure, the array operation raises its answer.
+        r = e.GetResultat();
+    }
+    if (r && r->GetEstUneErreur())
+        Refuser<TResultatBaseSuppressionImpossible>();
+}
+
 } // namespace
 
 void TServiceCours::DetruireCours(uint32_t ACours, bool AAussiLesFils)
 {
     TBaseXiOV& base = *BaseXiOV();
-    if (!base.XiDemandeReservation()->NumerosArticlesDeCoursNumero(ACours).empty())
-        Refuser<TResultatBaseSuppressionImpossible>(); // their service must refuse them first
+    // The requests are refused while the course still stands, so that the record each keeps of
+    // its course (its snapshot) describes the course as it was, not a course half taken apart.
+    RefuserDemandesReservation(base, ListeProxies(), ACours);
     for (uint32_t f : base.XiRelationFamille()->NumerosArticlesDElementNumeroEtGenre(ACours, TypeGenreFamilles::GF_Cours))
         base.XiRelationFamille()->DetruireCS(f);
     for (uint32_t l : base.XiRelationCoursCursus()->NumerosArticlesDeCoursNumero(ACours))
