@@ -6,6 +6,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/traitement/ParametresTraitement.h"
+#include "operations/fiche/CacheEvaluation.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -48,9 +49,10 @@ TypeDomaine Union(const TypeDomaine& A, const TypeDomaine& B)
 
 } // namespace
 
-TypeFicheCours::TypeFicheCours(TBaseXiOV& ABase, const IContexteFicheCours& AContexte)
+TypeFicheCours::TypeFicheCours(TBaseXiOV& ABase, const IContexteFicheCours& AContexte, TDiagnostics* ADiagnostics)
     : FBase(ABase), FContexte(AContexte)
 {
+    FCacheEvaluation = std::make_unique<TCacheEvaluation>(*this, ADiagnostics);
     Reinitialiser(FContexte.DomaineAffichage());
 }
 

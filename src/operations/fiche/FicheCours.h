@@ -34,6 +34,8 @@
 namespace orv {
 
 class TBaseXiOV;
+class TCacheEvaluation;
+class TDiagnostics;
 struct IContexteFicheCours;
 struct TypeCours;
 
@@ -48,8 +50,9 @@ enum class TypeModeUtilisationFicheCours : uint8_t
 class TypeFicheCours
 {
 public:
-    // Empty, on the user's display weeks. The base and the context outlive the sheet.
-    TypeFicheCours(TBaseXiOV& ABase, const IContexteFicheCours& AContexte);
+    // Empty, on the user's display weeks. The base, the context and the diagnostics (may be
+    // null) outlive the sheet.
+    TypeFicheCours(TBaseXiOV& ABase, const IContexteFicheCours& AContexte, TDiagnostics* ADiagnostics = nullptr);
     ~TypeFicheCours();
     TypeFicheCours(const TypeFicheCours&) = delete;
     TypeFicheCours& operator=(const TypeFicheCours&) = delete;
@@ -136,6 +139,8 @@ public:
 
     TBaseXiOV& Base() const { return FBase; }
     const IContexteFicheCours& Contexte() const { return FContexte; }
+    // The sheet's own evaluation cache.
+    TCacheEvaluation& CacheEvaluation() const { return *FCacheEvaluation; }
 
     // ---- the sheet's state, read by the screens and operations
     std::set<uint32_t> Cours;
@@ -176,6 +181,7 @@ private:
     TBaseXiOV& FBase;
     const IContexteFicheCours& FContexte;
     std::unique_ptr<TListeRubriques> FListeRubriques;
+    std::unique_ptr<TCacheEvaluation> FCacheEvaluation;
 };
 
 } // namespace orv

@@ -4,7 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "editing/traitement/ParametresTraitement.h"
-#include "operations/fiche/ContexteFicheCours.h"
+#include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -13,28 +13,6 @@ namespace orv {
 namespace {
 
 using test::TBaseEssaiVide;
-
-struct TSourcesEssai : ISourcesDomaineTraitement
-{
-    TypeDomaine DomaineAffichage() const override { return DomainePlein; }
-    TypeDomaine DomaineVerrouillage() const override { return DomaineVide; }
-    QString IdentifiantAffichageNiveau2() const override { return IdentifiantPlanningHebdomadaire; }
-};
-
-struct TContexteEssai : IContexteFicheCours
-{
-    bool PeutConsulterEnseignants() const override { return Enseignants; }
-    bool CoursProtege(uint32_t ACours) const override { return CoursProteges.contains(ACours); }
-    bool RessourceProtegee(uint32_t) const override { return false; }
-    TypeDomaine DomaineAffichage() const override { return DomainePlein; }
-    TParametresTraitement* Traitement() const override { return &ParametresTraitement; }
-    void RenseignerLibelles(TRubrique&) const override {}
-
-    bool Enseignants = true;
-    std::set<uint32_t> CoursProteges;
-    TSourcesEssai Sources;
-    mutable TParametresTraitement ParametresTraitement{Sources};
-};
 
 class FicheCours : public ::testing::Test
 {
@@ -57,7 +35,7 @@ protected:
     }
 
     test::TBaseEssaiRelations F;
-    TContexteEssai Contexte;
+    test::TContexteFicheCoursEssai Contexte;
 };
 
 TEST_F(FicheCours, WeeksOfTwoCoursesWhateverTheOrder)
