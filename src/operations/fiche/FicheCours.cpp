@@ -1,7 +1,10 @@
 #include "operations/fiche/FicheCours.h"
 
 #include "domain/cours/Cours.h"
+#include "business/occupation/OccupationRessource.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/GenreDisponibilite.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -794,6 +797,98 @@ void TypeFicheCours::ActualiserDomaineIncompletPourRubrique(TRubrique& R)
         R.RubriqueHorsAffichage = false;
 }
 
-void TypeFicheCours::MAJDisponibilites() {}
+void TypeFicheCours::MAJDisponibilites()
+{
+    const bool creation = ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours;
+    if (Cours.size() == 1) {
+        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
+        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
+        MAJDisponibilitesDesRubriques();
+    } else if (Cours.empty() && creation)
+        MAJDisponibilitesDesRubriques();
+}
+
+namespace {
+
+bool RubriqueAvecSets(const TRubrique& R)
+{
+    // Requested rooms carry a request number, not a resource.
+    return R.NumeroRessource() != 0 && R.GenreRubrique() != TypeGenreRubrique::RubMatiere
+           && R.GenreRubrique() != TypeGenreRubrique::RubSalleDemande;
+}
+
+void MarquerPlaces(TypeOccupation& AOccupation, uint32_t ADebut, uint32_t AFin)
+{
+    const uint32_t nombre = uint32_t(AOccupation.size()) * 32;
+    for (uint32_t p = ADebut; p <= AFin && p < nombre; ++p)
+        TMethodesBitSet::IncludeBit(AOccupation, uint16_t(p));
+}
+
+} // namespace
+
+void TypeFicheCours::MAJDisponibilitesDesRubriques()
+{
+    for (TypeOccupation* o : {&RessourcesIndisponibles, &NbRessourcesOccupees})
+        TMethodesBitSet::Clear(*o);
+    for (TRubrique* r : Rubriques())
+        if (RubriqueAvecSets(*r)) {
+            r->AllouerOccupations();
+            CalculerRubrique(*r);
+        }
+    for (TRubrique* r : Rubriques())
+        if (RubriqueAvecSets(*r) && r->DisponibilitesRubrique.size() == RessourcesIndisponibles.size()) {
+            TMethodesBitSet::DoUnionWith(RessourcesIndisponibles, r->DisponibilitesRubrique, RessourcesIndisponibles);
+            TMethodesBitSet::DoUnionWith(NbRessourcesOccupees, r->OccupationRubrique, NbRessourcesOccupees);
+        }
+}
+
+TypeDomaine TypeFicheCours::TrouverCumulDomaine(const TRubrique& AElement) const
+{
+    TypeDomaine d = AElement.DomaineRubrique() & DomaineDeTraitement;
+    if (AElement.GenreRubrique() != TypeGenreRubrique::RubSalle || AElement.NumeroRessource() == 0
+        || AElement.NumeroGroupe == 0)
+        return d;
+    for (TRubrique* r : RubriquesDuGenre(TypeGenreRubrique::RubSalle))
+        if (r->NumeroRessource() != 0 && r->NumeroGroupe == AElement.NumeroGroupe)
+            d = Union(d, r->DomaineRubrique());
+    return d & DomaineDeTraitement;
+}
+
+// The rubric's own resource: its availability records and the other placed courses it takes
+// part in, on the rubric's cumulated weeks. Groups get no set.
+void TypeFicheCours::CalculerRubrique(TRubrique& R)
+{
+    const TypeDomaine d = TrouverCumulDomaine(R);
+    R.EstUneInfo = true;
+    if (R.GenreRubrique() == TypeGenreRubrique::RubGroupe)
+        return;
+    TXiDisponibiliteRessource* dispos = FBase.XiDisponibiliteRessource();
+    if (dispos)
+        for (uint32_t n : dispos->ListeDisponibilitesDeRessource(R.NumeroRessource(), d)) {
+            TypeDisponibiliteRessource dispo;
+            if (!dispos->TryGet(n, dispo))
+                continue;
+            MarquerPlaces(dispo.Genre == TypeGenreDisponibilite::GRDisponibilite ? R.DisponibilitesRubrique
+                                                                                 : R.VoeuxRubrique,
+                          dispo.PlaceDebut, dispo.PlaceFin);
+        }
+    TXiRelationCours* relations = FBase.XiRelationCours();
+    for (uint32_t n : relations->ListeRelationsDeRessource(R.NumeroRessource(), d)) {
+        TypeRelationCours rel;
+        TypeCours k;
+        if (!relations->TryGet(n, rel) || !FBase.XiCours()->TryGet(rel.NumeroCours, k))
+            continue;
+        const bool place = k.Etat == TypeEtatCours::Impose || k.Etat == TypeEtatCours::Pose;
+        if (k.ParenteCours == TypeParenteCours::CoursPere || !place || Cours.contains(rel.NumeroCours)
+            || (rel.DomaineRelation & k.DomaineCours & d).EstVide() || k.Duree == 0)
+            continue;
+        const uint32_t fin = k.Place + k.Duree - 1;
+        MarquerPlaces(R.OccupationRubrique, k.Place, fin);
+        if (k.Etat == TypeEtatCours::Impose)
+            MarquerPlaces(R.OccupationVerrouillee, k.Place, fin);
+        if (FContexte.CoursProtege(rel.NumeroCours))
+            MarquerPlaces(R.OccupationProtegee, k.Place, fin);
+    }
+}
 
 } // namespace orv

@@ -134,8 +134,18 @@ public:
     void RemplirTableauRessourcesDomaineSelonRubriques(std::vector<std::pair<uint32_t, TypeDomaine>>& ATableau) const;
 
     void ActualiserDomaines(bool AAvecDisponibilites);
-    // The per-rubric availabilities; a hook until they are computed here.
+    // After courses were added or subtracted: with one course (or none on the creation form)
+    // each rubric's unavailabilities, wishes and occupations by other courses are computed
+    // again; with more the per-rubric sets keep their last values.
     void MAJDisponibilites();
+    void MAJDisponibilitesDesRubriques();
+    // The weeks a rubric's sets are computed on: its own within the processing weeks, with those
+    // of the rooms of the same room group.
+    TypeDomaine TrouverCumulDomaine(const TRubrique& AElement) const;
+
+    // What uses this sheet; availabilities of a sheet without course are computed only for the
+    // creation form.
+    TypeModeUtilisationFicheCours ModeUtilisation = TypeModeUtilisationFicheCours::Aucun;
 
     TBaseXiOV& Base() const { return FBase; }
     const IContexteFicheCours& Contexte() const { return FContexte; }
@@ -176,6 +186,7 @@ private:
     void ActualiserDomaineIncompletPourRubrique(TRubrique& ARubrique);
     void RecalculerEditabilite();
     bool EstPereEvaluable(const TypeCours& ACours) const;
+    void CalculerRubrique(TRubrique& ARubrique);
     size_t TailleOccupation() const;
 
     TBaseXiOV& FBase;
