@@ -1,0 +1,132 @@
+#include "operations/fiche/CreationCoursFiche.h"
+
+#include "business/services/EnveloppesCours.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/ressources/GenreDisponibilite.h"
+#include "domain/ressources/Ressource.h"
+#include "operations/fiche/ContexteFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/noms/NomsRessources.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/AssociationCardinalDomaine.h"
+
+namespace orv {
+
+namespace {
+
+// Replaces the records of the genre of the course by one record per run of set places.
+void DefinirDisponibilitesCoursSelonPlaces(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+                                           TypeGenreDisponibilite AGenre)
+{
+    (void)SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
+    const uint32_t nombre = uint32_t(APlaces.size()) * 32;
+    uint32_t p = 0;
+    while (p < nombre) {
+        if (!TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p))) {
+            ++p;
+            continue;
+        }
+        const uint32_t debut = p;
+        while (p < nombre && TMethodesBitSet::BitIsIncluded(APlaces, uint16_t(p)))
+            ++p;
+        (void)AjouterDisponibiliteViaService(ANumeroCours, debut, p - 1, DomainePlein, AGenre);
+    }
+}
+
+uint32_t NumeroCourant(const TXiCourant* AXi)
+{
+    return AXi && AXi->GestionCourant() ? AXi->GestionCourant()->Numero() : 0;
+}
+
+} // namespace
+
+QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms, const TRubrique* ARubrique,
+                                 bool AAvecAucun, const TLibelleDemande& ALibelleDemande)
+{
+    if (!ARubrique)
+        return {};
+    const uint32_t n = ARubrique->NumeroRessource();
+    switch (ARubrique->GenreRubrique()) {
+    case TypeGenreRubrique::RubMatiere:
+        return n != 0 ? LibelleMatiere(n, false, true, false, QStringLiteral("-")) : QString();
+    case TypeGenreRubrique::RubSalleDemande:
+        return n != 0 && ALibelleDemande ? ALibelleDemande(n) : QString();
+    default: break;
+    }
+    QString libelle;
+    TypeRessource ressource;
+    if (n != 0 && ABase.XiRessource()->TryGet(n, ressource)) {
+        libelle = ANoms.NomRessource(n, true, TypeGenreAffichage::GA_FicheCours);
+        TypeRessource groupe;
+        if (ARubrique->GenreRubrique() == TypeGenreRubrique::RubSalle && ARubrique->NumeroGroupe != 0
+            && ABase.XiRessource()->TryGet(ARubrique->NumeroGroupe, groupe))
+            libelle += QStringLiteral(" (") + groupe.Nom + QStringLiteral(")");
+    }
+    if (AAvecAucun && libelle.isEmpty()) {
+        const bool feminin = ARubrique->GenreRubrique() == TypeGenreRubrique::RubOption
+                             || ARubrique->GenreRubrique() == TypeGenreRubrique::RubSalle;
+        libelle = feminin ? Txt_(u"SupConstAucune1") : Txt_(u"SupConstAucun1");
+    }
+    return libelle;
+}
+
+bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele)
+{
+    if (!AFiche.ContientAuMoinsUneRessourceValide())
+        return false;
+    TBaseXiOV& base = AFiche.Base();
+    TAssociationCardinalDomaine ressources;
+    std::vector<std::pair<uint32_t, TypeDomaine>> tableau;
+    AFiche.RemplirTableauRessourcesDomaineSelonRubriques(tableau);
+    for (const auto& [ressource, domaine] : tableau)
+        ressources.AjouterDomaine(ressource, domaine);
+
+    TypeModeleCours modele;
+    const bool avecModele = ANumeroModele != 0 && base.XiModeleCours()->TryGet(ANumeroModele, modele);
+    if (avecModele) {
+        AFiche.FractionnementFiche = modele.Fractionnement;
+        AFiche.MobiliteFiche = modele.Fractionnement == TypeGenreFractionnement::Superposable ? TypeMobiliteCours::Cumulable
+                               : modele.CoursMobile                                          ? TypeMobiliteCours::Mobile
+                                                                                             : TypeMobiliteCours::Determine;
+        AFiche.NombreDeSessionsFiche = int32_t(AFiche.DomainePotentielFiche.NombreSemaines());
+    }
+    const uint32_t matiere = AFiche.NumeroPremiereMatiere();
+    const uint32_t duree = uint32_t(std::max(0, AFiche.DureeDesCours));
+    const bool cree =
+        AFiche.MobiliteFiche != TypeMobiliteCours::Determine
+            ? CreerCoursNonPlaceViaService(matiere, duree, ressources,
+                                           AFiche.FractionnementFiche != TypeGenreFractionnement::NonFractionnable,
+                                           AFiche.DomainePotentielFiche, AFiche.NombreDeSessionsFiche,
+                                           AFiche.MobiliteFiche == TypeMobiliteCours::Cumulable)
+            : CreerCoursViaService(matiere, duree, ressources, AFiche.DomaineFiche,
+                                   AFiche.FractionnementFiche == TypeGenreFractionnement::SansSuperposition);
+    if (!cree)
+        return false;
+    const uint32_t cours = NumeroCourant(base.XiCours());
+    // Each later step reports its own failure and never undoes the creation.
+    if (avecModele)
+        (void)AppliquerModeleCoursViaService(cours, ANumeroModele, DomainePlein, true, true);
+    else {
+        if (AAvecProprietesCourantes) {
+            ModifierTypologieCoursViaService(cours, NumeroCourant(base.XiTypologieCours()), DomainePlein);
+            ModifierPonderationCoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
+            ModifierPonderationT2CoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
+        }
+        (void)ModifierProtectionViaService(cours,
+                                           AFiche.NbCoursProteges > 0 ? TypeProtectionAcces::AccesProtege
+                                                                      : TypeProtectionAcces::AccesLibre,
+                                           AFiche.Contexte().NumeroCopieUtilisateurConnecte());
+        if (AFiche.NbCoursNonPlacables > 0)
+            RendreNonPlacableCoursViaService(cours);
+        (void)ModifierEffectifCoursViaService(cours, AFiche.EffectifDesCours);
+    }
+    DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
+    DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,132 @@
+#include "operations/fiche/CreationCoursFiche.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
+#include "domain/cours/ModeleCours.h"
+#include "operations/fiche/ContexteFicheCoursEssai.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/noms/NomsRessources.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using test::TBaseEssaiVide;
+
+class CreationCoursFiche : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Services.EnregistrerTout();
+        Services.Attacher(F.Base);
+        Services.Cours->Creation = [this] {
+            return F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, TBaseEssaiVide::Semaines(1, 10));
+        };
+    }
+    // The creation form's sheet: rubrics without courses.
+    void AjouterRessources()
+    {
+        Fiche.InsererDansLaListe(F.Durand, 0, true, false, DomainePlein, TBaseEssaiVide::Semaines(1, 10),
+                                 TypeGenreRubrique::RubProfesseur, 0);
+        Fiche.InsererDansLaListe(F.Labo1, 0, true, false, DomainePlein, TBaseEssaiVide::Semaines(1, 10),
+                                 TypeGenreRubrique::RubSalle, F.Labo);
+        Fiche.DureeDesCours = 2;
+        Fiche.DomaineFiche = Fiche.DomainePotentielFiche = TBaseEssaiVide::Semaines(1, 10);
+    }
+    int NombreAppels(const QString& AOperation) const
+    {
+        return int(Services.Cours->Operations().count(AOperation));
+    }
+
+    test::TBaseEssaiRelations F;
+    test::TServicesEssai Services;
+    test::TContexteFicheCoursEssai Contexte;
+    TypeFicheCours Fiche{*F.Base, Contexte};
+};
+
+TEST_F(CreationCoursFiche, HeadingsAloneCreateNothing)
+{
+    EXPECT_FALSE(CreerCoursSelonFiche(Fiche, true, 0));
+    EXPECT_TRUE(Services.Cours->Journal.isEmpty());
+}
+
+TEST_F(CreationCoursFiche, NCallsGiveNCoursesWithTheSameSettings)
+{
+    AjouterRessources();
+    const uint32_t avant = F.Base->XiCours()->NombreArticles();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(CreerCoursSelonFiche(Fiche, false, 0));
+    EXPECT_EQ(NombreAppels(QStringLiteral("Creer")), 3);
+    EXPECT_EQ(F.Base->XiCours()->NombreArticles(), avant + 3);
+    const QStringList creations = Services.Cours->Journal.filter(QRegularExpression(QStringLiteral("^Creer\\(")));
+    ASSERT_EQ(creations.size(), 3);
+    EXPECT_EQ(creations[0], creations[2]);
+}
+
+TEST_F(CreationCoursFiche, ASuperposableTemplateGivesACumulableCourse)
+{
+    AjouterRessources();
+    TypeModeleCours m;
+    F.Base->XiModeleCours()->InitialiserArticle(m);
+    m.Nom = QStringLiteral("TP");
+    m.Fractionnement = TypeGenreFractionnement::Superposable;
+    m.CoursMobile = false;
+    const uint32_t modele = F.Base->XiModeleCours()->CreerArticle(m);
+    EXPECT_TRUE(CreerCoursSelonFiche(Fiche, true, modele));
+    EXPECT_EQ(Fiche.MobiliteFiche, TypeMobiliteCours::Cumulable);
+    ASSERT_FALSE(Services.Cours->Journal.isEmpty());
+    // Mobile and cumulable, although the template's course is not mobile.
+    EXPECT_TRUE(Services.Cours->Journal.first().endsWith(QStringLiteral(",vrai,vrai,e0)")))
+        << Services.Cours->Journal.first().toStdString();
+    EXPECT_EQ(NombreAppels(QStringLiteral("AppliquerModeleCours")), 1);
+    EXPECT_EQ(NombreAppels(QStringLiteral("ModifierProtection")), 0);
+    // A template that does not exist is no template.
+    Fiche.MobiliteFiche = TypeMobiliteCours::Determine;
+    EXPECT_TRUE(CreerCoursSelonFiche(Fiche, false, modele + 100));
+    EXPECT_EQ(Fiche.MobiliteFiche, TypeMobiliteCours::Determine);
+    EXPECT_EQ(NombreAppels(QStringLiteral("ModifierProtection")), 1);
+}
+
+TEST_F(CreationCoursFiche, CaptionsOfRubrics)
+{
+    test::TTraductionsEssai traductions;
+    traductions.Charger({{"SupConstAucun1", "Aucun"}, {"SupConstAucune1", "Aucune"}});
+    test::TParametresUtilisateurEssai parametres;
+    TNomsRessources noms(*F.Base, parametres);
+    AjouterRessources();
+    const TRubrique* labo = Fiche.ChercherTRubrique(F.Labo1, TypeGenreRubrique::RubSalle);
+    ASSERT_NE(labo, nullptr);
+    EXPECT_TRUE(LibelleRessourceRubrique(*F.Base, noms, labo, true).endsWith(QStringLiteral(" (Labo)")));
+    struct TCas
+    {
+        TypeGenreRubrique Genre;
+        bool AvecAucun;
+        QString Attendu;
+    };
+    const TCas cas[] = {
+        {TypeGenreRubrique::RubSalle, true, QStringLiteral("Aucune")},
+        {TypeGenreRubrique::RubOption, true, QStringLiteral("Aucune")},
+        {TypeGenreRubrique::RubProfesseur, true, QStringLiteral("Aucun")},
+        {TypeGenreRubrique::RubTD, true, QStringLiteral("Aucun")},
+        {TypeGenreRubrique::RubSalle, false, QString()},
+        {TypeGenreRubrique::RubMatiere, true, QString()},
+        {TypeGenreRubrique::RubSalleDemande, true, QString()},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        const TRubrique* entete = Fiche.TRubriqueNumeroDansLeGenre(1, c.Genre);
+        ASSERT_NE(entete, nullptr);
+        EXPECT_EQ(LibelleRessourceRubrique(*F.Base, noms, entete, c.AvecAucun), c.Attendu);
+    }
+    EXPECT_TRUE(LibelleRessourceRubrique(*F.Base, noms, nullptr, true).isEmpty());
+}
+
+} // namespace
+} // namespace orv

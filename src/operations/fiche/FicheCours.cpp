@@ -1,0 +1,894 @@
+#include "operations/fiche/FicheCours.h"
+
+#include "domain/cours/Cours.h"
+#include "business/occupation/OccupationRessource.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/GenreDisponibilite.h"
+#include "domain/reservations/DemandeReservation.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "editing/traitement/ParametresTraitement.h"
+#include "operations/fiche/CacheEvaluation.h"
+#include "operations/fiche/ContexteFicheCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/requetes/RequetesSalles.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+constexpr TypeGenreRubrique GenresRessources[] = {TypeGenreRubrique::RubProfesseur, TypeGenreRubrique::RubGroupe,
+                                                  TypeGenreRubrique::RubClasse, TypeGenreRubrique::RubTD,
+                                                  TypeGenreRubrique::RubOption, TypeGenreRubrique::RubSalle};
+
+bool EstGenreRessource(TypeGenreRubrique AGenre)
+{
+    return AGenre >= TypeGenreRubrique::RubProfesseur && AGenre <= TypeGenreRubrique::RubSalle;
+}
+
+TypeListeGenreRessource TousLesGenres()
+{
+    return {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+            TypeGenreRessource::TD, TypeGenreRessource::Option, TypeGenreRessource::Salle};
+}
+
+void Decrementer(int32_t& ACompteur, int32_t AValeur = 1) { ACompteur = std::max(0, ACompteur - AValeur); }
+
+TypeDomaine Sans(const TypeDomaine& A, const TypeDomaine& B)
+{
+    return TypeDomaine(A.FValeur & ~B.FValeur & TypeDomaine::Masque);
+}
+
+TypeDomaine Union(const TypeDomaine& A, const TypeDomaine& B)
+{
+    return TypeDomaine((A.FValeur | B.FValeur) & TypeDomaine::Masque);
+}
+
+} // namespace
+
+TypeFicheCours::TypeFicheCours(TBaseXiOV& ABase, const IContexteFicheCours& AContexte, TDiagnostics* ADiagnostics)
+    : FBase(ABase), FContexte(AContexte)
+{
+    FCacheEvaluation = std::make_unique<TCacheEvaluation>(*this, ADiagnostics);
+    Reinitialiser(FContexte.DomaineAffichage());
+}
+
+TypeFicheCours::~TypeFicheCours() = default;
+
+size_t TypeFicheCours::TailleOccupation() const
+{
+    const TParametresTemps* temps = FBase.ParametresTemps();
+    return temps ? size_t(temps->BitsetsParSemaine()) : 1;
+}
+
+void TypeFicheCours::RemettreCompteursAZero()
+{
+    NbCoursProteges = NbCoursAvecRessourcesProtegees = NbCoursPeres = NbCoursFils = 0;
+    NbCoursSuperposablesNonFils = NbCoursVerrouilles = NbCoursPoses = NbCoursNonPlaces = 0;
+    NbCoursEnEchec = NbCoursNonPlacables = 0;
+}
+
+void TypeFicheCours::Reinitialiser(const TypeDomaine& ADomaineTraitement)
+{
+    Cours.clear();
+    const size_t taille = TailleOccupation();
+    for (TypeOccupation* o : {&DisponibilitesFiche, &VoeuxFiche, &PtrUnionDisponibilites, &PtrIntersectionDisponibilites,
+                              &PtrUnionVoeux, &PtrIntersectionVoeux, &RessourcesIndisponibles, &NbRessourcesOccupees})
+        o->assign(taille, BitSet{});
+    FListeRubriques = std::make_unique<TListeRubriques>();
+    DomaineDeTraitement = ADomaineTraitement;
+    DureeDesCours = 0;
+    EffectifDesCours = 0;
+    for (int32_t g = 0; g < NombreGenresRubrique; ++g)
+        InsererDansLaListe(0, 0, false, false, DomaineVide, DomaineVide, TypeGenreRubrique(g), 0);
+    DifferenceDomainesCours = DifferenceDomainesPotentiels = DomaineFiche = DomainePotentielFiche = DomaineVide;
+    NombreDeSessionsFiche = 0;
+    RemettreCompteursAZero();
+    FractionnementFiche = TypeGenreFractionnement::SansSuperposition;
+    MobiliteFiche = TypeMobiliteCours::Determine;
+    InitialiserEditabilite(EditabiliteFiche);
+}
+
+void TypeFicheCours::SetModeEditionAvecDoublons() { FListeRubriques->FAvecDoublons = true; }
+
+void TypeFicheCours::Reactualiser()
+{
+    const std::set<uint32_t> anciens = Cours;
+    Reinitialiser(FContexte.DomaineAffichage());
+    for (uint32_t c : anciens)
+        if (FBase.XiCours()->Existe(c))
+            AjouterCoursDansLaFiche(c, false, false);
+    ActualiserDomaines(true);
+    MAJDisponibilites();
+}
+
+bool TypeFicheCours::EstPereEvaluable(const TypeCours& ACours) const
+{
+    return ACours.ParenteCours == TypeParenteCours::CoursPere
+           && !ACours.Compactabilite.Contient(TypeGenreCompactabilite::NonEvaluable);
+}
+
+void TypeFicheCours::CompterEtat(TypeEtatCours AEtat, int32_t ASens)
+{
+    auto compter = [ASens](int32_t& ACompteur) {
+        if (ASens > 0)
+            ++ACompteur;
+        else
+            Decrementer(ACompteur);
+    };
+    switch (AEtat) {
+    case TypeEtatCours::Impose: compter(NbCoursVerrouilles); break;
+    case TypeEtatCours::Pose: compter(NbCoursPoses); break;
+    case TypeEtatCours::EnEchec:
+        compter(NbCoursEnEchec);
+        compter(NbCoursNonPlaces);
+        break;
+    case TypeEtatCours::NonPlacable:
+        compter(NbCoursNonPlacables);
+        compter(NbCoursNonPlaces);
+        break;
+    case TypeEtatCours::APoser: compter(NbCoursNonPlaces); break;
+    }
+}
+
+// A parent counts through the states of its children.
+void TypeFicheCours::CompterCours(const TypeCours& ACours, int32_t ASens)
+{
+    if (ACours.ParenteCours == TypeParenteCours::CoursPere) {
+        // The parent's number is not in its record: find it through one of its children or
+        // through the sheet's own bookkeeping of the caller.
+        return;
+    }
+    CompterEtat(ACours.Etat, ASens);
+    if (ACours.ParenteCours == TypeParenteCours::CoursFils) {
+        if (ASens > 0)
+            ++NbCoursFils;
+        else
+            Decrementer(NbCoursFils);
+    }
+}
+
+void TypeFicheCours::ElargirSelection(const TypeDomaine& ADomaine)
+{
+    if (TParametresTraitement* t = FContexte.Traitement())
+        t->SetSemaines(TypeDomaine((t->SemainesSelectionnees().FValeur | ADomaine.FValeur) & TypeDomaine::Masque));
+}
+
+bool TypeFicheCours::RessourceProtegeeDansCours(uint32_t ANumeroCours) const
+{
+    TXiRelationCours* relations = FBase.XiRelationCours();
+    for (uint32_t r : relations->ListeRelationsDuCours(ANumeroCours, TousLesGenres(), DomainePlein)) {
+        TypeRelationCours rel;
+        if (relations->TryGet(r, rel) && (rel.DomaineRelation & DomaineDeTraitement).EstVide() == false
+            && FContexte.RessourceProtegee(rel.NumeroRessource))
+            return true;
+    }
+    return false;
+}
+
+void TypeFicheCours::AjouterRubriquesRessources(uint32_t ANumeroCours, const TypeCours& ACours,
+                                                bool& AAvecRessourceProtegee)
+{
+    TXiRelationCours* relations = FBase.XiRelationCours();
+    // The course weeks of a rubric are those of the parent of the course walked.
+    TypeDomaine domaineCoursRubrique = ACours.DomainePotentiel;
+    if (ACours.ParenteCours == TypeParenteCours::CoursFils) {
+        TypeCours pere;
+        const uint32_t numeroPere = FBase.RequetesCours()->NumeroPere(ANumeroCours);
+        if (numeroPere != 0 && FBase.XiCours()->TryGet(numeroPere, pere))
+            domaineCoursRubrique = pere.DomainePotentiel;
+    }
+    for (uint32_t r : relations->ListeRelationsDuCours(ANumeroCours, TousLesGenres(), DomainePlein)) {
+        TypeRelationCours rel;
+        if (!relations->TryGet(r, rel))
+            continue;
+        const bool protegee = !(rel.DomaineRelation & DomaineDeTraitement).EstVide()
+                              && FContexte.RessourceProtegee(rel.NumeroRessource);
+        AAvecRessourceProtegee = AAvecRessourceProtegee || protegee;
+        const uint32_t groupe = rel.Genre == TypeGenreRessource::Salle
+                                    ? FBase.RequetesSalles()->NumeroGroupeDeSalles(rel.NumeroRessource)
+                                    : 0;
+        const TypeDomaine domaineRubrique =
+            ACours.CoursMobile ? rel.DomaineRelation : (rel.DomaineRelation & ACours.DomaineCours);
+        InsererDansLaListe(rel.NumeroRessource, r, true, protegee, domaineCoursRubrique, domaineRubrique,
+                           GenreRessourceVersGenreRubrique(rel.Genre), groupe);
+    }
+    AjouterRubriquesDemandeSalle(ANumeroCours, ACours.DomainePotentiel);
+}
+
+void TypeFicheCours::AjouterRubriquesDemandeSalle(uint32_t ANumeroCours, const TypeDomaine& ACoursPotentiel)
+{
+    TRequetesDemandeReservation* requetes = FBase.RequetesDemandeReservation();
+    if (!requetes || !FBase.XiDemandeReservation())
+        return;
+    for (uint32_t d : requetes->ListeDemandeDeReservationParCours(ANumeroCours, DomainePlein, false, false)) {
+        TypeDemandeReservation demande;
+        if (FBase.XiDemandeReservation()->TryGet(d, demande))
+            InsererDansLaListe(d, 0, false, false, ACoursPotentiel, demande.DomaineDemande,
+                               TypeGenreRubrique::RubSalleDemande, 0);
+    }
+}
+
+void TypeFicheCours::AjouterCoursDansLaFiche(uint32_t ANumeroCours, bool AActualiserDomaines,
+                                             const TypeDomaine& ADomaineSelectionnee, bool AActualiserDisponibilites)
+{
+    if (Cours.contains(ANumeroCours)) {
+        ElargirSelection(ADomaineSelectionnee);
+        return;
+    }
+    TypeCours cours;
+    if (!FBase.XiCours()->TryGet(ANumeroCours, cours))
+        return;
+    TRequetesCours* requetes = FBase.RequetesCours();
+    const bool nonEvaluable = cours.Compactabilite.Contient(TypeGenreCompactabilite::NonEvaluable);
+    if (cours.ParenteCours == TypeParenteCours::CoursFils && !nonEvaluable
+        && Cours.contains(requetes->NumeroPere(ANumeroCours)))
+        return; // the parent already stands for it
+    const bool pere = cours.ParenteCours == TypeParenteCours::CoursPere;
+    std::vector<uint32_t> fils;
+    if (pere)
+        fils = requetes->ListeFils(ANumeroCours);
+    if (pere && !nonEvaluable)
+        for (uint32_t f : fils)
+            SoustraireCours(f, false, false);
+
+    // States: a parent counts through its children.
+    if (pere) {
+        for (uint32_t f : fils) {
+            TypeCours cf;
+            if (FBase.XiCours()->TryGet(f, cf))
+                CompterEtat(cf.Etat, 1);
+        }
+        ++NbCoursPeres;
+    } else
+        CompterCours(cours, 1);
+
+    if (pere && nonEvaluable) {
+        Cours.insert(ANumeroCours);
+        ElargirSelection(ADomaineSelectionnee);
+    } else {
+        if (!Cours.empty()) {
+            DureeDesCours += int32_t(cours.Duree);
+            if (Cours.size() == 1) {
+                for (TRubrique* r : FListeRubriques->ListeRubriques())
+                    r->LibererOZM();
+                FListeRubriques->SupprimerDoublons(DomainePotentielFiche);
+            }
+        } else {
+            DureeDesCours = int32_t(cours.Duree);
+            NombreDeSessionsFiche = int32_t(cours.NombreSemaines);
+        }
+        Cours.insert(ANumeroCours);
+        ElargirSelection(ADomaineSelectionnee);
+        if (!pere)
+            InsererDansLaListe(cours.NumeroMatiere, 0, false, false, DomaineVide, DomaineVide,
+                               TypeGenreRubrique::RubMatiere, 0);
+        else
+            for (uint32_t f : fils) {
+                TypeCours cf;
+                if (FBase.XiCours()->TryGet(f, cf))
+                    InsererDansLaListe(cf.NumeroMatiere, 0, false, false, DomaineVide, DomaineVide,
+                                       TypeGenreRubrique::RubMatiere, 0);
+            }
+    }
+    if (FContexte.CoursProtege(ANumeroCours))
+        ++NbCoursProteges;
+    if (cours.ParenteCours != TypeParenteCours::CoursFils && cours.Fractionnement == TypeGenreFractionnement::Superposable)
+        ++NbCoursSuperposablesNonFils;
+
+    if (!pere || !nonEvaluable) {
+        bool avecRessourceProtegee = false;
+        if (!pere)
+            AjouterRubriquesRessources(ANumeroCours, cours, avecRessourceProtegee);
+        else
+            for (uint32_t f : fils) {
+                TypeCours cf;
+                if (FBase.XiCours()->TryGet(f, cf))
+                    AjouterRubriquesRessources(f, cf, avecRessourceProtegee);
+            }
+        if (avecRessourceProtegee)
+            ++NbCoursAvecRessourcesProtegees;
+    }
+
+    const bool filsDeParentPresent =
+        cours.ParenteCours == TypeParenteCours::CoursFils && Cours.contains(requetes->NumeroPere(ANumeroCours));
+    if (!filsDeParentPresent)
+        AjouterEditabiliteCoursNumero(EditabiliteFiche, ANumeroCours, Cours.size() == 1);
+    if (AActualiserDomaines)
+        ActualiserDomaines(true);
+    if (AActualiserDisponibilites)
+        MAJDisponibilites();
+}
+
+void TypeFicheCours::AjouterCoursNumero(uint32_t ANumeroCours, bool AReInitialiserFiche,
+                                        bool AActualiserDisponibilites, bool AActualiserDomaines,
+                                        const TypeDomaine& ADomaineTraitement)
+{
+    if (AReInitialiserFiche)
+        Reinitialiser(ADomaineTraitement);
+    AjouterCoursDansLaFiche(ANumeroCours, AReInitialiserFiche || AActualiserDomaines, AActualiserDisponibilites);
+}
+
+void TypeFicheCours::AjouterLesCours(const std::vector<uint32_t>& ATableau)
+{
+    for (uint32_t c : ATableau)
+        AjouterCoursDansLaFiche(c, false, false);
+    ActualiserDomaines(true);
+    MAJDisponibilites();
+}
+
+void TypeFicheCours::SoustraireLesCours(const std::vector<uint32_t>& ATableau)
+{
+    for (uint32_t c : ATableau)
+        SoustraireCours(c, false, false);
+    ActualiserDomaines(true);
+    MAJDisponibilites();
+}
+
+void TypeFicheCours::SoustraireRubriques(uint32_t ANumeroCours, const TypeCours& ACours)
+{
+    TXiRelationCours* relations = FBase.XiRelationCours();
+    for (uint32_t r : relations->ListeRelationsDuCours(ANumeroCours, TousLesGenres(), DomainePlein)) {
+        TypeRelationCours rel;
+        if (relations->TryGet(r, rel))
+            SupprimerDeLaListe(rel.NumeroRessource, 1, GenreRessourceVersGenreRubrique(rel.Genre));
+    }
+    // The requested rooms go with the course that brought them, counted the same way.
+    TRequetesDemandeReservation* requetes = FBase.RequetesDemandeReservation();
+    if (requetes && FBase.XiDemandeReservation())
+        for (uint32_t d : requetes->ListeDemandeDeReservationParCours(ANumeroCours, DomainePlein, false, false))
+            if (FBase.XiDemandeReservation()->Existe(d))
+                SupprimerDeLaListe(d, 1, TypeGenreRubrique::RubSalleDemande);
+    (void)ACours;
+}
+
+void TypeFicheCours::SoustraireCours(uint32_t ANumeroCours, bool AActualiserDomaines,
+                                     const TypeDomaine& ADomaineSelectionnee, bool AActualiserDisponibilites)
+{
+    TypeCours cours;
+    const bool existe = FBase.XiCours()->TryGet(ANumeroCours, cours);
+    TRequetesCours* requetes = FBase.RequetesCours();
+    if (Cours.contains(ANumeroCours)) {
+        if (TParametresTraitement* t = FContexte.Traitement(); t && !ADomaineSelectionnee.EstVide()) {
+            const TypeDomaine reste = Sans(t->SemainesSelectionnees(), ADomaineSelectionnee);
+            t->SetSemaines(reste);
+            if (!reste.EstVide())
+                return; // only part of its weeks was unselected
+        }
+        const bool pere = existe && cours.ParenteCours == TypeParenteCours::CoursPere;
+        const bool nonEvaluable = cours.Compactabilite.Contient(TypeGenreCompactabilite::NonEvaluable);
+        std::vector<uint32_t> fils;
+        if (pere)
+            fils = requetes->ListeFils(ANumeroCours);
+        if (FContexte.CoursProtege(ANumeroCours))
+            --NbCoursProteges;
+        if (existe) {
+            if (pere) {
+                for (uint32_t f : fils) {
+                    TypeCours cf;
+                    if (FBase.XiCours()->TryGet(f, cf))
+                        CompterEtat(cf.Etat, -1);
+                }
+                Decrementer(NbCoursPeres);
+            } else
+                CompterCours(cours, -1);
+            if (RessourceProtegeeDansCours(ANumeroCours))
+                Decrementer(NbCoursAvecRessourcesProtegees);
+            if (cours.ParenteCours != TypeParenteCours::CoursFils
+                && cours.Fractionnement == TypeGenreFractionnement::Superposable)
+                Decrementer(NbCoursSuperposablesNonFils);
+            if (!pere)
+                SupprimerDeLaListe(cours.NumeroMatiere, 1, TypeGenreRubrique::RubMatiere);
+            else if (!nonEvaluable)
+                for (uint32_t f : fils) {
+                    TypeCours cf;
+                    if (FBase.XiCours()->TryGet(f, cf))
+                        SupprimerDeLaListe(cf.NumeroMatiere, 1, TypeGenreRubrique::RubMatiere);
+                }
+            if (!pere)
+                SoustraireRubriques(ANumeroCours, cours);
+            else if (!nonEvaluable)
+                for (uint32_t f : fils) {
+                    TypeCours cf;
+                    if (FBase.XiCours()->TryGet(f, cf))
+                        SoustraireRubriques(f, cf);
+                }
+        }
+        Cours.erase(ANumeroCours);
+        if (AActualiserDomaines)
+            ActualiserDomaines(true);
+        // Recomputed from the remaining courses: subtracting one course's counts could not
+        // restore the week sets it narrowed.
+        RecalculerEditabilite();
+        if (Cours.empty()) {
+            DureeDesCours = 0;
+            NombreDeSessionsFiche = 0;
+            RemettreCompteursAZero();
+        } else {
+            if (existe && (!pere || !nonEvaluable))
+                DureeDesCours = std::max(0, DureeDesCours - int32_t(cours.Duree));
+            if (AActualiserDisponibilites)
+                MAJDisponibilites();
+        }
+        return;
+    }
+    // A child of a parent shown as a whole: the parent goes, the brothers come in.
+    if (existe && cours.ParenteCours == TypeParenteCours::CoursFils) {
+        const uint32_t numeroPere = requetes->NumeroPere(ANumeroCours);
+        if (numeroPere != 0 && Cours.contains(numeroPere)) {
+            SoustraireCours(numeroPere, false, false);
+            for (uint32_t frere : requetes->ListeFreres(ANumeroCours))
+                if (frere != ANumeroCours)
+                    AjouterCoursDansLaFiche(frere, false, false);
+            ActualiserDomaines(true);
+            RecalculerEditabilite();
+            if (AActualiserDisponibilites)
+                MAJDisponibilites();
+        }
+    }
+}
+
+void TypeFicheCours::RecalculerEditabilite()
+{
+    InitialiserEditabilite(EditabiliteFiche);
+    bool premier = true;
+    for (uint32_t c : Cours)
+        if (AjouterEditabiliteCoursNumero(EditabiliteFiche, c, premier))
+            premier = false;
+}
+
+void TypeFicheCours::SoustraireCoursNonExtraits(bool ADuDomaine)
+{
+    std::vector<uint32_t> aSoustraire;
+    for (uint32_t c : Cours) {
+        TypeCours cours;
+        if (!FBase.XiCours()->TryGet(c, cours))
+            continue;
+        const bool garde = (ADuDomaine ? cours.DansDomaine : cours.EstExtrait) && cours.EstVisualisable;
+        if (!garde)
+            aSoustraire.push_back(c);
+    }
+    SoustraireLesCours(aSoustraire);
+}
+
+void TypeFicheCours::SoustraireCoursNonPlaces(bool AEtNonExtrait)
+{
+    std::vector<uint32_t> aSoustraire;
+    for (uint32_t c : Cours) {
+        TypeCours cours;
+        if (!FBase.XiCours()->TryGet(c, cours))
+            continue;
+        const bool nonPlace = cours.Etat == TypeEtatCours::EnEchec || cours.Etat == TypeEtatCours::APoser
+                              || cours.Etat == TypeEtatCours::NonPlacable;
+        if (nonPlace && !(AEtNonExtrait && cours.EstExtrait && cours.EstVisualisable))
+            aSoustraire.push_back(c);
+    }
+    for (uint32_t c : aSoustraire)
+        SoustraireCours(c, false, false);
+}
+
+std::vector<uint32_t> TypeFicheCours::ListeCoursEvaluable(const std::vector<uint32_t>& ATableau) const
+{
+    const std::set<uint32_t> donnes(ATableau.begin(), ATableau.end());
+    std::vector<uint32_t> r;
+    for (uint32_t c : donnes) {
+        TypeCours cours;
+        if (!FBase.XiCours()->TryGet(c, cours))
+            continue;
+        if (cours.ParenteCours == TypeParenteCours::CoursFils
+            && !cours.Compactabilite.Contient(TypeGenreCompactabilite::NonEvaluable)
+            && donnes.contains(FBase.RequetesCours()->NumeroPere(c)))
+            continue;
+        r.push_back(c);
+    }
+    return r;
+}
+
+void TypeFicheCours::BasculeListeCoursContenuCours()
+{
+    Reinitialiser(FContexte.DomaineAffichage());
+    for (uint32_t c : ListeCoursEvaluable(std::vector<uint32_t>(CoursEtendu.begin(), CoursEtendu.end())))
+        AjouterCoursDansLaFiche(c, false, false);
+    ActualiserDomaines(true);
+    MAJDisponibilites();
+}
+
+void TypeFicheCours::AjouterSelectionCoursDansLaFichePourRegroupement()
+{
+    for (uint32_t c : std::vector<uint32_t>(Cours.begin(), Cours.end()))
+        AjouterCoursDansLaFiche(c, false, false);
+    // Courses of different subjects keep no subject.
+    if (NombreRubriquesDuGenre(TypeGenreRubrique::RubMatiere) > 2)
+        while (NombreRubriquesDuGenre(TypeGenreRubrique::RubMatiere) > 1)
+            ExtraireRubrique(TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubMatiere));
+    while (NombreRubriquesDuGenre(TypeGenreRubrique::RubGroupe) > 1)
+        ExtraireRubrique(TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubGroupe));
+    // Parts are replaced by their mother resources until only the heading is left (a resource
+    // without mother merges into it). A cycle in the chain of mothers would never end: a
+    // resource met twice is taken as a resource without mother.
+    TRequetesRessources* ressources = FBase.RequetesRessources();
+    std::set<uint32_t> vues;
+    while (NombreRubriquesDuGenre(TypeGenreRubrique::RubTD) > 1) {
+        std::unique_ptr<TRubrique> partie =
+            ExtraireRubrique(TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubTD));
+        if (!partie)
+            break;
+        uint32_t mere = 0;
+        if (vues.insert(partie->NumeroRessource()).second)
+            mere = ressources->NumeroMere(partie->NumeroRessource());
+        InsererDansLaListe(mere, 0, true, false, partie->DomaineCoursRubrique(), partie->DomaineRubrique(),
+                           TypeGenreRubrique::RubTD, 0);
+    }
+    ActualiserDomaines(true);
+    MAJDisponibilites();
+}
+
+TRubrique* TypeFicheCours::InsererDansLaListe(uint32_t ANoRessource, uint32_t ANoRelationCours, bool AAvecOccupations,
+                                              bool ARubriqueProtegee, const TypeDomaine& ADomaineCours,
+                                              const TypeDomaine& ADomaineRubrique, TypeGenreRubrique AGenreRubrique,
+                                              uint32_t ANumeroGroupe)
+{
+    if (AGenreRubrique == TypeGenreRubrique::RubProfesseur && !FContexte.PeutConsulterEnseignants())
+        return nullptr;
+    if (ANoRessource != 0 && AAvecOccupations && ADomaineRubrique.EstVide())
+        return nullptr;
+    auto rubrique = std::make_unique<TRubrique>(ANoRessource, AGenreRubrique);
+    if (AAvecOccupations)
+        rubrique->AllouerOccupations();
+    rubrique->NumeroRelationCours = ANoRelationCours;
+    rubrique->NombreCoursAssocies = 1;
+    rubrique->SetDomaineRubrique(ADomaineRubrique);
+    rubrique->SetDomaineCoursRubrique(ADomaineCours);
+    rubrique->DomaineIncomplet = DomaineVide;
+    rubrique->NumeroGroupe = ANumeroGroupe;
+    rubrique->RubriqueProtegee = ARubriqueProtegee;
+    rubrique->JoursTropDHeures = false;
+    rubrique->RubriqueHorsAffichage = AGenreRubrique != TypeGenreRubrique::RubMatiere
+                                      && (ADomaineRubrique & ADomaineCours & DomaineDeTraitement).EstVide();
+    if (ANoRessource != 0)
+        FContexte.RenseignerLibelles(*rubrique);
+    TRubrique* inseree = rubrique.get();
+    const bool multiCours = Cours.size() > 1 || NbCoursPeres > 0;
+    FListeRubriques->InsererElement(std::move(rubrique), DomainePotentielFiche, multiCours);
+    if (FListeRubriques->FAvecDoublons)
+        return inseree;
+    // Merged into an equal rubric: the new object is gone, the one kept answers.
+    return FListeRubriques->ChercherRubrique(AGenreRubrique, ANoRessource);
+}
+
+void TypeFicheCours::SupprimerDeLaListe(uint32_t ANoRessource, int32_t ANombreRessources, TypeGenreRubrique AGenre)
+{
+    TRubrique* r = FListeRubriques->ChercherRubrique(AGenre, ANoRessource);
+    if (!r || ANoRessource == 0)
+        return;
+    r->NombreCoursAssocies -= ANombreRessources;
+    if (r->NombreCoursAssocies == 1 && !Cours.empty()) {
+        const std::vector<uint32_t> relations =
+            FBase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(*Cours.begin(), ANoRessource);
+        if (!relations.empty())
+            r->NumeroRelationCours = relations.front();
+    }
+    if (r->NombreCoursAssocies <= 0)
+        FListeRubriques->ExtraireElement(r);
+}
+
+std::unique_ptr<TRubrique> TypeFicheCours::ExtraireRubrique(TRubrique* AElement)
+{
+    return AElement ? FListeRubriques->ExtraireElement(AElement) : nullptr;
+}
+
+uint32_t TypeFicheCours::NombreRubriques() const { return FListeRubriques->NombreRubriques(); }
+
+uint32_t TypeFicheCours::NombreRubriquesDuGenre(TypeGenreRubrique AGenre) const
+{
+    return FListeRubriques->NombreRubriquesDuGenre(AGenre);
+}
+
+TRubriqueDynArray TypeFicheCours::Rubriques() const { return FListeRubriques->ListeRubriques(); }
+
+TRubriqueDynArray TypeFicheCours::RubriquesDuGenre(TypeGenreRubrique AGenre) const
+{
+    return FListeRubriques->ListeRubriquesDuGenre(AGenre);
+}
+
+TRubrique* TypeFicheCours::TRubriqueNumero(uint32_t ANumero) const { return FListeRubriques->RubriqueNumero(ANumero); }
+
+TRubrique* TypeFicheCours::TRubriqueNumeroDansLeGenre(uint32_t ANumero, TypeGenreRubrique AGenre) const
+{
+    return FListeRubriques->RubriqueNumeroDuGenre(ANumero, AGenre);
+}
+
+uint32_t TypeFicheCours::NumeroDeRubriqueNumeroDansLeGenre(uint32_t ANumero, TypeGenreRubrique AGenre) const
+{
+    uint32_t avant = 0;
+    for (int32_t g = 0; g < int32_t(AGenre); ++g)
+        avant += NombreRubriquesDuGenre(TypeGenreRubrique(g));
+    return ANumero + avant;
+}
+
+uint32_t TypeFicheCours::NumeroDeLaRubriqueDansLeGenre(const TRubrique* ARubrique) const
+{
+    return ARubrique ? FListeRubriques->NumeroDeLaRubriqueDansLeGenre(ARubrique) : 0;
+}
+
+uint32_t TypeFicheCours::NumeroDeLaRubrique(const TRubrique* ARubrique) const
+{
+    const uint32_t n = NumeroDeLaRubriqueDansLeGenre(ARubrique);
+    return n == 0 ? 0 : NumeroDeRubriqueNumeroDansLeGenre(n, ARubrique->GenreRubrique());
+}
+
+bool TypeFicheCours::EstLeNumeroDuLabelDuGenre(uint32_t ANumero, TypeGenreRubrique AGenre) const
+{
+    return NombreRubriquesDuGenre(AGenre) > 0 && ANumero == NumeroDeRubriqueNumeroDansLeGenre(1, AGenre);
+}
+
+TRubrique* TypeFicheCours::ChercherTRubrique(uint32_t ANoRessource, TypeGenreRubrique AGenre) const
+{
+    return FListeRubriques->ChercherRubrique(AGenre, ANoRessource);
+}
+
+bool TypeFicheCours::ChercherNumeroRubrique(uint32_t ANoRessource, TypeGenreRubrique AGenre, uint32_t& ANumero) const
+{
+    ANumero = NumeroDeLaRubrique(ChercherTRubrique(ANoRessource, AGenre));
+    return ANumero != 0;
+}
+
+TRubrique* TypeFicheCours::ChercherRubriqueNumeroSansLabel(uint32_t ANumero) const
+{
+    if (ANumero == 0)
+        return nullptr;
+    uint32_t n = 0;
+    for (TRubrique* r : Rubriques())
+        if (r->NumeroRessource() != 0 && ++n == ANumero)
+            return r;
+    return nullptr;
+}
+
+TRubriqueDynArray TypeFicheCours::RubriquesDeLaRessourceNumero(uint32_t ANoRessource) const
+{
+    TRubriqueDynArray r;
+    for (TRubrique* rubrique : Rubriques())
+        if (rubrique->GenreRubrique() != TypeGenreRubrique::RubMatiere && rubrique->NumeroRessource() == ANoRessource)
+            r.push_back(rubrique);
+    return r;
+}
+
+TRubrique* TypeFicheCours::RubriqueMatiere() const
+{
+    for (TRubrique* r : RubriquesDuGenre(TypeGenreRubrique::RubMatiere))
+        if (r->NumeroRessource() != 0)
+            return r;
+    return nullptr;
+}
+
+uint32_t TypeFicheCours::NumeroPremiereMatiere() const
+{
+    const TRubrique* r = RubriqueMatiere();
+    return r ? r->NumeroRessource() : 0;
+}
+
+bool TypeFicheCours::ParcoursTRubriques(const std::function<bool(TRubrique&)>& AFaire) const
+{
+    for (TRubrique* r : Rubriques())
+        if (AFaire(*r))
+            return false;
+    return true;
+}
+
+bool TypeFicheCours::ContientAuMoinsUnCoursBase() const
+{
+    for (uint32_t c : Cours) {
+        TypeCours cours;
+        if (FBase.XiCours()->TryGet(c, cours) && cours.Persistance == TypePersistance::epBase)
+            return true;
+    }
+    return false;
+}
+
+bool TypeFicheCours::ContientAuMoinsUneRessourceValide() const
+{
+    return !ParcoursTRubriques([this](TRubrique& r) {
+        return r.GenreRubrique() != TypeGenreRubrique::RubMatiere && r.NumeroRessource() != 0
+               && FBase.XiRessource()->Existe(r.NumeroRessource());
+    });
+}
+
+std::set<uint32_t> TypeFicheCours::GetRessources() const
+{
+    std::set<uint32_t> r;
+    for (TypeGenreRubrique g : GenresRessources)
+        for (TRubrique* rubrique : RubriquesDuGenre(g))
+            if (rubrique->NumeroRessource() != 0)
+                r.insert(rubrique->NumeroRessource());
+    return r;
+}
+
+void TypeFicheCours::RemplirTableauRessourcesDomaineSelonRubriques(
+    std::vector<std::pair<uint32_t, TypeDomaine>>& ATableau) const
+{
+    if (!Cours.empty())
+        return;
+    for (TRubrique* r : Rubriques()) {
+        if (r->NumeroRessource() == 0 || r->GenreRubrique() == TypeGenreRubrique::RubMatiere)
+            continue;
+        auto it = std::find_if(ATableau.begin(), ATableau.end(),
+                               [r](const auto& p) { return p.first == r->NumeroRessource(); });
+        if (it == ATableau.end())
+            ATableau.emplace_back(r->NumeroRessource(), r->DomaineRubrique());
+        else
+            it->second = Union(it->second, r->DomaineRubrique());
+    }
+}
+
+void TypeFicheCours::ActualiserDomaines(bool)
+{
+    DomaineFiche = DomainePotentielFiche = DifferenceDomainesCours = DifferenceDomainesPotentiels = DomaineVide;
+    for (uint32_t c : Cours) {
+        TypeCours cours;
+        if (!FBase.XiCours()->TryGet(c, cours))
+            continue;
+        DifferenceDomainesCours = Union(DifferenceDomainesCours, Sans(DomainePlein, cours.DomaineCours));
+        DifferenceDomainesPotentiels = Union(DifferenceDomainesPotentiels, Sans(DomainePlein, cours.DomainePotentiel));
+        DomaineFiche = Union(DomaineFiche, cours.DomaineCours);
+        DomainePotentielFiche = Union(DomainePotentielFiche, cours.DomainePotentiel);
+    }
+    DifferenceDomainesPotentiels = DifferenceDomainesPotentiels & DomainePotentielFiche;
+    DifferenceDomainesCours =
+        Union(DifferenceDomainesCours & DomaineFiche, Sans(DifferenceDomainesPotentiels, DomaineFiche));
+    for (TRubrique* r : Rubriques())
+        ActualiserDomaineIncompletPourRubrique(*r);
+    DomaineAAfficherChange = true;
+}
+
+void TypeFicheCours::ActualiserDomaineIncompletPourRubrique(TRubrique& R)
+{
+    if (!EstGenreRessource(R.GenreRubrique()) || R.NumeroRessource() == 0)
+        return;
+    TypeDomaine domaine, domaineCours, incomplet;
+    TXiCours* xiCours = FBase.XiCours();
+    TRequetesCours* requetes = FBase.RequetesCours();
+    auto ajouterPour = [&](const TypeCours& K, const TypeDomaine& W) {
+        domaine = Union(domaine, K.CoursMobile ? W : (W & K.DomaineCours));
+        incomplet = Union(incomplet, Sans(DomainePlein, W));
+    };
+    auto ajouterRelation = [&](uint32_t AK, const TypeCours& K, const TypeDomaine& W, bool AParLesFils) {
+        if (!AParLesFils) {
+            ajouterPour(K, W);
+            return;
+        }
+        for (uint32_t f : requetes->ListeFils(AK)) {
+            TypeCours cf;
+            if (xiCours->TryGet(f, cf))
+                ajouterPour(cf, W);
+        }
+    };
+    TypeRelationCours rel;
+    if (R.NumeroRelationCours != 0 && R.NombreCoursAssocies == 1
+        && FBase.XiRelationCours()->TryGet(R.NumeroRelationCours, rel)) {
+        TypeCours K;
+        if (xiCours->TryGet(rel.NumeroCours, K)
+            && (Cours.contains(rel.NumeroCours) || Cours.contains(requetes->NumeroPere(rel.NumeroCours)))) {
+            domaineCours = Union(domaineCours, K.DomainePotentiel);
+            ajouterRelation(rel.NumeroCours, K, rel.DomaineRelation,
+                            K.ParenteCours == TypeParenteCours::CoursPere
+                                && K.Compactabilite.Contient(TypeGenreCompactabilite::NonCompactable));
+        }
+    } else {
+        for (uint32_t r : FBase.XiRelationCours()->ListeRelationsDeRessource(R.NumeroRessource())) {
+            if (!FBase.XiRelationCours()->TryGet(r, rel) || !Cours.contains(rel.NumeroCours))
+                continue;
+            TypeCours K;
+            if (!xiCours->TryGet(rel.NumeroCours, K))
+                continue;
+            domaineCours = Union(domaineCours, K.DomainePotentiel);
+            ajouterRelation(rel.NumeroCours, K, rel.DomaineRelation, EstPereEvaluable(K));
+        }
+    }
+    R.SetDomaineCoursRubrique(domaineCours);
+    R.SetDomaineRubrique(domaine);
+    R.DomaineIncomplet = incomplet & domaine;
+    if (!(R.DomaineIncomplet & FContexte.DomaineAffichage()).EstVide())
+        R.RubriqueHorsAffichage = false;
+}
+
+void TypeFicheCours::MAJDisponibilites()
+{
+    const bool creation = ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours;
+    if (Cours.size() == 1) {
+        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);
+        PlacesDisponibiliteCoursDeGenre(*Cours.begin(), VoeuxFiche, TypeGenreDisponibilite::GRVoeu);
+        MAJDisponibilitesDesRubriques();
+    } else if (Cours.empty() && creation)
+        MAJDisponibilitesDesRubriques();
+}
+
+namespace {
+
+bool RubriqueAvecSets(const TRubrique& R)
+{
+    // Requested rooms carry a request number, not a resource.
+    return R.NumeroRessource() != 0 && R.GenreRubrique() != TypeGenreRubrique::RubMatiere
+           && R.GenreRubrique() != TypeGenreRubrique::RubSalleDemande;
+}
+
+void MarquerPlaces(TypeOccupation& AOccupation, uint32_t ADebut, uint32_t AFin)
+{
+    const uint32_t nombre = uint32_t(AOccupation.size()) * 32;
+    for (uint32_t p = ADebut; p <= AFin && p < nombre; ++p)
+        TMethodesBitSet::IncludeBit(AOccupation, uint16_t(p));
+}
+
+} // namespace
+
+void TypeFicheCours::MAJDisponibilitesDesRubriques()
+{
+    for (TypeOccupation* o : {&RessourcesIndisponibles, &NbRessourcesOccupees})
+        TMethodesBitSet::Clear(*o);
+    for (TRubrique* r : Rubriques())
+        if (RubriqueAvecSets(*r)) {
+            r->AllouerOccupations();
+            CalculerRubrique(*r);
+        }
+    for (TRubrique* r : Rubriques())
+        if (RubriqueAvecSets(*r) && r->DisponibilitesRubrique.size() == RessourcesIndisponibles.size()) {
+            TMethodesBitSet::DoUnionWith(RessourcesIndisponibles, r->DisponibilitesRubrique, RessourcesIndisponibles);
+            TMethodesBitSet::DoUnionWith(NbRessourcesOccupees, r->OccupationRubrique, NbRessourcesOccupees);
+        }
+}
+
+TypeDomaine TypeFicheCours::TrouverCumulDomaine(const TRubrique& AElement) const
+{
+    TypeDomaine d = AElement.DomaineRubrique() & DomaineDeTraitement;
+    if (AElement.GenreRubrique() != TypeGenreRubrique::RubSalle || AElement.NumeroRessource() == 0
+        || AElement.NumeroGroupe == 0)
+        return d;
+    for (TRubrique* r : RubriquesDuGenre(TypeGenreRubrique::RubSalle))
+        if (r->NumeroRessource() != 0 && r->NumeroGroupe == AElement.NumeroGroupe)
+            d = Union(d, r->DomaineRubrique());
+    return d & DomaineDeTraitement;
+}
+
+// The rubric's own resource: its availability records and the other placed courses it takes
+// part in, on the rubric's cumulated weeks. Groups get no set.
+void TypeFicheCours::CalculerRubrique(TRubrique& R)
+{
+    const TypeDomaine d = TrouverCumulDomaine(R);
+    R.EstUneInfo = true;
+    if (R.GenreRubrique() == TypeGenreRubrique::RubGroupe)
+        return;
+    TXiDisponibiliteRessource* dispos = FBase.XiDisponibiliteRessource();
+    if (dispos)
+        for (uint32_t n : dispos->ListeDisponibilitesDeRessource(R.NumeroRessource(), d)) {
+            TypeDisponibiliteRessource dispo;
+            if (!dispos->TryGet(n, dispo))
+                continue;
+            MarquerPlaces(dispo.Genre == TypeGenreDisponibilite::GRDisponibilite ? R.DisponibilitesRubrique
+                                                                                 : R.VoeuxRubrique,
+                          dispo.PlaceDebut, dispo.PlaceFin);
+        }
+    TXiRelationCours* relations = FBase.XiRelationCours();
+    for (uint32_t n : relations->ListeRelationsDeRessource(R.NumeroRessource(), d)) {
+        TypeRelationCours rel;
+        TypeCours k;
+        if (!relations->TryGet(n, rel) || !FBase.XiCours()->TryGet(rel.NumeroCours, k))
+            continue;
+        const bool place = k.Etat == TypeEtatCours::Impose || k.Etat == TypeEtatCours::Pose;
+        if (k.ParenteCours == TypeParenteCours::CoursPere || !place || Cours.contains(rel.NumeroCours)
+            || (rel.DomaineRelation & k.DomaineCours & d).EstVide() || k.Duree == 0)
+            continue;
+        const uint32_t fin = k.Place + k.Duree - 1;
+        MarquerPlaces(R.OccupationRubrique, k.Place, fin);
+        if (k.Etat == TypeEtatCours::Impose)
+            MarquerPlaces(R.OccupationVerrouillee, k.Place, fin);
+        if (FContexte.CoursProtege(rel.NumeroCours))
+            MarquerPlaces(R.OccupationProtegee, k.Place, fin);
+    }
+}
+
+} // namespace orv

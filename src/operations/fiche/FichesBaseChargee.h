@@ -1,0 +1,84 @@
+#pragma once
+// TGestionObjetGraphiqueBaseCharge: the four process-wide course sheets of the graphical
+// client (the sheet of existing courses, the creation form's, the extraction form's and a
+// fourth one), rebuilt empty whenever a base finishes loading, so that no sheet keeps course
+// numbers of a previous base.
+//
+// It listens to the list of open bases: for each base added by creation (simulation bases of
+// a rank other than 0 aside) it follows that base's events until the base goes; the end of the
+// base's reading rebuilds the sheets over the loaded base. TFabriqueGestionObjetGraphiqueBaseCharge
+// is what start-up registers as IFabriqueGestionObjetGraphiqueBaseCharge.
+//
+//   TGestionObjetGraphiqueBaseCharge g(*DonnerListeNetBases().Publisher(), contexte);
+//   g.Fiche(TypeFicheBaseChargee::Cours)->AjouterLesCours(...);
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/ObjetInterfacable.h"
+#include "data/utilisateurs/ServicesClient.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TNetBase;
+class TPublisher;
+class TPublisherListeBases;
+class TypeFicheCours;
+struct IContexteFicheCours;
+enum class TypeEvenementNetBase : uint8_t;
+
+enum class TypeFicheBaseChargee : uint8_t
+{
+    Cours,      // the sheet of the main window, shared by the lists, grids and operations
+    Creation,   // the course creation form's
+    Extraction, // the extraction form's
+    Autre,
+};
+
+class TGestionObjetGraphiqueBaseCharge : public TObjetInterfacable
+{
+public:
+    // The loaded base the sheets are rebuilt over; by default the open base.
+    using TFonctionBase = std::function<TBaseXiOV*()>;
+
+    // The publisher and the context outlive this object.
+    TGestionObjetGraphiqueBaseCharge(TPublisherListeBases& APublisher, const IContexteFicheCours& AContexte,
+                                     TFonctionBase ABase = {});
+    ~TGestionObjetGraphiqueBaseCharge() override;
+
+    // Null while no base was loaded.
+    TypeFicheCours* Fiche(TypeFicheBaseChargee AFiche) const { return FFiches[size_t(AFiche)].get(); }
+
+    void OnEvenementListeNetBase(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
+    void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+
+private:
+    void LibererFiches();
+    void ReconstruireFiches();
+
+    TPublisherListeBases& FPublisher;
+    const IContexteFicheCours& FContexte;
+    TFonctionBase FBase;
+    std::array<std::unique_ptr<TypeFicheCours>, 4> FFiches;
+};
+
+class TFabriqueGestionObjetGraphiqueBaseCharge : public TObjetInterfacable,
+                                                 public virtual IFabriqueGestionObjetGraphiqueBaseCharge
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IFabriqueGestionObjetGraphiqueBaseCharge)
+
+    explicit TFabriqueGestionObjetGraphiqueBaseCharge(const IContexteFicheCours& AContexte) : FContexte(AContexte) {}
+    IPtr<IInterface> CreerGestionObjetGraphiqueBaseCharge() override;
+
+private:
+    const IContexteFicheCours& FContexte;
+};
+
+} // namespace orv
