@@ -115,7 +115,7 @@ uint32_t LoginDialog(const QString& ATitre, const QString& ALogin, bool AIgnorer
 
     TPasswordDlgSkinee dlg;
     dlg.FUniquementPourMotDePasse = AUniquementPourMotDePasse;
-    dlg.setWindowTitle(ATitre.isEmpty() ? TitreParDefaut() : ATitre);
+    dlg.SetCaption(ATitre.isEmpty() ? TitreParDefaut() : ATitre);
     dlg.EditLogin->setText(ALogin.isEmpty() ? Etat().DernierLogin.EnChaine() : ALogin);
     dlg.EditMotDePasse->setText(AMotDePasse);
     dlg.EditLogin->setEnabled(!AUniquementPourMotDePasse);
@@ -128,7 +128,7 @@ uint32_t LoginDialog(const QString& ATitre, const QString& ALogin, bool AIgnorer
     uint32_t resultat = 0;
     int essais = 0;
     while (resultat == 0 && essais < NombreEssais) {
-        if (!automatique && dlg.exec() != QDialog::Accepted)
+        if (!automatique && !dlg.Executer())
             return 0;
         if (dlg.EditLogin->text().trimmed().isEmpty()) {
             // Without the dialog nobody can type a login: end instead of asking for ever.

@@ -17,22 +17,23 @@ constexpr int LongueurMaxLogin = 32;
 
 } // namespace
 
-TPasswordDlgSkinee::TPasswordDlgSkinee(QWidget* AParent) : QDialog(AParent)
+TPasswordDlgSkinee::TPasswordDlgSkinee(QWidget* AParent) : TSXSkinFormArrondie(AParent, login::TitreConnexion())
 {
-    setWindowTitle(login::TitreConnexion());
-    Label2 = new QLabel(QStringLiteral("Code de l'utilisateur :"), this);
-    EditLogin = new QLineEdit(this);
+    SetCaption(login::TitreConnexion());
+    QWidget* client = Client();
+    Label2 = new QLabel(QStringLiteral("Code de l'utilisateur :"), client);
+    EditLogin = new QLineEdit(client);
     EditLogin->setMaxLength(LongueurMaxLogin);
-    Label1 = new QLabel(QStringLiteral("Mot de passe :"), this);
-    EditMotDePasse = new QLineEdit(this);
+    Label1 = new QLabel(QStringLiteral("Mot de passe :"), client);
+    EditMotDePasse = new QLineEdit(client);
     EditMotDePasse->setEchoMode(QLineEdit::Password);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    CancelBtn = new QPushButton(login::LibelleAnnuler(), this);
+    OKBtn = new QPushButton(QStringLiteral("OK"), client);
+    CancelBtn = new QPushButton(login::LibelleAnnuler(), client);
     // Enter is handled by the fields themselves: no button takes it as the default.
     OKBtn->setAutoDefault(false);
     CancelBtn->setAutoDefault(false);
 
-    auto* grille = new QGridLayout(this);
+    auto* grille = new QGridLayout(client);
     grille->addWidget(Label2, 0, 0);
     grille->addWidget(EditLogin, 0, 1);
     grille->addWidget(Label1, 1, 0);
@@ -50,9 +51,22 @@ TPasswordDlgSkinee::TPasswordDlgSkinee(QWidget* AParent) : QDialog(AParent)
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         MettreEnMajuscules(EditLogin);
         MettreEnMajuscules(EditMotDePasse);
-        accept();
+        Terminer(true);
     });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { Terminer(false); });
+}
+
+bool TPasswordDlgSkinee::Executer()
+{
+    FAccepte = false;
+    Afficher();
+    return FAccepte;
+}
+
+void TPasswordDlgSkinee::Terminer(bool AAccepte)
+{
+    FAccepte = AAccepte;
+    hide();
 }
 
 void TPasswordDlgSkinee::MettreEnMajuscules(QLineEdit* AEdit)
@@ -64,14 +78,14 @@ void TPasswordDlgSkinee::MettreEnMajuscules(QLineEdit* AEdit)
 
 void TPasswordDlgSkinee::showEvent(QShowEvent* AEvent)
 {
-    setWindowTitle(login::TitreIdentification());
+    SetCaption(login::TitreIdentification());
     Label2->setText(login::LibelleLogin() + QStringLiteral(" :"));
     Label1->setText(login::LibelleMotDePasse() + QStringLiteral(" :"));
     OKBtn->setText(login::LibelleValider());
     CancelBtn->setText(login::LibelleAnnuler());
     EditLogin->setMaxLength(LongueurMaxLogin);
     EditMotDePasse->clear();
-    QDialog::showEvent(AEvent);
+    TSXSkinFormArrondie::showEvent(AEvent);
 }
 
 bool TPasswordDlgSkinee::eventFilter(QObject* AObjet, QEvent* AEvent)
@@ -86,7 +100,7 @@ bool TPasswordDlgSkinee::eventFilter(QObject* AObjet, QEvent* AEvent)
             return true; // the Enter itself is swallowed
         }
     }
-    return QDialog::eventFilter(AObjet, AEvent);
+    return TSXSkinFormArrondie::eventFilter(AObjet, AEvent);
 }
 
 } // namespace orv

@@ -2,9 +2,10 @@
 // TPasswordDlgSkinee: the dialog in which a user gives his login and password. Enter in the login
 // moves to the password, Enter in the password to the OK button; leaving a field or pressing OK
 // upper-cases the field. Showing it sets its texts and empties the password, so a shown dialog
-// never starts with a password filled in by someone else.
+// never starts with a password filled in by someone else. It is the program's skinned rounded
+// form, shown modally by Executer; Escape or the close button cancel it.
 
-#include <QDialog>
+#include "controls/formes/SXSkinFormArrondie.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,10 +13,13 @@ class QPushButton;
 
 namespace orv {
 
-class TPasswordDlgSkinee : public QDialog
+class TPasswordDlgSkinee : public TSXSkinFormArrondie
 {
 public:
     explicit TPasswordDlgSkinee(QWidget* AParent = nullptr);
+
+    // Shows the dialog until OK (true) or a cancellation (false).
+    bool Executer();
 
     QLabel* Label2 = nullptr;
     QLineEdit* EditLogin = nullptr;
@@ -33,6 +37,9 @@ protected:
 
 private:
     static void MettreEnMajuscules(QLineEdit* AEdit);
+    void Terminer(bool AAccepte);
+
+    bool FAccepte = false;
 };
 
 } // namespace orv
