@@ -80,7 +80,7 @@ bool TGestionnaireFichier::ConvertirBase(IParametrageCreationBase* AParametrage)
     {
         TContexteConversionGrille contexte(FNetBase, *parametres);
         lue = LireLaBase(false);
-        // The converted base must go under a new name: its original stays as it was.
+        // The converted base must go under a new name: the file it was read from stays as it was.
         if (lue)
             enregistree = EnregistrerLaBaseSous(QString());
     }

@@ -409,7 +409,7 @@ TEST_F(GestionnaireFichier, UneNouvelleBaseRefuseeNeToucheARien)
     EXPECT_FALSE(EstNetBaseChargee(0));
 }
 
-// A conversion whose save-as is cancelled leaves no base open and the original as it was.
+// A conversion whose save-as is cancelled leaves no base open and the converted base file as it was.
 TEST_F(GestionnaireFichier, UneConversionAnnuleeALEnregistrementLaisseLOriginal)
 {
     const QByteArray avant = Lire(FBase);

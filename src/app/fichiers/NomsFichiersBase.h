@@ -20,7 +20,8 @@ inline const QString SuffixeAncien = QStringLiteral("_ancien");
 QString InsererAvantExtension(const QString& ANomFichier, const QString& ASuffixe);
 QString NomSauvegardeAncien(const QString& ANomFichier);
 QString NomVersionne(const QString& ANomFichier, const TypeVersion& AVersion);
-// The original of a backup name ("x_ancien.orv", letter case ignored), empty for another name.
+// The base name a backup name stands for ("x_ancien.orv" gives "x.orv", letter case ignored), empty
+// for another name.
 QString OriginalDeLaSauvegarde(const QString& ANomFichier);
 // The extension with its dot, in lower case ("" for none).
 QString ExtensionMinuscule(const QString& ANomFichier);
