@@ -39,7 +39,7 @@ public:
                             IProgression* AProgression) override;
     void FermerBase() override;
     // The settings file of the connected user is left out of the files a save-as copies.
-    virtual bool SansCopieInfosUtilisateur() const { return true; }
+    bool SansCopieInfosUtilisateur() const override { return true; }
 
     // What the last loading moved and kept of the per-user files of an older base.
     const TResultatMigrationFichiersUtilisateurs& DerniereMigration() const { return FDerniereMigration; }

@@ -440,6 +440,9 @@ public:
     virtual QString GetNomFichierImpressionUtilisateur(uint8_t AGenre, uint32_t AIdent);
     QString GetNomFichierParametresAutoICAL(bool ACreerDossier);
     virtual bool GereInfosUtilisateur(bool ADefaut) { return ADefaut; }
+    // Whether a save-as leaves the connected user's settings file out of the files it copies
+    // beside the new base, because the base writes that file again itself.
+    virtual bool SansCopieInfosUtilisateur() const { return false; }
     [[nodiscard]] virtual IPtr<IErreur> InitialiserInfosUtilisateur() { return {}; }
     [[nodiscard]] virtual IPtr<IErreur> LireInfosUtilisateur(IFormatter*, IProgression*) { return {}; }
     [[nodiscard]] virtual IPtr<IErreur> EcrireInfosUtilisateur(IFormatter*) { return {}; }

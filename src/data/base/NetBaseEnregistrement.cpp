@@ -209,7 +209,7 @@ IPtr<IErreur> TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, I
         SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AGestionnaire,
                                              TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AProgression);
         if (!ancienNom.isEmpty() && !memeNom && !obsoletesAuDepart) {
-            if (copie->GereInfosUtilisateur(false))
+            if (copie->GereInfosUtilisateur(false) || SansCopieInfosUtilisateur())
                 compagnons.removeIf([&](const QString& n) { return n.compare(fichierInfos, Qt::CaseInsensitive) == 0; });
             for (const QString& c : compagnons) {
                 const QString cible = NomCompagnonPour(c, ancienNom, nouveauNom);

@@ -79,6 +79,7 @@ public:
                                              nullptr, nullptr, nullptr, &TNetFichierParametresCycle::Fabrique);
         c->FVersionEcriture = FVersionEcriture;
         c->FGereInfos = FGereInfos;
+        c->FSansCopieInfos = FSansCopieInfos;
         c->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(ListeNetFormatterClass()));
         c->CopierDepuisNetBase(this);
         return c;
@@ -90,6 +91,7 @@ public:
             FManquants.append(QFileInfo(f->GetNomFichier()).fileName());
     }
     bool GereInfosUtilisateur(bool) override { return FGereInfos; }
+    bool SansCopieInfosUtilisateur() const override { return FSansCopieInfos; }
     IPtr<IErreur> InitialiserInfosUtilisateur() override
     {
         if (FAbandonInitialisation) {
@@ -137,6 +139,7 @@ public:
     std::optional<TypeCauseAbandonLecture> FAbandonInitialisation;
     bool FErreurParametres = false;
     bool FGereInfos = true;
+    bool FSansCopieInfos = false;
     QString FReglage;
     int FQuestionsEcriture = 0;
     bool FReponseEcriture = true;
@@ -1106,6 +1109,36 @@ TEST_F(CycleBase, EnregistrerSousPasseLesVerrous)
     EXPECT_THROW((void)c.Net->EnregistrerSous({}, nullptr, nullptr, nullptr, false, false, {}, 0, 0),
                  EExceptionAbandonUtilisateur);
     EXPECT_EQ(c.Net->GetNomBase(), Chemin(QStringLiteral("c.orv")));
+}
+
+// A base that does not write the users' settings itself copies the connected user's settings file
+// across with the other companions, unless it says it writes that file again on its own.
+TEST_F(CycleBase, EnregistrerSousCopieOuNonLesReglagesDeLUtilisateur)
+{
+    struct TCas
+    {
+        bool SansCopie;
+        bool Copie;
+    };
+    for (const TCas& cas : {TCas{false, true}, TCas{true, false}}) {
+        SCOPED_TRACE(cas.SansCopie);
+        const QString nouveau = cas.SansCopie ? QStringLiteral("sans") : QStringLiteral("avec");
+        TBaseCycle b;
+        b.Creer(Chemin());
+        b.Net->FGereInfos = false;
+        b.Net->FSansCopieInfos = cas.SansCopie;
+        ASSERT_TRUE(QDir().mkpath(Chemin(QStringLiteral("lycee/UTILISATEURS"))));
+        EcrireFichierCycle(Chemin(QStringLiteral("lycee/UTILISATEURS/02_0000000A.util")), "réglages");
+        EcrireFichierCycle(Chemin(QStringLiteral("lycee.txt")), "notes");
+
+        TInfosFichierEnregistrerSous choix;
+        choix.InitChoixImpose(Chemin(nouveau + QStringLiteral(".orv")), false);
+        IPtr<IErreur> e = b.Net->EnregistrerSous({}, nullptr, nullptr, &choix, true, true, ExtensionsIgnorees(), 10, 2);
+        EXPECT_FALSE(e) << TexteErreur(e.get()).toStdString();
+        EXPECT_EQ(ContenuFichierCycle(Chemin(nouveau + QStringLiteral(".txt"))), "notes");
+        EXPECT_EQ(QFileInfo::exists(Chemin(nouveau + QStringLiteral("/UTILISATEURS/02_0000000A.util"))), cas.Copie);
+        b.Net->FermerFichiers();
+    }
 }
 
 TEST_F(CycleBase, ArchiveZipDeLaBase)
