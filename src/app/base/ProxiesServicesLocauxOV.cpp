@@ -1,22 +1,53 @@
 #include "app/base/ProxiesServicesLocauxOV.h"
 
 #include "app/base/Messages.h"
+#include "business/documents/ServicesDocuments.h"
+#include "business/programmes/ServicesProgrammes.h"
+#include "business/services/ServiceCours.h"
+#include "business/services/ServiceModeleCours.h"
+#include "business/services/ServicesRessources.h"
 #include "core/serialisation/NetException.h"
 #include "data/acces/ServiceRessource.h"
+#include "data/acces/ServicesAbsences.h"
+#include "data/acces/ServicesCursus.h"
+#include "data/acces/ServicesEleves.h"
+#include "data/acces/ServicesOV.h"
+#include "data/acces/ServicesPersonnes.h"
+#include "data/acces/ServicesReferentiels.h"
 #include "data/base/OutilsErreurs.h"
+#include "domain/matieres/ServiceFamille.h"
+#include "domain/referentiel/ServiceCalendrier.h"
+#include "domain/referentiel/ServiceCivilite.h"
 #include "platform/rtl/Format.h"
+#include "rules/ressources/ServicesAnnexes.h"
+#include "services/absences/ImplServiceAbsenceEleve.h"
+#include "services/base/ServiceOV.h"
+#include "services/calendrier/ServicesCalendrierOV.h"
+#include "services/copiesutilisateurs/CreationServicesCopies.h"
+#include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/SuiviOperationsCours.h"
+#include "services/cursus/ServicesCursusOV.h"
+#include "services/messages/ServiceMailTypeOV.h"
+#include "services/messages/ServicesMessagesOV.h"
 #include "services/modeles/ImplServiceModeleCours.h"
 #include "services/modeles/ImplServicePonderation.h"
-#include "services/ressources/ServiceClasseOV.h"
-#include "services/ressources/ServicePartitionOV.h"
-#include "services/ressources/ServiceProfesseurOV.h"
-#include "services/ressources/ServiceRessourceOV.h"
-#include "services/ressources/ServiceSalle.h"
-#include "services/ressources/ServiceSite.h"
-#include "services/ressources/ServiceStatutProfesseurOV.h"
-#include "services/ressources/ServiceTDOV.h"
+#include "services/modeles/ImplServiceTypologieCours.h"
+#include "services/personnes/ServicesPersonnesOV.h"
+#include "services/programmes/CreationServicesProgrammes.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "services/referentiel/InterfacesReferentiel.h"
+#include "services/referentiel/ServicesReferentielOV.h"
+#include "services/reservations/ContexteDemandeReservation.h"
+#include "services/reservations/ServicesReservationsOV.h"
+#include "services/ressources/ServicesPartitions.h"
+#include "services/ressources/ServicesRessourcesOV.h"
+#include "services/ressources/ServicesVoisins.h"
+#include "storage/cursus/ServiceMatiere.h"
+#include "storage/messages/ServicesMessages.h"
+#include "storage/publication/ServicePublicationSurInternet.h"
+#include "storage/referentiel/ServicesReferentiel.h"
+#include "users/fichierparametres/ServiceFichierParametreUtilisateur.h"
 
 #include <exception>
 
@@ -24,31 +55,25 @@ namespace orv {
 
 namespace {
 
+using TypeFabrique = std::function<void(TListeProxiesServicesInvocables*, TNetBase*, TBaseXi*)>;
+
 // The maker of a service of class T, created with the list, the base object and the in-memory
 // base; it registers itself and its proxy keeps it.
 template <class T>
-TypeLigneServiceLocal Service(const char* AInterface)
+TypeFabrique Service()
 {
-    return {QString::fromLatin1(AInterface), [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                TBaseXi* ABaseXi) { (void)CreerPartage<T>(AListe, ANetBase, ABaseXi); }};
+    return [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi) {
+        (void)CreerPartage<T>(AListe, ANetBase, ABaseXi);
+    };
 }
 
-// The resource service answers for the resource interface. The services of the kinds of
-// resource, made before it, register that interface too while nobody serves it (so that each
-// works alone): their entry gives way to this one.
-TypeLigneServiceLocal ServiceRessource()
+// The creator of a library's services with the connected user's rights and the open base.
+template <void (*ACreateur)(TListeProxiesServicesInvocables*, TNetBase*, TBaseXi*, IPtr<ISourceDroitsUtilisateur>)>
+TypeFabrique Bibliotheque()
 {
-    return {QStringLiteral("IServiceRessource"),
-            [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi) {
-                AListe->DefinirProxy(IServiceRessource::IID, nullptr);
-                (void)CreerPartage<TServiceRessource>(AListe, ANetBase, ABaseXi);
-            }};
-}
-
-// A service not part of this build: skipped.
-TypeLigneServiceLocal Absent(const char* AInterface)
-{
-    return {QString::fromLatin1(AInterface), nullptr};
+    return [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi) {
+        ACreateur(AListe, ANetBase, ABaseXi, {});
+    };
 }
 
 } // namespace
@@ -56,71 +81,60 @@ TypeLigneServiceLocal Absent(const char* AInterface)
 const std::vector<TypeLigneServiceLocal>& LignesServicesLocauxOV()
 {
     static const std::vector<TypeLigneServiceLocal> lignes = {
-        Absent("IServiceParametresTaches"),
-        Absent("IServiceParametresStatutProfesseur"),
-        Absent("IServiceParametresConfiguration"),
-        Absent("IServiceParametresTemps"),
-        Absent("IServiceParametresEtablissementEntete"),
-        Absent("IServiceLettreEnvoyeeOV"),
-        Absent("IServiceLettreTypeOV"),
-        Absent("IServiceMailTypeOV"),
-        Absent("IServiceSMSEnvoyeOV"),
-        Absent("IServiceSMSTypeOV"),
-        Absent("IServiceAbsenceEleve"),
-        Absent("IServiceAdministreUtilisateur"),
-        Absent("IServiceAppel"),
-        Absent("IServiceCalendrier"),
-        Absent("IServiceCivilite"),
-        Service<TServiceClasse>("IServiceClasse"),
-        Absent("IServiceCopieGroupeUtilisateur"),
-        Absent("IServiceCopieUtilisateur"),
-        Service<TServiceCours>("IServiceCours"),
-        Absent("IServiceCursus"),
-        Absent("IServiceDemandeReservation"),
-        Absent("IServiceDemiPension"),
-        Absent("IServiceDocumentJoint"),
-        Absent("IServiceEleve"),
-        Absent("IServiceEtablissement"),
-        Absent("IServiceFamille"),
-        Absent("IServiceFormatImpression"),
-        Absent("IServiceGenreEtablissement"),
-        Absent("IServiceGroupe"),
-        Absent("IServiceIncompatibiliteMatieres"),
-        Absent("IServiceJourFerie"),
-        Absent("IServiceLibelleHeure"),
-        Absent("IServiceLienParente"),
-        Absent("IServiceLieu"),
-        Absent("IServiceMatiere"),
-        Absent("IServiceMatiereCursus"),
-        Absent("IServiceModaliteAdmission"),
-        Service<TServiceModeleCours>("IServiceModeleCours"),
-        Absent("IServiceModificationTraduction"),
-        Absent("IServiceModule"),
-        Service<TServiceOption>("IServiceOption"),
-        Service<TServicePartition>("IServicePartition"),
-        Absent("IServicePays"),
-        Absent("IServicePointNet"),
-        Service<TServicePonderation>("IServicePonderation"),
-        Service<TServiceProfesseur>("IServiceProfesseur"),
-        Absent("IServiceProfession"),
-        Absent("IServiceProgramme"),
-        Absent("IServiceProgrammeContenu"),
-        Absent("IServiceProvince"),
-        Absent("IServicePublicationSurInternet"),
-        Absent("IServiceRegroupementCours"),
-        Absent("IServiceRelationEleveResponsable"),
-        Absent("IServiceResponsable"),
-        ServiceRessource(),
-        Absent("IServiceRessourceCursus"),
-        Service<TServiceSalle>("IServiceSalle"),
-        Service<TServiceSite>("IServiceSite"),
-        Absent("IServiceSituation"),
-        Absent("IServiceSousFamille"),
-        Service<TServiceStatutProfesseur>("IServiceStatutProfesseur"),
-        Service<TServiceTD>("IServiceTD"),
-        Absent("IServiceTests"),
-        Absent("IServiceTypologieCours"),
-        Absent("IServiceFichierParametreUtilisateur"),
+        {QStringLiteral("IServiceCours"), {IServiceCours::IID}, Service<TServiceCours>()},
+        {QStringLiteral("IServiceModeleCours"), {IServiceModeleCours::IID}, Service<TServiceModeleCours>()},
+        {QStringLiteral("IServicePonderation"), {IServicePonderation::IID}, Service<TServicePonderation>()},
+        // The resource service first: the services of the kinds of resource register its
+        // interface too while nobody serves it, and give way to it.
+        {QStringLiteral("IServiceRessource"),
+         {IServiceRessource::IID, IServicePartition::IID, IServiceSalle::IID, IServiceSite::IID, IServiceProfesseur::IID,
+          IServiceClasse::IID, IServiceGroupe::IID, IServiceTD::IID, IServiceOption::IID,
+          IServiceStatutProfesseur::IID},
+         Bibliotheque<&CreerServicesRessources>()},
+        {QStringLiteral("IServiceCivilite"),
+         {IServiceCivilite::IID, IServicePays::IID, IServiceProvince::IID, IServiceLieu::IID, IServiceProfession::IID,
+          IServiceSituation::IID, IServiceLienParente::IID, IServiceModaliteAdmission::IID,
+          IServiceGenreEtablissement::IID, IServiceSousFamille::IID, IServiceIncompatibiliteMatieres::IID,
+          IServicePublicationSurInternet::IID, IServicePointNet::IID, IServiceFamille::IID, IServiceMatiere::IID,
+          IServiceEtablissement::IID, IServiceFormatImpression::IID, IServiceParametresConfiguration::IID,
+          IServiceParametresEtablissementEntete::IID, IServiceParametresStatutProfesseur::IID,
+          IServiceParametresTaches::IID, IServiceDemiPension::IID, IServiceModificationTraduction::IID},
+         Bibliotheque<&CreerServicesReferentiel>()},
+        {QStringLiteral("IServiceEleve"),
+         {IServiceEleve::IID, IServiceResponsable::IID, IServiceRelationEleveResponsable::IID},
+         Bibliotheque<&CreerServicesPersonnes>()},
+        {QStringLiteral("IServiceLettreTypeOV"),
+         {IServiceLettreTypeOV::IID, IServiceLettreEnvoyeeOV::IID, IServiceMailTypeOV::IID, IServiceSMSTypeOV::IID,
+          IServiceSMSEnvoyeOV::IID},
+         [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXi* ABaseXi) {
+             CreerServicesMessages(AListe, ABaseXi);
+         }},
+        {QStringLiteral("IServiceMatiereCursus"),
+         {IServiceMatiereCursus::IID, IServiceRessourceCursus::IID, IServiceCursus::IID, IServiceModule::IID},
+         Bibliotheque<&CreerServicesCursus>()},
+        {QStringLiteral("IServiceProgramme"),
+         {IServiceProgramme::IID, IServiceProgrammeContenu::IID, IServiceDocumentJoint::IID},
+         Bibliotheque<&CreerServicesProgrammes>()},
+        {QStringLiteral("IServiceAppel"),
+         {IServiceAppel::IID, IServiceCalendrier::IID, IServiceJourFerie::IID, IServiceParametresTemps::IID,
+          IServiceLibelleHeure::IID, IServiceRegroupementCours::IID},
+         Bibliotheque<&CreerServicesCalendrier>()},
+        {QStringLiteral("IServiceAdministreUtilisateur"),
+         {IServiceAdministreUtilisateur::IID, IServiceCopieUtilisateur::IID, IServiceCopieGroupeUtilisateur::IID},
+         [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi) {
+             CreerServicesCopiesUtilisateurs(AListe, ANetBase, ABaseXi);
+         }},
+        // The booking requests drive the course service, made above.
+        {QStringLiteral("IServiceDemandeReservation"), {IServiceDemandeReservation::IID},
+         [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXi* ABaseXi) {
+             CreerServicesReservations(AListe, ANetBase, ABaseXi);
+         }},
+        {QStringLiteral("IServiceTypologieCours"), {IServiceTypologieCours::IID}, Service<TServiceTypologieCours>()},
+        {QStringLiteral("IServiceAbsenceEleve"), {IServiceAbsenceEleve::IID}, Service<TServiceAbsenceEleve>()},
+        {QStringLiteral("IServiceFichierParametreUtilisateur"), {IServiceFichierParametreUtilisateur::IID},
+         Service<TServiceFichierParametreUtilisateur>()},
+        // Nothing of the client calls the test service of the bases.
+        {QStringLiteral("IServiceTests"), {IServiceTests::IID}, nullptr},
     };
     return lignes;
 }

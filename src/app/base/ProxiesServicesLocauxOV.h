@@ -4,17 +4,19 @@
 // GUID; the screens and the client-side wrappers find a service by that GUID and call it
 // directly. The list lives from one opening of the base to the next.
 //
-// The order of the services is the table LignesServicesLocauxOV (65 rows, the interface that
-// each registers); a row whose service is not part of this build has no maker and is skipped, so
-// that its interface is simply not found ("Service non recensé").
+// The order is the table LignesServicesLocauxOV: each row makes one service, or the services of
+// one library together (each library's creator knows the order its own services need), and lists
+// every interface they register, so that the table says what an opened base serves; a row
+// without maker names an interface that nothing of this build serves ("Service non recensé").
 //
 // Creating is all or nothing: when a service's constructor raises, the services already made are
-// released with the list and the opening fails with EExceptionNet naming the service and its
+// released with the list and the opening fails with EExceptionNet naming the row and its
 // message.
 //
 //   std::unique_ptr<TProxiesServicesLocauxOV> l = TProxiesServicesLocauxOV::Creer(net, base);
 //   TSetupBaseXi::SetListeProxies(base, l.get());
 
+#include "platform/rtl/Guid.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 
 #include <QString>
@@ -28,15 +30,16 @@ namespace orv {
 class TBaseXi;
 class TNetBase;
 
-// One row of the order: the interface the service registers, and its maker (none when the
-// service is not part of this build).
+// One row of the order: its name in messages (the interface of its first service), the
+// interfaces its services register, and its maker (none when nothing of this build serves them).
 struct TypeLigneServiceLocal
 {
     QString Interface;
+    std::vector<TGUID> Interfaces;
     std::function<void(TListeProxiesServicesInvocables*, TNetBase*, TBaseXi*)> Creer;
 };
 
-// The 65 services of the edition, in creation order.
+// The local services of the edition, in creation order.
 const std::vector<TypeLigneServiceLocal>& LignesServicesLocauxOV();
 
 class TProxiesServicesLocauxOV : public TListeProxiesServicesInvocables

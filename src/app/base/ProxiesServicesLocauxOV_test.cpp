@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <typeinfo>
+#include <vector>
 
 using namespace orv;
 using namespace orv::test;
@@ -54,7 +56,7 @@ constexpr TGUID GuidCompte = TGUID::Parse("{6C1B7A52-0E1D-4C8F-9B2A-3D4E5F607182
 
 TypeLigneServiceLocal LigneCompte()
 {
-    return {QStringLiteral("IServiceCompte"), [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXi*) {
+    return {QStringLiteral("IServiceCompte"), {GuidCompte}, [](TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXi*) {
                 IPtr<TServiceCompte> s = CreerPartage<TServiceCompte>();
                 IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
                 p->SetService(GuidCompte);
@@ -67,12 +69,30 @@ TypeLigneServiceLocal LigneCompte()
 
 TEST_F(ServicesLocaux, ChaqueServiceDeCetteVersionEstTrouve)
 {
-    ASSERT_EQ(LignesServicesLocauxOV().size(), 65u);
-    std::unique_ptr<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(nullptr, BaseXi.get());
+    // Every interface of the edition is named by one row, once.
+    std::set<TGUID> interfaces;
+    size_t nombre = 0;
+    for (const TypeLigneServiceLocal& ligne : LignesServicesLocauxOV()) {
+        nombre += ligne.Interfaces.size();
+        interfaces.insert(ligne.Interfaces.begin(), ligne.Interfaces.end());
+    }
+    EXPECT_EQ(nombre, 65u);
+    EXPECT_EQ(interfaces.size(), nombre);
+
+    // The course-side rows and the resource services (the whole order is made on a base object
+    // by the program's start-up tests).
+    std::vector<TypeLigneServiceLocal> lignes;
+    for (const TypeLigneServiceLocal& ligne : LignesServicesLocauxOV())
+        if (ligne.Interface == QLatin1String("IServiceCours") || ligne.Interface == QLatin1String("IServiceModeleCours") ||
+            ligne.Interface == QLatin1String("IServicePonderation") || ligne.Interface == QLatin1String("IServiceRessource"))
+            lignes.push_back(ligne);
+    ASSERT_EQ(lignes.size(), 4u);
+    std::unique_ptr<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(nullptr, BaseXi.get(), lignes);
     const TGUID trouves[] = {IServiceClasse::IID,   IServiceCours::IID,     IServiceModeleCours::IID,
                              IServiceOption::IID,   IServicePartition::IID, IServicePonderation::IID,
                              IServiceProfesseur::IID, IServiceRessource::IID, IServiceSalle::IID,
-                             IServiceSite::IID,     IServiceStatutProfesseur::IID, IServiceTD::IID};
+                             IServiceSite::IID,     IServiceStatutProfesseur::IID, IServiceTD::IID,
+                             IServiceGroupe::IID};
     for (const TGUID& g : trouves)
         EXPECT_TRUE(liste->ProxyRecense(g)) << g.ToString().toStdString();
     EXPECT_EQ(liste->NombreProxies(), int32_t(std::size(trouves)));
@@ -81,7 +101,7 @@ TEST_F(ServicesLocaux, ChaqueServiceDeCetteVersionEstTrouve)
     ASSERT_TRUE(ressource);
     EXPECT_EQ(typeid(*dynamic_cast<TObject*>(ressource.get())), typeid(TServiceRessource));
     EXPECT_EQ(typeid(*dynamic_cast<TObject*>(liste->DonnerService(IServiceSalle::IID).get())), typeid(TServiceSalle));
-    // A service not part of this build is not found.
+    // A service whose row was not made is not found.
     EXPECT_FALSE(liste->ProxyRecense(IServiceMatiere::IID));
 
     // Closing the base empties the list.
@@ -107,7 +127,7 @@ TEST_F(ServicesLocaux, LesServicesVontAvecLaListe)
 
 TEST_F(ServicesLocaux, UnServiceImpossibleNeLaisseRienDerriereLui)
 {
-    const TypeLigneServiceLocal echec{QStringLiteral("IServiceEnPanne"),
+    const TypeLigneServiceLocal echec{QStringLiteral("IServiceEnPanne"), {},
                                       [](TListeProxiesServicesInvocables*, TNetBase*, TBaseXi*) {
                                           throw Exception(QStringLiteral("table absente"));
                                       }};

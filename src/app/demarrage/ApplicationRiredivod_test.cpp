@@ -3,6 +3,7 @@
 // loop and the shut-down leaves nothing behind; each way the start-up can fail runs the
 // shut-down and gives a failure code.
 
+#include "app/base/ProxiesServicesLocauxOV.h"
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/demarrage/EcranPrincipalRiredivod.h"
@@ -16,6 +17,12 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/publication/PublicationSurInternet.h"
+#include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
@@ -26,6 +33,7 @@
 #include "domain/cours/ModeleCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/SousFamille.h"
 #include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "users/ecrans/Login.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -44,6 +52,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 using namespace orv;
 
@@ -142,6 +152,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
 {
     QString titre;
     bool servicesCrees = false;
+    QStringList servicesEcartes;
     bool fenetreVisible = false;
     bool filtreSansFiltrage = false, filtreAvecFiltrage = true;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
@@ -151,8 +162,14 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       fenetreVisible = ecran->isVisible();
                                       titre = ecran->windowTitle();
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
-                                      servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux() &&
-                                                      net->ProxiesServicesLocaux()->NombreProxies() > 40;
+                                      servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux();
+                                      // The opened base serves what the order of its local
+                                      // services says, and nothing of a row without maker.
+                                      for (const TypeLigneServiceLocal& ligne : LignesServicesLocauxOV())
+                                          for (const TGUID& interface : ligne.Interfaces)
+                                              if (servicesCrees &&
+                                                  net->ProxiesServicesLocaux()->ProxyRecense(interface) != bool(ligne.Creer))
+                                                  servicesEcartes << ligne.Interface + QLatin1Char(' ') + interface.ToString();
                                       // The course-template boxes follow the user's visibility of
                                       // this base once data filtering is on.
                                       auto* utilisateur = dynamic_cast<TSupNetBaseUtilisateur*>(net);
@@ -178,6 +195,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_TRUE(fenetreVisible);
     EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
     EXPECT_TRUE(servicesCrees);
+    EXPECT_TRUE(servicesEcartes.isEmpty()) << servicesEcartes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(filtreSansFiltrage);
     EXPECT_FALSE(filtreAvecFiltrage);
     VerifierFinalise();
@@ -342,6 +360,9 @@ TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
     uint32_t places = 0;
     int services = 0;
     QStringList messages;
+    // The initial articles of a new base, each made by its table's own service (the families and
+    // sub-families only in apprenticeship-centre mode, which a new base is not in).
+    std::map<std::string, uint32_t> articles;
     const int32_t code = Executer({QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod&) {
                                       TDialoguesOui dialogues;
@@ -352,12 +373,28 @@ TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
                                       if (net && base && net->GetEstChargee()) {
                                           places = base->ParametresTemps()->PlacesParJour();
                                           services = net->ProxiesServicesLocaux()->NombreProxies();
+                                          articles = {
+                                              {"civilités", TXi::GetNombreArticles(base->XiCivilite())},
+                                              {"matières", TXi::GetNombreArticles(base->XiMatiere())},
+                                              {"familles", TXi::GetNombreArticles(base->XiFamille())},
+                                              {"sous-familles", TXi::GetNombreArticles(base->XiSousFamille())},
+                                              {"genres d'établissement",
+                                               TXi::GetNombreArticles(base->XiGenreEtablissement())},
+                                              {"établissements", TXi::GetNombreArticles(base->XiEtablissement())},
+                                              {"publication", TXi::GetNombreArticles(base->XiPublicationSurInternet())},
+                                          };
                                       }
                                   });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(creee) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(places, 40u);
     EXPECT_GT(services, 40);
+    ASSERT_EQ(articles.size(), 7u);
+    for (const auto& [table, nombre] : articles)
+        if (table == "familles" || table == "sous-familles")
+            EXPECT_EQ(nombre, 0u) << table;
+        else
+            EXPECT_GT(nombre, 0u) << table;
     QFile ancien(FDossier.filePath(QStringLiteral("lycee_ancien.orv")));
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancien.readAll(), ancienContenu);
