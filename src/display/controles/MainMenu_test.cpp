@@ -196,6 +196,27 @@ TEST_F(MainMenuEssai, LesDeroulantsPrennentLesMesures)
     EXPECT_EQ(Fichier->height(), 21 + 10 + 3 * 17);
 }
 
+TEST_F(MainMenuEssai, LesDeroulantsPrennentLeDessinDuMenu)
+{
+    // A drop-down added to the bar takes the menu's drawing at once; a sub-menu added later,
+    // when its drop-down opens.
+    EXPECT_EQ(Fichier->style(), Menu.style());
+    QMenu* sousMenu = Fichier->addMenu(QStringLiteral("Exporter"));
+    Commande(*sousMenu, QStringLiteral("PDF"));
+    EXPECT_NE(sousMenu->style(), Menu.style());
+    Fichier->popup(QPoint(10, 10));
+    EXPECT_EQ(sousMenu->style(), Menu.style());
+    Fichier->hide();
+    QApplication::processEvents();
+    // Freed first, the menu hands the drop-downs back to the application's style.
+    auto menu = std::make_unique<TSXMainMenu>();
+    QMenu autre;
+    menu->addAction(autre.menuAction());
+    EXPECT_EQ(autre.style(), menu->style());
+    menu.reset();
+    EXPECT_EQ(autre.style(), QApplication::style());
+}
+
 TEST_F(MainMenuEssai, TitresSansCommandeNiSousMenu)
 {
     EXPECT_TRUE(Menu.EstTitre(*Titre));

@@ -17,9 +17,8 @@ namespace orv {
 
 namespace {
 
-// Qt gives owner-drawn bar items no room beyond the measured caption, where the platform of the
-// menu's first design widened each item; the caption starts 4 pixels in, so as much is kept
-// after it.
+// Qt gives a bar item no room beyond the width it is measured at; the caption starts 4 pixels
+// in, so as much is kept after it.
 constexpr int MargeItemBarreMenu = 8;
 // The text colour of a disabled item, whatever the menu's colours.
 const QColor CouleurItemInactif(0x80, 0x80, 0x80);
