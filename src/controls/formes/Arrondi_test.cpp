@@ -8,7 +8,9 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -46,6 +48,57 @@ TEST(Arrondi, LePanneauEstMasqueASonContour)
     panneau.Arrondi().SetCoinsArrondis(TousLesCoins);
     panneau.resize(60, 41);
     EXPECT_FALSE(panneau.mask().contains(QPoint(0, 0)));
+}
+
+TEST(Arrondi, PanneauAvecLegendeCommeBouton)
+{
+    TSXPanelArrondi bouton;
+    bouton.resize(57, 20);
+    bouton.SetCaption(QStringLiteral("1024 * 768"));
+    QPalette palette = bouton.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    bouton.setPalette(palette);
+    int clics = 0;
+    bouton.OnClick = [&clics] { ++clics; };
+    const auto souris = [&bouton](QEvent::Type AType, QPoint APosition, Qt::MouseButton ABouton) {
+        QMouseEvent evenement(AType, APosition, bouton.mapToGlobal(APosition), ABouton,
+                              AType == QEvent::MouseButtonRelease ? Qt::NoButton : ABouton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&bouton, &evenement);
+    };
+    const struct
+    {
+        const char* Cas;
+        QPoint Relache;
+        Qt::MouseButton Bouton;
+        bool Actif;
+        int Clics;
+    } cas[] = {
+        {"pressé et relâché dedans", QPoint(20, 10), Qt::LeftButton, true, 1},
+        {"relâché dehors", QPoint(80, 10), Qt::LeftButton, true, 0},
+        {"bouton droit", QPoint(20, 10), Qt::RightButton, true, 0},
+        {"désactivé", QPoint(20, 10), Qt::LeftButton, false, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        clics = 0;
+        bouton.setEnabled(c.Actif);
+        souris(QEvent::MouseButtonPress, QPoint(20, 10), c.Bouton);
+        souris(QEvent::MouseButtonRelease, c.Relache, c.Bouton);
+        EXPECT_EQ(clics, c.Clics);
+    }
+
+    // The caption in the middle, over the background colour.
+    bouton.setEnabled(true);
+    QImage image(bouton.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    bouton.render(&image);
+    EXPECT_EQ(QColor(image.pixel(3, 10)), QColor(Qt::red));
+    bool blanc = false;
+    for (int x = 10; x < 47; ++x)
+        for (int y = 4; y < 16; ++y)
+            blanc = blanc || QColor(image.pixel(x, y)) == QColor(Qt::white);
+    EXPECT_TRUE(blanc);
 }
 
 TEST(Arrondi, LeRayonVaAuxDescendantsQuiLeSuivent)
