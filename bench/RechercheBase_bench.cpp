@@ -73,7 +73,7 @@ uint32_t ParcourirAvecTable(const QString& ARacine)
     parcours.Motifs = DecouperMotifs(QStringLiteral("*.orv;*.smp"));
     parcours.SurEntree = [&](const QString& AChemin, const QFileInfo& AEntree) {
         table.CreerArticle(TypeLigne{AEntree.fileName(), TexteDossier(AChemin), AEntree.size(),
-                                     TDateTime::DepuisQDateTime(AEntree.lastModified())});
+                                     TDateTime::DepuisQDateTime(AEntree.lastModified()), AEntree.isDir()});
     };
     parcours.RechercheGenerale(ARacine);
     return table.NombreArticles();

@@ -17,6 +17,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/system/MessagesEnAttente.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -220,6 +221,9 @@ void TFicheRechercherBase::RechercherBase()
         fiche.reset(classe(nullptr));
     if (auto* recherche = dynamic_cast<TFicheRechercherBase*>(fiche.get())) {
         recherche->PanelverrouillageAuto()->hide();
+        // Centred on the main window.
+        if (QWidget* principale = QApplication::activeWindow())
+            recherche->move(principale->geometry().center() - recherche->rect().center());
         recherche->Afficher();
     }
 }
@@ -341,11 +345,12 @@ QTreeWidgetItem* TFicheRechercherBase::AjouterLigne(const QString& ANom, const Q
 void TFicheRechercherBase::AjouterUnFichierALaListe(const QString& AChemin, const QFileInfo& AFichier)
 {
     const QString dossier = TexteDossier(AChemin);
-    const TypeLigne enregistrement{AFichier.fileName(), dossier, AFichier.isDir() ? 0 : AFichier.size(),
-                                   TDateTime::DepuisQDateTime(AFichier.lastModified())};
+    const bool estDossier = AFichier.isDir();
+    const TypeLigne enregistrement{AFichier.fileName(), dossier, estDossier ? 0 : AFichier.size(),
+                                   TDateTime::DepuisQDateTime(AFichier.lastModified()), estDossier};
     const uint32_t numero = FTable->CreerArticle(enregistrement);
     AjouterLigne(enregistrement.Nom, dossier, enregistrement.Taille, enregistrement.DateModif.Valeur(),
-                 AFichier.isDir(), false, numero);
+                 estDossier, false, numero);
     AfficherCompteurs(false);
 }
 
@@ -366,8 +371,7 @@ void TFicheRechercherBase::ListeRechercheColumnClick(int AColonne)
     FListeRecherche->clear();
     for (TypeIter<TypeLigne> it = index->FromStart(); it.Avancer();) {
         const TypeLigne& ligne = it.FArticle->Contenu;
-        const bool estDossier = QFileInfo(ligne.Dossier + QLatin1Char('/') + ligne.Nom).isDir();
-        AjouterLigne(ligne.Nom, ligne.Dossier, ligne.Taille, ligne.DateModif.Valeur(), estDossier, true,
+        AjouterLigne(ligne.Nom, ligne.Dossier, ligne.Taille, ligne.DateModif.Valeur(), ligne.EstDossier, true,
                      it.FArticle->FNumero);
     }
 }

@@ -5,7 +5,7 @@
 // dates as numbers. A row the user deleted leaves the table too, so that no sort brings it back.
 //
 //   TXiLigne lignes;
-//   lignes.CreerArticle(TypeLigne{QStringLiteral("lycee.orv"), QStringLiteral("/bases"), 2048, date});
+//   lignes.CreerArticle(TypeLigne{QStringLiteral("lycee.orv"), QStringLiteral("/bases"), 2048, date, false});
 //   for (TypeIter<TypeLigne> it = lignes.Index(1)->FromStart(); it.Avancer();) ...
 //
 // Threads: the user-interface thread only.
@@ -25,6 +25,8 @@ struct TypeLigne
     QString Dossier;
     int64_t Taille = 0;
     TDateTime DateModif;
+    // The entry is a folder (its row shows the folder picture).
+    bool EstDossier = false;
 };
 
 class TXiLigne : public TXiC<TypeLigne>

@@ -3,7 +3,7 @@
 // caller's pointer (PointeurObject) and, when given, run a callback when they show, for callers
 // that must reach their own object from the dialog's show handler.
 //
-//   TCustomizeOpenDialog d(fiche, &piece, [](TOpenDialog& D) { ... });
+//   TCustomizeOpenDialog d(fiche, &exportation, [](TOpenDialog& D) { ... });
 //
 // Threads: the user-interface thread only.
 
