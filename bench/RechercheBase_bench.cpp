@@ -5,6 +5,12 @@
 // Ten times the files must cost about ten times the time (at most about eleven): the walk
 // enumerates each folder once per pattern and once for its sub-folders. The ratios are printed at
 // the end. The trees are read once before timing, so the figures are those of a warm cache.
+//
+// Measured once in Release (medians of 5 repetitions, 8 shared cores under a load of about 27):
+//   walk and table   1,000 files  9.9 ms, 10,000 files 104 ms   (x10.4)
+//   screen           1,000 files 11.6 ms, 10,000 files 125 ms   (x10.8)
+// Before the screen placed each row itself, the list view's own sorting sorted every row again
+// before each folder: 18 ms and 633 ms (x34.7).
 
 #include "app/recherche/FicheRechercherBase.h"
 #include "app/recherche/MotifsRecherche.h"
@@ -112,6 +118,9 @@ public:
     void ReportRuns(const std::vector<Run>& ARuns) override
     {
         for (const Run& r : ARuns) {
+            // With repetitions, the median stands for the case.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+                continue;
             const int cas = r.benchmark_name().rfind("BM_Ecran", 0) == 0 ? 1 : 0;
             const int fichiers = std::stoi(r.benchmark_name().substr(r.benchmark_name().find('/') + 1));
             Mesures()[{cas, fichiers}] = r.GetAdjustedRealTime();

@@ -15,6 +15,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Locale.h"
 #include "platform/system/MessagesEnAttente.h"
 
 #include <QApplication>
@@ -134,6 +135,10 @@ void TFicheRechercherBase::Disposer()
     FListeRecherche->setSelectionMode(QAbstractItemView::SingleSelection);
     FListeRecherche->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FListeRecherche->setUniformRowHeights(true);
+    // The rows are placed by the screen (in caption order as they arrive, in an index's order
+    // after a click on a column title), never by the list view itself.
+    FListeRecherche->setSortingEnabled(false);
+    FListeRecherche->header()->setSectionsClickable(true);
     FListeRecherche->installEventFilter(this);
     colonne->addWidget(FListeRecherche, 1);
 
@@ -295,8 +300,6 @@ void TFicheRechercherBase::RechercheGenerale(const QString& ALecteur)
     FTable = std::make_unique<TXiLigne>();
     FListeRecherche->clear();
     FRechercher->setEnabled(false);
-    FListeRecherche->setSortingEnabled(true);
-    FListeRecherche->sortByColumn(0, Qt::AscendingOrder);
     FParcours->Arret = false;
     FParcours->AvantDossier = [this] {
         TraiterMessagesEnAttente();
@@ -328,7 +331,7 @@ void TFicheRechercherBase::AfficherCompteurs(bool AArrete)
 
 QTreeWidgetItem* TFicheRechercherBase::AjouterLigne(const QString& ANom, const QString& ADossier, int64_t ATaille,
                                                     double ADateModif, bool AEstDossier, bool AvecBlanc,
-                                                    uint32_t ANumero)
+                                                    uint32_t ANumero, bool AInsererTrie)
 {
     auto* ligne = std::make_unique<QTreeWidgetItem>(
                       QStringList{ANom, ADossier, TexteTaille(ATaille, AvecBlanc, Texte(u"SupConstKo1")),
@@ -338,7 +341,22 @@ QTreeWidgetItem* TFicheRechercherBase::AjouterLigne(const QString& ANom, const Q
     ligne->setData(0, KRoleNumero, ANumero);
     ligne->setData(0, KRoleDossier, ADossier);
     TSXbsSkinListView::SetImageIndex(*ligne, AEstDossier ? FImageDossier : FImageFichier);
-    FListeRecherche->addTopLevelItem(ligne);
+    if (!AInsererTrie) {
+        FListeRecherche->addTopLevelItem(ligne);
+        return ligne;
+    }
+    // In caption order as rows arrive: after the last row whose caption does not come later. The
+    // list view's own sorting would sort every row again at each turn of the event loop, that is
+    // before each folder of the walk.
+    int debut = 0, fin = FListeRecherche->topLevelItemCount();
+    while (debut < fin) {
+        const int milieu = debut + (fin - debut) / 2;
+        if (CompareTextFr(FListeRecherche->topLevelItem(milieu)->text(0), ANom) <= 0)
+            debut = milieu + 1;
+        else
+            fin = milieu;
+    }
+    FListeRecherche->insertTopLevelItem(debut, ligne);
     return ligne;
 }
 
@@ -350,7 +368,7 @@ void TFicheRechercherBase::AjouterUnFichierALaListe(const QString& AChemin, cons
                                    TDateTime::DepuisQDateTime(AFichier.lastModified()), estDossier};
     const uint32_t numero = FTable->CreerArticle(enregistrement);
     AjouterLigne(enregistrement.Nom, dossier, enregistrement.Taille, enregistrement.DateModif.Valeur(),
-                 estDossier, false, numero);
+                 estDossier, false, numero, true);
     AfficherCompteurs(false);
 }
 
@@ -367,12 +385,11 @@ void TFicheRechercherBase::ListeRechercheColumnClick(int AColonne)
     TIndexComparaison<TypeLigne>* index = FTable->Index(AColonne);
     if (!index)
         return;
-    FListeRecherche->setSortingEnabled(false);
     FListeRecherche->clear();
     for (TypeIter<TypeLigne> it = index->FromStart(); it.Avancer();) {
         const TypeLigne& ligne = it.FArticle->Contenu;
         AjouterLigne(ligne.Nom, ligne.Dossier, ligne.Taille, ligne.DateModif.Valeur(), ligne.EstDossier, true,
-                     it.FArticle->FNumero);
+                     it.FArticle->FNumero, false);
     }
 }
 

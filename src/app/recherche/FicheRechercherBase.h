@@ -90,7 +90,8 @@ private:
     void AjouterUnFichierALaListe(const QString& AChemin, const QFileInfo& AFichier);
     void AfficherCompteurs(bool AArrete);
     QTreeWidgetItem* AjouterLigne(const QString& ANom, const QString& ADossier, int64_t ATaille,
-                                  double ADateModif, bool AEstDossier, bool AvecBlanc, uint32_t ANumero);
+                                  double ADateModif, bool AEstDossier, bool AvecBlanc, uint32_t ANumero,
+                                  bool AInsererTrie);
     void Disposer();
 
     TContexteRechercheBase FContexte;

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -168,6 +170,12 @@ TEST_F(RechercheBase, DeuxMotifsParcourentChaqueDossierDeuxFois)
     EXPECT_EQ(lignes, (QStringList{QStringLiteral("a.orv|1023"), QStringLiteral("b/c.orv|2Ko"),
                                    QStringLiteral("b/c.orv|2Ko"), QStringLiteral("b/e/f.orv|10"),
                                    QStringLiteral("sous.orv|0")}));
+    // In caption order as they arrived.
+    QStringList noms;
+    for (int i = 0; i < fiche->ListeRecherche()->topLevelItemCount(); ++i)
+        noms << fiche->ListeRecherche()->topLevelItem(i)->text(0);
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("a.orv"), QStringLiteral("c.orv"), QStringLiteral("c.orv"),
+                                 QStringLiteral("f.orv"), QStringLiteral("sous.orv")}));
     EXPECT_EQ(fiche->CompteurFichiersTrouves(), 5u);
     EXPECT_EQ(fiche->PanelTrouve()->text(),
               QStringLiteral("5 fichier(s) trouvé(s), 8 dossier(s) parcouru(s)"));
@@ -186,8 +194,11 @@ TEST_F(RechercheBase, MotSimpleEtTaillesTrieesParColonne)
     EXPECT_EQ(fiche->RechercheTexte(), QStringList{QStringLiteral("d*.*")});
     EXPECT_EQ(Lignes(*fiche), QStringList{QStringLiteral("b/d.txt|3Ko")});
     Chercher(*fiche, QStringLiteral("*.*"));
-    // Sorted by size: the rows read the table's index, the unit after one blank.
-    fiche->ListeRechercheColumnClick(2);
+    // Sorted by size (a click on the title): the rows read the table's index, the unit after one
+    // blank.
+    fiche->show();
+    QHeaderView* titres = fiche->ListeRecherche()->header();
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(2) + 5, 5));
     const QStringList parTaille = Lignes(*fiche);
     ASSERT_GE(parTaille.size(), 4);
     EXPECT_EQ(parTaille.mid(parTaille.size() - 3),
