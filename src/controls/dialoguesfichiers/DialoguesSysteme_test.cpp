@@ -8,6 +8,7 @@
 #include "controls/dialoguesfichiers/CustomCheckBoxOpenDialog.h"
 #include "controls/dialoguesfichiers/CustomizeDialogs.h"
 #include "controls/dialoguesfichiers/ParametreZipSaveDialog.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/testing/BoitesModalesEssai.h"
 
 #include <QCheckBox>
@@ -206,6 +207,29 @@ TEST_F(DialoguesSysteme, ZipChoisitLaBaseEtProposeLeNom)
     EXPECT_EQ(zip.EditBaseACompacter()->Caption(), QLatin1Char(' ') + Chemin(QStringLiteral("Ecole.abc")));
     EXPECT_EQ(zip.BaseACompacter(), Chemin(QStringLiteral("Ecole.abc")));
     EXPECT_EQ(nomPropose, QStringLiteral("Ecole(abc).zip"));
+}
+
+TEST_F(DialoguesSysteme, ZipBaseTapeeDansLeChamp)
+{
+    TParametreZipSaveDialog zip;
+    zip.SetInitialDir(FRacine.path());
+    zip.SetPanelMilieuVisible(false);
+    QString texte;
+    FPilote.Puis([&](QWidget& ABoite) {
+        // The editor opens over the field, its text selected: typing replaces it.
+        QTimer::singleShot(0, [] {
+            auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie());
+            ASSERT_NE(editeur, nullptr);
+            QTest::keyClicks(editeur, QStringLiteral("/bases/lycee.orv"));
+            QTest::keyClick(editeur, Qt::Key_Return);
+        });
+        QTest::mouseDClick(zip.EditBaseACompacter(), Qt::LeftButton);
+        texte = zip.EditBaseACompacter()->Caption();
+        EXPECT_EQ(zip.ConteneurMilieu()->parentWidget(), nullptr) << "the options are not shown";
+        static_cast<QDialog&>(ABoite).reject();
+    });
+    EXPECT_FALSE(zip.Execute());
+    EXPECT_EQ(texte, QStringLiteral("/bases/lycee.orv"));
 }
 
 TEST_F(DialoguesSysteme, DialoguesAvecPointeurEtRappel)
