@@ -1,6 +1,6 @@
 #include "app/archives/LecteurZip.h"
 
-#include "app/archives/Messages.h"
+#include "app/archives/MessagesArchives.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Format.h"
 
@@ -69,6 +69,8 @@ TLecteurZip::~TLecteurZip() = default;
 
 TStatut TLecteurZip::Echec(const QString& AMessage) const
 {
+    if (FNomFichier.isEmpty())
+        return TStatut::Echec(Format(archives::MsgArchiveSansNomIllisible(), {AMessage}));
     return TStatut::Echec(Format(archives::MsgArchiveIllisible(), {FNomFichier, AMessage}));
 }
 
@@ -193,6 +195,8 @@ TStatut TLecteurZip::Extraire(int32_t AIndex, QIODevice& ASortie)
     const TEntreeZip& e = FEntrees[size_t(AIndex)];
     const QString nom = e.Nom;
     auto echecEntree = [&](const QString& AMessage) {
+        if (FNomFichier.isEmpty())
+            return TStatut::Echec(Format(archives::MsgEntreeSansNomIllisible(), {nom, AMessage}));
         return TStatut::Echec(Format(archives::MsgEntreeIllisible(), {nom, FNomFichier, AMessage}));
     };
     if (e.Drapeaux & KDrapeauChiffre)
@@ -286,8 +290,8 @@ TStatut TLecteurZip::ExtraireEnMemoire(int32_t AIndex, QByteArray& ADonnees)
 {
     ADonnees.clear();
     if (AIndex >= 0 && AIndex < NombreEntrees() && int64_t(FEntrees[size_t(AIndex)].Taille) > FLimites.MaxTailleEnMemoire)
-        return TStatut::Echec(Format(archives::MsgEntreeIllisible(),
-                                     {FEntrees[size_t(AIndex)].Nom, FNomFichier, archives::MsgEntreeTropGrande()}));
+        return TStatut::Echec(Format(archives::MsgEntreeSansNomIllisible(),
+                                     {FEntrees[size_t(AIndex)].Nom, archives::MsgEntreeTropGrande()}));
     QByteArray donnees;
     {
         QBuffer tampon(&donnees);

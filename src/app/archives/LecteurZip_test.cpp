@@ -207,7 +207,7 @@ TEST(LecteurZip, RefuseLesArchivesAbimeesOuHostiles)
     const QByteArray bombe = Deflater(QByteArray(1000000, '\0'));
     const QByteArray saine = ForgerZip({{"a.txt", "bonjour"}});
     QByteArray tronquee = ForgerZip({{"a.orv", deflate, 8}}, clair);
-    tronquee.remove(40, 2000); // the entry's bytes cut, the directory kept
+    tronquee.remove(40, 100); // the entry's bytes cut, the directory kept
 
     const struct
     {

@@ -5,7 +5,7 @@
 #include "app/archives/CompresseurAbZipper.h"
 #include "app/archives/DialoguesArchives.h"
 #include "app/archives/LecteurZip.h"
-#include "app/archives/Messages.h"
+#include "app/archives/MessagesArchives.h"
 #include "data/base/CycleNetBase.h"
 #include "data/base/NetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #include <vector>
 

@@ -243,32 +243,35 @@ TEST_F(ModuleZip, LaBaseOuverteEtModifieeEstArchiveeDansSonDernierEtatEnregistre
     ASSERT_FALSE(b.CreerDansFichier(nomBase));
     (void)b.CreerMatiere(QStringLiteral("Maths"), 3);
     int enregistrements = 0;
-    TAccesBasesArchivesNet ouverte(b.Net.get(), [&] {
+    // The subject created above is in memory only; the test base keeps no work session, so the
+    // change is told here.
+    struct TBaseModifiee : TAccesBasesArchivesNet
+    {
+        using TAccesBasesArchivesNet::TAccesBasesArchivesNet;
+        bool BaseCouranteModifiee() override { return true; }
+    } ouverte(b.Net.get(), [&] {
         ++enregistrements;
         return true;
     });
     Contexte.Bases = &ouverte;
     ASSERT_EQ(ouverte.NomBaseCourante(), nomBase);
-    const bool modifiee = ouverte.BaseCouranteModifiee();
 
     Dialogues.Reponses = {nomBase, Chemin(QStringLiteral("ouverte.zip"))};
     Reponses = {mrNo};
     QString nom;
     ASSERT_TRUE(Lancer(true, nom));
     EXPECT_EQ(enregistrements, 0);
-    if (modifiee)
-        EXPECT_EQ(Messages.Messages.first().Message,
-                  QStringLiteral("La base a été modifiée. Désirez-vous l'enregistrer avant de l'archiver ?"));
+    ASSERT_FALSE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Messages.Messages.first().Message,
+              QStringLiteral("La base a été modifiée. Désirez-vous l'enregistrer avant de l'archiver ?"));
     // The base file as it lies on disk, read through the open base's own file.
     EXPECT_EQ(ContenuZip(Chemin(QStringLiteral("ouverte.zip"))).value(QStringLiteral("ouverte.orv")),
               LireFichierModuleZip(nomBase));
 
-    if (modifiee) {
-        Dialogues.Reponses = {nomBase, Chemin(QStringLiteral("ouverte2.zip"))};
-        Reponses = {mrYes};
-        ASSERT_TRUE(Lancer(true, nom));
-        EXPECT_EQ(enregistrements, 1);
-    }
+    Dialogues.Reponses = {nomBase, Chemin(QStringLiteral("ouverte2.zip"))};
+    Reponses = {mrYes};
+    ASSERT_TRUE(Lancer(true, nom));
+    EXPECT_EQ(enregistrements, 1);
 }
 
 TEST_F(ModuleZip, RestaureSousUnNouveauNom)

@@ -1,7 +1,7 @@
 #include "app/assistance/CourrierAssistance.h"
 
 #include "app/assistance/MessagerieAssistance.h"
-#include "app/assistance/Messages.h"
+#include "app/assistance/MessagesAssistance.h"
 #include "core/outils/EntitesSgml.h"
 #include "core/serialisation/Resultat.h"
 #include "platform/rtl/Exception.h"
@@ -172,15 +172,15 @@ QString TCourrierAssistance::CorpsHtml()
     h += QStringLiteral("<B>") + EchapperCaracteresXML(TexteProduit(), false) + QStringLiteral("</B>") + crlf;
     h += QStringLiteral("<Table>") + crlf + LigneTableau(TxtRowVersionLogiciel(), TexteVersionLogiciel())
          + QStringLiteral("</Table>") + crlf + QStringLiteral("<br><br>") + crlf;
-    h += TxtRowDescription() + crlf + QStringLiteral("<br>");
+    h += TxtRowDescription() + crlf + QStringLiteral("<br>") + crlf;
 
     // The description: escaped, the characters ASCII cannot carry as entities, its line breaks
     // kept, in lines a mail server accepts (at most 998 characters).
     QString description = EchapperCaracteresXML(FDescription.join(crlf), false);
     description = RemplacerCaracteresNonEncodables(description, TEncodage::ASCII(), TEntitesSgml());
     description = SautsDeLigneEnHtml(description);
-    description = QStringLiteral("<B>") + description + QStringLiteral("</B>") + crlf;
-    h += QStringLiteral("<B>") + CouperLignesLongues(description, KLongueurMaxLigneCourrier) + QStringLiteral("</B>")
+    // In bold once, then cut as sent: no line of the mail goes beyond 998 characters.
+    h += CouperLignesLongues(QStringLiteral("<B>") + description + QStringLiteral("</B>"), KLongueurMaxLigneCourrier)
          + crlf;
     if (messagerie)
         h += messagerie->FinHTML();

@@ -3,7 +3,7 @@
 #include "app/archives/AccesBasesArchives.h"
 #include "app/archives/CompresseurAbZipper.h"
 #include "app/assistance/FicheEnvoiCourrierAssistance.h"
-#include "app/assistance/Messages.h"
+#include "app/assistance/MessagesAssistance.h"
 #include "core/outils/Chaines.h"
 #include "data/base/CycleNetBase.h"
 #include "data/base/NetBase.h"
@@ -136,6 +136,7 @@ bool TCourrierAssistanceClientServeurOV::PreparerArchiveBase(bool ABaseOuverte)
             && DemanderOuiNonAssistance(Format(TxtJoindreFichierUtilisateurs(), {QFileInfo(utilisateurs).fileName()}),
                                         TxtEnvoiBaseAssistance())) {
             compresseur.SetBaseDirectory(DossierAvecSeparateur(utilisateurs));
+            (void)compresseur.AjouterFichier(utilisateurs, true);
             (void)TNetBase::ZipperFichiersBase(utilisateurs, compresseur, false, false, {});
         }
 

@@ -1,7 +1,7 @@
 #include "app/assistance/CourrierAssistanceOV.h"
 
 #include "app/assistance/MessagerieAssistance.h"
-#include "app/assistance/Messages.h"
+#include "app/assistance/MessagesAssistance.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/InformationApplication.h"
 

@@ -18,6 +18,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -222,7 +223,7 @@ TEST_F(CourrierAssistance, LeCourrierLaisseDeCoteLesLignesVides)
     courrier.FDescription = {longue, QStringLiteral("<fin>")};
     html = courrier.CorpsHtml();
     for (const QString& l : html.split(QStringLiteral("\r\n")))
-        EXPECT_LE(l.size(), 998);
+        EXPECT_LE(l.size(), 998) << l.left(60).toStdString() << " ... " << l.right(60).toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("probl&#232;me")) || html.contains(QStringLiteral("probl&egrave;me")));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;fin&gt;")));
     EXPECT_EQ(CouperLignesLongues(QStringLiteral("aaa bbb ccc"), 8), QStringLiteral("aaa bbb\r\nccc"));
@@ -288,12 +289,12 @@ TEST_F(CourrierAssistance, LaBaseOuverteEstZippeeSansJournauxNiUtilisateursSansA
         EXPECT_EQ(Base.Enregistrements, 0);
         ASSERT_EQ(Messagerie.Envoyes.size(), 1u);
         ASSERT_EQ(Messagerie.Envoyes[0].PiecesJointes.size(), 1u);
-        EXPECT_EQ(Messagerie.Envoyes[0].PiecesJointes[0].Nom, QStringLiteral("Mon_lyce_2024.zip"));
+        EXPECT_EQ(Messagerie.Envoyes[0].PiecesJointes[0].Nom, QStringLiteral("Mon_lycee_2024.zip"));
         QStringList attendues{QStringLiteral("Mon lycée 2024.orv"), QStringLiteral("Mon lycée 2024/Documents joints/a.txt")};
         if (c.Attendu)
             attendues << QStringLiteral("Orvanel2011.profils");
         attendues.sort();
-        EXPECT_EQ(EntreesPieceJointe(Messagerie.PiecesLues.value(QStringLiteral("Mon_lyce_2024.zip"))), attendues);
+        EXPECT_EQ(EntreesPieceJointe(Messagerie.PiecesLues.value(QStringLiteral("Mon_lycee_2024.zip"))), attendues);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/archives/DialoguesArchives.h"
 #include "app/assistance/CourrierAssistance.h"
-#include "app/assistance/Messages.h"
+#include "app/assistance/MessagesAssistance.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QButtonGroup>

@@ -17,13 +17,13 @@
 #include "platform/rtl/Statut.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class QDateTime;
 class QSaveFile;
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "app/assistance/Messages.h"
+#include "app/assistance/MessagesAssistance.h"
 
 #include "runtime/traduction/Dictionnaire.h"
 

@@ -1,4 +1,4 @@
-#include "app/archives/Messages.h"
+#include "app/archives/MessagesArchives.h"
 
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -79,7 +79,9 @@ QString MsgArchiveSansBase() { return QStringLiteral("L'archive %s ne contient a
 
 QString MsgArchiveNonOuverte() { return QStringLiteral("L'archive %s ne peut pas être ouverte : %s"); }
 QString MsgArchiveIllisible() { return QStringLiteral("L'archive %s est illisible : %s"); }
+QString MsgArchiveSansNomIllisible() { return QStringLiteral("L'archive est illisible : %s"); }
 QString MsgEntreeIllisible() { return QStringLiteral("Le fichier %s de l'archive %s est illisible : %s"); }
+QString MsgEntreeSansNomIllisible() { return QStringLiteral("Le fichier %s de l'archive est illisible : %s"); }
 QString MsgPasUneArchive() { return QStringLiteral("ce n'est pas une archive zip"); }
 QString MsgLectureImpossible() { return QStringLiteral("lecture impossible"); }
 QString MsgEcritureImpossible() { return QStringLiteral("écriture impossible"); }

@@ -36,7 +36,9 @@ QString MsgArchiveSansBase();           // "%s": the archive
 // Failures of the zip reader.
 QString MsgArchiveNonOuverte();         // "%s": the archive, "%s": why
 QString MsgArchiveIllisible();          // "%s": the archive, "%s": why
+QString MsgArchiveSansNomIllisible();    // "%s": why
 QString MsgEntreeIllisible();           // "%s": the entry, "%s": the archive, "%s": why
+QString MsgEntreeSansNomIllisible();    // "%s": the entry, "%s": why
 QString MsgPasUneArchive();
 QString MsgLectureImpossible();
 QString MsgEcritureImpossible();
