@@ -8,6 +8,12 @@
 #include "app/assistance/MessagerieAssistance.h"
 
 #include "app/archives/AccesBasesArchives.h"
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "app/archives/LecteurZip.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -18,12 +24,10 @@
 #include "platform/rtl/Exception.h"
 
 #include <QBuffer>
-#include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +195,13 @@ TEST_F(CourrierAssistance, LeTelephoneEstGardeAfficheEtEcritParPaires)
     EXPECT_EQ(courrier.TelephoneParPaires(), QStringLiteral("01 23 45 67 89 "));
     EXPECT_TRUE(courrier.CorpsHtml().contains(QStringLiteral("<B>01 23 45 67 89 </B>")));
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(QStringLiteral("   ")), QString());
+
+    // The switchboard button.
+    EXPECT_TRUE(fiche.RBDirect->Checked());
+    fiche.RBStandard->Click();
+    EXPECT_FALSE(courrier.FTelephoneDirect);
+    EXPECT_FALSE(fiche.RBDirect->Checked());
+    EXPECT_TRUE(courrier.CorpsHtml().contains(QStringLiteral("Ligne standard :")));
 }
 
 TEST_F(CourrierAssistance, LeCourrierLaisseDeCoteLesLignesVides)

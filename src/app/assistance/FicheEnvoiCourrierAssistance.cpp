@@ -3,21 +3,22 @@
 #include "app/archives/DialoguesArchives.h"
 #include "app/assistance/CourrierAssistance.h"
 #include "app/assistance/MessagesAssistance.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "runtime/application/Dialogues.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -51,7 +52,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     auto* grille = new QGridLayout(Client());
     int ligne = 0;
     grille->addWidget(new QLabel(TxtLabelDescription(), Client()), ligne++, 0, 1, 3);
-    MemoDescription = new QPlainTextEdit(Client());
+    MemoDescription = new TSXSkinMemo(Client());
     MemoDescription->setTabChangesFocus(false);
     MemoDescription->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -60,19 +61,19 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
     LabelNomExpediteur = new QLabel(TxtNomExpediteur(), Client());
-    EditNomExpediteur = new QLineEdit(Client());
+    EditNomExpediteur = new TSXbsSkinEdit(Client());
     grille->addWidget(LabelNomExpediteur, ligne, 0);
     grille->addWidget(EditNomExpediteur, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
-    EditTelephone = new QLineEdit(Client());
-    EditTelephone->setInputMask(MasqueTelephone);
+    EditTelephone = new TSXbsSkinMaskEdit(Client());
+    EditTelephone->SetEditMask(MasqueTelephone);
     EditTelephone->setMaxLength(17);
-    RBDirect = new QRadioButton(TxtDirect(), Client());
-    RBStandard = new QRadioButton(TxtStandard(), Client());
-    auto* groupe = new QButtonGroup(this);
-    groupe->addButton(RBDirect);
-    groupe->addButton(RBStandard);
+    // One group: checking one unchecks the other.
+    RBDirect = new TSXSkinRadioButton(Client());
+    RBDirect->SetCaption(TxtDirect());
+    RBStandard = new TSXSkinRadioButton(Client());
+    RBStandard->SetCaption(TxtStandard());
     auto* telephone = new QHBoxLayout();
     telephone->addWidget(EditTelephone);
     telephone->addWidget(RBDirect);
@@ -81,30 +82,34 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     grille->addLayout(telephone, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
-    EditNomEtablissement = new QLineEdit(Client());
+    EditNomEtablissement = new TSXbsSkinEdit(Client());
     grille->addWidget(new QLabel(TxtLabelEtablissement(), Client()), ligne, 0);
     grille->addWidget(EditNomEtablissement, ligne++, 1, 1, 2);
-    EditContact = new QLineEdit(Client());
+    EditContact = new TSXbsSkinEdit(Client());
     grille->addWidget(new QLabel(TxtLabelContact(), Client()), ligne, 0);
     grille->addWidget(EditContact, ligne++, 1, 1, 2);
-    EditEmailDest = new QLineEdit(Client());
+    EditEmailDest = new TSXbsSkinEdit(Client());
     grille->addWidget(new QLabel(TxtLabelMailDest(), Client()), ligne, 0);
     grille->addWidget(EditEmailDest, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
-    for (QLineEdit* e : {EditNomExpediteur, EditNomEtablissement, EditContact, EditEmailDest})
+    for (TSXbsSkinEdit* e : {EditNomExpediteur, EditNomEtablissement, EditContact, EditEmailDest})
         e->setMaxLength(LongueurMaxChamp);
 
-    CBAvecBase = new QCheckBox(TxtAvecBase(), Client());
+    CBAvecBase = new TSXSkinCheckBox(Client());
+    CBAvecBase->SetCaption(TxtAvecBase());
     grille->addWidget(CBAvecBase, ligne++, 0, 1, 3);
-    EditNomFichier = new QLineEdit(Client());
+    EditNomFichier = new TSXbsSkinEdit(Client());
     EditNomFichier->setMaxLength(LongueurMaxChamp * 5);
-    BtnParcourir = new QPushButton(TxtParcourir(), Client());
+    BtnParcourir = new TSXbsSkinButton(Client());
+    BtnParcourir->SetCaption(TxtParcourir());
     grille->addWidget(EditNomFichier, ligne, 0, 1, 2);
     grille->addWidget(BtnParcourir, ligne++, 2);
 
     grille->addWidget(new QLabel(TxtObligatoire(), Client()), ligne++, 0, 1, 3);
-    BtnAnnuler = new QPushButton(TxtAnnuler(), Client());
-    BtnValider = new QPushButton(TxtEnvoyer(), Client());
+    BtnAnnuler = new TSXbsSkinButton(Client());
+    BtnAnnuler->SetCaption(TxtAnnuler());
+    BtnValider = new TSXbsSkinButton(Client());
+    BtnValider->SetCaption(TxtEnvoyer());
     auto* boutons = new QHBoxLayout();
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
@@ -134,21 +139,21 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
         if (!FRemplissage)
             EditNomFichierExit();
     });
-    QObject::connect(RBDirect, &QRadioButton::clicked, this, [this] {
-        if (FCourrier)
-            FCourrier->FTelephoneDirect = RBDirect->isChecked();
-    });
-    QObject::connect(RBStandard, &QRadioButton::clicked, this, [this] {
-        if (FCourrier)
-            FCourrier->FTelephoneDirect = !RBStandard->isChecked();
-    });
-    QObject::connect(CBAvecBase, &QCheckBox::clicked, this, [this](bool AEtat) {
-        if (FCourrier)
-            FCourrier->FAvecBase = AEtat;
-    });
-    QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
-    QObject::connect(BtnValider, &QPushButton::clicked, this, [this] { (void)Valider(); });
-    QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { Annuler(); });
+    RBDirect->OnClick = [this](TSXCustomCBRB&) {
+        if (FCourrier && !FRemplissage)
+            FCourrier->FTelephoneDirect = RBDirect->Checked();
+    };
+    RBStandard->OnClick = [this](TSXCustomCBRB&) {
+        if (FCourrier && !FRemplissage)
+            FCourrier->FTelephoneDirect = !RBStandard->Checked();
+    };
+    CBAvecBase->OnClick = [this](TSXCustomCBRB&) {
+        if (FCourrier && !FRemplissage)
+            FCourrier->FAvecBase = CBAvecBase->Checked();
+    };
+    BtnParcourir->OnClick = [this] { BtnParcourirClick(); };
+    BtnValider->OnClick = [this] { (void)Valider(); };
+    BtnAnnuler->OnClick = [this] { Annuler(); };
     MemoDescription->installEventFilter(this);
     OnBoutonFermerTitreClick = [this] { Annuler(); };
 }
@@ -178,9 +183,9 @@ void TFicheEnvoiCourrierAssistance::FormShow()
     EditEmailDest->setText(c.FEMailContact);
     EditContact->setText(c.FNomContact);
     EditTelephone->setText(TCourrierAssistance::FormatageTelephonePourAffichage(c.FTelephone));
-    RBDirect->setChecked(c.FTelephoneDirect);
-    RBStandard->setChecked(!c.FTelephoneDirect);
-    CBAvecBase->setChecked(c.FAvecBase);
+    RBDirect->InitialiserChecked(c.FTelephoneDirect);
+    RBStandard->InitialiserChecked(!c.FTelephoneDirect);
+    CBAvecBase->InitialiserChecked(c.FAvecBase);
     EditNomExpediteur->setText(c.FNomExpediteur);
     EditNomEtablissement->setText(c.FNomEtablissement);
     MemoDescription->setPlainText(c.FDescription.join(QLatin1Char('\n')));

@@ -12,16 +12,17 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace orv {
 
 class TCourrierAssistance;
+class TSXbsSkinButton;
+class TSXbsSkinEdit;
+class TSXbsSkinMaskEdit;
+class TSXSkinCheckBox;
+class TSXSkinMemo;
+class TSXSkinRadioButton;
 
 class TFicheEnvoiCourrierAssistance : public TSXSkinFormArrondie
 {
@@ -43,20 +44,20 @@ public:
     bool Valider();
     void Annuler();
 
-    QPlainTextEdit* MemoDescription = nullptr;
-    QLineEdit* EditNomExpediteur = nullptr;
+    TSXSkinMemo* MemoDescription = nullptr;
+    TSXbsSkinEdit* EditNomExpediteur = nullptr;
     QLabel* LabelNomExpediteur = nullptr;
-    QLineEdit* EditTelephone = nullptr;
-    QRadioButton* RBDirect = nullptr;
-    QRadioButton* RBStandard = nullptr;
-    QLineEdit* EditNomEtablissement = nullptr;
-    QLineEdit* EditContact = nullptr;
-    QLineEdit* EditEmailDest = nullptr;
-    QLineEdit* EditNomFichier = nullptr;
-    QPushButton* BtnParcourir = nullptr;
-    QCheckBox* CBAvecBase = nullptr;
-    QPushButton* BtnAnnuler = nullptr;
-    QPushButton* BtnValider = nullptr;
+    TSXbsSkinMaskEdit* EditTelephone = nullptr;
+    TSXSkinRadioButton* RBDirect = nullptr;
+    TSXSkinRadioButton* RBStandard = nullptr;
+    TSXbsSkinEdit* EditNomEtablissement = nullptr;
+    TSXbsSkinEdit* EditContact = nullptr;
+    TSXbsSkinEdit* EditEmailDest = nullptr;
+    TSXbsSkinEdit* EditNomFichier = nullptr;
+    TSXbsSkinButton* BtnParcourir = nullptr;
+    TSXSkinCheckBox* CBAvecBase = nullptr;
+    TSXbsSkinButton* BtnAnnuler = nullptr;
+    TSXbsSkinButton* BtnValider = nullptr;
 
     // The telephone field's input mask.
     static const QString MasqueTelephone;
