@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace orv {
 
 using namespace assistance;
@@ -49,10 +51,11 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     SetFermer(true);
     Client()->setMinimumSize(550, 468);
 
+    // Every control below belongs to the client area, its Qt parent.
     auto* grille = new QGridLayout(Client());
     int ligne = 0;
     grille->addWidget(new QLabel(TxtLabelDescription(), Client()), ligne++, 0, 1, 3);
-    MemoDescription = new TSXSkinMemo(Client());
+    MemoDescription = std::make_unique<TSXSkinMemo>(Client()).release();
     MemoDescription->setTabChangesFocus(false);
     MemoDescription->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -61,18 +64,18 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
     LabelNomExpediteur = new QLabel(TxtNomExpediteur(), Client());
-    EditNomExpediteur = new TSXbsSkinEdit(Client());
+    EditNomExpediteur = std::make_unique<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(LabelNomExpediteur, ligne, 0);
     grille->addWidget(EditNomExpediteur, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
-    EditTelephone = new TSXbsSkinMaskEdit(Client());
+    EditTelephone = std::make_unique<TSXbsSkinMaskEdit>(Client()).release();
     EditTelephone->SetEditMask(MasqueTelephone);
     EditTelephone->setMaxLength(17);
     // One group: checking one unchecks the other.
-    RBDirect = new TSXSkinRadioButton(Client());
+    RBDirect = std::make_unique<TSXSkinRadioButton>(Client()).release();
     RBDirect->SetCaption(TxtDirect());
-    RBStandard = new TSXSkinRadioButton(Client());
+    RBStandard = std::make_unique<TSXSkinRadioButton>(Client()).release();
     RBStandard->SetCaption(TxtStandard());
     auto* telephone = new QHBoxLayout();
     telephone->addWidget(EditTelephone);
@@ -82,33 +85,33 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     grille->addLayout(telephone, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
-    EditNomEtablissement = new TSXbsSkinEdit(Client());
+    EditNomEtablissement = std::make_unique<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(new QLabel(TxtLabelEtablissement(), Client()), ligne, 0);
     grille->addWidget(EditNomEtablissement, ligne++, 1, 1, 2);
-    EditContact = new TSXbsSkinEdit(Client());
+    EditContact = std::make_unique<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(new QLabel(TxtLabelContact(), Client()), ligne, 0);
     grille->addWidget(EditContact, ligne++, 1, 1, 2);
-    EditEmailDest = new TSXbsSkinEdit(Client());
+    EditEmailDest = std::make_unique<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(new QLabel(TxtLabelMailDest(), Client()), ligne, 0);
     grille->addWidget(EditEmailDest, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
     for (TSXbsSkinEdit* e : {EditNomExpediteur, EditNomEtablissement, EditContact, EditEmailDest})
         e->setMaxLength(LongueurMaxChamp);
 
-    CBAvecBase = new TSXSkinCheckBox(Client());
+    CBAvecBase = std::make_unique<TSXSkinCheckBox>(Client()).release();
     CBAvecBase->SetCaption(TxtAvecBase());
     grille->addWidget(CBAvecBase, ligne++, 0, 1, 3);
-    EditNomFichier = new TSXbsSkinEdit(Client());
+    EditNomFichier = std::make_unique<TSXbsSkinEdit>(Client()).release();
     EditNomFichier->setMaxLength(LongueurMaxChamp * 5);
-    BtnParcourir = new TSXbsSkinButton(Client());
+    BtnParcourir = std::make_unique<TSXbsSkinButton>(Client()).release();
     BtnParcourir->SetCaption(TxtParcourir());
     grille->addWidget(EditNomFichier, ligne, 0, 1, 2);
     grille->addWidget(BtnParcourir, ligne++, 2);
 
     grille->addWidget(new QLabel(TxtObligatoire(), Client()), ligne++, 0, 1, 3);
-    BtnAnnuler = new TSXbsSkinButton(Client());
+    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(TxtAnnuler());
-    BtnValider = new TSXbsSkinButton(Client());
+    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(TxtEnvoyer());
     auto* boutons = new QHBoxLayout();
     boutons->addStretch();
