@@ -6,6 +6,10 @@
 //
 // MB/s are megabytes of the base per second; the ratios (archive time over compress2 time,
 // restore time over uncompress time, archive size over compress2 size) are printed at the end.
+//
+// Measured once in Release on 8 shared cores under a load of about 30 (rough figures):
+//   archive 20 MB   1,249 ms (17.9 MB/s of CPU)   compress2 984 ms     x1.27 in time, x1.000 in size
+//   restore 20 MB     137 ms (215 MB/s of CPU)    uncompress 95 ms     x1.44 in time (the file written)
 
 #include "app/archives/CompresseurAbZipper.h"
 #include "app/archives/LecteurZip.h"
