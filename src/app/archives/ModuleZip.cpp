@@ -303,6 +303,11 @@ bool TModuleZip::RestaurerArchive(const QString& AArchive, const QString& ANomBa
     if (FPatience)
         FPatience->Afficher();
 
+    // A base in use (the open one among them) is never replaced under its user.
+    if (!BaseLibreExclusivement(ANomBase)) {
+        AlerterArchives(TxtBaseEnCoursDUtilisation(), TxtRecuperationImpossible());
+        return false;
+    }
     TLecteurZip zip(AArchive);
     if (TStatut s = zip.Ouvrir(); !s) {
         AlerterArchives(s.Message(), TxtRecuperationImpossible());

@@ -354,6 +354,19 @@ TEST_F(ModuleZip, RefuseLesArchivesQuiEcriventHorsDeLeurDossier)
         ASSERT_FALSE(Messages.Messages.isEmpty());
         EXPECT_TRUE(Messages.Messages.last().Message.contains(QStringLiteral("sort du dossier")));
     }
+    // A base in use is not replaced.
+    const QString archive = EcrireZipModule(Chemin(QStringLiteral("sain.zip")), {{QStringLiteral("lycee.orv"), "NOUVEAU"}});
+    EcrireFichierModuleZip(Chemin(QStringLiteral("ouverte.orv")), "OUVERTE");
+    {
+        TFichierReseau tenu(Chemin(QStringLiteral("ouverte.orv")), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                            nullptr, false, false, false);
+        Dialogues.Reponses = {archive, Chemin(QStringLiteral("ouverte.orv"))};
+        QString nom;
+        EXPECT_FALSE(Lancer(false, nom));
+    }
+    EXPECT_EQ(LireFichierModuleZip(Chemin(QStringLiteral("ouverte.orv"))), QByteArray("OUVERTE"));
+    EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Récupération impossible"));
+
     // A damaged archive is reported, not restored.
     EcrireFichierModuleZip(Chemin(QStringLiteral("abimee.zip")), "PK\x05\x06 pas vraiment");
     Dialogues.Reponses = {Chemin(QStringLiteral("abimee.zip"))};
