@@ -9,6 +9,7 @@
 #include "data/cycle/CompresseurZipFichier.h"
 #include "runtime/application/Progression.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,6 +87,29 @@ TEST(CompresseurAbZipper, NomsDuZipEtDesEntrees)
     // Outside the base directory, only the bare name: no entry climbs out when restored.
     EXPECT_EQ(zip.NomEntree(QStringLiteral("/ailleurs/b.txt"), true), QStringLiteral("b.txt"));
     EXPECT_EQ(zip.NomEntree(QStringLiteral("/bases/lycee/a.txt"), false), QStringLiteral("bases/lycee/a.txt"));
+}
+
+TEST(CompresseurAbZipper, UneEntreeDeFichierPrendSaDate)
+{
+    QTemporaryDir dir;
+    const QString fichier = dir.filePath(QStringLiteral("lycee.orv"));
+    EcrireFichierZipper(fichier, "BASE");
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 5, 17), QTime(10, 30, 20)), QFileDevice::FileModificationTime));
+    }
+    TCompresseurZipFichier ecrivain{QString()};
+    TCompresseurAbZipper zip(dir.filePath(QStringLiteral("a")), &ecrivain);
+    zip.SetBaseDirectory(dir.path() + QLatin1Char('/'));
+    TFileStream flux(fichier, fmOpenRead);
+    ASSERT_TRUE(zip.AjouterFichierDepuisStream(QStringLiteral("lycee.orv"), &flux, false));
+    ASSERT_TRUE(ecrivain.Terminer());
+    TLecteurZip l(dir.filePath(QStringLiteral("a.zip")));
+    ASSERT_TRUE(l.Ouvrir());
+    ASSERT_EQ(l.NombreEntrees(), 1);
+    EXPECT_EQ(l.Entree(0).Date, uint16_t(((2020 - 1980) << 9) | (5 << 5) | 17));
+    EXPECT_EQ(l.Entree(0).Heure, uint16_t((10 << 11) | (30 << 5) | 10));
 }
 
 TEST(CompresseurAbZipper, AjouteLesDossiersAvecFiltreEtExclusions)
