@@ -144,7 +144,8 @@ bool TCompresseurZipFichier::AjouterFichierDepuisStream(const QString& ANom, TSt
     return AjouterDonnees(NomEntree(ANom, AAvecRepertoireBase), donnees);
 }
 
-bool TCompresseurZipFichier::AjouterDonnees(const QString& ANom, const QByteArray& ADonnees)
+bool TCompresseurZipFichier::AjouterDonnees(const QString& ANom, const QByteArray& ADonnees,
+                                            const QDateTime& AModification)
 {
     if (FEnEchec || !Ouvrir())
         return false;
@@ -161,7 +162,7 @@ bool TCompresseurZipFichier::AjouterDonnees(const QString& ANom, const QByteArra
                            uInt(ADonnees.size())));
     e.Taille = uint32_t(ADonnees.size());
     e.TailleCompressee = uint32_t(compresse.size());
-    HeureDateDos(QDateTime::currentDateTime(), e.Heure, e.Date);
+    HeureDateDos(AModification.isValid() ? AModification : QDateTime::currentDateTime(), e.Heure, e.Date);
     if (FPosition + 30 + uint64_t(e.Nom.size()) + compresse.size() >= KMaximumZip) {
         FEnEchec = true;
         return false;

@@ -17,6 +17,7 @@
 #include "platform/rtl/Statut.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -39,8 +40,9 @@ public:
 
     bool AjouterFichier(const QString& ANomFichier, bool AAvecRepertoireBase) override;
     bool AjouterFichierDepuisStream(const QString& ANom, TStream* AStream, bool AAvecRepertoireBase) override;
-    // Adds bytes under a name (relative, '/' as separator).
-    bool AjouterDonnees(const QString& ANom, const QByteArray& ADonnees);
+    // Adds bytes under a name (relative, '/' as separator), dated AModification (now when
+    // invalid).
+    bool AjouterDonnees(const QString& ANom, const QByteArray& ADonnees, const QDateTime& AModification = {});
 
     // Writes the central directory and puts the archive in place.
     [[nodiscard]] TStatut Terminer();

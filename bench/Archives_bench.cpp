@@ -1,0 +1,209 @@
+// The zip archives of a base: archiving a 20 MB base file (the program's compressor over the
+// archive writer, the zip written whole and put in place) and restoring it (the zip reader
+// inflating into the file, its CRC checked), set against zlib's compress2 and uncompress on the
+// same bytes in memory, the floor of what packing those bytes can cost. The bytes mix the
+// shapes of a base: records of small integers, repeated labels and random blocks.
+//
+// MB/s are megabytes of the base per second; the ratios (archive time over compress2 time,
+// restore time over uncompress time, archive size over compress2 size) are printed at the end.
+//
+// Measured once in Release on 8 shared cores under a load of about 30 (rough figures):
+//   archive 20 MB   1,249 ms (17.9 MB/s of CPU)   compress2 984 ms     x1.27 in time, x1.000 in size
+//   restore 20 MB     137 ms (215 MB/s of CPU)    uncompress 95 ms     x1.44 in time (the file written)
+
+#include "app/archives/CompresseurAbZipper.h"
+#include "app/archives/LecteurZip.h"
+#include "data/cycle/CompresseurZipFichier.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace orv;
+
+namespace {
+
+constexpr int KTailleBase = 20 * 1024 * 1024;
+
+const QByteArray& OctetsBase()
+{
+    static const QByteArray octets = [] {
+        QByteArray r;
+        r.reserve(KTailleBase);
+        uint32_t x = 2463534242u;
+        const char* libelles[] = {"Mathématiques", "Français", "Histoire-géographie", "Physique-chimie", "EPS",
+                                  "Salle 104", "M. Dupont", "Mme Martin", "Seconde 3", "Terminale S1"};
+        while (r.size() < KTailleBase) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            switch (x % 4) {
+            case 0: // a record of small integers
+                for (int i = 0; i < 16; ++i)
+                    r.append(char((x >> (i % 24)) & 0x0F));
+                break;
+            case 1:
+            case 2:
+                r.append(libelles[(x >> 8) % 10]);
+                break;
+            default: // a block that does not compress
+                for (int i = 0; i < 24; ++i) {
+                    x ^= x << 13;
+                    x ^= x >> 17;
+                    x ^= x << 5;
+                    r.append(char(x & 0xFF));
+                }
+            }
+        }
+        r.truncate(KTailleBase);
+        return r;
+    }();
+    return octets;
+}
+
+struct TDossierBench
+{
+    QTemporaryDir Dir;
+    QString Base;
+    QString Zip;
+    TDossierBench()
+    {
+        Base = Dir.filePath(QStringLiteral("lycee.orv"));
+        Zip = Dir.filePath(QStringLiteral("lycee(orv).zip"));
+        QFile f(Base);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(OctetsBase());
+    }
+};
+
+TDossierBench& Dossier()
+{
+    static TDossierBench d;
+    return d;
+}
+
+std::map<std::string, double> GSecondes; // seconds per iteration of each benchmark
+std::map<std::string, double> GTailles;
+
+void Noter(benchmark::State& AState, const char* ANom, double ASecondes, int64_t AIterations)
+{
+    AState.SetBytesProcessed(int64_t(KTailleBase) * AIterations);
+    if (AIterations > 0)
+        GSecondes[ANom] = ASecondes / double(AIterations);
+}
+
+bool Archiver(const TDossierBench& ADossier)
+{
+    TCompresseurZipFichier ecrivain{QString()};
+    TCompresseurAbZipper zip(ADossier.Zip, &ecrivain);
+    zip.SetBaseDirectory(ADossier.Dir.path() + QLatin1Char('/'));
+    return zip.AjouterFichier(ADossier.Base, true) && ecrivain.Terminer().EstSucces();
+}
+
+void BM_ArchiverBase(benchmark::State& AState)
+{
+    TDossierBench& d = Dossier();
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        if (!Archiver(d))
+            AState.SkipWithError("archive non écrite");
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    GTailles["zip"] = double(QFileInfo(d.Zip).size());
+    Noter(AState, "archiver", secondes, AState.iterations());
+}
+
+void BM_RestaurerBase(benchmark::State& AState)
+{
+    TDossierBench& d = Dossier();
+    if (!QFileInfo::exists(d.Zip) && !Archiver(d)) {
+        AState.SkipWithError("archive non écrite");
+        return;
+    }
+    const QString cible = d.Dir.filePath(QStringLiteral("restauree/Ecole.orv"));
+    QDir().mkpath(QFileInfo(cible).absolutePath());
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        TLecteurZip zip(d.Zip);
+        QFile f(cible);
+        if (!zip.Ouvrir() || !f.open(QIODevice::WriteOnly) || !zip.Extraire(0, f))
+            AState.SkipWithError("restauration impossible");
+        f.close();
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    Noter(AState, "restaurer", secondes, AState.iterations());
+}
+
+void BM_Compress2(benchmark::State& AState)
+{
+    const QByteArray& o = OctetsBase();
+    std::vector<Bytef> sortie(compressBound(uLong(o.size())));
+    QElapsedTimer chrono;
+    double secondes = 0;
+    uLongf taille = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        taille = uLongf(sortie.size());
+        compress2(sortie.data(), &taille, reinterpret_cast<const Bytef*>(o.constData()), uLong(o.size()),
+                  Z_DEFAULT_COMPRESSION);
+        benchmark::DoNotOptimize(sortie.data());
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    GTailles["compress2"] = double(taille);
+    Noter(AState, "compress2", secondes, AState.iterations());
+}
+
+void BM_Uncompress(benchmark::State& AState)
+{
+    const QByteArray& o = OctetsBase();
+    std::vector<Bytef> comprime(compressBound(uLong(o.size())));
+    uLongf taille = uLongf(comprime.size());
+    compress2(comprime.data(), &taille, reinterpret_cast<const Bytef*>(o.constData()), uLong(o.size()),
+              Z_DEFAULT_COMPRESSION);
+    std::vector<Bytef> sortie(size_t(o.size()));
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        uLongf n = uLongf(sortie.size());
+        uncompress(sortie.data(), &n, comprime.data(), taille);
+        benchmark::DoNotOptimize(sortie.data());
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    Noter(AState, "uncompress", secondes, AState.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_ArchiverBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Compress2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RestaurerBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Uncompress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (GSecondes.count("archiver") && GSecondes.count("compress2"))
+        std::printf("archive / compress2: %.2f in time, %.3f in size\n", GSecondes["archiver"] / GSecondes["compress2"],
+                    GTailles["zip"] / GTailles["compress2"]);
+    if (GSecondes.count("restaurer") && GSecondes.count("uncompress"))
+        std::printf("restore / uncompress: %.2f in time\n", GSecondes["restaurer"] / GSecondes["uncompress"]);
+    return 0;
+}

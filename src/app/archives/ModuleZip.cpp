@@ -1,0 +1,393 @@
+#include "app/archives/ModuleZip.h"
+
+#include "app/archives/AccesBasesArchives.h"
+#include "app/archives/CheminsArchive.h"
+#include "app/archives/CompresseurAbZipper.h"
+#include "app/archives/DialoguesArchives.h"
+#include "app/archives/LecteurZip.h"
+#include "app/archives/MessagesArchives.h"
+#include "data/base/CycleNetBase.h"
+#include "data/base/NetBase.h"
+#include "data/cycle/CompresseurZipFichier.h"
+#include "domain/fichierexterne/ConfigurationFichierExterne.h"
+#include "domain/fichierexterne/Messages.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Format.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/patience/PatienceSkinnee.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include <vector>
+
+namespace orv {
+
+using namespace archives;
+
+namespace {
+
+const QString KExtensionOrv = QStringLiteral(".orv");
+const QString KExtensionSmp = QStringLiteral(".smp");
+
+void AlerterArchives(const QString& AMessage, const QString& ATitre)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool DemanderOuiNonArchives(const QString& AMessage)
+{
+    return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
+                                                   TOzMMsgDlgButtons(MDBYes | MDBNo)) == mrYes;
+}
+
+bool EstExtensionBase(const QString& AExtension)
+{
+    return AExtension.compare(KExtensionOrv, Qt::CaseInsensitive) == 0
+           || AExtension.compare(KExtensionSmp, Qt::CaseInsensitive) == 0;
+}
+
+// The name the writer will give the zip: ".zip" added unless already there in any case.
+QString NomZipEcrit(const QString& ANom)
+{
+    return ExtensionNom(ANom).compare(QStringLiteral(".zip"), Qt::CaseInsensitive) == 0 ? ANom
+                                                                                          : ANom + QStringLiteral(".zip");
+}
+
+// Hides the waiting box however the operation ends.
+struct TMasquagePatience
+{
+    IProgression* Patience;
+    ~TMasquagePatience()
+    {
+        if (Patience)
+            Patience->Masquer();
+    }
+};
+
+// The annex folder's names, as the base's external files name them.
+QString DossierAnnexeDocuments()
+{
+    return TConfigurationFichierExterneOV::NomDossierGenre(QStringLiteral("SupDocJointNomRepartoire"),
+                                                           fichierexterne::NomDossierDocumentsJoints());
+}
+QString DossierAnnexeLettresTypes()
+{
+    return TConfigurationFichierExterneOV::NomDossierGenre(QStringLiteral("SupLettreTypeNomRepartoire"),
+                                                           fichierexterne::NomDossierLettresTypes());
+}
+QString DossierAnnexeCourriers()
+{
+    return TConfigurationFichierExterneOV::NomDossierGenre(QStringLiteral("SupCourrierEnvoyeNomRepartoire"),
+                                                           fichierexterne::NomDossierCourriersEnvoyes());
+}
+
+} // namespace
+
+TModuleZip::TModuleZip(const TContexteModuleZip& AContexte)
+    : FDialogues(AContexte.Dialogues), FBases(AContexte.Bases), FCreerPatience(AContexte.CreerPatience)
+{
+    if (!FDialogues) {
+        FDialoguesPropres = std::make_unique<TDialoguesArchivesQt>();
+        FDialogues = FDialoguesPropres.get();
+    }
+    if (!FBases) {
+        FBasesPropres = std::make_unique<TAccesBasesArchivesCourante>();
+        FBases = FBasesPropres.get();
+    }
+}
+
+TModuleZip::~TModuleZip() = default;
+
+bool TModuleZip::LancerZip(bool ACompression, QString& ANomBaseCompactee)
+{
+    return LancerZip(ACompression, ANomBaseCompactee, TContexteModuleZip());
+}
+
+bool TModuleZip::LancerZip(bool ACompression, QString& ANomBaseCompactee, const TContexteModuleZip& AContexte)
+{
+    ANomBaseCompactee.clear();
+    TModuleZip module(AContexte);
+    try {
+        if (ACompression) {
+            TParametresArchivage p;
+            return module.DemanderParametresArchivage(p) && module.ArchiverBase(p);
+        }
+        QString archive;
+        QString base;
+        if (!module.DemanderParametresRestauration(archive, base) || !module.RestaurerArchive(archive, base))
+            return false;
+        ANomBaseCompactee = base;
+        return true;
+    } catch (const Exception& e) {
+        // A failure of the base framework while adding files: shown, nothing answered as done.
+        AlerterArchives(e.Message(), ACompression ? TxtArchivageImpossible() : TxtRecuperationImpossible());
+        return false;
+    }
+}
+
+QString TModuleZip::ExtensionEntreParentheses(const QString& ANom)
+{
+    const QString extension = ExtensionNom(ANom);
+    if (extension.isEmpty())
+        return QString();
+    return QLatin1Char('(') + extension.mid(1) + QLatin1Char(')');
+}
+
+QString TModuleZip::ChercherExtensionBaseArchivee(const QString& AArchive, TStatut* AStatut)
+{
+    TLecteurZip zip(AArchive);
+    TStatut s = zip.Ouvrir();
+    if (AStatut)
+        *AStatut = s;
+    if (!s)
+        return QString();
+    for (const TEntreeZip& e : zip.Entrees()) {
+        const QString extension = ExtensionNom(e.Nom);
+        if (!e.EstDossier() && EstExtensionBase(extension))
+            return extension;
+    }
+    return QString();
+}
+
+IPtr<IProgression> TModuleZip::CreerPatience(const QString& ATitre)
+{
+    if (FCreerPatience)
+        return FCreerPatience(ATitre, SXPOPourcentageProgression);
+    return CreerPatienceSkinnee(ATitre, SXPOPourcentageProgression);
+}
+
+bool TModuleZip::DemanderParametresArchivage(TParametresArchivage& AParametres)
+{
+    TDemandeFichier base;
+    base.Titre = TxtChoixBaseArchiver();
+    base.Filtre = Format(QStringLiteral("%s (*%s)|*%s"), {TxtFichiersOrvanel(), KExtensionOrv, KExtensionOrv});
+    base.DossierInitial = FBases->RepertoireBases();
+    QString choisi;
+    if (!FDialogues->ChoisirFichier(base, choisi))
+        return false;
+    choisi = QDir::fromNativeSeparators(choisi);
+
+    const QString courante = FBases->NomBaseCourante();
+    if (!courante.isEmpty() && QFileInfo(courante).absoluteFilePath() == QFileInfo(choisi).absoluteFilePath()) {
+        AParametres.BaseCourante = true;
+        // On No the base is archived as it was last saved.
+        if (FBases->BaseCouranteModifiee() && DemanderOuiNonArchives(TxtDesirezEnregistrerBase()))
+            (void)FBases->EnregistrerBaseCourante();
+    }
+
+    TDemandeFichier zip;
+    zip.Titre = TxtChoixRepertoire();
+    zip.Filtre = TxtFichiersArchives() + QStringLiteral(" (*.ZIP)|*.ZIP");
+    zip.DossierInitial = FBases->RepertoireBases();
+    zip.NomPropose = choisi.left(choisi.size() - 4) + ExtensionEntreParentheses(choisi) + QStringLiteral(".zip");
+    zip.ExtensionParDefaut = QStringLiteral("zip");
+    TCasesDialogue cases;
+    cases.TitreGroupe = TxtOptionsFichierExterne();
+    cases.Libelles = {TxtAvecDocJoint(), TxtAvecLettreType(), TxtAvecCourrier()};
+    QString nomZip;
+    if (!FDialogues->ChoisirFichierPourSauvegardeAvec3Parametres(zip, cases, nomZip))
+        return false;
+    // The name asked about is the one that will be written.
+    nomZip = NomZipEcrit(QDir::fromNativeSeparators(nomZip));
+
+    if (QFileInfo(nomZip).exists() || QFileInfo(nomZip).isSymLink()) {
+        if (!DemanderOuiNonArchives(Format(TxtEstPresentSurDisqueDesirezEcraser(), {nomZip})))
+            return false;
+        const QFileInfo present(nomZip);
+        if (present.isSymLink() || !present.isDir())
+            (void)QFile::remove(nomZip);
+    }
+    AParametres.NomBase = choisi;
+    AParametres.AvecDocumentsJoints = cases.Etats[0];
+    AParametres.AvecLettresTypes = cases.Etats[1];
+    AParametres.AvecCourriersEnvoyes = cases.Etats[2];
+    AParametres.NomZip = nomZip;
+    return true;
+}
+
+bool TModuleZip::ArchiverBase(const TParametresArchivage& AParametres)
+{
+    FPatience = CreerPatience(TxtCompactageEnCours());
+    TMasquagePatience masquage{FPatience.get()};
+    if (FPatience) {
+        FPatience->SetValeurMax(uint32_t(std::max(FBases->NombreFichiersBaseCourante(), 0)));
+        FPatience->Afficher();
+    }
+
+    TCompresseurZipFichier ecrivain{QString()};
+    TCompresseurAbZipper compresseur(AParametres.NomZip, &ecrivain);
+    compresseur.SetSurEntreeAjoutee([this] {
+        if (FPatience)
+            FPatience->Progresser(1);
+    });
+    const QString nomBase = AParametres.NomBase;
+    if (AParametres.BaseCourante) {
+        compresseur.SetBaseDirectory(DossierAvecSeparateur(FBases->NomBaseCourante()));
+        (void)FBases->ZipperBaseCourante(compresseur);
+    } else {
+        if (!BaseLibreExclusivement(nomBase)) {
+            AlerterArchives(TxtBaseEnCoursDUtilisation(), TxtArchivageImpossible());
+            return false;
+        }
+        compresseur.SetBaseDirectory(DossierAvecSeparateur(nomBase));
+        (void)TNetBase::ZipperFichiersBase(nomBase, compresseur, true, true, ExtensionsIgnorees());
+    }
+
+    // The annex folders the user ticked, under the folder named like the base.
+    const QString annexe = TConfigurationFichierExterneOV::RacineDeBase(nomBase);
+    if (QDir(annexe).exists()) {
+        compresseur.SetBaseDirectory(DossierAvecSeparateur(nomBase));
+        std::vector<QString> dossiers;
+        if (AParametres.AvecDocumentsJoints)
+            dossiers.push_back(DossierAnnexeDocuments());
+        if (AParametres.AvecLettresTypes)
+            dossiers.push_back(DossierAnnexeLettresTypes());
+        if (AParametres.AvecCourriersEnvoyes)
+            dossiers.push_back(DossierAnnexeCourriers());
+        for (const QString& d : dossiers) {
+            const QString chemin = annexe + QLatin1Char('/') + d;
+            if (QDir(chemin).exists())
+                (void)compresseur.AjouterFichiersAvecFiltre(chemin, QStringLiteral("*.*"), true, {});
+        }
+    }
+
+    if (TStatut s = ecrivain.Terminer(); !s) {
+        AlerterArchives(s.Message(), TxtArchivageImpossible());
+        return false;
+    }
+    return true;
+}
+
+bool TModuleZip::DemanderParametresRestauration(QString& AArchive, QString& ANomBase)
+{
+    TDemandeFichier archive;
+    archive.Titre = TxtChoixUneArchiveRecuperer();
+    archive.Filtre = TxtFichiersArchives() + QStringLiteral(" (*.zip)|*.zip");
+    archive.DossierInitial = FBases->RepertoireBases();
+    if (!FDialogues->ChoisirFichier(archive, AArchive))
+        return false;
+    AArchive = QDir::fromNativeSeparators(AArchive);
+
+    TStatut lecture;
+    const QString extension = ChercherExtensionBaseArchivee(AArchive, &lecture);
+    if (!lecture) {
+        AlerterArchives(lecture.Message(), TxtRecuperationImpossible());
+        return false;
+    }
+    // An archive that holds no base: nothing to restore.
+    if (extension.isEmpty())
+        return false;
+
+    TDemandeFichier base;
+    base.Titre = TxtChoixRepDecompacterArchive();
+    base.Filtre = Format(QStringLiteral("%s (*%s)|*%s"), {TxtFichiersOrvanel(), extension, extension});
+    base.DossierInitial = DossierAvecSeparateur(AArchive);
+    base.NomPropose = AArchive.left(AArchive.size() - 4) + TxtArchive() + extension;
+    base.ExtensionParDefaut = extension.mid(1);
+    base.ConfirmerEcrasement = true;
+    if (!FDialogues->ChoisirFichierPourSauvegarde(base, ANomBase))
+        return false;
+    ANomBase = QDir::fromNativeSeparators(ANomBase);
+    return !ANomBase.isEmpty();
+}
+
+bool TModuleZip::RestaurerArchive(const QString& AArchive, const QString& ANomBase)
+{
+    FPatience = CreerPatience(TxtDecompactageBaseCours());
+    TMasquagePatience masquage{FPatience.get()};
+    if (FPatience)
+        FPatience->Afficher();
+
+    // A base in use (the open one among them) is never replaced under its user.
+    if (!BaseLibreExclusivement(ANomBase)) {
+        AlerterArchives(TxtBaseEnCoursDUtilisation(), TxtRecuperationImpossible());
+        return false;
+    }
+    TLecteurZip zip(AArchive);
+    if (TStatut s = zip.Ouvrir(); !s) {
+        AlerterArchives(s.Message(), TxtRecuperationImpossible());
+        return false;
+    }
+    if (FPatience)
+        FPatience->SetValeurMax(uint32_t(zip.NombreEntrees()));
+
+    const QFileInfo cible(ANomBase);
+    const QString dossier = cible.absolutePath();
+    const QString nomCible = cible.fileName();
+    const QString extensionCible = ExtensionNom(nomCible);
+    const QString nouveau = nomCible.left(nomCible.size() - extensionCible.size());
+
+    // Every name is checked before anything is written: a crafted archive writes nothing.
+    std::vector<QString> chemins;
+    chemins.reserve(size_t(zip.NombreEntrees()));
+    int32_t entreeBase = -1;
+    for (int32_t i = 0; i < zip.NombreEntrees(); ++i) {
+        const QString sur = CheminEntreeSur(zip.Entree(i).Nom);
+        if (sur.isEmpty()) {
+            AlerterArchives(Format(MsgCheminInterdit(), {zip.Entree(i).Nom}), TxtRecuperationImpossible());
+            return false;
+        }
+        if (entreeBase < 0 && !sur.endsWith(QLatin1Char('/')) && EstExtensionBase(ExtensionNom(sur)))
+            entreeBase = i;
+        chemins.push_back(sur);
+    }
+    if (entreeBase < 0) {
+        AlerterArchives(Format(MsgArchiveSansBase(), {AArchive}), TxtRecuperationImpossible());
+        return false;
+    }
+    const QString cheminBase = chemins[size_t(entreeBase)];
+    const QString nomBaseArchive = cheminBase.mid(cheminBase.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString ancien = nomBaseArchive.left(nomBaseArchive.size() - ExtensionNom(nomBaseArchive).size());
+    if (FPatience)
+        FPatience->Progresser(1);
+
+    for (int32_t i = 0; i < zip.NombreEntrees(); ++i) {
+        // The base file itself takes exactly the name the user chose.
+        const QString relatif = i == entreeBase && !cheminBase.contains(QLatin1Char('/'))
+                                    ? nomCible
+                                    : CheminEntreeSur(RemplacerRadical(chemins[size_t(i)], ancien, nouveau));
+        if (relatif.isEmpty()) {
+            AlerterArchives(Format(MsgCheminInterdit(), {zip.Entree(i).Nom}), TxtRecuperationImpossible());
+            return false;
+        }
+        const QString chemin = dossier + QLatin1Char('/') + relatif;
+        if (relatif.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(chemin)) {
+                AlerterArchives(Format(MsgDossierNonCree(), {chemin}), TxtRecuperationImpossible());
+                return false;
+            }
+        } else {
+            const QString parent = QFileInfo(chemin).absolutePath();
+            if (!QDir().mkpath(parent)) {
+                AlerterArchives(Format(MsgDossierNonCree(), {parent}), TxtRecuperationImpossible());
+                return false;
+            }
+            // Written whole, then put in place: a damaged entry leaves the former file as it was.
+            QSaveFile fichier(chemin);
+            if (!fichier.open(QIODevice::WriteOnly)) {
+                AlerterArchives(Format(MsgFichierNonEcrit(), {chemin, fichier.errorString()}),
+                                TxtRecuperationImpossible());
+                return false;
+            }
+            TStatut s = zip.Extraire(i, fichier);
+            if (!s || !fichier.commit()) {
+                if (s)
+                    s = TStatut::Echec(Format(MsgFichierNonEcrit(), {chemin, fichier.errorString()}));
+                fichier.cancelWriting();
+                AlerterArchives(s.Message(), TxtRecuperationImpossible());
+                return false;
+            }
+        }
+        if (FPatience)
+            FPatience->Progresser(1);
+    }
+    zip.Fermer();
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,87 @@
+#pragma once
+// TModuleZip: the commands "Archiver et compacter une base" and "Récupérer une base compactée".
+// Archiving asks for a base (the open one is saved first when the user wants), for the zip name
+// and the annex folders to add (attached documents, letter templates, sent letters), and packs
+// them behind a waiting box; restoring asks for an archive and a new base name, and unpacks it
+// in the new name's folder, the old base name replaced by the new one in the names that are the
+// base's own.
+//
+//   QString restauree;
+//   if (TModuleZip::LancerZip(false, restauree) && !restauree.isEmpty())
+//       TGestionnaireFichier::OuvrirBaseDansInterface(restauree);
+//
+// Every failure is shown to the user before LancerZip answers false. An archive's entry whose
+// name would leave the target folder makes the whole archive refused, before anything is written.
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "platform/rtl/Statut.h"
+#include "runtime/application/Progression.h"
+
+#include <QString>
+
+#include <memory>
+#include <functional>
+
+namespace orv {
+
+class IAccesBasesArchives;
+class IDialoguesArchives;
+
+// The collaborators of the commands; each one left empty takes the program's own.
+struct TContexteModuleZip
+{
+    IDialoguesArchives* Dialogues = nullptr;
+    IAccesBasesArchives* Bases = nullptr;
+    // The waiting box of a packing or an unpacking, with its title and options.
+    std::function<IPtr<IProgression>(const QString& ATitre, TSXPatienceOptions AOptions)> CreerPatience;
+};
+
+class TModuleZip
+{
+public:
+    explicit TModuleZip(const TContexteModuleZip& AContexte);
+    ~TModuleZip();
+    TModuleZip(const TModuleZip&) = delete;
+    TModuleZip& operator=(const TModuleZip&) = delete;
+
+    // True when an archive was written (ACompression) or restored; ANomBaseCompactee receives
+    // the restored base's file name, empty otherwise.
+    static bool LancerZip(bool ACompression, QString& ANomBaseCompactee);
+    static bool LancerZip(bool ACompression, QString& ANomBaseCompactee, const TContexteModuleZip& AContexte);
+
+    // The extension of the first entry of the archive that is a base (".orv" or ".smp", letter
+    // case ignored), as the archive writes it; empty when none or when the archive cannot be
+    // read (AStatut then says why).
+    static QString ChercherExtensionBaseArchivee(const QString& AArchive, TStatut* AStatut = nullptr);
+    // ".orv" of "lycee.orv" as "(orv)".
+    static QString ExtensionEntreParentheses(const QString& ANom);
+
+private:
+    struct TParametresArchivage
+    {
+        bool BaseCourante = false;
+        QString NomBase;
+        bool AvecCourriersEnvoyes = false;
+        bool AvecLettresTypes = false;
+        bool AvecDocumentsJoints = false;
+        QString NomZip;
+    };
+
+    bool DemanderParametresArchivage(TParametresArchivage& AParametres);
+    bool ArchiverBase(const TParametresArchivage& AParametres);
+    bool DemanderParametresRestauration(QString& AArchive, QString& ANomBase);
+    bool RestaurerArchive(const QString& AArchive, const QString& ANomBase);
+    IPtr<IProgression> CreerPatience(const QString& ATitre);
+
+    IDialoguesArchives* FDialogues;
+    IAccesBasesArchives* FBases;
+    std::function<IPtr<IProgression>(const QString&, TSXPatienceOptions)> FCreerPatience;
+    std::unique_ptr<IDialoguesArchives> FDialoguesPropres;
+    std::unique_ptr<IAccesBasesArchives> FBasesPropres;
+    // The waiting box of the running operation.
+    IPtr<IProgression> FPatience;
+};
+
+} // namespace orv
