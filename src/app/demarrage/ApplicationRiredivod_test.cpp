@@ -5,7 +5,7 @@
 
 #include "app/demarrage/ApplicationRiredivod.h"
 
-#include "app/demarrage/EcranPrincipalRiredivod.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/ParametrageCreationBase.h"
