@@ -425,6 +425,10 @@ void TApplicationRiredivod::Finalize()
             if (bases.NetBaseChargee(rang))
                 if (auto* net = dynamic_cast<TNetBase*>(bases.GetNetBase(rang, nullptr)))
                     net->FermerBase();
+        // Freed rank by rank, so that the program's table variables forget them too: a global
+        // left on a freed base would be read by the next start in the same process.
+        for (uint32_t rang = bases.Longueur(); rang-- > 0;)
+            bases.FreeNetBase(rang);
         bases.Vider();
         DonnerListeNetBases().DefinirInstanciateurBase({});
         DefinirCrochetsConnexion({});

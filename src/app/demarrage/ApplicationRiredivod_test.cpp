@@ -41,6 +41,10 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include "controls/mobilier/SXSkinPanelArrondi.h"
+#include "controls/testing/MessagesEssai.h"
+#include "data/utilisateurs/ServicesClient.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,12 +148,23 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     bool servicesCrees = false;
     bool fenetreVisible = false;
     bool filtreSansFiltrage = false, filtreAvecFiltrage = true;
+    QString adresse;
+    qsizetype cadres = 0;
+    int questionsQuitter = 0;
+    bool logoCache = false;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApp) {
                                       TEcranPrincipalRiredivod* ecran = AApp.EcranPrincipal();
                                       ASSERT_NE(ecran, nullptr);
                                       fenetreVisible = ecran->isVisible();
                                       titre = ecran->windowTitle();
+                                      // The user's display is composed in the client zone, behind
+                                      // the bars; the picture stays in the run folder.
+                                      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                                      adresse = ecran->Moteur().DonnerAdresseAffichageCourant();
+                                      cadres = ecran->SkinPanelArrondi()->findChildren<QWidget*>().size();
+                                      logoCache = ecran->Logo() && ecran->Logo()->isHidden();
+                                      (void)ecran->grab().save(QDir::current().filePath(QStringLiteral("EcranPrincipal.png")));
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
                                       servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux() &&
                                                       net->ProxiesServicesLocaux()->NombreProxies() > 40;
@@ -170,13 +185,20 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       filtreSansFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
                                       utilisateur->ParametresUtilisateur()->SetFiltrageDonneesActif(true);
                                       filtreAvecFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
-                                      // Closing the window ends the loop by itself.
+                                      // Closing the window asks to quit, then ends the loop by itself.
+                                      test::TEnregistreurMessages messages;
+                                      messages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
                                       ecran->close();
+                                      questionsQuitter = int(messages.Messages.size());
                                       EXPECT_TRUE(AApp.EstTermine());
                                   });
     EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(fenetreVisible);
     EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
+    EXPECT_EQ(adresse.count(QLatin1Char('.')), 2) << adresse.toStdString();
+    EXPECT_GT(cadres, 0);
+    EXPECT_TRUE(logoCache);
+    EXPECT_EQ(questionsQuitter, 1);
     EXPECT_TRUE(servicesCrees);
     EXPECT_TRUE(filtreSansFiltrage);
     EXPECT_FALSE(filtreAvecFiltrage);

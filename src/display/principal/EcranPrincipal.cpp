@@ -38,6 +38,8 @@
 #include <QMetaObject>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -370,6 +372,8 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
 {
     FBaseChargee = AOnCharge;
     if (AOnCharge) {
+        // Read before the bars move: their activations record the user's work group.
+        const QString adresseUtilisateur = AdresseAffichageUtilisateur();
         ViderSelectionsDesListes();
         const IPtr<IAffichageListeOV> defaut(CreerPartage<TAffichageListeParDefaut>().get());
         for (TypeInfosListe& entree : InfosListes())
@@ -390,7 +394,7 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
             FLogo->hide();
         RetaillerPanneauPrincipal();
         // The user's display, or the first accessible one when his became inaccessible.
-        RafraichirCouleurs();
+        RafraichirCouleurs(adresseUtilisateur);
         FControleOnglets->Actualiser(false);
         ActualiserListeCalendriers();
     } else {
@@ -398,6 +402,7 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
             FLogo->show();
             FLogo->raise();
         }
+        FAffichageDemande = nullptr;
         FControleOnglets->setFixedHeight(0);
         FControleCollection->hide();
         FControleCollection->setEnabled(false);
@@ -556,7 +561,7 @@ void TEcranPrincipal::ControleCollectionPageActivate(TObjetAffichage* AObjet)
     Colorer(FPanelContainer, CouleurDepuisBGR(jeu.CouleurMoyen1));
     FControleOnglets->update();
     FControleOnglets->SetCollectionOnglet(&groupe->Onglets());
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+    if (TParametresUtilisateur* parametres = FBaseChargee ? DonnerParametresUtilisateur() : nullptr)
         parametres->SetGroupeDeTravailCourant(FMoteur->DonnerIDAffichageCourant(0));
 }
 
@@ -565,8 +570,20 @@ void TEcranPrincipal::ControleOngletsAffichageActivate(TObjetAffichage* AObjet)
     auto* affichage = dynamic_cast<TSXAffichage*>(AObjet);
     if (!affichage)
         return;
-    // The frames change once the bar's click has been handled.
-    QMetaObject::invokeMethod(this, [this, affichage] { ChangerAffichage(affichage); }, Qt::QueuedConnection);
+    // The frames change once the bar's click has been handled, and once for the last display
+    // asked: the bars rebuilt during a load activate several displays in a row.
+    FAffichageDemande = affichage;
+    if (FChangementPoste)
+        return;
+    FChangementPoste = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FChangementPoste = false;
+            if (TSXAffichage* demande = std::exchange(FAffichageDemande, nullptr))
+                ChangerAffichage(demande);
+        },
+        Qt::QueuedConnection);
 }
 
 void TEcranPrincipal::ChangerAffichage(TSXAffichage* AAffichage)
@@ -589,23 +606,34 @@ void TEcranPrincipal::RafraichirCouleurs()
             FSkinPanelArrondi->SurInitialisationSkinData(donnees);
     if (!FMoteur)
         return;
-    FMoteur->MettreAJour(true, true);
-    FControleCollection->Actualiser(false);
-    PermuterSurAffichageUtilisateur();
+    RafraichirCouleurs(AdresseAffichageUtilisateur());
 }
 
-void TEcranPrincipal::PermuterSurAffichageUtilisateur()
+void TEcranPrincipal::RafraichirCouleurs(const QString& AAdresseUtilisateur)
+{
+    if (!FMoteur)
+        return;
+    FMoteur->MettreAJour(true, true);
+    FControleCollection->Actualiser(false);
+    PermuterSurAffichageUtilisateur(AAdresseUtilisateur);
+}
+
+QString TEcranPrincipal::AdresseAffichageUtilisateur() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    if (!p)
+        return {};
+    return p->GroupeDeTravailCourant() + QLatin1Char('.') + p->ListeCourante() + QLatin1Char('.') + p->AffichageCourant();
+}
+
+void TEcranPrincipal::PermuterSurAffichageUtilisateur(const QString& AVoulue)
 {
     TGroupesDeTravail* racine = FMoteur ? FMoteur->GetGroupesDeTravail() : nullptr;
     if (!racine)
         return;
     QString adresse;
-    if (const TParametresUtilisateur* p = DonnerParametresUtilisateur()) {
-        const QString voulue = p->GroupeDeTravailCourant() + QLatin1Char('.') + p->ListeCourante() + QLatin1Char('.')
-                               + p->AffichageCourant();
-        if (TAffichage* a = racine->AffichageFromAdresse(voulue); a && a->EstAccessible())
-            adresse = a->IDComplet();
-    }
+    if (TAffichage* a = AVoulue.isEmpty() ? nullptr : racine->AffichageFromAdresse(AVoulue); a && a->EstAccessible())
+        adresse = a->IDComplet();
     // Else the first accessible display, from the first display of the first tab of the first
     // work group.
     for (int g = 0; adresse.isEmpty() && g < racine->Nombre(); ++g) {

@@ -90,7 +90,8 @@ public:
     TSXSkinPanelArrondi* SkinPanelArrondi() const { return FSkinPanelArrondi; }
     TSXSkinObjetDomaine* ObjetDomaine() const { return FObjetDomaine; }
     QWidget* Logo() const { return FLogo; }
-    QMenuBar* MenuCourant() const { return FMenuCourant; }
+    // The main menu in the window's menu slot (one of the menu form's two), or none.
+    QWidget* MenuCourant() const { return FMenuCourant; }
     IMoteurAffichage& Moteur() const { return *FMoteur; }
 
 protected:
@@ -107,7 +108,10 @@ private:
     void LierBoutons();
     void MettreAJourHintsCourrierSMS();
     void DefinirMenu(bool AAvecBase);
-    void PermuterSurAffichageUtilisateur();
+    QString AdresseAffichageUtilisateur() const;
+    // The display at that address when accessible, else the first accessible one.
+    void PermuterSurAffichageUtilisateur(const QString& AVoulue);
+    void RafraichirCouleurs(const QString& AAdresseUtilisateur);
     void ControleCollectionQueryPageActivate(TObjetAffichage* AObjet, bool& AAutorise);
     void ControleCollectionPageActivate(TObjetAffichage* AObjet);
     void ControleOngletsAffichageActivate(TObjetAffichage* AObjet);
@@ -121,9 +125,12 @@ private:
     std::unique_ptr<TContexteArbrePrincipalProgramme> FContexteProgramme;
     QString FTitreApplication;
     bool FBaseChargee = false;
+    // The display the posted change will compose; the change is posted once.
+    TSXAffichage* FAffichageDemande = nullptr;
+    bool FChangementPoste = false;
 
     QVBoxLayout* FDisposition = nullptr;
-    QPointer<QMenuBar> FMenuCourant;
+    QPointer<QWidget> FMenuCourant;
     QWidget* FSpeedPanel = nullptr;
     QWidget* FPnlCommandes = nullptr;
     TSXFlatBoutonImage* FOpenBtn = nullptr;
