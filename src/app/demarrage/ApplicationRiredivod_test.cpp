@@ -151,6 +151,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     QString adresse;
     qsizetype cadres = 0;
     int questionsQuitter = 0;
+    bool imageGardee = false;
     bool logoCache = false;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApp) {
@@ -164,7 +165,8 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       adresse = ecran->Moteur().DonnerAdresseAffichageCourant();
                                       cadres = ecran->SkinPanelArrondi()->findChildren<QWidget*>().size();
                                       logoCache = ecran->Logo() && ecran->Logo()->isHidden();
-                                      (void)ecran->grab().save(QDir::current().filePath(QStringLiteral("EcranPrincipal.png")));
+                                      imageGardee = ecran->grab().save(
+                                          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("EcranPrincipal.png")));
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
                                       servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux() &&
                                                       net->ProxiesServicesLocaux()->NombreProxies() > 40;
@@ -199,6 +201,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_GT(cadres, 0);
     EXPECT_TRUE(logoCache);
     EXPECT_EQ(questionsQuitter, 1);
+    EXPECT_TRUE(imageGardee);
     EXPECT_TRUE(servicesCrees);
     EXPECT_TRUE(filtreSansFiltrage);
     EXPECT_FALSE(filtreAvecFiltrage);

@@ -101,6 +101,8 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
         FEnvironnement.ContexteArbre = FContexteProgramme.get();
     }
     setObjectName(QStringLiteral("EcranPrincipal"));
+    // The smallest screen the program accepts, until the saved placement is restored.
+    resize(1024, 768);
     GEcranPrincipal = this;
 
     CreerControles();
