@@ -38,6 +38,7 @@
 #include <QMetaObject>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace orv {
@@ -45,6 +46,13 @@ namespace orv {
 namespace {
 
 TEcranPrincipal* GEcranPrincipal = nullptr;
+
+// A control of the window, owned by its Qt parent from then on.
+template <class T, class P>
+T* EnfantEcran(P* AParent)
+{
+    return std::make_unique<T>(AParent).release();
+}
 
 // The bar's colour, 15527148 as 0x00BBGGRR.
 const QColor KCouleurSpeedPanel(0xEC, 0xEC, 0xEC);
@@ -70,7 +78,7 @@ void Colorer(QWidget* AWidget, const QColor& ACouleur)
 
 TSXFlatBoutonImage* CreerBouton(QWidget* AParent, const char* ANom, const char* AImage, int ALargeur)
 {
-    auto* bouton = new TSXFlatBoutonImage(AParent);
+    auto* bouton = EnfantEcran<TSXFlatBoutonImage>(AParent);
     bouton->setObjectName(QString::fromLatin1(ANom));
     bouton->SetTransparentColor(0x00FF00FF);
     bouton->AffecterGlyphDepuisRessourcePng(QString::fromLatin1(AImage));
@@ -182,7 +190,7 @@ void TEcranPrincipal::CreerControles()
     FPanelDonnees = new QWidget(FSpeedPanel);
     FPanelDonnees->setObjectName(QStringLiteral("PanelDonnees"));
     FPanelDonnees->setGeometry(KLargeurCommandes, 0, 0, KHauteurSpeedPanel);
-    FPanelModeExclusif = new TSXCustomPanelArrondi(FPanelDonnees);
+    FPanelModeExclusif = EnfantEcran<TSXCustomPanelArrondi>(FPanelDonnees);
     FPanelModeExclusif->setObjectName(QStringLiteral("PanelModeExclusif"));
     auto* texteMode = new QLabel(FPanelModeExclusif);
     QFont gras(QStringLiteral("Arial"));
@@ -190,11 +198,11 @@ void TEcranPrincipal::CreerControles()
     texteMode->setFont(gras);
     texteMode->setStyleSheet(QStringLiteral("color: white"));
     FPanelModeExclusif->hide();
-    FBtnModeFonctionnement = new TSXbsSkinButton(FPanelDonnees);
+    FBtnModeFonctionnement = EnfantEcran<TSXbsSkinButton>(FPanelDonnees);
     FBtnModeFonctionnement->setObjectName(QStringLiteral("BtnModeFonctionnement"));
     FBtnModeFonctionnement->hide();
 
-    FControleCollection = new TSXControleCollectionAffichage(FSpeedPanel);
+    FControleCollection = EnfantEcran<TSXControleCollectionAffichage>(FSpeedPanel);
     FControleCollection->setObjectName(QStringLiteral("ControleCollection"));
     FControleCollection->Alignement = Qt::AlignRight;
     FControleCollection->SetHauteurOnglet(20);
@@ -212,7 +220,7 @@ void TEcranPrincipal::CreerControles()
         ControleCollectionPageActivate(AObjet);
     };
 
-    FControleOnglets = new TSXControleOngletsEtAffichages(this);
+    FControleOnglets = EnfantEcran<TSXControleOngletsEtAffichages>(this);
     FControleOnglets->setObjectName(QStringLiteral("ControleOnglets"));
     FControleOnglets->SetHauteurOnglet(22);
     FControleOnglets->RayonCourbure = 7;
@@ -225,12 +233,12 @@ void TEcranPrincipal::CreerControles()
     };
     FDisposition->addWidget(FControleOnglets);
 
-    FPanelContainer = new TSXSkinPanel(this);
+    FPanelContainer = EnfantEcran<TSXSkinPanel>(this);
     FPanelContainer->setObjectName(QStringLiteral("PanelContainer"));
     FPanelContainer->installEventFilter(this);
     FDisposition->addWidget(FPanelContainer, 1);
 
-    FSkinPanelArrondi = new TSXSkinPanelArrondi(FPanelContainer);
+    FSkinPanelArrondi = EnfantEcran<TSXSkinPanelArrondi>(FPanelContainer);
     FSkinPanelArrondi->setObjectName(QStringLiteral("SkinPanelArrondi"));
     FSkinPanelArrondi->Arrondi().SetRayonCourbure(8);
     FSkinPanelArrondi->Arrondi().SetCoinsArrondis(TCoinsArrondis(int(TCoinsArrondisKind::akBasGauche)
@@ -260,7 +268,7 @@ void TEcranPrincipal::CreerBoutonsRapides()
 
 void TEcranPrincipal::CreerObjetDomaine()
 {
-    FObjetDomaine = new TSXSkinObjetDomaine(FPanelContainer);
+    FObjetDomaine = EnfantEcran<TSXSkinObjetDomaine>(FPanelContainer);
     FObjetDomaine->setObjectName(QStringLiteral("ObjetDomaine"));
     FObjetDomaine->setGeometry(0, 362, 906, 80);
     QFont police(QStringLiteral("Arial"));
