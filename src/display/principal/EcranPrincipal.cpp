@@ -24,6 +24,7 @@
 #include "display/principal/groupes/ContexteArbrePrincipalProgramme.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "runtime/application/ChangementApplication.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/AffichageListeParDefaut.h"
 #include "users/parametres/InfosListes.h"
@@ -137,6 +138,8 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
             FObjetDomaine->SXSkinInformations().SetSXSkinData(donnees);
         }
     Colorer(FObjetDomaine, CouleurDepuisBGR(9013641));
+    // The titles follow the connection and the access mode.
+    DonnerEvenementChangementApplication().Add(TParameterlessEvent::De<&TEcranPrincipal::MAJTitre>(this));
     MAJTitre();
     TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, true);
     // No base yet: the home picture, no bars.
@@ -145,6 +148,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
 
 TEcranPrincipal::~TEcranPrincipal()
 {
+    DonnerEvenementChangementApplication().Remove(TParameterlessEvent::De<&TEcranPrincipal::MAJTitre>(this));
     if (FMenuCourant) {
         FDisposition->setMenuBar(nullptr);
         FMenuCourant->hide();

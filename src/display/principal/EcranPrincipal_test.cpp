@@ -26,6 +26,7 @@
 #include "display/moteur/MoteurAffichage.h"
 #include "display/principal/onglets/ContexteArbreFactice.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "runtime/application/ChangementApplication.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -103,7 +104,7 @@ protected:
         e.BaseChargee = [this] { return FChargee; };
         e.BaseModifiee = [this] { return FSession->Modifiee; };
         e.NomFichierBase = [this] { return FChargee ? QStringLiteral("/bases/lycee.2026.orv") : QString(); };
-        e.TitreFenetre = [] { return QStringLiteral("Orvanel - titre"); };
+        e.TitreFenetre = [this] { return FTitre; };
         e.Version = [] { return QStringLiteral("Orvanel 2026"); };
         e.ModeConsultation = [this] { return FConsultation; };
         e.TestsUnitaires = [this] { return FTestsUnitaires; };
@@ -154,6 +155,7 @@ protected:
     bool FFermetureAcceptee = true;
     int FFermetures = 0;
     QString FResolution;
+    QString FTitre = QStringLiteral("Orvanel - titre");
     std::unique_ptr<TEcranPrincipalRiredivod> FEcran;
 };
 
@@ -174,6 +176,10 @@ TEST_F(EcranPrincipal, SansBaseLeLogoSeulEtLesBoutonsDeLaBaseGrises)
     EXPECT_EQ(FEcran->TitreApplication(), QStringLiteral("Orvanel 2026"));
     EXPECT_EQ(FEcran->windowTitle(), QStringLiteral("Orvanel - titre"));
     EXPECT_EQ(FEcran->Moteur().GetCompositionAffichage()->ObjetAffichage(), nullptr);
+    // A change of connection or access mode retitles the window.
+    FTitre = QStringLiteral("Orvanel - ZIR");
+    DonnerEvenementChangementApplication().Invoquer();
+    EXPECT_EQ(FEcran->windowTitle(), QStringLiteral("Orvanel - ZIR"));
 }
 
 TEST_F(EcranPrincipal, UneBaseChargeeDonneLesBarresEtLAffichageDeLUtilisateur)
