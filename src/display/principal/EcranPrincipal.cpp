@@ -372,10 +372,26 @@ void TEcranPrincipal::DefinirMenu(bool AAvecBase)
         FMenuCourant->hide();
         FMenuCourant->setParent(nullptr);
     }
+    for (const QMetaObject::Connection& c : FConnexionsMenu)
+        QObject::disconnect(c);
+    FConnexionsMenu.clear();
     FMenuCourant = menu;
     if (menu) {
         FDisposition->setMenuBar(menu);
         menu->show();
+        // Choosing an item ends an open in-place input; the menu form is told when a drop-down
+        // opens and closes.
+        FConnexionsMenu.push_back(connect(menu, &QMenuBar::triggered, this, [] { (void)TerminerSaisieDynamique(false); }));
+        for (QMenu* deroulant : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            FConnexionsMenu.push_back(connect(deroulant, &QMenu::aboutToShow, this, [this] {
+                if (FEnvironnement.Menus)
+                    FEnvironnement.Menus->DebutBoucleMenu();
+            }));
+            FConnexionsMenu.push_back(connect(deroulant, &QMenu::aboutToHide, this, [this] {
+                if (FEnvironnement.Menus)
+                    FEnvironnement.Menus->FinBoucleMenu();
+            }));
+        }
     }
 }
 

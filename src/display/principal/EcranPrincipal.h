@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenuBar;
@@ -131,6 +132,7 @@ private:
 
     QVBoxLayout* FDisposition = nullptr;
     QPointer<QWidget> FMenuCourant;
+    std::vector<QMetaObject::Connection> FConnexionsMenu;
     QWidget* FSpeedPanel = nullptr;
     QWidget* FPnlCommandes = nullptr;
     TSXFlatBoutonImage* FOpenBtn = nullptr;

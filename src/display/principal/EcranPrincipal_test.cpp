@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <memory>
@@ -60,8 +61,10 @@ public:
     void SetItemActif(TypeItemMenuRapide, bool) override {}
     void ExecuterCommande(TypeCommandeRapide ACommande) override { Commandes << ACommande; }
     QMenu* ActualiserMenuReouvrir() override { return nullptr; }
-    void DebutBoucleMenu() override {}
-    void FinBoucleMenu() override {}
+    void DebutBoucleMenu() override { ++Debuts; }
+    void FinBoucleMenu() override { ++Fins; }
+    int Debuts = 0;
+    int Fins = 0;
     void LibererRaccourcisCopierColler() override {}
 };
 
@@ -371,6 +374,25 @@ TEST_F(EcranPrincipal, ChangerDeGroupePendantUneSaisieEstRefuseEtTermineLaSaisie
     autorise = false;
     FEcran->ControleCollection()->OnQueryPageActivate(FEcran->ControleCollection(), etats, autorise);
     EXPECT_TRUE(autorise);
+}
+
+// ---- the main menu
+
+TEST_F(EcranPrincipal, LeMenuPrincipalTermineLaSaisieEtPrevientLaFicheDesMenus)
+{
+    QMenu* fichier = FMenus.AvecBase.addMenu(QStringLiteral("Fichier"));
+    QAction* item = fichier->addAction(QStringLiteral("Enregistrer"));
+    Charger();
+    ASSERT_EQ(FEcran->MenuCourant(), &FMenus.AvecBase);
+    emit fichier->aboutToShow();
+    emit fichier->aboutToHide();
+    EXPECT_EQ(FMenus.Debuts, 1);
+    EXPECT_EQ(FMenus.Fins, 1);
+
+    DefinirSaisieDynamiqueEnCours([] { return true; });
+    item->trigger();
+    EXPECT_NE(IndicateursSaisieDynamique() & SaisieTerminee, 0u);
+    EXPECT_EQ(IndicateursSaisieDynamique() & SaisieAnnulee, 0u);
 }
 
 // ---- the debug window's resolution
