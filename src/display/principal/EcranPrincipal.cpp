@@ -33,6 +33,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -323,7 +324,8 @@ void TEcranPrincipal::showEvent(QShowEvent* AEvenement)
 void TEcranPrincipal::hideEvent(QHideEvent* AEvenement)
 {
     QWidget::hideEvent(AEvenement);
-    if (FEnvironnement.Menus)
+    // A window minimised by the system keeps them.
+    if (FEnvironnement.Menus && !AEvenement->spontaneous())
         FEnvironnement.Menus->LibererRaccourcisCopierColler();
 }
 
