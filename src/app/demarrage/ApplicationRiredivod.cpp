@@ -1,12 +1,13 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
-#include "app/demarrage/EcranPrincipalRiredivod.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
+#include "app/demarrage/FicheMenusDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
+#include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
@@ -19,6 +20,12 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/principal/FicheGlobales.h"
+#include "business/effectifs/OuvertureFermetureBase.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
@@ -111,8 +118,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
     fichiers.ApresChargement = [this, apres] {
         if (apres)
             apres();
-        if (FEcranPrincipal)
-            FEcranPrincipal->ActualiserTitre();
+        SurBaseChargee();
     };
     // A loaded base's copies of the users follow the users base before anything reads them.
     if (!FEnvironnement.Base.SynchroniserUtilisateurs)
@@ -287,7 +293,7 @@ void TApplicationRiredivod::LancerApplication()
     const QString base = BaseDeLaLigneDeCommande();
     if (!base.isEmpty() && !TCmdLine::Present(KTestsAutomatiques))
         (void)TGestionnaireFichier::OuvrirBaseDansInterface(base);
-    FEcranPrincipal->ActualiserTitre();
+    FEcranPrincipal->MAJTitre();
 }
 
 void TApplicationRiredivod::VerifierEcran()
@@ -319,9 +325,47 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
 
 void TApplicationRiredivod::CreerFichesPrincipales()
 {
-    FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>();
+    FFicheMenus = std::make_unique<TFicheMenusDemarrage>([this] {
+        if (FEcranPrincipal)
+            FEcranPrincipal->close();
+    });
+    // The global module is made first so that the window is handed it; it shows nothing.
+    FFicheGlobales = std::make_unique<TFicheGlobales>();
+    DefinirFicheGlobales(FFicheGlobales.get());
+    TEnvironnementEcranPrincipal environnement;
+    environnement.Menus = FFicheMenus.get();
+    environnement.Globales = FFicheGlobales.get();
+    environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
+    FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
+    DonnerEvenementOuvertureFermetureBase().Add(
+        TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
+}
+
+void TApplicationRiredivod::SurBaseChargee()
+{
+    if (!FFicheGlobales || !FEcranPrincipal)
+        return;
+    // Saved under another name, the base stays on screen: only the titles change.
+    if (FBaseAffichee) {
+        FFicheGlobales->FichierOzMNomFichier();
+        return;
+    }
+    FBaseAffichee = true;
+    FFicheGlobales->FichierOzMCharge(true);
+    FFicheGlobales->ProgrammerSauvegardeAutomatique();
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base && base->ParametresTemps() && base->ParametresTemps()->ClotureAutomatique())
+        FFicheGlobales->ProgrammerClotureAutomatique();
+}
+
+void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi*, TypeOperationOuverture AOperation)
+{
+    if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
+        return;
+    FBaseAffichee = false;
+    FFicheGlobales->FichierOzMCharge(false);
 }
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
@@ -361,6 +405,12 @@ void TApplicationRiredivod::LibererFichesPrincipales()
         SetFichePrincipale(nullptr, false);
         FEcranPrincipal.reset();
     }
+    DonnerEvenementOuvertureFermetureBase().Remove(
+        TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
+    FBaseAffichee = false;
+    DefinirFicheGlobales(nullptr);
+    FFicheGlobales.reset();
+    FFicheMenus.reset();
 }
 
 void TApplicationRiredivod::Finalize()
@@ -375,6 +425,10 @@ void TApplicationRiredivod::Finalize()
             if (bases.NetBaseChargee(rang))
                 if (auto* net = dynamic_cast<TNetBase*>(bases.GetNetBase(rang, nullptr)))
                     net->FermerBase();
+        // Freed rank by rank, so that the program's table variables forget them too: a global
+        // left on a freed base would be read by the next start in the same process.
+        for (uint32_t rang = bases.Longueur(); rang-- > 0;)
+            bases.FreeNetBase(rang);
         bases.Vider();
         DonnerListeNetBases().DefinirInstanciateurBase({});
         DefinirCrochetsConnexion({});

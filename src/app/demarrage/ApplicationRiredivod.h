@@ -24,6 +24,7 @@
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "data/utilisateurs/ApplicationClientGraphique.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace orv {
@@ -32,6 +33,10 @@ class TControlesProduit;
 class TEcranPrincipalRiredivod;
 class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
+class TFicheGlobales;
+class TFicheMenusDemarrage;
+class TBaseXi;
+enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
@@ -78,7 +83,13 @@ private:
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
+    // The menus and the global module outlive the window, which lends the one and follows the other.
+    std::unique_ptr<TFicheMenusDemarrage> FFicheMenus;
+    std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
+    bool FBaseAffichee = false;
+    void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
+    void SurBaseChargee();
     std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;

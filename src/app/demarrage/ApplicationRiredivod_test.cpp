@@ -6,7 +6,7 @@
 #include "app/base/ProxiesServicesLocauxOV.h"
 #include "app/demarrage/ApplicationRiredivod.h"
 
-#include "app/demarrage/EcranPrincipalRiredivod.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/ParametrageCreationBase.h"
@@ -48,6 +48,10 @@
 #include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QTimer>
+
+#include "controls/mobilier/SXSkinPanelArrondi.h"
+#include "controls/testing/MessagesEssai.h"
+#include "data/utilisateurs/ServicesClient.h"
 
 #include <gtest/gtest.h>
 
@@ -155,12 +159,25 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     QStringList servicesEcartes;
     bool fenetreVisible = false;
     bool filtreSansFiltrage = false, filtreAvecFiltrage = true;
+    QString adresse;
+    qsizetype cadres = 0;
+    int questionsQuitter = 0;
+    bool imageGardee = false;
+    bool logoCache = false;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApp) {
                                       TEcranPrincipalRiredivod* ecran = AApp.EcranPrincipal();
                                       ASSERT_NE(ecran, nullptr);
                                       fenetreVisible = ecran->isVisible();
                                       titre = ecran->windowTitle();
+                                      // The user's display is composed in the client zone, behind
+                                      // the bars; the picture stays in the run folder.
+                                      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                                      adresse = ecran->Moteur().DonnerAdresseAffichageCourant();
+                                      cadres = ecran->SkinPanelArrondi()->findChildren<QWidget*>().size();
+                                      logoCache = ecran->Logo() && ecran->Logo()->isHidden();
+                                      imageGardee = ecran->grab().save(
+                                          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("EcranPrincipal.png")));
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
                                       servicesCrees = net && net->GetEstChargee() && net->ProxiesServicesLocaux();
                                       // The opened base serves what the order of its local
@@ -187,13 +204,21 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       filtreSansFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
                                       utilisateur->ParametresUtilisateur()->SetFiltrageDonneesActif(true);
                                       filtreAvecFiltrage = ModeleCoursEstVisibleSelonFiltrage(modele);
-                                      // Closing the window ends the loop by itself.
+                                      // Closing the window asks to quit, then ends the loop by itself.
+                                      test::TEnregistreurMessages messages;
+                                      messages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
                                       ecran->close();
+                                      questionsQuitter = int(messages.Messages.size());
                                       EXPECT_TRUE(AApp.EstTermine());
                                   });
     EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(fenetreVisible);
     EXPECT_TRUE(titre.contains(QStringLiteral("lycee"))) << titre.toStdString();
+    EXPECT_EQ(adresse.count(QLatin1Char('.')), 2) << adresse.toStdString();
+    EXPECT_GT(cadres, 0);
+    EXPECT_TRUE(logoCache);
+    EXPECT_EQ(questionsQuitter, 1);
+    EXPECT_TRUE(imageGardee);
     EXPECT_TRUE(servicesCrees);
     EXPECT_TRUE(servicesEcartes.isEmpty()) << servicesEcartes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(filtreSansFiltrage);

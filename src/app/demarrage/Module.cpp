@@ -8,6 +8,7 @@
 #include "controls/dialogues/Module.h"
 #include "controls/formes/Module.h"
 #include "data/utilisateurs/Module.h"
+#include "display/principal/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
@@ -55,6 +56,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_runtime_dialogues();
     // The timetable queries find the wishes and unavailabilities through the factory it installs.
     InitialiserModule_business_voeux();
+    InitialiserModule_display_principal();
 }
 
 } // namespace orv

@@ -1,0 +1,135 @@
+// The global data module's context as the program gives it: the first base of the list of open
+// bases when it is loaded, the connected user's settings and access mode, the families of the
+// open base, the application's exclusive mode.
+
+#include "display/principal/ContexteFicheGlobales.h"
+
+#include "business/familles/Familles.h"
+#include "data/acces/ServicesOV.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/BaseXi.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/temps/ParametresTemps.h"
+#include "runtime/application/ApplicationCommuneSarvex.h"
+#include "runtime/application/Horloge.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "storage/baseov/NetBaseOV.h"
+#include "storage/baseov/SauvegardeAutomatiqueBaseOV.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+TNetBase* NetBaseChargee()
+{
+    if (!EstNetBaseChargee(0))
+        return nullptr;
+    return dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+}
+
+// The automatic save's view of the loaded base, made again when the base changes.
+struct TVueSauvegarde
+{
+    TNetBaseOV* Base = nullptr;
+    std::unique_ptr<TSauvegardeAutomatiqueBaseOV> Vue;
+
+    IBaseSauvegardeAutomatique* Donner()
+    {
+        auto* base = dynamic_cast<TNetBaseOV*>(NetBaseChargee());
+        if (base != Base) {
+            Vue.reset();
+            Base = base;
+            if (base)
+                Vue = std::make_unique<TSauvegardeAutomatiqueBaseOV>(*base);
+        }
+        return Vue.get();
+    }
+};
+
+} // namespace
+
+void CompleterContexteFicheGlobales(TContexteFicheGlobales& AContexte)
+{
+    TContexteFicheGlobales& c = AContexte;
+    if (!c.Horloge)
+        c.Horloge = [] { return THorloge::Maintenant(); };
+    if (!c.Occupe)
+        c.Occupe = [] {
+            auto* application = dynamic_cast<TApplicationCommuneSarvex*>(ApplicationSarvexEnregistree());
+            return application && application->IsModeExclusifInfo(TypeInfoModeExclusif::IME_ExclusifOn);
+        };
+    if (!c.Session)
+        c.Session = []() -> ISessionDeTravail* {
+            TNetBase* base = NetBaseChargee();
+            return base ? base->SessionDeTravail() : nullptr;
+        };
+    if (!c.EvenementsSession)
+        c.EvenementsSession = []() -> TMulticastEventsManager* {
+            TNetBase* base = NetBaseChargee();
+            return base ? base->GestionnaireEvenements() : nullptr;
+        };
+    if (!c.BaseSauvegarde)
+        c.BaseSauvegarde = [vue = std::make_shared<TVueSauvegarde>()] { return vue->Donner(); };
+    if (!c.SauvegardeEnMinutes)
+        c.SauvegardeEnMinutes = [] { return OptionsDebug().SauvegardeEnMinutes; };
+    if (!c.PremiereDateBase)
+        c.PremiereDateBase = [](TDateTime& ADate) {
+            const TBaseXiOV* base = EstNetBaseChargee(0) ? DonnerBaseXiOVCourante() : nullptr;
+            if (!base || !base->ParametresTemps())
+                return false;
+            ADate = base->ParametresTemps()->PremiereDate();
+            return true;
+        };
+    if (!c.CloturerLesSemainesEcoulees)
+        c.CloturerLesSemainesEcoulees = [] {
+            const TBaseXiOV* base = EstNetBaseChargee(0) ? DonnerBaseXiOVCourante() : nullptr;
+            if (!base)
+                return;
+            if (IPtr<IServiceParametresTemps> service = DonnerServiceParametresTemps(base->ListeProxies()))
+                service->CloturerLesSemainesEcoulees();
+        };
+    if (!c.ParametresUtilisateur)
+        c.ParametresUtilisateur = [] { return DonnerParametresUtilisateur(); };
+    if (!c.ModeModification)
+        c.ModeModification = [] { return ModeAcces() == ModeAccesModification; };
+    if (!c.FamillesDuGenre)
+        c.FamillesDuGenre = [](TypeGenreFamilles AGenre) {
+            std::vector<TFamillePopUp> familles;
+            if (!DonnerBaseXiOVCourante())
+                return familles;
+            TNumerosFamille numeros;
+            const uint32_t nombre = ListerFamillesDeGenre(AGenre, numeros);
+            for (uint32_t rang = 1; rang <= nombre; ++rang) {
+                TFamillePopUp f;
+                f.Utilisable = AccederFamilleDeRangPourGenre(rang, AGenre);
+                if (f.Utilisable)
+                    f.Nom = NomFamilleCourante();
+                familles.push_back(f);
+            }
+            return familles;
+        };
+    if (!c.OuvrirParametres)
+        c.OuvrirParametres = [](const QString&, const QString&) {};
+    if (!c.RafraichirAffichageCourant)
+        c.RafraichirAffichageCourant = [](bool AListeSeule) { RafraichirAffichageCourant(AListeSeule, false); };
+    if (!c.ActualiserListePrimaire)
+        c.ActualiserListePrimaire = [](bool AInitialiser) {
+            const IPtr<IAffichageListeOV>& liste = InfosListes()[size_t(GenreListeCourant())].FInfosListe;
+            if (!liste || !liste->Liste())
+                return false;
+            if (AInitialiser)
+                liste->InitialiserListe();
+            liste->ActualiserListe();
+            return true;
+        };
+}
+
+} // namespace orv

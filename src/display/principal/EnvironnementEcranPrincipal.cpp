@@ -1,0 +1,94 @@
+// The main window's collaborators as the program gives them, for those the start-up left empty.
+
+#include "display/principal/EnvironnementEcranPrincipal.h"
+
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/InformationApplication.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "runtime/application/CmdLine.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace orv {
+
+void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnvironnement)
+{
+    TEnvironnementEcranPrincipal& e = AEnvironnement;
+    if (!e.Moteur)
+        e.Moteur = DonnerMoteurAffichage();
+    if (!e.BaseEnregistree)
+        e.BaseEnregistree = [] { return EstNetBaseAssignee(0); };
+    if (!e.BaseChargee)
+        e.BaseChargee = [] { return EstNetBaseChargee(0); };
+    if (!e.BaseModifiee)
+        e.BaseModifiee = [] { return EstNetBaseChargee(0) && DonnerListeNetBases().NetBaseModifiee(0); };
+    if (!e.NomFichierBase)
+        e.NomFichierBase = [] {
+            const INetBase* base = EstNetBaseChargee(0) ? DonnerListeNetBases().GetNetBase(0, nullptr) : nullptr;
+            return base ? base->NomFichier() : QString();
+        };
+    if (!e.TitreFenetre)
+        e.TitreFenetre = [] {
+            IPtr<IInformationApplicationOV> info = DonnerExtension<IInformationApplicationOV>();
+            return info ? info->StrTitreApplicationOV() : QString();
+        };
+    if (!e.Version)
+        e.Version = [] {
+            IPtr<IInformationApplicationOV> info = DonnerExtension<IInformationApplicationOV>();
+            return info ? info->StrVersionOV(0, true, TypeApplicationReseau::AR_Defaut, true) : QString();
+        };
+    if (!e.ModeConsultation)
+        e.ModeConsultation = [] { return ModeAcces() == ModeAccesConsultation; };
+    if (!e.TestsUnitaires)
+        e.TestsUnitaires = [] { return TCmdLine::Present(QStringLiteral("UnitTests")); };
+    if (!e.QuitterBaseCourante)
+        e.QuitterBaseCourante = [] { return !EstNetBaseChargee(0); };
+    if (!e.Droit)
+        e.Droit = [](TypeDroitRapide ADroit) {
+            switch (ADroit) {
+            case TypeDroitRapide::Impressions:
+                return DroitUtilisateurActivationImpressions();
+            case TypeDroitRapide::GenerationPDF:
+                return DroitUtilisateurActivationGenerationPDF();
+            case TypeDroitRapide::EnvoiMails:
+                return DroitUtilisateurActivationEnvoiMails();
+            case TypeDroitRapide::EmissionSMS:
+                return DroitUtilisateurActivationEmissionSMS();
+            }
+            return false;
+        };
+    // Nothing of the print catalogue, e-mailing, letters or SMS is offered until their screens
+    // register what the current display allows.
+    if (!e.Disponible)
+        e.Disponible = [](TypeDisponibiliteAffichage) { return false; };
+    if (!e.Calendriers)
+        e.Calendriers = [](int32_t& ANombre, int32_t& ARang) {
+            ANombre = 0;
+            ARang = 0;
+            const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+            const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+            if (!visibilites)
+                return;
+            ANombre = int32_t(visibilites->NombreCalendriersVisibles());
+            const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+            if (p && p->NumeroCalendrierCourant() > 0)
+                ARang = std::max<int32_t>(int32_t(visibilites->RangCalendrierVisible(uint32_t(p->NumeroCalendrierCourant()))), 0);
+        };
+    if (!e.CreerLogo)
+        e.CreerLogo = [](QWidget* AParent) -> QWidget* {
+            auto* logo = new QLabel(AParent);
+            logo->setAlignment(Qt::AlignCenter);
+            return logo;
+        };
+}
+
+} // namespace orv
