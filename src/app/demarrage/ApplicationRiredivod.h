@@ -32,6 +32,7 @@ class TControlesProduit;
 class TEcranPrincipalRiredivod;
 class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
+class TFichesCoursDemarrage;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
@@ -76,6 +77,7 @@ private:
     TEnvironnementDemarrage FEnvironnement;
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
+    std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
