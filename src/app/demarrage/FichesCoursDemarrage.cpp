@@ -98,24 +98,23 @@ private:
 };
 
 TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement)
-    : FTraitement(std::make_unique<TTraitementBaseOuverte>()),
+    : FEnvironnement(AEnvironnement), FApresPrecedent(AEnvironnement.ApresParametresUtilisateur),
+      FAvantPrecedent(AEnvironnement.AvantFermeture), FTraitement(std::make_unique<TTraitementBaseOuverte>()),
       FContexte(std::make_unique<TContexteProgramme>(*FTraitement))
 {
-    auto apres = std::move(AEnvironnement.ApresParametresUtilisateur);
-    AEnvironnement.ApresParametresUtilisateur = [this, apres](TParametresUtilisateur& AParametres) {
-        if (apres)
-            apres(AParametres);
+    AEnvironnement.ApresParametresUtilisateur = [this](TParametresUtilisateur& AParametres) {
+        if (FApresPrecedent)
+            FApresPrecedent(AParametres);
         OuvrirTraitement(AParametres);
     };
-    auto avant = std::move(AEnvironnement.AvantFermeture);
-    AEnvironnement.AvantFermeture = [this, avant] {
+    AEnvironnement.AvantFermeture = [this] {
         FermerTraitement();
-        if (avant)
-            avant();
+        if (FAvantPrecedent)
+            FAvantPrecedent();
     };
     FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte));
     TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueGestionObjetGraphiqueBaseCharge::IID,
-                                                       IPtr<IInterface>(static_cast<IInterface*>(FFabrique.get())));
+                                                       IPtr<IInterface>(FFabrique.get()));
 }
 
 TFichesCoursDemarrage::~TFichesCoursDemarrage()
@@ -123,6 +122,9 @@ TFichesCoursDemarrage::~TFichesCoursDemarrage()
     TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueGestionObjetGraphiqueBaseCharge::IID);
     FFabrique = nullptr;
     FermerTraitement();
+    // A later start-up in the same process chains onto the hooks as they were before this one.
+    FEnvironnement.ApresParametresUtilisateur = std::move(FApresPrecedent);
+    FEnvironnement.AvantFermeture = std::move(FAvantPrecedent);
     // The cache follows the bases through a process-wide event: it lets the last one go now.
     TCacheSeancesPlacables::Reinitialiser();
 }

@@ -10,7 +10,7 @@
 //     IFabriqueGestionObjetGraphiqueBaseCharge for the application object to make the sheets
 //     with; the placeable-lessons cache lets its base go with it.
 // It chains itself onto the base environment's hooks after settings and before closing, keeping
-// whatever was already there.
+// whatever was already there, and puts them back as they were when it goes.
 //
 //   FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);   // Initialize
 //   FFichesCours.reset();                                                          // Finalize
@@ -20,6 +20,7 @@
 #include "core/objet/IPtr.h"
 #include "values/temps/Domaine.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -52,6 +53,10 @@ private:
     class TContexteProgramme;
     class TEnvironnementSolveurAvecTraitement;
 
+    TEnvironnementBaseClient& FEnvironnement;
+    // The hooks found at creation, called by ours and put back at the end.
+    std::function<void(TParametresUtilisateur&)> FApresPrecedent;
+    std::function<void()> FAvantPrecedent;
     std::unique_ptr<TTraitementBaseOuverte> FTraitement;
     std::unique_ptr<TContexteProgramme> FContexte;
     std::unique_ptr<TEnvironnementSolveurAvecTraitement> FEnvironnementSolveur;

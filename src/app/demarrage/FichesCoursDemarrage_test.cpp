@@ -52,6 +52,12 @@ TEST(FichesCoursDemarrage, ProcessingWeeksLiveFromTheUsersSettingsToTheClosing)
         EXPECT_EQ(&DonnerEnvironnementSolveur(), installe) << "the environment of before is back";
     }
     EXPECT_EQ(&DonnerEnvironnementSolveur(), installe);
+    // The hooks are back as they were: ours no longer run.
+    TParametresUtilisateur parametres(*f.Base);
+    environnement.ApresParametresUtilisateur(parametres);
+    environnement.AvantFermeture();
+    EXPECT_EQ(apres, 3);
+    EXPECT_EQ(avant, 2);
 }
 
 TEST(FichesCoursDemarrage, TheRegisteredFactoryGivesEmptySheetsForEachBaseRead)

@@ -5,6 +5,7 @@
 #include "data/acces/ServicesOV.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "operations/demandes/ContexteDemandes.h"
+#include "operations/demandes/TextesDemandes.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
@@ -297,12 +298,12 @@ void ExtraireDemandes(const TContexteDemandes& AContexte, TypeExtractionDemandes
     const std::set<uint32_t>& selection = AContexte.Selection ? AContexte.Selection->DemandesSelectionnees : vide;
     switch (AMode) {
     case TypeExtractionDemandes::Toutes:
-        for (uint32_t n = 1; n <= table->NumeroPlusHaut(); ++n)
-            marquer(n, true);
+        for (auto it = table->Numeros(); it.Suivant();)
+            marquer(it.Courant(), true);
         break;
     case TypeExtractionDemandes::SelectionSeule:
-        for (uint32_t n = 1; n <= table->NumeroPlusHaut(); ++n)
-            marquer(n, false);
+        for (auto it = table->Numeros(); it.Suivant();)
+            marquer(it.Courant(), false);
         for (uint32_t n : selection)
             marquer(n, true);
         break;
@@ -323,7 +324,8 @@ void FiltrerDemandes(const TContexteDemandes& AContexte, TypeFiltreDemandes AMod
     switch (AMode) {
     case TypeFiltreDemandes::MesDemandes:
         s.Filtre.clear();
-        for (uint32_t n = 1; n <= AContexte.Demandes->NumeroPlusHaut(); ++n) {
+        for (auto it = AContexte.Demandes->Numeros(); it.Suivant();) {
+            const uint32_t n = it.Courant();
             TypeDemandeReservation d;
             if (AContexte.Demandes->TryGet(n, d) && d.GenreDemandeur == TypeDemandeurDemandeReservation::ddrUtilisateur
                 && d.NumeroDemandeur == AContexte.CopieUtilisateurConnecte)

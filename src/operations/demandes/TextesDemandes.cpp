@@ -29,10 +29,15 @@ TypeRessourceExDomaineDynArray SallesDonnees(const TContexteDemandes& AContexte,
     return AContexte.Requetes->ListeHistoriqueRessourceExDomaine(ANumero, {TypeGenreRessource::Salle});
 }
 
+bool SemaineDans(const TypeDomaine& ADomaine, uint32_t ASemaine)
+{
+    return ASemaine < 64 && ((ADomaine.Masquee() >> ASemaine) & 1u) != 0;
+}
+
 uint32_t NombreSurSemaine(const std::vector<const TypeRessourceExDomaine*>& ASalles, uint32_t ASemaine)
 {
     return uint32_t(std::count_if(ASalles.begin(), ASalles.end(),
-                                  [ASemaine](const TypeRessourceExDomaine* s) { return s->Domaine.Contient(ASemaine); }));
+                                  [ASemaine](const TypeRessourceExDomaine* s) { return SemaineDans(s->Domaine, ASemaine); }));
 }
 
 } // namespace

@@ -61,6 +61,8 @@ public:
         Initialise = false;
     }
 
+    // Each table is followed as a whole: a callback reads the operation and the article from the
+    // path under the table.
     void Abonner(bool AAbonner)
     {
         if (!Base || !Base->Publisher() || Abonne == AAbonner)
@@ -71,12 +73,12 @@ public:
         const auto relations = TypeCallbackNotification::De<&TEtatCacheSeances::SurRelation>(this);
         const auto parametres = TypeCallbackNotification::De<&TEtatCacheSeances::SurParametre>(this);
         if (AAbonner) {
-            p->AbonnerXiCS(cours, Base->XiCours(), TypeOperation::cNotifApresModification, 0);
-            p->AbonnerXiCS(ressources, Base->XiRessource(), TypeOperation::cNotifApresModification, 0);
+            p->AbonnerXiCS(cours, Base->XiCours(), TypeOperation::cNotifGenerique, 0);
+            p->AbonnerXiCS(ressources, Base->XiRessource(), TypeOperation::cNotifGenerique, 0);
             p->AbonnerXiCS(relations, Base->XiRelationCours(), TypeOperation::cNotifGenerique, 0);
         } else {
-            p->DesabonnerXiCS(cours, Base->XiCours(), TypeOperation::cNotifApresModification, 0);
-            p->DesabonnerXiCS(ressources, Base->XiRessource(), TypeOperation::cNotifApresModification, 0);
+            p->DesabonnerXiCS(cours, Base->XiCours(), TypeOperation::cNotifGenerique, 0);
+            p->DesabonnerXiCS(ressources, Base->XiRessource(), TypeOperation::cNotifGenerique, 0);
             p->DesabonnerXiCS(relations, Base->XiRelationCours(), TypeOperation::cNotifGenerique, 0);
         }
         for (const char* nom : ParametresSurveilles)

@@ -4,7 +4,9 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
+#include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 

@@ -1054,7 +1054,7 @@ void TypeFicheCours::AjouterCoursCourant(bool AReInitialiserFiche, const TypeDom
                        ADomaineTraitement);
     TypeCours cours;
     if (table->TryGet(courant, cours) && cours.EstExtrait && cours.EstVisualisable)
-        (void)gestion->Positionner(courant);
+        (void)gestion->Acceder(courant);
 }
 
 void TypeFicheCours::BasculeListeCoursPresentDesRessourcesSurLaPeriode(int32_t AJour,
