@@ -6,6 +6,8 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "editing/traitement/TraitementBaseOuverte.h"
+#include "operations/demandes/ContexteDemandes.h"
+#include "operations/demandes/TextesDemandes.h"
 #include "operations/fiche/CacheSeancesPlacables.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/CreationCoursFiche.h"
@@ -16,6 +18,7 @@
 #include "solver/placement/EnvironnementSolveur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -48,13 +51,34 @@ public:
         if (!base || !FClient)
             return;
         const TNomsRessources noms(*base, *FClient);
-        ARubrique.LibelleRubrique = LibelleRessourceRubrique(*base, noms, &ARubrique, false);
-        if (ARubrique.GenreRubrique() != TypeGenreRubrique::RubMatiere
-            && ARubrique.GenreRubrique() != TypeGenreRubrique::RubSalleDemande) {
-            const auto [tri1, tri2] =
-                noms.LibellesRessourceSelonChampsTri(ARubrique.NumeroRessource(), TypeGenreAffichage::GA_FicheCours);
+        TContexteDemandes demandes;
+        demandes.Demandes = base->XiDemandeReservation();
+        demandes.Requetes = base->RequetesDemandeReservation();
+        demandes.NomSalle = [&noms](uint32_t ASalle) { return noms.NomSalle(ASalle, TypeGenreAffichage::GA_FicheCours); };
+        ARubrique.LibelleRubrique = LibelleRessourceRubrique(
+            *base, noms, &ARubrique, false, [&demandes](uint32_t ADemande) { return TexteSalleDemande(demandes, ADemande); });
+        const auto trier = [&noms, &ARubrique](uint32_t ARessource) {
+            const auto [tri1, tri2] = noms.LibellesRessourceSelonChampsTri(ARessource, TypeGenreAffichage::GA_FicheCours);
             ARubrique.ValeurTri1 = tri1;
             ARubrique.ValeurTri2 = tri2;
+        };
+        switch (ARubrique.GenreRubrique()) {
+        case TypeGenreRubrique::RubMatiere:
+            break;
+        case TypeGenreRubrique::RubSalleDemande: {
+            // A request sorts by its room when it names exactly one, after all others otherwise.
+            const std::vector<uint32_t> salles = demandes.Requetes
+                                                     ? demandes.Requetes->ListeSalleInitiale(ARubrique.NumeroRessource())
+                                                     : std::vector<uint32_t>{};
+            if (salles.size() == 1)
+                trier(salles.front());
+            else
+                ARubrique.ValeurTri1 = ARubrique.ValeurTri2 = QStringLiteral("ZZZ");
+            break;
+        }
+        default:
+            trier(ARubrique.NumeroRessource());
+            break;
         }
     }
     bool RessourceVisible(uint32_t ANumeroRessource) const override
