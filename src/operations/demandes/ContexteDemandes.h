@@ -23,6 +23,8 @@ namespace orv {
 
 class TRequetesDemandeReservation;
 class TXiDemandeReservation;
+class TXiFamille;
+class TXiSousFamille;
 class TXiRelationDemandeReservationSousFamille;
 struct IServiceDemandeReservation;
 
@@ -38,8 +40,10 @@ struct TContexteDemandes
 {
     TXiDemandeReservation* Demandes = nullptr;
     TRequetesDemandeReservation* Requetes = nullptr;
-    // The sub-family criteria of the requests; none: no criterion.
+    // The sub-family criteria of the requests and the families they belong to; none: no criterion.
     TXiRelationDemandeReservationSousFamille* SousFamilles = nullptr;
+    TXiSousFamille* TableSousFamilles = nullptr;
+    TXiFamille* TableFamilles = nullptr;
     // The request service of the open base; none or null: nothing is sent.
     std::function<IPtr<IServiceDemandeReservation>()> Service;
     TSelectionDemandes* Selection = nullptr;
@@ -57,8 +61,13 @@ struct TContexteDemandes
     std::function<bool(uint32_t ASalle, uint32_t ASite, const std::vector<uint32_t>& ASousFamilles,
                        uint32_t AEffectif)>
         SalleConforme;
-    // A room's name on the course sheet; none: empty.
+    // A room's name on the course sheet, a teacher's name; none: empty.
     std::function<QString(uint32_t ASalle)> NomSalle;
+    std::function<QString(uint32_t AProfesseur)> NomEnseignant;
+    // The name of the user of a copy in the base (empty when missing); none: empty.
+    std::function<QString(uint32_t ACopie)> NomUtilisateur;
+    // Whether the user of a copy still exists in the users base; none: he does.
+    std::function<bool(uint32_t ACopie)> UtilisateurExiste;
     // A Yes/No question with a tick box (ACoche in and out); answers the modal result. None: the
     // plain question, the box kept as it was.
     std::function<int32_t(const QString& AQuestion, const QString& ACase, const QString& ATitre, bool& ACoche)>

@@ -212,5 +212,31 @@ TEST_F(Demandes, ExtractionMarksAndTheRequestsOfCourses)
     EXPECT_EQ(Selection.Filtre, std::set<uint32_t>{b});
 }
 
+TEST_F(Demandes, RequesterAndHandlerTexts)
+{
+    const uint32_t voisin = T.CopieUtilisateur(QStringLiteral("Voisin"), 42);
+    Contexte.NomUtilisateur = [this](uint32_t ACopie) { return T.C.R.Copies->Get(ACopie).Nom; };
+    Contexte.UtilisateurExiste = [voisin](uint32_t ACopie) { return ACopie != voisin; };
+    Contexte.NomEnseignant = [](uint32_t) { return QStringLiteral("Curie"); };
+
+    TypeDemandeReservation d = T.Demandes.Get(T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4)));
+    EXPECT_EQ(TexteDemandeur(Contexte, d), QStringLiteral("Demandeur"));
+    EXPECT_EQ(CouleurDemandeur(Contexte, d), 0);
+    d.NumeroDemandeur = voisin;
+    EXPECT_EQ(CouleurDemandeur(Contexte, d), CouleurDemandeurDisparu) << "a requester gone from the users base";
+    d.GenreDemandeur = TypeDemandeurDemandeReservation::ddrProfesseur;
+    EXPECT_EQ(TexteDemandeur(Contexte, d), QStringLiteral("Curie"));
+    EXPECT_EQ(CouleurDemandeur(Contexte, d), 0);
+
+    d.TraiteePar = voisin;
+    EXPECT_EQ(TexteTraiteeParDemande(Contexte, d), QStringLiteral("Voisin"));
+    d.EtatDemande = E::tdrDemandeAnnulee;
+    EXPECT_EQ(TexteTraiteeParDemande(Contexte, d), QStringLiteral("le demandeur"));
+    EXPECT_TRUE(TexteTransfereParDemande(Contexte, d).isEmpty());
+    d.CommentaireDemandeur = QStringLiteral("Salle\nde TP");
+    EXPECT_EQ(TexteCommentaireDemande(d, 0), QStringLiteral("Salle de TP"));
+    EXPECT_EQ(TexteCommentaireDemande(d, 5), QStringLiteral("Salle"));
+}
+
 } // namespace
 } // namespace orv

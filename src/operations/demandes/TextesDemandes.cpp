@@ -1,11 +1,15 @@
 #include "operations/demandes/TextesDemandes.h"
 
 #include "business/ressources/Salle.h"
+#include "domain/matieres/Famille.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/tables/RelationDemandeReservationSousFamille.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -55,6 +59,53 @@ QString TexteEtatDemande(TypeEtatDemandeReservation AEtat)
         return TexteCle("SupDemandeReservationRefusee", QStringLiteral("Refusée"));
     }
     return {};
+}
+
+QString TexteSousFamillesDemande(const TContexteDemandes& AContexte, uint32_t ANumeroDemande,
+                                 const QString& ASeparateur)
+{
+    if (!AContexte.SousFamilles || !AContexte.TableSousFamilles)
+        return {};
+    QStringList textes;
+    for (uint32_t n : AContexte.SousFamilles->NumerosSousFamillesDeDemandeReservationNumero(ANumeroDemande)) {
+        TypeSousFamille sousFamille;
+        if (!AContexte.TableSousFamilles->TryGet(n, sousFamille))
+            continue;
+        TypeFamille famille;
+        const QString nomFamille =
+            AContexte.TableFamilles && AContexte.TableFamilles->TryGet(sousFamille.NumeroFamille, famille) ? famille.Nom
+                                                                                                           : QString();
+        textes << QStringLiteral("<") + nomFamille + QStringLiteral(">") + sousFamille.Nom;
+    }
+    return textes.join(ASeparateur);
+}
+
+QString TexteDemandeur(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande)
+{
+    if (ADemande.GenreDemandeur == TypeDemandeurDemandeReservation::ddrProfesseur)
+        return AContexte.NomEnseignant ? AContexte.NomEnseignant(ADemande.NumeroDemandeur) : QString();
+    return AContexte.NomUtilisateur ? AContexte.NomUtilisateur(ADemande.NumeroDemandeur) : QString();
+}
+
+int32_t CouleurDemandeur(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande)
+{
+    const bool disparu = ADemande.GenreDemandeur == TypeDemandeurDemandeReservation::ddrUtilisateur
+                         && AContexte.UtilisateurExiste && !AContexte.UtilisateurExiste(ADemande.NumeroDemandeur);
+    return disparu ? CouleurDemandeurDisparu : 0;
+}
+
+QString TexteTraiteeParDemande(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande)
+{
+    if (ADemande.EtatDemande == TypeEtatDemandeReservation::tdrDemandeAnnulee)
+        return QStringLiteral("le demandeur");
+    return ADemande.TraiteePar != 0 && AContexte.NomUtilisateur ? AContexte.NomUtilisateur(ADemande.TraiteePar)
+                                                                : QString();
+}
+
+QString TexteTransfereParDemande(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande)
+{
+    return ADemande.TransfererPar != 0 && AContexte.NomUtilisateur ? AContexte.NomUtilisateur(ADemande.TransfererPar)
+                                                                   : QString();
 }
 
 QString TexteImageEtatDemande(int32_t AImage)

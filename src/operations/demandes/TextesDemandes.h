@@ -32,7 +32,20 @@ enum : int32_t
     ImageDemandePbSalle = 4,
 };
 
+// The grey of a requester gone from the users base.
+inline constexpr int32_t CouleurDemandeurDisparu = 8421504;
+
 QString TexteEtatDemande(TypeEtatDemandeReservation AEtat);
+// "<family>sub-family" for each sub-family criterion, joined by ASeparateur.
+QString TexteSousFamillesDemande(const TContexteDemandes& AContexte, uint32_t ANumeroDemande,
+                                 const QString& ASeparateur);
+// The teacher's name for a teacher requester, the user's name for a user requester.
+QString TexteDemandeur(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande);
+// CouleurDemandeurDisparu when the requesting user no longer exists, else 0.
+int32_t CouleurDemandeur(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande);
+// "le demandeur" for a cancelled request, else the user who handled it (empty when missing).
+QString TexteTraiteeParDemande(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande);
+QString TexteTransfereParDemande(const TContexteDemandes& AContexte, const TypeDemandeReservation& ADemande);
 // The hint of a status picture.
 QString TexteImageEtatDemande(int32_t AImage);
 bool DemandeEnAttente(const TypeDemandeReservation& ADemande);
