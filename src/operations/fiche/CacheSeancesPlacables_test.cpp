@@ -121,5 +121,27 @@ TEST_F(CacheSeancesPlacables, DisplaySettingsAndBaseChangesEmptyTheCache)
     EXPECT_FALSE(EnCache(F.MathsA));
 }
 
+TEST_F(CacheSeancesPlacables, ATeacherWithTheInterWeekConstraintLosesHisCoursesOnEveryWeek)
+{
+    // Martin teaches Latin on weeks 1 to 26 and, now, a course on weeks 30 to 40 only.
+    const uint32_t tardif = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 110, 1,
+                                    test::TBaseEssaiVide::Semaines(30, 40));
+    F.RelationCours(tardif, F.Martin, test::TBaseEssaiVide::Semaines(30, 40));
+    const uint32_t latin = Relation(F.LatinCours, F.Martin);
+
+    ToutMettreEnCache();
+    Publier(F.Base->XiRelationCours(), TypeOperation::cNotifApresModification, latin);
+    EXPECT_FALSE(EnCache(F.LatinCours));
+    EXPECT_TRUE(EnCache(tardif)) << "weeks 30 to 40 do not meet Latin's";
+
+    // A limit of days a year ties every week of the teacher together.
+    TypeRessource martin = F.Base->XiRessource()->Get(F.Martin);
+    martin.JoursParAnMaximum = 100;
+    F.Base->XiRessource()->ModifierArticle(F.Martin, martin);
+    ToutMettreEnCache();
+    Publier(F.Base->XiRelationCours(), TypeOperation::cNotifApresModification, latin);
+    EXPECT_FALSE(EnCache(tardif));
+}
+
 } // namespace
 } // namespace orv
