@@ -2,6 +2,7 @@
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/FicheMenusDemarrage.h"
+#include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -209,6 +210,7 @@ void TApplicationRiredivod::Initialize()
         InstallerProceduresAttenteSkinnees(*FControles);
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
+        FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -456,6 +458,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FFichesCours.reset();
         DefinirControlesProduit(nullptr);
         FControles.reset();
         InstallerInfosDynamiques({});

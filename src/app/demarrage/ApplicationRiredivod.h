@@ -35,6 +35,7 @@ class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
 class TFicheGlobales;
 class TFicheMenusDemarrage;
+class TFichesCoursDemarrage;
 class TBaseXi;
 enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
@@ -81,6 +82,7 @@ private:
     TEnvironnementDemarrage FEnvironnement;
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
+    std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The menus and the global module outlive the window, which lends the one and follows the other.

@@ -28,6 +28,8 @@ struct IContexteFicheCours
     virtual TParametresTraitement* Traitement() const = 0;
     // Fills the caption and the sort keys of a rubric about to be inserted.
     virtual void RenseignerLibelles(TRubrique& ARubrique) const = 0;
+    // Whether the user sees the resource under data filtering.
+    virtual bool RessourceVisible(uint32_t /*ANumeroRessource*/) const { return true; }
     // The connected user's copy, on whose behalf a created course is protected.
     virtual uint32_t NumeroCopieUtilisateurConnecte() const { return 0; }
 };

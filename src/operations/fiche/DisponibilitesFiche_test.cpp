@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -73,6 +75,75 @@ TEST_F(DisponibilitesFiche, RoomsOfOneGroupAreComputedOnTheirCumulatedWeeks)
     // The creation form's sheet without course still computes: room 101 is busy (Maths, Latin, imposed).
     Fiche.MAJDisponibilites();
     EXPECT_FALSE(Places(Fiche.ChercherTRubrique(F.Salle101, TypeGenreRubrique::RubSalle)->OccupationRubrique).empty());
+}
+
+TEST_F(DisponibilitesFiche, AMultiRoomResourceIsBusyWhereItsRoomsDoNotSuffice)
+{
+    // A course needing one room of the group, at Monday 0-1.
+    const uint32_t cours = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+    F.RelationCours(cours, F.Labo, DomainePlein);
+    // Another course takes two of the three rooms on Friday morning (place 90).
+    const uint32_t deux = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 90, 1, DomainePlein);
+    F.RelationCours(deux, F.Labo, DomainePlein);
+    F.RelationCours(deux, F.Labo1, DomainePlein);
+    Fiche.AjouterLesCours({cours});
+    const TRubrique* labo = Fiche.ChercherTRubrique(F.Labo, TypeGenreRubrique::RubSalle);
+    ASSERT_NE(labo, nullptr);
+    EXPECT_TRUE(labo->EstUneInfo);
+    const uint32_t tp = F.Base->XiCours()->Get(F.TPLabo).Place;
+    const std::vector<uint32_t> occupees = Places(labo->OccupationRubrique);
+    // The practical work holds the three rooms; one is left on Friday; the course never counts
+    // against itself.
+    EXPECT_TRUE(std::ranges::find(occupees, tp) != occupees.end());
+    EXPECT_TRUE(std::ranges::find(occupees, 90u) == occupees.end());
+    EXPECT_TRUE(std::ranges::find(occupees, 0u) == occupees.end());
+
+    // Needing two rooms, the course no longer fits on Friday.
+    F.RelationCours(cours, F.Labo2, DomainePlein);
+    Fiche.Reactualiser();
+    labo = Fiche.ChercherTRubrique(F.Labo, TypeGenreRubrique::RubSalle);
+    ASSERT_NE(labo, nullptr);
+    const std::vector<uint32_t> apres = Places(labo->OccupationRubrique);
+    EXPECT_TRUE(std::ranges::find(apres, 90u) != apres.end());
+    EXPECT_EQ(Fiche.NombreOccurencesDuGroupeDeSalleNumero(F.Labo), 2);
+    EXPECT_EQ(Fiche.NombreOccurencesDuGroupeDeSalleNumero(F.Salle101), 0);
+}
+
+TEST_F(DisponibilitesFiche, RoomsOfOneGroupShareTheRubricThatCarriesTheirSets)
+{
+    Fiche.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
+    TRubrique* labo1 = Fiche.InsererDansLaListe(F.Labo1, 0, true, false, DomainePlein, TBaseEssaiVide::Semaines(1, 10),
+                                                TypeGenreRubrique::RubSalle, F.Labo);
+    TRubrique* labo2 = Fiche.InsererDansLaListe(F.Labo2, 0, true, false, DomainePlein,
+                                                TBaseEssaiVide::Semaines(20, 30), TypeGenreRubrique::RubSalle, F.Labo);
+    Fiche.MAJDisponibilites();
+    EXPECT_EQ(Fiche.TrouverRubriqueDInfo(labo2), labo2);
+    labo2->EstUneInfo = false;
+    EXPECT_EQ(Fiche.TrouverRubriqueDInfo(labo2), labo1);
+    labo1->EstUneInfo = false;
+    EXPECT_EQ(Fiche.TrouverRubriqueDInfo(labo2), nullptr);
+    // Without a rubric carrying the sets there is nothing to test.
+    EXPECT_FALSE(Fiche.LaRessourceAUnCoursVerrouilleOuProtege(labo2, {0, 200}, false));
+}
+
+TEST_F(DisponibilitesFiche, LockedAndProtectedCoursesUnderTheSearchedPlaces)
+{
+    Contexte.CoursProteges = {F.LanguesCours};
+    Fiche.AjouterLesCours({F.MathsA});
+    // Imposed at 100-101, protected Languages at 80-81.
+    const std::pair<TypeInfosDeRecherche, bool> cas[] = {
+        {{100, 1}, true}, {{99, 2}, true}, {{80, 2}, true}, {{60, 10}, false}, {{102, 4}, false}};
+    for (const auto& [infos, attendu] : cas)
+        EXPECT_EQ(Fiche.PresenceCoursVerrouillesOuProteges(infos, false), attendu) << infos.PlaceDeRecherche;
+
+    // A mobile first course with a possible search place never reports them.
+    TypeFicheCours mobile(*F.Base, Contexte);
+    mobile.AjouterLesCours({F.Mobile});
+    TRubrique* martin = mobile.ChercherTRubrique(F.Martin, TypeGenreRubrique::RubProfesseur);
+    ASSERT_NE(martin, nullptr);
+    TMethodesBitSet::IncludeBit(martin->OccupationVerrouillee, 5);
+    EXPECT_TRUE(mobile.LaRessourceAUnCoursVerrouilleOuProtege(martin, {5, 1}, false));
+    EXPECT_FALSE(mobile.LaRessourceAUnCoursVerrouilleOuProtege(martin, {5, 1}, true));
 }
 
 } // namespace

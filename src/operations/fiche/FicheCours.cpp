@@ -16,8 +16,12 @@
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/requetes/RequetesSalles.h"
+#include "business/relations/RelationCoursRessource.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "values/conteneurs/RessourceEx.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orv {
 
@@ -830,6 +834,7 @@ void TypeFicheCours::MAJDisponibilitesDesRubriques()
 {
     for (TypeOccupation* o : {&RessourcesIndisponibles, &NbRessourcesOccupees})
         TMethodesBitSet::Clear(*o);
+    FTableauSalles.clear();
     for (TRubrique* r : Rubriques())
         if (RubriqueAvecSets(*r)) {
             r->AllouerOccupations();
@@ -842,16 +847,88 @@ void TypeFicheCours::MAJDisponibilitesDesRubriques()
         }
 }
 
+bool TypeFicheCours::EstSalleMultiple(uint32_t ANumeroRessource) const
+{
+    TypeRessource r;
+    return ANumeroRessource != 0 && FBase.XiRessource()->TryGet(ANumeroRessource, r)
+           && r.Genre == TypeGenreRessource::Salle && r.NombreSalles > 1;
+}
+
+// Two room rubrics are computed together when they share a room group, or, for rooms without a
+// group, when both stand for one multi-room resource.
+bool TypeFicheCours::AppartiennentEnsemble(const TRubrique& A, const TRubrique& B) const
+{
+    if (A.NumeroGroupe != 0)
+        return A.NumeroGroupe == B.NumeroGroupe;
+    return A.NumeroRessource() == B.NumeroRessource() && EstSalleMultiple(A.NumeroRessource());
+}
+
 TypeDomaine TypeFicheCours::TrouverCumulDomaine(const TRubrique& AElement) const
 {
     TypeDomaine d = AElement.DomaineRubrique() & DomaineDeTraitement;
-    if (AElement.GenreRubrique() != TypeGenreRubrique::RubSalle || AElement.NumeroRessource() == 0
-        || AElement.NumeroGroupe == 0)
+    if (AElement.GenreRubrique() != TypeGenreRubrique::RubSalle || AElement.NumeroRessource() == 0)
         return d;
     for (TRubrique* r : RubriquesDuGenre(TypeGenreRubrique::RubSalle))
-        if (r->NumeroRessource() != 0 && r->NumeroGroupe == AElement.NumeroGroupe)
+        if (r->NumeroRessource() != 0 && AppartiennentEnsemble(AElement, *r))
             d = Union(d, r->DomaineRubrique());
     return d & DomaineDeTraitement;
+}
+
+TRubrique* TypeFicheCours::TrouverRubriqueDInfo(TRubrique* AElement) const
+{
+    if (!AElement || AElement->EstUneInfo || AElement->GenreRubrique() != TypeGenreRubrique::RubSalle
+        || AElement->NumeroRessource() == 0)
+        return AElement;
+    for (TRubrique* r : Rubriques())
+        if (r->EstUneInfo && r->GenreRubrique() == TypeGenreRubrique::RubSalle && r->NumeroRessource() != 0
+            && AppartiennentEnsemble(*AElement, *r))
+            return r;
+    return nullptr;
+}
+
+bool TypeFicheCours::LaRessourceAUnCoursVerrouilleOuProtege(TRubrique* ARubrique,
+                                                            const TypeInfosDeRecherche& AInfosRecherche,
+                                                            bool APlaceDeRecherchePossible) const
+{
+    if (!ARubrique || ARubrique->NumeroRessource() == 0 || ARubrique->GenreRubrique() == TypeGenreRubrique::RubMatiere)
+        return false;
+    const TRubrique* info = TrouverRubriqueDInfo(ARubrique);
+    if (APlaceDeRecherchePossible && !Cours.empty()) {
+        TypeCours premier;
+        if (FBase.XiCours()->TryGet(*Cours.begin(), premier) && premier.CoursMobile)
+            return false;
+    }
+    if (!info)
+        return false;
+    for (uint32_t p = AInfosRecherche.PlaceDeRecherche;
+         p < AInfosRecherche.PlaceDeRecherche + AInfosRecherche.DureeDeRecherche; ++p) {
+        auto present = [p](const TypeOccupation& AOccupation) {
+            return p < AOccupation.size() * 32 && TMethodesBitSet::BitIsIncluded(AOccupation, uint16_t(p));
+        };
+        if (present(info->OccupationProtegee) || present(info->OccupationVerrouillee))
+            return true;
+    }
+    return false;
+}
+
+bool TypeFicheCours::PresenceCoursVerrouillesOuProteges(const TypeInfosDeRecherche& APlaceChoisie,
+                                                        bool APlaceDeRecherchePossible) const
+{
+    return !ParcoursTRubriques([&](TRubrique& r) {
+        return LaRessourceAUnCoursVerrouilleOuProtege(&r, APlaceChoisie, APlaceDeRecherchePossible);
+    });
+}
+
+int32_t TypeFicheCours::NombreOccurencesDuGroupeDeSalleNumero(uint32_t ANumero) const
+{
+    TRequetesSalles* salles = FBase.RequetesSalles();
+    if (!salles || !salles->EstUnGroupeDeSalles(ANumero))
+        return 0;
+    int32_t n = 0;
+    for (TRubrique* r : RubriquesDuGenre(TypeGenreRubrique::RubSalle))
+        if (r->NumeroRessource() == ANumero || salles->NumeroGroupeDeSalles(r->NumeroRessource()) == ANumero)
+            ++n;
+    return n;
 }
 
 // The rubric's own resource: its availability records and the other placed courses it takes
@@ -860,6 +937,16 @@ void TypeFicheCours::CalculerRubrique(TRubrique& R)
 {
     const TypeDomaine d = TrouverCumulDomaine(R);
     R.EstUneInfo = true;
+    TypeRessource salle;
+    if (EstSalleMultiple(R.NumeroRessource()) && FBase.XiRessource()->TryGet(R.NumeroRessource(), salle)) {
+        // One computation per multi-room resource and pass: the other rubrics read this one's.
+        if (!FTableauSalles.insert(R.NumeroRessource()).second) {
+            R.EstUneInfo = false;
+            return;
+        }
+        CalculerSalleMultiple(R, salle, d);
+        return;
+    }
     if (R.GenreRubrique() == TypeGenreRubrique::RubGroupe)
         return;
     TXiDisponibiliteRessource* dispos = FBase.XiDisponibiliteRessource();
@@ -889,6 +976,154 @@ void TypeFicheCours::CalculerRubrique(TRubrique& R)
         if (FContexte.CoursProtege(rel.NumeroCours))
             MarquerPlaces(R.OccupationProtegee, k.Place, fin);
     }
+}
+
+// A multi-room resource is occupied at a place of a week when its rooms do not suffice for the
+// rooms the sheet's course needs there and those other courses already hold (through the
+// resource or one of its rooms). The course's own rooms never count against it. Without a
+// course only the unavailabilities and wishes are known.
+void TypeFicheCours::CalculerSalleMultiple(TRubrique& R, const TypeRessource& ASalle, const TypeDomaine& ADomaine)
+{
+    const uint32_t numero = R.NumeroRessource();
+    TypeCours cours;
+    const bool avecCours = !Cours.empty() && FBase.XiCours()->TryGet(*Cours.begin(), cours);
+    const TypeDomaine semainesDispos = avecCours ? (ADomaine & cours.DomaineCours) : ADomaine;
+    if (TXiDisponibiliteRessource* dispos = FBase.XiDisponibiliteRessource())
+        for (uint32_t n : dispos->ListeDisponibilitesDeRessource(numero, semainesDispos)) {
+            TypeDisponibiliteRessource dispo;
+            if (dispos->TryGet(n, dispo))
+                MarquerPlaces(dispo.Genre == TypeGenreDisponibilite::GRDisponibilite ? R.DisponibilitesRubrique
+                                                                                     : R.VoeuxRubrique,
+                              dispo.PlaceDebut, dispo.PlaceFin);
+        }
+    if (!avecCours)
+        return;
+    const uint32_t courant = *Cours.begin();
+    std::set<uint32_t> salles{numero};
+    if (TRequetesSalles* requetes = FBase.RequetesSalles())
+        for (uint32_t s : requetes->ListeSallesDuGroupeDeSalles(numero))
+            salles.insert(s);
+    const TParametresTemps* temps = FBase.ParametresTemps();
+    const uint32_t places = temps ? temps->PlacesParSemaine() : uint32_t(R.OccupationRubrique.size() * 32);
+    const TypeDomaine semaines = ADomaine & cours.DomaineCours;
+    // Rooms in use per week and place, by the other placed courses.
+    std::vector<std::vector<uint16_t>> enUsage(TypeDomaine::NombreSemainesAnnee + 1);
+    std::array<uint32_t, TypeDomaine::NombreSemainesAnnee + 1> besoin{};
+    TXiRelationCours* relations = FBase.XiRelationCours();
+    for (uint32_t s : salles)
+        for (uint32_t n : relations->ListeRelationsDeRessource(s, semaines)) {
+            TypeRelationCours rel;
+            if (!relations->TryGet(n, rel))
+                continue;
+            if (rel.NumeroCours == courant) {
+                for (uint32_t w : (rel.DomaineRelation & semaines).EnTableau())
+                    ++besoin[w];
+                continue;
+            }
+            TypeCours k;
+            if (!FBase.XiCours()->TryGet(rel.NumeroCours, k) || k.ParenteCours == TypeParenteCours::CoursPere
+                || (k.Etat != TypeEtatCours::Impose && k.Etat != TypeEtatCours::Pose) || k.Duree == 0)
+                continue;
+            for (uint32_t w : (rel.DomaineRelation & k.DomaineCours & semaines).EnTableau()) {
+                std::vector<uint16_t>& semaine = enUsage[w];
+                if (semaine.empty())
+                    semaine.assign(places, 0);
+                for (uint32_t p = k.Place; p < k.Place + k.Duree && p < places; ++p)
+                    ++semaine[p];
+            }
+        }
+    for (uint32_t w : semaines.EnTableau()) {
+        const std::vector<uint16_t>& semaine = enUsage[w];
+        for (uint32_t p = 0; p < places; ++p) {
+            const uint32_t occupees = semaine.empty() ? 0 : semaine[p];
+            if (ASalle.NombreSalles < besoin[w] + occupees)
+                MarquerPlaces(R.OccupationRubrique, p, p);
+        }
+    }
+}
+
+void TypeFicheCours::AjouterCoursCourant(bool AReInitialiserFiche, const TypeDomaine& ADomaineTraitement,
+                                         bool AActualiserDisponibilites, bool AActualiserDomaines)
+{
+    TXiCours* table = FBase.XiCours();
+    TGestionCourant_* gestion = table->GestionCourant();
+    const uint32_t courant = gestion ? gestion->Numero() : 0;
+    if (courant == 0)
+        return;
+    AjouterCoursNumero(courant, AReInitialiserFiche, AActualiserDisponibilites, AActualiserDomaines,
+                       ADomaineTraitement);
+    TypeCours cours;
+    if (table->TryGet(courant, cours) && cours.EstExtrait && cours.EstVisualisable)
+        (void)gestion->Acceder(courant);
+}
+
+void TypeFicheCours::BasculeListeCoursPresentDesRessourcesSurLaPeriode(int32_t AJour,
+                                                                      const std::vector<TypeRessourceEx>& ARessources,
+                                                                      const TypeDomaine& ADomaine)
+{
+    Reinitialiser(FContexte.DomaineAffichage());
+    std::set<uint32_t> ressources;
+    for (const TypeRessourceEx& r : ARessources) {
+        if (r.Numero == 0)
+            continue;
+        if (r.Genre == TypeGenreRessourceEx::EleveEx) {
+            if (TXiRelationRessourceEleve* eleves = FBase.XiRelationRessourceEleve())
+                for (uint32_t n : eleves->NumerosRessourcesDEleveNumero(r.Numero))
+                    if (n != 0)
+                        ressources.insert(n);
+        } else
+            ressources.insert(r.Numero);
+    }
+    const std::vector<uint32_t> liste(ressources.begin(), ressources.end());
+    const std::vector<uint32_t> candidats =
+        ListeCoursEvaluable(std::vector<uint32_t>(CoursEtendu.begin(), CoursEtendu.end()));
+    const TParametresTemps* temps = FBase.ParametresTemps();
+    TRequetesDemandeReservation* demandes = FBase.RequetesDemandeReservation();
+    std::vector<uint32_t> gardes;
+    for (uint32_t c : candidats) {
+        TypeCours cours;
+        if (!FBase.XiCours()->TryGet(c, cours))
+            continue;
+        if (candidats.size() > 1) {
+            const bool place = cours.Etat != TypeEtatCours::APoser && cours.Etat != TypeEtatCours::NonPlacable
+                               && cours.Etat != TypeEtatCours::EnEchec;
+            if (!place)
+                continue;
+            if (AJour >= 0 && temps && temps->PlacesParJour() != 0
+                && cours.Place / temps->PlacesParJour() != uint32_t(AJour))
+                continue;
+        }
+        const bool concerne =
+            std::any_of(liste.begin(), liste.end(),
+                        [&](uint32_t r) { return RessourceParticipeAuCoursSurDomaine(r, c, ADomaine); })
+            || (demandes && demandes->UneDesSalleEstDansLesDemandesDuCours(liste, c, ADomaine));
+        if (concerne)
+            gardes.push_back(c);
+    }
+    for (uint32_t c : gardes)
+        AjouterCoursDansLaFiche(c, false, false);
+    ActualiserDomaines(true);
+    MAJDisponibilites();
+}
+
+uint32_t TypeFicheCours::GetRessourcePourAfficherOZMSelonFiche(TypeGenreRessource AGenreRessourcePreferentiel) const
+{
+    const TypeDomaine affichage = FContexte.DomaineAffichage();
+    auto convient = [&](TypeGenreRubrique AGenre) -> uint32_t {
+        const TRubrique* r = TRubriqueNumeroDansLeGenre(2, AGenre);
+        if (!r || r->NumeroRessource() == 0 || !FContexte.RessourceVisible(r->NumeroRessource())
+            || (r->DomaineRubrique() & r->DomaineCoursRubrique() & affichage).EstVide())
+            return 0;
+        return r->NumeroRessource();
+    };
+    const TypeGenreRubrique prefere = GenreRessourceVersGenreRubrique(AGenreRessourcePreferentiel);
+    if (const uint32_t r = convient(prefere))
+        return r;
+    for (TypeGenreRubrique g : GenresRessources)
+        if (g != prefere)
+            if (const uint32_t r = convient(g))
+                return r;
+    return 0;
 }
 
 } // namespace orv

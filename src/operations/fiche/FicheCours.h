@@ -38,6 +38,15 @@ class TCacheEvaluation;
 class TDiagnostics;
 struct IContexteFicheCours;
 struct TypeCours;
+struct TypeRessource;
+struct TypeRessourceEx;
+
+// A place looked at by the free-place search: the first place of the week and the duration.
+struct TypeInfosDeRecherche
+{
+    uint32_t PlaceDeRecherche = 0;
+    uint32_t DureeDeRecherche = 0;
+};
 
 // What currently uses a course sheet.
 enum class TypeModeUtilisationFicheCours : uint8_t
@@ -90,6 +99,16 @@ public:
     // their mother resources.
     void AjouterSelectionCoursDansLaFichePourRegroupement();
     void BasculeListeCoursContenuCours();
+    // The wider set's courses in which one of the resources (a student standing for the
+    // resources he belongs to) takes part on the weeks, or asks for one of them as a room in a
+    // booking request; a list of several keeps only placed courses, on that day unless AJour is
+    // negative.
+    void BasculeListeCoursPresentDesRessourcesSurLaPeriode(int32_t AJour, const std::vector<TypeRessourceEx>& ARessources,
+                                                          const TypeDomaine& ADomaine);
+    // The current course of the course table; afterwards the table is on the added course again
+    // when that course is extracted and visible.
+    void AjouterCoursCourant(bool AReInitialiserFiche, const TypeDomaine& ADomaineTraitement,
+                             bool AActualiserDisponibilites, bool AActualiserDomaines);
     // The existing courses among those given: simple courses, parents, and children except an
     // evaluable child whose parent is given too; sorted.
     std::vector<uint32_t> ListeCoursEvaluable(const std::vector<uint32_t>& ATableau) const;
@@ -130,6 +149,10 @@ public:
     bool ContientAuMoinsUnCoursBase() const;
     bool ContientAuMoinsUneRessourceValide() const;
     std::set<uint32_t> GetRessources() const;
+    // The resource whose timetable the course screens show for the sheet: the first real rubric
+    // of the preferred kind, else of each other kind in order, that is visible to the user and
+    // meets the display weeks; 0 when none.
+    uint32_t GetRessourcePourAfficherOZMSelonFiche(TypeGenreRessource AGenreRessourcePreferentiel) const;
     // Only while the sheet holds no course (the creation form): resource → weeks of its rubrics.
     void RemplirTableauRessourcesDomaineSelonRubriques(std::vector<std::pair<uint32_t, TypeDomaine>>& ATableau) const;
 
@@ -142,6 +165,17 @@ public:
     // The weeks a rubric's sets are computed on: its own within the processing weeks, with those
     // of the rooms of the same room group.
     TypeDomaine TrouverCumulDomaine(const TRubrique& AElement) const;
+    // The rubric that carries the computed sets of AElement: itself, or for a room the first room
+    // rubric of the same room group (or multi-room resource) that carries them; nullptr when none.
+    TRubrique* TrouverRubriqueDInfo(TRubrique* AElement) const;
+    // Whether a locked or protected course of the rubric's resource lies on the searched places
+    // (never for a mobile first course when a search place is possible).
+    bool LaRessourceAUnCoursVerrouilleOuProtege(TRubrique* ARubrique, const TypeInfosDeRecherche& AInfosRecherche,
+                                                bool APlaceDeRecherchePossible) const;
+    bool PresenceCoursVerrouillesOuProteges(const TypeInfosDeRecherche& APlaceChoisie,
+                                            bool APlaceDeRecherchePossible) const;
+    // The room rubrics of room group ANumero or of its rooms; 0 when it is not a room group.
+    int32_t NombreOccurencesDuGroupeDeSalleNumero(uint32_t ANumero) const;
 
     // What uses this sheet; availabilities of a sheet without course are computed only for the
     // creation form.
@@ -187,12 +221,17 @@ private:
     void RecalculerEditabilite();
     bool EstPereEvaluable(const TypeCours& ACours) const;
     void CalculerRubrique(TRubrique& ARubrique);
+    void CalculerSalleMultiple(TRubrique& ARubrique, const TypeRessource& ASalle, const TypeDomaine& ADomaine);
+    bool AppartiennentEnsemble(const TRubrique& A, const TRubrique& B) const;
+    bool EstSalleMultiple(uint32_t ANumeroRessource) const;
     size_t TailleOccupation() const;
 
     TBaseXiOV& FBase;
     const IContexteFicheCours& FContexte;
     std::unique_ptr<TListeRubriques> FListeRubriques;
     std::unique_ptr<TCacheEvaluation> FCacheEvaluation;
+    // Multi-room resources already computed in the current pass over the rubrics.
+    std::set<uint32_t> FTableauSalles;
 };
 
 } // namespace orv

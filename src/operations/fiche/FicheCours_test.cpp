@@ -6,6 +6,7 @@
 #include "editing/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/RessourceEx.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,63 @@ TEST_F(FicheCours, InsertingAnEqualRubricAnswersTheOneKept)
     EXPECT_EQ(fiche.InsererDansLaListe(F.Martin, 0, true, false, DomainePlein, DomaineVide,
                                        TypeGenreRubrique::RubProfesseur, 0),
               nullptr);
+}
+
+TypeRessourceEx RessourceEx(TypeGenreRessourceEx AGenre, uint32_t ANumero)
+{
+    TypeRessourceEx r;
+    r.Initialiser(AGenre, ANumero);
+    return r;
+}
+
+TEST_F(FicheCours, SwitchingToTheCoursesOfResourcesOverAPeriod)
+{
+    TypeFicheCours fiche(*F.Base, Contexte);
+    fiche.CoursEtendu = {F.MathsA, F.FrancaisB, F.LatinCours, F.NonPlace};
+    const auto martin = RessourceEx(TypeGenreRessourceEx::ProfesseurEx, F.Martin);
+    const auto salle101 = RessourceEx(TypeGenreRessourceEx::SalleEx, F.Salle101);
+    struct TCas
+    {
+        int32_t Jour;
+        TypeRessourceEx Ressource;
+        TypeDomaine Semaines;
+        std::set<uint32_t> Attendus;
+    };
+    const TCas cas[] = {
+        {-1, martin, DomainePlein, {F.FrancaisB, F.LatinCours}},
+        {1, martin, DomainePlein, {F.FrancaisB}},                                 // Tuesday only
+        {-1, salle101, TBaseEssaiVide::Semaines(27, 52), {F.MathsA}},             // Latin ends at week 26
+        {-1, RessourceEx(TypeGenreRessourceEx::ProfesseurEx, 0), DomainePlein, {}}, // no resource
+    };
+    for (const TCas& c : cas) {
+        fiche.BasculeListeCoursPresentDesRessourcesSurLaPeriode(c.Jour, {c.Ressource}, c.Semaines);
+        EXPECT_EQ(fiche.Cours, c.Attendus) << "day " << c.Jour << ", resource " << c.Ressource.Numero;
+    }
+    // An unplaced course is kept only when it is the only one.
+    fiche.CoursEtendu = {F.NonPlace};
+    fiche.BasculeListeCoursPresentDesRessourcesSurLaPeriode(-1, {RessourceEx(TypeGenreRessourceEx::ProfesseurEx, F.Durand)},
+                                                          DomainePlein);
+    EXPECT_EQ(fiche.Cours, std::set<uint32_t>{F.NonPlace});
+}
+
+// A context hiding one resource under data filtering.
+struct TContexteFiltre : test::TContexteFicheCoursEssai
+{
+    bool RessourceVisible(uint32_t ARessource) const override { return ARessource != Cachee; }
+    uint32_t Cachee = 0;
+};
+
+TEST_F(FicheCours, TheTimetableShownForTheSheetIsThatOfItsFirstVisibleResource)
+{
+    TContexteFiltre contexte;
+    TypeFicheCours fiche(*F.Base, contexte);
+    EXPECT_EQ(fiche.GetRessourcePourAfficherOZMSelonFiche(TypeGenreRessource::Professeur), 0u) << "an empty sheet";
+    fiche.AjouterLesCours({F.MathsA});
+    EXPECT_EQ(fiche.GetRessourcePourAfficherOZMSelonFiche(TypeGenreRessource::Salle), F.Salle101);
+    // No group on the sheet: the first kind in order that has one, the teacher.
+    EXPECT_EQ(fiche.GetRessourcePourAfficherOZMSelonFiche(TypeGenreRessource::Groupe), F.Durand);
+    contexte.Cachee = F.Durand;
+    EXPECT_EQ(fiche.GetRessourcePourAfficherOZMSelonFiche(TypeGenreRessource::Professeur), F.Classe6A);
 }
 
 } // namespace

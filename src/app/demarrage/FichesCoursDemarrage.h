@@ -1,0 +1,66 @@
+#pragma once
+// What start-up makes for the course sheets and the processing weeks:
+//   - the processing weeks of the open base (TTraitementBaseOuverte), opened once the user's
+//     settings of a loaded base are read and closed before the base is, so there is exactly
+//     one per open base; meanwhile the solver's environment answers its processing weeks
+//     through them (the environment installed before answers the rest);
+//   - the sheets' context over the connected user (rights, protections, display weeks, data
+//     filtering, rubric captions);
+//   - the factory of the sheets of the loaded base, registered as
+//     IFabriqueGestionObjetGraphiqueBaseCharge for the application object to make the sheets
+//     with; the placeable-lessons cache lets its base go with it.
+// It chains itself onto the base environment's hooks after settings and before closing, keeping
+// whatever was already there, and puts them back as they were when it goes.
+//
+//   FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);   // Initialize
+//   FFichesCours.reset();                                                          // Finalize
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "values/temps/Domaine.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TFabriqueGestionObjetGraphiqueBaseCharge;
+class TParametresTraitement;
+class TParametresUtilisateur;
+class TTraitementBaseOuverte;
+struct TEnvironnementBaseClient;
+
+class TFichesCoursDemarrage
+{
+public:
+    // AEnvironnement outlives this object.
+    explicit TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement);
+    ~TFichesCoursDemarrage();
+    TFichesCoursDemarrage(const TFichesCoursDemarrage&) = delete;
+    TFichesCoursDemarrage& operator=(const TFichesCoursDemarrage&) = delete;
+
+    // Null while no base is open.
+    TParametresTraitement* ParametresTraitement() const;
+    // The weeks every course operation works on; every week while no base is open.
+    TypeDomaine DomaineTraitement() const;
+
+    // What the hooks call: after the user's settings of a base are read, and before it closes.
+    void OuvrirTraitement(TParametresUtilisateur& AParametres);
+    void FermerTraitement();
+
+private:
+    class TContexteProgramme;
+    class TEnvironnementSolveurAvecTraitement;
+
+    TEnvironnementBaseClient& FEnvironnement;
+    // The hooks found at creation, called by ours and put back at the end.
+    std::function<void(TParametresUtilisateur&)> FApresPrecedent;
+    std::function<void()> FAvantPrecedent;
+    std::unique_ptr<TTraitementBaseOuverte> FTraitement;
+    std::unique_ptr<TContexteProgramme> FContexte;
+    std::unique_ptr<TEnvironnementSolveurAvecTraitement> FEnvironnementSolveur;
+    IPtr<TFabriqueGestionObjetGraphiqueBaseCharge> FFabrique;
+};
+
+} // namespace orv

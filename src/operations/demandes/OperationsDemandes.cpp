@@ -1,0 +1,359 @@
+#include "operations/demandes/OperationsDemandes.h"
+
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/Resultat.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/reservations/DemandeReservation.h"
+#include "operations/demandes/ContexteDemandes.h"
+#include "operations/demandes/TextesDemandes.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+QString TexteCleDemandes(const char* ACle, const QString& ADefaut)
+{
+    const QString t = Txt_(QString::fromUtf8(ACle));
+    return t.isEmpty() ? ADefaut : t;
+}
+
+void InformerDemandes(const QString& ATitre, const QString& ATexte)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+bool ConfirmerDemandes(const QString& AQuestion, const QString& ATitre = QString())
+{
+    return DonnerDialoguesApplication().OzmMessage(AQuestion, ATitre, TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
+           == mrYes;
+}
+
+IPtr<IServiceDemandeReservation> ServiceDemandes(const TContexteDemandes& AContexte)
+{
+    return AContexte.Service ? AContexte.Service() : IPtr<IServiceDemandeReservation>();
+}
+
+// The service's state change; false when it raised or answered an error (a client never lets
+// an exception through).
+bool EnvoyerChangementEtat(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
+                           TypeEtatDemandeReservation AEtat, bool AAvecSupprCours, int32_t& ANombreCoursProbleme)
+{
+    ANombreCoursProbleme = 0;
+    IPtr<IServiceDemandeReservation> service = ServiceDemandes(AContexte);
+    if (!service || ADemandes.empty())
+        return false;
+    try {
+        IPtr<IResultat> r = service->ModifierEtatDemandeTableau(ADemandes, AEtat, AContexte.ProfesseurConnecte,
+                                                                 AAvecSupprCours, ANombreCoursProbleme, false,
+                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return !r || !r->GetEstUneErreur();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The first reason found that forbids the change is told; false then.
+bool ChangementPossible(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
+                        TypeEtatDemandeReservation AEtat)
+{
+    const TypeResultatChangementEtatDemandes raisons = AContexte.Requetes->ChangementEtatEstPossible(ADemandes, false, AEtat);
+    if (raisons.empty())
+        return true;
+    switch (raisons.front()) {
+    case TypeResultatChangementEtatDemande::ece_ErreurAnnulation_SallePresenteReponse:
+        InformerDemandes(QStringLiteral("Annulation de demande impossible"),
+                         QStringLiteral("La demande est en cours de traitement."));
+        break;
+    case TypeResultatChangementEtatDemande::ece_ErreurValidation_CoursNonPlacer:
+        InformerDemandes(QStringLiteral("Validation impossible"), QStringLiteral("Le cours de la demande n'est pas placé."));
+        break;
+    case TypeResultatChangementEtatDemande::ece_ErreurValidation_AucuneSalle:
+        InformerDemandes(QStringLiteral("Validation impossible"), QStringLiteral("Aucune salle ne répond à la demande."));
+        break;
+    }
+    return false;
+}
+
+bool Utilisable(const TContexteDemandes& AContexte)
+{
+    return AContexte.ModificationsAutorisees && AContexte.Demandes && AContexte.Requetes;
+}
+
+void MettreAJourLignesDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+{
+    if (AContexte.MettreAJourLignes)
+        AContexte.MettreAJourLignes(ADemandes);
+}
+
+void SignalerCoursNonSupprimes(int32_t ANombre, size_t ADemandes)
+{
+    if (ANombre <= 0)
+        return;
+    InformerDemandes(QString(), QStringLiteral("Des cours associés n'ont pas été supprimés (%1 / %2).")
+                                    .arg(ANombre)
+                                    .arg(qulonglong(ADemandes)));
+}
+
+size_t NombreDansEtat(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
+                      TypeEtatDemandeReservation AEtat)
+{
+    return size_t(std::count_if(ADemandes.begin(), ADemandes.end(), [&](uint32_t d) {
+        TypeDemandeReservation demande;
+        return AContexte.Demandes->TryGet(d, demande) && demande.EtatDemande == AEtat;
+    }));
+}
+
+// A request whose course has no resource and no other request: cancelling it leaves an empty
+// course behind, which the user may delete with it.
+bool CoursSansRessourceDeLaSeuleDemande(const TContexteDemandes& AContexte, uint32_t ADemande)
+{
+    TypeDemandeReservation demande;
+    if (!AContexte.Demandes->TryGet(ADemande, demande) || demande.NumeroCours == 0)
+        return false;
+    const TypeListeGenreRessource genres = {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe,
+                                            TypeGenreRessource::Classe,     TypeGenreRessource::TD,
+                                            TypeGenreRessource::Option,     TypeGenreRessource::Salle};
+    return AContexte.Requetes->ListeRessources(ADemande, genres).empty()
+           && AContexte.Requetes->ListeDemandeDeReservationParCours(demande.NumeroCours, DomainePlein, false, false).size()
+                  == 1;
+}
+
+} // namespace
+
+void ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+{
+    if (!Utilisable(AContexte))
+        return;
+    const std::vector<uint32_t> demandes =
+        AContexte.Requetes->FiltreEstModifiablePar(ADemandes, AContexte.CopieUtilisateurConnecte);
+    if (demandes.empty() || !ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee))
+        return;
+    if (AContexte.ConfirmerMessages
+        && !ConfirmerDemandes(demandes.size() == 1
+                                  ? TexteCleDemandes("EcrMenusConfirmationValidationDemande",
+                                                     QStringLiteral("Voulez-vous valider la demande ?"))
+                                  : TexteCleDemandes("EcrMenusConfirmationValidationDemandes",
+                                                     QStringLiteral("Voulez-vous valider les demandes ?"))))
+        return;
+    int32_t coursProbleme = 0;
+    (void)EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, false, coursProbleme);
+    const size_t restantes =
+        demandes.size() - NombreDansEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee);
+    if (restantes > 0)
+        InformerDemandes(QStringLiteral("Validation impossible"),
+                         restantes == 1 ? TexteCleDemandes("InfoColonneOVDemandeReservationImpossibleValider",
+                                                           QStringLiteral("La demande n'a pas pu être validée."))
+                                        : TexteCleDemandes("EcrMenusImpossibleValider",
+                                                           QStringLiteral("Des demandes n'ont pas pu être validées.")));
+    MettreAJourLignesDemandes(AContexte, demandes);
+}
+
+void RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+{
+    if (!Utilisable(AContexte))
+        return;
+    const std::vector<uint32_t> demandes =
+        AContexte.Requetes->FiltreEstModifiablePar(ADemandes, AContexte.CopieUtilisateurConnecte);
+    if (demandes.empty() || !ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee))
+        return;
+    if (AContexte.ConfirmerMessages
+        && !ConfirmerDemandes(demandes.size() == 1
+                                  ? TexteCleDemandes("EcrMenusConfirmationRefusDemande",
+                                                     QStringLiteral("Voulez-vous refuser la demande ?"))
+                                  : TexteCleDemandes("EcrMenusConfirmationRefusDemandes",
+                                                     QStringLiteral("Voulez-vous refuser les demandes ?"))))
+        return;
+    int32_t coursProbleme = 0;
+    (void)EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee, false, coursProbleme);
+    SignalerCoursNonSupprimes(coursProbleme, demandes.size());
+    MettreAJourLignesDemandes(AContexte, demandes);
+}
+
+void AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+{
+    if (!Utilisable(AContexte))
+        return;
+    // Whatever their state: the check below tells which cannot be cancelled.
+    const TypeEnsembleEtatDemandeReservation etats = {
+        TypeEtatDemandeReservation::tdrDemandeAttente, TypeEtatDemandeReservation::tdrDemandeAnnulee,
+        TypeEtatDemandeReservation::tdrDemandeValidee, TypeEtatDemandeReservation::tdrDemandeRefusee};
+    const std::vector<uint32_t> demandes =
+        AContexte.Requetes->FiltreDemandeModifiable(ADemandes, AContexte.CopieUtilisateurConnecte, etats);
+    if (demandes.empty()) {
+        InformerDemandes(QStringLiteral("Annulation de demande impossible"),
+                         QStringLiteral("Vous ne pouvez supprimer que les demandes dont vous êtes à l'origine."));
+        return;
+    }
+    if (!ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee))
+        return;
+    const bool un = demandes.size() == 1;
+    const QString question = un ? TexteCleDemandes("EcrMenusConfirmationAnnulationDemande",
+                                                   QStringLiteral("Voulez-vous annuler la demande ?"))
+                                : TexteCleDemandes("EcrMenusConfirmationAnnulationDemandes",
+                                                   QStringLiteral("Voulez-vous annuler les demandes ?"));
+    bool supprimerCours = false;
+    const bool avecCours = std::any_of(demandes.begin(), demandes.end(),
+                                       [&](uint32_t d) { return CoursSansRessourceDeLaSeuleDemande(AContexte, d); });
+    if (avecCours) {
+        supprimerCours = true;
+        const QString caseACocher = un ? TexteCleDemandes("EcrMenusSupprimerCoursAssocie",
+                                                          QStringLiteral("Supprimer le cours associé"))
+                                       : TexteCleDemandes("EcrMenusSupprimerLesCoursAssocies",
+                                                          QStringLiteral("Supprimer les cours associés"));
+        const QString titre =
+            TexteCleDemandes("EcrMenusAnnulationDeDemandes", QStringLiteral("Annulation de demandes"));
+        const int32_t reponse = AContexte.QuestionAvecCase
+                                    ? AContexte.QuestionAvecCase(question, caseACocher, titre, supprimerCours)
+                                    : DonnerDialoguesApplication().OzmMessage(question, titre,
+                                                                              TOzMMsgDlgType::MDTConfirmation,
+                                                                              MDBYes | MDBNo);
+        if (reponse != mrYes)
+            return;
+    } else if (AContexte.ConfirmerMessages && !ConfirmerDemandes(question))
+        return;
+    int32_t coursProbleme = 0;
+    (void)EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee, supprimerCours,
+                                coursProbleme);
+    SignalerCoursNonSupprimes(coursProbleme, demandes.size());
+    MettreAJourLignesDemandes(AContexte, demandes);
+}
+
+bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+{
+    if (ADemandes.empty())
+        return true;
+    if (!Utilisable(AContexte))
+        return false;
+    const size_t total = ADemandes.size();
+    const size_t enAttente = size_t(std::count_if(ADemandes.begin(), ADemandes.end(), [&](uint32_t d) {
+        TypeDemandeReservation demande;
+        return AContexte.Demandes->TryGet(d, demande) && DemandeEnAttente(demande);
+    }));
+    // A waiting request is never deleted: only the others may be.
+    const auto blanc = QStringLiteral(" ");
+    if (enAttente == 0) {
+        const QString question =
+            TexteCleDemandes("SupConstVoulez-vous_supprimer3", QStringLiteral("Voulez-vous supprimer")) + blanc
+            + (total == 1 ? TexteCleDemandes("SupAffDEmandeReservationDemandeSelectionne",
+                                             QStringLiteral("la demande sélectionnée ?"))
+                          : TexteCleDemandes("SupAffDEmandeReservationLesDemandeSelectionnees",
+                                             QStringLiteral("les demandes sélectionnées ?")));
+        if (!ConfirmerDemandes(question))
+            return false;
+    } else if (enAttente == total) {
+        const QString texte =
+            TexteCleDemandes("SupConstSuppression_impossible_:4", QStringLiteral("Suppression impossible :")) + blanc
+            + QStringLiteral("\n")
+            + (total == 1 ? TexteCleDemandes("SupAffEleveSuppressionImpossibleDemandeEnAttente",
+                                             QStringLiteral("la demande est en attente."))
+                          : TexteCleDemandes("SupAffEleveSuppressionImpossibleLesDEmandeEnAttente",
+                                             QStringLiteral("les demandes sont en attente.")));
+        InformerDemandes(QString(), texte);
+        return false;
+    } else {
+        QString texte = enAttente == 1 ? TexteCleDemandes("SupAffDEmandeReservationUneDemandeSur",
+                                                          QStringLiteral("Une demande sur"))
+                                       : QString::number(qulonglong(enAttente)) + blanc
+                                             + TexteCleDemandes("SupAffDEmandeReservationsDemandeSur",
+                                                                QStringLiteral("demandes sur"));
+        texte += blanc + QString::number(qulonglong(total)) + blanc
+                 + (enAttente == 1 ? TexteCleDemandes("SupConstEstEnAttente", QStringLiteral("est en attente."))
+                                   : TexteCleDemandes("SupConstSontEnAttente", QStringLiteral("sont en attente.")))
+                 + QStringLiteral("\n")
+                 + TexteCleDemandes("SupConstVoulez-vous_supprimer_les_autres_?7",
+                                    QStringLiteral("Voulez-vous supprimer les autres ?"));
+        if (!ConfirmerDemandes(texte))
+            return false;
+    }
+    IPtr<IServiceDemandeReservation> service = ServiceDemandes(AContexte);
+    if (!service)
+        return false;
+    try {
+        (void)service->SupprimerTableau(ADemandes, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void ExtraireDemandes(const TContexteDemandes& AContexte, TypeExtractionDemandes AMode)
+{
+    TXiDemandeReservation* table = AContexte.Demandes;
+    if (!table)
+        return;
+    auto marquer = [table](uint32_t ANumero, bool AExtrait) {
+        TypeDemandeReservation d;
+        if (table->TryGet(ANumero, d) && d.EstExtrait != AExtrait) {
+            d.EstExtrait = AExtrait;
+            table->ModifierArticle(ANumero, d);
+        }
+    };
+    const std::set<uint32_t> vide;
+    const std::set<uint32_t>& selection = AContexte.Selection ? AContexte.Selection->DemandesSelectionnees : vide;
+    switch (AMode) {
+    case TypeExtractionDemandes::Toutes:
+        for (auto it = table->Numeros(); it.Suivant();)
+            marquer(it.Courant(), true);
+        break;
+    case TypeExtractionDemandes::SelectionSeule:
+        for (auto it = table->Numeros(); it.Suivant();)
+            marquer(it.Courant(), false);
+        for (uint32_t n : selection)
+            marquer(n, true);
+        break;
+    case TypeExtractionDemandes::RetirerSelection:
+        for (uint32_t n : selection)
+            marquer(n, false);
+        break;
+    }
+    if (AContexte.ActualiserAffichage)
+        AContexte.ActualiserAffichage();
+}
+
+void FiltrerDemandes(const TContexteDemandes& AContexte, TypeFiltreDemandes AMode)
+{
+    if (!AContexte.Selection || !AContexte.Demandes)
+        return;
+    TSelectionDemandes& s = *AContexte.Selection;
+    switch (AMode) {
+    case TypeFiltreDemandes::MesDemandes:
+        s.Filtre.clear();
+        for (auto it = AContexte.Demandes->Numeros(); it.Suivant();) {
+            const uint32_t n = it.Courant();
+            TypeDemandeReservation d;
+            if (AContexte.Demandes->TryGet(n, d) && d.GenreDemandeur == TypeDemandeurDemandeReservation::ddrUtilisateur
+                && d.NumeroDemandeur == AContexte.CopieUtilisateurConnecte)
+                s.Filtre.insert(n);
+        }
+        break;
+    case TypeFiltreDemandes::DemandesDesCours:
+        s.Filtre = s.DemandesDesCoursSelectionnes;
+        break;
+    case TypeFiltreDemandes::RetirerDemandesDesCours:
+        for (uint32_t n : s.DemandesDesCoursSelectionnes)
+            s.Filtre.erase(n);
+        break;
+    }
+    if (AContexte.ActualiserAffichage)
+        AContexte.ActualiserAffichage();
+}
+
+void DemandesDesCours(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ACours)
+{
+    if (!AContexte.Selection || !AContexte.Requetes)
+        return;
+    std::set<uint32_t> demandes;
+    for (uint32_t c : ACours)
+        for (uint32_t d : AContexte.Requetes->ListeDemandeDeReservationParCours(c, DomainePlein, false, false))
+            demandes.insert(d);
+    AContexte.Selection->DemandesSelectionnees = demandes;
+    AContexte.Selection->DemandesDesCoursSelectionnes = std::move(demandes);
+}
+
+} // namespace orv

@@ -1,0 +1,242 @@
+#include "operations/demandes/OperationsDemandes.h"
+
+#include "business/testing/DialoguesEssai.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesOV.h"
+#include "operations/demandes/ContexteDemandes.h"
+#include "operations/demandes/TextesDemandes.h"
+#include "timetable/testing/RequetesDemandesReservationEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using E = TypeEtatDemandeReservation;
+using test::Semaines;
+
+// Notes the calls it receives and changes the states as asked.
+class TServiceDemandesEnregistreur : public TObjetInterfacable, public virtual IServiceDemandeReservation
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceDemandeReservation)
+    explicit TServiceDemandesEnregistreur(TXiDemandeReservation& ADemandes) : FDemandes(ADemandes) {}
+
+    uint32_t CreerHistoriqueCours(uint32_t, uint32_t, uint32_t, uint32_t) override { return 0; }
+    void CreerRelationReservationHistoriqueCoursRessource(uint32_t, uint32_t, const TypeDomaine&) override {}
+    IPtr<IResultat> ModifierEtatDemandeTableau(const std::vector<uint32_t>& ADemandes, TypeEtatDemandeReservation AEtat,
+                                               uint32_t, bool AAvecSupprCours, int32_t& ANombreCoursProbleme, bool,
+                                               TypeOptionOperationTableau) override
+    {
+        Changees = ADemandes;
+        Etat = AEtat;
+        AvecSupprCours = AAvecSupprCours;
+        ANombreCoursProbleme = 0;
+        for (uint32_t n : ADemandes) {
+            if (Bloquees.contains(n))
+                continue;
+            TypeDemandeReservation d = FDemandes.Get(n);
+            d.EtatDemande = AEtat;
+            FDemandes.ModifierCS(n, d);
+        }
+        return {};
+    }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADemandes, bool, TypeOptionOperationTableau) override
+    {
+        Supprimees = ADemandes;
+        return {};
+    }
+
+    std::vector<uint32_t> Changees, Supprimees;
+    std::set<uint32_t> Bloquees;
+    TypeEtatDemandeReservation Etat = E::tdrDemandeAttente;
+    bool AvecSupprCours = false;
+
+private:
+    TXiDemandeReservation& FDemandes;
+};
+
+class Demandes : public ::testing::Test
+{
+protected:
+    Demandes()
+    {
+        Contexte.Demandes = &T.Demandes;
+        Contexte.Requetes = &T.Requetes;
+        Contexte.Selection = &Selection;
+        Contexte.CopieUtilisateurConnecte = T.Demandeur;
+        Contexte.Service = [this] { return IPtr<IServiceDemandeReservation>(Service.get()); };
+        Contexte.MettreAJourLignes = [this](const std::vector<uint32_t>& ADemandes) { LignesMisesAJour = ADemandes; };
+        Dialogues.Reponse = mrYes;
+    }
+
+    // A validated request whose history gives the rooms, each on its weeks.
+    uint32_t DemandeValidee(const TypeDomaine& ASemaines, const std::vector<std::pair<uint32_t, TypeDomaine>>& ASalles)
+    {
+        const uint32_t demande = T.Demande(T.Cours(ASemaines), ASemaines, E::tdrDemandeValidee);
+        const uint32_t historique =
+            test::CreerCopieCS(T.Historiques, TypeDemandeReservationHistoriqueCours{0, 2, 0, 0, 5});
+        TypeDemandeReservation d = T.Demandes.Get(demande);
+        d.HistoriqueCours = historique;
+        T.Demandes.ModifierCS(demande, d);
+        for (const auto& [salle, semaines] : ASalles)
+            test::CreerCopieCS(T.RessourcesHistorique,
+                               TypeRelationDemandeReservationHistoriqueCoursRessource{0, historique, salle, semaines});
+        return demande;
+    }
+
+    test::TDemandesEssai T;
+    test::TDialoguesEssai Dialogues;
+    TSelectionDemandes Selection;
+    TContexteDemandes Contexte;
+    IPtr<TServiceDemandesEnregistreur> Service = Partager(Creer<TServiceDemandesEnregistreur>(T.Demandes));
+    std::vector<uint32_t> LignesMisesAJour;
+    const uint32_t S1 = T.B.Salle(QStringLiteral("S1"));
+    const uint32_t S2 = T.B.Salle(QStringLiteral("S2"));
+    const uint32_t Autre = T.B.Salle(QStringLiteral("Autre"));
+};
+
+TEST_F(Demandes, StatusPictureComparesTheRoomsGivenWithThoseAsked)
+{
+    const TypeDomaine annee = Semaines(1, 4);
+    // The named rooms on every week: they answer the request.
+    const uint32_t egale = DemandeValidee(annee, {{S1, annee}, {S2, annee}});
+    // S2 is missing on week 4: a period problem, the rooms themselves fit.
+    const uint32_t periode = DemandeValidee(annee, {{S1, annee}, {S2, Semaines(1, 3)}});
+    // Another room stands for S2: enough rooms, not the right ones.
+    const uint32_t salle = DemandeValidee(annee, {{S1, annee}, {Autre, annee}});
+    // Too few rooms, and a wrong one.
+    const uint32_t differente = DemandeValidee(annee, {{Autre, Semaines(1, 2)}});
+    for (uint32_t d : {egale, periode, salle, differente}) {
+        T.Demander(d, S1);
+        T.Demander(d, S2);
+    }
+    // Waiting without any room given, and cancelled: nothing to compare.
+    const uint32_t sansSalle = T.Demande(T.Cours(annee), annee);
+    const uint32_t annulee = DemandeValidee(annee, {{S1, annee}});
+    TypeDemandeReservation a = T.Demandes.Get(annulee);
+    a.EtatDemande = E::tdrDemandeAnnulee;
+    T.Demandes.ModifierCS(annulee, a);
+
+    const std::pair<uint32_t, int32_t> cas[] = {{egale, ImageDemandeEgale},          {periode, ImageDemandePbPeriode},
+                                                {salle, ImageDemandePbSalle},        {differente, ImageDemandeDifferente},
+                                                {sansSalle, ImageDemandeVide},       {annulee, ImageDemandeVide},
+                                                {9999, ImageDemandeVide}};
+    for (const auto& [demande, image] : cas)
+        EXPECT_EQ(ImageEtatDemande(Contexte, demande), image) << "request " << demande;
+}
+
+TEST_F(Demandes, AWaitingRequestIsJudgedOnTheRoomsOfItsCourse)
+{
+    const uint32_t demande = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    T.Demander(demande, S1);
+    T.Donner(demande, S1, Semaines(1, 4));
+    EXPECT_EQ(ImageEtatDemande(Contexte, demande), ImageDemandeEgale);
+    EXPECT_EQ(TexteSalleDemande(Contexte, demande), QStringLiteral("Demande non encore validée"));
+}
+
+TEST_F(Demandes, CancellingAnotherUsersRequestsIsRefused)
+{
+    const uint32_t demande = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    Contexte.CopieUtilisateurConnecte = T.CopieUtilisateur(QStringLiteral("Voisin"), 42);
+    AnnulerDemandes(Contexte, {demande});
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_EQ(Dialogues.Textes.front(), QStringLiteral("Vous ne pouvez supprimer que les demandes dont vous êtes à l'origine."));
+    EXPECT_EQ(Dialogues.Titres.front(), QStringLiteral("Annulation de demande impossible"));
+    EXPECT_TRUE(Service->Changees.empty());
+    EXPECT_EQ(T.Demandes.Get(demande).EtatDemande, E::tdrDemandeAttente);
+}
+
+TEST_F(Demandes, TheRequesterCancelsHisRequestAfterTheQuestion)
+{
+    const uint32_t demande = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    Dialogues.Reponse = mrNo;
+    AnnulerDemandes(Contexte, {demande});
+    EXPECT_TRUE(Service->Changees.empty()) << "answered no";
+
+    Dialogues.Reponse = mrYes;
+    AnnulerDemandes(Contexte, {demande});
+    EXPECT_EQ(Service->Changees, std::vector<uint32_t>{demande});
+    EXPECT_EQ(Service->Etat, E::tdrDemandeAnnulee);
+    EXPECT_EQ(T.Demandes.Get(demande).EtatDemande, E::tdrDemandeAnnulee);
+    EXPECT_EQ(LignesMisesAJour, std::vector<uint32_t>{demande});
+}
+
+TEST_F(Demandes, DeletingOnlyWaitingRequestsIsRefused)
+{
+    const uint32_t a = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    const uint32_t b = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    EXPECT_FALSE(SupprimerDemandes(Contexte, {a, b}));
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_TRUE(Dialogues.Textes.front().contains(QStringLiteral("en attente"))) << Dialogues.Textes.front().toStdString();
+    EXPECT_EQ(Dialogues.Types.front(), TOzMMsgDlgType::MDTInformation);
+    EXPECT_TRUE(Service->Supprimees.empty());
+}
+
+TEST_F(Demandes, DeletingAMixAsksAboutTheOthersAndSendsTheWholeArray)
+{
+    const uint32_t attente = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    const uint32_t validee = DemandeValidee(Semaines(1, 4), {{S1, Semaines(1, 4)}});
+    EXPECT_TRUE(SupprimerDemandes(Contexte, {}));
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "an empty array asks nothing";
+
+    Dialogues.Reponse = mrNo;
+    EXPECT_FALSE(SupprimerDemandes(Contexte, {attente, validee}));
+    EXPECT_TRUE(Service->Supprimees.empty());
+    Dialogues.Reponse = mrYes;
+    EXPECT_TRUE(SupprimerDemandes(Contexte, {attente, validee}));
+    EXPECT_TRUE(Dialogues.Textes.last().contains(QStringLiteral("sur 2"))) << Dialogues.Textes.last().toStdString();
+    EXPECT_EQ(Service->Supprimees, (std::vector<uint32_t>{attente, validee}));
+}
+
+TEST_F(Demandes, ExtractionMarksAndTheRequestsOfCourses)
+{
+    const uint32_t cours = T.Cours(Semaines(1, 4));
+    const uint32_t a = T.Demande(cours, Semaines(1, 4));
+    const uint32_t b = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    DemandesDesCours(Contexte, {cours});
+    EXPECT_EQ(Selection.DemandesSelectionnees, std::set<uint32_t>{a});
+    EXPECT_EQ(Selection.DemandesDesCoursSelectionnes, std::set<uint32_t>{a});
+
+    ExtraireDemandes(Contexte, TypeExtractionDemandes::Toutes);
+    EXPECT_TRUE(T.Demandes.Get(a).EstExtrait && T.Demandes.Get(b).EstExtrait);
+    ExtraireDemandes(Contexte, TypeExtractionDemandes::SelectionSeule);
+    EXPECT_TRUE(T.Demandes.Get(a).EstExtrait);
+    EXPECT_FALSE(T.Demandes.Get(b).EstExtrait);
+    ExtraireDemandes(Contexte, TypeExtractionDemandes::RetirerSelection);
+    EXPECT_FALSE(T.Demandes.Get(a).EstExtrait);
+
+    FiltrerDemandes(Contexte, TypeFiltreDemandes::MesDemandes);
+    EXPECT_EQ(Selection.Filtre, (std::set<uint32_t>{a, b}));
+    FiltrerDemandes(Contexte, TypeFiltreDemandes::RetirerDemandesDesCours);
+    EXPECT_EQ(Selection.Filtre, std::set<uint32_t>{b});
+}
+
+TEST_F(Demandes, RequesterAndHandlerTexts)
+{
+    const uint32_t voisin = T.CopieUtilisateur(QStringLiteral("Voisin"), 42);
+    Contexte.NomUtilisateur = [this](uint32_t ACopie) { return T.C.R.Copies->Get(ACopie).Nom; };
+    Contexte.UtilisateurExiste = [voisin](uint32_t ACopie) { return ACopie != voisin; };
+    Contexte.NomEnseignant = [](uint32_t) { return QStringLiteral("Curie"); };
+
+    TypeDemandeReservation d = T.Demandes.Get(T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4)));
+    EXPECT_EQ(TexteDemandeur(Contexte, d), QStringLiteral("Demandeur"));
+    EXPECT_EQ(CouleurDemandeur(Contexte, d), 0);
+    d.NumeroDemandeur = voisin;
+    EXPECT_EQ(CouleurDemandeur(Contexte, d), CouleurDemandeurDisparu) << "a requester gone from the users base";
+    d.GenreDemandeur = TypeDemandeurDemandeReservation::ddrProfesseur;
+    EXPECT_EQ(TexteDemandeur(Contexte, d), QStringLiteral("Curie"));
+    EXPECT_EQ(CouleurDemandeur(Contexte, d), 0);
+
+    d.TraiteePar = voisin;
+    EXPECT_EQ(TexteTraiteeParDemande(Contexte, d), QStringLiteral("Voisin"));
+    d.EtatDemande = E::tdrDemandeAnnulee;
+    EXPECT_EQ(TexteTraiteeParDemande(Contexte, d), QStringLiteral("le demandeur"));
+    EXPECT_TRUE(TexteTransfereParDemande(Contexte, d).isEmpty());
+    d.CommentaireDemandeur = QStringLiteral("Salle\nde TP");
+    EXPECT_EQ(TexteCommentaireDemande(d, 0), QStringLiteral("Salle de TP"));
+    EXPECT_EQ(TexteCommentaireDemande(d, 5), QStringLiteral("Salle"));
+}
+
+} // namespace
+} // namespace orv
