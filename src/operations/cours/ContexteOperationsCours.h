@@ -19,6 +19,7 @@
 #include "business/services/MobiliteCours.h"
 #include "domain/enums/Enumerations.h"
 #include "presentation/colonnes/ColonnesCours.h"
+#include "timetable/requetes/RequetesCours.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "operations/cours/EtatsCoursMenus.h"
 
-#include "operations/cours/ContexteOperationsCoursEssai.h"
+#include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
 

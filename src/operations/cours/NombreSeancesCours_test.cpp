@@ -1,6 +1,6 @@
 #include "operations/cours/NombreSeancesCours.h"
 
-#include "operations/cours/ContexteOperationsCoursEssai.h"
+#include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
 

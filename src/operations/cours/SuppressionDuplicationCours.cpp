@@ -58,8 +58,9 @@ bool SupprimerCoursSurDomaine(TContexteOperationsCours& AContexte, const TListeC
     const TypeEnsembleEtatCours etats = AContexte.Parametres.EtatsVerrouillage(liste.size() == 1);
     const auto total = int32_t(liste.size());
     int32_t echecs = 0;
-    // A call that raised deleted nothing: every course counts as failed, never as deleted.
-    if (!SupprimerTableauViaService(liste, ADomaine, etats, echecs))
+    // A refusal of some courses lists them; a call that raised, or failed without listing any,
+    // deleted nothing: every course counts as failed, never as deleted.
+    if (!SupprimerTableauViaService(liste, ADomaine, etats, echecs) && echecs == 0)
         echecs = total;
     echecs = std::clamp(echecs, 0, total);
     AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true);

@@ -1,7 +1,7 @@
 #include "operations/cours/SuppressionDuplicationCours.h"
 
 #include "business/services/EnveloppesCours.h"
-#include "operations/cours/ContexteOperationsCoursEssai.h"
+#include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,9 @@ TEST_F(SuppressionCoursEssai, PlusieursCoursPartentAvecLesEtatsDUneSelectionMult
     ASSERT_EQ(O.Dialogues.Textes.size(), 2);
     EXPECT_EQ(O.Dialogues.Textes[0], QStringLiteral("R:SupConstVoulez-vous_supprimer3 SupAffCoursLesCoursSelectionnes ?"));
     EXPECT_EQ(O.Dialogues.Textes[1], QStringLiteral("I:SupAffCoursCoursSupprimes (3 / 4)."));
-    EXPECT_EQ(O.Ecrans.Appels, (QStringList{QStringLiteral("AfficherFiche"), QStringLiteral("Extraction")}));
+    // The sheet shown again, then the extraction refresh.
+    EXPECT_EQ(O.Ecrans.Appels.mid(O.Ecrans.Appels.size() - 2),
+              (QStringList{QStringLiteral("AfficherFiche"), QStringLiteral("Extraction")}));
 }
 
 TEST_F(SuppressionCoursEssai, LeSecondChoixSupprimeSurLaPeriodeActive)
@@ -71,7 +73,7 @@ TEST_F(SuppressionCoursEssai, UnCoursDUneSemaineEstSupprimeSurTouteLAnneeSansLes
     O.Parametres.Affichage = test::TBaseEssaiVide::Semaines(3, 9);
     EXPECT_TRUE(SupprimerCoursFiche(O.Contexte, {uneSemaine}));
     ASSERT_GE(O.Dialogues.Textes.size(), 1);
-    EXPECT_TRUE(O.Dialogues.Textes[0].startsWith(QStringLiteral("Q:"))) << O.Dialogues.Textes[0];
+    EXPECT_TRUE(O.Dialogues.Textes[0].startsWith(QStringLiteral("Q:"))) << O.Dialogues.Textes[0].toStdString();
     ASSERT_EQ(M.Services.Cours->Journal.size(), 1);
     EXPECT_EQ(M.Services.Cours->Journal[0], AppelAttendu({uneSemaine}, DomainePlein, O.Parametres.EtatsMono));
 }

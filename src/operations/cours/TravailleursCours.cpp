@@ -16,6 +16,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "solver/operations/VerificationsCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/TypeTableauIndices.h"
 
 namespace orv {
 

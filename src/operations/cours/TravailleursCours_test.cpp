@@ -3,7 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "operations/cours/BilanOperationsCours.h"
-#include "operations/cours/ContexteOperationsCoursEssai.h"
+#include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +90,8 @@ TEST_F(TravailleursCoursEssai, CoursProtegesLaissesDeCoteEtAucunModifie)
         if (!c.SansProteges)
             continue;
         SCOPED_TRACE(c.Nom);
-        FOps.Parametres.Proteges = {Cinq().begin(), Cinq().end()};
+        const TListeCours cinq = Cinq();
+        FOps.Parametres.Proteges = {cinq.begin(), cinq.end()};
         FOps.Dialogues.Textes.clear();
         FServices.Cours->Journal.clear();
         const uint32_t courant = FBase.Base->XiCours()->_Courant()->Numero();
