@@ -50,6 +50,8 @@ struct IParametresOperationsCours
     virtual bool ConfirmerMessages() const = 0;
     virtual bool DroitModificationCours() const = 0;
     virtual bool DroitCreationCours() const = 0;
+    // A subject's name as the user's settings show it in the lists.
+    virtual QString NomMatiereSelonParametres(uint32_t AMatiere) const = 0;
     // The current course of the open base is protected against the connected user.
     virtual bool CoursCourantProtege() const = 0;
     // The placement properties of a course: which of them the user may change, and whether the

@@ -48,6 +48,10 @@ struct TParametresOperationsCoursEssai : IParametresOperationsCours
     bool ConfirmerMessages() const override { return Confirmer; }
     bool DroitModificationCours() const override { return Modification; }
     bool DroitCreationCours() const override { return Creation; }
+    QString NomMatiereSelonParametres(uint32_t AMatiere) const override
+    {
+        return QStringLiteral("Matiere %1").arg(AMatiere);
+    }
     bool CoursCourantProtege() const override
     {
         return Proteges.contains(BaseOVCourante().XiCours()->_Courant()->Numero());
