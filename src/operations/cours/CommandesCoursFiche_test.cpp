@@ -1,6 +1,8 @@
 #include "operations/cours/CommandesCoursFiche.h"
 
+#include "core/objet/DictionnaireExtensions.h"
 #include "operations/cours/TravailleursCours.h"
+#include "solver/operations/VerificationsCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,49 @@ TEST_F(CommandesCoursFicheEssai, UnCoursParRessource)
     EXPECT_EQ(M.Services.Cours->Operations(), (QStringList{QStringLiteral("Creer"), QStringLiteral("Creer")}));
     EXPECT_EQ(O.Fiche.Cours, (std::set<uint32_t>(crees.begin(), crees.end())));
     EXPECT_TRUE(O.Ecrans.Appels.contains(QStringLiteral("Rendre(PLANNINGS,COURS,LISTE)")));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The connected user's right to modify courses, as the users layer registers it.
+class TDroitModificationEssai : public TObjetInterfacable, public virtual IDroitModificationCours
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IDroitModificationCours)
+    bool DroitUtilisateurModificationDeCours() override { return Droit; }
+    bool Droit = true;
+};
+
+// Registered for the life of the object, so that a failed assertion leaves no right behind.
+struct TDroitEnregistre
+{
+    TDroitEnregistre() { TSingletonDictionnaireExtensions::AjouterExtension(IDroitModificationCours::IID, Droit.get()); }
+    ~TDroitEnregistre() { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID); }
+    IPtr<TDroitModificationEssai> Droit = CreerPartage<TDroitModificationEssai>();
+};
+
+TEST_F(CommandesCoursFicheEssai, LaDureeRetrieSurLesDeuxCriteresSansGarderLaFiche)
+{
+    TDroitEnregistre droit;
+    O.Fiche.AjouterLesCours({F.NonPlace});
+    O.Ecrans.Duree = 3;
+    O.Tri.Premiere = TypeColonneCours::ColCoursProf;
+    EXPECT_TRUE(ModifierDureeCoursFiche(O.Contexte, nullptr, true));
+    EXPECT_EQ(M.Services.Cours->Operations(), QStringList{QStringLiteral("ModifierDureeTableau")});
+    ASSERT_EQ(O.Tri.Tris.size(), 1u);
+    EXPECT_EQ(O.Tri.Tris[0], (std::pair<uint8_t, bool>{6, false}));
+
+    // Without the right the duration check keeps no course: nothing sent, the user told so.
+    droit.Droit->Droit = false;
+    M.Services.Cours->Journal.clear();
+    O.Dialogues.Textes.clear();
+    EXPECT_FALSE(ModifierDureeCoursFiche(O.Contexte, nullptr, true));
+    EXPECT_TRUE(M.Services.Cours->Journal.isEmpty());
+    EXPECT_EQ(O.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie")});
 }
 
 } // namespace
