@@ -50,6 +50,9 @@ struct IParametresOperationsCours
     virtual bool ConfirmerMessages() const = 0;
     virtual bool DroitModificationCours() const = 0;
     virtual bool DroitCreationCours() const = 0;
+    // Display names as the user's settings show them: one resource, several joined.
+    virtual QString NomRessource(uint32_t ARessource) const = 0;
+    virtual QString NomsRessources(const TListeCours& ARessources) const = 0;
     // A subject's name as the user's settings show it in the lists.
     virtual QString NomMatiereSelonParametres(uint32_t AMatiere) const = 0;
     // The current course of the open base is protected against the connected user.

@@ -48,6 +48,14 @@ struct TParametresOperationsCoursEssai : IParametresOperationsCours
     bool ConfirmerMessages() const override { return Confirmer; }
     bool DroitModificationCours() const override { return Modification; }
     bool DroitCreationCours() const override { return Creation; }
+    QString NomRessource(uint32_t ARessource) const override { return QStringLiteral("R%1").arg(ARessource); }
+    QString NomsRessources(const TListeCours& ARessources) const override
+    {
+        QStringList noms;
+        for (uint32_t r : ARessources)
+            noms << NomRessource(r);
+        return noms.join(QStringLiteral(", "));
+    }
     QString NomMatiereSelonParametres(uint32_t AMatiere) const override
     {
         return QStringLiteral("Matiere %1").arg(AMatiere);
