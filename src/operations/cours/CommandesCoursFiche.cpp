@@ -95,6 +95,21 @@ bool GrouperCoursFiche(TContexteOperationsCours& AContexte)
     return resultat;
 }
 
+bool CommandeAppelObligatoireCours(TContexteOperationsCours& AContexte, bool AAppelOblig)
+{
+    const TListeCours cours = RemplacerCoursPeresParLeursFils(BaseOVCourante(), ListeCoursFiche(AContexte));
+    const bool resultat = ModifierAppelObligatoireCours(AContexte, cours, AAppelOblig, true);
+    AContexte.Ecrans.ReafficherSelectionListe();
+    return resultat;
+}
+
+bool CommandeRespecterPausesCours(TContexteOperationsCours& AContexte, bool ARespecter)
+{
+    const bool resultat = ModifierRespecterPausesCours(AContexte, ListeCoursFiche(AContexte), ARespecter);
+    AContexte.Ecrans.ReafficherSelectionListe();
+    return resultat;
+}
+
 bool ModifierProprietesPlacementFiche(TContexteOperationsCours& AContexte, bool ASansConfirmation,
                                       bool AFractionnable, TypeMobiliteCours AMobilite)
 {

@@ -19,6 +19,10 @@ namespace orv {
 bool ModifierDureeCoursFiche(TContexteOperationsCours& AContexte, QWidget* AControle, bool ASansConfirmation);
 bool AffecterMemoCoursFiche(TContexteOperationsCours& AContexte, bool ASansConfirmation);
 bool GrouperCoursFiche(TContexteOperationsCours& AContexte);
+// The mandatory call and the lunch-break respect of the sheet's courses (parents as their
+// children for the call, which asks first); the list shows its selection again.
+bool CommandeAppelObligatoireCours(TContexteOperationsCours& AContexte, bool AAppelOblig);
+bool CommandeRespecterPausesCours(TContexteOperationsCours& AContexte, bool ARespecter);
 bool ModifierProprietesPlacementFiche(TContexteOperationsCours& AContexte, bool ASansConfirmation,
                                       bool AFractionnable, TypeMobiliteCours AMobilite);
 bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uint32_t ACours,

@@ -60,6 +60,21 @@ TEST_F(CommandesCoursFicheEssai, GrouperDemandeSelonLeReglageEtEnvoieLeNumero)
     EXPECT_TRUE(M.Services.Cours->Journal.isEmpty());
 }
 
+TEST_F(CommandesCoursFicheEssai, AppelObligatoireSurLesFilsAvecQuestion)
+{
+    O.Fiche.AjouterLesCours({F.EPSPere, F.MathsA});
+    EXPECT_TRUE(CommandeAppelObligatoireCours(O.Contexte, true));
+    ASSERT_EQ(M.Services.Cours->Journal.size(), 1);
+    TListeCours attendus{F.EPSFils1, F.EPSFils2, F.MathsA};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_TRUE(M.Services.Cours->Journal[0].startsWith(QStringLiteral("ModifierAppelObligTableau([%1,%2,%3]")
+                                                            .arg(attendus[0])
+                                                            .arg(attendus[1])
+                                                            .arg(attendus[2])));
+    EXPECT_EQ(O.Dialogues.Textes.filter(QStringLiteral("Q:")).size(), 1);
+    EXPECT_TRUE(O.Ecrans.Appels.contains(QStringLiteral("ReafficherSelection")));
+}
+
 TEST_F(CommandesCoursFicheEssai, ProprietesDePlacementDUnCours)
 {
     O.Parametres.FractionnementLibre = false;

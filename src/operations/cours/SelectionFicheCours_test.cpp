@@ -93,5 +93,21 @@ TEST_F(SelectionFicheEssai, LaFicheEstChargeeEtLaSelectionDeLaListeSuit)
     SelectionnerCoursDansFicheCours(O.Contexte, {F.MathsA}, true, true);
 }
 
+TEST_F(SelectionFicheEssai, ApresUneOperationLaFicheGardeSesCoursPlaces)
+{
+    O.Fiche.AjouterLesCours({F.MathsA, F.NonPlace});
+    O.Ecrans.Niveau2 = QStringLiteral("PLANNINGGENERALNG");
+    // Outside the course list an unplaced course leaves the sheet, extracted or not.
+    O.Ecrans.ListeCours = false;
+    ActualiserApresOperationCours(O.Contexte, {F.MathsA}, true);
+    EXPECT_TRUE(O.Fiche.Cours.contains(F.MathsA));
+    EXPECT_FALSE(O.Fiche.Cours.contains(F.NonPlace));
+    EXPECT_TRUE(O.Ecrans.Appels.contains(QStringLiteral("Actualiser")));
+    EXPECT_EQ(O.Ecrans.Appels.last(), QStringLiteral("Rafraichir(0,0,0,1)"));
+    // Without a sheet nothing fails.
+    O.Contexte.Fiche = nullptr;
+    ActualiserApresOperationCours(O.Contexte, {F.MathsA}, false);
+}
+
 } // namespace
 } // namespace orv
