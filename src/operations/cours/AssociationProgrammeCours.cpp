@@ -1,0 +1,147 @@
+#include "operations/cours/AssociationProgrammeCours.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/programmes/Programmes.h"
+#include "business/programmes/ServicesProgrammes.h"
+#include "domain/cours/Cours.h"
+#include "domain/ressources/Ressource.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtFormat.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orv {
+
+namespace {
+
+IPtr<IServiceProgramme> ServiceProgrammeOuvert()
+{
+    return DonnerServiceProgramme(BaseOVCourante().ListeProxies());
+}
+
+// The four values of the association questions: teacher, subject, teacher, classes.
+QString TexteAssociation(const TContexteOperationsCours& AContexte, const char16_t* ACle, uint32_t AProfesseur,
+                         uint32_t AMatiere, const TListeCours& APublic)
+{
+    const QString prof = AContexte.Parametres.NomRessource(AProfesseur);
+    return TxtFormat_(ACle, {prof, AContexte.Parametres.NomMatiereSelonParametres(AMatiere), prof,
+                             AContexte.Parametres.NomsRessources(APublic)});
+}
+
+} // namespace
+
+bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
+                            const TListeCours& AAutre)
+{
+    std::vector<uint32_t> public_(APublic.begin(), APublic.end());
+    std::vector<uint32_t> profs(AAutre.begin(), AAutre.end());
+    std::sort(public_.begin(), public_.end());
+    std::sort(profs.begin(), profs.end());
+    if (ProgrammeDuServiceDeRessource(ARessource, profs, AMatiere, public_) == 0)
+        return false;
+    AService = IdentServiceDeRessource(ARessource, profs, AMatiere, public_);
+    return true;
+}
+
+bool DesassocierService(uint32_t AService)
+{
+    try {
+        ServiceProgrammeOuvert()->EnleverLeServiceAssocieI(AService);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
+                     const TListeCours& AAutre, uint32_t AProgramme)
+{
+    if (APublic.empty()) {
+        AContexte.Dialogues.Information(Txt_(u"SupAffCoursPublicVide"), Txt_(u"SupEditeModificationImpossible"));
+        return false;
+    }
+    const uint32_t professeur = RessourceDuProgramme(AProgramme);
+    uint32_t service = 0;
+    // One replacement at most: a service still there after its dissociation is not asked again.
+    if (ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
+        const QString question =
+            TexteAssociation(AContexte, u"SupAffCoursAssociationImpossibleLeServiceEstDejaassocie_SSSS", professeur,
+                             AMatiere, APublic) +
+            QStringLiteral("\r\n") + Txt_(u"SupAffCoursQuestionRemplacerProgrammeAssocie");
+        if (AContexte.Dialogues.QuestionOuiNon(question) != 6)
+            return false;
+        if (!DesassocierService(service) || ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
+            AContexte.Dialogues.Information(
+                TexteAssociation(AContexte, u"SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS",
+                                 professeur, AMatiere, APublic),
+                Txt_(u"SupEditeModificationImpossible"));
+            return false;
+        }
+    }
+    try {
+        ServiceProgrammeOuvert()->AssocierUnService(AProgramme, APublic, AAutre, AMatiere);
+    } catch (...) {
+        return false;
+    }
+    AfficherBilanAssociation(AContexte, AMatiere, APublic, AProgramme);
+    return true;
+}
+
+uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, const TListeCours& APublic)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const std::set<uint32_t> public_(APublic.begin(), APublic.end());
+    uint32_t n = 0;
+    for (uint32_t c : base.XiCours()->NumerosArticlesDeMatiereNumero(AMatiere)) {
+        TypeCours cours;
+        if (!base.XiCours()->TryGet(c, cours) || cours.ParenteCours == TypeParenteCours::CoursPere ||
+            (cours.Etat != TypeEtatCours::Impose && cours.Etat != TypeEtatCours::Pose))
+            continue;
+        for (uint32_t semaine : cours.DomaineCours.EnTableau()) {
+            TypeDomaine d;
+            d.Ajouter(semaine);
+            bool present = false;
+            std::set<uint32_t> classes;
+            for (uint32_t r : base.RequetesCours()->ListeRessourcesDeCoursNumero(c, d, TRequetesCours::TousLesGenres())) {
+                TypeRessource res;
+                if (r == ARessource)
+                    present = true;
+                if (base.XiRessource()->TryGet(r, res) && res.Genre == TypeGenreRessource::Classe)
+                    classes.insert(r);
+            }
+            if (present && classes == public_)
+                ++n;
+        }
+    }
+    return n;
+}
+
+void AfficherBilanAssociation(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
+                              uint32_t AProgramme)
+{
+    const uint32_t professeur = RessourceDuProgramme(AProgramme);
+    const auto a = int32_t(NombreSeancesPoseesPourPublic(AMatiere, professeur, APublic));
+    const int32_t b = NombreSeancesDuProgramme(AProgramme);
+    const QString matiere = AContexte.Parametres.NomMatiereSelonParametres(AMatiere);
+    const QString prof = AContexte.Parametres.NomRessource(professeur);
+    const QString classes = AContexte.Parametres.NomsRessources(APublic);
+    const char16_t* cle = nullptr;
+    if (a == b)
+        cle = u"SupAffCoursAssociationTotale_SSS";
+    else if (b == 0)
+        cle = u"SupAffCoursAssociationVide_SSS";
+    else if (b < a)
+        cle = u"SupAffCoursAssociationTotalePlus_SSS";
+    if (cle) {
+        AContexte.Dialogues.Information(TxtFormat_(cle, {matiere, prof, classes}), Txt_(u"SupAffCoursAffectationReussie"));
+        return;
+    }
+    AContexte.Dialogues.Information(
+        TxtFormat_(u"SupAffCoursAssociationPartielle_DDSSS", {b - a, b, matiere, prof, classes}),
+        Txt_(u"FicheSelectionAvecCocheEtDeploieAffectationPartielle"));
+}
+
+} // namespace orv

@@ -1,0 +1,31 @@
+#pragma once
+// The association of a teacher with a service of a teaching programme (a subject taught to a
+// public, the public being a set of classes), called from the programme screens: an association
+// already there is replaced once the user agrees, and the report compares the lessons the
+// teacher gives that public with the lessons the programme plans.
+//
+//   AssocierService(ctx, maths, {classe6A}, {durand}, programme);
+//
+// Threads: the user-interface thread only.
+
+#include "operations/cours/ContexteOperationsCours.h"
+
+#include <cstdint>
+
+namespace orv {
+
+// The ident of the service of the programme resource that teaches the subject to that public
+// with those teachers; false when there is none.
+bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
+                            const TListeCours& AAutre);
+// True when the association was made.
+bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
+                     const TListeCours& AAutre, uint32_t AProgramme);
+[[nodiscard]] bool DesassocierService(uint32_t AService);
+// The lessons of the subject, placed, that the resource gives to exactly that public: one per
+// week of each such course.
+uint32_t NombreSeancesPoseesPourPublic(uint32_t AMatiere, uint32_t ARessource, const TListeCours& APublic);
+void AfficherBilanAssociation(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
+                              uint32_t AProgramme);
+
+} // namespace orv

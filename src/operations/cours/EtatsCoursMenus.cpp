@@ -1,0 +1,250 @@
+#include "operations/cours/EtatsCoursMenus.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/services/EnveloppesCours.h"
+#include "data/xi/XiCourant.h"
+#include "domain/cours/Cours.h"
+#include "operations/cours/BilanOperationsCours.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/cours/TravailleursCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "solver/operations/VerificationsCours.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+namespace {
+
+using TVerificationEtat = std::function<uint8_t(uint32_t ACours)>;
+using TAppelEtat = std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination)>;
+
+// What differs from one state worker to another.
+struct TypeEtatTravailleur
+{
+    TypeGenreTravailleur Genre;
+    // The summary reloads the sheet with the service's courses (unplacing) or the sheet's.
+    bool FicheDestination;
+};
+
+// The common walk: parents as their children in the display weeks, the check, the call, the
+// re-sort and the summary.
+bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtatTravailleur& AEtat,
+                             TListeCours& ACours, const TVerificationEtat& AVerifier, const TAppelEtat& AAppeler)
+{
+    if (ACours.empty())
+        return false;
+    TBaseXiOV& base = BaseOVCourante();
+    const TypeTravailleurCours& travailleur = TravailleurCours(AEtat.Genre);
+    TGardeCurseur garde{base.XiCours()->_Courant()};
+    const TListeCours cours = AContexte.Tri.GarderCoursDansDomaine(RemplacerCoursPeresParLeursFils(base, ACours));
+    TListeCours gardes;
+    for (uint32_t c : cours)
+        if (AVerifier(c) == KVerifOK)
+            gardes.push_back(c);
+    TListeCours destination = gardes;
+    const int32_t n = gardes.empty() ? 0 : AAppeler(gardes, destination);
+    if (n <= 0) {
+        AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie));
+        return false;
+    }
+    (void)ReTrierSiNecessaire(AContexte, travailleur);
+    AfficherBilanOperationCours(AContexte, AEtat.FicheDestination ? destination : ListeCoursFiche(AContexte),
+                                uint32_t(n), uint32_t(cours.size()), true, false);
+    if (AEtat.FicheDestination || AEtat.Genre == TypeGenreTravailleur::RendreNonPlacable ||
+        AEtat.Genre == TypeGenreTravailleur::RendrePlacable)
+        ACours = destination;
+    return true;
+}
+
+const QString KSautLigne = QStringLiteral("\r\n");
+
+} // namespace
+
+bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
+{
+    const TypeEnsembleEtatCours etats = AContexte.Parametres.EtatsVerrouillage(ACours.size() == 1);
+    const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
+    return ExecuterTravailleurEtat(
+        AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
+        [&](uint32_t c) { return VerifierDepositionnementCours(c, etats); },
+        [&](const TListeCours& t, TListeCours& dest) {
+            return DepositionnerTableauViaService(t, etats, traitement, dest);
+        });
+}
+
+bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
+{
+    return ExecuterTravailleurEtat(
+        AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
+        [](uint32_t c) { return VerifierRendreNonPlacableCours(c); },
+        [](const TListeCours& t, TListeCours& dest) { return RendreNonPlacableTableauViaService(t, dest); });
+}
+
+bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
+{
+    return ExecuterTravailleurEtat(
+        AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
+        [](uint32_t c) { return VerifierRendrePlacableCours(c); },
+        [](const TListeCours& t, TListeCours& dest) { return RendrePlacableTableauViaService(t, dest); });
+}
+
+bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, TypeEnsembleEtatCours AEtats)
+{
+    return ExecuterTravailleurEtat(
+        AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
+        [&](uint32_t c) { return VerifierVerrouillageCours(c, AEtats); },
+        [](const TListeCours& t, TListeCours&) {
+            int32_t n = 0;
+            return VerrouillerTableauViaService(t, n) ? n : 0;
+        });
+}
+
+bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, TypeEnsembleEtatCours AEtats)
+{
+    TListeCours cours = ACours;
+    return ExecuterTravailleurEtat(
+        AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
+        [&](uint32_t c) { return VerifierDeverrouillageCours(c, AEtats); },
+        [](const TListeCours& t, TListeCours&) {
+            int32_t n = 0;
+            return DeverrouillerTableauViaService(t, n) ? n : 0;
+        });
+}
+
+namespace {
+
+// The object of the question: the selected or the extracted course(s).
+QString ObjetQuestionEtat(const TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, bool ASelection,
+                          size_t ANombre)
+{
+    const TypeFicheCours* fiche = AContexte.Fiche;
+    const bool unSeulPere = fiche && fiche->Cours.size() == 1 && fiche->NbCoursPeres == 1;
+    if (AAction == TypeActionEtatCours::Depositionner && unSeulPere)
+        return Txt_(u"SupConstLes_cours_extraits2");
+    if (ASelection)
+        return ANombre < 2 ? Txt_(u"SupAffCoursLeCoursSelectionne") : Txt_(u"SupAffCoursLesCoursSelectionnes");
+    return ANombre < 2 ? Txt_(u"SupAffCoursLeCoursExtrait") : Txt_(u"SupConstLes_cours_extraits2");
+}
+
+QString CleActionEtat(TypeActionEtatCours AAction)
+{
+    switch (AAction) {
+    case TypeActionEtatCours::Depositionner:
+        return Txt_(u"SupAffCoursConfirmationDeposition");
+    case TypeActionEtatCours::RendreNonPlacable:
+        return Txt_(u"SupAffCoursConfirmationNonPlacable");
+    case TypeActionEtatCours::RendrePlacable:
+        return Txt_(u"SupAffCoursConfirmationPlacable");
+    case TypeActionEtatCours::Verrouiller:
+        return Txt_(u"SupAffCoursConfirmerVerouiller");
+    case TypeActionEtatCours::Deverrouiller:
+        return Txt_(u"SupAffCoursConfirmerDeverouiller");
+    }
+    return {};
+}
+
+bool ExecuterActionEtat(TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, TListeCours& ACours)
+{
+    switch (AAction) {
+    case TypeActionEtatCours::Depositionner:
+        return DepositionnerCours(AContexte, ACours);
+    case TypeActionEtatCours::RendreNonPlacable:
+        return RendreNonPlacableCours(AContexte, ACours);
+    case TypeActionEtatCours::RendrePlacable:
+        return RendrePlacableCours(AContexte, ACours);
+    case TypeActionEtatCours::Verrouiller:
+        return VerrouillerCours(AContexte, ACours, {});
+    case TypeActionEtatCours::Deverrouiller:
+        return DeverrouillerCours(AContexte, ACours, {});
+    }
+    return false;
+}
+
+} // namespace
+
+bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, bool ASelection,
+                       bool ASansConfirmation)
+{
+    TListeCours cours = ASelection ? ListeCoursFiche(AContexte) : ListerCoursExtraits();
+    if (cours.empty())
+        return false;
+    if (!ASansConfirmation) {
+        int32_t verrouilles = 0;
+        if (AAction == TypeActionEtatCours::Depositionner) {
+            const TXiCours& xi = *BaseOVCourante().XiCours();
+            for (uint32_t c : cours)
+                if (xi.EstVerrouille(c))
+                    ++verrouilles;
+        }
+        if (verrouilles > 0) {
+            // Locked courses are warned about in a box that is always shown; No is Cancel.
+            const QString question =
+                (cours.size() == 1 ? Txt_(u"SupConstAttention,_ce_cours_est_verrouillé_!9")
+                                   : QString::number(verrouilles) + QLatin1Char(' ') +
+                                         Txt_(u"SupConstAttention,_plusieurs_cours_verrouillé")) +
+                KSautLigne + Txt_(u"SupAffCoursConfirmationDepositionCoursVerrouille");
+            if (AContexte.Dialogues.Confirmation(question) != 6)
+                return false;
+        } else {
+            const QString question = CleActionEtat(AAction) + QLatin1Char(' ') +
+                                     ObjetQuestionEtat(AContexte, AAction, ASelection, cours.size()) +
+                                     QStringLiteral(" ?");
+            if (AContexte.Dialogues.ConfirmationAvecCase(question) != 6)
+                return false;
+        }
+    }
+    const bool resultat = ExecuterActionEtat(AContexte, AAction, cours);
+    if (!ASansConfirmation) {
+        AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+        AContexte.Ecrans.AfficherFicheCours(true);
+    }
+    return resultat;
+}
+
+std::set<int32_t> ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours)
+{
+    TypeCours cours;
+    if (!BaseOVCourante().XiCours()->TryGet(ACours, cours))
+        return {};
+    const auto n = [](TypeActionEtatCours a) { return int32_t(a); };
+    switch (cours.Etat) {
+    case TypeEtatCours::EnEchec:
+        return {n(TypeActionEtatCours::Depositionner)};
+    case TypeEtatCours::Impose:
+        if (AContexte.Parametres.EtatsVerrouillage(true).Contient(TypeEtatCours::Impose))
+            return {n(TypeActionEtatCours::Deverrouiller)};
+        return {n(TypeActionEtatCours::Deverrouiller), n(TypeActionEtatCours::Depositionner)};
+    case TypeEtatCours::Pose:
+        return {n(TypeActionEtatCours::Depositionner), n(TypeActionEtatCours::Verrouiller)};
+    case TypeEtatCours::APoser:
+        return {n(TypeActionEtatCours::RendreNonPlacable)};
+    case TypeEtatCours::NonPlacable:
+        return {n(TypeActionEtatCours::RendrePlacable)};
+    }
+    return {};
+}
+
+bool ModifierEtatUnCours(TContexteOperationsCours& AContexte, uint32_t ACours, bool ASansConfirmation)
+{
+    const std::set<int32_t> actions = ActionsEtatAutorisees(AContexte, ACours);
+    if (actions.empty()) {
+        AContexte.Dialogues.Information(Txt_(u"SupAffCoursModificationPorprietesPlacementImpossible"));
+        return false;
+    }
+    int32_t action = *actions.begin();
+    if (!AContexte.Ecrans.ChoisirActionEtat(actions, action) || !actions.contains(action))
+        return false;
+    if (!ASansConfirmation &&
+        AContexte.Dialogues.ConfirmationAvecCase(Txt_(u"SupAffCoursConfirmationChangerProprietesPlacement")) != 6)
+        return false;
+    TListeCours cours{ACours};
+    const bool resultat = ExecuterActionEtat(AContexte, TypeActionEtatCours(action), cours);
+    if (!ASansConfirmation)
+        AContexte.Ecrans.AfficherFicheCours(true);
+    return resultat;
+}
+
+} // namespace orv

@@ -1,0 +1,109 @@
+#include "operations/cours/EtatsCoursMenus.h"
+
+#include "operations/testing/OperationsCoursEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class EtatsCoursEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(M.Cles); }
+
+    uint32_t AutreImpose()
+    {
+        return M.Base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Impose, 45, 2,
+                            test::TBaseEssaiVide::Semaines(1, 52));
+    }
+
+    test::TMondeOperationsCoursEssai M;
+    test::TBaseEssaiRelations& F = M.Base;
+    test::TOperationsCoursEssai& O = M.Ops;
+};
+
+TEST_F(EtatsCoursEssai, DepositionnerUnCoursVerrouilleDemandeLAvertissementDuCoursSeul)
+{
+    O.Fiche.AjouterLesCours({F.Impose});
+    O.Dialogues.Reponse = 7; // No counts as Cancel
+    EXPECT_FALSE(CommandeEtatCours(O.Contexte, TypeActionEtatCours::Depositionner, true, false));
+    EXPECT_EQ(O.Dialogues.Textes,
+              QStringList{QStringLiteral("Q:SupConstAttention,_ce_cours_est_verrouillé_!9\r\n"
+                                         "SupAffCoursConfirmationDepositionCoursVerrouille")});
+    EXPECT_TRUE(M.Services.Cours->Journal.isEmpty());
+}
+
+TEST_F(EtatsCoursEssai, TroisCoursDontDeuxVerrouillesCommencentParDeux)
+{
+    O.Fiche.AjouterLesCours({F.Impose, AutreImpose(), F.MathsA});
+    O.Dialogues.Reponse = 2;
+    EXPECT_FALSE(CommandeEtatCours(O.Contexte, TypeActionEtatCours::Depositionner, true, false));
+    ASSERT_EQ(O.Dialogues.Textes.size(), 1);
+    EXPECT_EQ(O.Dialogues.Textes[0], QStringLiteral("Q:2 SupConstAttention,_plusieurs_cours_verrouillé\r\n"
+                                                    "SupAffCoursConfirmationDepositionCoursVerrouille"));
+}
+
+TEST_F(EtatsCoursEssai, SansCoursVerrouilleLaQuestionOrdinaire)
+{
+    O.Fiche.AjouterLesCours({F.MathsA});
+    EXPECT_TRUE(CommandeEtatCours(O.Contexte, TypeActionEtatCours::Depositionner, true, false));
+    ASSERT_GE(O.Dialogues.Textes.size(), 1);
+    EXPECT_EQ(O.Dialogues.Textes[0],
+              QStringLiteral("C:SupAffCoursConfirmationDeposition SupAffCoursLeCoursSelectionne ?"));
+    EXPECT_EQ(M.Services.Cours->Operations(), QStringList{QStringLiteral("DepositionnerTableau")});
+    EXPECT_TRUE(O.Ecrans.Appels.contains(QStringLiteral("AfficherFiche")));
+}
+
+TEST_F(EtatsCoursEssai, LeDepositionnementEnvoieLesFilsEtRefuseLesCoursNonPlaces)
+{
+    // The parent goes as its children; the course to place does not pass the check.
+    TListeCours cours{F.EPSPere, F.NonPlace};
+    EXPECT_TRUE(DepositionnerCours(O.Contexte, cours));
+    ASSERT_EQ(M.Services.Cours->Journal.size(), 1);
+    EXPECT_TRUE(M.Services.Cours->Journal[0].startsWith(
+        QStringLiteral("DepositionnerTableau([%1,%2]").arg(std::min(F.EPSFils1, F.EPSFils2)).arg(std::max(F.EPSFils1, F.EPSFils2))));
+
+    M.Services.Cours->Journal.clear();
+    O.Dialogues.Textes.clear();
+    TListeCours nonPlace{F.NonPlace};
+    EXPECT_FALSE(DepositionnerCours(O.Contexte, nonPlace));
+    EXPECT_TRUE(M.Services.Cours->Journal.isEmpty());
+    EXPECT_EQ(O.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAucunCoursPouvoirEtreDepositionne")});
+}
+
+TEST_F(EtatsCoursEssai, ActionsOffertesSelonLEtat)
+{
+    const uint32_t enEchec = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::EnEchec, 0, 2, DomainePlein);
+    const uint32_t nonPlacable = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::NonPlacable, 0, 2, DomainePlein);
+    using A = TypeActionEtatCours;
+    const auto n = [](A a) { return int32_t(a); };
+    struct
+    {
+        uint32_t Cours;
+        TypeEnsembleEtatCours EtatsMono;
+        std::set<int32_t> Attendues;
+    } cas[] = {
+        {enEchec, {}, {n(A::Depositionner)}},
+        {F.Impose, {TypeEtatCours::Impose}, {n(A::Deverrouiller)}},
+        {F.Impose, {}, {n(A::Deverrouiller), n(A::Depositionner)}},
+        {F.MathsA, {}, {n(A::Depositionner), n(A::Verrouiller)}},
+        {F.NonPlace, {}, {n(A::RendreNonPlacable)}},
+        {nonPlacable, {}, {n(A::RendrePlacable)}},
+        {999999, {}, {}},
+    };
+    for (const auto& k : cas) {
+        O.Parametres.EtatsMono = k.EtatsMono;
+        EXPECT_EQ(ActionsEtatAutorisees(O.Contexte, k.Cours), k.Attendues) << k.Cours;
+    }
+}
+
+TEST_F(EtatsCoursEssai, UnCoursSansActionPossibleEstRefuse)
+{
+    EXPECT_FALSE(ModifierEtatUnCours(O.Contexte, 999999, false));
+    EXPECT_EQ(O.Dialogues.Textes,
+              QStringList{QStringLiteral("I:SupAffCoursModificationPorprietesPlacementImpossible")});
+}
+
+} // namespace
+} // namespace orv
