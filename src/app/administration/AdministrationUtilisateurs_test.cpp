@@ -15,6 +15,7 @@
 #include "app/administration/ContexteAdministrationUtilisateurs.h"
 #include "app/administration/FicheAdministrationUtilisateurs.h"
 #include "app/administration/FicheListeUtilisateurs.h"
+#include "app/administration/FrameDecoSelecRemplacant.h"
 #include "app/administration/OngletUtilisateurs.h"
 #include "app/administration/UtilisateurConnecte.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
@@ -23,15 +24,22 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/principal/groupes/GroupeDeTravailOV.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "services/base/ServiceOV.h"
+#include "services/copiesutilisateurs/CreationServicesCopies.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
@@ -81,10 +89,7 @@ public:
                                                          utilisateurs::NomFichierUtilisateurs, Dossier.path());
         Gestion->CreerObjets();
         EXPECT_TRUE(Gestion->OuvrirOuCreerFichier(true));
-        TSingletonDictionnaireExtensions::AjouterExtension(
-            IGestionBaseUtilisateurs::IID, IPtr<IInterface>(static_cast<IGestionBaseUtilisateurs*>(Gestion.get())));
-        TSingletonDictionnaireExtensions::AjouterExtension(
-            IGestionUtilisateurConnecte::IID, IPtr<IInterface>(static_cast<IGestionUtilisateurConnecte*>(Connecte.get())));
+        Enregistrer();
         DefinirNumeroProfilServeurCourant(Base()->FXiProfilServeur->FNumeroMonoProfil);
         HookOzmMessage() = [this](bool, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType, TOzMMsgDlgButtons,
                                   QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
@@ -113,6 +118,16 @@ public:
         Connecter(Superviseur());
     }
     ~TMondeAdministrationEssai() { Nettoyer(); }
+
+    // The users base and the connected user, as the program registers them (again after a base
+    // of the tests registered its own connected user).
+    void Enregistrer()
+    {
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IGestionBaseUtilisateurs::IID, IPtr<IInterface>(static_cast<IGestionBaseUtilisateurs*>(Gestion.get())));
+        TSingletonDictionnaireExtensions::AjouterExtension(
+            IGestionUtilisateurConnecte::IID, IPtr<IInterface>(static_cast<IGestionUtilisateurConnecte*>(Connecte.get())));
+    }
     TMondeAdministrationEssai(const TMondeAdministrationEssai&) = delete;
     TMondeAdministrationEssai& operator=(const TMondeAdministrationEssai&) = delete;
 
@@ -704,6 +719,94 @@ TEST_F(ListeUtilisateurs, SansImportsEnregistresLeursBoutonsSontInactifs)
     EXPECT_FALSE(Fiche->BtnImportAscii->isEnabled());
     EXPECT_EQ(Fiche->CBVersions->count(), 6);
     EXPECT_EQ(Fiche->CBVersions->currentIndex(), 1);
+}
+
+// A timetable base open beside the users file, with the services of its copies of users.
+class CopiesDeLaBaseOuverte : public ListeUtilisateurs
+{
+protected:
+    void SetUp() override
+    {
+        Monde.Enregistrer();
+        ListeUtilisateurs::SetUp();
+        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        CreerServicesCopiesUtilisateurs(&Services, nullptr, F.Base, {},
+                                        {[this] { return Monde.Base(); },
+                                         [this] { return Monde.Base()->FXiProfilServeur->FNumeroMonoProfil; }});
+        Monde.Contexte.ServicesBaseOuverte = [this] { return &Services; };
+    }
+    void TearDown() override
+    {
+        ListeUtilisateurs::TearDown();
+        Services.Vider();
+        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
+    }
+    uint32_t Copie(uint32_t AOriginal, const QString& ANom)
+    {
+        TypeCopieUtilisateur c;
+        c.Ident = ++FIdent;
+        c.NoOriginal = AOriginal;
+        c.Nom = ANom;
+        return F.Base->XiCopieUtilisateur()->CreerCS(c);
+    }
+
+    test::TBaseEssaiVide F;
+    IPtr<test::TBaseTransEssai> Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
+    TListeProxiesServicesInvocables Services;
+
+private:
+    uint32_t FIdent = 1000;
+};
+
+TEST_F(CopiesDeLaBaseOuverte, QuitterLaListeAligneLesCopiesSurLeFichierDesUtilisateurs)
+{
+    Ouvrir(Dupont);
+    Pilote.Actions = {TPiloteSaisiesEssai::Taper(QStringLiteral("nouveau")), TPiloteSaisiesEssai::Taper(QStringLiteral("Nouveau"))};
+    CliquerLigneCreation();
+    const uint32_t nouveau = Monde.NumeroDeLogin(QStringLiteral("NOUVEAU"));
+    ASSERT_NE(nouveau, 0u);
+    EXPECT_EQ(F.Base->XiCopieUtilisateur()->GetCopieUtilisateurDeNoOriginal(nouveau), 0u);
+    Fiche.reset();
+    const uint32_t copie = F.Base->XiCopieUtilisateur()->GetCopieUtilisateurDeNoOriginal(nouveau);
+    ASSERT_NE(copie, 0u);
+    EXPECT_EQ(F.Base->XiCopieUtilisateur()->Get(copie).Nom, QStringLiteral("Nouveau"));
+}
+
+TEST_F(CopiesDeLaBaseOuverte, LeRemplacantSeChoisitParmiLesCopiesDontLUtilisateurExiste)
+{
+    const uint32_t zoe = Copie(Martin, QStringLiteral("Zoé"));
+    const uint32_t albert = Copie(Dupont, QStringLiteral("Albert"));
+    const uint32_t detache = Copie(0, QStringLiteral("Détaché"));
+    Copie(Monde.Utilisateurs().FNumeroInvite, QStringLiteral("Invité"));
+    Copie(999, QStringLiteral("Parti"));
+    TFrameDecoSelecRemplacant contenu(*F.Base->XiCopieUtilisateur(), &Monde.Utilisateurs());
+
+    struct Cas
+    {
+        uint32_t Choisie;
+        TTableauEntiers Selection;
+        uint32_t Selectionnee;
+    };
+    for (const Cas& c : {Cas{zoe, {1}, zoe}, Cas{detache, {}, 0}}) {
+        contenu.SetSelectionnee(c.Choisie);
+        TTableauEntiers plus, moins{3};
+        int32_t nombre = 0;
+        EXPECT_FALSE(contenu.RecalculerChoix(nullptr, plus, moins, nombre, false));
+        EXPECT_EQ(contenu.Utilisateurs(), (std::vector<uint32_t>{albert, zoe})) << "in name order";
+        EXPECT_EQ(nombre, 2);
+        EXPECT_EQ(plus, c.Selection);
+        EXPECT_TRUE(moins.empty());
+        EXPECT_EQ(contenu.Selectionnee(), c.Selectionnee);
+    }
+    EXPECT_TRUE(contenu.ValiderSelection(nullptr, {0}, {}));
+    EXPECT_EQ(contenu.Selectionnee(), albert);
+    QFont police;
+    int32_t fond = 0;
+    QRect rect;
+    uint32_t format = 0;
+    EXPECT_EQ(contenu.GetTexte(nullptr, 0, 1, false, police, fond, rect, format, 0), QStringLiteral("Zoé"));
+    EXPECT_EQ(contenu.GetTexte(nullptr, 0, -1, false, police, fond, rect, format, 0),
+              Txt_(u"SupSelectionUtilisateurRemplacantTitre"));
 }
 
 } // namespace
