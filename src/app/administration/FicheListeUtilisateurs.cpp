@@ -65,7 +65,7 @@ void AlerterListeUtilisateurs(const QString& AMessage, const QString& ATitre = Q
     OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-// AModele with its one argument; a text without specifier is shown as it stands.
+// AModele with its one argument; a text without a place for it is shown as it stands.
 QString FormaterAvec(const QString& AModele, const QString& AArgument)
 {
     try {
