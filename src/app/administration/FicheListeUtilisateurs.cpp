@@ -2,34 +2,26 @@
 
 #include "app/administration/ImportsUtilisateurs.h"
 #include "app/administration/Messages.h"
+#include "app/administration/internal/OutilsListeUtilisateurs.h"
 #include "app/administration/UtilisateurConnecte.h"
 #include "controls/boutons/SXbsSkinButton.h"
-#include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
-#include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXInfoColonneSkinnee.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/acces/ServicesOV.h"
-#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
-#include "platform/rtl/Exception.h"
-#include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
-#include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
-#include "users/base/XiProfilServeur.h"
 #include "users/base/XiUtilisateur.h"
 #include "users/services/ClientServiceUtilisateur.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -40,13 +32,7 @@ namespace orv {
 
 namespace {
 
-using T = TypeToucheDeValidation;
-
 constexpr int32_t LignesFixesListeUtilisateurs = 2;
-constexpr int32_t LongueurMaxLogin = 32;
-constexpr int32_t LongueurMaxNomUtilisateur = 32;
-constexpr int32_t LongueurMaxMotDePasse = 12;
-constexpr int32_t LongueurMaxEmail = 80;
 constexpr int MargeCocheVerte = 7;
 constexpr int BordurePanelPrincipal = 3;
 constexpr int MargeLargeurListe = 10;
@@ -59,21 +45,6 @@ struct TVersionAncienne
     int Annee;
 };
 constexpr TVersionAncienne VersionsAnciennes[] = {{9, 2011}, {8, 2010}, {7, 2009}, {6, 2008}, {5, 2007}, {4, 2006}};
-
-void AlerterListeUtilisateurs(const QString& AMessage, const QString& ATitre = QString())
-{
-    OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-// AModele with its one argument; a text without a place for it is shown as it stands.
-QString FormaterAvec(const QString& AModele, const QString& AArgument)
-{
-    try {
-        return Format(AModele, {TVarRec(AArgument)});
-    } catch (const EConvertError&) {
-        return AModele;
-    }
-}
 
 // A picture of the program's resources; the mark drawn here when the resources hold none.
 QImage ImageMarque(const QString& ANom, bool ACadenas)
@@ -98,12 +69,6 @@ QImage ImageMarque(const QString& ANom, bool ACadenas)
         p.drawPath(coche);
     }
     return image;
-}
-
-bool FinSaisiePermetSuite(bool AValide, bool AVideAvant, TypeToucheDeValidation ATouche)
-{
-    const bool parSortie = (IndicateursSaisieDynamique() & SaisieParSortie) != 0 || ATouche == T::tvAucune;
-    return AValide && AVideAvant && !parSortie;
 }
 
 } // namespace
@@ -455,243 +420,6 @@ void TFicheListeUtilisateurs::DessinerCelluleCreation(TColonneListeUtilisateurs&
         AColonne.Texte(ACol, ARow, ARect, AEtat, false, FLoginUtilisateurSaisi.EnChaine());
 }
 
-void TFicheListeUtilisateurs::Editer(const QString& AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche,
-                                     bool& AContinuer)
-{
-    if (AColonne == ColLogin)
-        EditerLogin(ACol, ARow, ATouche, AContinuer);
-    else if (AColonne == ColNom)
-        EditerNom(ACol, ARow, ATouche, AContinuer);
-    else if (AColonne == ColMotDePasse)
-        EditerMotDePasse(ACol, ARow, ATouche, AContinuer);
-    else if (AColonne == ColEmail)
-        EditerEmail(ACol, ARow, ATouche, AContinuer);
-    else {
-        // The two marks switch on a click; nothing follows them.
-        AContinuer = false;
-        if (EstLigneCreation(ARow))
-            return;
-        if (AColonne == ColAdministrateur)
-            BasculerAdministrateur(ARow);
-        else if (AColonne == ColVerrou)
-            BasculerVerrou(ARow);
-    }
-}
-
-void TFicheListeUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer)
-{
-    AContinuer = false;
-    TBaseXiUtilisateursOV* base = Base();
-    if (!base)
-        return;
-    const bool creation = EstLigneCreation(ARow);
-    uint32_t numero = 0;
-    TypeUtilisateur u;
-    if (!creation) {
-        if (!UtilisateurDeRow(ARow, numero, u))
-            return;
-        if (EstSuperviseur(numero, u)) {
-            AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminModifCodeUtilImpossible") + QStringLiteral(" '") +
-                                     u.NomUtilisateur + QStringLiteral("' !"));
-            return;
-        }
-    }
-    QString texte = creation ? QString() : u.LoginUtilisateur.EnChaine();
-    const bool videAvant = creation || texte.isEmpty();
-    const bool valide =
-        SaisirTexteDansCellule(ListeInterne(), ACol, ARow, LongueurMaxLogin, true, true, nullptr, ATouche, texte);
-    if (!valide)
-        return;
-    TypeLoginCrypte login;
-    login.Affecter(texte);
-    const uint32_t existant = base->FXiUtilisateur->NumeroDeLogin(login);
-    if (existant != 0 && (creation || existant != numero)) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminLoginDejaExistant"));
-        return;
-    }
-    AContinuer = FinSaisiePermetSuite(valide, videAvant, ATouche);
-    if (creation)
-        FLoginUtilisateurSaisi = login;
-    else
-        (void)ModifierLoginUtilisateur(base, numero, texte);
-    Actualiser();
-}
-
-void TFicheListeUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer)
-{
-    AContinuer = false;
-    TBaseXiUtilisateursOV* base = Base();
-    if (!base)
-        return;
-    const bool creation = EstLigneCreation(ARow);
-    uint32_t numero = 0;
-    TypeUtilisateur u;
-    if (!creation) {
-        if (!UtilisateurDeRow(ARow, numero, u))
-            return;
-        if (EstSuperviseur(numero, u)) {
-            AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminModifNomUtilImpossible") + QStringLiteral(" '") +
-                                     u.NomUtilisateur + QStringLiteral("' !"));
-            return;
-        }
-    }
-    QString texte = creation ? QString() : u.NomUtilisateur;
-    const bool videAvant = creation || texte.isEmpty();
-    const bool valide = SaisirTexteDansCellule(ListeInterne(), ACol, ARow, LongueurMaxNomUtilisateur, !creation, true,
-                                               nullptr, ATouche, texte);
-    if (!valide)
-        return;
-    AContinuer = FinSaisiePermetSuite(valide, videAvant, ATouche);
-    if (creation) {
-        uint32_t cree = 0;
-        try {
-            if (IPtr<IServiceUtilisateur> service = DonnerServiceUtilisateur(base->ListeProxies()))
-                service->Creer(texte, FLoginUtilisateurSaisi, TypeGenreUtilisateur::GU_Standard, cree);
-        } catch (const std::exception&) {
-            cree = 0;
-        }
-        FLoginUtilisateurSaisi.Affecter(QString());
-        // A new user is not a potential administrator.
-        if (cree != 0)
-            (void)ModifierAdminPotentielUtilisateur(base, cree, false);
-        else
-            AlerterListeUtilisateurs(administration::MsgNomDejaUtilise());
-    } else if (!ModifierNomUtilisateur(base, numero, texte)) {
-        AlerterListeUtilisateurs(administration::MsgNomDejaUtilise());
-    }
-    Actualiser();
-}
-
-void TFicheListeUtilisateurs::BasculerAdministrateur(int32_t ARow)
-{
-    TBaseXiUtilisateursOV* base = Base();
-    uint32_t numero = 0;
-    TypeUtilisateur u;
-    if (!base || !UtilisateurDeRow(ARow, numero, u))
-        return;
-    if (EstSuperviseur(numero, u)) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminLeZIREstToujoursAdministrateurs"));
-        return;
-    }
-    if (!FAdministrationDuZIR) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminSeulZIRPeutAffecterAdminPotentiel"));
-        return;
-    }
-    if (u.AdminPotentiel && base->FXiAffectationUtilisateur &&
-        base->FXiAffectationUtilisateur->UtilisateurEstAdministrateurDAuMoinsUnServeur(numero)) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminUtilisateurEstAdministrateurDAuMoinsUnServeur"),
-                                 Txt_(u"ListeUtilisateursModificationImpossible"));
-        return;
-    }
-    (void)ModifierAdminPotentielUtilisateur(base, numero, !u.AdminPotentiel);
-    Actualiser();
-}
-
-void TFicheListeUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche,
-                                               bool& AContinuer)
-{
-    AContinuer = false;
-    TBaseXiUtilisateursOV* base = Base();
-    uint32_t numero = 0;
-    TypeUtilisateur u;
-    if (!base || EstLigneCreation(ARow) || !UtilisateurDeRow(ARow, numero, u))
-        return;
-    if (!FAdministrationDuZIR) {
-        if (EstSuperviseur(numero, u))
-            AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminModifMotPasseImpossible") + QStringLiteral(" '") +
-                                     u.NomUtilisateur + QStringLiteral("' !"));
-        else
-            AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminSeulZIRPeutModifierMotDePasse"));
-        return;
-    }
-    QString texte = u.MotDePasse.EnChaine();
-    const bool videAvant = texte.isEmpty();
-    const bool valide =
-        SaisirMotDePasseDansCellule(ListeInterne(), ACol, ARow, LongueurMaxMotDePasse, false, nullptr, ATouche, texte);
-    if (!valide)
-        return;
-    AContinuer = FinSaisiePermetSuite(valide, videAvant, ATouche);
-    // The supervisor sets it whether or not the user may change his own.
-    (void)ModifierMotDePasseUtilisateur(base, numero, texte, true);
-    Actualiser();
-}
-
-void TFicheListeUtilisateurs::BasculerVerrou(int32_t ARow)
-{
-    TBaseXiUtilisateursOV* base = Base();
-    uint32_t numero = 0;
-    TypeUtilisateur u;
-    if (!base || !UtilisateurDeRow(ARow, numero, u))
-        return;
-    if (EstSuperviseur(numero, u)) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible") + QStringLiteral(" '") +
-                                 u.NomUtilisateur + QStringLiteral("' !"));
-        return;
-    }
-    (void)ModifierMDPModifiableUtilisateur(base, numero, !u.MDPModifiable);
-    Actualiser();
-}
-
-void TFicheListeUtilisateurs::EditerEmail(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer)
-{
-    AContinuer = false;
-    TBaseXiUtilisateursOV* base = Base();
-    uint32_t numero = 0;
-    TypeUtilisateur u;
-    if (!base || EstLigneCreation(ARow) || !UtilisateurDeRow(ARow, numero, u))
-        return;
-    QString texte = u.Email;
-    const bool videAvant = texte.isEmpty();
-    const bool valide =
-        SaisirTexteDansCellule(ListeInterne(), ACol, ARow, LongueurMaxEmail, true, false, nullptr, ATouche, texte);
-    if (!valide)
-        return;
-    AContinuer = FinSaisiePermetSuite(valide, videAvant, ATouche);
-    // Blanks and control characters at both ends are dropped.
-    int debut = 0;
-    int fin = int(texte.size());
-    while (debut < fin && texte.at(debut).unicode() <= 32)
-        ++debut;
-    while (fin > debut && texte.at(fin - 1).unicode() <= 32)
-        --fin;
-    try {
-        if (IPtr<IServiceUtilisateur> service = DonnerServiceUtilisateur(base->ListeProxies()))
-            service->ModifierEmail(numero, texte.mid(debut, fin - debut));
-    } catch (const std::exception&) {
-        // Refused: the list shows the unchanged address.
-    }
-    Actualiser();
-}
-
-void TFicheListeUtilisateurs::ListeUtilisateursSurContinuerEdition(TOzMStringList* AListe, const TListCoord& ACellule,
-                                                                   TypeToucheDeValidation ATouche, TListCoord& AOffset)
-{
-    if (EstLigneCreation(ACellule.Y) && (AListe->ModeState & AvecCreation)) {
-        AListe->ContinuerEditionParDefaut(ACellule, ATouche, AOffset);
-        return;
-    }
-    AOffset = {0, 0};
-    const QString colonne = AListe->NomColonne(AListe->NumeroColonneAffichee(ACellule.X + 1));
-    const int32_t derniere = AListe->RowCount() - 1;
-    // After a login, a name or a password, the next row of the column that lacks one.
-    if (colonne == ColLogin || colonne == ColNom || colonne == ColMotDePasse) {
-        for (int32_t r = ACellule.Y + 1; r <= derniere; ++r) {
-            uint32_t numero = 0;
-            TypeUtilisateur u;
-            if (!UtilisateurDeRow(r, numero, u))
-                continue;
-            const QString valeur = colonne == ColLogin ? u.LoginUtilisateur.EnChaine()
-                                   : colonne == ColNom ? u.NomUtilisateur
-                                                       : u.MotDePasse.EnChaine();
-            if (valeur.isEmpty()) {
-                AOffset.Y = r - ACellule.Y;
-                return;
-            }
-        }
-    }
-    AOffset.Y = derniere + 1 - ACellule.Y;
-}
-
 void TFicheListeUtilisateurs::ListeUtilisateursSurSuppression()
 {
     TBaseXiUtilisateursOV* base = Base();
@@ -704,12 +432,12 @@ void TFicheListeUtilisateurs::ListeUtilisateursSurSuppression()
     if (numero == 0 || !base->FXiUtilisateur->TryGet(numero, u))
         return;
     if (EstSuperviseur(numero, u)) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursImpossibleSupprimerZIR"));
+        listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursImpossibleSupprimerZIR"));
         return;
     }
     if (!FAdministrationDuZIR && base->FXiAffectationUtilisateur &&
         base->FXiAffectationUtilisateur->LUtilisateurEstAffecte(numero)) {
-        AlerterListeUtilisateurs(Txt_(u"ListeUtilisateursImpossibleSupprimerUtilisateurAffecte"));
+        listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursImpossibleSupprimerUtilisateurAffecte"));
         return;
     }
     const QString question = Txt_(u"ListeUtilisateursConfirmerSuppression") + QStringLiteral(" '") +
@@ -728,73 +456,6 @@ QString TFicheListeUtilisateurs::ListeUtilisateursSurAccederInfoFantome(int32_t 
     if (!UtilisateurDeRow(ARow, numero, u))
         return {};
     return u.NomUtilisateur.isEmpty() ? u.LoginUtilisateur.EnChaine() : u.NomUtilisateur;
-}
-
-QString TFicheListeUtilisateurs::FichierParDefautVersion(const QString& ALibelle) const
-{
-    const QString dossier = FContexte.DossierAnciennesVersions ? FContexte.DossierAnciennesVersions() : QDir::homePath();
-    const QString programme = FContexte.NomProgramme ? FContexte.NomProgramme() : QStringLiteral("Orvanel");
-    return QDir(dossier).filePath(programme + QLatin1Char(' ') + ALibelle + QLatin1Char('/') + programme + ALibelle +
-                                  administration::ExtensionAncienFichier());
-}
-
-bool TFicheListeUtilisateurs::RecupererProfil(const QString& AFichierParDefaut)
-{
-    QString fichier = AFichierParDefaut;
-    if (!FContexte.ChoisirFichier ||
-        !FContexte.ChoisirFichier(fichier, administration::FiltreFichierUtilisateurs(),
-                                  Txt_(u"ListeUtilisateursRestaurationDroitsUtilisateur")))
-        return false;
-    const QString question = FormaterAvec(Txt_(u"EcrListeUtilisateursFormatEcraserConfigActuelle"),
-                                          QFileInfo(fichier).fileName()) +
-                             QLatin1Char('\n') + Txt_(u"ListeUtilisateursConfirmez");
-    if (OzmMessage(true, question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    IUtilisateurConnecte* fenetre = TrouverUtilisateurConnecte(this);
-    if (fenetre)
-        fenetre->SetNumeroUtilisateur(0);
-    // The manager shows the reader's error itself; the list shows whatever users file is loaded.
-    if (FContexte.RemplacerFichierUtilisateurs)
-        (void)FContexte.RemplacerFichierUtilisateurs(fichier);
-    Actualiser();
-    return true;
-}
-
-void TFicheListeUtilisateurs::BtnValiderClick()
-{
-    const QString fichierParDefaut = FichierParDefautVersion(CBVersions->currentText());
-    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
-    const QString login = connecte ? connecte->GetLogin().EnChaine() : QString();
-    if (!RecupererProfil(fichierParDefaut))
-        return;
-    // The administrator proves again who he is in the users file now loaded.
-    TBaseXiUtilisateursOV* base = Base();
-    if (base && base->FXiProfilServeur)
-        DefinirNumeroProfilServeurCourant(base->FXiProfilServeur->FNumeroMonoProfil);
-    const uint32_t accepte =
-        FContexte.ConfirmerMotDePasse ? FContexte.ConfirmerMotDePasse(administration::TitreConfirmationMotDePasse(), login) : 0;
-    if (IUtilisateurConnecte* fenetre = TrouverUtilisateurConnecte(this)) {
-        const uint32_t numero = base && connecte ? base->FXiUtilisateur->IdentEnNumero(connecte->GetIdent()) : 0;
-        fenetre->SetNumeroUtilisateur(numero);
-    }
-    Actualiser();
-    // Nobody known to the new users file may go on.
-    if (accepte == 0 || !(FContexte.Connecte && FContexte.Connecte())) {
-        if (FContexte.FermerFenetrePrincipale)
-            FContexte.FermerFenetrePrincipale();
-    }
-}
-
-void TFicheListeUtilisateurs::BtnImporterClick()
-{
-    if (IPtr<IImportsUtilisateurs> imports = DonnerImportsUtilisateurs())
-        imports->AfficherImportLDAP(this);
-}
-
-void TFicheListeUtilisateurs::BtnImportAsciiClick()
-{
-    if (IPtr<IImportsUtilisateurs> imports = DonnerImportsUtilisateurs())
-        imports->AfficherImportTexte(this);
 }
 
 } // namespace orv
