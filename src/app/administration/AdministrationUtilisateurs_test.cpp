@@ -26,6 +26,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -509,6 +510,21 @@ TEST_F(ListeUtilisateurs, LInviteEstAbsentEtLesCellulesDuSuperviseurNeSeModifien
         EXPECT_EQ(fond(colonne, Monde.Superviseur()), nonEditable) << colonne.toStdString();
         EXPECT_NE(fond(colonne, Martin), nonEditable) << colonne.toStdString();
     }
+}
+
+// How the list looks outside supervisor mode: the supervisor's row greyed, the potential
+// administrators ticked, the locked passwords marked, the stars of a password.
+TEST_F(ListeUtilisateurs, ImageDeLaListe)
+{
+    TypeMotDePasseCrypte motDePasse;
+    motDePasse.Affecter(QStringLiteral("SECRET"));
+    DonnerServiceUtilisateur(Monde.Base()->ListeProxies())->ModifierMotDePasse(Martin, motDePasse);
+    DonnerServiceUtilisateur(Monde.Base()->ListeProxies())->ModifierEmail(Martin, QStringLiteral("martin@exemple.fr"));
+    DonnerServiceUtilisateur(Monde.Base()->ListeProxies())->ModifierMDPModifiable(Dupont, true);
+    Ouvrir(Dupont);
+    Liste()->DeselectionnerLignes();
+    EXPECT_TRUE(test::ComparerAvecReference(Liste()->viewport()->grab().toImage(),
+                                            QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("liste_utilisateurs")));
 }
 
 TEST_F(ListeUtilisateurs, UnLoginDejaUtiliseEstRefuseEtRienNEstCree)
