@@ -16,6 +16,7 @@
 #include "app/administration/FicheAdministrationUtilisateurs.h"
 #include "app/administration/FicheListeUtilisateurs.h"
 #include "app/administration/FrameDecoSelecRemplacant.h"
+#include "app/administration/ImportsUtilisateurs.h"
 #include "app/administration/OngletUtilisateurs.h"
 #include "app/administration/UtilisateurConnecte.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
@@ -600,6 +601,10 @@ TEST_F(ListeUtilisateurs, LeSuperviseurChangeMotsDePasseEtMarques)
     EXPECT_TRUE(U(Martin).AdminPotentiel);
     DoubleClic(TFicheListeUtilisateurs::ColVerrou, Martin);
     EXPECT_TRUE(U(Martin).MDPModifiable);
+    // The e-mail is kept without the blanks around it.
+    Pilote.Actions = {TPiloteSaisiesEssai::Taper(QStringLiteral("  martin@exemple.fr "))};
+    DoubleClic(TFicheListeUtilisateurs::ColEmail, Martin);
+    EXPECT_EQ(U(Martin).Email, QStringLiteral("martin@exemple.fr"));
     EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'|').toStdString();
 }
 
@@ -726,6 +731,35 @@ TEST_F(ListeUtilisateurs, LaRecuperationRemplaceLeFichierEtRedemandeLeMotDePasse
     const uint32_t avant = Monde.Utilisateurs().NombreArticles();
     EXPECT_FALSE(Fiche->RecupererProfil(ancien));
     EXPECT_EQ(Monde.Utilisateurs().NombreArticles(), avant);
+}
+
+// The import screens as their library registers them: each call names the screen to refresh.
+class TImportsEssai : public TObjetInterfacable, public virtual IImportsUtilisateurs
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IImportsUtilisateurs)
+    void AfficherImportLDAP(IActualisable* AARafraichir) override { Appels << QStringLiteral("LDAP"); Rafraichir = AARafraichir; }
+    void AfficherImportTexte(IActualisable* AARafraichir) override { Appels << QStringLiteral("Texte"); Rafraichir = AARafraichir; }
+    QStringList Appels;
+    IActualisable* Rafraichir = nullptr;
+};
+
+TEST_F(ListeUtilisateurs, LesImportsEnregistresSOuvrentDepuisLeursBoutons)
+{
+    IPtr<TImportsEssai> imports = CreerPartage<TImportsEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IImportsUtilisateurs::IID,
+                                                       IPtr<IInterface>(static_cast<IImportsUtilisateurs*>(imports.get())));
+    struct TRetrait
+    {
+        ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IImportsUtilisateurs::IID); }
+    } retrait;
+    Ouvrir(Dupont);
+    ASSERT_TRUE(Fiche->BtnImporter->isEnabled());
+    ASSERT_TRUE(Fiche->BtnImportAscii->isEnabled());
+    Fiche->BtnImporter->ButtonClick();
+    Fiche->BtnImportAscii->ButtonClick();
+    EXPECT_EQ(imports->Appels, (QStringList{QStringLiteral("LDAP"), QStringLiteral("Texte")}));
+    EXPECT_EQ(imports->Rafraichir, static_cast<IActualisable*>(Fiche.get()));
 }
 
 TEST_F(ListeUtilisateurs, SansImportsEnregistresLeursBoutonsSontInactifs)
