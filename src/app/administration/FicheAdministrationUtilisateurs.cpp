@@ -9,6 +9,8 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -75,6 +77,12 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(TContexteAdmi
     PanelContainer->installEventFilter(this);
 
     FGroupeDeTravail = std::make_unique<TGroupeDeTravailOV>(IDGroupeAdministration);
+    // The skin manager's skin data and colours, when the program has one.
+    if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        if (TSXbsSkinData* donnees = skin->GetSkinDataParDefaut()) {
+            SkinPanelArrondi->SXSkinInformations().SetSXSkinData(donnees);
+            FGroupeDeTravail->SetJeuxCouleurs(donnees->SkinJeuxCouleurs());
+        }
     auto onglet = std::make_unique<TOngletUtilisateurs>(
         &FGroupeDeTravail->Onglets(), IDOngletAdministration, &TFicheAdministrationUtilisateurs::SurDemandeActivation,
         [this] { return FAvecGestionConflitsBase; });

@@ -1,6 +1,7 @@
 #include "app/administration/FrameDecoSelecRemplacant.h"
 
 #include "controls/selection/SXSelec.h"
+#include "controls/skin/IGestionSkin.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/XiUtilisateur.h"
@@ -79,7 +80,9 @@ QString TFrameDecoSelecRemplacant::GetTexte(TSXSelec*, int32_t, int32_t ARow, bo
 uint32_t ChoisirUtilisateurRemplacant(const QRect& ARect, TXiCopieUtilisateur& ACopies, TXiUtilisateur* AUtilisateurs)
 {
     TFrameDecoSelecRemplacant contenu(ACopies, AUtilisateurs);
-    TSXSelec boite(nullptr, ARect, nullptr, Txt_(u"SupSelectionUtilisateurRemplacantTitreFenetre"));
+    IPtr<IGestionSkin> skin = DonnerGestionSkin();
+    TSXSelec boite(nullptr, ARect, skin ? skin->GetSkinDataParDefaut() : nullptr,
+                   Txt_(u"SupSelectionUtilisateurRemplacantTitreFenetre"));
     boite.SetLargeursColonnes({-LargeurColonneRemplacant});
     boite.SetNbLignesMax(LignesMaxRemplacant);
     boite.SetTaillesLignesTitre({});
