@@ -2,10 +2,13 @@
 // of 200 and of 2,000 users spread over 20 groups whose copies already exist (the state at every
 // start-up and every close of the administration window): each user's copy is found by the
 // number of its original through an ordered index, so from 200 to 2,000 users the time should
-// grow as n log n (x10 users, about x13 time at most).
+// grow as n log n (x10 users, about x13 time at most). The users list's table is rebuilt for as
+// many users (every change made in the list rebuilds it): ranks from one walk of the login
+// index, then a sort by rank, so n log n as well.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_administration_utilisateurs.
 
+#include "app/administration/XiAffUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/TypeVersion.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -54,6 +57,23 @@ void BM_Synchroniser(benchmark::State& state)
 }
 
 BENCHMARK(BM_Synchroniser)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_ReconstruireListeUtilisateurs(benchmark::State& state)
+{
+    test::TBaseUtilisateursEssai u;
+    const int64_t nombre = state.range(0);
+    // Logins created in an order that is not the login order.
+    for (int64_t i = 0; i < nombre; ++i)
+        u.Utilisateur(QStringLiteral("utilisateur%1").arg((i * 7919) % nombre, 6, 10, QLatin1Char('0')));
+    TXiAffUtilisateur table;
+    for (auto _ : state) {
+        table.Reconstruire(*u.Utilisateurs());
+        benchmark::DoNotOptimize(table.NombreArticles());
+    }
+    state.counters["lignes"] = double(table.NombreArticles());
+}
+
+BENCHMARK(BM_ReconstruireListeUtilisateurs)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

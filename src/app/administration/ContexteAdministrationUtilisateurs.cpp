@@ -1,0 +1,116 @@
+#include "app/administration/ContexteAdministrationUtilisateurs.h"
+
+#include "controls/composants/DialogueFichiers.h"
+#include "core/objet/InformationApplication.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/BaseUtilisateurs.h"
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "platform/system/MagasinReglages.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/ecrans/Login.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QVariant>
+#include <QWidget>
+
+namespace orv {
+
+namespace {
+
+TypeModeOuvertureFichier ModeFichierUtilisateursProgramme()
+{
+    const IPtr<IGestionBaseUtilisateurs> gestion = DonnerGestionBaseUtilisateurs();
+    TNetBaseUtilisateurs* net = gestion ? gestion->GetNetBaseUTI() : nullptr;
+    return net ? net->ModeOuvertureFichier() : TypeModeOuvertureFichier::GOF_Aucun;
+}
+
+bool RemplacerFichierUtilisateursProgramme(const QString& AFichier)
+{
+    const IPtr<IGestionBaseUtilisateurs> gestion = DonnerGestionBaseUtilisateurs();
+    return gestion && gestion->ImporterDepuis(AFichier);
+}
+
+uint32_t ConfirmerMotDePasseProgramme(const QString& ATitre, const QString& ALogin)
+{
+    uint32_t numero = 0;
+    if (LoginDialog(ATitre, ALogin, true, false, true, numero, QString()) == 0)
+        return 0;
+    return numero;
+}
+
+bool ChoisirFichierProgramme(QString& AFichier, const QString& AFiltre, const QString& ATitre)
+{
+    const QFileInfo info(AFichier);
+    QString nom = info.fileName();
+    if (!TSXDialogueFichiers::ChoisirFichier(nom, AFiltre, QString(), info.absolutePath(), ATitre, QString(),
+                                             ofReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist,
+                                             QApplication::activeWindow()))
+        return false;
+    AFichier = nom;
+    return true;
+}
+
+QString DossierAnciennesVersionsProgramme()
+{
+    QVariant v;
+    if (TMagasinReglages::LireMachineOuUtilisateur(TContexteAdministrationUtilisateurs::CleReglages,
+                                                   TContexteAdministrationUtilisateurs::NomDossierAnciennesVersions, v) &&
+        !v.toString().trimmed().isEmpty())
+        return v.toString().trimmed();
+    return QDir::homePath();
+}
+
+TListeProxiesServicesInvocables* ServicesBaseOuverteProgramme()
+{
+    INetBase* net = DonnerNetBaseCourante();
+    TBaseXi* base = DonnerBaseXiCourante();
+    if (!net || !base || !net->GetEstChargee())
+        return nullptr;
+    return base->ListeProxies();
+}
+
+TypeVersion VersionProgrammeParDefaut()
+{
+    const IPtr<IInformationApplication> infos = DonnerInformationApplication();
+    return infos ? infos->GetVersion() : TypeVersion();
+}
+
+QString NomProgrammeParDefaut()
+{
+    const IPtr<IInformationApplication> infos = DonnerInformationApplication();
+    return infos ? infos->GetNomApplication() : QStringLiteral("Orvanel");
+}
+
+// The main window is the program's first top-level window; it is closed after the current
+// event, so that the modal administration window unwinds first.
+void FermerFenetrePrincipaleProgramme()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && fenetre->windowModality() == Qt::NonModal && !fenetre->parentWidget()) {
+            QMetaObject::invokeMethod(fenetre, [fenetre] { fenetre->close(); }, Qt::QueuedConnection);
+            return;
+        }
+}
+
+} // namespace
+
+TContexteAdministrationUtilisateurs TContexteAdministrationUtilisateurs::Programme()
+{
+    TContexteAdministrationUtilisateurs c;
+    c.BaseUtilisateurs = [] { return DonnerBaseUtilisateurs(); };
+    c.ModeOuvertureFichierUtilisateurs = ModeFichierUtilisateursProgramme;
+    c.RemplacerFichierUtilisateurs = RemplacerFichierUtilisateursProgramme;
+    c.ConfirmerMotDePasse = ConfirmerMotDePasseProgramme;
+    c.ChoisirFichier = ChoisirFichierProgramme;
+    c.DossierAnciennesVersions = DossierAnciennesVersionsProgramme;
+    c.ServicesBaseOuverte = ServicesBaseOuverteProgramme;
+    c.VersionProgramme = VersionProgrammeParDefaut;
+    c.NomProgramme = NomProgrammeParDefaut;
+    c.Connecte = [] { return EstConnecte(); };
+    c.FermerFenetrePrincipale = FermerFenetrePrincipaleProgramme;
+    return c;
+}
+
+} // namespace orv

@@ -1,0 +1,57 @@
+#pragma once
+// What the user administration window and its users list reach outside themselves, handed in
+// rather than read from the process: the users base and the manager of its file, the password
+// confirmation, the file dialog, the folder of the older versions, the open timetable base's
+// services, the program's version and the end of the program when nobody is connected any more.
+// Programme() answers the program's own; tests replace what they need.
+//
+//   TContexteAdministrationUtilisateurs c = TContexteAdministrationUtilisateurs::Programme();
+//   c.ConfirmerMotDePasse = [](const QString&, const QString&) { return numero; };
+
+#include "core/objet/TypeVersion.h"
+#include "data/fichier/FichierReseau.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace orv {
+
+class TBaseXiUtilisateursOV;
+class TListeProxiesServicesInvocables;
+
+struct TContexteAdministrationUtilisateurs
+{
+    // The users base the screens read and change; none without one.
+    std::function<TBaseXiUtilisateursOV*()> BaseUtilisateurs;
+    // How this instance holds the users file open.
+    std::function<TypeModeOuvertureFichier()> ModeOuvertureFichierUtilisateurs;
+    // Replaces the users file by AFichier (read, saved under the users file's name, reloaded);
+    // true when AFichier could be read. The reader's error is shown by the manager.
+    std::function<bool(const QString& AFichier)> RemplacerFichierUtilisateurs;
+    // Asks the password of the user of that login (the login cannot be changed); the accepted
+    // user's number, 0 when nobody was accepted.
+    std::function<uint32_t(const QString& ATitre, const QString& ALogin)> ConfirmerMotDePasse;
+    // The file dialog that picks an existing users file; AFichier holds the proposed file and
+    // receives the chosen one. False when cancelled.
+    std::function<bool(QString& AFichier, const QString& AFiltre, const QString& ATitre)> ChoisirFichier;
+    // The folder where older versions were installed (a setting; the home folder by default).
+    std::function<QString()> DossierAnciennesVersions;
+    // The service list of the open and loaded timetable base; none without one.
+    std::function<TListeProxiesServicesInvocables*()> ServicesBaseOuverte;
+    std::function<TypeVersion()> VersionProgramme;
+    std::function<QString()> NomProgramme;
+    // The program still has a connected user; when not, the main window is closed.
+    std::function<bool()> Connecte;
+    std::function<void()> FermerFenetrePrincipale;
+
+    // The program's collaborators.
+    static TContexteAdministrationUtilisateurs Programme();
+
+    // Where the folder of the older versions is set, in the settings store.
+    static inline const QString CleReglages = QStringLiteral("Software\\Sarvex\\Orvanel\\Utilisateurs");
+    static inline const QString NomDossierAnciennesVersions = QStringLiteral("DossierAnciennesVersions");
+};
+
+} // namespace orv
