@@ -35,13 +35,14 @@ TEtatCases Actives(const TFichePlacement& f)
             f.CheckBoxMobilesVariable->isEnabled(), f.CheckBoxCumulables->isEnabled()};
 }
 
+// The dialog's fields as they are given (the dialog function adds the current mobility to the
+// possible ones), then its opening.
 void Ouvrir(TFichePlacement& f, bool AModif, bool AFractionnable, M AMobilite, TypeSetMobiliteCours APossibles)
 {
     f.ModifFractionnement = AModif;
     f.Fractionnable = AFractionnable;
     f.Mobilite = AMobilite;
     f.MobilitesPossibles = APossibles;
-    f.MobilitesPossibles.Inclure(AMobilite);
     f.FormShow();
 }
 
@@ -59,7 +60,7 @@ TEST(FichePlacement, ValeursALOuverture)
     const Cas cas[] = {
         // Fixed and mobile, the choice of place locked: the place and the box shown, nothing to
         // change.
-        {false, false, M::Mobile, {}, {true, false, true, false, false}, {false, false, false, false, false}},
+        {false, false, M::Mobile, {M::Mobile}, {true, false, true, false, false}, {false, false, false, false, false}},
         {true, false, M::Determine, toutes, {true, false, false, false, false}, {true, true, true, false, false}},
         {true, true, M::Cumulable, toutes, {false, true, false, false, true}, {true, true, false, true, true}},
         {true, true, M::Mobile, toutes, {false, true, false, true, false}, {true, true, false, true, true}},
@@ -80,7 +81,7 @@ TEST(FichePlacement, ValeursALOuverture)
 TEST(FichePlacement, AllerRetourRestaureLaCaseCumulable)
 {
     TFichePlacement f;
-    Ouvrir(f, true, true, M::Cumulable, {M::Determine, M::Mobile});
+    Ouvrir(f, true, true, M::Cumulable, {M::Determine, M::Mobile, M::Cumulable});
     f.BtnPlaceFixe->Click();
     EXPECT_EQ(Cochees(f), (TEtatCases{true, false, true, false, false}));
     EXPECT_FALSE(f.CheckBoxCumulables->isEnabled());

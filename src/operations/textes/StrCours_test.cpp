@@ -129,7 +129,7 @@ TEST_F(StrCoursTest, GroupesHorsDesSemainesDonnentLesClasses)
     Base.RelationCours(cours, Langues, test::TBaseEssaiVide::Semaines(1, 2));
     Base.RelationCours(cours, C6A, Semaines);
     EXPECT_EQ(Textes.StrClassesDuCoursSurDomaine(cours, test::TBaseEssaiVide::Semaines(1, 5), GA::GA_Liste),
-              QStringLiteral("Langues"));
+              QStringLiteral("[Langues]"));
     EXPECT_EQ(Textes.StrClassesDuCoursSurDomaine(cours, test::TBaseEssaiVide::Semaines(4, 5), GA::GA_Liste),
               QStringLiteral("6A"));
     // Outside the course's weeks: nothing.

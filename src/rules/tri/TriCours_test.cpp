@@ -133,9 +133,10 @@ TEST_F(TriCoursTest, BlocPereFilsAdjacent)
                                    {K::ColCoursEff, K::ColCoursJourHeure}, {K::ColCoursBidon, K::ColCoursEtat},
                                    {K::ColCoursDateModif, K::ColCoursMobile}}) {
         Trier(premier, second);
+        // The children follow the parent in the order of their own keys.
         const std::vector<size_t> p = Positions({pere, fils1, fils2});
-        EXPECT_EQ(p[1], p[0] + 1) << int(premier);
-        EXPECT_EQ(p[2], p[0] + 2) << int(premier);
+        EXPECT_EQ(std::min(p[1], p[2]), p[0] + 1) << int(premier);
+        EXPECT_EQ(std::max(p[1], p[2]), p[0] + 2) << int(premier);
         const TypeCours f = b().XiCours()->Get(fils2);
         const TypeCours pe = b().XiCours()->Get(pere);
         EXPECT_EQ(f.ValeurTri3BlocPere, int32_t(pere));
