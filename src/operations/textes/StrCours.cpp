@@ -64,7 +64,7 @@ int PositionGenreEchec(G AGenre)
     }
 }
 
-// A translated text holding one "%s"; a translation whose specifiers do not fit is shown as it
+// A translated text holding one "%s"; a translation whose placeholders do not fit is shown as it
 // stands rather than breaking the paint of a list.
 QString FormaterAvecNom(const QString& ATexte, const QString& ANom)
 {

@@ -249,5 +249,21 @@ TEST_F(TriCoursTest, OptionNumeroCoursDansColonne)
     EXPECT_EQ(ClesTriCours()[size_t(K::ColCoursDureeAnnuelle)](contexte), 20);
 }
 
+// Courses filed in no family sort after every filed course, in creation order (their numbers
+// are course numbers, never resource numbers).
+TEST_F(TriCoursTest, FamilleSansSousFamilleParOrdreDeCreation)
+{
+    const uint32_t premier = Cours(E::Pose, 1);
+    const uint32_t second = Cours(E::Pose, 2);
+    TContexteTriCours contexte(b(), Parametres);
+    const auto cle = [&](uint32_t c) {
+        contexte.Positionner(c);
+        return ClesTriCours()[size_t(K::ColCoursFamille)](contexte);
+    };
+    const int32_t n = int32_t(b().XiCours()->NombreArticles());
+    EXPECT_EQ(cle(premier), CleTriMax - n + int32_t(b().XiCours()->IndexCreation()->RangDuNumero(premier)));
+    EXPECT_EQ(cle(second), cle(premier) + 1);
+}
+
 } // namespace
 } // namespace orv
