@@ -9,6 +9,9 @@
 #include "operations/dialogues/internal/FicheEtatCours.h"
 #include "operations/dialogues/internal/FichePlacement.h"
 
+#include <QLabel>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -167,6 +170,18 @@ TEST(FicheEtatCours, ActionsAutorisees)
         }
         EXPECT_EQ(cochees, 1);
     }
+}
+
+// The pictures beside the choices are the program's own (a missing one would be 2 x 2).
+TEST(Dialogues, ImagesDesChoix)
+{
+    TFicheEtatCours etat;
+    for (QLabel* image : {etat.ImageDepositionner, etat.ImageVerrouiller, etat.ImageDeverrouiller,
+                          etat.ImageRendreNonPlacable, etat.ImageRendrePlacable})
+        EXPECT_GT(image->pixmap().width(), 2);
+    TFichePlacement placement;
+    EXPECT_GT(placement.IconeFixe->pixmap().width(), 2);
+    EXPECT_GT(placement.IconeVariable->pixmap().width(), 2);
 }
 
 TEST(FicheEtatCours, ChoixParLeDialogue)
