@@ -4,6 +4,7 @@
 #include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
 #include "data/xi/IndexXi.h"
+#include "domain/cours/Cours.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/matieres/Famille.h"
@@ -244,6 +245,10 @@ int32_t ValeurTriFamille(const TContexteCleTri& c, uint32_t AElement, TypeGenreF
     }
     if (AGenre == TypeGenreFamilles::GF_Matieres)
         return Rang(c.Base.XiMatiere()->IndexCreation(), AElement) - int32_t(c.Base.XiMatiere()->NombreArticles())
+               + CleTriMax;
+    // A course is numbered in the course table, not among the resources.
+    if (AGenre == TypeGenreFamilles::GF_Cours)
+        return Rang(c.Base.XiCours()->IndexCreation(), AElement) - int32_t(c.Base.XiCours()->NombreArticles())
                + CleTriMax;
     return Rang(c.Base.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode, AElement) - c.NombreRessources + CleTriMax;
 }
