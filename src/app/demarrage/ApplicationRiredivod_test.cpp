@@ -5,6 +5,7 @@
 
 #include "app/base/ProxiesServicesLocauxOV.h"
 #include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/CouleursUtilisateurDemarrage.h"
 
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
@@ -12,6 +13,7 @@
 #include "app/fichiers/ParametrageCreationBase.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "core/proprietes/Proprietes.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -157,6 +159,9 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     QString titre;
     bool servicesCrees = false;
     QStringList servicesEcartes;
+    QStringList groupesSansCouleur;
+    int nombreGroupes = 0;
+    QString jeuBoites;
     bool fenetreVisible = false;
     bool filtreSansFiltrage = false, filtreAvecFiltrage = true;
     QString adresse;
@@ -192,6 +197,14 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       auto* utilisateur = dynamic_cast<TSupNetBaseUtilisateur*>(net);
                                       ASSERT_TRUE(utilisateur && utilisateur->Visibilites() &&
                                                   utilisateur->ParametresUtilisateur());
+                                      // The user's colour choices name the boxes' colour set and
+                                      // have an entry for every work group of the main window.
+                                      const TProprietes& couleurs = utilisateur->ParametresUtilisateur()->ChoixCouleurSkin;
+                                      groupesSansCouleur = SourcesChoixCouleurSkinProgramme().GroupesDeTravail();
+                                      nombreGroupes = int(groupesSansCouleur.size());
+                                      groupesSansCouleur.removeIf(
+                                          [&](const QString& AGroupe) { return couleurs.ProprieteExiste(AGroupe); });
+                                      jeuBoites = couleurs.Get(QStringLiteral("Boite"), QString());
                                       auto* base = dynamic_cast<TBaseXiOV*>(net->BaseXi());
                                       ASSERT_NE(base, nullptr);
                                       const std::vector<uint32_t> modeles = base->XiModeleCours()->NumerosArticles();
@@ -221,6 +234,9 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_TRUE(imageGardee);
     EXPECT_TRUE(servicesCrees);
     EXPECT_TRUE(servicesEcartes.isEmpty()) << servicesEcartes.join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(nombreGroupes, 4);
+    EXPECT_TRUE(groupesSansCouleur.isEmpty()) << groupesSansCouleur.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(jeuBoites.isEmpty());
     EXPECT_TRUE(filtreSansFiltrage);
     EXPECT_FALSE(filtreAvecFiltrage);
     VerifierFinalise();

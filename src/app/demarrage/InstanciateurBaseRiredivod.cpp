@@ -3,9 +3,13 @@
 #include "app/base/NotifiableOV_ClientsGraphiques.h"
 #include "app/base/ProxiesServicesLocauxOV.h"
 #include "app/base/SupNetBaseRiredivod.h"
+#include "app/demarrage/CouleursUtilisateurDemarrage.h"
 #include "app/demarrage/SessionDeTravailRiredivod.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
+#include "controls/skin/IGestionSkin.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "services/liaisons/LiaisonsServices.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -15,6 +19,16 @@ TInstanciateurBaseRiredivod::TInstanciateurBaseRiredivod(TEnvironnementBaseClien
                                                          TMulticastEventsManager* AEvenements)
     : FEnvironnement(std::move(AEnvironnement)), FEvenements(AEvenements)
 {
+    // Once a base's user settings are read, the work groups take the colour sets they name, before
+    // what the program hooked there.
+    FEnvironnement.ApresParametresUtilisateur = [precedent = std::move(FEnvironnement.ApresParametresUtilisateur)](
+                                                    TParametresUtilisateur& AParametres) {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        AppliquerCouleursGroupesDeTravail(AParametres.ChoixCouleurSkin, DonnerGestionSkin().get(),
+                                          moteur ? moteur->GetGroupesDeTravail() : nullptr);
+        if (precedent)
+            precedent(AParametres);
+    };
 }
 
 void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
@@ -27,6 +41,7 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
         &CreerSessionDeTravailRiredivod);
     net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
     net->SetEnvironnement(FEnvironnement);
+    net->DefinirSourcesChoixCouleurSkin(&SourcesChoixCouleurSkinProgramme());
     ABaseXi = std::move(base);
     ANetBase = std::move(net);
 }
