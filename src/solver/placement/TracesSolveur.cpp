@@ -48,4 +48,24 @@ void TracerResolution(uint32_t ANiveau, const std::function<QString()>& AMessage
         PuitsTracesSolveur()(ligne);
 }
 
+QStringList PiecesSortieDebogage(const QString& ATexte)
+{
+    if (!ATexte.contains(QLatin1Char('\r')))
+        return {ATexte};
+    QStringList pieces = ATexte.split(QLatin1Char('\r'));
+    for (QString& p : pieces)
+        if (p.startsWith(QLatin1Char('\n')))
+            p.remove(0, 1);
+    return pieces;
+}
+
+void EcrireSortieDebogage(const QString& ATexte)
+{
+    for (const QString& piece : PiecesSortieDebogage(ATexte)) {
+        qCDebug(LogSolveur).noquote() << piece;
+        if (PuitsTracesSolveur())
+            PuitsTracesSolveur()(piece);
+    }
+}
+
 } // namespace orv
