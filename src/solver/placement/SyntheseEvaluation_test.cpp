@@ -67,8 +67,9 @@ TEST_F(SyntheseEvaluationEssai, LesPlacesLibresPrecedentEtLesPlacesAResoudreSont
     for (size_t i = 0; i < Syntheses[0].size(); ++i) {
         EXPECT_TRUE(Syntheses[0][i].Valeur);
         EXPECT_EQ(Syntheses[0][i].DomaineEspere, semaines);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(Synthese.Comparer(Syntheses[0][i - 1], Syntheses[0][i], semaines), 0);
+        }
     }
 }
 
