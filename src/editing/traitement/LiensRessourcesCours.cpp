@@ -10,6 +10,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 
@@ -50,7 +51,7 @@ public:
         if (it == FParDomaine.end()) {
             TBaseXiOV& base = BaseOVCourante();
             TGardeCurseur garde{base.XiRessource()->_Courant()};
-            TypeTableauParPlace t;
+            TypeTableauParPlace t(base.ParametresTemps()->PlacesParSemaine(), 0);
             if (base.XiRessource()->_Courant()->Acceder(FRessource))
                 CalculerRubriqueSurDomaine(AW, t, true);
             it = FParDomaine.emplace(AW.Masquee(), std::move(t)).first;
