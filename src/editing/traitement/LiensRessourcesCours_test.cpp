@@ -5,6 +5,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "core/objet/IPtr.h"
 #include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
