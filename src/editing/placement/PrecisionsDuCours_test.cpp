@@ -1,6 +1,9 @@
 #include "editing/placement/PrecisionsDuCours.h"
 
+#include "business/sites/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/cours/Cours.h"
+#include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -121,10 +124,31 @@ TEST_F(PrecisionsDuCoursEssai, HorsDesSemainesDeReferenceAucunePrecision)
         EXPECT_TRUE(Precisions(p, K, P1, B::Semaines(20, 30)).empty()) << int(p);
 }
 
-TEST_F(PrecisionsDuCoursEssai, UnCoursSansSiteNAPasDePrecisionDeSite)
+TEST_F(PrecisionsDuCoursEssai, SitesDuCours)
 {
-    EXPECT_TRUE(Precisions(P::PrecisionSite, K, S1).empty());
-    EXPECT_TRUE(Precisions(P::PrecisionSite, K, P1).empty());
+    InitialiserModule_business_sites();
+    auto site = [&](const char* ANom) {
+        TypeSite s;
+        F.Base->XiSite()->InitialiserArticle(s);
+        s.Nom.DepuisChaine(QString::fromUtf8(ANom));
+        return F.Base->XiSite()->CreerCS(s);
+    };
+    const uint32_t nord = site("Nord"), sud = site("Sud"), est = site("Est");
+    for (auto [salle, s] : {std::pair{S1, nord}, {S2, sud}}) {
+        TypeRessource r = F.Base->XiRessource()->Get(salle);
+        r.NumeroSite = s;
+        F.Base->XiRessource()->ModifierCS(salle, r);
+    }
+    // the sites of its rooms; in a room's timetable only a site of its own that differs
+    EXPECT_EQ(Precisions(P::PrecisionSite, K, P1), (L{nord, sud}));
+    TypeCours c = F.Base->XiCours()->Get(K);
+    c.NumeroSite = est;
+    F.Base->XiCours()->ModifierCS(K, c);
+    EXPECT_EQ(Precisions(P::PrecisionSite, K, S1), (L{est}));
+    // the resource cursor is put back
+    F.Base->XiRessource()->_Courant()->Acceder(P2);
+    Precisions(P::PrecisionSite, K, S1);
+    EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), P2);
 }
 
 } // namespace
