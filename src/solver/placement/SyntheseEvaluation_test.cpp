@@ -107,7 +107,7 @@ TEST(SortieDebogageSolveur, LeTexteEstCoupeAuxRetoursChariot)
     struct Cas
     {
         QString Texte;
-        QStringList Pieces;
+        QStringList Morceaux;
     };
     const Cas cas[] = {
         {QStringLiteral("sans retour\nligne"), {QStringLiteral("sans retour\nligne")}},
@@ -116,10 +116,10 @@ TEST(SortieDebogageSolveur, LeTexteEstCoupeAuxRetoursChariot)
         {QString(), {QString()}},
     };
     for (const Cas& k : cas)
-        EXPECT_EQ(PiecesSortieDebogage(k.Texte), k.Pieces) << k.Texte.toStdString();
+        EXPECT_EQ(MorceauxSortieDebogage(k.Texte), k.Morceaux) << k.Texte.toStdString();
 }
 
-TEST(SortieDebogageSolveur, ChaquePieceVaAuPuitsMemeTracesEteintes)
+TEST(SortieDebogageSolveur, ChaqueMorceauVaAuPuitsMemeTracesEteintes)
 {
     ActiverTracesSolveur(false);
     QStringList vues;

@@ -48,23 +48,23 @@ void TracerResolution(uint32_t ANiveau, const std::function<QString()>& AMessage
         PuitsTracesSolveur()(ligne);
 }
 
-QStringList PiecesSortieDebogage(const QString& ATexte)
+QStringList MorceauxSortieDebogage(const QString& ATexte)
 {
     if (!ATexte.contains(QLatin1Char('\r')))
         return {ATexte};
-    QStringList pieces = ATexte.split(QLatin1Char('\r'));
-    for (QString& p : pieces)
+    QStringList morceaux = ATexte.split(QLatin1Char('\r'));
+    for (QString& p : morceaux)
         if (p.startsWith(QLatin1Char('\n')))
             p.remove(0, 1);
-    return pieces;
+    return morceaux;
 }
 
 void EcrireSortieDebogage(const QString& ATexte)
 {
-    for (const QString& piece : PiecesSortieDebogage(ATexte)) {
-        qCDebug(LogSolveur).noquote() << piece;
+    for (const QString& morceau : MorceauxSortieDebogage(ATexte)) {
+        qCDebug(LogSolveur).noquote() << morceau;
         if (PuitsTracesSolveur())
-            PuitsTracesSolveur()(piece);
+            PuitsTracesSolveur()(morceau);
     }
 }
 

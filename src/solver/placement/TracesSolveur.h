@@ -28,10 +28,10 @@ QString LigneTraceResolution(uint32_t ANiveau, const QString& AMessage);
 void TracerResolution(uint32_t ANiveau, const std::function<QString()>& AMessage);
 
 // Developer output (the dump of the direct blockers of a place): a text is cut at its carriage
-// returns, a piece losing the line feed it starts with, and each piece is one line of the
+// returns, each part losing the line feed it starts with, and each is one line of the
 // "orvanel.solveur" category (and of the sink), whatever the switch; the category's own level
 // decides whether it shows.
-QStringList PiecesSortieDebogage(const QString& ATexte);
+QStringList MorceauxSortieDebogage(const QString& ATexte);
 void EcrireSortieDebogage(const QString& ATexte);
 
 } // namespace orv
