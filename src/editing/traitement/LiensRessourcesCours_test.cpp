@@ -130,6 +130,16 @@ TEST_F(LiensRessourcesEssai, CodesDeLAjoutAUnGroupe)
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), Prof);
 }
 
+TEST_F(LiensRessourcesEssai, DeuxPartiesDUnMemeCoursNonPlaceSeChevauchent)
+{
+    EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(A2, E1), TypeCodeLienPartie::Autorise);
+    const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 10));
+    F.RelationCours(c, A2, B::Semaines(1, 4));
+    F.RelationCours(c, E1, B::Semaines(4, 6));
+    EXPECT_EQ(TLiensRessourcesCours::TesterLienPartie(A2, E1), TypeCodeLienPartie::EmploisDuTempsIncompatibles);
+    EXPECT_FALSE(TLiensRessourcesCours::EmploisDuTempsCompatibles(E1, A2, false));
+}
+
 TEST_F(LiensRessourcesEssai, UnePartieUniqueDUneClasseEnCoursNEstPasSupprimable)
 {
     EXPECT_TRUE(TLiensRessourcesCours::PartieSupprimable(C6A)); // two parts
