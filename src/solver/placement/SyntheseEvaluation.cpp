@@ -142,6 +142,11 @@ void TSyntheseEvaluation::LancerSyntheseAvecTri(TEvaluation& AEvaluation, TDiagn
     TrierSyntheses(ASyntheses[1], *this, ADomaine);
 }
 
+std::unique_ptr<TValeurPlace> TSyntheseEvaluation::DeterminerMeilleurePlace(TEvaluation&, const TypeDomaine&)
+{
+    return nullptr;
+}
+
 ISyntheseEvaluation& DonnerSyntheseEvaluation()
 {
     return GSyntheseEvaluation ? *GSyntheseEvaluation : SyntheseParDefautSolveur();

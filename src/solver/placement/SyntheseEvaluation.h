@@ -58,6 +58,10 @@ public:
     virtual void LancerSyntheseAvecTri(TEvaluation& AEvaluation, TDiagnosticPlaceResoluteur& ADiagnostic,
                                        std::array<TypeSynthesesPlaces, 2>& ASyntheses, int32_t ANombreSemaines,
                                        bool ADomaineFige, const TypeDomaine& ADomaine) = 0;
+    // The single best place of the evaluation on ADomaine, for a ranking that knows one; nullptr
+    // when it does not (the caller then walks the sorted lists).
+    virtual std::unique_ptr<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
+                                                                   const TypeDomaine& ADomaine) = 0;
 };
 
 class TSyntheseEvaluation : public ISyntheseEvaluation
@@ -66,6 +70,9 @@ public:
     void LancerSyntheseAvecTri(TEvaluation& AEvaluation, TDiagnosticPlaceResoluteur& ADiagnostic,
                                std::array<TypeSynthesesPlaces, 2>& ASyntheses, int32_t ANombreSemaines,
                                bool ADomaineFige, const TypeDomaine& ADomaine) override;
+    // The default ranking names no single best place: nullptr.
+    std::unique_ptr<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
+                                                           const TypeDomaine& ADomaine) override;
 
     // The weeks a course takes at a place whose best weeks are AMeilleures (see the header).
     static TypeDomaine DomaineEspere(const TypeDomaine& AMeilleures, int32_t ANombreSemaines, bool ADomaineFige,

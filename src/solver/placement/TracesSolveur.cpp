@@ -48,4 +48,24 @@ void TracerResolution(uint32_t ANiveau, const std::function<QString()>& AMessage
         PuitsTracesSolveur()(ligne);
 }
 
+QStringList MorceauxSortieDebogage(const QString& ATexte)
+{
+    if (!ATexte.contains(QLatin1Char('\r')))
+        return {ATexte};
+    QStringList morceaux = ATexte.split(QLatin1Char('\r'));
+    for (QString& p : morceaux)
+        if (p.startsWith(QLatin1Char('\n')))
+            p.remove(0, 1);
+    return morceaux;
+}
+
+void EcrireSortieDebogage(const QString& ATexte)
+{
+    for (const QString& morceau : MorceauxSortieDebogage(ATexte)) {
+        qCDebug(LogSolveur).noquote() << morceau;
+        if (PuitsTracesSolveur())
+            PuitsTracesSolveur()(morceau);
+    }
+}
+
 } // namespace orv

@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -25,5 +26,12 @@ void DefinirPuitsTracesSolveur(std::function<void(const QString&)> APuits);
 QString LigneTraceResolution(uint32_t ANiveau, const QString& AMessage);
 // Writes the line when the switch is on; the message is built only then.
 void TracerResolution(uint32_t ANiveau, const std::function<QString()>& AMessage);
+
+// Developer output (the dump of the direct blockers of a place): a text is cut at its carriage
+// returns, each part losing the line feed it starts with, and each is one line of the
+// "orvanel.solveur" category (and of the sink), whatever the switch; the category's own level
+// decides whether it shows.
+QStringList MorceauxSortieDebogage(const QString& ATexte);
+void EcrireSortieDebogage(const QString& ATexte);
 
 } // namespace orv

@@ -1,0 +1,46 @@
+#pragma once
+// The precisions a course block shows in the timetable of one resource or of one student: the
+// other participants the viewer needs to know — the other teachers, the groups or parts
+// concerned, the other audiences, the rooms, the sites. Only the relations whose weeks meet the
+// reference weeks count. The answer is ascending, without repeats.
+//
+//   std::vector<uint32_t> profs;
+//   TPrecisionsDuCours::ChercherPrecisionsDuCours(TypeGenrePrecision::PrecisionProf, cours, profs,
+//                                                 semaines, prof);   // the other teachers
+//
+// Works on the open base (BaseOVCourante); every cursor moved is put back.
+// Threads: the user-interface thread only.
+
+#include "values/temps/Domaine.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+enum class TypeGenrePrecision : uint8_t
+{
+    PrecisionProf,
+    PrecisionClasse,
+    PrecisionAutrePublic,
+    PrecisionSalle,
+    PrecisionSite,
+};
+
+class TPrecisionsDuCours
+{
+public:
+    TPrecisionsDuCours() = delete;
+
+    // In the timetable of resource ANoRessource (0: none, read as a class's).
+    static void ChercherPrecisionsDuCours(TypeGenrePrecision AGenrePrecision, uint32_t ANumeroCours,
+                                          std::vector<uint32_t>& APrecisions, const TypeDomaine& ADomaineDeRecherche,
+                                          uint32_t ANoRessource);
+    // In the timetable of a student.
+    static void ChercherPrecisionsDuCoursPourLEleveNumero(TypeGenrePrecision AGenrePrecision, uint32_t ANumeroEleve,
+                                                          std::vector<uint32_t>& APrecisions,
+                                                          const TypeDomaine& ADomaineDeRecherche,
+                                                          uint32_t ANumeroCours);
+};
+
+} // namespace orv
