@@ -3,6 +3,10 @@
 // (x10 in rooms, about x13 at most in time). Then reading whether the settings are modified, on
 // fresh settings and on settings whose display states hold many changed entries: the same cost.
 //
+// Measured (Release, median of 9 runs, machine at load 15 to 20), CPU time from 3,000 to 30,000
+// rooms: by code 2.11 -> 24.7 ms (x11.7), by name 2.17 -> 26.3 ms (x12.1); by long label and by
+// site x10.5 and x12.6 (median of 5).
+//
 // Run: build with -DORV_BENCH=ON (Release), then build-rel/bench/orv_bench_parametres_utilisateur.
 
 #include "business/testing/BaseEssaiRelations.h"
