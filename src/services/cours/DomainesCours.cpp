@@ -3,9 +3,10 @@
 // the weeks it keeps, and placed on the weeks it gains (at its old place or at the place asked)
 // where the solver finds them neither blocked nor public holidays, unless the placement is
 // forced. Its relations lose the weeks it lost and follow the weeks it gained where their
-// resources are free. In a fixed family a removal reaches every child; a lesson count applies
-// to the first child; a mobile child passes the weeks it gains or loses to its siblings' potential
-// weeks. ModifierDomainesTableau runs it over an array of courses.
+// resources are free (AdaptationRelationsCours.cpp). In a fixed family a removal reaches every
+// child; a lesson count applies to the first child; a mobile child passes the weeks it gains or
+// loses to its siblings' potential weeks. ModifierDomainesTableau runs it over an array of
+// courses.
 
 #include "services/cours/CompactageCours.h"
 #include "services/cours/EditionCours.h"
@@ -16,7 +17,6 @@
 #include "services/cours/SuiviOperationsCours.h"
 #include "services/cours/VerrouCompactage.h"
 
-#include "business/relations/Protections.h"
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -80,44 +80,10 @@ void TServiceCours::AppliquerModificationExistence(uint32_t ACours, const TypePa
     if (!AOrdre.DPAEnlever.EstVide())
         AffecterDomaines(c, Moins(c.DomainePotentiel, AOrdre.DPAEnlever), DomaineVide, 0);
     base.XiCours()->ModifierCS(ACours, c);
+    // A relation may go on the way (a group's with the members it follows).
     for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours))
-        AdapterRelationCours(ACours, r, AOrdre);
-}
-
-void TServiceCours::AdapterRelationCours(uint32_t ACours, uint32_t ARelation, const TypeParamModifExistenceCours& AOrdre)
-{
-    TBaseXiOV& base = *BaseXiOV();
-    const TypeCours c = base.XiCours()->Get(ACours);
-    const TypeRelationCours relation = base.XiRelationCours()->Get(ARelation);
-    const uint32_t ressource = relation.NumeroRessource;
-    const bool affichee = !(relation.DomaineRelation & AOrdre.PeriodeAffichage).EstVide();
-    const bool protegee = RessourceProtegeePourUtilisateurConnecte(ressource);
-    const auto libres = [&](const TypeDomaine& ASemaines) {
-        return EditionCours().DomaineAffectableRessourceAuCours(ACours, ressource, ASemaines, ARelation);
-    };
-    // The weeks the resource gains (only where it is free, and only when it is shown in the
-    // period displayed) and the weeks it loses.
-    TypeDomaine ajout;
-    TypeDomaine retrait;
-    if (c.CoursMobile) {
-        if (!AOrdre.DPAAjouter.EstVide() && affichee && !protegee)
-            ajout = AOrdre.DPAAjouter;
-        retrait = AOrdre.DPAEnlever;
-        if (!AOrdre.DPAAjouter.EstVide())
-            retrait = Moins(Union(retrait, AOrdre.DPAAjouter), libres(AOrdre.DPAAjouter));
-    } else {
-        if (!AOrdre.DCAAjouter.EstVide() && affichee
-            && !(protegee || ((relation.DomaineRelation & AOrdre.DCAEnlever).EstVide() && AOrdre.RemplacementPeriode)))
-            ajout = libres(AOrdre.DCAAjouter);
-        retrait = AOrdre.DCAEnlever;
-    }
-    if (ajout.EstVide() && retrait.EstVide())
-        return;
-    const TypeDomaine semaines = Moins(Union(relation.DomaineRelation, ajout), retrait);
-    if (semaines.EstVide() && (c.CoursMobile || c.ParenteCours == TypeParenteCours::CoursSimple))
-        TServiceDonnee::SupprimerRelationCours(ARelation);
-    else if (semaines != relation.DomaineRelation)
-        ModifierRelationCours(ARelation, semaines);
+        if (base.XiRelationCours()->Existe(r))
+            AdapterRelationCours(ACours, r, AOrdre);
 }
 
 void TServiceCours::RecalculerDomainesPere(uint32_t APere)

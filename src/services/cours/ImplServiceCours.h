@@ -145,8 +145,14 @@ private:
     // AAvecNombre: the order's number of lessons applies to this course too.
     void AppliquerModificationExistence(uint32_t ACours, const TypeParamModifExistenceCours& AOrdre, bool AAvecNombre);
     // One relation of the course following the order: the weeks the course gains where the
-    // resource is free, less the weeks it loses.
+    // resource is free, less the weeks it loses (AdaptationRelationsCours.cpp).
     void AdapterRelationCours(uint32_t ACours, uint32_t ARelation, const TypeParamModifExistenceCours& AOrdre);
+    // The weeks in which the course already holds as many rooms of the room's group (of the
+    // room itself outside any group) as the group stands for; none for a group of one room.
+    TypeDomaine SemainesSallesCompletes(uint32_t ACours, uint32_t ASalle);
+    // The course's first relation with a group holding the class, TD or option loses the weeks;
+    // false when the course has no such relation.
+    bool AdapterRelationsFils(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ARetirees);
     // A mobile child's gained and lost weeks passed to its siblings' potential weeks; the parent
     // recomputed.
     void PasserSemainesAuxFreres(uint32_t AFils, const TypeParamModifExistenceCours& AOrdre);
