@@ -10,6 +10,10 @@
 // Measured in the checking build (-O1 with AddressSanitizer, so several times slower than
 // Release) on the shared machine under other builds, CPU time:
 //   ModifierPremiereDate  100: 16.6 ms (166 us a request), 10,000: 1,725 ms (172 us): x104.
+// In Release (median of 3, machine at load 20), CPU time, requests deleted from the highest
+// number down: 100: 0.375 ms (3.8 us a request), 10,000: 52.1 ms (5.2 us): x139. The growth past
+// linear is spread over the indexes' and the rollback journal's upkeep and memory traffic (no
+// single step dominates the profile); deleting in ascending order gave x190.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
