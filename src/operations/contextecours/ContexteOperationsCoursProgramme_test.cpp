@@ -10,11 +10,13 @@
 #include "operations/contextecours/EnvironnementTriCoursProgramme.h"
 #include "operations/contextecours/TriListeCoursProgramme.h"
 
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/xi/IndexXi.h"
+#include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "operations/cours/NombreSeancesCours.h"
 #include "operations/cours/SeancesPlacablesCours.h"
@@ -281,6 +283,41 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaReponseDuDialogueDEtatArriveAuTr
         EXPECT_TRUE(deuxOffertes);
     }
     EXPECT_EQ(M.Services.Cours->Operations(), QStringList{QStringLiteral("VerrouillerTableau")});
+}
+
+// The placement dialog offers the other mobilities only when the mobility may change: with a
+// fixed course switched to a variable place, the unchecked mobility boxes follow that; its
+// answer reaches the course service.
+TEST_F(ContexteOperationsCoursProgrammeEssai, LeDialogueDePlacementOffreLesMobilitesPermisesEtArriveAuService)
+{
+    TContexteOperationsCours ctx = Programme.Contexte();
+    TContexteOperationsCours melange{O.Parametres, ctx.Dialogues, ctx.Ecrans, O.Tri, &O.Fiche, nullptr, nullptr};
+    test::TEnregistreurMessages messages;
+    messages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    O.Parametres.Fractionnable = false;
+    O.Parametres.Mobilite = TypeMobiliteCours::Determine;
+    for (const bool mobiliteLibre : {false, true}) {
+        SCOPED_TRACE(mobiliteLibre);
+        M.Services.Cours->Journal.clear();
+        O.Parametres.MobiliteLibre = mobiliteLibre;
+        bool vu = false, casesActives = !mobiliteLibre;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            const QList<TSXSkinRadioButton*> places = ActionsDialogue(ABoite);
+            const QList<TSXSkinCheckBox*> cases = EnfantsDuType<TSXSkinCheckBox>(ABoite);
+            TSXbsSkinButton* valider = BoutonDialogue(ABoite, true);
+            if (places.size() != 2 || cases.size() != 3 || !valider)
+                return;
+            vu = true;
+            places[1]->Click(); // the variable place
+            casesActives = cases[1]->isEnabled() && cases[2]->isEnabled();
+            valider->ButtonClick();
+        });
+        (void)ModifierProprietesPlacementUnCours(melange, F.MathsA, true);
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(casesActives, mobiliteLibre);
+        EXPECT_EQ(M.Services.Cours->Operations(), QStringList{QStringLiteral("ModifierProprietesPlacementTableau")});
+    }
 }
 
 } // namespace
