@@ -105,6 +105,16 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriSuitLesColonnesDeLUtilisateur
     EXPECT_EQ(Programme.Tri().Etat().EnVigueur1, K::ColCoursEtat);
 }
 
+TEST_F(ContexteOperationsCoursProgrammeEssai, SeulsLesCoursExistantsDesSemainesAfficheesSontGardes)
+{
+    Parametres->SetDomaineAffichage(test::TBaseEssaiVide::Semaines(1, 10));
+    const TListeCours gardes =
+        Programme.Contexte().Tri.GarderCoursDansDomaine({F.AllemandCours, F.LatinCours, 999999, F.LatinCours});
+    EXPECT_EQ(gardes, TListeCours{F.LatinCours});
+    EXPECT_TRUE(F.Base->XiCours()->Get(F.LatinCours).DansDomaine);
+    EXPECT_FALSE(F.Base->XiCours()->Get(F.AllemandCours).DansDomaine) << "its in-period flag is brought up to date";
+}
+
 TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnementInstalle)
 {
     TEnvironnementTriCoursProgramme environnement(Programme);
