@@ -3,6 +3,7 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/FicheMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
+#include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -211,6 +212,8 @@ void TApplicationRiredivod::Initialize()
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
         FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
+        FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
+            *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -458,6 +461,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FOperationsCours.reset();
         FFichesCours.reset();
         DefinirControlesProduit(nullptr);
         FControles.reset();

@@ -24,8 +24,10 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/publication/PublicationSurInternet.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "rules/tri/EnvironnementTriCours.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -439,4 +441,25 @@ TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
     QFile ancien(FDossier.filePath(QStringLiteral("lycee_ancien.orv")));
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
     EXPECT_EQ(ancien.readAll(), ancienContenu);
+}
+
+TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
+{
+    bool contexteInstalle = false, ficheDeLaBase = false, triInstalle = false;
+    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
+    const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
+                                  [&](TApplicationRiredivod&) {
+                                      TContexteOperationsCoursProgramme* contexte = ContexteOperationsCoursProgramme();
+                                      contexteInstalle = contexte != nullptr;
+                                      // The operations work on the open base's main course sheet.
+                                      ficheDeLaBase = contexte && contexte->Contexte().Fiche != nullptr;
+                                      triInstalle = EnvironnementTriCours() != nullptr;
+                                  });
+    EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(contexteInstalle);
+    EXPECT_TRUE(ficheDeLaBase);
+    EXPECT_TRUE(triInstalle);
+    VerifierFinalise();
+    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
+    EXPECT_EQ(EnvironnementTriCours(), nullptr);
 }

@@ -43,6 +43,11 @@ public:
     static void EnregistrerMoteursAffichage();
     static void RetirerMoteursAffichage();
 
+protected:
+    // The manager of the loaded base's graphical objects (its course sheets); null before
+    // Initialize made it and after Finalize.
+    IInterface* GestionObjetGraphiqueBaseCharge() const { return FGestionObjetGraphiqueBaseCharge.get(); }
+
 private:
     IPtr<IInterface> FGestionObjetGraphiqueBaseCharge;
 };

@@ -16,8 +16,10 @@
 // The sheet may be null (no base open): the sheet operations then do nothing.
 // Threads: the user-interface thread only.
 
+#include "business/services/ActionsEtatCours.h"
 #include "business/services/MobiliteCours.h"
 #include "domain/enums/Enumerations.h"
+#include "operations/fiche/CacheSeancesPlacables.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "values/temps/Domaine.h"
@@ -139,7 +141,7 @@ struct IEcransOperationsCours
     // The placement properties dialog and the course state dialog; false on Cancel.
     virtual bool ChoisirProprietesPlacement(bool AFractionnementModifiable, bool AMobiliteModifiable,
                                             bool& AFractionnable, TypeMobiliteCours& AMobilite) = 0;
-    virtual bool ChoisirActionEtat(const std::set<int32_t>& AActions, int32_t& AAction) = 0;
+    virtual bool ChoisirActionEtat(const TypeSetModificationsEtatCours& AActions, TypeModificationEtatCours& AAction) = 0;
     // The subject a course created for one resource gets.
     virtual uint32_t MatierePourRessource(uint32_t ARessource) = 0;
     // The waiting box with a progress count; shown only when AMaximum > 1.
@@ -178,17 +180,8 @@ struct IEditionSemainesCours
     virtual void TerminerEdition() = 0;
 };
 
-// The placeable-lessons cell of the course list.
-struct TypeResultNbSeancesPlacables
-{
-    int32_t OrdreAffichage = 0;
-    uint32_t NbSeancesPlacables = 0;
-    QString Libelle;
-    bool AvecCouleur = false;
-    uint32_t Couleur = 0xFFFFFF; // TColor, white
-    QString Hint;
-};
-
+// The placeable-lessons cell of the course list (TypeResultNbSeancesPlacables) is the record the
+// program-wide cache keeps.
 struct ICacheSeancesPlacables
 {
     virtual ~ICacheSeancesPlacables() = default;

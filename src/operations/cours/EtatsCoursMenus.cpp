@@ -117,47 +117,58 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
 namespace {
 
 // The object of the question: the selected or the extracted course(s).
-QString ObjetQuestionEtat(const TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, bool ASelection,
+QString ObjetQuestionEtat(const TContexteOperationsCours& AContexte, TypeModificationEtatCours AAction, bool ASelection,
                           size_t ANombre)
 {
     const TypeFicheCours* fiche = AContexte.Fiche;
     const bool unSeulPere = fiche && fiche->Cours.size() == 1 && fiche->NbCoursPeres == 1;
-    if (AAction == TypeActionEtatCours::Depositionner && unSeulPere)
+    if (AAction == TypeModificationEtatCours::MEC_Depositionner && unSeulPere)
         return Txt_(u"SupConstLes_cours_extraits2");
     if (ASelection)
         return ANombre < 2 ? Txt_(u"SupAffCoursLeCoursSelectionne") : Txt_(u"SupAffCoursLesCoursSelectionnes");
     return ANombre < 2 ? Txt_(u"SupAffCoursLeCoursExtrait") : Txt_(u"SupConstLes_cours_extraits2");
 }
 
-QString CleActionEtat(TypeActionEtatCours AAction)
+QString CleActionEtat(TypeModificationEtatCours AAction)
 {
     switch (AAction) {
-    case TypeActionEtatCours::Depositionner:
+    case TypeModificationEtatCours::MEC_Depositionner:
         return Txt_(u"SupAffCoursConfirmationDeposition");
-    case TypeActionEtatCours::RendreNonPlacable:
+    case TypeModificationEtatCours::MEC_RendreNonPlacable:
         return Txt_(u"SupAffCoursConfirmationNonPlacable");
-    case TypeActionEtatCours::RendrePlacable:
+    case TypeModificationEtatCours::MEC_RendrePlacable:
         return Txt_(u"SupAffCoursConfirmationPlacable");
-    case TypeActionEtatCours::Verrouiller:
+    case TypeModificationEtatCours::MEC_Verrouiller:
         return Txt_(u"SupAffCoursConfirmerVerouiller");
-    case TypeActionEtatCours::Deverrouiller:
+    case TypeModificationEtatCours::MEC_Deverrouiller:
         return Txt_(u"SupAffCoursConfirmerDeverouiller");
     }
     return {};
 }
 
-bool ExecuterActionEtat(TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, TListeCours& ACours)
+// The first allowed action in the order the dialog offers them.
+TypeModificationEtatCours PremiereActionEtat(const TypeSetModificationsEtatCours& AActions)
+{
+    using A = TypeModificationEtatCours;
+    for (A a : {A::MEC_Depositionner, A::MEC_Verrouiller, A::MEC_Deverrouiller, A::MEC_RendreNonPlacable,
+                A::MEC_RendrePlacable})
+        if (AActions.Contient(a))
+            return a;
+    return A::MEC_Depositionner;
+}
+
+bool ExecuterActionEtat(TContexteOperationsCours& AContexte, TypeModificationEtatCours AAction, TListeCours& ACours)
 {
     switch (AAction) {
-    case TypeActionEtatCours::Depositionner:
+    case TypeModificationEtatCours::MEC_Depositionner:
         return DepositionnerCours(AContexte, ACours);
-    case TypeActionEtatCours::RendreNonPlacable:
+    case TypeModificationEtatCours::MEC_RendreNonPlacable:
         return RendreNonPlacableCours(AContexte, ACours);
-    case TypeActionEtatCours::RendrePlacable:
+    case TypeModificationEtatCours::MEC_RendrePlacable:
         return RendrePlacableCours(AContexte, ACours);
-    case TypeActionEtatCours::Verrouiller:
+    case TypeModificationEtatCours::MEC_Verrouiller:
         return VerrouillerCours(AContexte, ACours, {});
-    case TypeActionEtatCours::Deverrouiller:
+    case TypeModificationEtatCours::MEC_Deverrouiller:
         return DeverrouillerCours(AContexte, ACours, {});
     }
     return false;
@@ -165,7 +176,7 @@ bool ExecuterActionEtat(TContexteOperationsCours& AContexte, TypeActionEtatCours
 
 } // namespace
 
-bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, bool ASelection,
+bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeModificationEtatCours AAction, bool ASelection,
                        bool ASansConfirmation)
 {
     TListeCours cours = ASelection ? ListeCoursFiche(AContexte) : ListerCoursExtraits();
@@ -173,7 +184,7 @@ bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeActionEtatCours 
         return false;
     if (!ASansConfirmation) {
         int32_t verrouilles = 0;
-        if (AAction == TypeActionEtatCours::Depositionner) {
+        if (AAction == TypeModificationEtatCours::MEC_Depositionner) {
             const TXiCours& xi = *BaseOVCourante().XiCours();
             for (uint32_t c : cours)
                 if (xi.EstVerrouille(c))
@@ -204,44 +215,44 @@ bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeActionEtatCours 
     return resultat;
 }
 
-std::set<int32_t> ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours)
+TypeSetModificationsEtatCours ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours)
 {
     TypeCours cours;
     if (!BaseOVCourante().XiCours()->TryGet(ACours, cours))
         return {};
-    const auto n = [](TypeActionEtatCours a) { return int32_t(a); };
+    const auto n = [](TypeModificationEtatCours a) { return a; };
     switch (cours.Etat) {
     case TypeEtatCours::EnEchec:
-        return {n(TypeActionEtatCours::Depositionner)};
+        return {n(TypeModificationEtatCours::MEC_Depositionner)};
     case TypeEtatCours::Impose:
         if (AContexte.Parametres.EtatsVerrouillage(true).Contient(TypeEtatCours::Impose))
-            return {n(TypeActionEtatCours::Deverrouiller)};
-        return {n(TypeActionEtatCours::Deverrouiller), n(TypeActionEtatCours::Depositionner)};
+            return {n(TypeModificationEtatCours::MEC_Deverrouiller)};
+        return {n(TypeModificationEtatCours::MEC_Deverrouiller), n(TypeModificationEtatCours::MEC_Depositionner)};
     case TypeEtatCours::Pose:
-        return {n(TypeActionEtatCours::Depositionner), n(TypeActionEtatCours::Verrouiller)};
+        return {n(TypeModificationEtatCours::MEC_Depositionner), n(TypeModificationEtatCours::MEC_Verrouiller)};
     case TypeEtatCours::APoser:
-        return {n(TypeActionEtatCours::RendreNonPlacable)};
+        return {n(TypeModificationEtatCours::MEC_RendreNonPlacable)};
     case TypeEtatCours::NonPlacable:
-        return {n(TypeActionEtatCours::RendrePlacable)};
+        return {n(TypeModificationEtatCours::MEC_RendrePlacable)};
     }
     return {};
 }
 
 bool ModifierEtatUnCours(TContexteOperationsCours& AContexte, uint32_t ACours, bool ASansConfirmation)
 {
-    const std::set<int32_t> actions = ActionsEtatAutorisees(AContexte, ACours);
-    if (actions.empty()) {
+    const TypeSetModificationsEtatCours actions = ActionsEtatAutorisees(AContexte, ACours);
+    if (actions.EstVide()) {
         AContexte.Dialogues.Information(Txt_(u"SupAffCoursModificationPorprietesPlacementImpossible"));
         return false;
     }
-    int32_t action = *actions.begin();
-    if (!AContexte.Ecrans.ChoisirActionEtat(actions, action) || !actions.contains(action))
+    TypeModificationEtatCours action = PremiereActionEtat(actions);
+    if (!AContexte.Ecrans.ChoisirActionEtat(actions, action) || !actions.Contient(action))
         return false;
     if (!ASansConfirmation &&
         AContexte.Dialogues.ConfirmationAvecCase(Txt_(u"SupAffCoursConfirmationChangerProprietesPlacement")) != 6)
         return false;
     TListeCours cours{ACours};
-    const bool resultat = ExecuterActionEtat(AContexte, TypeActionEtatCours(action), cours);
+    const bool resultat = ExecuterActionEtat(AContexte, action, cours);
     if (!ASansConfirmation)
         AContexte.Ecrans.AfficherFicheCours(true);
     return resultat;

@@ -4,25 +4,16 @@
 // the solver lets through, call the course service and show the summary; the commands choose the
 // courses (the sheet's or the extracted ones), ask, run the worker and show the sheet again.
 //
-//   CommandeEtatCours(ctx, TypeActionEtatCours::Depositionner, true, false);   // the sheet's courses
+//   CommandeEtatCours(ctx, TypeModificationEtatCours::MEC_Depositionner, true, false);   // the sheet's courses
 //
 // Threads: the user-interface thread only.
 
+#include "business/services/ActionsEtatCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 
 #include <cstdint>
-#include <set>
 
 namespace orv {
-
-// The actions of the course state dialog, by number.
-enum class TypeActionEtatCours : uint8_t {
-    Depositionner = 0,
-    Verrouiller = 1,
-    Deverrouiller = 2,
-    RendreNonPlacable = 3,
-    RendrePlacable = 4,
-};
 
 // ACours becomes the courses the service answered (unplacing, placeability), or stays.
 bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours);
@@ -34,12 +25,12 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
 
 // ASelection: the sheet's courses, else the extracted ones. Without ASansConfirmation the user
 // is asked first, and the display and the course sheet are shown again afterwards.
-bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeActionEtatCours AAction, bool ASelection,
+bool CommandeEtatCours(TContexteOperationsCours& AContexte, TypeModificationEtatCours AAction, bool ASelection,
                        bool ASansConfirmation);
 
-// The actions the course state dialog offers for the course's state (numbers of
-// TypeActionEtatCours); empty for a course that does not exist.
-std::set<int32_t> ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours);
+// The actions the course state dialog offers for the course's state; empty for a course that
+// does not exist.
+TypeSetModificationsEtatCours ActionsEtatAutorisees(const TContexteOperationsCours& AContexte, uint32_t ACours);
 // The course list's state column: the dialog, the confirmation, the worker on that course.
 bool ModifierEtatUnCours(TContexteOperationsCours& AContexte, uint32_t ACours, bool ASansConfirmation);
 

@@ -27,7 +27,7 @@ TEST_F(EtatsCoursEssai, DepositionnerUnCoursVerrouilleDemandeLAvertissementDuCou
 {
     O.Fiche.AjouterLesCours({F.Impose});
     O.Dialogues.Reponse = 7; // No counts as Cancel
-    EXPECT_FALSE(CommandeEtatCours(O.Contexte, TypeActionEtatCours::Depositionner, true, false));
+    EXPECT_FALSE(CommandeEtatCours(O.Contexte, TypeModificationEtatCours::MEC_Depositionner, true, false));
     EXPECT_EQ(O.Dialogues.Textes,
               QStringList{QStringLiteral("Q:SupConstAttention,_ce_cours_est_verrouillé_!9\r\n"
                                          "SupAffCoursConfirmationDepositionCoursVerrouille")});
@@ -38,7 +38,7 @@ TEST_F(EtatsCoursEssai, TroisCoursDontDeuxVerrouillesCommencentParDeux)
 {
     O.Fiche.AjouterLesCours({F.Impose, AutreImpose(), F.MathsA});
     O.Dialogues.Reponse = 2;
-    EXPECT_FALSE(CommandeEtatCours(O.Contexte, TypeActionEtatCours::Depositionner, true, false));
+    EXPECT_FALSE(CommandeEtatCours(O.Contexte, TypeModificationEtatCours::MEC_Depositionner, true, false));
     ASSERT_EQ(O.Dialogues.Textes.size(), 1);
     EXPECT_EQ(O.Dialogues.Textes[0], QStringLiteral("Q:2 SupConstAttention,_plusieurs_cours_verrouillé\r\n"
                                                     "SupAffCoursConfirmationDepositionCoursVerrouille"));
@@ -47,7 +47,7 @@ TEST_F(EtatsCoursEssai, TroisCoursDontDeuxVerrouillesCommencentParDeux)
 TEST_F(EtatsCoursEssai, SansCoursVerrouilleLaQuestionOrdinaire)
 {
     O.Fiche.AjouterLesCours({F.MathsA});
-    EXPECT_TRUE(CommandeEtatCours(O.Contexte, TypeActionEtatCours::Depositionner, true, false));
+    EXPECT_TRUE(CommandeEtatCours(O.Contexte, TypeModificationEtatCours::MEC_Depositionner, true, false));
     ASSERT_GE(O.Dialogues.Textes.size(), 1);
     EXPECT_EQ(O.Dialogues.Textes[0],
               QStringLiteral("C:SupAffCoursConfirmationDeposition SupAffCoursLeCoursSelectionne ?"));
@@ -76,20 +76,20 @@ TEST_F(EtatsCoursEssai, ActionsOffertesSelonLEtat)
 {
     const uint32_t enEchec = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::EnEchec, 0, 2, DomainePlein);
     const uint32_t nonPlacable = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::NonPlacable, 0, 2, DomainePlein);
-    using A = TypeActionEtatCours;
-    const auto n = [](A a) { return int32_t(a); };
+    using A = TypeModificationEtatCours;
+    const auto n = [](A a) { return a; };
     struct
     {
         uint32_t Cours;
         TypeEnsembleEtatCours EtatsMono;
-        std::set<int32_t> Attendues;
+        TypeSetModificationsEtatCours Attendues;
     } cas[] = {
-        {enEchec, {}, {n(A::Depositionner)}},
-        {F.Impose, {TypeEtatCours::Impose}, {n(A::Deverrouiller)}},
-        {F.Impose, {}, {n(A::Deverrouiller), n(A::Depositionner)}},
-        {F.MathsA, {}, {n(A::Depositionner), n(A::Verrouiller)}},
-        {F.NonPlace, {}, {n(A::RendreNonPlacable)}},
-        {nonPlacable, {}, {n(A::RendrePlacable)}},
+        {enEchec, {}, {n(A::MEC_Depositionner)}},
+        {F.Impose, {TypeEtatCours::Impose}, {n(A::MEC_Deverrouiller)}},
+        {F.Impose, {}, {n(A::MEC_Deverrouiller), n(A::MEC_Depositionner)}},
+        {F.MathsA, {}, {n(A::MEC_Depositionner), n(A::MEC_Verrouiller)}},
+        {F.NonPlace, {}, {n(A::MEC_RendreNonPlacable)}},
+        {nonPlacable, {}, {n(A::MEC_RendrePlacable)}},
         {999999, {}, {}},
     };
     for (const auto& k : cas) {

@@ -29,9 +29,9 @@ struct TypeEvaluationSeancesPlacables
 // The cell's colours (TColor values) and ranks.
 struct TypeCouleursSeancesPlacables
 {
-    uint32_t Aucune = 8741580;    // nothing placeable
-    uint32_t Toutes = 9501584;    // every lesson, at one place
-    uint32_t Partielle = 6737151; // some lessons, or every one only by splitting
+    int32_t Aucune = 8741580;    // nothing placeable
+    int32_t Toutes = 9501584;    // every lesson, at one place
+    int32_t Partielle = 6737151; // some lessons, or every one only by splitting
 };
 
 // The cell of an evaluation.

@@ -20,7 +20,7 @@ TEST(CelluleSeancesPlacables, ParCas)
         int32_t Ordre;
         QString Libelle;
         bool AvecCouleur;
-        uint32_t Couleur;
+        int32_t Couleur;
         QString Hint;
         uint32_t Nombre;
     } cas[] = {

@@ -7,21 +7,9 @@
 //
 // Threads: the user-interface thread only.
 
-#include "domain/enums/EnsembleEnum.h"
-
-#include <cstdint>
+#include "business/services/ActionsEtatCours.h"
 
 namespace orv {
-
-enum class TypeModificationEtatCours : uint8_t
-{
-    MEC_Depositionner,
-    MEC_Verrouiller,
-    MEC_Deverrouiller,
-    MEC_RendreNonPlacable,
-    MEC_RendrePlacable,
-};
-using TypeSetModificationsEtatCours = TEnsembleEnum<TypeModificationEtatCours, 1>;
 
 // True when validated, AAction then holding the chosen action; the first allowed action of
 // unplace, lock, unlock, make not placeable, make placeable is offered first.

@@ -186,7 +186,7 @@ struct TEcransOperationsCoursEssai : IEcransOperationsCours
         AMobilite = Mobilite;
         return SaisieAcceptee;
     }
-    bool ChoisirActionEtat(const std::set<int32_t>& AActions, int32_t& AAction) override
+    bool ChoisirActionEtat(const TypeSetModificationsEtatCours& AActions, TypeModificationEtatCours& AAction) override
     {
         ActionsOffertes = AActions;
         AAction = Action;
@@ -206,10 +206,11 @@ struct TEcransOperationsCoursEssai : IEcransOperationsCours
     std::set<uint32_t> Selection;
     QString NomRegroupement, LibelleMemo, MemoPropose, Memo;
     uint32_t Regroupement = 0, Duree = 2;
-    int32_t Nombre = 0, NombrePropose = -2, Action = 0;
+    int32_t Nombre = 0, NombrePropose = -2;
+    TypeModificationEtatCours Action = TypeModificationEtatCours::MEC_Depositionner;
     bool Fractionnable = false;
     TypeMobiliteCours Mobilite = TypeMobiliteCours::Determine;
-    std::set<int32_t> ActionsOffertes;
+    TypeSetModificationsEtatCours ActionsOffertes;
 };
 
 // The user's two sort columns; each sort noted with its flag.

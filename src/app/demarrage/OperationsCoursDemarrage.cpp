@@ -1,0 +1,34 @@
+#include "app/demarrage/OperationsCoursDemarrage.h"
+
+#include "app/demarrage/FichesCoursDemarrage.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/contextecours/EnvironnementTriCoursProgramme.h"
+#include "operations/fiche/FichesBaseChargee.h"
+
+namespace orv {
+
+TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches,
+                                                     TFonctionGestionBaseChargee AGestion)
+    : FGestion(std::move(AGestion))
+{
+    FContexte = std::make_unique<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
+        [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
+    FEnvironnementTri = std::make_unique<TEnvironnementTriCoursProgramme>(*FContexte);
+    DefinirContexteOperationsCoursProgramme(FContexte.get());
+    DefinirEnvironnementTriCours(FEnvironnementTri.get());
+}
+
+TOperationsCoursDemarrage::~TOperationsCoursDemarrage()
+{
+    // Each removes itself when it is still the installed one.
+    FEnvironnementTri.reset();
+    FContexte.reset();
+}
+
+TypeFicheCours* TOperationsCoursDemarrage::FicheCours() const
+{
+    auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
+    return gestion ? gestion->Fiche(TypeFicheBaseChargee::Cours) : nullptr;
+}
+
+} // namespace orv

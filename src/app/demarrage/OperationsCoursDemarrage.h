@@ -1,0 +1,45 @@
+#pragma once
+// What start-up installs for the course operations: the program's context of the course
+// operations (over the open base's processing weeks and its main course sheet) and the course
+// list sort's environment over it. Both are made once with the application object and removed
+// at its end; while no base is open they answer nothing (no sheet, every week).
+//
+//   FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(*FFichesCours, [this] { ... });   // Initialize
+//   FOperationsCours.reset();                                                                        // Finalize
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+struct IInterface;
+class TContexteOperationsCoursProgramme;
+class TEnvironnementTriCoursProgramme;
+class TFichesCoursDemarrage;
+class TypeFicheCours;
+
+class TOperationsCoursDemarrage
+{
+public:
+    // The manager of the loaded base's graphical objects, as the application object holds it
+    // (null before it is made and after it is freed).
+    using TFonctionGestionBaseChargee = std::function<IInterface*()>;
+
+    // AFiches outlives this object.
+    TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches, TFonctionGestionBaseChargee AGestion);
+    ~TOperationsCoursDemarrage();
+    TOperationsCoursDemarrage(const TOperationsCoursDemarrage&) = delete;
+    TOperationsCoursDemarrage& operator=(const TOperationsCoursDemarrage&) = delete;
+
+    // The main course sheet of the loaded base; null between bases.
+    TypeFicheCours* FicheCours() const;
+
+private:
+    TFonctionGestionBaseChargee FGestion;
+    std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
+    std::unique_ptr<TEnvironnementTriCoursProgramme> FEnvironnementTri;
+};
+
+} // namespace orv

@@ -1,0 +1,65 @@
+#pragma once
+// The screens the course operations reach, as far as the program has them: the placement
+// properties and course state dialogs, the current display through the display engine, the
+// waiting box, and the course list's selection kept here for the list screen. The course sheet
+// window, the grouping, duration, memo and number input boxes and the teaching-services screen
+// are not part of the program yet: their entries do nothing and answer "cancelled", so an
+// operation that needs them stops before changing anything.
+//
+// Threads: the user-interface thread only.
+
+#include "operations/cours/ContexteOperationsCours.h"
+
+#include <memory>
+
+namespace orv {
+
+class IFichePatience;
+
+class TEcransOperationsCoursProgramme : public IEcransOperationsCours
+{
+public:
+    TEcransOperationsCoursProgramme();
+    ~TEcransOperationsCoursProgramme() override;
+
+    void RafraichirAffichageCourant(int32_t A1, int32_t A2, int32_t A3, int32_t A4) override;
+    void ActualiserAffichageCourant(bool AListe, bool AForcer) override;
+    void AfficherFicheCours(bool AForcer) override;
+    void MasquerFicheCours() override;
+    void RedessinerFicheCours() override;
+    void ReafficherSelectionListe() override;
+    void SelectionnerDansListePrimaire(const std::set<uint32_t>& ACours) override;
+    QString IdentifiantNiveau1() const override;
+    QString IdentifiantNiveau2() const override;
+    bool EstAffichageCourantGrille() const override;
+    bool AvecListePrimaire() const override;
+    bool ListeCouranteEstListeCours() const override;
+    bool EcranCoursParRessourceOuvert() const override;
+    bool EcranServicesActif() const override;
+    void ActualiserEcranServices() override;
+    void RendreAffichageCourant(const QString& A1, const QString& A2, const QString& A3) override;
+    std::set<uint32_t> SelectionListeCours() const override;
+    void DefinirSelectionListeCours(const std::set<uint32_t>& ACours) override;
+    void ViderFiltreFamille() override;
+    void ActualiserExtractionApresSuppression(const QString& ATitrePatience) override;
+    bool ReactualiserSurTraitementCours(const TListeCours& ACours) override;
+    bool DemanderAffichageFicheCours() override;
+    bool SaisirNomRegroupement(QString& ANom) override;
+    uint32_t RegroupementDeNom(const QString& ANom) override;
+    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override;
+    bool SaisirMemo(const QString& ALibelle, bool AEditable, QString& AMemo) override;
+    bool SaisirNombre(const QString& ATitre, int32_t& AValeur) override;
+    bool ChoisirProprietesPlacement(bool AFractionnementModifiable, bool AMobiliteModifiable, bool& AFractionnable,
+                                    TypeMobiliteCours& AMobilite) override;
+    bool ChoisirActionEtat(const TypeSetModificationsEtatCours& AActions, TypeModificationEtatCours& AAction) override;
+    uint32_t MatierePourRessource(uint32_t ARessource) override;
+    void DebuterPatience(const QString& ACaption, int32_t AMaximum) override;
+    void AvancerPatience() override;
+    void TerminerPatience() override;
+
+private:
+    std::set<uint32_t> FSelectionListeCours;
+    std::unique_ptr<IFichePatience> FPatience;
+};
+
+} // namespace orv

@@ -1,0 +1,33 @@
+#pragma once
+// What the course list's sort asks of the floors above, answered over the course operations:
+// the course sheet's courses listed before a sort and loaded back (and selected in the list)
+// afterwards, through the program's course operations context. The refresh of the current
+// display's primary list is left out until the display engine offers one.
+//
+//   TEnvironnementTriCoursProgramme environnement(contexte);
+//   DefinirEnvironnementTriCours(&environnement);
+//
+// Threads: the user-interface thread only.
+
+#include "rules/tri/EnvironnementTriCours.h"
+
+namespace orv {
+
+class TContexteOperationsCoursProgramme;
+
+class TEnvironnementTriCoursProgramme : public IEnvironnementTriCours
+{
+public:
+    // AContexte outlives this object.
+    explicit TEnvironnementTriCoursProgramme(TContexteOperationsCoursProgramme& AContexte);
+    ~TEnvironnementTriCoursProgramme() override;
+
+    std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() override;
+    void SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours) override;
+    void ReinitialiserListePrincipale() override;
+
+private:
+    TContexteOperationsCoursProgramme& FContexte;
+};
+
+} // namespace orv

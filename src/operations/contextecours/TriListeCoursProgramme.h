@@ -1,0 +1,33 @@
+#pragma once
+// The course list's sort as the course operations ask it: the user's two sort columns from his
+// settings, the sort of the whole list over the course-list sort (TrierLesCours) with the sort
+// state kept here, and the courses kept in the display weeks with their in-period flag and
+// sort values brought up to date.
+//
+//   TTriListeCoursProgramme tri;
+//   tri.TrierLesCours(2, true);   // sorted again, the course sheet kept
+//
+// Between bases nothing is sorted. Threads: the user-interface thread only.
+
+#include "operations/cours/ContexteOperationsCours.h"
+#include "rules/tri/TriCours.h"
+
+namespace orv {
+
+class TTriListeCoursProgramme : public ITriListeCours
+{
+public:
+    TypeColonneCours PremiereColonneTri() const override;
+    TypeColonneCours SecondeColonneTri() const override;
+    // AIndicateur 0 sorts nothing; any other value sorts on the user's two criteria.
+    void TrierLesCours(uint8_t AIndicateur, bool AConserverFiche) override;
+    TListeCours GarderCoursDansDomaine(const TListeCours& ACours) override;
+
+    // The state of the course list's sort (criteria in effect, last chosen).
+    TEtatTriCours& Etat() { return FEtat; }
+
+private:
+    TEtatTriCours FEtat;
+};
+
+} // namespace orv
