@@ -155,7 +155,8 @@ TEST_F(ServiceParametresTemps, UneNouvellePremiereDateDeplaceToutLAnnee)
     EXPECT_EQ(F.Base->XiJourFerie()->Get(chevauche).DateFin.Valeur(), EncodeDate(2027, 9, 6).Valeur());
     ASSERT_EQ(Eleves->Coupes.size(), 1u);
     EXPECT_EQ(Eleves->Coupes[0], std::make_pair(nouvelle.Valeur(), EncodeDate(2027, 9, 6).Valeur()));
-    EXPECT_EQ(Demandes->Demandes, (std::vector<uint32_t>{attente, validee}));
+    // From the highest number down.
+    EXPECT_EQ(Demandes->Demandes, (std::vector<uint32_t>{validee, attente}));
     EXPECT_TRUE(Demandes->Forcee);
     EXPECT_FALSE(F.Base->XiDemandeReservation()->Existe(attente));
 }
