@@ -8,6 +8,7 @@
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
+#include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -113,6 +114,10 @@ void TApplicationRiredivod::CompleterEnvironnement()
         fichiers.ChoisirFichier = &ChoisirFichierQt;
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
+    if (!fichiers.Exports) {
+        FExportsAutomatiques = std::make_unique<TExportsAutomatiques>();
+        fichiers.Exports = FExportsAutomatiques.get();
+    }
     if (!fichiers.SauvegardeSansQuestion)
         fichiers.SauvegardeSansQuestion = [] { return TCmdLine::Present(QStringLiteral("autosavebase")); };
     const auto apres = fichiers.ApresChargement;
