@@ -39,6 +39,7 @@
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "rules/selection/FicheSelection.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -231,6 +232,9 @@ void TApplicationRiredivod::Initialize()
 
     DonnerListeNetBases().DefinirInstanciateurBase(
         IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager())));
+    for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
+        if (IPtr<IInterface> objet = extension.Creer ? extension.Creer() : IPtr<IInterface>(); objet && !extension.Interfaces.isEmpty())
+            TSingletonDictionnaireExtensions::AjouterExtension(extension.Interfaces, objet);
     // The boxes that offer course templates show those the connected user sees in the open base.
     DefinirFiltreModelesCours([](uint32_t AModele) {
         const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
@@ -346,6 +350,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
+    CreerFicheSelection();
     DonnerEvenementOuvertureFermetureBase().Add(
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
 }
@@ -414,6 +419,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     }
     DonnerEvenementOuvertureFermetureBase().Remove(
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
+    LibererFicheSelection();
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
@@ -445,6 +451,9 @@ void TApplicationRiredivod::Finalize()
         if (FGestionBaseUtilisateurs)
             FGestionBaseUtilisateurs->LibererObjets();
         FGestionBaseUtilisateurs = nullptr;
+        for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
+            for (const TGUID& iid : extension.Interfaces)
+                TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         for (const TGUID& iid : {IGestionSkin::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID})
             TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         RetirerEvaluationPlacesCours();
