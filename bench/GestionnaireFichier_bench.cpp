@@ -5,14 +5,16 @@
 // printed at the end. Ten times the courses must cost about ten times the time (at most about
 // eleven): every step walks each table once.
 //
-// Measured once in the sanitized Check configuration (AddressSanitizer, -O1; 8 shared cores
-// under a load of about 20; one iteration each for 20,000, so the figures are rough; the Release
-// figures are to be taken):
-//   open and close   2,000 courses 1,075 ms, 20,000 3,564 ms   (x3.3: the fixed cost of an
-//                    opening, the services and the processing after reading, dominates)
-//   save with backup 2,000 courses   198 ms, 20,000   902 ms   (x4.6)
-//   plain copy       2,000 courses   6.2 ms, 20,000  17.7 ms   (the save costs x32 and x51 a copy:
-//                    it writes the base whole and the user's settings, then copies the backup)
+// Measured once in Release (static libraries, -O2; 8 shared cores under a load of about 30, so
+// the wall times of the writes are rough), wall time and CPU time:
+//   open and close   2,000 courses   9.1 ms (8.4 CPU), 20,000  61.3 ms (55.5 CPU)   (x6.7)
+//   save with backup 2,000 courses  40.8 ms (10.3 CPU), 20,000 106.2 ms (48.8 CPU)  (x2.6 wall,
+//                    x4.7 CPU: the fixed cost of the writes and of the backup copy dominates)
+//   plain copy       2,000 courses   6.9 ms,            20,000  15.9 ms
+//   the save costs x5.9 and x6.7 a plain copy: it writes the base whole and the user's
+//   settings, then copies the backup.
+// The sanitized Check configuration (AddressSanitizer, -O1) gave, under a load of about 20:
+// open and close 1,075 ms and 3,564 ms, save 198 ms and 902 ms, plain copy 6.2 ms and 17.7 ms.
 
 #include "app/base/Module.h"
 #include "app/base/NotifiableOV_ClientsGraphiques.h"

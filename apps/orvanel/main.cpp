@@ -7,8 +7,11 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/Module.h"
 #include "controls/socle/MessageOzm.h"
+#include "printing/listes/DefinitionImpression.h"
 
 #include <QApplication>
+
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -19,7 +22,12 @@ int main(int argc, char** argv)
     const QString plateforme = QGuiApplication::platformName();
     if (plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal"))
         orv::DefinirOzmMessageParDefaut({}, {});
-    (void)orv::TApplicationSarvex::Enregistrer(orv::Creer<orv::TApplicationRiredivod>(orv::TEnvironnementDemarrage{}));
+    orv::TEnvironnementDemarrage environnement;
+    // The libraries above the application object that it registers at start-up.
+    environnement.Extensions.push_back(
+        {{orv::IDefinitionImpression::IID, orv::IDefinitionImpressionOV::IID},
+         [] { return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>().get()); }});
+    (void)orv::TApplicationSarvex::Enregistrer(orv::Creer<orv::TApplicationRiredivod>(std::move(environnement)));
     const int32_t code = orv::DonnerApplicationSarvex()->Execute();
     orv::TApplicationSarvex::LibererInstance();
     return code;

@@ -9,6 +9,7 @@
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
+#include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -39,6 +40,7 @@
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "rules/selection/FicheSelection.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -114,6 +116,10 @@ void TApplicationRiredivod::CompleterEnvironnement()
         fichiers.ChoisirFichier = &ChoisirFichierQt;
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
+    if (!fichiers.Exports) {
+        FExportsAutomatiques = std::make_unique<TExportsAutomatiques>();
+        fichiers.Exports = FExportsAutomatiques.get();
+    }
     if (!fichiers.SauvegardeSansQuestion)
         fichiers.SauvegardeSansQuestion = [] { return TCmdLine::Present(QStringLiteral("autosavebase")); };
     const auto apres = fichiers.ApresChargement;
@@ -229,6 +235,9 @@ void TApplicationRiredivod::Initialize()
 
     DonnerListeNetBases().DefinirInstanciateurBase(
         IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager())));
+    for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
+        if (IPtr<IInterface> objet = extension.Creer ? extension.Creer() : IPtr<IInterface>(); objet && !extension.Interfaces.isEmpty())
+            TSingletonDictionnaireExtensions::AjouterExtension(extension.Interfaces, objet);
     // The boxes that offer course templates show those the connected user sees in the open base.
     DefinirFiltreModelesCours([](uint32_t AModele) {
         const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
@@ -344,6 +353,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
+    CreerFicheSelection();
     DonnerEvenementOuvertureFermetureBase().Add(
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
 }
@@ -412,6 +422,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     }
     DonnerEvenementOuvertureFermetureBase().Remove(
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
+    LibererFicheSelection();
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
@@ -443,6 +454,9 @@ void TApplicationRiredivod::Finalize()
         if (FGestionBaseUtilisateurs)
             FGestionBaseUtilisateurs->LibererObjets();
         FGestionBaseUtilisateurs = nullptr;
+        for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
+            for (const TGUID& iid : extension.Interfaces)
+                TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         for (const TGUID& iid : {IGestionSkin::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID})
             TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         RetirerEvaluationPlacesCours();

@@ -33,6 +33,7 @@ class TControlesProduit;
 class TEcranPrincipalRiredivod;
 class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
+class TExportsAutomatiques;
 class TFicheGlobales;
 class TFicheMenusDemarrage;
 class TFichesCoursDemarrage;
@@ -67,6 +68,9 @@ public:
 
     TEcranPrincipalRiredivod* EcranPrincipal() const { return FEcranPrincipal.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
+    // Where the libraries of the automatic exports register theirs (none when the environment
+    // handed in its own).
+    TExportsAutomatiques* ExportsAutomatiques() const { return FExportsAutomatiques.get(); }
 
 protected:
     virtual IPtr<IGestionnaireFichier> InstancierGestionnaireFichier(const QString& ANomFichier, TNetBase* ANetBase);
@@ -81,6 +85,7 @@ private:
     void CompleterEnvironnement();
 
     TEnvironnementDemarrage FEnvironnement;
+    std::unique_ptr<TExportsAutomatiques> FExportsAutomatiques;
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
     std::unique_ptr<TFichesCoursDemarrage> FFichesCours;

@@ -6,13 +6,26 @@
 
 #include "app/base/EnvironnementBaseClient.h"
 #include "app/fichiers/EnvironnementFichiers.h"
+#include "core/objet/IPtr.h"
+#include "core/objet/Interface.h"
+
+#include <QList>
 
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace orv {
+
+// A shared manager of a library above the application object (the print catalogue): made and
+// registered under its interfaces by Initialize, withdrawn by Finalize.
+struct TExtensionDemarrage
+{
+    QList<TGUID> Interfaces;
+    std::function<IPtr<IInterface>()> Creer;
+};
 
 struct TEnvironnementDemarrage
 {
@@ -27,6 +40,8 @@ struct TEnvironnementDemarrage
     // The collaborators of every base object and of every base-file manager.
     TEnvironnementBaseClient Base;
     TEnvironnementFichiers Fichiers;
+    // Registered in this order after the base instantiator.
+    std::vector<TExtensionDemarrage> Extensions;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/fichiers/GestionnaireFichier.h"
 
+#include "app/base/SupNetBaseClientGraphique.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/MessageEchec.h"
@@ -11,6 +12,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/fichier/FichierReseau.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "data/verification/VerificateurBase.h"
 #include "domain/cursus/Programme.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/application/Dialogues.h"
@@ -91,6 +93,15 @@ public:
 private:
     TXiProgramme* FProgrammes;
 };
+
+// The background checking of a base that is being closed would walk tables as they are freed
+// (the close may let events through): it is switched off first.
+void ArreterVerificationBase(TNetBase* ANetBase)
+{
+    auto* client = dynamic_cast<TSupNetBaseClientGraphique*>(ANetBase);
+    if (TVerificateurBase* verificateur = client ? client->Verificateur() : nullptr)
+        verificateur->SetVerificationActive(false);
+}
 
 QString MessageCourant()
 {
@@ -344,6 +355,7 @@ bool TGestionnaireFichier::DemanderEtCopierBase()
 bool TGestionnaireFichier::FermerLaBase(bool AAvecEnvoiInfosUtilisateur)
 {
     if (FNetBase && FNetBase->GetEstChargee()) {
+        ArreterVerificationBase(FNetBase);
         const TUtilisateur u = UtilisateurConnecte();
         FNetBase->FermerBaseAvecGestionParamUser(AAvecEnvoiInfosUtilisateur, u.Genre, nullptr, u.Ident);
     }

@@ -1,12 +1,14 @@
 // The base-file manager over copies of the reference base: the backup pair held by another
 // program, the forced save-as of an older base, the backup kept before each save (and journalled
-// when it cannot be made), the copies it refuses, and closing after a failed save.
+// when it cannot be made), the copies it refuses, closing after a failed save, the automatic
+// exports of a save and of a close, and the base's background checking stopped at closing.
 
 #include "app/fichiers/GestionnaireFichier.h"
 
 #include "app/base/Module.h"
 #include "app/base/NotifiableOV_ClientsGraphiques.h"
 #include "app/base/SupNetBaseRiredivod.h"
+#include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
@@ -20,6 +22,7 @@
 #include "data/fichier/FichierReseau.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "data/testing/SystemeFichiersEssai.h"
+#include "data/verification/VerificateurBase.h"
 #include "domain/testing/ReferentielEssai.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Dialogues.h"
@@ -171,6 +174,49 @@ public:
 
     TEnvironnementFichiers Fichiers;
     TypeVersion VersionEcriture;
+};
+
+// Records each export as "kind:frequency" with whether a base was loaded then; one may fail.
+class TExportateurEssai : public IExportateurAutomatique
+{
+public:
+    TExportateurEssai(QStringList& AAppels, QString ANom, bool AEchoue = false)
+        : FAppels(AAppels), FNom(std::move(ANom)), FEchoue(AEchoue)
+    {
+    }
+    void ExporterAutomatiquement(int32_t AFrequence) override
+    {
+        FAppels << FNom + QLatin1Char(':') + QString::number(AFrequence) +
+                       (EstNetBaseChargee(0) ? QStringLiteral(":base") : QStringLiteral(":sans base"));
+        if (FEchoue)
+            throw Exception(QStringLiteral("serveur SQL injoignable"));
+    }
+
+private:
+    QStringList& FAppels;
+    QString FNom;
+    bool FEchoue;
+};
+
+// A verifier that checks no table and tells the test each change of its background checking,
+// with whether the base was still loaded then.
+class TVerificateurObserve : public TVerificateurBase
+{
+public:
+    TVerificateurObserve(TBaseXi* ABaseXi, QStringList& AChangements)
+        : TVerificateurBase(ABaseXi, TypeOptionsVerification{}), FChangements(AChangements)
+    {
+    }
+    void DeclarerVerificateursTables() override {}
+    void SetVerificationActive(bool AValeur) override
+    {
+        TVerificateurBase::SetVerificationActive(AValeur);
+        FChangements << QString::fromLatin1(AValeur ? "active" : "inactive") +
+                            (EstNetBaseChargee(0) ? QStringLiteral(":base") : QStringLiteral(":sans base"));
+    }
+
+private:
+    QStringList& FChangements;
 };
 
 QByteArray Lire(const QString& AChemin)
@@ -426,4 +472,85 @@ TEST_F(GestionnaireFichier, UneConversionAnnuleeALEnregistrementLaisseLOriginal)
     EXPECT_FALSE(EstNetBaseChargee(0));
     EXPECT_EQ(Lire(FBase), avant);
     EXPECT_EQ(ConversionGrilleHoraire().NouvellesPlacesParJour, 0u);
+}
+
+// A save runs the exports of each save once the base is written; a failing one is journalled and
+// the save stays a success, the next exporters running too.
+TEST_F(GestionnaireFichier, LEnregistrementLanceLesExportsAutomatiques)
+{
+    test::TJournauxInstallesEssai journaux;
+    QStringList appels;
+    TExportsAutomatiques exports;
+    exports.Enregistrer(TypeExportAutomatique::SQL, std::make_unique<TExportateurEssai>(appels, QStringLiteral("sql"), true));
+    exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, std::make_unique<TExportateurEssai>(appels, QStringLiteral("ical")));
+    FApp->Fichiers.Exports = &exports;
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+    EXPECT_TRUE(appels.isEmpty());
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante())
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_EQ(appels, QStringList({QStringLiteral("sql:1:base"), QStringLiteral("ical:1:base")}));
+    ASSERT_EQ(journaux->Traces.size(), 1);
+    EXPECT_TRUE(journaux->Traces.front().contains(QStringLiteral("serveur SQL injoignable")));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty()) << FDialogues.Messages.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("lycee_ancien.orv"))));
+}
+
+// The closing exports run before the base is closed, only for the window's closing and the
+// "Fermer la base" command; a failing one does not stop the close.
+TEST_F(GestionnaireFichier, LesExportsDeFermetureNeRetiennentPasLaBase)
+{
+    test::TJournauxInstallesEssai journaux;
+    QStringList appels;
+    TExportsAutomatiques exports;
+    exports.Enregistrer(TypeExportAutomatique::SQL, std::make_unique<TExportateurEssai>(appels, QStringLiteral("sql"), true));
+    exports.Enregistrer(TypeExportAutomatique::Lumerel, std::make_unique<TExportateurEssai>(appels, QStringLiteral("lumerel")));
+    FApp->Fichiers.Exports = &exports;
+    struct TCas
+    {
+        bool AvecExports;
+        QStringList Attendus;
+        int Traces;
+    };
+    const QList<TCas> cas = {
+        {false, {}, 0},
+        {true, {QStringLiteral("sql:0:base"), QStringLiteral("lumerel:0:base")}, 1},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.AvecExports);
+        appels.clear();
+        journaux->Traces.clear();
+        ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+        EXPECT_TRUE(FermerBaseAvecConfirmation(c.AvecExports));
+        EXPECT_FALSE(EstNetBaseAssignee(0));
+        EXPECT_EQ(appels, c.Attendus);
+        EXPECT_EQ(journaux->Traces.size(), c.Traces);
+    }
+    // Nothing open: nothing to export.
+    EXPECT_TRUE(FermerBaseAvecConfirmation(true));
+    EXPECT_EQ(appels.size(), 2);
+}
+
+// The base's background checking is switched off before the base is closed, whichever way the
+// base is closed from the interface.
+TEST_F(GestionnaireFichier, LaVerificationDeLaBaseSArreteAvantSaFermeture)
+{
+    QStringList changements;
+    FInstanciateur->Environnement.CreerVerificateur = [&changements](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+        return Creer<TVerificateurObserve>(&ABase, changements);
+    };
+    const std::function<bool()> fermetures[] = {
+        [] { return TGestionnaireFichier::FermerBaseDansInterface(false); },
+        [] { return FermerBaseAvecConfirmation(true); },
+    };
+    for (const auto& fermer : fermetures) {
+        changements.clear();
+        ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+        auto* client = dynamic_cast<TSupNetBaseClientGraphique*>(Net());
+        ASSERT_NE(client, nullptr);
+        ASSERT_NE(client->Verificateur(), nullptr);
+        EXPECT_TRUE(client->Verificateur()->GetVerificationActive());
+        EXPECT_TRUE(fermer());
+        EXPECT_FALSE(EstNetBaseChargee(0));
+        EXPECT_EQ(changements, QStringList({QStringLiteral("inactive:base")}));
+    }
 }

@@ -71,6 +71,12 @@ inline QString MsgSauvegardePrealableImpossible()
     return QStringLiteral("La copie de sauvegarde %1 n'a pas pu être faite avant l'enregistrement : %2");
 }
 inline QString CategorieJournal() { return QStringLiteral("Sauvegarde"); }
+inline QString CategorieJournalExport() { return QStringLiteral("Export"); }
+inline QString MsgExportAutomatiqueEchoue()
+{
+    return QStringLiteral("L'export automatique \"%1\" a échoué : %2");
+}
+inline QString CauseInconnue() { return QStringLiteral("erreur inconnue"); }
 inline QString PrioriteAvertissement() { return QStringLiteral("Avertissement"); }
 
 // The dialog of the time grid of a new base.
