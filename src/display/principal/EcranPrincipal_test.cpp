@@ -22,6 +22,8 @@
 #include "display/barres/UTabTimer.h"
 #include "display/composition/CompositionAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/controles/FicheDebugAffichage.h"
+#include "display/controles/FicheLogo.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "display/principal/onglets/ContexteArbreFactice.h"
@@ -39,6 +41,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -117,7 +120,6 @@ protected:
         };
         e.Droit = [this](TypeDroitRapide ADroit) { return FDroits.count(ADroit) > 0; };
         e.Disponible = [](TypeDisponibiliteAffichage) { return true; };
-        e.ResolutionDebug = [this](const QString& ATexte) { FResolution = ATexte; };
         FEcran = std::make_unique<TEcranPrincipalRiredivod>(std::move(e));
         FEcran->resize(1280, 1024);
         FEcran->show();
@@ -157,7 +159,6 @@ protected:
     bool FTestsUnitaires = false;
     bool FFermetureAcceptee = true;
     int FFermetures = 0;
-    QString FResolution;
     QString FTitre = QStringLiteral("Orvanel - titre");
     std::unique_ptr<TEcranPrincipalRiredivod> FEcran;
 };
@@ -401,10 +402,18 @@ TEST_F(EcranPrincipal, LaFenetreDeDebogageSuitLaTailleDeLaFenetre)
 {
     FEcran->resize(1280, 1024);
     QApplication::processEvents();
-    EXPECT_EQ(FResolution, QStringLiteral("1280 * 1024"));
-    FEcran->resize(1024, 768);
+    auto debug = std::unique_ptr<TFicheDebugAffichage>(AfficherFicheDebugAffichage(FEcran.get()));
+    ASSERT_NE(debug, nullptr);
+    // The window's outer size, frame included, as on a screen of that size.
+    const QSize exterieur = FEcran->frameGeometry().size();
+    EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("%1 * %2").arg(exterieur.width()).arg(exterieur.height()));
+    // Its button brings the window to the smallest screen; the window's resize writes the label.
+    debug->Btn1024Click();
     QApplication::processEvents();
-    EXPECT_EQ(FResolution, QStringLiteral("1024 * 768"));
+    EXPECT_EQ(FEcran->frameGeometry().size(), QSize(1024, 768));
+    EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("1024 * 768"));
+    debug.reset();
+    EXPECT_EQ(FicheDebugAffichage(), nullptr);
 }
 
 // ---- the eye button
