@@ -7,6 +7,10 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/barres/GraphicTab.h"
+#include "display/barres/SXControleOngletsEtAffichages.h"
+#include "display/arbre/SXArbreAffichage.h"
+#include <QFontInfo>
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/ParametrageCreationBase.h"
@@ -176,6 +180,9 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       adresse = ecran->Moteur().DonnerAdresseAffichageCourant();
                                       cadres = ecran->SkinPanelArrondi()->findChildren<QWidget*>().size();
                                       logoCache = ecran->Logo() && ecran->Logo()->isHidden();
+                                      for (QWidget* w : ecran->ControleOnglets()->findChildren<QWidget*>()) { auto* t = dynamic_cast<TGraphicTab*>(w); if (!t || !t->isVisible()) continue; QString s = t->TexteSelonMode(EnumDrawTexte::DT_Nom); fprintf(stderr, "DBG tab %s len %d first %x font %s\n", qPrintable(t->ObjetAffichage()->ID()), int(s.size()), s.isEmpty()?0:s[0].unicode(), qPrintable(QFontInfo(t->font()).family())); }
+                                      for (QWidget* w : ecran->ControleCollection()->findChildren<QWidget*>()) { auto* t = dynamic_cast<TGraphicTab*>(w); if (!t || !t->isVisible()) continue; QString s = t->TexteSelonMode(EnumDrawTexte::DT_Nom); fprintf(stderr, "DBG grp %s len %d first %x\n", qPrintable(t->ObjetAffichage()->ID()), int(s.size()), s.isEmpty()?0:s[0].unicode()); }
+                                      for (QWidget* w : ecran->SkinPanelArrondi()->findChildren<QWidget*>()) fprintf(stderr, "DBG cadre %s %s vis %d geo %d,%d %dx%d\n", w->metaObject()->className(), qPrintable(w->objectName()), int(w->isVisible()), w->x(), w->y(), w->width(), w->height());
                                       imageGardee = ecran->grab().save(
                                           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("EcranPrincipal.png")));
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));

@@ -18,6 +18,7 @@
 #include "core/trace/Publisher.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "display/arbre/SXArbreAffichage.h"
+#include "display/barres/GraphicTab.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/barres/UTabTimer.h"
 #include "display/composition/CompositionAffichage.h"
@@ -45,6 +46,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -375,6 +377,51 @@ TEST_F(EcranPrincipal, ChangerDeGroupePendantUneSaisieEstRefuseEtTermineLaSaisie
     autorise = false;
     FEcran->ControleCollection()->OnQueryPageActivate(FEcran->ControleCollection(), etats, autorise);
     EXPECT_TRUE(autorise);
+}
+
+// ---- the captions of the bars
+
+namespace {
+
+// The captions of the visible tabs of a bar, by the ID of what each tab stands for.
+std::map<QString, QString> Legendes(const QWidget& ABarre)
+{
+    std::map<QString, QString> r;
+    for (QWidget* w : ABarre.findChildren<QWidget*>())
+        if (auto* tab = dynamic_cast<TGraphicTab*>(w); tab && tab->isVisible() && tab->ObjetAffichage())
+            r[tab->ObjetAffichage()->ID()] = tab->Texte();
+    return r;
+}
+
+} // namespace
+
+TEST_F(EcranPrincipal, LesOngletsPortentLeurNomTraduitEtSinonLeurNomFrancais)
+{
+    FParametres->SetGroupeDeTravailCourant(QStringLiteral("PLANNINGS"));
+    FParametres->SetListeCourante(QStringLiteral("SALLES"));
+    FParametres->SetAffichageCourant(QStringLiteral("GRILLEOZMNG"));
+    {
+        // No language module: the French names, never an empty caption.
+        test::TTraductionsEssai traductions;
+        Charger();
+        const auto groupes = Legendes(*FEcran->ControleCollection());
+        const auto onglets = Legendes(*FEcran->ControleOnglets());
+        ASSERT_FALSE(groupes.empty());
+        ASSERT_FALSE(onglets.empty());
+        for (const auto& [id, texte] : groupes)
+            EXPECT_FALSE(texte.isEmpty()) << id.toStdString();
+        for (const auto& [id, texte] : onglets)
+            EXPECT_FALSE(texte.isEmpty()) << id.toStdString();
+        EXPECT_EQ(groupes.at(QStringLiteral("PLANNINGS")), QStringLiteral("Plannings"));
+        EXPECT_EQ(onglets.at(QStringLiteral("SALLES")), QStringLiteral("Salles"));
+    }
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupGroupeDeTravailPlanningsTitre"), QStringLiteral("Emplois du temps")},
+                                     {QStringLiteral("SupConstSalles1"), QStringLiteral("Locaux")}}));
+    FEcran->RafraichirCouleurs();
+    QApplication::processEvents();
+    EXPECT_EQ(Legendes(*FEcran->ControleCollection()).at(QStringLiteral("PLANNINGS")), QStringLiteral("Emplois du temps"));
+    EXPECT_EQ(Legendes(*FEcran->ControleOnglets()).at(QStringLiteral("SALLES")), QStringLiteral("Locaux"));
 }
 
 // ---- the main menu
