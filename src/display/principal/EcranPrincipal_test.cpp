@@ -36,6 +36,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,12 @@ protected:
 
 TEST_F(EcranPrincipal, SansBaseLeLogoSeulEtLesBoutonsDeLaBaseGrises)
 {
+    // The home picture's frame lays its panel over the whole client area.
+    ASSERT_NE(FEcran->FicheLogo(), nullptr);
+    EXPECT_EQ(FEcran->Logo(), FEcran->FicheLogo()->PanelLogo());
+    EXPECT_FALSE(FEcran->FicheLogo()->Image().isNull());
+    EXPECT_EQ(FEcran->Logo()->parentWidget(), static_cast<QWidget*>(FEcran->PanelContainer()));
+    EXPECT_EQ(FEcran->Logo()->geometry(), FEcran->PanelContainer()->rect());
     EXPECT_TRUE(FEcran->Logo()->isVisible());
     EXPECT_EQ(FEcran->ControleOnglets()->height(), 0);
     EXPECT_FALSE(FEcran->ControleCollection()->isVisible());
@@ -377,6 +384,26 @@ TEST_F(EcranPrincipal, ChangerDeGroupePendantUneSaisieEstRefuseEtTermineLaSaisie
     autorise = false;
     FEcran->ControleCollection()->OnQueryPageActivate(FEcran->ControleCollection(), etats, autorise);
     EXPECT_TRUE(autorise);
+}
+
+// ---- the quick buttons' pictures
+
+TEST_F(EcranPrincipal, ChaqueBoutonRapideAUneImageDeSixEtatsASaTaille)
+{
+    for (TSXFlatBoutonImage* b : {FEcran->OpenBtn(), FEcran->ReouvreBtn(), FEcran->CmdRechercherBase(), FEcran->SaveBtn(),
+                                  FEcran->PrintBtn(), FEcran->MailBtn(), FEcran->BtnCourrier(), FEcran->BtnEtiquette(),
+                                  FEcran->BtnSMS()}) {
+        const QImage& strip = b->Strip();
+        ASSERT_FALSE(strip.isNull()) << b->objectName().toStdString();
+        EXPECT_EQ(strip.size(), QSize(b->width() * 6, b->height())) << b->objectName().toStdString();
+        // Something is drawn in the first cell besides its background (its corner's colour).
+        const QImage cellule = strip.copy(0, 0, b->width(), b->height());
+        int encre = 0;
+        for (int y = 0; y < cellule.height(); ++y)
+            for (int x = 0; x < cellule.width(); ++x)
+                encre += cellule.pixel(x, y) != cellule.pixel(0, 0) ? 1 : 0;
+        EXPECT_GT(encre, 10) << b->objectName().toStdString();
+    }
 }
 
 // ---- the captions of the bars
