@@ -339,10 +339,12 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
 
 void TApplicationRiredivod::CreerFichesPrincipales()
 {
-    FFicheMenus = std::make_unique<TFicheMenusDemarrage>([this] {
+    TContexteMenusDemarrage menus;
+    menus.Quitter = [this] {
         if (FEcranPrincipal)
             FEcranPrincipal->close();
-    });
+    };
+    FFicheMenus = std::make_unique<TFicheMenusDemarrage>(std::move(menus));
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());

@@ -8,6 +8,10 @@
 #include "app/demarrage/CouleursUtilisateurDemarrage.h"
 
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/arbre/CadreProvisoire.h"
+#include "display/barres/GraphicTab.h"
+#include "display/barres/SXControleOngletsEtAffichages.h"
+#include "display/controles/SXMainMenu.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/ParametrageCreationBase.h"
@@ -171,6 +175,9 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     int questionsQuitter = 0;
     bool imageGardee = false;
     bool logoCache = false;
+    QStringList provisoires;
+    QStringList ongletsSansLegende;
+    bool menuDessine = false;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApp) {
                                       TEcranPrincipalRiredivod* ecran = AApp.EcranPrincipal();
@@ -183,6 +190,17 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       adresse = ecran->Moteur().DonnerAdresseAffichageCourant();
                                       cadres = ecran->SkinPanelArrondi()->findChildren<QWidget*>().size();
                                       logoCache = ecran->Logo() && ecran->Logo()->isHidden();
+                                      // Screens not built yet show a placeholder naming their frame.
+                                      for (QWidget* w : ecran->SkinPanelArrondi()->findChildren<QWidget*>())
+                                          if (auto* p = dynamic_cast<TCadreProvisoire*>(w); p && p->isVisible() && p->width() > 0)
+                                              provisoires << p->text();
+                                      // Every tab of the bars is captioned.
+                                      for (QWidget* barre : {static_cast<QWidget*>(ecran->ControleOnglets()),
+                                                             static_cast<QWidget*>(ecran->ControleCollection())})
+                                          for (QWidget* w : barre->findChildren<QWidget*>())
+                                              if (auto* t = dynamic_cast<TGraphicTab*>(w); t && t->isVisible() && t->Texte().isEmpty())
+                                                  ongletsSansLegende << t->toolTip();
+                                      menuDessine = dynamic_cast<TSXMainMenu*>(ecran->MenuCourant()) != nullptr;
                                       imageGardee = ecran->grab().save(
                                           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("EcranPrincipal.png")));
                                       auto* net = dynamic_cast<TNetBase*>(DonnerNetBase(0));
@@ -232,6 +250,9 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_EQ(adresse.count(QLatin1Char('.')), 2) << adresse.toStdString();
     EXPECT_GT(cadres, 0);
     EXPECT_TRUE(logoCache);
+    EXPECT_FALSE(provisoires.isEmpty());
+    EXPECT_TRUE(ongletsSansLegende.isEmpty()) << ongletsSansLegende.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(menuDessine);
     EXPECT_EQ(questionsQuitter, 1);
     EXPECT_TRUE(imageGardee);
     EXPECT_TRUE(servicesCrees);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -383,6 +384,39 @@ TEST_F(RegistreCadres, ClassesEnregistreesProvisoiresEtSansInterface)
     EXPECT_EQ(registre.Creer("", &zone), nullptr);
     registre.Retirer("TListeEssai");
     EXPECT_FALSE(registre.EstEnregistree("TListeEssai"));
+}
+
+TEST_F(RegistreCadres, UneListeNonEnregistreeDonneUnCadreProvisoireQuiLaNomme)
+{
+    // Screens not built yet register neither their lists nor their frames: each part still
+    // shows a placeholder naming its class, where the composition lays lists and frames.
+    TSXGroupesDeTravail racine;
+    auto* groupe = CreerDans<TSXGroupeDeTravail>(racine, "G");
+    auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), "O");
+    auto* affichage = CreerDans<TSXAffichage>(onglet->Affichages(), "A");
+    affichage->ClassListePrimaire = "TListeAVenir";
+    affichage->ClassListeSecondaire = "TAutreListeAVenir";
+    affichage->ClassAffichage = "TEcranAVenir";
+
+    QWidget zone;
+    IAffichageListe* primaire = nullptr;
+    IAffichageListe* secondaire = nullptr;
+    IAffichage* cadre = nullptr;
+    affichage->Instancier(&zone, primaire, cadre, secondaire);
+    for (auto [liste, classe] : {std::pair{primaire, "TListeAVenir"}, std::pair{secondaire, "TAutreListeAVenir"}}) {
+        auto* provisoire = dynamic_cast<TCadreProvisoire*>(liste);
+        ASSERT_NE(provisoire, nullptr) << classe;
+        EXPECT_EQ(provisoire->text(), QString::fromLatin1(classe));
+        liste->AfficherDansParent(&zone);
+        EXPECT_FALSE(provisoire->isHidden());
+        TRectangle r{5, 6, 305, 206};
+        liste->Retailler(0, r);
+        EXPECT_EQ(provisoire->geometry(), QRect(5, 6, 300, 200));
+        EXPECT_EQ(r, (TRectangle{5, 6, 305, 206}));
+        liste->Retirer();
+        EXPECT_TRUE(provisoire->isHidden());
+    }
+    ASSERT_NE(dynamic_cast<TCadreProvisoire*>(cadre), nullptr);
 }
 
 TEST(AffichageSX, ClassesDePeriodeEtLargeurFixe)

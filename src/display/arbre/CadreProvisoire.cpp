@@ -27,4 +27,9 @@ void TCadreProvisoire::Redimensionner(uint16_t, QPoint, TRectangle ARect)
     setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
 }
 
+void TCadreProvisoire::Retailler(uint16_t, TRectangle& ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+}
+
 } // namespace orv

@@ -17,6 +17,8 @@
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/composition/CompositionAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/controles/FicheDebugAffichage.h"
+#include "display/controles/FicheLogo.h"
 #include "display/principal/FicheGlobales.h"
 #include "display/principal/FicheMenus.h"
 #include "display/principal/Messages.h"
@@ -250,9 +252,17 @@ void TEcranPrincipal::CreerControles()
                                                                   | int(TCoinsArrondisKind::akBasDroit)));
     FSkinPanelArrondi->installEventFilter(this);
 
-    FLogo = FEnvironnement.CreerLogo(FPanelContainer);
-    if (FLogo)
-        FLogo->setObjectName(QStringLiteral("FicheLogo"));
+    TSXbsSkinData* skinLogo = nullptr;
+    if (IPtr<IGestionSkin> skin = DonnerExtension<IGestionSkin>())
+        skinLogo = skin->GetSkinData(0);
+    FFicheLogo = std::make_unique<TFicheLogo>(FPanelContainer, skinLogo);
+    if (QWidget* logo = Logo())
+        logo->setObjectName(QStringLiteral("FicheLogo"));
+}
+
+QWidget* TEcranPrincipal::Logo() const
+{
+    return FFicheLogo ? FFicheLogo->PanelLogo() : nullptr;
 }
 
 void TEcranPrincipal::CreerBoutonsRapides()
@@ -422,17 +432,17 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
             Activer(b, true);
         Activer(FSaveBtn, false);
         FControleOnglets->setFixedHeight(KHauteurOngletsAvecBase);
-        if (FLogo)
-            FLogo->hide();
+        if (QWidget* logo = Logo())
+            logo->hide();
         RetaillerPanneauPrincipal();
         // The user's display, or the first accessible one when his became inaccessible.
         RafraichirCouleurs(adresseUtilisateur);
         FControleOnglets->Actualiser(false);
         ActualiserListeCalendriers();
     } else {
-        if (FLogo) {
-            FLogo->show();
-            FLogo->raise();
+        if (QWidget* logo = Logo()) {
+            logo->show();
+            logo->raise();
         }
         FAffichageDemande = nullptr;
         FControleOnglets->setFixedHeight(0);
@@ -714,8 +724,6 @@ void TEcranPrincipal::RetaillerPanneauPrincipal()
     if (hauteur >= 89)
         haut += hauteur;
     FObjetDomaine->setGeometry(8, haut, FSkinPanelArrondi->width(), hauteur);
-    if (FLogo)
-        FLogo->setGeometry(FPanelContainer->rect());
 }
 
 void TEcranPrincipal::resizeEvent(QResizeEvent* AEvenement)
@@ -723,8 +731,8 @@ void TEcranPrincipal::resizeEvent(QResizeEvent* AEvenement)
     QWidget::resizeEvent(AEvenement);
     const int gauche = FPanelDonnees->geometry().right() + 1;
     FControleCollection->setGeometry(gauche, 0, std::max(FSpeedPanel->width() - gauche, 0), KHauteurSpeedPanel);
-    if (FEnvironnement.ResolutionDebug)
-        FEnvironnement.ResolutionDebug(QStringLiteral("%1 * %2").arg(width()).arg(height()));
+    // The display debug window, when one is open, shows the new size.
+    SignalerRetaillageFichePrincipale(*this);
 }
 
 bool TEcranPrincipal::eventFilter(QObject* AObjet, QEvent* AEvenement)

@@ -31,6 +31,7 @@ class QVBoxLayout;
 namespace orv {
 
 class TContexteArbrePrincipalProgramme;
+class TFicheLogo;
 class TObjetAffichage;
 class TSXAffichage;
 class TSXControleCollectionAffichage;
@@ -90,7 +91,10 @@ public:
     TSXSkinPanel* PanelContainer() const { return FPanelContainer; }
     TSXSkinPanelArrondi* SkinPanelArrondi() const { return FSkinPanelArrondi; }
     TSXSkinObjetDomaine* ObjetDomaine() const { return FObjetDomaine; }
-    QWidget* Logo() const { return FLogo; }
+    // The home picture's frame, and the panel it lays over the client zone (shown while no
+    // base is loaded).
+    TFicheLogo* FicheLogo() const { return FFicheLogo.get(); }
+    QWidget* Logo() const;
     // The main menu in the window's menu slot (one of the menu form's two), or none.
     QWidget* MenuCourant() const { return FMenuCourant; }
     IMoteurAffichage& Moteur() const { return *FMoteur; }
@@ -152,7 +156,8 @@ private:
     TSXSkinPanel* FPanelContainer = nullptr;
     TSXSkinPanelArrondi* FSkinPanelArrondi = nullptr;
     TSXSkinObjetDomaine* FObjetDomaine = nullptr;
-    QWidget* FLogo = nullptr;
+    // Never shown itself: its picture panel lies on PanelContainer.
+    std::unique_ptr<TFicheLogo> FFicheLogo;
 };
 
 // The main window of the program, nullptr while none exists.

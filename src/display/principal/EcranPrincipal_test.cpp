@@ -18,10 +18,13 @@
 #include "core/trace/Publisher.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "display/arbre/SXArbreAffichage.h"
+#include "display/barres/GraphicTab.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/barres/UTabTimer.h"
 #include "display/composition/CompositionAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/controles/FicheDebugAffichage.h"
+#include "display/controles/FicheLogo.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "display/principal/onglets/ContexteArbreFactice.h"
@@ -33,15 +36,18 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -117,7 +123,6 @@ protected:
         };
         e.Droit = [this](TypeDroitRapide ADroit) { return FDroits.count(ADroit) > 0; };
         e.Disponible = [](TypeDisponibiliteAffichage) { return true; };
-        e.ResolutionDebug = [this](const QString& ATexte) { FResolution = ATexte; };
         FEcran = std::make_unique<TEcranPrincipalRiredivod>(std::move(e));
         FEcran->resize(1280, 1024);
         FEcran->show();
@@ -157,7 +162,6 @@ protected:
     bool FTestsUnitaires = false;
     bool FFermetureAcceptee = true;
     int FFermetures = 0;
-    QString FResolution;
     QString FTitre = QStringLiteral("Orvanel - titre");
     std::unique_ptr<TEcranPrincipalRiredivod> FEcran;
 };
@@ -166,6 +170,12 @@ protected:
 
 TEST_F(EcranPrincipal, SansBaseLeLogoSeulEtLesBoutonsDeLaBaseGrises)
 {
+    // The home picture's frame lays its panel over the whole client area.
+    ASSERT_NE(FEcran->FicheLogo(), nullptr);
+    EXPECT_EQ(FEcran->Logo(), FEcran->FicheLogo()->PanelLogo());
+    EXPECT_FALSE(FEcran->FicheLogo()->Image().isNull());
+    EXPECT_EQ(FEcran->Logo()->parentWidget(), static_cast<QWidget*>(FEcran->PanelContainer()));
+    EXPECT_EQ(FEcran->Logo()->geometry(), FEcran->PanelContainer()->rect());
     EXPECT_TRUE(FEcran->Logo()->isVisible());
     EXPECT_EQ(FEcran->ControleOnglets()->height(), 0);
     EXPECT_FALSE(FEcran->ControleCollection()->isVisible());
@@ -376,6 +386,71 @@ TEST_F(EcranPrincipal, ChangerDeGroupePendantUneSaisieEstRefuseEtTermineLaSaisie
     EXPECT_TRUE(autorise);
 }
 
+// ---- the quick buttons' pictures
+
+TEST_F(EcranPrincipal, ChaqueBoutonRapideAUneImageDeSixEtatsASaTaille)
+{
+    for (TSXFlatBoutonImage* b : {FEcran->OpenBtn(), FEcran->ReouvreBtn(), FEcran->CmdRechercherBase(), FEcran->SaveBtn(),
+                                  FEcran->PrintBtn(), FEcran->MailBtn(), FEcran->BtnCourrier(), FEcran->BtnEtiquette(),
+                                  FEcran->BtnSMS()}) {
+        const QImage& strip = b->Strip();
+        ASSERT_FALSE(strip.isNull()) << b->objectName().toStdString();
+        EXPECT_EQ(strip.size(), QSize(b->width() * 6, b->height())) << b->objectName().toStdString();
+        // Something is drawn in the first cell besides its background (its corner's colour).
+        const QImage cellule = strip.copy(0, 0, b->width(), b->height());
+        int encre = 0;
+        for (int y = 0; y < cellule.height(); ++y)
+            for (int x = 0; x < cellule.width(); ++x)
+                encre += cellule.pixel(x, y) != cellule.pixel(0, 0) ? 1 : 0;
+        EXPECT_GT(encre, 10) << b->objectName().toStdString();
+    }
+}
+
+// ---- the captions of the bars
+
+namespace {
+
+// The captions of the visible tabs of a bar, by the ID of what each tab stands for.
+std::map<QString, QString> Legendes(const QWidget& ABarre)
+{
+    std::map<QString, QString> r;
+    for (QWidget* w : ABarre.findChildren<QWidget*>())
+        if (auto* tab = dynamic_cast<TGraphicTab*>(w); tab && tab->isVisible() && tab->ObjetAffichage())
+            r[tab->ObjetAffichage()->ID()] = tab->Texte();
+    return r;
+}
+
+} // namespace
+
+TEST_F(EcranPrincipal, LesOngletsPortentLeurNomTraduitEtSinonLeurNomFrancais)
+{
+    FParametres->SetGroupeDeTravailCourant(QStringLiteral("PLANNINGS"));
+    FParametres->SetListeCourante(QStringLiteral("SALLES"));
+    FParametres->SetAffichageCourant(QStringLiteral("GRILLEOZMNG"));
+    {
+        // No language module: the French names, never an empty caption.
+        test::TTraductionsEssai traductions;
+        Charger();
+        const auto groupes = Legendes(*FEcran->ControleCollection());
+        const auto onglets = Legendes(*FEcran->ControleOnglets());
+        ASSERT_FALSE(groupes.empty());
+        ASSERT_FALSE(onglets.empty());
+        for (const auto& [id, texte] : groupes)
+            EXPECT_FALSE(texte.isEmpty()) << id.toStdString();
+        for (const auto& [id, texte] : onglets)
+            EXPECT_FALSE(texte.isEmpty()) << id.toStdString();
+        EXPECT_EQ(groupes.at(QStringLiteral("PLANNINGS")), QStringLiteral("Plannings"));
+        EXPECT_EQ(onglets.at(QStringLiteral("SALLES")), QStringLiteral("Salles"));
+    }
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupGroupeDeTravailPlanningsTitre"), QStringLiteral("Emplois du temps")},
+                                     {QStringLiteral("SupConstSalles1"), QStringLiteral("Locaux")}}));
+    FEcran->RafraichirCouleurs();
+    QApplication::processEvents();
+    EXPECT_EQ(Legendes(*FEcran->ControleCollection()).at(QStringLiteral("PLANNINGS")), QStringLiteral("Emplois du temps"));
+    EXPECT_EQ(Legendes(*FEcran->ControleOnglets()).at(QStringLiteral("SALLES")), QStringLiteral("Locaux"));
+}
+
 // ---- the main menu
 
 TEST_F(EcranPrincipal, LeMenuPrincipalTermineLaSaisieEtPrevientLaFicheDesMenus)
@@ -401,10 +476,18 @@ TEST_F(EcranPrincipal, LaFenetreDeDebogageSuitLaTailleDeLaFenetre)
 {
     FEcran->resize(1280, 1024);
     QApplication::processEvents();
-    EXPECT_EQ(FResolution, QStringLiteral("1280 * 1024"));
-    FEcran->resize(1024, 768);
+    auto debug = std::unique_ptr<TFicheDebugAffichage>(AfficherFicheDebugAffichage(FEcran.get()));
+    ASSERT_NE(debug, nullptr);
+    // The window's outer size, frame included, as on a screen of that size.
+    const QSize exterieur = FEcran->frameGeometry().size();
+    EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("%1 * %2").arg(exterieur.width()).arg(exterieur.height()));
+    // Its button brings the window to the smallest screen; the window's resize writes the label.
+    debug->Btn1024Click();
     QApplication::processEvents();
-    EXPECT_EQ(FResolution, QStringLiteral("1024 * 768"));
+    EXPECT_EQ(FEcran->frameGeometry().size(), QSize(1024, 768));
+    EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("1024 * 768"));
+    debug.reset();
+    EXPECT_EQ(FicheDebugAffichage(), nullptr);
 }
 
 // ---- the eye button

@@ -14,8 +14,6 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 
-#include <QLabel>
-
 #include <algorithm>
 
 namespace orv {
@@ -82,12 +80,6 @@ void CompleterEnvironnementEcranPrincipal(TEnvironnementEcranPrincipal& AEnviron
             const TParametresUtilisateur* p = DonnerParametresUtilisateur();
             if (p && p->NumeroCalendrierCourant() > 0)
                 ARang = std::max<int32_t>(int32_t(visibilites->RangCalendrierVisible(uint32_t(p->NumeroCalendrierCourant()))), 0);
-        };
-    if (!e.CreerLogo)
-        e.CreerLogo = [](QWidget* AParent) -> QWidget* {
-            auto* logo = new QLabel(AParent);
-            logo->setAlignment(Qt::AlignCenter);
-            return logo;
         };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the main window reads and calls outside itself. The program's start-up hands the
 // collaborators that live above the display floor (the menu form, the closing of the base with
-// its save question, the logo frame, the display debug window, the course sheet, the print
-// catalogue and the letters); CompleterEnvironnementEcranPrincipal fills every empty one with
+// its save question, the course sheet, the print catalogue and the letters);
+// CompleterEnvironnementEcranPrincipal fills every empty one with
 // the program's own reading (the list of open bases, the connected user's rights and access
 // mode, the application information, the command line). Tests hand fakes.
 
@@ -13,8 +13,6 @@
 #include <cstdint>
 
 #include <functional>
-
-class QWidget;
 
 namespace orv {
 
@@ -59,10 +57,6 @@ struct TEnvironnementEcranPrincipal
     // The calendars visible under the user's data filter, and the rank of his current one
     // among them (0 when he has none).
     std::function<void(int32_t& ANombre, int32_t& ARang)> Calendriers;
-    // The home picture shown while no base is loaded, made in the given parent.
-    std::function<QWidget*(QWidget*)> CreerLogo;
-    // The display debug window's resolution label, while it is open.
-    std::function<void(const QString&)> ResolutionDebug;
     // Back to the user's display domain, once the base is closed.
     std::function<void()> ReinitialiserFicheCours;
 };

@@ -1,5 +1,7 @@
 #include "display/principal/onglets/TexteNoeud.h"
 
+#include "display/principal/onglets/TextesNoeudsParDefaut.h"
+
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ResourceString.h"
 
@@ -7,7 +9,11 @@ namespace orv {
 
 QString TTexteNoeud::Lire() const
 {
-    return Ressource ? LoadResString(*Ressource) : Txt_(Cle);
+    if (Ressource)
+        return LoadResString(*Ressource);
+    // A key the language module does not know keeps its French name rather than an empty one.
+    const QString traduction = Txt_(Cle);
+    return traduction.isEmpty() ? TexteNoeudParDefaut(Cle) : traduction;
 }
 
 TObjetAffichage::TSurUpdate MiseAJourTextes(TTextesNoeud ATextes, std::function<bool()> ACondition)

@@ -1,0 +1,171 @@
+// The start-up's File menus: drawn by the program's menu component, every command reachable
+// from them and from the quick buttons, each item shown and enabled as the connection, the
+// access mode, the administration right and the open base allow.
+
+#include "app/demarrage/FicheMenusDemarrage.h"
+
+#include "display/controles/SXMainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+using Item = TypeItemMenuDemarrage;
+
+class FicheMenusDemarrage : public ::testing::Test
+{
+public:
+    FicheMenusDemarrage()
+    {
+        TContexteMenusDemarrage c;
+        c.Quitter = [this] { Appels << QStringLiteral("Quitter"); };
+        c.Connecte = [this] { return Connecte; };
+        c.ModeConsultation = [this] { return Consultation; };
+        c.Administrateur = [this] { return Administrateur; };
+        c.BaseEnregistree = [this] { return Base; };
+        c.BaseChargee = [this] { return Base; };
+        c.ChargerBase = [this] { Appels << QStringLiteral("Charger"); };
+        c.EnregistrerBase = [this] { Appels << QStringLiteral("Enregistrer"); };
+        c.FermerBase = [this] { Appels << QStringLiteral("Fermer"); };
+        c.RechercherBase = [this] { Appels << QStringLiteral("Rechercher"); };
+        c.ArchiverBase = [this](bool ACompression) {
+            Appels << (ACompression ? QStringLiteral("Archiver") : QStringLiteral("Restaurer"));
+        };
+        c.EnvoyerBaseAssistance = [this] { Appels << QStringLiteral("Assistance"); };
+        c.AdministrerUtilisateurs = [this](bool ABaseOuverte) {
+            Appels << (ABaseOuverte ? QStringLiteral("Administration avec base") : QStringLiteral("Administration"));
+        };
+        Menus = std::make_unique<TFicheMenusDemarrage>(std::move(c));
+    }
+
+    // "V" visible, "A" enabled, "-" absent from that menu.
+    QString Etat(bool AAvecBase, Item AItem) const
+    {
+        const QAction* a = Menus->Item(AAvecBase, AItem);
+        if (!a)
+            return QStringLiteral("-");
+        return QString(a->isVisible() ? QStringLiteral("V") : QString()) + (a->isEnabled() ? QStringLiteral("A") : QString());
+    }
+
+    bool Connecte = true;
+    bool Consultation = false;
+    bool Administrateur = true;
+    bool Base = false;
+    QStringList Appels;
+    std::unique_ptr<TFicheMenusDemarrage> Menus;
+};
+
+TEST_F(FicheMenusDemarrage, LesDeuxMenusSontDessinesParLeProgrammeEtPortentLeMenuFichier)
+{
+    for (bool avecBase : {false, true}) {
+        auto* menu = dynamic_cast<TSXMainMenu*>(Menus->MenuPrincipal(avecBase));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        QMenu* fichier = menu->actions().first()->menu();
+        ASSERT_NE(fichier, nullptr);
+        EXPECT_EQ(fichier->title(), QStringLiteral("&Fichier"));
+        // Laid in a window only when its state asks for it.
+        EXPECT_EQ(menu->parent(), nullptr);
+        EXPECT_FALSE(menu->NotifyEnterLoop);
+        EXPECT_TRUE(menu->FlatMenu);
+    }
+    EXPECT_NE(Menus->MenuPrincipal(false), Menus->MenuPrincipal(true));
+}
+
+TEST_F(FicheMenusDemarrage, ChaqueItemLanceSaCommande)
+{
+    struct TCas
+    {
+        bool AvecBase;
+        Item ItemMenu;
+        const char* Libelle;
+        const char* Appel;
+    };
+    const TCas cas[] = {
+        {false, Item::ChargerBase, "&Ouvrir une base...", "Charger"},
+        {false, Item::RechercherBase, "Re&chercher une base...", "Rechercher"},
+        {false, Item::RecupererBase, "Récupérer une base compactée...", "Restaurer"},
+        {false, Item::ArchiverBase, "Archiver et compacter une base...", "Archiver"},
+        {false, Item::EnvoiBaseAssistance, "Envoyer la base à l'assistance...", "Assistance"},
+        {false, Item::AdministrationUtilisateurs, "Administration des utilisateurs...", "Administration"},
+        {false, Item::Quitter, "&Quitter", "Quitter"},
+        {true, Item::Enregistrer, "&Enregistrer", "Enregistrer"},
+        {true, Item::FermerBase, "&Fermer la base", "Fermer"},
+        {true, Item::RechercherBase, "Re&chercher une base...", "Rechercher"},
+        {true, Item::AdministrationUtilisateurs, "Administration des utilisateurs...", "Administration avec base"},
+    };
+    for (const TCas& c : cas) {
+        Base = c.AvecBase;
+        Menus->ActualiserEtats();
+        QAction* action = Menus->Item(c.AvecBase, c.ItemMenu);
+        ASSERT_NE(action, nullptr) << c.Libelle;
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.Libelle));
+        Appels.clear();
+        action->trigger();
+        EXPECT_EQ(Appels, QStringList{QString::fromUtf8(c.Appel)}) << c.Libelle;
+    }
+    // The quick buttons reach the same commands.
+    Appels.clear();
+    for (TypeCommandeRapide c : {TypeCommandeRapide::ChargerBase, TypeCommandeRapide::RechercherBase,
+                                 TypeCommandeRapide::Enregistrer, TypeCommandeRapide::Courrier})
+        Menus->ExecuterCommande(c);
+    EXPECT_EQ(Appels, (QStringList{QStringLiteral("Charger"), QStringLiteral("Rechercher"), QStringLiteral("Enregistrer")}));
+}
+
+TEST_F(FicheMenusDemarrage, LesEtatsSuiventLaBaseLaConnexionEtLeModeDAcces)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Connecte;
+        bool Consultation;
+        bool Administrateur;
+        bool Base;
+        // Per item, in the order below: without base, then with base.
+        QStringList SansBase;
+        QStringList AvecBase;
+    };
+    const Item items[] = {Item::ChargerBase, Item::RechercherBase, Item::Enregistrer, Item::FermerBase,
+                          Item::RecupererBase, Item::ArchiverBase, Item::EnvoiBaseAssistance,
+                          Item::AdministrationUtilisateurs, Item::Quitter};
+    const auto l = [](const char* ATexte) { return QString::fromLatin1(ATexte).split(QLatin1Char(' ')); };
+    const TCas cas[] = {
+        {"sans base", true, false, true, false, l("VA VA - - VA VA VA VA VA"), l("VA VA V V VA VA VA VA VA")},
+        {"base ouverte", true, false, true, true, l("VA VA - - VA VA VA VA VA"), l("VA VA VA VA VA VA VA VA VA")},
+        {"consultation", true, true, true, true, l("VA VA - - VA V VA VA VA"), l("VA VA  VA VA V VA VA VA")},
+        {"pas administrateur", true, false, false, true, l("VA VA - - VA VA VA  VA"), l("VA VA VA VA VA VA VA  VA")},
+        {"non connecte", false, false, true, false, l("V V - - V V VA  VA"), l("V V V V V V VA  VA")},
+    };
+    for (const TCas& c : cas) {
+        Connecte = c.Connecte;
+        Consultation = c.Consultation;
+        Administrateur = c.Administrateur;
+        Base = c.Base;
+        Menus->ActualiserEtats();
+        QStringList sansBase, avecBase;
+        for (Item i : items) {
+            sansBase << Etat(false, i);
+            avecBase << Etat(true, i);
+        }
+        EXPECT_EQ(sansBase, c.SansBase) << c.Nom;
+        EXPECT_EQ(avecBase, c.AvecBase) << c.Nom;
+    }
+}
+
+TEST_F(FicheMenusDemarrage, LesEtatsSontRelusALOuvertureDuMenu)
+{
+    Base = false;
+    QMenu* fichier = Menus->MenuPrincipal(true)->actions().first()->menu();
+    EXPECT_FALSE(Menus->Item(true, Item::FermerBase)->isEnabled());
+    Base = true;
+    emit fichier->aboutToShow();
+    EXPECT_TRUE(Menus->Item(true, Item::FermerBase)->isEnabled());
+}
+
+} // namespace
