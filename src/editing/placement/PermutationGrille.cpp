@@ -311,9 +311,15 @@ void TPermutationGrille::FiltrerPermutables(const std::vector<uint32_t>& ACandid
             }
             restants.push_back(x);
         }
-        TypeResultatPose r;
-        PoserCours(ACoursInitial, TypeEtatCours::APoser, nonPlace, w, {}, FlagsEtatsVerrouillage(FReglages.EtatsVerrouillage),
-                   ADomaine, false, r);
+        try {
+            TypeResultatPose r;
+            PoserCours(ACoursInitial, TypeEtatCours::APoser, nonPlace, w, {},
+                       FlagsEtatsVerrouillage(FReglages.EtatsVerrouillage), ADomaine, false, r);
+        } catch (const std::exception&) {
+            // The initial course cannot leave its place: nothing can take it.
+            AAvecPb.clear();
+            return;
+        }
         place = initial.Place;
     } else
         restants = ACandidats;
