@@ -2,12 +2,14 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
+#include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "runtime/patience/DesactivationFenetres.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
+#include <QScreen>
 
 namespace orv {
 
@@ -23,44 +25,92 @@ constexpr int32_t KCouleurJauge = 3407667;
 
 } // namespace
 
-TFichePlacerEtAmenager::TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FContexte(AContexte),
-      FLabelPasse(std::make_unique<QLabel>(Client()).release()),
-      FJauge(std::make_unique<TSXbsSkinGauge>(Client()).release()),
-      FBtnInterrompre(std::make_unique<TSXbsSkinButton>(Client()).release())
+// The window: its showing and hiding go back to the object that drives it.
+class TFormePlacerEtAmenager : public TSXSkinFormArrondie
 {
-    QFont police = font();
+public:
+    explicit TFormePlacerEtAmenager(TFichePlacerEtAmenager& AFiche) : FFiche(AFiche) {}
+
+protected:
+    void showEvent(QShowEvent* AEvent) override
+    {
+        TSXSkinFormArrondie::showEvent(AEvent);
+        // The client zone is laid out once the window is shown: its size is set from there, then
+        // the window is centred on the screen.
+        if (!FDimensionnee) {
+            FDimensionnee = true;
+            resize(size() + (QSize(KLargeurClient, KHauteurClient) - Client()->size()));
+            if (const QScreen* ecran = screen())
+                move(ecran->availableGeometry().center() - rect().center());
+        }
+        FFiche.FormShow();
+    }
+    void hideEvent(QHideEvent* AEvent) override
+    {
+        FFiche.FormHide();
+        TSXSkinFormArrondie::hideEvent(AEvent);
+    }
+
+private:
+    TFichePlacerEtAmenager& FFiche;
+    bool FDimensionnee = false;
+};
+
+struct TFichePlacerEtAmenager::TImpl
+{
+    TContexteFichePlacerEtAmenager Contexte;
+    std::unique_ptr<TFormePlacerEtAmenager> Forme;
+    QLabel* LabelPasse = nullptr;
+    TSXbsSkinGauge* Jauge = nullptr;
+    TSXbsSkinButton* BtnInterrompre = nullptr;
+    // Disables the other windows while it lives: enabled again on hiding, on destruction, or
+    // when a search raised and the window went away with the stack.
+    std::unique_ptr<TDesactivationFenetres> Desactivation;
+    bool FicheCoursVisible = false;
+};
+
+TFichePlacerEtAmenager::TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte)
+    : F(std::make_unique<TImpl>())
+{
+    F->Contexte = AContexte;
+    F->Forme = std::make_unique<TFormePlacerEtAmenager>(*this);
+    TFormePlacerEtAmenager& forme = *F->Forme;
+    F->LabelPasse = std::make_unique<QLabel>(forme.Client()).release();
+    F->Jauge = std::make_unique<TSXbsSkinGauge>(forme.Client()).release();
+    F->BtnInterrompre = std::make_unique<TSXbsSkinButton>(forme.Client()).release();
+
+    QFont police = forme.font();
     police.setPointSize(8);
     police.setBold(true);
-    setFont(police);
-    SetAide(false);
-    SetConfiguration(false);
-    SetFermer(true);
+    forme.setFont(police);
+    forme.SetAide(false);
+    forme.SetConfiguration(false);
+    forme.SetFermer(true);
 
-    FLabelPasse->setAlignment(Qt::AlignCenter);
-    FLabelPasse->setGeometry(0, 6, KLargeurClient, 16);
-    FJauge->setGeometry((KLargeurClient - KLargeurJauge) / 2, 26, KLargeurJauge, 18);
-    FJauge->setTextVisible(false);
-    FJauge->SetSXCouleur(KCouleurJauge);
-    FBtnInterrompre->SetUseSkinSize(false);
-    FBtnInterrompre->setGeometry(KLargeurClient - KLargeurBouton - 8, KHauteurClient - KHauteurBouton - 6,
-                                 KLargeurBouton, KHauteurBouton);
-    FBtnInterrompre->SetModalResult(mrCancel);
-    FBtnInterrompre->OnClick = [this] { BtnInterrompreClick(); };
+    F->LabelPasse->setAlignment(Qt::AlignCenter);
+    F->LabelPasse->setGeometry(0, 6, KLargeurClient, 16);
+    F->Jauge->setGeometry((KLargeurClient - KLargeurJauge) / 2, 26, KLargeurJauge, 18);
+    F->Jauge->setTextVisible(false);
+    F->Jauge->SetSXCouleur(KCouleurJauge);
+    F->BtnInterrompre->SetUseSkinSize(false);
+    F->BtnInterrompre->setGeometry(KLargeurClient - KLargeurBouton - 8, KHauteurClient - KHauteurBouton - 6,
+                                   KLargeurBouton, KHauteurBouton);
+    F->BtnInterrompre->SetModalResult(mrCancel);
+    F->BtnInterrompre->OnClick = [this] { BtnInterrompreClick(); };
 
     // What the window shows when it is made.
-    FJauge->setRange(0, 100);
-    FJauge->setValue(0);
-    FLabelPasse->setText(Txt_(u"SupConst1er_niveau_de_recherche4"));
-    FBtnInterrompre->SetCaption(Txt_(u"SupConstInterrompre1"));
-    setWindowTitle(Txt_(u"EcrPlaceRechSolutionsEnCours"));
-
-    resize(size() + (QSize(KLargeurClient, KHauteurClient) - Client()->size()));
+    F->Jauge->setRange(0, 100);
+    F->Jauge->setValue(0);
+    F->LabelPasse->setText(Txt_(u"SupConst1er_niveau_de_recherche4"));
+    F->BtnInterrompre->SetCaption(Txt_(u"SupConstInterrompre1"));
+    forme.setWindowTitle(Txt_(u"EcrPlaceRechSolutionsEnCours"));
 }
 
 TFichePlacerEtAmenager::~TFichePlacerEtAmenager()
 {
     FormHide();
+    // The window goes first: its hiding must not call back into a half-destroyed object.
+    F->Forme.reset();
 }
 
 HRESULT TFichePlacerEtAmenager::QueryInterface(const TGUID& AIID, IInterface** AObjet)
@@ -88,36 +138,54 @@ int32_t TFichePlacerEtAmenager::_Release()
     return --FReferences;
 }
 
-void TFichePlacerEtAmenager::showEvent(QShowEvent* AEvent)
+TSXSkinFormArrondie* TFichePlacerEtAmenager::Fenetre() const
 {
-    TSXSkinFormArrondie::showEvent(AEvent);
-    FormShow();
+    return F->Forme.get();
 }
 
-void TFichePlacerEtAmenager::hideEvent(QHideEvent* AEvent)
+QLabel* TFichePlacerEtAmenager::LabelPasse() const
 {
-    FormHide();
-    TSXSkinFormArrondie::hideEvent(AEvent);
+    return F->LabelPasse;
+}
+
+TSXbsSkinGauge* TFichePlacerEtAmenager::Jauge() const
+{
+    return F->Jauge;
+}
+
+TSXbsSkinButton* TFichePlacerEtAmenager::BtnInterrompre() const
+{
+    return F->BtnInterrompre;
+}
+
+void TFichePlacerEtAmenager::Afficher()
+{
+    F->Forme->show();
+}
+
+void TFichePlacerEtAmenager::Masquer()
+{
+    F->Forme->hide();
 }
 
 void TFichePlacerEtAmenager::FormShow()
 {
-    if (FDesactivation)
+    if (F->Desactivation)
         return;
-    if (FContexte.FicheCours) {
-        FFicheCoursVisible = FContexte.FicheCours->EstVisible();
-        FContexte.FicheCours->DefinirVisible(false);
+    if (F->Contexte.FicheCours) {
+        F->FicheCoursVisible = F->Contexte.FicheCours->EstVisible();
+        F->Contexte.FicheCours->DefinirVisible(false);
     }
-    FDesactivation = std::make_unique<TDesactivationFenetres>(this);
+    F->Desactivation = std::make_unique<TDesactivationFenetres>(F->Forme.get());
 }
 
 void TFichePlacerEtAmenager::FormHide()
 {
-    if (!FDesactivation)
+    if (!F->Desactivation)
         return;
-    FDesactivation.reset();
-    if (FContexte.FicheCours)
-        FContexte.FicheCours->DefinirVisible(FFicheCoursVisible);
+    F->Desactivation.reset();
+    if (F->Contexte.FicheCours)
+        F->Contexte.FicheCours->DefinirVisible(F->FicheCoursVisible);
 }
 
 void TFichePlacerEtAmenager::BtnInterrompreClick()
@@ -127,35 +195,35 @@ void TFichePlacerEtAmenager::BtnInterrompreClick()
 
 void TFichePlacerEtAmenager::SetTexteInfo(const QString& ATexte)
 {
-    FLabelPasse->setText(ATexte);
-    repaint();
+    F->LabelPasse->setText(ATexte);
+    F->Forme->repaint();
 }
 
 void TFichePlacerEtAmenager::SetValeur(int32_t AValeur)
 {
-    FJauge->setValue(AValeur);
+    F->Jauge->setValue(AValeur);
 }
 
 void TFichePlacerEtAmenager::SetValeurMin(int32_t AValeur)
 {
-    FJauge->setMinimum(AValeur);
+    F->Jauge->setMinimum(AValeur);
 }
 
 void TFichePlacerEtAmenager::SetValeurMax(int32_t AValeur)
 {
-    FJauge->setMaximum(AValeur);
+    F->Jauge->setMaximum(AValeur);
 }
 
 void TFichePlacerEtAmenager::Progresser(int32_t APas)
 {
-    FJauge->setValue(FJauge->value() + APas);
-    repaint();
+    F->Jauge->setValue(F->Jauge->value() + APas);
+    F->Forme->repaint();
 }
 
 void TFichePlacerEtAmenager::EtatModifie()
 {
-    if (FContexte.Session)
-        FContexte.Session->DeclencherSessionModifiee();
+    if (F->Contexte.Session)
+        F->Contexte.Session->DeclencherSessionModifiee();
 }
 
 bool EstInterrompu(IInterruptible* AInterruptible)

@@ -5,16 +5,16 @@
 // read the same flag through EstInterrompu.
 //
 //   TFichePlacerEtAmenager fiche(contexte);
-//   fiche.show();                       // every other window is disabled, the sheet hidden
+//   fiche.Afficher();                   // every other window is disabled, the sheet hidden
 //   PlacerEtAmenagerCours(IPtr<IProgressionOptimiseur>(&fiche), ...);
-//   fiche.hide();                       // everything comes back, whatever the search did
+//   fiche.Masquer();                    // everything comes back, whatever the search did
 //
-// The window counts its references but is owned by its creator: releasing the interfaces never
-// frees it. The interruption flag is never reset: a new search uses a new window.
+// The window itself (a skinned rounded form) lives in the source, so that this header stays free
+// of Qt Widgets. The object counts its references but is owned by its creator: releasing the
+// interfaces never frees it. The interruption flag is never reset: a new search uses a new window.
 //
 // Threads: the user-interface thread only; a click only sets the flag.
 
-#include "controls/formes/SXSkinFormArrondie.h"
 #include "solver/placement/InterfacesCalculateur.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ class QLabel;
 
 namespace orv {
 
-class TDesactivationFenetres;
+class TSXSkinFormArrondie;
 class TSXbsSkinButton;
 class TSXbsSkinGauge;
 struct ISessionDeTravail;
@@ -49,11 +49,14 @@ struct TContexteFichePlacerEtAmenager
     ISessionDeTravail* Session = nullptr;
 };
 
-class TFichePlacerEtAmenager : public TSXSkinFormArrondie, public virtual IProgressionOptimiseur
+class TFichePlacerEtAmenager : public virtual IProgressionOptimiseur
 {
 public:
-    explicit TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte, QWidget* AParent = nullptr);
-    ~TFichePlacerEtAmenager() override;
+    explicit TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte);
+    // Gives the other windows and the course sheet back when the window is still shown.
+    ~TFichePlacerEtAmenager();
+    TFichePlacerEtAmenager(const TFichePlacerEtAmenager&) = delete;
+    TFichePlacerEtAmenager& operator=(const TFichePlacerEtAmenager&) = delete;
 
     // IInterface: counted, never freed by its last release.
     HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;
@@ -70,30 +73,27 @@ public:
     void Progresser(int32_t APas) override;
     void EtatModifie() override;
 
+    // Shows the window centred on the screen: the course sheet is hidden and every other window
+    // disabled until it is hidden again.
+    void Afficher();
+    void Masquer();
     void BtnInterrompreClick();
     // Kept for the timer of the window's description; nothing to do.
     void ActualiserSurTimer() {}
 
-    QLabel* LabelPasse() const { return FLabelPasse; }
-    TSXbsSkinGauge* Jauge() const { return FJauge; }
-    TSXbsSkinButton* BtnInterrompre() const { return FBtnInterrompre; }
-
-protected:
-    void showEvent(QShowEvent* AEvent) override;
-    void hideEvent(QHideEvent* AEvent) override;
+    // The window and its controls.
+    TSXSkinFormArrondie* Fenetre() const;
+    QLabel* LabelPasse() const;
+    TSXbsSkinGauge* Jauge() const;
+    TSXbsSkinButton* BtnInterrompre() const;
 
 private:
+    friend class TFormePlacerEtAmenager;
     void FormShow();
     void FormHide();
 
-    TContexteFichePlacerEtAmenager FContexte;
-    QLabel* FLabelPasse;
-    TSXbsSkinGauge* FJauge;
-    TSXbsSkinButton* FBtnInterrompre;
-    // Disables the other windows while it lives: enabled again on hiding, on destruction, or
-    // when a search raised and the window went away with the stack.
-    std::unique_ptr<TDesactivationFenetres> FDesactivation;
-    bool FFicheCoursVisible = false;
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
     bool FInterruption = false;
     int32_t FReferences = 0;
 };

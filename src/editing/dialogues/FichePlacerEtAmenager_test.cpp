@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
+#include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/reseau/SessionDeTravail.h"
@@ -60,7 +61,7 @@ TEST_F(FichePlacerEtAmenagerEssai, LesAutresFenetresReviennentApresUneRechercheQ
     EXPECT_THROW(
         {
             TFichePlacerEtAmenager fiche(Contexte);
-            fiche.show();
+            fiche.Afficher();
             EXPECT_FALSE(Autre.isEnabled());
             EXPECT_FALSE(FicheCours.Visible);
             RechercheQuiEchoue(&fiche);
@@ -72,9 +73,9 @@ TEST_F(FichePlacerEtAmenagerEssai, LesAutresFenetresReviennentApresUneRechercheQ
     // Hidden at the end of a search that went well, the same.
     FicheCours.Visible = false;
     TFichePlacerEtAmenager fiche(Contexte);
-    fiche.show();
+    fiche.Afficher();
     EXPECT_FALSE(Autre.isEnabled());
-    fiche.hide();
+    fiche.Masquer();
     EXPECT_TRUE(Autre.isEnabled());
     EXPECT_FALSE(FicheCours.Visible);
 }
@@ -82,7 +83,8 @@ TEST_F(FichePlacerEtAmenagerEssai, LesAutresFenetresReviennentApresUneRechercheQ
 TEST_F(FichePlacerEtAmenagerEssai, InterrompreLeveLeDrapeauQueLaRechercheLit)
 {
     TFichePlacerEtAmenager fiche(Contexte);
-    fiche.show();
+    fiche.Afficher();
+    EXPECT_EQ(fiche.Fenetre()->Client()->size(), QSize(317, 88));
     EXPECT_EQ(fiche.BtnInterrompre()->ModalResult(), mrCancel);
     EXPECT_FALSE(EstInterrompu(&fiche));
     fiche.BtnInterrompre()->ButtonClick();
@@ -95,6 +97,8 @@ TEST_F(FichePlacerEtAmenagerEssai, InterrompreLeveLeDrapeauQueLaRechercheLit)
 TEST_F(FichePlacerEtAmenagerEssai, LaProgressionEtLeTexte)
 {
     TFichePlacerEtAmenager fiche(Contexte);
+    EXPECT_EQ(fiche.Fenetre()->windowTitle(), Txt_(u"EcrPlaceRechSolutionsEnCours"));
+    EXPECT_EQ(fiche.Jauge()->width(), 300);
     EXPECT_EQ(fiche.Jauge()->minimum(), 0);
     EXPECT_EQ(fiche.Jauge()->maximum(), 100);
     EXPECT_EQ(fiche.Jauge()->value(), 0);
@@ -128,8 +132,8 @@ TEST_F(FichePlacerEtAmenagerEssai, LesInterfacesNeLiberentPasLaFenetre)
     TContexteFichePlacerEtAmenager sansRien;
     TFichePlacerEtAmenager seule(sansRien);
     seule.EtatModifie();
-    seule.show();
-    seule.hide();
+    seule.Afficher();
+    seule.Masquer();
 }
 
 } // namespace
