@@ -85,6 +85,24 @@ TEST_F(PermutationEssai, LesCandidatsDUneRessourceSansPereNiCoursInitial)
     EXPECT_EQ(NiveauVerrouillageCompactage(), 0u);
 }
 
+// A class searched on a grid brings the courses of its parts unless the user shows classes alone.
+TEST_F(PermutationEssai, UneClasseAmeneSesPartiesSaufSiElleEstSeuleSurLaGrille)
+{
+    const uint32_t initial = F.CoursPose(F.Place(0, 0), 1, DomainePlein, {F.Prof, F.Classe});
+    const uint32_t dePartie = F.CoursPose(F.Place(1, 0), 1, DomainePlein, {F.Prof2, F.TD1});
+    for (bool seule : {false, true}) {
+        TypeReglagesPermutation reglages;
+        reglages.AfficherClasseSeuleSurGrille = seule;
+        const TypeEtatBase avant = Instantane();
+        const L trouves =
+            TPermutationGrille(*F.Base, reglages).ChercherPermutablesCours({F.Classe}, initial, 0, Etats, DomainePlein);
+        EXPECT_EQ(trouves, seule ? L{} : L{dePartie}) << seule;
+        EXPECT_EQ(Instantane(), avant) << seule;
+    }
+    // A course state left out of the states asked is no candidate.
+    EXPECT_TRUE(Permutation().ChercherPermutablesCours({F.Classe}, initial, 0, {E::APoser}, DomainePlein).empty());
+}
+
 TEST_F(PermutationEssai, DesSemainesToutesVerrouilleesNeDonnentRien)
 {
     const uint32_t initial = F.CoursPose(F.Place(0, 0), 1, B::Semaines(1, 10), {F.Prof});
