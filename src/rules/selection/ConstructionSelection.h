@@ -5,7 +5,7 @@
 // context hands in what the builds read of the base and of the course sheet, and the state they
 // fill (the row table and what is kept from one build to the next).
 //
-//   TContexteSelection ctx{source, &fiche, EtatSelection(), TypeGenreSelection::SelectionSalles};
+//   TContexteSelection ctx(source, &fiche, EtatSelection(), TypeGenreSelection::SelectionSalles);
 //   ctx.SelectionPourFicheCours = true;
 //   ConstruireSelection(ctx, {}, false, ToutesProtections, ToutesProtections);
 //   ctx.Etat.Table().NombreLignesAffichees();
@@ -26,6 +26,11 @@ struct TEtatSelection;
 
 struct TContexteSelection
 {
+    TContexteSelection(ISourceSelection& ASource, IEntreeFicheSelection* AFiche, TEtatSelection& AEtat,
+                       TypeGenreSelection AGenre)
+        : Source(ASource), Fiche(AFiche), Etat(AEtat), Genre(AGenre)
+    {
+    }
     ISourceSelection& Source;
     IEntreeFicheSelection* Fiche; // none: no working sheet
     TEtatSelection& Etat;
