@@ -65,12 +65,16 @@ public:
 
     uint32_t AjouterMatiere(const QString& ALibelle, const QString& ACode)
     {
+        FMatieresTriees[0].clear();
+        FMatieresTriees[1].clear();
+        FIndexMatieres.clear();
         Matieres.push_back({++FDernier, ALibelle, ACode});
         return FDernier;
     }
     Ressource& AjouterRessource(TypeGenreRessource AGenre, const QString& ANom)
     {
         const uint32_t n = ++FDernier;
+        FParGenre.clear();
         Ressources[n] = Ressource{n, AGenre, ANom};
         return Ressources[n];
     }
@@ -83,7 +87,10 @@ public:
     Ressource& R(uint32_t ANumero) { return Ressources.at(ANumero); }
     Matiere& M(uint32_t ANumero)
     {
-        return *std::find_if(Matieres.begin(), Matieres.end(), [&](const Matiere& m) { return m.Numero == ANumero; });
+        if (FIndexMatieres.empty())
+            for (size_t i = 0; i < Matieres.size(); ++i)
+                FIndexMatieres[Matieres[i].Numero] = i;
+        return Matieres[FIndexMatieres.at(ANumero)];
     }
     uint32_t AjouterFamille(TypeGenreFamilles AGenre, const QString& ANom)
     {
@@ -119,17 +126,7 @@ public:
         }
         return r;
     }
-    TNumerosSelection RessourcesDuGenre(TypeGenreRessource AGenre) override
-    {
-        TNumerosSelection r;
-        for (const auto& [n, x] : Ressources)
-            if (x.Genre == AGenre)
-                r.push_back(n);
-        std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
-            return R(a).Nom.compare(R(b).Nom, Qt::CaseInsensitive) < 0;
-        });
-        return r;
-    }
+    TNumerosSelection RessourcesDuGenre(TypeGenreRessource AGenre) override { return ParGenre(AGenre); }
     TNumerosSelection RessourcesAPartirDe(TypeGenreRessource AGenre, const QString& ATexte) override
     {
         TNumerosSelection r;
@@ -213,9 +210,26 @@ public:
     bool SitesAffiches = false;
 
 private:
+    const TNumerosSelection& ParGenre(TypeGenreRessource AGenre)
+    {
+        TNumerosSelection& r = FParGenre[AGenre];
+        if (!r.empty())
+            return r;
+        for (const auto& [n, x] : Ressources)
+            if (x.Genre == AGenre)
+                r.push_back(n);
+        std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
+            return R(a).Nom.compare(R(b).Nom, Qt::CaseInsensitive) < 0;
+        });
+        for (size_t i = 0; i < r.size(); ++i)
+            FRangs[r[i]] = uint32_t(i) + 1;
+        return r;
+    }
     TNumerosSelection MatieresTriees(bool AParCode)
     {
-        TNumerosSelection r;
+        TNumerosSelection& r = FMatieresTriees[AParCode ? 1 : 0];
+        if (!r.empty())
+            return r;
         for (const Matiere& m : Matieres)
             r.push_back(m.Numero);
         std::stable_sort(r.begin() + 1, r.end(), [&](uint32_t a, uint32_t b) {
@@ -227,10 +241,15 @@ private:
     }
     uint32_t Rang(uint32_t A)
     {
-        const TNumerosSelection r = RessourcesDuGenre(R(A).Genre);
-        return uint32_t(std::find(r.begin(), r.end(), A) - r.begin()) + 1;
+        ParGenre(R(A).Genre);
+        return FRangs[A];
     }
     uint32_t FDernier = 0;
+    // Orders and ranks, made again after an addition.
+    std::map<TypeGenreRessource, TNumerosSelection> FParGenre;
+    std::map<uint32_t, uint32_t> FRangs;
+    TNumerosSelection FMatieresTriees[2];
+    std::map<uint32_t, size_t> FIndexMatieres;
 };
 
 class TFicheSelectionEssai : public IEntreeFicheSelection
