@@ -1,86 +1,123 @@
-// The rows of the selection dialog.
+// Picking from lists as the screens do it. A selection box opened on 5,000 and 50,000 items that
+// its content sorts by a criterion first: the opening (sort, layout, columns, placement, first
+// paint) should grow a little faster than the items for the sort (x10 items: about x14 time at
+// most). One letter typed in the box runs the default typing search over the items' texts
+// (linear, it stops at the first text reaching the letter; measured with the letter near the end).
+// Ten stacked lists of a course sheet share the panel's height: one layout hands the rows out
+// and stacks the lists, which should take well under a millisecond.
 //
-//   SallesFicheUnCours: the room rows for a sheet of one course, N rooms (150, 300, 600), each
-//                       in one of 10 sub-families, a third of them only partly free: one
-//                       classification of the sheet's courses per room, the row table filled in
-//                       name order. The work is linear in the rooms plus the index insertions:
-//                       each doubling should cost about x2 (x2.2 at most).
-//   MatieresParFamille: the subject rows of N subjects (1,000, 2,000) sorted by a family of 20
-//                       sub-families, with their title rows.
-//
-// The base is the test helper's in-memory one (its orders and ranks made once), so what is
-// measured is the builds and the row table.
+// Reported: items opened, letters typed, layouts per second.
 
-#include "rules/selection/ConstructionSelection.h"
-#include "rules/selection/EtatSelection.h"
-#include "rules/selection/XiSelection.h"
-#include "rules/testing/SourceSelectionEssai.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/ContenuSelec.h"
+#include "controls/selection/SXMListe.h"
+#include "controls/selection/SXMultiListes.h"
+#include "controls/selection/SXSelec.h"
 
 #include <benchmark/benchmark.h>
 
-namespace orv {
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
-void SallesFicheUnCours(benchmark::State& AEtat)
-{
-    const int32_t n = int32_t(AEtat.range(0));
-    test::TSourceSelectionEssai base;
-    test::TFicheSelectionEssai fiche;
-    const uint32_t famille = base.AjouterFamille(TypeGenreFamilles::GF_Salles, QStringLiteral("Bâtiment"));
-    std::vector<std::set<uint32_t>> membres(10);
-    for (int32_t i = 0; i < n; ++i) {
-        const uint32_t s = base.Salle(QStringLiteral("Salle %1").arg(i, 4, 10, QLatin1Char('0')), 20 + i % 30);
-        membres[size_t(i % 10)].insert(s);
-        if (i % 3 == 0)
-            fiche.Partiel[s] = {1};
-        else
-            fiche.Libre[s] = {1};
-    }
-    for (size_t k = 0; k < membres.size(); ++k)
-        base.AjouterSousFamille(famille, QStringLiteral("Rubrique %1").arg(k), membres[k]);
-    fiche.Cours = 1;
-    fiche.Excedents.fill(25);
-    base.RessourcesDuGenre(TypeGenreRessource::Salle); // the orders, made once
-    TEtatSelection etat;
-    etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementLibres = false;
-    etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites = false;
-    TContexteSelection ctx(base, &fiche, etat, TypeGenreSelection::SelectionSalles);
-    ctx.SelectionPourFicheCours = true;
-    for (auto _ : AEtat) {
-        ConstruireSelection(ctx, {}, false, ToutesProtections, ToutesProtections);
-        benchmark::DoNotOptimize(etat.Table().NombreArticles());
-    }
-    AEtat.counters["lignes"] = double(etat.Table().NombreArticles());
-}
-BENCHMARK(SallesFicheUnCours)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+using namespace orv;
 
-void MatieresParFamille(benchmark::State& AEtat)
+// Names in random order, sorted on each run by the criterion (the name, or its length).
+class TContenuNoms : public TContenuSelec
 {
-    const int32_t n = int32_t(AEtat.range(0));
-    test::TSourceSelectionEssai base;
-    const uint32_t famille = base.AjouterFamille(TypeGenreFamilles::GF_Matieres, QStringLiteral("Pôles"));
-    std::vector<std::set<uint32_t>> membres(20);
-    for (int32_t i = 0; i < n; ++i) {
-        const uint32_t m = base.AjouterMatiere(QStringLiteral("Matière %1").arg(i, 5, 10, QLatin1Char('0')),
-                                               QStringLiteral("M%1").arg(i));
-        if (i % 7 != 0)
-            membres[size_t(i % 20)].insert(m);
+public:
+    explicit TContenuNoms(int ANombre)
+    {
+        QRandomGenerator hasard(69);
+        for (int i = 0; i < ANombre; ++i) {
+            QString nom;
+            for (int j = 0, n = 4 + hasard.bounded(8); j < n; ++j)
+                nom += QChar(u'a' + hasard.bounded(26));
+            FNoms << nom;
+        }
     }
-    for (size_t k = 0; k < membres.size(); ++k)
-        base.AjouterSousFamille(famille, QStringLiteral("Pôle %1").arg(k), membres[k]);
-    base.MatieresParNom();
-    TEtatSelection etat;
-    etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].RangDuTri = 1;
-    TContexteSelection ctx(base, nullptr, etat, TypeGenreSelection::SelectionMatieres);
-    for (auto _ : AEtat) {
-        ConstruireSelection(ctx, {}, false, ToutesProtections, ToutesProtections);
-        benchmark::DoNotOptimize(etat.Table().NombreArticles());
+    void Initialiser(TSXSelec*) override
+    {
+        FOrdre.resize(size_t(FNoms.size()));
+        std::iota(FOrdre.begin(), FOrdre.end(), 0);
+        std::sort(FOrdre.begin(), FOrdre.end(), [this](int A, int B) { return FNoms[A] < FNoms[B]; });
     }
-    AEtat.counters["lignes"] = double(etat.Table().NombreArticles());
+    bool ValiderSelection(TSXSelec*, const TTableauEntiers&, const TTableauEntiers&) override { return true; }
+    bool RecalculerChoix(TSXSelec*, TTableauEntiers&, TTableauEntiers&, int32_t& ANbChoix, bool) override
+    {
+        ANbChoix = int32_t(FNoms.size());
+        return ANbChoix == 0;
+    }
+    QString GetTexte(TSXSelec*, int32_t, int32_t ARow, bool, QFont&, int32_t&, QRect&, uint32_t&, int32_t) override
+    {
+        return ARow >= 0 && size_t(ARow) < FOrdre.size() ? FNoms[FOrdre[size_t(ARow)]] : QString();
+    }
+
+private:
+    QStringList FNoms;
+    std::vector<int> FOrdre;
+};
+
+void BM_OuvrirSelecTriee(benchmark::State& state)
+{
+    TContenuNoms contenu(int(state.range(0)));
+    for (auto _ : state) {
+        TSXSelec boite(nullptr, QRect(100, 100, 80, 20), nullptr);
+        QTimer::singleShot(0, &boite, [&boite] { boite.Annuler(); });
+        benchmark::DoNotOptimize(boite.ExecuterSaisie(&contenu, {TypeOptionSelec::cSelecModale, TypeOptionSelec::cSelecAvecTri}));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(MatieresParFamille)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OuvrirSelecTriee)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_LettreTapee(benchmark::State& state)
+{
+    TContenuNoms contenu(50000);
+    TSXSelec boite(nullptr, QRect(100, 100, 80, 20), nullptr);
+    QTimer::singleShot(0, &boite, [&] {
+        TOzMStringList* liste = boite.ListeChoix()->Liste();
+        // Each letter starts a new search: the list's clock jumps past its typing delay.
+        int64_t temps = 0;
+        liste->Horloge = [&temps] { return temps += 10000; };
+        for (auto _ : state) {
+            QKeyEvent lettre(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(liste, &lettre);
+        }
+        boite.Annuler();
+    });
+    boite.ExecuterSaisie(&contenu, {TypeOptionSelec::cSelecModale});
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LettreTapee)->Unit(benchmark::kMicrosecond);
+
+void BM_RepartirDixListes(benchmark::State& state)
+{
+    TSXMultiListes panneau;
+    panneau.SetListCount(10);
+    panneau.resize(400, 30 * (panneau.DefaultRowHeight() + 1));
+    for (int32_t i = 1; i <= 10; ++i)
+        panneau.DefinirNombreLignes(i, 2 + 3 * i);
+    for (auto _ : state)
+        panneau.DisposerListes();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RepartirDixListes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-} // namespace orv
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
