@@ -8,8 +8,15 @@
 //   MatieresParFamille: the subject rows of N subjects (1,000, 2,000) sorted by a family of 20
 //                       sub-families, with their title rows.
 //
-// The base is the test helper's in-memory one (its orders and ranks made once), so what is
-// measured is the builds and the row table.
+// The base is the test helper's in-memory one (its orders and ranks made once, its articles in
+// a vector by number), so what is measured is the builds and the row table.
+//
+// Measured in Release on 8 cores shared with other builds (load 26 to 29), CPU time, median of
+// 7 runs: rooms 150: 47 us, 300: 83 us (x1.75), 600: 174 us (x2.1); subjects 1,000: 1.17 ms,
+// 2,000: 3.2 ms (x2.7; another run at the same load gave 1.50 and 2.52 ms, x1.7). The helper's
+// first version kept its articles in ordered maps: the look-ups, not the builds, then grew
+// faster than the rooms (x2.9 from 150 to 300); profiled, the builds' own share is the row
+// table's index insertions, logarithmic. To be measured again on a quiet machine.
 
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"

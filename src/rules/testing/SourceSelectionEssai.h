@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <set>
 #include <vector>
 
@@ -75,7 +76,11 @@ public:
     {
         const uint32_t n = ++FDernier;
         FParGenre.clear();
+        if (Ressources.size() <= n)
+            Ressources.resize(n + 1);
         Ressources[n] = Ressource{n, AGenre, ANom};
+        FExiste.resize(n + 1);
+        FExiste[n] = true;
         return Ressources[n];
     }
     uint32_t Salle(const QString& ANom, int32_t AEffectif = 0)
@@ -84,7 +89,7 @@ public:
         r.Effectif = AEffectif;
         return r.Numero;
     }
-    Ressource& R(uint32_t ANumero) { return Ressources.at(ANumero); }
+    Ressource& R(uint32_t ANumero) { return Ressources.at(ANumero); } // numbers index the vector
     Matiere& M(uint32_t ANumero)
     {
         if (FIndexMatieres.empty())
@@ -202,7 +207,7 @@ public:
     TNumerosSelection TypesDeCoursDuCursus() override { return TypesCursus; }
 
     std::vector<Matiere> Matieres;
-    std::map<uint32_t, Ressource> Ressources;
+    std::vector<Ressource> Ressources; // by number; holes for the other articles
     std::vector<Famille> Familles;
     std::map<uint32_t, SousFamille> SousFamillesParNumero;
     std::map<uint32_t, TNumerosSelection> MatieresDeProf;
@@ -215,12 +220,13 @@ private:
         TNumerosSelection& r = FParGenre[AGenre];
         if (!r.empty())
             return r;
-        for (const auto& [n, x] : Ressources)
-            if (x.Genre == AGenre)
+        for (uint32_t n = 0; n < Ressources.size(); ++n)
+            if (FExiste[n] && Ressources[n].Genre == AGenre)
                 r.push_back(n);
         std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
             return R(a).Nom.compare(R(b).Nom, Qt::CaseInsensitive) < 0;
         });
+        FRangs.resize(Ressources.size());
         for (size_t i = 0; i < r.size(); ++i)
             FRangs[r[i]] = uint32_t(i) + 1;
         return r;
@@ -247,7 +253,8 @@ private:
     uint32_t FDernier = 0;
     // Orders and ranks, made again after an addition.
     std::map<TypeGenreRessource, TNumerosSelection> FParGenre;
-    std::map<uint32_t, uint32_t> FRangs;
+    std::vector<uint32_t> FRangs;
+    std::vector<bool> FExiste;
     TNumerosSelection FMatieresTriees[2];
     std::map<uint32_t, size_t> FIndexMatieres;
 };
@@ -279,7 +286,7 @@ public:
     bool Presente = true;
     int32_t Mode = 0;
     uint32_t Cours = 1;
-    std::map<uint32_t, TNumerosSelection> Libre, Partiel;
+    std::unordered_map<uint32_t, TNumerosSelection> Libre, Partiel;
     std::set<uint32_t> AAjouter, SitesEnCollision;
     uint32_t Remplacee = 0, Public = 0, Professeur = 0, Matiere = 0;
     std::array<uint32_t, 53> Excedents{};
