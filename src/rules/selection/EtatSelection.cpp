@@ -1,5 +1,6 @@
 #include "rules/selection/EtatSelection.h"
 
+#include "rules/selection/SourceSelection.h"
 #include "rules/selection/XiSelection.h"
 
 namespace orv {
@@ -16,6 +17,16 @@ TXiSelection& TEtatSelection::RecreerTable()
     XiSelection = std::make_unique<TXiSelection>();
     return *XiSelection;
 }
+
+namespace {
+
+IEntreeFicheSelection* GEntreeFicheSelection = nullptr;
+
+} // namespace
+
+void DefinirEntreeFicheSelection(IEntreeFicheSelection* AEntree) { GEntreeFicheSelection = AEntree; }
+
+IEntreeFicheSelection* EntreeFicheSelection() { return GEntreeFicheSelection; }
 
 TEtatSelection& EtatSelection()
 {

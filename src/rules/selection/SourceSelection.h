@@ -107,7 +107,8 @@ public:
     // out.
     virtual void ClasserCours(uint32_t ARessource, TNumerosSelection& ALibres, TNumerosSelection& APartiels) = 0;
     // The resource being replaced (0 none) and whether a resource still has weeks to take on the
-    // selected rubric (creation and extraction forms).
+    // selected rubric (the creation form; an extraction form while the course extraction form is
+    // open, true otherwise).
     virtual uint32_t RessourceARemplacer() = 0;
     virtual bool RessourceAAjouterSurSemaines(uint32_t ARessource) = 0;
     // The creation form: its selected rubric, the chosen site of the course being created, and a
@@ -126,5 +127,10 @@ public:
     virtual uint32_t ProfesseurFiche() = 0;
     virtual uint32_t MatiereFiche() = 0;
 };
+
+// The entry the course-sheet and creation-form libraries install for the dialog (not owned;
+// nullptr: no working sheet).
+void DefinirEntreeFicheSelection(IEntreeFicheSelection* AEntree);
+IEntreeFicheSelection* EntreeFicheSelection();
 
 } // namespace orv
