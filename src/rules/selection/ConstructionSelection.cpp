@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace orv {
@@ -30,6 +31,8 @@ struct TConstruction
     std::vector<uint32_t> SousFamillesDuTri;
     std::unordered_map<uint32_t, int32_t> RangsMatieres;
     std::optional<std::vector<uint32_t>> Equipe;
+    // Work sets of the component and planning builds.
+    std::set<uint32_t> ClassesRetenues, PartiesLiees, PartitionsExclues;
 
     ISourceSelection& S() { return Ctx.Source; }
     TXiSelection& T() { return Ctx.Etat.Table(); }
@@ -364,6 +367,176 @@ void CreerLignesTypes(TConstruction& AC, const std::vector<uint32_t>& ATypes)
     }
 }
 
+// --- classes with their partitions and parts ---------------------------------------------------
+
+// The partition and part rows of a class, option partitions first; true when part rows were
+// added.
+bool AjouterPartitionsEtParties(TConstruction& AC, uint32_t AClasse)
+{
+    ISourceSelection& s = AC.S();
+    bool ajoutees = false;
+    for (R genre : {R::Option, R::TD})
+        for (uint32_t p : s.PartitionsDeClasse(AClasse, genre)) {
+            const std::vector<uint32_t> parties = s.PartiesDePartition(p);
+            if (AC.PartitionsExclues.count(p) || parties.empty())
+                continue;
+            if (AC.Famille <= 0) {
+                TypeSelection l;
+                l.EstPartition = true;
+                l.NumeroPointeur = p;
+                l.ValeurTriSelection =
+                    int32_t(s.RangParGenreNomCode(AClasse)) * TailleRubrique + int32_t(s.RangPartition(p)) * 100;
+                AC.T().Ajouter(l);
+            }
+            for (uint32_t x : parties) {
+                if (AC.PartiesLiees.count(x) || s.RessourceMasquee(x))
+                    continue;
+                for (uint32_t sf : AC.SousFamillesDeLignes(x)) {
+                    TypeSelection l;
+                    l.EstLibre = l.EstDispo = true;
+                    l.GenrePointeur = R::TD;
+                    l.NumeroPointeur = x;
+                    l.NbOccurence = 1;
+                    l.EstExtrait = RubriqueRessourceOuverte(AC, x, sf);
+                    l.ValeurTriSelection = ValeurTriRessource(AC, x, sf);
+                    if (AC.T().Ajouter(l) != 0)
+                        ajoutees = true;
+                }
+            }
+        }
+    return ajoutees;
+}
+
+std::vector<uint32_t> AjouterLignesClasse(TConstruction& AC, uint32_t AClasse, bool ALibre)
+{
+    std::vector<uint32_t> numeros;
+    for (uint32_t sf : AC.SousFamillesDeLignes(AClasse)) {
+        TypeSelection l;
+        l.EstClasse = true;
+        l.GenrePointeur = R::Classe;
+        l.NumeroPointeur = AClasse;
+        l.EstLibre = l.EstDispo = ALibre;
+        l.NbOccurence = 1;
+        l.EstExtrait = RubriqueRessourceOuverte(AC, AClasse, sf);
+        l.ValeurTriSelection = ValeurTriRessource(AC, AClasse, sf);
+        if (const uint32_t n = AC.T().Ajouter(l); n != 0)
+            numeros.push_back(n);
+    }
+    return numeros;
+}
+
+void MarquerAvecPartition(TConstruction& AC, const std::vector<uint32_t>& ALignes)
+{
+    for (uint32_t n : ALignes) {
+        TypeSelection l = AC.T().Get(n);
+        l.AvecPartition = true;
+        AC.T().ModifierArticle(n, l);
+    }
+}
+
+void ViderEnsembles(TConstruction& AC)
+{
+    AC.ClassesRetenues.clear();
+    AC.PartiesLiees.clear();
+    AC.PartitionsExclues.clear();
+}
+
+// The classes of the planning screens: those heading a selected relation are shown, not chosen;
+// the parts of the selected relations are left out.
+void CreerLignesClassesRelations(TConstruction& AC)
+{
+    ISourceSelection& s = AC.S();
+    ViderEnsembles(AC);
+    for (uint32_t rang : AC.Ctx.TableauRelations) {
+        uint32_t r1 = 0, r2 = 0;
+        if (!s.RelationDeRang(rang, r1, r2))
+            continue;
+        const R genre = s.GenreRessource(r2);
+        if (genre == R::Classe)
+            AC.ClassesRetenues.insert(r1);
+        else if (EstPartie(genre))
+            AC.PartiesLiees.insert(r2);
+    }
+    const bool extraites = AC.Ctx.Etat.OptionsSelectionParGenre[size_t(G::SelectionClasses)].UniquementExtraites;
+    const std::vector<uint32_t> classes = s.RessourcesDuGenre(R::Classe);
+    for (size_t i = 1; i < classes.size(); ++i) {
+        const uint32_t c = classes[i];
+        if ((extraites && !s.RessourceExtraite(c)) || s.RessourceMasquee(c))
+            continue;
+        const bool parties = AjouterPartitionsEtParties(AC, c);
+        const std::vector<uint32_t> lignes = AjouterLignesClasse(AC, c, AC.ClassesRetenues.count(c) == 0);
+        if (parties)
+            MarquerAvecPartition(AC, lignes);
+    }
+    ViderEnsembles(AC);
+}
+
+// The components a group may take: classes not already in it and not partly in it, and the
+// parts of the classes whose partitions are not already in it.
+void CreerLignesComposantes(TConstruction& AC)
+{
+    ISourceSelection& s = AC.S();
+    ViderEnsembles(AC);
+    const uint32_t groupe = AC.Ctx.GroupeComposantes;
+    if (groupe != 0) {
+        for (uint32_t l : s.RessourcesLiees(groupe)) {
+            const R genre = s.GenreRessource(l);
+            if (genre == R::Classe && s.GenreRessource(groupe) == R::Groupe)
+                AC.ClassesRetenues.insert(l);
+            if (genre == R::Classe || EstPartie(genre)) {
+                AC.PartiesLiees.insert(l);
+                for (uint32_t x : s.RessourcesLiees(l))
+                    if (EstPartie(s.GenreRessource(x)))
+                        AC.PartiesLiees.insert(x);
+            }
+        }
+    }
+    const TypeSelectionDuGenre& o = AC.Ctx.Options();
+    const std::vector<uint32_t> classes = s.RessourcesDuGenre(R::Classe);
+    for (size_t i = 1; i < classes.size(); ++i) {
+        const uint32_t c = classes[i];
+        if (AC.ClassesRetenues.count(c))
+            continue;
+        bool disponible = true;
+        bool aDesParties = false;
+        for (R genre : {R::TD, R::Option})
+            for (uint32_t p : s.PartitionsDeClasse(c, genre))
+                aDesParties = aDesParties || !s.PartiesDePartition(p).empty();
+        if (aDesParties) {
+            AC.ClassesRetenues.insert(c);
+            for (R genre : {R::TD, R::Option})
+                for (uint32_t p : s.PartitionsDeClasse(c, genre)) {
+                    const std::vector<uint32_t> parties = s.PartiesDePartition(p);
+                    const bool libre = std::any_of(parties.begin(), parties.end(),
+                                                   [&](uint32_t x) { return AC.PartiesLiees.count(x) == 0; });
+                    const bool visible = std::any_of(parties.begin(), parties.end(),
+                                                     [&](uint32_t x) { return !s.RessourceMasquee(x); });
+                    if (libre && visible)
+                        AC.ClassesRetenues.erase(c);
+                    else
+                        AC.PartitionsExclues.insert(p);
+                    if (std::any_of(parties.begin(), parties.end(), [&](uint32_t x) { return AC.PartiesLiees.count(x) != 0; }))
+                        disponible = false;
+                }
+        }
+        if (AC.ClassesRetenues.count(c) || s.RessourceMasquee(c))
+            continue;
+        if (o.UniquementExtraites && !s.RessourceExtraite(c)) {
+            AC.Ctx.Etat.AucuneRessourceLibre = false;
+            continue;
+        }
+        const std::vector<uint32_t> lignes = AjouterLignesClasse(AC, c, disponible);
+        if (AjouterPartitionsEtParties(AC, c))
+            MarquerAvecPartition(AC, lignes);
+    }
+    ViderEnsembles(AC);
+}
+
+void CreerLignesCategories(TConstruction& AC)
+{
+    CreerLignesTypes(AC, AC.S().CategoriesCourriers());
+}
+
 // --- title rows -------------------------------------------------------------------------------
 
 // The value of the first row whose sort key is at least AValeur (none: nothing).
@@ -556,9 +729,14 @@ void ConstruireSelection(TContexteSelection& ACtx, const std::vector<uint32_t>& 
         CreerLignesTypes(c, ACtx.Source.TypesDeCours());
     else if (ACtx.Genre == G::SelectionTypesPourCours)
         CreerLignesTypes(c, ACtx.Options().UniquementTypeAdequat ? ACtx.Source.TypesDeCoursDuCursus() : ACtx.Source.TypesDeCours());
-    else if (ACtx.Genre == G::SelectionComposantes || ACtx.Genre == G::SelectionComposantesPourEleves
-             || ACtx.Genre == G::SelectionCategoriePourCourriers)
-        ; // built by the screens that own those lists
+    else if (ACtx.Genre == G::SelectionComposantes)
+        CreerLignesComposantes(c);
+    else if (ACtx.Genre == G::SelectionComposantesPourEleves)
+        ; // the students' common parts: built by the student list, which holds the selection
+    else if (ACtx.Genre == G::SelectionCategoriePourCourriers)
+        CreerLignesCategories(c);
+    else if (ACtx.DepuisPlanning && GenreRessourceDeSelection(ACtx.Genre) == R::Classe)
+        CreerLignesClassesRelations(c);
     else
         CreerLignesRessources(c);
     CreerLignesRubriques(c);

@@ -38,6 +38,13 @@ struct TContexteSelection
     bool SelectionAvecAucun = false;
     bool SelectionPourFicheCours = false;
     bool FAvecPartition = false;
+    // The planning screens: the classes offered are restricted by the relations selected there
+    // (their ranks in the relations by genre and name).
+    bool DepuisPlanning = false;
+    std::vector<uint32_t> TableauRelations;
+    // The group whose components are chosen (the resource of the first relation selected in
+    // the current list).
+    uint32_t GroupeComposantes = 0;
     // The user's saved sort of subjects (family rank, second sort); none keeps the record's.
     std::function<void(uint32_t& ARangDuTri, uint32_t& ARangDuTri2)> LireTriMatieres;
     std::function<void(uint32_t ARangDuTri, uint32_t ARangDuTri2)> SauverTriMatieres;

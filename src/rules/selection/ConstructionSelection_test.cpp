@@ -402,5 +402,96 @@ TEST_F(LignesSelection, ArbreDesFamilles)
     EXPECT_FALSE(arbre[2].Coche);
 }
 
+// A class 6A with one TD partition (G1, G2) and 6B without parts.
+class ClassesEtParties : public LignesSelection
+{
+protected:
+    void SetUp() override
+    {
+        LignesSelection::SetUp();
+        C6a = Base.AjouterRessource(TypeGenreRessource::Classe, QStringLiteral("6A")).Numero;
+        C6b = Base.AjouterRessource(TypeGenreRessource::Classe, QStringLiteral("6B")).Numero;
+        for (const char* nom : {"6A-G1", "6A-G2"}) {
+            auto& td = Base.AjouterRessource(TypeGenreRessource::TD, QString::fromUtf8(nom));
+            td.Classe = C6a;
+            td.Partition = 90;
+            Base.Partitions[90].push_back(td.Numero);
+        }
+        G1 = Base.Partitions[90][0];
+        G2 = Base.Partitions[90][1];
+        Base.Liees[C6a] = {G1, G2};
+    }
+    uint32_t C6a = 0, C6b = 0, G1 = 0, G2 = 0;
+};
+
+TEST_F(ClassesEtParties, ClassesDesPlannings)
+{
+    // The selected relations: 6B -> 6B (its class) and 6A -> G1 (a part).
+    Base.Relations = {{C6b, C6b}, {C6a, G1}};
+    Etat.OptionsSelectionParGenre[size_t(G::SelectionClasses)].UniquementExtraites = false;
+    TContexteSelection ctx = Contexte(G::SelectionClasses);
+    ctx.DepuisPlanning = true;
+    ctx.TableauRelations = {1, 2};
+    Construire(ctx);
+    ASSERT_EQ(LignesDe(C6b).size(), 1u);
+    EXPECT_FALSE(LignesDe(C6b).at(0).EstLibre) << "heads a selected relation";
+    EXPECT_TRUE(LignesDe(C6a).at(0).EstLibre);
+    EXPECT_TRUE(LignesDe(C6a).at(0).AvecPartition);
+    EXPECT_TRUE(LignesDe(G1).empty()) << "the selected part is left out";
+    EXPECT_EQ(LignesDe(G2).size(), 1u);
+}
+
+TEST_F(ClassesEtParties, ComposantesDUnGroupe)
+{
+    const uint32_t groupe = Base.AjouterRessource(TypeGenreRessource::Groupe, QStringLiteral("Latin")).Numero;
+    TContexteSelection ctx = Contexte(G::SelectionComposantes);
+    ctx.GroupeComposantes = groupe;
+    Etat.OptionsSelectionParGenre[size_t(G::SelectionComposantes)].UniquementExtraites = false;
+
+    Construire(ctx);
+    EXPECT_TRUE(LignesDe(C6a).at(0).EstLibre);
+    EXPECT_EQ(LignesDe(G1).size(), 1u);
+    EXPECT_EQ(LignesDe(C6b).size(), 1u);
+
+    // The group holds G1: 6A can no longer be taken whole, G2 still can; a class of the group
+    // is not offered.
+    Base.Liees[groupe] = {G1, C6b};
+    Construire(ctx);
+    EXPECT_FALSE(LignesDe(C6a).at(0).EstLibre);
+    EXPECT_TRUE(LignesDe(G1).empty());
+    EXPECT_EQ(LignesDe(G2).size(), 1u);
+    EXPECT_TRUE(LignesDe(C6b).empty());
+
+    // Every part of 6A in the group: its partition is left out and 6A with it.
+    Base.Liees[groupe] = {G1, G2};
+    Construire(ctx);
+    EXPECT_TRUE(LignesDe(C6a).empty());
+}
+
+TEST_F(LignesSelection, TypesEtCategories)
+{
+    Base.Types = {40, 41, 42};
+    Base.TypesCursus = {41};
+    Base.Categories = {7, 5};
+    const struct
+    {
+        G genre;
+        bool adequat;
+        std::vector<uint32_t> pointeurs;
+    } cas[] = {{G::SelectionTypesPourModules, false, {40, 41, 42}},
+               {G::SelectionTypesPourCours, false, {40, 41, 42}},
+               {G::SelectionTypesPourCours, true, {41}},
+               {G::SelectionCategoriePourCourriers, false, {7, 5}}};
+    for (const auto& c : cas) {
+        TContexteSelection ctx = Contexte(c.genre);
+        Etat.OptionsSelectionParGenre[size_t(c.genre)].UniquementTypeAdequat = c.adequat;
+        Construire(ctx);
+        std::vector<uint32_t> p;
+        for (const TypeSelection& l : Lignes())
+            p.push_back(l.NumeroPointeur);
+        EXPECT_EQ(p, c.pointeurs) << int(c.genre) << c.adequat;
+    }
+}
+
 } // namespace
 } // namespace orv

@@ -71,6 +71,13 @@ public:
     virtual uint32_t PartitionDePartie(uint32_t APartie) = 0;
     virtual uint32_t RangPartition(uint32_t APartition) = 0;
     virtual uint32_t RangPartieDansPartition(uint32_t APartie) = 0;
+    // A class's partitions of one genre of parts (TD or option) and a partition's parts.
+    virtual TNumerosSelection PartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenreParties) = 0;
+    virtual TNumerosSelection PartiesDePartition(uint32_t APartition) = 0;
+    // The resources linked to a resource (a group's classes and parts, a class's parts).
+    virtual TNumerosSelection RessourcesLiees(uint32_t ARessource) = 0;
+    // The two ends of the resource relation of a rank in the relations by genre and name.
+    virtual bool RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2) = 0;
     // Teachers linked to a subject.
     virtual bool ProfesseurDeLaMatiere(uint32_t AProfesseur, uint32_t AMatiere) = 0;
     // The teachers of a public's teaching team over every week.
@@ -86,6 +93,8 @@ public:
     virtual TNumerosSelection ElementsDeSousFamille(uint32_t AFamille, uint32_t ASousFamille,
                                                     TypeGenreFamilles AGenre) = 0;
 
+    // Message categories in their index order (none when the letters' table is absent).
+    virtual TNumerosSelection CategoriesCourriers() = 0;
     // Course types by name.
     virtual TNumerosSelection TypesDeCours() = 0;
     virtual TNumerosSelection TypesDeCoursDuCursus() = 0;

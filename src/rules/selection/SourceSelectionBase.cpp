@@ -233,6 +233,52 @@ uint32_t TSourceSelectionBase::RangPartieDansPartition(uint32_t APartie)
     return it == parties.end() ? 0 : uint32_t(it - parties.begin()) + 1;
 }
 
+TNumerosSelection TSourceSelectionBase::PartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenreParties)
+{
+    // The partitions of the class by name, kept when their first part is of that genre.
+    TXiPartition* partitions = BaseSel().XiPartition();
+    TypePartition masque;
+    masque.NumeroClasse = AClasse;
+    TNumerosSelection r;
+    for (auto it = partitions->FIndexParClasseEtNom->InitSearch(masque, 1); it.Avancer();) {
+        if (it.FArticle->Contenu.NumeroClasse != AClasse)
+            break;
+        const TNumerosSelection parties = PartiesDePartition(it.FArticle->FNumero);
+        if (!parties.empty() && GenreRessource(parties.front()) == AGenreParties)
+            r.push_back(it.FArticle->FNumero);
+    }
+    return r;
+}
+
+TNumerosSelection TSourceSelectionBase::PartiesDePartition(uint32_t APartition)
+{
+    return BaseSel().XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition);
+}
+
+TNumerosSelection TSourceSelectionBase::RessourcesLiees(uint32_t ARessource)
+{
+    TXiRelationRessources* relations = BaseSel().XiRelationRessources();
+    TNumerosSelection r;
+    for (uint32_t n : relations->NumerosArticlesDeRessource1Numero(ARessource)) {
+        const uint32_t autre = relations->Get(n).NumeroRessource2;
+        if (autre != ARessource && autre != 0)
+            r.push_back(autre);
+    }
+    return r;
+}
+
+bool TSourceSelectionBase::RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2)
+{
+    TXiRelationRessources* relations = BaseSel().XiRelationRessources();
+    TypeRelationRessources rel;
+    if (ARang == 0 || ARang > relations->NombreArticles()
+        || relations->FIndexParGenre1Nom1Genre2EtNom2->ArticleDuRang(ARang, rel) == 0)
+        return false;
+    ARessource1 = rel.NumeroRessource1;
+    ARessource2 = rel.NumeroRessource2;
+    return true;
+}
+
 bool TSourceSelectionBase::ProfesseurDeLaMatiere(uint32_t AProfesseur, uint32_t AMatiere)
 {
     const TNumerosSelection m = MatieresDuProfesseur(AProfesseur);
@@ -288,6 +334,11 @@ TNumerosSelection TSourceSelectionBase::ElementsDeSousFamille(uint32_t AFamille,
             r.push_back(rel.NumeroElement);
     }
     return r;
+}
+
+TNumerosSelection TSourceSelectionBase::CategoriesCourriers()
+{
+    return Crochets.CategoriesCourriers ? Crochets.CategoriesCourriers() : TNumerosSelection{};
 }
 
 TNumerosSelection TSourceSelectionBase::TypesDeCours()

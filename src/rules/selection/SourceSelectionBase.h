@@ -2,7 +2,7 @@
 // The selection rows' view of the open base: subjects, resources, families, sites, rooms and
 // course types read from its in-memory tables. What comes from the connected user's settings
 // (visibility, extracted subjects) and from screens of later layers (the public's teaching
-// team, the subjects of its cursus) is handed in as hooks; without them every subject is
+// team, the subjects of its cursus, the message categories) is handed in as hooks; without them every subject is
 // visible and extracted, no resource is hidden, and the team and cursus are empty.
 //
 //   TSourceSelectionBase source;
@@ -23,6 +23,7 @@ struct TCrochetsSourceSelection
     std::function<TNumerosSelection(uint32_t APublic)> EquipeDuPublic;
     std::function<TNumerosSelection(uint32_t APublic, bool AAffectees)> MatieresDuCursus;
     std::function<TNumerosSelection()> TypesDeCoursDuCursus;
+    std::function<TNumerosSelection()> CategoriesCourriers;
 };
 
 class TSourceSelectionBase : public ISourceSelection
@@ -63,6 +64,10 @@ public:
     uint32_t PartitionDePartie(uint32_t APartie) override;
     uint32_t RangPartition(uint32_t APartition) override;
     uint32_t RangPartieDansPartition(uint32_t APartie) override;
+    TNumerosSelection PartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenreParties) override;
+    TNumerosSelection PartiesDePartition(uint32_t APartition) override;
+    TNumerosSelection RessourcesLiees(uint32_t ARessource) override;
+    bool RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2) override;
     bool ProfesseurDeLaMatiere(uint32_t AProfesseur, uint32_t AMatiere) override;
     TNumerosSelection EquipeDuPublic(uint32_t APublic) override;
 
@@ -73,6 +78,7 @@ public:
     TNumerosSelection SousFamillesDElement(uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre) override;
     TNumerosSelection ElementsDeSousFamille(uint32_t AFamille, uint32_t ASousFamille, TypeGenreFamilles AGenre) override;
 
+    TNumerosSelection CategoriesCourriers() override;
     TNumerosSelection TypesDeCours() override;
     TNumerosSelection TypesDeCoursDuCursus() override;
 };

@@ -203,6 +203,25 @@ public:
         const std::set<uint32_t>& e = SousFamillesParNumero[ASousFamille].Elements;
         return {e.begin(), e.end()};
     }
+    TNumerosSelection PartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenre) override
+    {
+        TNumerosSelection r;
+        for (const auto& [p, parties] : Partitions)
+            if (!parties.empty() && R(parties.front()).Classe == AClasse && R(parties.front()).Genre == AGenre)
+                r.push_back(p);
+        return r;
+    }
+    TNumerosSelection PartiesDePartition(uint32_t APartition) override { return Partitions[APartition]; }
+    TNumerosSelection RessourcesLiees(uint32_t ARessource) override { return Liees[ARessource]; }
+    bool RelationDeRang(uint32_t ARang, uint32_t& A1, uint32_t& A2) override
+    {
+        if (ARang == 0 || ARang > Relations.size())
+            return false;
+        A1 = Relations[ARang - 1].first;
+        A2 = Relations[ARang - 1].second;
+        return true;
+    }
+    TNumerosSelection CategoriesCourriers() override { return Categories; }
     TNumerosSelection TypesDeCours() override { return Types; }
     TNumerosSelection TypesDeCoursDuCursus() override { return TypesCursus; }
 
@@ -211,7 +230,9 @@ public:
     std::vector<Famille> Familles;
     std::map<uint32_t, SousFamille> SousFamillesParNumero;
     std::map<uint32_t, TNumerosSelection> MatieresDeProf;
-    TNumerosSelection Cursus, Equipe, Types, TypesCursus;
+    TNumerosSelection Cursus, Equipe, Types, TypesCursus, Categories;
+    std::map<uint32_t, TNumerosSelection> Partitions, Liees; // partition -> parts; resource -> linked
+    std::vector<std::pair<uint32_t, uint32_t>> Relations;    // by rank
     bool SitesAffiches = false;
 
 private:
