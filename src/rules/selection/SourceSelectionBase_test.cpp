@@ -101,5 +101,26 @@ TEST_F(LignesSurLaBase, MatieresEtSalles)
     EXPECT_EQ(Pointeurs(), (std::vector<uint32_t>{0, a12, est, b101, ouest, b101}));
 }
 
+TEST_F(LignesSurLaBase, PartitionsEtRelations)
+{
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t g1 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G1"));
+    const uint32_t g2 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("G2"));
+    const uint32_t latin = F.Ressource(TypeGenreRessource::Option, QStringLiteral("Latin"));
+    const uint32_t groupes = F.Partition(classe, QStringLiteral("Groupes"), {g1, g2});
+    const uint32_t options = F.Partition(classe, QStringLiteral("Options"), {latin});
+    F.Relier(classe, g1);
+    EXPECT_EQ(Source.PartitionsDeClasse(classe, TypeGenreRessource::TD), std::vector<uint32_t>{groupes});
+    EXPECT_EQ(Source.PartitionsDeClasse(classe, TypeGenreRessource::Option), std::vector<uint32_t>{options});
+    EXPECT_EQ(Source.ClasseDePartie(g2), classe);
+    EXPECT_EQ(Source.RangPartieDansPartition(g2), 2u);
+    EXPECT_EQ(Source.RessourcesLiees(classe), std::vector<uint32_t>{g1});
+    uint32_t r1 = 0, r2 = 0;
+    ASSERT_TRUE(Source.RelationDeRang(1, r1, r2));
+    EXPECT_EQ(r1, classe);
+    EXPECT_EQ(r2, g1);
+    EXPECT_FALSE(Source.RelationDeRang(2, r1, r2));
+}
+
 } // namespace
 } // namespace orv
