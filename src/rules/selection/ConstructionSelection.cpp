@@ -851,6 +851,56 @@ void BasculerPartiesDeLaLigne(TContexteSelection& ACtx, uint32_t ANumeroLigne)
     }
 }
 
+void RecalculerDisponibilitesComposantes(TContexteSelection& ACtx, const std::vector<uint32_t>& ALignesChoisies)
+{
+    TXiSelection& table = ACtx.Etat.Table();
+    ISourceSelection& s = ACtx.Source;
+    const uint32_t affichees = table.NombreLignesAffichees();
+    const auto modifier = [&](uint32_t ANumero, bool ADispo) {
+        TypeSelection l = table.Get(ANumero);
+        if (l.EstDispo != ADispo) {
+            l.EstDispo = ADispo;
+            table.ModifierArticle(ANumero, l);
+        }
+    };
+    std::vector<uint32_t> numeros;
+    for (uint32_t i = 1; i <= affichees; ++i) {
+        uint32_t n = 0;
+        table.LigneDeRang(i, &n);
+        numeros.push_back(n);
+    }
+    for (uint32_t n : numeros)
+        modifier(n, table.Get(n).EstLibre);
+    // Every row of a resource (its rows per sub-family too), titles and partitions left aside.
+    const auto indisponible = [&](uint32_t ARessource) {
+        TypeSelection masque;
+        masque.NumeroPointeur = ARessource;
+        for (uint32_t n : table.FIndexParNumeroPointeur_EstPartition->TrouverNumeros(masque, 1)) {
+            const TypeSelection l = table.Get(n);
+            if (!l.EstInfo && !l.EstPartition)
+                modifier(n, false);
+        }
+    };
+    for (uint32_t ligne : ALignesChoisies) {
+        uint32_t n = 0;
+        const TypeSelection l = table.LigneDeRang(ligne, &n);
+        if (n == 0 || l.EstInfo || l.EstPartition)
+            continue;
+        const uint32_t r = l.NumeroPointeur;
+        const std::vector<uint32_t> liees = s.RessourcesLiees(r);
+        if (!l.EstClasse) {
+            if (EstPartie(s.GenreRessource(r)))
+                indisponible(s.ClasseDePartie(r));
+            for (uint32_t x : liees)
+                if (s.GenreRessource(x) == R::Classe)
+                    indisponible(x);
+        }
+        for (uint32_t x : liees)
+            if (x != r)
+                indisponible(x);
+    }
+}
+
 TypeRechercheSaisie DefinirRechercheSaisie(TContexteSelection& ACtx)
 {
     if (ACtx.Genre == G::SelectionSimple || ACtx.Options().RangDuTri != 0)

@@ -79,6 +79,10 @@ void MemoriserRubriquesOuvertes(TContexteSelection& ACtx);
 // Opens or closes the partition rows of a class row, or the part rows of a partition row.
 void BasculerPartiesDeLaLigne(TContexteSelection& ACtx, uint32_t ANumeroLigne);
 
+// Components: after a click, the displayed rows are available when choosable, then the classes
+// and linked resources of each chosen line (display lines from 1) are not.
+void RecalculerDisponibilitesComposantes(TContexteSelection& ACtx, const std::vector<uint32_t>& ALignesChoisies);
+
 // Type-ahead: which search the kind uses (none for the plain kind and under a family sort).
 enum class TypeRechercheSaisie : uint8_t { Aucune, Matiere, Ressource };
 TypeRechercheSaisie DefinirRechercheSaisie(TContexteSelection& ACtx);

@@ -452,6 +452,18 @@ TEST_F(ClassesEtParties, ComposantesDUnGroupe)
     EXPECT_TRUE(LignesDe(C6a).at(0).EstLibre);
     EXPECT_EQ(LignesDe(G1).size(), 1u);
     EXPECT_EQ(LignesDe(C6b).size(), 1u);
+    // Choosing G2 makes its class unavailable; 6B stays available.
+    uint32_t ligneG2 = 0;
+    for (uint32_t i = 1; i <= Etat.Table().NombreArticles(); ++i)
+        if (Etat.Table().LigneDeRang(i).NumeroPointeur == G2 && !Etat.Table().LigneDeRang(i).EstPartition)
+            ligneG2 = i;
+    ASSERT_TRUE(LignesDe(C6a).at(0).EstDispo);
+    RecalculerDisponibilitesComposantes(ctx, {ligneG2});
+    EXPECT_FALSE(LignesDe(C6a).at(0).EstDispo);
+    EXPECT_TRUE(LignesDe(C6b).at(0).EstDispo);
+    EXPECT_TRUE(LignesDe(G2).at(0).EstDispo);
+    RecalculerDisponibilitesComposantes(ctx, {});
+    EXPECT_TRUE(LignesDe(C6a).at(0).EstDispo) << "nothing chosen: available again";
 
     // The group holds G1: 6A can no longer be taken whole, G2 still can; a class of the group
     // is not offered.
