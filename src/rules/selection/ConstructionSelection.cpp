@@ -471,6 +471,37 @@ void CreerLignesClassesRelations(TConstruction& AC)
     ViderEnsembles(AC);
 }
 
+// The partition test of the component builds: a class with parts is kept out unless one of its
+// partitions still has a free visible part; a partition without one is left out; a class with a
+// part already taken is not available (the answer).
+bool TesterPartitionsComposantes(TConstruction& AC, uint32_t AClasse)
+{
+    ISourceSelection& s = AC.S();
+    bool disponible = true;
+    bool aDesParties = false;
+    for (R genre : {R::TD, R::Option})
+        for (uint32_t p : s.PartitionsDeClasse(AClasse, genre))
+            aDesParties = aDesParties || !s.PartiesDePartition(p).empty();
+    if (!aDesParties)
+        return true;
+    AC.ClassesRetenues.insert(AClasse);
+    for (R genre : {R::TD, R::Option})
+        for (uint32_t p : s.PartitionsDeClasse(AClasse, genre)) {
+            const std::vector<uint32_t> parties = s.PartiesDePartition(p);
+            const auto liee = [&](uint32_t x) { return AC.PartiesLiees.count(x) != 0; };
+            const bool libre = !std::all_of(parties.begin(), parties.end(), liee);
+            const bool visible =
+                std::any_of(parties.begin(), parties.end(), [&](uint32_t x) { return !s.RessourceMasquee(x); });
+            if (libre && visible)
+                AC.ClassesRetenues.erase(AClasse);
+            else
+                AC.PartitionsExclues.insert(p);
+            if (std::any_of(parties.begin(), parties.end(), liee))
+                disponible = false;
+        }
+    return disponible;
+}
+
 // The components a group may take: classes not already in it and not partly in it, and the
 // parts of the classes whose partitions are not already in it.
 void CreerLignesComposantes(TConstruction& AC)
@@ -497,28 +528,7 @@ void CreerLignesComposantes(TConstruction& AC)
         const uint32_t c = classes[i];
         if (AC.ClassesRetenues.count(c))
             continue;
-        bool disponible = true;
-        bool aDesParties = false;
-        for (R genre : {R::TD, R::Option})
-            for (uint32_t p : s.PartitionsDeClasse(c, genre))
-                aDesParties = aDesParties || !s.PartiesDePartition(p).empty();
-        if (aDesParties) {
-            AC.ClassesRetenues.insert(c);
-            for (R genre : {R::TD, R::Option})
-                for (uint32_t p : s.PartitionsDeClasse(c, genre)) {
-                    const std::vector<uint32_t> parties = s.PartiesDePartition(p);
-                    const bool libre = std::any_of(parties.begin(), parties.end(),
-                                                   [&](uint32_t x) { return AC.PartiesLiees.count(x) == 0; });
-                    const bool visible = std::any_of(parties.begin(), parties.end(),
-                                                     [&](uint32_t x) { return !s.RessourceMasquee(x); });
-                    if (libre && visible)
-                        AC.ClassesRetenues.erase(c);
-                    else
-                        AC.PartitionsExclues.insert(p);
-                    if (std::any_of(parties.begin(), parties.end(), [&](uint32_t x) { return AC.PartiesLiees.count(x) != 0; }))
-                        disponible = false;
-                }
-        }
+        const bool disponible = TesterPartitionsComposantes(AC, c);
         if (AC.ClassesRetenues.count(c) || s.RessourceMasquee(c))
             continue;
         if (o.UniquementExtraites && !s.RessourceExtraite(c)) {
@@ -526,6 +536,47 @@ void CreerLignesComposantes(TConstruction& AC)
             continue;
         }
         const std::vector<uint32_t> lignes = AjouterLignesClasse(AC, c, disponible);
+        if (AjouterPartitionsEtParties(AC, c))
+            MarquerAvecPartition(AC, lignes);
+    }
+    ViderEnsembles(AC);
+}
+
+// The parts students may be moved to: the classes are titles, their parts the choices; the
+// parts the students share, and those of their classes attached to them, are left out.
+void CreerLignesComposantesPourEleves(TConstruction& AC)
+{
+    ISourceSelection& s = AC.S();
+    ViderEnsembles(AC);
+    const std::vector<uint32_t>& eleves = AC.Ctx.ElevesComposantes;
+    std::vector<uint32_t> communes;
+    if (!eleves.empty()) {
+        communes = s.PartiesDEleve(eleves.front());
+        for (size_t i = 1; i < eleves.size(); ++i) {
+            const std::vector<uint32_t> siennes = s.PartiesDEleve(eleves[i]);
+            communes.erase(std::remove_if(communes.begin(), communes.end(),
+                                          [&](uint32_t x) {
+                                              return std::find(siennes.begin(), siennes.end(), x) == siennes.end();
+                                          }),
+                           communes.end());
+        }
+    }
+    for (uint32_t td : s.RessourcesDuGenre(R::TD)) {
+        for (uint32_t m : communes)
+            if (td == m || (s.ClasseDePartie(td) == s.ClasseDePartie(m) && s.PartiesRattachees(td, m))) {
+                AC.PartiesLiees.insert(td);
+                break;
+            }
+    }
+    const std::vector<uint32_t> classes = s.RessourcesDuGenre(R::Classe);
+    for (size_t i = 1; i < classes.size(); ++i) {
+        const uint32_t c = classes[i];
+        if (AC.ClassesRetenues.count(c))
+            continue;
+        TesterPartitionsComposantes(AC, c);
+        if (AC.ClassesRetenues.count(c))
+            continue;
+        const std::vector<uint32_t> lignes = AjouterLignesClasse(AC, c, false);
         if (AjouterPartitionsEtParties(AC, c))
             MarquerAvecPartition(AC, lignes);
     }
@@ -732,7 +783,7 @@ void ConstruireSelection(TContexteSelection& ACtx, const std::vector<uint32_t>& 
     else if (ACtx.Genre == G::SelectionComposantes)
         CreerLignesComposantes(c);
     else if (ACtx.Genre == G::SelectionComposantesPourEleves)
-        ; // the students' common parts: built by the student list, which holds the selection
+        CreerLignesComposantesPourEleves(c);
     else if (ACtx.Genre == G::SelectionCategoriePourCourriers)
         CreerLignesCategories(c);
     else if (ACtx.DepuisPlanning && GenreRessourceDeSelection(ACtx.Genre) == R::Classe)

@@ -45,6 +45,8 @@ struct TContexteSelection
     // The group whose components are chosen (the resource of the first relation selected in
     // the current list).
     uint32_t GroupeComposantes = 0;
+    // The students whose common parts are chosen (selected in the student list).
+    std::vector<uint32_t> ElevesComposantes;
     // The user's saved sort of subjects (family rank, second sort); none keeps the record's.
     std::function<void(uint32_t& ARangDuTri, uint32_t& ARangDuTri2)> LireTriMatieres;
     std::function<void(uint32_t ARangDuTri, uint32_t ARangDuTri2)> SauverTriMatieres;

@@ -480,6 +480,24 @@ TEST_F(ClassesEtParties, ComposantesDUnGroupe)
     EXPECT_TRUE(LignesDe(C6a).empty());
 }
 
+TEST_F(ClassesEtParties, ComposantesPourDesEleves)
+{
+    Base.PartiesEleves = {{501, {G1}}, {502, {G1, G2}}};
+    TContexteSelection ctx = Contexte(G::SelectionComposantesPourEleves);
+    ctx.ElevesComposantes = {501, 502};
+    Construire(ctx);
+    ASSERT_EQ(LignesDe(C6a).size(), 1u);
+    EXPECT_FALSE(LignesDe(C6a).at(0).EstLibre) << "a class is a title for its parts";
+    EXPECT_TRUE(LignesDe(G1).empty()) << "both students are in G1";
+    ASSERT_EQ(LignesDe(G2).size(), 1u);
+    EXPECT_TRUE(LignesDe(G2).at(0).EstLibre);
+
+    Base.Rattachees = {{G2, G1}};
+    Construire(ctx);
+    EXPECT_TRUE(LignesDe(G2).empty()) << "attached to the shared part";
+    EXPECT_TRUE(LignesDe(C6a).empty()) << "no part left to offer";
+}
+
 TEST_F(LignesSelection, TypesEtCategories)
 {
     Base.Types = {40, 41, 42};

@@ -76,6 +76,10 @@ public:
     virtual TNumerosSelection PartiesDePartition(uint32_t APartition) = 0;
     // The resources linked to a resource (a group's classes and parts, a class's parts).
     virtual TNumerosSelection RessourcesLiees(uint32_t ARessource) = 0;
+    // The TDs and options a student belongs to; whether two parts of one class are attached to
+    // each other.
+    virtual TNumerosSelection PartiesDEleve(uint32_t AEleve) = 0;
+    virtual bool PartiesRattachees(uint32_t APartie1, uint32_t APartie2) = 0;
     // The two ends of the resource relation of a rank in the relations by genre and name.
     virtual bool RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2) = 0;
     // Teachers linked to a subject.

@@ -267,6 +267,16 @@ TNumerosSelection TSourceSelectionBase::RessourcesLiees(uint32_t ARessource)
     return r;
 }
 
+TNumerosSelection TSourceSelectionBase::PartiesDEleve(uint32_t AEleve)
+{
+    return Crochets.PartiesDEleve ? Crochets.PartiesDEleve(AEleve) : TNumerosSelection{};
+}
+
+bool TSourceSelectionBase::PartiesRattachees(uint32_t APartie1, uint32_t APartie2)
+{
+    return Crochets.PartiesRattachees && Crochets.PartiesRattachees(APartie1, APartie2);
+}
+
 bool TSourceSelectionBase::RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2)
 {
     TXiRelationRessources* relations = BaseSel().XiRelationRessources();

@@ -2,7 +2,7 @@
 // The selection rows' view of the open base: subjects, resources, families, sites, rooms and
 // course types read from its in-memory tables. What comes from the connected user's settings
 // (visibility, extracted subjects) and from screens of later layers (the public's teaching
-// team, the subjects of its cursus, the message categories) is handed in as hooks; without them every subject is
+// team, the subjects of its cursus, the message categories, students' parts) is handed in as hooks; without them every subject is
 // visible and extracted, no resource is hidden, and the team and cursus are empty.
 //
 //   TSourceSelectionBase source;
@@ -24,6 +24,8 @@ struct TCrochetsSourceSelection
     std::function<TNumerosSelection(uint32_t APublic, bool AAffectees)> MatieresDuCursus;
     std::function<TNumerosSelection()> TypesDeCoursDuCursus;
     std::function<TNumerosSelection()> CategoriesCourriers;
+    std::function<TNumerosSelection(uint32_t AEleve)> PartiesDEleve;
+    std::function<bool(uint32_t APartie1, uint32_t APartie2)> PartiesRattachees;
 };
 
 class TSourceSelectionBase : public ISourceSelection
@@ -67,6 +69,8 @@ public:
     TNumerosSelection PartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenreParties) override;
     TNumerosSelection PartiesDePartition(uint32_t APartition) override;
     TNumerosSelection RessourcesLiees(uint32_t ARessource) override;
+    TNumerosSelection PartiesDEleve(uint32_t AEleve) override;
+    bool PartiesRattachees(uint32_t APartie1, uint32_t APartie2) override;
     bool RelationDeRang(uint32_t ARang, uint32_t& ARessource1, uint32_t& ARessource2) override;
     bool ProfesseurDeLaMatiere(uint32_t AProfesseur, uint32_t AMatiere) override;
     TNumerosSelection EquipeDuPublic(uint32_t APublic) override;

@@ -221,6 +221,8 @@ public:
         A2 = Relations[ARang - 1].second;
         return true;
     }
+    TNumerosSelection PartiesDEleve(uint32_t AEleve) override { return PartiesEleves[AEleve]; }
+    bool PartiesRattachees(uint32_t A1, uint32_t A2) override { return Rattachees.count({A1, A2}) != 0; }
     TNumerosSelection CategoriesCourriers() override { return Categories; }
     TNumerosSelection TypesDeCours() override { return Types; }
     TNumerosSelection TypesDeCoursDuCursus() override { return TypesCursus; }
@@ -233,6 +235,8 @@ public:
     TNumerosSelection Cursus, Equipe, Types, TypesCursus, Categories;
     std::map<uint32_t, TNumerosSelection> Partitions, Liees; // partition -> parts; resource -> linked
     std::vector<std::pair<uint32_t, uint32_t>> Relations;    // by rank
+    std::map<uint32_t, TNumerosSelection> PartiesEleves;     // student -> TDs and options
+    std::set<std::pair<uint32_t, uint32_t>> Rattachees;
     bool SitesAffiches = false;
 
 private:
