@@ -11,12 +11,13 @@
 // The base is the test helper's in-memory one (its orders and ranks made once, its articles in
 // a vector by number), so what is measured is the builds and the row table.
 //
-// Measured in Release on 8 cores shared with other builds (load 26 to 29), CPU time, median of
-// 7 runs: rooms 150: 47 us, 300: 83 us (x1.75), 600: 174 us (x2.1); subjects 1,000: 1.17 ms,
-// 2,000: 3.2 ms (x2.7; another run at the same load gave 1.50 and 2.52 ms, x1.7). The helper's
-// first version kept its articles in ordered maps: the look-ups, not the builds, then grew
-// faster than the rooms (x2.9 from 150 to 300); profiled, the builds' own share is the row
-// table's index insertions, logarithmic. To be measured again on a quiet machine.
+// Measured in Release on 8 cores shared with other builds (load 7 to 9), CPU time, median of 9
+// runs of at least 0.3 s: rooms 150: 42 us, 300: 83 us (x1.99), 600: 177 us (x2.12); another
+// run 45.5 / 83.6 / 172 us (x1.84, x2.06). Subjects sorted by family 1,000: 1.21 ms, 2,000:
+// 2.61 ms (x2.16). Under a load of 26 to 29 the same runs spread from x1.6 to x2.7. The test
+// helper's first version kept its articles in ordered maps: its look-ups, not the builds, then
+// grew faster than the rooms (x2.9 from 150 to 300); profiled, the builds' own share is the row
+// table's index insertions, logarithmic.
 
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
