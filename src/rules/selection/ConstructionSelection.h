@@ -1,9 +1,9 @@
 #pragma once
 // The row builds of the selection dialog: which articles become rows for a kind, which filters of
-// the kind's options keep them, which may be chosen, the rubric title rows that group them and
-// open and close, the sort keys, and the type-ahead search. Everything runs on plain data: the
-// context hands in what the builds read of the base and of the course sheet, and the state they
-// fill (the row table and what is kept from one build to the next).
+// the kind's options keep them, which may be chosen, the rubric title rows that group them, and
+// the sort keys (opening rubrics and the type-ahead search: RubriquesSelection.h). Everything
+// runs on plain data: the context hands in what the builds read of the base and of the course
+// sheet, and the state they fill (the row table and what is kept from one build to the next).
 //
 //   TContexteSelection ctx(source, &fiche, EtatSelection(), TypeGenreSelection::SelectionSalles);
 //   ctx.SelectionPourFicheCours = true;
@@ -71,26 +71,5 @@ uint32_t RangDuTri2Effectif(TContexteSelection& ACtx);
 // course of the sheet.
 bool RessourceLibreSelonFiche(TContexteSelection& ACtx, uint32_t ARessource, TypeParamProtections AProtectionAffichable,
                               bool& APartiel);
-
-// Opens or closes the rubric of a title row (its article number in the row table).
-void BasculerRubrique(TContexteSelection& ACtx, uint32_t ANumeroTitre);
-// Opens the rubric of the first line when it is a title row.
-void OuvrePremierCumul(TContexteSelection& ACtx);
-// Stores the keys of the rubrics open now (before a rebuild caused by a filter).
-void MemoriserRubriquesOuvertes(TContexteSelection& ACtx);
-// Opens or closes the partition rows of a class row, or the part rows of a partition row.
-void BasculerPartiesDeLaLigne(TContexteSelection& ACtx, uint32_t ANumeroLigne);
-
-// Components: after a click, the displayed rows are available when choosable, then the classes
-// and linked resources of each chosen line (display lines from 1) are not.
-void RecalculerDisponibilitesComposantes(TContexteSelection& ACtx, const std::vector<uint32_t>& ALignesChoisies);
-
-// Type-ahead: which search the kind uses (none for the plain kind and under a family sort).
-enum class TypeRechercheSaisie : uint8_t { Aucune, Matiere, Ressource };
-TypeRechercheSaisie DefinirRechercheSaisie(TContexteSelection& ACtx);
-// The display line (from 1) of what the text names; past the last displayed line when nothing.
-// A subject in a closed rubric opens it.
-int32_t ChercherMatiereSaisie(TContexteSelection& ACtx, const QString& ATexte);
-int32_t ChercherRessourceSaisie(TContexteSelection& ACtx, const QString& ATexte);
 
 } // namespace orv

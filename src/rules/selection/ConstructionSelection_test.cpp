@@ -1,6 +1,7 @@
 #include "rules/selection/ConstructionSelection.h"
 
 #include "rules/selection/EtatSelection.h"
+#include "rules/selection/RubriquesSelection.h"
 #include "rules/selection/MenuTriSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"

@@ -5,6 +5,7 @@
 #include "domain/ressources/Ressource.h"
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
+#include "rules/selection/RubriquesSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
