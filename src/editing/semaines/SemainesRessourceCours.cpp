@@ -219,7 +219,8 @@ TypeDomaine TSemainesRessourceCours::SemainesLibresRessourcePourCours(uint32_t A
         TypeDomaine libres = t;
         for (uint32_t r : visitees) {
             const TypeRessource rr = FBase.XiRessource()->Get(r);
-            if (EstMultiSalle(r)) {
+            const bool multiSalle = EstMultiSalle(r);
+            if (multiSalle) {
                 libres = libres & LibresMultiSalle(r, k, AAvecDisponibilites, t, std::max<uint32_t>(ASallesDemandees, 1));
             } else {
                 for (uint32_t rel : FBase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(k, r))
@@ -236,7 +237,8 @@ TypeDomaine TSemainesRessourceCours::SemainesLibresRessourcePourCours(uint32_t A
                         && debut <= dispo.PlaceFin)
                         libres = SaufSemainesRes(libres, dispo.DomaineDisponibilite & dansLeCours);
                 }
-            if (rr.Genre == TypeGenreRessource::Groupe)
+            // A multi-room's other courses were counted room by room above.
+            if (rr.Genre == TypeGenreRessource::Groupe || multiSalle)
                 continue;
             for (uint32_t rel : FBase.XiRelationCours()->NumerosArticlesDeRessourceNumero(r)) {
                 const TypeRelationCours autre = FBase.XiRelationCours()->Get(rel);
