@@ -133,7 +133,8 @@ TypeDomaine TSemainesRessourceCours::LibresMultiSalle(uint32_t ASalle, uint32_t 
             libres = SaufSemainesRes(libres, TypeDomaine(TypeDomaine::BitsIntervalle(w, w)));
             continue;
         }
-        n -= ASallesDemandees;
+        // The rooms the course already holds are taken too: only the rest is left for others.
+        n -= ASallesDemandees + dansLeCours;
         if (!place)
             continue;
         bool prise = false;
