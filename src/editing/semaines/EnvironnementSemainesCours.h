@@ -4,7 +4,7 @@
 // the course sheet window's rubric selection, the connected user's room right and display
 // weeks, the displays to refresh and the extraction refresh after a change of display weeks.
 //
-// TObjetDomaineSemainesCours (ObjetDomaineSemainesCours.h) answers the widget's part over the
+// TLignesObjetDomaine (LignesObjetDomaine.h) answers the widget's part over the
 // main window's TSXSkinObjetDomaine; the program's context answers the rest.
 // Threads: the user-interface thread only.
 
