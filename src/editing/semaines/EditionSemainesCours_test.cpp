@@ -294,7 +294,7 @@ TEST_F(EditionSemainesCoursEssai, UnChangementDePresenceDemandeToujours)
             rang = i + 1;
     ASSERT_NE(rang, 0u);
     Env.Rubriques = {rang};
-    // Petit leaves week 10 of the course: nothing special, the question is asked all the same.
+    // Petit leaves week 10 of the course: nothing unusual, the question is asked all the same.
     TypeEtatLigneDomaine etat{B::Semaines(1, 9), {}, DomainePlein, 0, 0, -1, true, false, false};
     uint8_t genre = GED_Ressource;
     M.Ops.Dialogues.Reponse = 7;
