@@ -24,12 +24,17 @@
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/tables/RelationParenteCours.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
+#include <exception>
 #include <set>
 
 namespace orv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(LogEditionSemaines, "orvanel.semaines")
 
 constexpr int32_t KOui = 6;
 
@@ -130,8 +135,10 @@ void TEditionSemainesCours::AppliquerEditionDomaineCours()
                        && FEnvironnement.LireLigne(FEnvironnement.RangLigne(FGenreEditionDomaine), etat);
     bool valeurChangee = false;
     bool change = false;
+    const bool editionValeur = etat.EditionValeur || FEditionValeurParCommande;
+    FEditionValeurParCommande = false;
     if (ligne && !FSaisieRefusee) {
-        valeurChangee = etat.EditionValeur && FValeurInitiale != etat.Valeur;
+        valeurChangee = editionValeur && FValeurInitiale != etat.Valeur;
         change = valeurChangee
                  || (etat.EditionDomaine && (FAvecDomaineGriseInitial || etat.DomaineSaisi != FDomaineSaisiInitial));
     }
@@ -381,7 +388,15 @@ TEditionSemainesCours::TypeReponseConsequences TEditionSemainesCours::ConfirmerC
         }
         if (!P.DCAAjouter.EstVide() && service) {
             TContexteConsequencesExistence ctx{*service, base, FContexte.Parametres.DomaineAffichage(), nullptr, {}};
-            q = ConsequencesModifExistenceCours(ctx, numero, P);
+            try {
+                q = ConsequencesModifExistenceCours(ctx, numero, P);
+            } catch (const std::exception& e) {
+                // The trial failed (and was rolled back): the question goes without the
+                // foretold consequences rather than the edit being lost.
+                qCWarning(LogEditionSemaines) << "consequences of the change of weeks of course" << numero << ":"
+                                              << e.what();
+                q = 0;
+            }
         }
         const TypeDomaine ajout = c.CoursMobile ? P.DPAAjouter : P.DCAAjouter;
         const TypeDomaine retrait = c.CoursMobile ? P.DPAEnlever : P.DCAEnlever;
@@ -577,7 +592,8 @@ bool TEditionSemainesCours::ConfirmerModifPresenceRessource(uint32_t ARessource,
 void TEditionSemainesCours::ChangerDomaineAffichage(const TypeDomaine& ADomaine)
 {
     const TListeCours fiche = ListerCoursFiche();
-    if (ADomaine.EstVide() || (FContexte.Parametres.DomaineAffichage().EstVide() && !fiche.empty()))
+    // An empty sheet does not replace the courses kept by an earlier change to empty weeks.
+    if (!fiche.empty() && (ADomaine.EstVide() || FContexte.Parametres.DomaineAffichage().EstVide()))
         FCoursGardes = fiche;
     FEnvironnement.DefinirDomaineAffichage(ADomaine);
     FEnvironnement.ActualiserExtractionApresChangementDomaine(Txt_(u"SupConstTraitement_en_cours...6"));
@@ -604,7 +620,10 @@ bool TEditionSemainesCours::DomaineRencontreSemainesTraitees(const TypeDomaine& 
 
 void TEditionSemainesCours::MettreEnEdition()
 {
+    // The number of lessons is edited by a command, whether the row offers its number or not.
     MemoriserEtatEditionDomaine(FEnvironnement.RangLigne(GED_Cours));
+    FValeurInitiale = Valeur();
+    FEditionValeurParCommande = true;
 }
 
 int32_t TEditionSemainesCours::Valeur() const

@@ -99,6 +99,7 @@ private:
     TypeDomaine FDomaineSaisiInitial;
     bool FAvecDomaineGriseInitial = false;
     int32_t FValeurInitiale = 0;
+    bool FEditionValeurParCommande = false;
     TListeCours FCoursGardes;
     TMulticastEvent<TDomaineEvent> FSurChangementDomaineAffichage;
 };

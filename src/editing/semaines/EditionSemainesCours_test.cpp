@@ -271,6 +271,26 @@ TEST_F(EditionSemainesCoursEssai, UnNonAUneQuestionNeChangeAucunCours)
     }
 }
 
+TEST_F(EditionSemainesCoursEssai, LeNombreDeSeancesParCommande)
+{
+    const uint32_t c = CoursPose(B::Semaines(1, 3), B::Semaines(1, 10));
+    Fiche({c});
+    // The row does not offer its number: the command edits it all the same.
+    Env.Lignes[GED_Cours] = {B::Semaines(1, 3), {}, DomainePlein, 3, 3, 20, true, false, false};
+    M.Ops.Dialogues.Reponse = 6;
+    IEditionSemainesCours& editeur = Edition;
+    editeur.MettreEnEdition();
+    EXPECT_EQ(editeur.Valeur(), 3);
+    EXPECT_EQ(editeur.Maximum(), 20);
+    editeur.Definir(c, 4);
+    editeur.TerminerEdition();
+    const QStringList q = Questions();
+    ASSERT_EQ(q.size(), 1);
+    EXPECT_TRUE(q.front().contains(QStringLiteral("SupAffDomaineAjouterUneSeanceNonPlacee")));
+    EXPECT_EQ(Operations(), QStringList{QStringLiteral("ModifierDomainesTableau")});
+    EXPECT_EQ(Edition.GenreEditionDomaine(), GED_Aucun);
+}
+
 TEST_F(EditionSemainesCoursEssai, DeuxRubriquesNeFontRien)
 {
     const uint32_t c = CoursPose(B::Semaines(1, 10), B::Semaines(1, 10));
@@ -313,12 +333,15 @@ TEST_F(EditionSemainesCoursEssai, SemainesAffichageVidesGardentLesCoursDeLaFiche
     Edition.ChangerDomaineAffichage(TypeDomaine());
     EXPECT_EQ(Edition.CoursGardes(), (TListeCours{M.Base.MathsA, M.Base.FrancaisB}));
     M.Ops.Fiche.Reinitialiser(DomainePlein); // the sheet emptied meanwhile
+    // Empty weeks again over the empty sheet: the kept courses stay.
+    Edition.ChangerDomaineAffichage(TypeDomaine());
+    EXPECT_EQ(Edition.CoursGardes(), (TListeCours{M.Base.MathsA, M.Base.FrancaisB}));
     Edition.ChangerDomaineAffichage(DomainePlein);
     EXPECT_TRUE(Edition.CoursGardes().empty());
     EXPECT_EQ(ListerCoursFicheSansFilsRedondants(M.Ops.Fiche), (TListeCours{M.Base.MathsA, M.Base.FrancaisB}));
-    EXPECT_EQ(abonne.Recus, (std::vector<TypeDomaine>{TypeDomaine(), DomainePlein}));
+    EXPECT_EQ(abonne.Recus, (std::vector<TypeDomaine>{TypeDomaine(), TypeDomaine(), DomainePlein}));
     EXPECT_EQ(Env.Lignes.count(GED_Affichage), 0u);
-    EXPECT_EQ(Env.Extractions, 2);
+    EXPECT_EQ(Env.Extractions, 3);
 }
 
 } // namespace
