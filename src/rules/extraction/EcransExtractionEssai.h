@@ -7,7 +7,6 @@
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ModeExtraction.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
 
 #include <QStringList>
 
@@ -52,12 +51,14 @@ public:
     std::set<uint32_t> Semaines;
 };
 
-// Everything a command needs, over the open test base.
+// Everything a command needs, over the open test base and the settings a test gives (settings
+// type P, such as TParametresUtilisateurEssai).
+template <class P>
 struct TExtractionEssai
 {
     explicit TExtractionEssai(TBaseXiOV& ABase) : Contexte{ABase, Parametres, Ecrans, Ecrans, Etat} {}
 
-    TParametresUtilisateurEssai Parametres;
+    P Parametres;
     TEcransExtractionEssai Ecrans;
     TEtatExtraction Etat;
     TContexteExtraction Contexte;

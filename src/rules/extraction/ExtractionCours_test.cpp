@@ -5,6 +5,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/extraction/EcransExtractionEssai.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -80,7 +81,7 @@ protected:
 
     test::TTraductionsEssai T;
     test::TBaseEssaiRelations F;
-    test::TExtractionEssai E{*F.Base};
+    test::TExtractionEssai<test::TParametresUtilisateurEssai> E{*F.Base};
     TExtractionCours X{E.Contexte};
 };
 

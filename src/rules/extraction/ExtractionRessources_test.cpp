@@ -4,6 +4,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Partition.h"
 #include "rules/extraction/EcransExtractionEssai.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     test::TBaseEssaiRelations F;
-    test::TExtractionEssai E{*F.Base};
+    test::TExtractionEssai<test::TParametresUtilisateurEssai> E{*F.Base};
     TExtractionRessources X{E.Contexte};
 };
 
