@@ -96,15 +96,15 @@ void TExtractionCours::ExtraireCoursDeLaFamille()
     const std::vector<uint32_t> fiche = C.Ecrans.CoursFiche();
     {
         TGardeCurseur garde{C.Base.XiCours()->_Courant()};
-        DemarquerTousLesCours();
+        // Each family gets its final mark in one pass: unmarking everything first and marking
+        // again would rewrite every course that stays extracted.
         TXiCours* cours = C.Base.XiCours();
         const int32_t famille = C.Etat.FamilleExtraction;
         for (auto it = cours->Numeros(); it.Suivant();) {
             TypeCours c;
             if (!cours->TryGet(it.Courant(), c) || c.ParenteCours == P::CoursFils)
                 continue;
-            if (famille == 0 || c.Familles.Contient(TypeBitsInterval(famille)))
-                MarquerCours(it.Courant(), true, false);
+            MarquerCours(it.Courant(), famille == 0 || c.Familles.Contient(TypeBitsInterval(famille)), false);
         }
     }
     C.Ecrans.SelectionnerCoursDansFiche(fiche, false);
