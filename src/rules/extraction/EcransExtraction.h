@@ -42,6 +42,10 @@ struct IEcransExtraction
     virtual std::vector<uint32_t> SelectionListeCourante() = 0;
     // Clears the selected rows of the current list.
     virtual void ViderSelectionListe() = 0;
+    // The courses of the selected rows of the services display: a row's own course, or the
+    // courses of the rows of its grouping that follow it. AMemeRessourceSecondaire requires
+    // the rows of a subject to share their secondary resources, even on the classes tab.
+    virtual std::vector<uint32_t> CoursDesServicesSelectionnes(bool AMemeRessourceSecondaire) = 0;
     // Puts back the user's course extraction that the room-group composition screen altered.
     virtual void RestaurerExtractionGeneration() = 0;
 };

@@ -37,6 +37,7 @@ public:
     TypeGenreListe GenreListeCourant() override { return Liste; }
     std::vector<uint32_t> SelectionListeCourante() override { return Selection; }
     void ViderSelectionListe() override { Selection.clear(); }
+    std::vector<uint32_t> CoursDesServicesSelectionnes(bool) override { return CoursServices; }
     void RestaurerExtractionGeneration() override { Journal << QStringLiteral("generation"); }
 
     bool SemaineAffichee(uint32_t ASemaine) override { return Semaines.count(ASemaine) != 0; }
@@ -44,6 +45,7 @@ public:
 
     std::vector<uint32_t> Fiche;
     std::vector<uint32_t> Selection;
+    std::vector<uint32_t> CoursServices;
     TypeGenreListe Liste = TypeGenreListe::GL_Professeur;
     bool Reponse = true;
     QStringList Journal;

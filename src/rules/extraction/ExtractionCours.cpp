@@ -1,17 +1,21 @@
 #include "rules/extraction/ExtractionCours.h"
 
+#include "business/effectifs/CoursSemaines.h"
+#include "business/feries/JoursFeries.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
+#include "editing/traitement/CouvertureRessourcesCours.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesElevesCours.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
@@ -30,6 +34,16 @@ using P = TypeParenteCours;
 bool CoursEstPlace(const TypeCours& ACours)
 {
     return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
+}
+
+// The course that carries the family's mark: the parent of a child, the course itself otherwise.
+uint32_t TeteDeFamille(TBaseXiOV& ABase, uint32_t ANumeroCours)
+{
+    TypeCours c;
+    if (!ABase.XiCours()->TryGet(ANumeroCours, c) || c.ParenteCours != P::CoursFils)
+        return ANumeroCours;
+    const uint32_t pere = ABase.XiRelationParenteCours()->NumeroDuPere(ANumeroCours);
+    return pere != 0 ? pere : ANumeroCours;
 }
 
 QString TexteExtractionEnCours()
@@ -349,6 +363,100 @@ void TExtractionCours::ExtraireLesCoursSansRessource()
                 MarquerCours(it.Courant(), true, false);
         }
     });
+}
+
+void TExtractionCours::ExtraireLesCoursAvecSeancesSansRessource()
+{
+    DansCadre(true, [&] {
+        const std::vector<uint32_t> sans = TCouvertureRessourcesCours(C.Base).ListerCoursAvecSeancesSansRessource(false);
+        DemarquerTousLesCours();
+        for (uint32_t n : sans)
+            MarquerCours(n, true, false);
+    });
+}
+
+void TExtractionCours::ExtraireLesCoursComplexes()
+{
+    DansCadre(true, [&] {
+        TXiCours* cours = C.Base.XiCours();
+        // Every mark cleared course by course, without the families: a family whose members
+        // disagree is put right by the marking below.
+        TRelationParenteCours::ModifierEstExtraitDeCours(cours->NumerosArticles(), false);
+        const TCouvertureRessourcesCours couverture(C.Base);
+        const TypeDomaine affiches = C.Parametres.DomaineAffichage();
+        for (uint32_t n : cours->NumerosArticles())
+            if (couverture.CoursAvecRessourcesConcurrentes(n, affiches))
+                MarquerCours(n, true, false);
+    });
+}
+
+void TExtractionCours::ExtraireLesCoursAyantUnProblemeDeCapacite()
+{
+    DansCadre(true, [&] {
+        DemarquerTousLesCours();
+        TXiCours* cours = C.Base.XiCours();
+        const TypeDomaine affiches = C.Parametres.DomaineAffichage();
+        for (uint32_t n : cours->NumerosArticles()) {
+            TypeCours c;
+            if (cours->TryGet(n, c) && c.ParenteCours != P::CoursPere && !c.EstExtrait &&
+                TCours::CoursDepasseCapacite(n, affiches, 0))
+                MarquerCours(n, true, false);
+        }
+    });
+}
+
+void TExtractionCours::ExtraireCoursSurJoursFeries()
+{
+    DansCadre(true, [&] {
+        DemarquerTousLesCours();
+        TXiCours* cours = C.Base.XiCours();
+        const TypeDomaine affiches = C.Parametres.DomaineAffichage();
+        const TDateTime premiere = C.Base.ParametresTemps()->PremiereDate();
+        for (uint32_t n : cours->NumerosArticles()) {
+            TypeCours c;
+            if (!cours->TryGet(n, c) || c.ParenteCours == P::CoursPere || !CoursEstPlace(c))
+                continue;
+            const TypeJourOV jour = C.Base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
+            if (!DomaineFerieDuJour(jour, c.DomaineCours & affiches, premiere).EstVide())
+                MarquerCours(n, true, false);
+        }
+    });
+}
+
+void TExtractionCours::ExtraireCoursDesServicesSelectionnes()
+{
+    if (!C.Ecrans.Confirmer(Txt_(u"SupExtraExtraireCoursCorrespondants")))
+        return;
+    C.Ecrans.ExecuterAvecPatience(TexteExtractionEnCours(), [&] {
+        TGardeCurseur garde{C.Base.XiCours()->_Courant()};
+        const std::vector<uint32_t> services = C.Ecrans.CoursDesServicesSelectionnes(false);
+        // A family is extracted when one of its members is among the services' courses.
+        std::set<uint32_t> familles;
+        for (uint32_t n : services)
+            familles.insert(TeteDeFamille(C.Base, n));
+        TXiCours* cours = C.Base.XiCours();
+        for (auto it = cours->Numeros(); it.Suivant();) {
+            TypeCours c;
+            if (cours->TryGet(it.Courant(), c) && c.ParenteCours != P::CoursFils)
+                MarquerCours(it.Courant(), familles.count(it.Courant()) != 0, false);
+        }
+    });
+    C.Ecrans.AfficherListeCours();
+}
+
+void TExtractionCours::EnleverCoursDesServicesSelectionnes()
+{
+    if (!C.Ecrans.Confirmer(Txt_(u"SupExtraConfirmEnleverCours")))
+        return;
+    C.Ecrans.ExecuterAvecPatience(Txt_(u"SupExtraEnCours"), [&] {
+        TGardeCurseur garde{C.Base.XiCours()->_Courant()};
+        for (uint32_t n : C.Ecrans.CoursDesServicesSelectionnes(true)) {
+            TypeCours c;
+            if (C.Base.XiCours()->TryGet(n, c) && c.EstExtrait)
+                MarquerCours(n, false, false);
+        }
+    });
+    C.Ecrans.AfficherListeCours();
 }
 
 void TExtractionCours::ExtraireLesCoursDuJour(const TDateTime& ADate)

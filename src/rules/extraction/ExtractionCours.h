@@ -48,6 +48,15 @@ public:
     // The courses of the subjects selected in the subject list.
     void ExtraireDepuisMatieres(int32_t AMode);
     void ExtraireLesCoursSansRessource();
+    void ExtraireLesCoursAvecSeancesSansRessource();
+    // Courses with two resources of one kind on a same displayed week.
+    void ExtraireLesCoursComplexes();
+    void ExtraireLesCoursAyantUnProblemeDeCapacite();
+    // Placed courses falling on a public holiday in the displayed weeks.
+    void ExtraireCoursSurJoursFeries();
+    // The courses of the selected rows of the services display, after the user's confirmation.
+    void ExtraireCoursDesServicesSelectionnes();
+    void EnleverCoursDesServicesSelectionnes();
     // The courses placed on that day; the day's week joins the displayed weeks.
     void ExtraireLesCoursDuJour(const TDateTime& ADate);
 

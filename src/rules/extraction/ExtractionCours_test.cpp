@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -222,6 +224,48 @@ TEST_F(ExtractionCoursTest, CoursDuJour)
     X.ExtraireLesCoursDuJour(EncodeDate(2026, 9, 7));
     EXPECT_EQ(Extraits(), (std::vector<uint32_t>{F.MathsA}));
     EXPECT_EQ(E.Ecrans.Semaines, (std::set<uint32_t>{1, 2, 3}));
+}
+
+TEST_F(ExtractionCoursTest, CoursSurJoursFeriesSelonLesSemainesAffichees)
+{
+    // The All Saints holiday covers weeks 8 and 9: every placed course then, the second-half
+    // German course excepted.
+    X.ExtraireCoursSurJoursFeries();
+    EXPECT_EQ(Extraits(), (std::vector<uint32_t>{F.MathsA, F.FrancaisB, F.TPLabo, F.LatinCours, F.LanguesCours,
+                                                 F.EPSPere, F.EPSFils1, F.EPSFils2, F.Impose}));
+    EXPECT_TRUE(E.Ecrans.Journal.contains(QStringLiteral("generation")));
+    E.Parametres.Semaines = test::TBaseEssaiVide::Semaines(10, 52);
+    X.ExtraireCoursSurJoursFeries();
+    EXPECT_EQ(Extraits(), std::vector<uint32_t>{});
+}
+
+TEST_F(ExtractionCoursTest, CoursSansRessourceEtCoursComplexes)
+{
+    const uint32_t seul = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    X.ExtraireLesCoursSansRessource();
+    EXPECT_EQ(Extraits(), std::vector<uint32_t>{seul});
+
+    // The lab session books the room group three times on the same weeks.
+    X.ExtraireLesCoursComplexes();
+    const std::vector<uint32_t> complexes = Extraits();
+    EXPECT_NE(std::find(complexes.begin(), complexes.end(), F.TPLabo), complexes.end());
+    EXPECT_EQ(std::find(complexes.begin(), complexes.end(), F.MathsA), complexes.end());
+}
+
+TEST_F(ExtractionCoursTest, CoursDesServicesSelectionnes)
+{
+    E.Ecrans.CoursServices = {F.EPSFils1, F.MathsA};
+    E.Ecrans.Reponse = false;
+    X.ExtraireCoursDesServicesSelectionnes();
+    EXPECT_EQ(Extraits(), F.Base->XiCours()->NumerosArticles()) << "cancelled";
+
+    E.Ecrans.Reponse = true;
+    X.ExtraireCoursDesServicesSelectionnes();
+    EXPECT_EQ(Extraits(), (std::vector<uint32_t>{F.MathsA, F.EPSPere, F.EPSFils1, F.EPSFils2}));
+
+    E.Ecrans.CoursServices = {F.MathsA, F.FrancaisB};
+    X.EnleverCoursDesServicesSelectionnes();
+    EXPECT_EQ(Extraits(), (std::vector<uint32_t>{F.EPSPere, F.EPSFils1, F.EPSFils2}));
 }
 
 TEST(JourEtSemaine, JourDeLaSemaineEtSemaineDeLAnnee)
