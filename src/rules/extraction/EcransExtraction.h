@@ -42,6 +42,12 @@ struct IEcransExtraction
     virtual std::vector<uint32_t> SelectionListeCourante() = 0;
     // Clears the selected rows of the current list.
     virtual void ViderSelectionListe() = 0;
+    // Empties the selection sets of those kinds of list.
+    virtual void ViderSelectionsDesListes(const std::vector<TypeGenreListe>& AListes) = 0;
+    // Whether the current display is the occupation display (level-2 identifier "OCCUPATION"),
+    // and adds those resource-relation records to its primary list's selection.
+    virtual bool AffichageOccupation() = 0;
+    virtual void AjouterASelectionListe(const std::vector<uint32_t>& ARelations) = 0;
     // The courses of the selected rows of the services display: a row's own course, or the
     // courses of the rows of its grouping that follow it. AMemeRessourceSecondaire requires
     // the rows of a subject to share their secondary resources, even on the classes tab.

@@ -37,6 +37,15 @@ public:
     TypeGenreListe GenreListeCourant() override { return Liste; }
     std::vector<uint32_t> SelectionListeCourante() override { return Selection; }
     void ViderSelectionListe() override { Selection.clear(); }
+    void ViderSelectionsDesListes(const std::vector<TypeGenreListe>& AListes) override
+    {
+        Journal << QStringLiteral("vider %1 listes").arg(AListes.size());
+    }
+    bool AffichageOccupation() override { return Occupation; }
+    void AjouterASelectionListe(const std::vector<uint32_t>& ARelations) override
+    {
+        Selection.insert(Selection.end(), ARelations.begin(), ARelations.end());
+    }
     std::vector<uint32_t> CoursDesServicesSelectionnes(bool) override { return CoursServices; }
     void RestaurerExtractionGeneration() override { Journal << QStringLiteral("generation"); }
 
@@ -48,6 +57,7 @@ public:
     std::vector<uint32_t> CoursServices;
     TypeGenreListe Liste = TypeGenreListe::GL_Professeur;
     bool Reponse = true;
+    bool Occupation = false;
     QStringList Journal;
     QStringList Messages;
     std::set<uint32_t> Semaines;

@@ -1,13 +1,17 @@
 #include "rules/extraction/ExtractionRessources.h"
 
 #include "business/parcours/GardeCurseur.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "business/relations/RelationParenteCoursRegles.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/cursus/Cursus.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/extraction/EcransExtraction.h"
@@ -15,7 +19,12 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesSalles.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/Responsable.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
@@ -38,6 +47,14 @@ G GenreDeListe(TypeGenreListe AListe)
     case TypeGenreListe::GL_Salle: return G::Salle;
     default: return G::Professeur;
     }
+}
+
+// The six kinds of resource the lists show.
+constexpr G cGenresListes[] = {G::Professeur, G::Classe, G::TD, G::Option, G::Groupe, G::Salle};
+
+bool EstPartie(G AGenre)
+{
+    return AGenre == G::TD || AGenre == G::Option;
 }
 
 bool EstLienGroupeDeSalles(const TypeRelationRessources& ARelation)
@@ -312,6 +329,260 @@ void TExtractionRessources::ExtraireLesRessourcesDuJour(const TDateTime& ADate)
     if (semaine >= 1 && semaine <= TypeDomaine::NombreSemainesAnnee && !C.Semaines.SemaineAffichee(semaine))
         C.Semaines.AjouterSemaineAffichee(semaine);
     C.Ecrans.ActualiserAffichageCourant();
+}
+
+void TExtractionRessources::ExtraireRessourcesDuTableau(const std::vector<uint32_t>& ARessources)
+{
+    const G genre = GenreDeListe(C.Ecrans.GenreListeCourant());
+    const std::set<uint32_t> voulues(ARessources.begin(), ARessources.end());
+    TXiRelationRessources* relations = C.Base.XiRelationRessources();
+    std::vector<uint32_t> ressources;
+    for (auto it = relations->Numeros(); it.Suivant();) {
+        TypeRelationRessources rel;
+        if (relations->TryGet(it.Courant(), rel) && rel.GenreRessource1 == genre)
+            ressources.push_back(rel.NumeroRessource2);
+    }
+    for (uint32_t r : ressources)
+        MarquerRessourceExtraite(r, voulues.count(r) != 0);
+}
+
+void TExtractionRessources::ExtraireLesGroupesDeLaSelection(const std::vector<uint32_t>& ARessources)
+{
+    TGardeCurseur garde{C.Base.XiRessource()->_Courant(), C.Base.XiRelationRessources()->_Courant()};
+    std::set<uint32_t> groupes;
+    for (uint32_t r : ARessources) {
+        TypeRessource ressource;
+        if (!C.Base.XiRessource()->TryGet(r, ressource))
+            continue;
+        if (ressource.Genre == G::Classe || EstPartie(ressource.Genre))
+            for (uint32_t g : TRelationRessources::ListeGroupesDeRessource(ressource.Genre, r))
+                groupes.insert(g);
+    }
+    TXiRelationRessources* relations = C.Base.XiRelationRessources();
+    std::vector<uint32_t> tous;
+    for (auto it = relations->Numeros(); it.Suivant();) {
+        TypeRelationRessources rel;
+        if (relations->TryGet(it.Courant(), rel) && rel.GenreRessource1 == G::Groupe &&
+            rel.NumeroRessource1 == rel.NumeroRessource2)
+            tous.push_back(rel.NumeroRessource1);
+    }
+    for (uint32_t g : tous)
+        MarquerRessourceExtraite(g, false);
+    for (uint32_t g : groupes)
+        MarquerRessourceExtraite(g, true);
+}
+
+void TExtractionRessources::ExtraireRessourcesDeSelectionCours()
+{
+    C.Ecrans.ExecuterAvecPatience(Txt_(u"SupConstExtraction_en_cours_...7"), [&] {
+        TGardeCurseur garde{C.Base.XiRessource()->_Courant(), C.Base.XiRelationRessources()->_Courant()};
+        TXiRelationRessources* relations = C.Base.XiRelationRessources();
+        for (auto it = relations->Numeros(); it.Suivant();) {
+            TypeRelationRessources rel;
+            if (relations->TryGet(it.Courant(), rel) && rel.EstExtrait &&
+                std::find(std::begin(cGenresListes), std::end(cGenresListes), rel.GenreRessource1) != std::end(cGenresListes))
+                MarquerLigneRelationExtraite(it.Courant(), false);
+        }
+        MarquerTousLesEleves(false);
+        const TypeDomaine affiches = C.Parametres.DomaineAffichage();
+        std::set<uint32_t> ressources, matieres;
+        for (uint32_t n : C.Ecrans.CoursFiche()) {
+            TypeCours c;
+            if (!C.Base.XiCours()->TryGet(n, c))
+                continue;
+            matieres.insert(c.NumeroMatiere);
+            for (uint32_t rc : C.Base.XiRelationCours()->NumerosArticlesDeCoursNumero(n)) {
+                TypeRelationCours lien;
+                if (C.Base.XiRelationCours()->TryGet(rc, lien) && !(lien.DomaineRelation & affiches).EstVide())
+                    ressources.insert(lien.NumeroRessource);
+            }
+        }
+        for (uint32_t r : ressources) {
+            MarquerRessourceExtraite(r, true);
+            TypeRessource ressource;
+            if (C.Base.XiRessource()->TryGet(r, ressource) && (ressource.Genre == G::Classe || EstPartie(ressource.Genre)))
+                for (uint32_t e : C.Base.RequetesEleves()->ListeElevesDeRessourceNumeroDansLaDomaine(r, affiches))
+                    MarquerEleve(e, true);
+        }
+        C.Parametres.DefinirRangRessourceEleve(-1);
+        C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Matieres, {matieres.begin(), matieres.end()});
+    });
+    C.Ecrans.ViderSelectionsDesListes({TypeGenreListe::GL_Matiere, TypeGenreListe::GL_Professeur, TypeGenreListe::GL_Classe,
+                                       TypeGenreListe::GL_Eleve, TypeGenreListe::GL_Groupe, TypeGenreListe::GL_Salle});
+}
+
+void TExtractionRessources::ExtraireDonneesDeFamilles(const std::vector<uint32_t>& ASousFamilles, bool AAuMoinsUne)
+{
+    TGardeCurseur garde{C.Base.XiRessource()->_Courant(), C.Base.XiRelationRessources()->_Courant(),
+                        C.Base.XiCours()->_Courant()};
+    TXiRelationFamille* familles = C.Base.XiRelationFamille();
+    const std::set<uint32_t> demandees(ASousFamilles.begin(), ASousFamilles.end());
+    // An element matches when it has every asked sub-family (or one of them, with AAuMoinsUne).
+    const auto convient = [&](const TypeRelationFamille& ARelation) {
+        if (AAuMoinsUne)
+            return true;
+        std::set<uint32_t> siennes;
+        for (uint32_t r : familles->NumerosArticlesDElementNumeroEtGenre(ARelation.NumeroElement, ARelation.GenreFamille)) {
+            TypeRelationFamille autre;
+            if (familles->TryGet(r, autre))
+                siennes.insert(autre.NumeroSousFamille);
+        }
+        return std::includes(siennes.begin(), siennes.end(), demandees.begin(), demandees.end());
+    };
+    std::set<uint32_t> matieres, eleves, cursus, modules, cours, ressources;
+    for (uint32_t sf : demandees)
+        for (uint32_t r : familles->NumerosArticlesDeSousFamilleNumero(sf)) {
+            TypeRelationFamille relation;
+            if (!familles->TryGet(r, relation) || !convient(relation))
+                continue;
+            switch (relation.GenreFamille) {
+            case TypeGenreFamilles::GF_Matieres: matieres.insert(relation.NumeroElement); break;
+            case TypeGenreFamilles::GF_Eleves: eleves.insert(relation.NumeroElement); break;
+            case TypeGenreFamilles::GF_Cursus: cursus.insert(relation.NumeroElement); break;
+            case TypeGenreFamilles::GF_Modules: modules.insert(relation.NumeroElement); break;
+            case TypeGenreFamilles::GF_Cours: cours.insert(relation.NumeroElement); break;
+            default: ressources.insert(relation.NumeroElement); break;
+            }
+        }
+    TXiRelationRessources* relations = C.Base.XiRelationRessources();
+    for (auto it = relations->Numeros(); it.Suivant();) {
+        TypeRelationRessources rel;
+        if (relations->TryGet(it.Courant(), rel) && rel.EstExtrait &&
+            std::find(std::begin(cGenresListes), std::end(cGenresListes), rel.GenreRessource1) != std::end(cGenresListes))
+            MarquerLigneRelationExtraite(it.Courant(), false);
+    }
+    MarquerTousLesEleves(false);
+    TXiCours* tableCours = C.Base.XiCours();
+    for (auto it = tableCours->Numeros(); it.Suivant();)
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(it.Courant(), false, false);
+    C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Matieres, {matieres.begin(), matieres.end()});
+    C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Modules, {modules.begin(), modules.end()});
+    C.Parametres.DefinirExtraits(TypeEnsembleExtraits::Cursus, {cursus.begin(), cursus.end()});
+    for (uint32_t n : cours)
+        TRelationParenteCours::ModifierEstExtraitFamilleCours(n, true, false);
+    for (uint32_t r : ressources)
+        MarquerRessourceExtraite(r, true);
+    for (uint32_t e : eleves)
+        MarquerEleve(e, true);
+    C.Parametres.DefinirRangRessourceEleve(-1);
+}
+
+void TExtractionRessources::ActualiserExtractionComposantes(TypeGenreListe AListe)
+{
+    if (AListe != TypeGenreListe::GL_Classe && AListe != TypeGenreListe::GL_Groupe && AListe != TypeGenreListe::GL_Salle)
+        return;
+    const G genre = GenreDeListe(AListe);
+    const bool occupation = C.Ecrans.AffichageOccupation();
+    std::vector<uint32_t> retenues;
+    if (occupation) {
+        retenues = C.Ecrans.SelectionListeCourante();
+        C.Ecrans.ViderSelectionListe();
+    }
+    C.Ecrans.ExecuterAvecPatience(Txt_(u"SupConstExtraction_en_cours_...7"), [&] {
+        TGardeCurseur garde{C.Base.XiRessource()->_Courant(), C.Base.XiRelationRessources()->_Courant()};
+        TXiRelationRessources* relations = C.Base.XiRelationRessources();
+        const bool v = C.Parametres.AvecComposantes(genre);
+        // The records of one resource follow its own record in the table's order: the mother's
+        // mark decides whether its components may be shown.
+        bool mere = true;
+        std::set<uint32_t> classesFaites;
+        for (auto it = relations->Numeros(); it.Suivant();) {
+            const uint32_t n = it.Courant();
+            TypeRelationRessources rel;
+            if (!relations->TryGet(n, rel) || rel.GenreRessource1 != genre)
+                continue;
+            if (rel.GenreRessource1 != G::Salle) {
+                if (rel.GenreRessource1 == rel.GenreRessource2) {
+                    mere = rel.EstExtrait;
+                    continue;
+                }
+                if (rel.GenreRessource1 == G::Classe && classesFaites.insert(rel.NumeroRessource1).second)
+                    MarquerPartitionsExtraites(rel.NumeroRessource1, v);
+                if (rel.EstExtrait != v && (mere || !v)) {
+                    rel.EstExtrait = v;
+                    relations->ModifierArticle(n, rel);
+                }
+                continue;
+            }
+            if (rel.NumeroRessource1 == rel.NumeroRessource2)
+                continue;
+            const uint32_t ligneGroupe = LigneDeRessource(rel.NumeroRessource1);
+            TypeRelationRessources groupe;
+            const bool groupeMarque = ligneGroupe != 0 && relations->TryGet(ligneGroupe, groupe) && groupe.EstExtrait;
+            if (rel.EstExtrait != v && (groupeMarque || !v)) {
+                rel.EstExtrait = v;
+                relations->ModifierArticle(n, rel);
+                const uint32_t propre = LigneDeRessource(rel.NumeroRessource2);
+                TypeRelationRessources salle;
+                if (propre != 0 && relations->TryGet(propre, salle) && salle.EstExtrait != v) {
+                    salle.EstExtrait = v;
+                    relations->ModifierArticle(propre, salle);
+                }
+            }
+        }
+    });
+    C.Ecrans.ActualiserAffichageCourant();
+    if (occupation) {
+        std::vector<uint32_t> marquees;
+        for (uint32_t n : retenues) {
+            TypeRelationRessources rel;
+            if (C.Base.XiRelationRessources()->TryGet(n, rel) && rel.EstExtrait)
+                marquees.push_back(n);
+        }
+        C.Ecrans.AjouterASelectionListe(marquees);
+    }
+}
+
+void TExtractionRessources::MarquerPartitionsExtraites(uint32_t ANumeroClasse, bool AValeur)
+{
+    TXiPartition* partitions = C.Base.XiPartition();
+    for (uint32_t p : partitions->NumerosArticlesDeClasseNumero(ANumeroClasse)) {
+        TypePartition partition;
+        if (!partitions->TryGet(p, partition) || partition.EstExtrait == AValeur)
+            continue;
+        partition.EstExtrait = AValeur;
+        partitions->ModifierArticle(p, partition);
+    }
+}
+
+void TExtractionRessources::MarquerEleve(uint32_t ANumeroEleve, bool AValeur)
+{
+    TypeEleve eleve;
+    if (C.Base.XiEleve()->TryGet(ANumeroEleve, eleve) && eleve.EstExtrait != AValeur) {
+        eleve.EstExtrait = AValeur;
+        C.Base.XiEleve()->ModifierArticle(ANumeroEleve, eleve);
+    }
+}
+
+void TExtractionRessources::MarquerTousLesEleves(bool AValeur)
+{
+    for (uint32_t e : C.Base.XiEleve()->NumerosArticles())
+        MarquerEleve(e, AValeur);
+}
+
+bool TExtractionRessources::EleveEstPresentLeJour(uint32_t ANumeroEleve, const TDateTime& ADate)
+{
+    const TParametresTemps& temps = *C.Base.ParametresTemps();
+    uint32_t jour = 0, semaine = 0;
+    JourEtSemaineDeDate(ADate, temps.PremiereDate(), jour, semaine);
+    const TypeJourOV jourDate = TJourOV::JourOVDuJourDeDate(ADate);
+    for (uint32_t r : C.Base.XiRelationRessourceEleve()->NumerosRessourcesDEleveNumero(ANumeroEleve))
+        for (const TypeCardinalDomaine& paire : C.Base.RequetesCours()->ListeCoursEtDomaineDeRessourceNumero(r)) {
+            TypeCours c;
+            if (C.Base.XiCours()->TryGet(paire.Numero, c) && c.ParenteCours != TypeParenteCours::CoursPere &&
+                (c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose) &&
+                C.Base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place) == jourDate &&
+                SemaineDansDomaine(semaine, paire.Domaine.FValeur))
+                return true;
+        }
+    return false;
+}
+
+void TExtractionRessources::ExtraireLesElevesPresents(const TDateTime& ADate)
+{
+    for (uint32_t e : C.Base.XiEleve()->NumerosArticles())
+        MarquerEleve(e, EleveEstPresentLeJour(e, ADate));
+    C.Parametres.DefinirRangRessourceEleve(-1);
 }
 
 std::vector<uint32_t> TExtractionRessources::TousLesNumeros(TypeEnsembleExtraits AEnsemble)

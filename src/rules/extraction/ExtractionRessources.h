@@ -43,6 +43,25 @@ public:
     // displayed weeks.
     void ExtraireLesRessourcesDuJour(const TDateTime& ADate);
 
+    // Marks exactly the resources of the current list's genre that are in the table.
+    void ExtraireRessourcesDuTableau(const std::vector<uint32_t>& ARessources);
+    // Only the groups holding one of these classes or parts are extracted.
+    void ExtraireLesGroupesDeLaSelection(const std::vector<uint32_t>& ARessources);
+    // The resources (and the students) of the course sheet's courses over the displayed
+    // weeks, and their subjects; every other resource and student is unmarked.
+    void ExtraireRessourcesDeSelectionCours();
+    // The items of the given sub-families: those of at least one, or of all of them.
+    void ExtraireDonneesDeFamilles(const std::vector<uint32_t>& ASousFamilles, bool AAuMoinsUne);
+    // After the list of that kind started or stopped showing components: the components'
+    // records follow their mother's mark.
+    void ActualiserExtractionComposantes(TypeGenreListe AListe);
+
+    // Students: those with a placed course on that day; every student.
+    void ExtraireLesElevesPresents(const TDateTime& ADate);
+    bool EleveEstPresentLeJour(uint32_t ANumeroEleve, const TDateTime& ADate);
+    void MarquerTousLesEleves(bool AValeur);
+    void MarquerEleve(uint32_t ANumeroEleve, bool AValeur);
+
     // Subjects, modules, cursus and parents: 0 every item, 1 the list's selection, 2 the
     // selection taken out.
     void ExtraireEnsemble(TypeEnsembleExtraits AEnsemble, int32_t AType);
@@ -62,6 +81,7 @@ public:
 private:
     void MarquerLigneRelationEtLiees(uint32_t ANumeroRessource, bool AValeur);
     bool EstDeployee(uint32_t ANumeroRessource);
+    void MarquerPartitionsExtraites(uint32_t ANumeroClasse, bool AValeur);
     // Each shown row of the genre with the resources it stands for, marked by the test.
     void MarquerSelon(TypeGenreRessource AGenre, const std::function<bool(uint32_t)>& ATest);
     uint32_t LigneDeRessource(uint32_t ANumeroRessource);

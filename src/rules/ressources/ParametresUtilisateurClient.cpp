@@ -46,6 +46,8 @@ public:
     {
         Ensemble(AEnsemble).AffecterValeurs(ANumeros);
     }
+    bool AvecComposantes(TypeGenreRessource AGenre) const override { return P.GetAvecComposantes(AGenre); }
+    void DefinirRangRessourceEleve(int32_t ARang) override { P.SetRangRessourceEleve(ARang); }
 
 private:
     TEnsembleNumeros& Ensemble(TypeEnsembleExtraits AEnsemble) const

@@ -53,6 +53,11 @@ struct IParametresUtilisateurClient
     virtual void MarquerExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero, bool AValeur) = 0;
     virtual std::vector<uint32_t> Extraits(TypeEnsembleExtraits AEnsemble) const = 0;
     virtual void DefinirExtraits(TypeEnsembleExtraits AEnsemble, const std::vector<uint32_t>& ANumeros) = 0;
+    // Whether the list of that kind shows its resources' components (a class's parts, a
+    // room group's rooms, a group's members).
+    virtual bool AvecComposantes(TypeGenreRessource AGenre) const = 0;
+    // The student list's current row, forgotten (-1) when the extracted students change.
+    virtual void DefinirRangRessourceEleve(int32_t ARang) = 0;
 };
 
 // The client over the settings of the users layer (which outlive it).

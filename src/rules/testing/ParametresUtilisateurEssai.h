@@ -52,6 +52,8 @@ public:
     {
         Ensembles[size_t(AEnsemble)] = {ANumeros.begin(), ANumeros.end()};
     }
+    bool AvecComposantes(TypeGenreRessource AGenre) const override { return Composantes.count(AGenre) != 0; }
+    void DefinirRangRessourceEleve(int32_t ARang) override { RangRessourceEleve = ARang; }
 
     bool Filtrage = false;
     TypeLibellesAffichage Libelles = LibellesAffichageParDefaut();
@@ -64,6 +66,8 @@ public:
     TypeDomaine Semaines = DomainePlein;
     bool AvecPartitions = false;
     std::array<std::set<uint32_t>, 4> Ensembles;
+    std::set<TypeGenreRessource> Composantes;
+    int32_t RangRessourceEleve = 0;
 };
 
 } // namespace orv::test
