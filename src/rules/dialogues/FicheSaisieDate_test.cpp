@@ -1,5 +1,6 @@
 // The date dialog of the extractions of a day, driven offscreen through its own widgets.
 
+#include "rules/dialogues/ExtractionDuJour.h"
 #include "rules/dialogues/SaisieDate.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -7,9 +8,14 @@
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "rules/dialogues/internal/FicheSaisieDate.h"
+#include "rules/extraction/EcransExtractionEssai.h"
+#include "rules/extraction/ExtractionCours.h"
+#include "rules/extraction/ExtractionRessources.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -129,6 +135,38 @@ TEST_F(FicheSaisieDateTest, AnnulerOuValider)
     });
     EXPECT_TRUE(SaisirJourExtraction(TypeJourExtraction::Cours, Temps(), EncodeDate(2026, 11, 10), jour));
     EXPECT_EQ(jour, EncodeDate(2026, 9, 2));
+}
+
+// Its own base: the fixture's empty one would be replaced by it.
+TEST(ExtractionDuJour, AnnulerNeChangeAucuneExtraction)
+{
+    test::TEnregistreurMessages messages;
+    test::TBaseEssaiRelations base;
+    test::TExtractionEssai<test::TParametresUtilisateurEssai> e(*base.Base);
+    TExtractionCours cours(e.Contexte);
+    TExtractionRessources ressources(e.Contexte);
+    const TParametresTemps& temps = *base.Base->ParametresTemps();
+    const auto extraits = [&] {
+        std::vector<uint32_t> r;
+        for (uint32_t n : base.Base->XiCours()->NumerosArticles())
+            if (base.Base->XiCours()->Get(n).EstExtrait)
+                r.push_back(n);
+        return r;
+    };
+    const std::vector<uint32_t> avant = extraits();
+    for (TypeJourExtraction type : {TypeJourExtraction::Cours, TypeJourExtraction::Ressources, TypeJourExtraction::Eleves}) {
+        test::TPiloteBoites pilote;
+        pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheSaisieDate&>(ABoite).BtnAnnule->ButtonClick(); });
+        EXPECT_FALSE(ExtraireDuJour(type, cours, ressources, temps, EncodeDate(2026, 9, 2)));
+    }
+    EXPECT_EQ(extraits(), avant);
+    EXPECT_TRUE(e.Ecrans.Semaines.empty());
+
+    // Validated on Wednesday 2 September: the courses of that day.
+    test::TPiloteBoites pilote;
+    pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheSaisieDate&>(ABoite).BtnValider->ButtonClick(); });
+    EXPECT_TRUE(ExtraireDuJour(TypeJourExtraction::Cours, cours, ressources, temps, EncodeDate(2026, 9, 2)));
+    EXPECT_EQ(extraits(), (std::vector<uint32_t>{base.TPLabo, base.EPSPere, base.EPSFils1, base.EPSFils2}));
 }
 
 } // namespace
