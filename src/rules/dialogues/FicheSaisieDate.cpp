@@ -141,19 +141,19 @@ TDateTime DateInitialeJourExtraction(TypeJourExtraction AType, const TParametres
 bool SaisirJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATemps, TDateTime AAujourdhui,
                           TDateTime& ADate)
 {
-    std::unique_ptr<TFicheSaisieDate> fiche;
+    // Made through the skin manager when there is one, so that the form takes the skin.
     const TClasseFiche classe = [&ATemps](QWidget* AProprietaire) {
         return std::make_unique<TFicheSaisieDate>(ATemps, AProprietaire).release();
     };
+    std::unique_ptr<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
-        QWidget* creee = nullptr;
-        gestion->CreerFormulaireSkinne(classe, creee);
-        fiche.reset(dynamic_cast<TFicheSaisieDate*>(creee));
-        if (!fiche)
-            delete creee;
+        QWidget* forme = nullptr;
+        gestion->CreerFormulaireSkinne(classe, forme);
+        creee.reset(forme);
     }
-    if (!fiche)
-        fiche.reset(static_cast<TFicheSaisieDate*>(classe(nullptr)));
+    if (!dynamic_cast<TFicheSaisieDate*>(creee.get()))
+        creee.reset(classe(nullptr));
+    std::unique_ptr<TFicheSaisieDate> fiche(static_cast<TFicheSaisieDate*>(creee.release()));
     fiche->FTitre = Txt_(u"EcrCrsJrExtraction");
     fiche->FLabelDate = Txt_(AType == TypeJourExtraction::Cours      ? u"EcrCrsJrExtraireCoursJours"
                              : AType == TypeJourExtraction::Ressources ? u"EcrCrsJrExtraireRessourcesJours"
