@@ -26,8 +26,41 @@ public:
         return P.GenreAffichageVolumeRestant();
     }
     TypeDomaine DomaineAffichage() const override { return P.DomaineAffichage(); }
+    bool AfficherPartitionDansListe() const override { return P.AfficherPartitionDansListe(); }
+    bool EstExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero) const override
+    {
+        return Ensemble(AEnsemble).Contient(ANumero);
+    }
+    void MarquerExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero, bool AValeur) override
+    {
+        if (AValeur)
+            Ensemble(AEnsemble).Ajouter(ANumero);
+        else
+            Ensemble(AEnsemble).Enlever(ANumero);
+    }
+    std::vector<uint32_t> Extraits(TypeEnsembleExtraits AEnsemble) const override
+    {
+        return Ensemble(AEnsemble).CopierVersTableau();
+    }
+    void DefinirExtraits(TypeEnsembleExtraits AEnsemble, const std::vector<uint32_t>& ANumeros) override
+    {
+        Ensemble(AEnsemble).AffecterValeurs(ANumeros);
+    }
+    bool AvecComposantes(TypeGenreRessource AGenre) const override { return P.GetAvecComposantes(AGenre); }
+    void DefinirRangRessourceEleve(int32_t ARang) override { P.SetRangRessourceEleve(ARang); }
 
 private:
+    TEnsembleNumeros& Ensemble(TypeEnsembleExtraits AEnsemble) const
+    {
+        switch (AEnsemble) {
+        case TypeEnsembleExtraits::Modules: return P.ModulesExtraits;
+        case TypeEnsembleExtraits::Cursus: return P.CursusExtraits;
+        case TypeEnsembleExtraits::Parents: return P.ParentsExtraits;
+        case TypeEnsembleExtraits::Matieres: break;
+        }
+        return P.MatieresExtraites;
+    }
+
     TParametresUtilisateur& P;
 };
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -26,6 +27,9 @@ class TParametresUtilisateur;
 struct TParametresUtilisateurAffichageTri;
 struct TypeChampsTri;
 struct TypeLibellesAffichage;
+
+// The user's sets of extracted items (the extraction marks that live in his settings).
+enum class TypeEnsembleExtraits : uint8_t { Matieres, Modules, Cursus, Parents };
 
 struct IParametresUtilisateurClient
 {
@@ -41,6 +45,19 @@ struct IParametresUtilisateurClient
     virtual TypeAffichageRealiseSemaineConcernee AffichageRealiseSemaineConcernee() const = 0;
     virtual TypeGenreAffichageVolumeRestant GenreAffichageVolumeRestant() const = 0;
     virtual TypeDomaine DomaineAffichage() const = 0;
+    // Whether class lists show the classes' partitions (a class then counts as deployed).
+    virtual bool AfficherPartitionDansListe() const = 0;
+    // The extracted subjects, modules, cursus and parents, ascending; the same sets the users
+    // layer serves to the lower layers (IModulesExtraitsUtilisateur for the modules).
+    virtual bool EstExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero) const = 0;
+    virtual void MarquerExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero, bool AValeur) = 0;
+    virtual std::vector<uint32_t> Extraits(TypeEnsembleExtraits AEnsemble) const = 0;
+    virtual void DefinirExtraits(TypeEnsembleExtraits AEnsemble, const std::vector<uint32_t>& ANumeros) = 0;
+    // Whether the list of that kind shows its resources' components (a class's parts, a
+    // room group's rooms, a group's members).
+    virtual bool AvecComposantes(TypeGenreRessource AGenre) const = 0;
+    // The student list's current row, forgotten (-1) when the extracted students change.
+    virtual void DefinirRangRessourceEleve(int32_t ARang) = 0;
 };
 
 // The client over the settings of the users layer (which outlive it).

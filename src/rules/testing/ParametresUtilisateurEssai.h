@@ -14,6 +14,7 @@
 #include "users/parametres/ParametresUtilisateurAffichageTri.h"
 
 #include <array>
+#include <set>
 
 namespace orv::test {
 
@@ -31,6 +32,28 @@ public:
     TypeAffichageRealiseSemaineConcernee AffichageRealiseSemaineConcernee() const override { return Realise; }
     TypeGenreAffichageVolumeRestant GenreAffichageVolumeRestant() const override { return Restant; }
     TypeDomaine DomaineAffichage() const override { return Semaines; }
+    bool AfficherPartitionDansListe() const override { return AvecPartitions; }
+    bool EstExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero) const override
+    {
+        return Ensembles[size_t(AEnsemble)].count(ANumero) != 0;
+    }
+    void MarquerExtrait(TypeEnsembleExtraits AEnsemble, uint32_t ANumero, bool AValeur) override
+    {
+        if (AValeur)
+            Ensembles[size_t(AEnsemble)].insert(ANumero);
+        else
+            Ensembles[size_t(AEnsemble)].erase(ANumero);
+    }
+    std::vector<uint32_t> Extraits(TypeEnsembleExtraits AEnsemble) const override
+    {
+        return {Ensembles[size_t(AEnsemble)].begin(), Ensembles[size_t(AEnsemble)].end()};
+    }
+    void DefinirExtraits(TypeEnsembleExtraits AEnsemble, const std::vector<uint32_t>& ANumeros) override
+    {
+        Ensembles[size_t(AEnsemble)] = {ANumeros.begin(), ANumeros.end()};
+    }
+    bool AvecComposantes(TypeGenreRessource AGenre) const override { return Composantes.count(AGenre) != 0; }
+    void DefinirRangRessourceEleve(int32_t ARang) override { RangRessourceEleve = ARang; }
 
     bool Filtrage = false;
     TypeLibellesAffichage Libelles = LibellesAffichageParDefaut();
@@ -41,6 +64,10 @@ public:
     TypeAffichageRealiseSemaineConcernee Realise = TypeAffichageRealiseSemaineConcernee::SemaineCourante;
     TypeGenreAffichageVolumeRestant Restant = TypeGenreAffichageVolumeRestant::VolumeRestantProgramme;
     TypeDomaine Semaines = DomainePlein;
+    bool AvecPartitions = false;
+    std::array<std::set<uint32_t>, 4> Ensembles;
+    std::set<TypeGenreRessource> Composantes;
+    int32_t RangRessourceEleve = 0;
 };
 
 } // namespace orv::test

@@ -1,0 +1,52 @@
+#pragma once
+// TFicheSaisieDate, the dialog that asks for one date of the school year. The field's own
+// bounds keep typed dates within the year; a date that reaches it otherwise, or a day that is
+// not worked when only working days are accepted, is refused with an alert when the field
+// loses the focus, and replaced by the current date brought within the year.
+//
+// Threads: the user-interface thread only.
+
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/DateTime.h"
+
+class QLabel;
+
+namespace orv {
+
+class TParametresTemps;
+class TSXbsSkinButton;
+class TSXbsSkinDateEdit;
+
+class TFicheSaisieDate : public TSXSkinFormArrondie
+{
+public:
+    TFicheSaisieDate(const TParametresTemps& ATemps, QWidget* AParent = nullptr);
+
+    // The caption, the label and which days the field accepts, from the fields below.
+    void FormShow();
+    // Checks the date of the field (working day, then the year's bounds).
+    void SaisieDateDuJourExit();
+    // Shows the dialog modally; true when validated.
+    bool Executer();
+
+    bool FQueLesJoursOuvres = false;
+    QString FTitre;
+    QString FLabelDate;
+
+    QLabel* Label1 = nullptr;
+    TSXbsSkinDateEdit* SaisieDateDuJour = nullptr;
+    TSXbsSkinButton* BtnValider = nullptr;
+    TSXbsSkinButton* BtnAnnule = nullptr;
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+
+private:
+    void Fermer(bool AValide);
+
+    const TParametresTemps& FTemps;
+    bool FValide = false;
+    QString FTexteVerifie;
+};
+
+} // namespace orv
