@@ -239,6 +239,11 @@ bool TCompositionGroupeSalles::RetirerSalle(int32_t ALigne)
     if (initiale) {
         --FSallesInitiales;
         FSallesRetirees.push_back(salle);
+        // The weeks are rebuilt from the group's grid before every room taken out is
+        // subtracted, so that no room is subtracted twice; week 0 keeps the screen's counter.
+        if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante())
+            for (size_t s = 1; s < annuelle->OzM.size(); ++s)
+                CopierTableauParPlace(annuelle->OzM[s], FEtat->Disponibles->OzM[s]);
         RetirerOccupationSallesRetirees(*FEtat->Disponibles);
     } else {
         --FSallesAjoutees;
@@ -249,6 +254,9 @@ bool TCompositionGroupeSalles::RetirerSalle(int32_t ALigne)
 
 void TCompositionGroupeSalles::ExtraireCoursDuGroupe()
 {
+    // Entering again before leaving keeps the user's extraction saved the first time: saving
+    // the group's marks over it would lose it.
+    const bool sauver = !FExtractionSauvegardee;
     FExtractionSauvegardee = true;
     FAucunCours = true;
     TXiCours* cours = C.Base.XiCours();
@@ -260,11 +268,13 @@ void TCompositionGroupeSalles::ExtraireCoursDuGroupe()
         TypeCours c;
         if (!cours->TryGet(n, c) || c.ParenteCours == TypeParenteCours::CoursFils)
             continue;
-        if (c.EstExtrait)
-            c.Familles.Inclure(membre);
-        else
-            c.Familles.Exclure(membre);
-        cours->ModifierArticle(n, c);
+        if (sauver) {
+            if (c.EstExtrait)
+                c.Familles.Inclure(membre);
+            else
+                c.Familles.Exclure(membre);
+            cours->ModifierArticle(n, c);
+        }
         extraction.MarquerCours(n, false, false);
     }
     const uint32_t nonPlace = C.Base.ParametresTemps()->NONPLACE();

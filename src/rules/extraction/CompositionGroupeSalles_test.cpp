@@ -111,6 +111,8 @@ TEST_F(CompositionGroupeSallesTest, EntrerExtraitLesCoursDuGroupeEtSortirRendLEx
     (void)nonPlace;
     (void)horsTraitement;
 
+    // Entering again before leaving keeps what the user had.
+    Composition.ExtraireCoursDuGroupe();
     Composition.TerminerCompositionGroupe();
     EXPECT_EQ(Extraits(), avant);
     EXPECT_FALSE(Composition.ExtractionSauvegardee());
@@ -146,8 +148,8 @@ TEST_F(CompositionGroupeSallesTest, UnGroupeQuiDepasseLesLignesEstSignaleEtRienN
 {
     // 101 courses at once with one room: 100 free rows and the room make 101 rows.
     const uint32_t grand = Salle("Grand", 200, 1, 40);
-    const uint32_t piece = Salle("Piece", 1, 1, 40);
-    F.Relier(grand, piece);
+    const uint32_t unique = Salle("Unique", 1, 1, 40);
+    F.Relier(grand, unique);
     for (int i = 0; i < 101; ++i)
         CoursDans(grand, 5);
     (void)F.Base->XiRessource()->_Courant()->Acceder(grand);
@@ -156,9 +158,9 @@ TEST_F(CompositionGroupeSallesTest, UnGroupeQuiDepasseLesLignesEstSignaleEtRienN
     ASSERT_EQ(X.Ecrans.Messages.size(), 1);
     EXPECT_TRUE(X.Ecrans.Messages[0].contains(QStringLiteral("100")));
     EXPECT_EQ(Composition.NombreLignesLibres(), 0);
-    EXPECT_EQ(Composition.SalleDeLigne(1), piece);
+    EXPECT_EQ(Composition.SalleDeLigne(1), unique);
     EXPECT_FALSE(Composition.CalculerBesoinsGroupe());
-    EXPECT_EQ(Composition.SalleDeLigne(1), piece);
+    EXPECT_EQ(Composition.SalleDeLigne(1), unique);
 }
 
 TEST_F(CompositionGroupeSallesTest, ClassementDesSallesCandidates)
@@ -252,6 +254,25 @@ TEST_F(CompositionGroupeSallesTest, RepartirExtraitLaSalleRetireeEtOteSesDisponi
     EXPECT_TRUE(journal.contains(QStringLiteral("ModifierGroupeDeSalleDuTableau([%1],%2").arg(nouvelle).arg(Groupe)))
         << journal.toStdString();
     Composition.TerminerCompositionGroupe();
+}
+
+TEST_F(CompositionGroupeSallesTest, ChaqueSalleRetireeNeSeRetireQuUneFois)
+{
+    // The group and each of its two rooms busy at place 10: three rooms needed there.
+    CoursDans(Groupe, 10);
+    CoursDans(Amphi1, 10);
+    CoursDans(Amphi2, 10);
+    Entrer();
+    ASSERT_EQ(Composition.NombreLignesLibres(), 1);
+    ASSERT_EQ(Composition.SalleDeLigne(2), Amphi1);
+
+    ASSERT_TRUE(Composition.RetirerSalle(2));
+    EXPECT_EQ(Composition.NombreLignesLibres(), 1);
+    EXPECT_EQ(Composition.SalleDeLigne(2), Amphi2);
+    ASSERT_TRUE(Composition.RetirerSalle(2));
+    // Only the group's own course is left to place: one free row.
+    EXPECT_EQ(Composition.NombreLignesLibres(), 1);
+    EXPECT_EQ(Composition.SallesRetirees(), (std::vector<uint32_t>{Amphi1, Amphi2}));
 }
 
 TEST_F(CompositionGroupeSallesTest, LeGroupePleinRefuseUneSalleDePlus)
