@@ -49,7 +49,8 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
         TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
     FEditionSemaines = std::make_unique<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
     FContexteEdition->EditionSemaines = FEditionSemaines.get();
-    FSemainesAffichees = std::make_unique<TEditionSemainesAfficheesProgramme>(*FEditionSemaines, *FParametres);
+    FSemainesAffichees = std::make_unique<TEditionSemainesAfficheesProgramme>(
+        [this]() -> TEditionSemainesCours& { return EditionSemaines(); }, *FParametres);
 }
 
 TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme()
@@ -83,7 +84,6 @@ TEditionSemainesCours& TContexteOperationsCoursProgramme::EditionSemaines()
 
 TEditionSemainesAfficheesProgramme& TContexteOperationsCoursProgramme::SemainesAffichees()
 {
-    (void)ContexteEdition();
     return *FSemainesAffichees;
 }
 

@@ -62,7 +62,8 @@ public:
     TDialoguesOperationsCoursProgramme& Dialogues();
     TEcransOperationsCoursProgramme& Ecrans();
     TTriListeCoursProgramme& Tri();
-    // The week edits of the course screens, over the sheet of the moment.
+    // The week edits of the course screens, over the sheet of the moment: ask it at each use,
+    // since the sheet it works on is brought up to date then.
     TEditionSemainesCours& EditionSemaines();
     // The display weeks as the extraction commands read and widen them.
     TEditionSemainesAfficheesProgramme& SemainesAffichees();

@@ -28,7 +28,7 @@ void TEditionSemainesAfficheesProgramme::AjouterSemaineAffichee(uint32_t ASemain
         return;
     TypeDomaine domaine = FParametres.DomaineAffichage();
     domaine.Ajouter(ASemaine);
-    FEdition.ChangerDomaineAffichage(domaine);
+    FEdition().ChangerDomaineAffichage(domaine);
 }
 
 } // namespace orv

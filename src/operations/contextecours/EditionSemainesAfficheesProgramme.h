@@ -8,6 +8,8 @@
 
 #include "rules/extraction/EcransExtraction.h"
 
+#include <functional>
+
 namespace orv {
 
 class TEditionSemainesCours;
@@ -16,9 +18,11 @@ struct IParametresOperationsCours;
 class TEditionSemainesAfficheesProgramme : public IEditionSemainesAffichees
 {
 public:
-    // Both outlive this object.
-    TEditionSemainesAfficheesProgramme(TEditionSemainesCours& AEdition, const IParametresOperationsCours& AParametres)
-        : FEdition(AEdition), FParametres(AParametres)
+    // AEdition: the week editor over the sheet of the moment, asked at each change (each base
+    // read makes new sheets); AParametres outlives this object.
+    TEditionSemainesAfficheesProgramme(std::function<TEditionSemainesCours&()> AEdition,
+                                       const IParametresOperationsCours& AParametres)
+        : FEdition(std::move(AEdition)), FParametres(AParametres)
     {
     }
 
@@ -26,7 +30,7 @@ public:
     void AjouterSemaineAffichee(uint32_t ASemaine) override;
 
 private:
-    TEditionSemainesCours& FEdition;
+    std::function<TEditionSemainesCours&()> FEdition;
     const IParametresOperationsCours& FParametres;
 };
 
