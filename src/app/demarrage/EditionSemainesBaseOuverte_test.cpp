@@ -2,7 +2,8 @@
 // base with a guest connected hands out, through its context of the course operations, the
 // week editor of the course screens (not the one that keeps every course), and an edit of the
 // course-weeks row of the week-set panel for the course on the main course sheet changes that
-// course's weeks in the base through the course service.
+// course's weeks in the base through the course service; a change of display weeks and a
+// deletion then run the extraction refresh over the program's screens.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 
@@ -16,6 +17,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "runtime/application/CmdLine.h"
@@ -149,7 +151,8 @@ public:
 
 TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemainesDuCours)
 {
-    TypeDomaine semainesApres;
+    TypeDomaine semainesApres, afficheesApres;
+    bool existeApresSuppression = true;
     const int32_t code = Executer([&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme();
         ASSERT_NE(programme, nullptr);
@@ -179,9 +182,19 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
         ligne.SetDomaine(Semaines(1, 6));
         edition.AppliquerEditionDomaineCours();
         semainesApres = ABase.XiCours()->Get(c).DomaineCours;
+
+        // A change of display weeks, then a deletion of the course's lessons: each runs the
+        // extraction refresh over the program's screens behind the waiting box.
+        edition.ChangerDomaineAffichage(Semaines(1, 20));
+        afficheesApres = programme->Contexte().Parametres.DomaineAffichage();
+        TContexteOperationsCours apres = programme->Contexte();
+        EXPECT_TRUE(SupprimerSeancesFiche(apres, {c}));
+        existeApresSuppression = ABase.XiCours()->Existe(c);
         if (panneau == &panneauEssai)
             DefinirObjetDomainePrincipal(nullptr);
     });
     EXPECT_EQ(code, 0) << FMessages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(semainesApres, Semaines(1, 6)) << FMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(afficheesApres, Semaines(1, 20));
+    EXPECT_FALSE(existeApresSuppression) << FMessages.join(QLatin1Char('|')).toStdString();
 }
