@@ -4,8 +4,9 @@
 // candidate, so each doubling of the candidates should cost about x2, x2.2 at most; the counter
 // "par_candidat" is the time per candidate.
 //
-// The classification of courses by the availability of a resource (ClasserCoursSelonDisponibilite)
-// belongs to the resource-weeks library and is measured with it.
+// On the same base, the split of 10, 100 and 1,000 courses by the free weeks of one teacher
+// (ClasserCoursSelonDisponibilite, on every week): each course is examined once, so ten times
+// the courses should cost about x10, x11 at most; the counter "par_cours" is the time per course.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_permutations.
 
@@ -14,6 +15,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "editing/placement/PermutationGrille.h"
+#include "editing/semaines/SemainesRessourceCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <benchmark/benchmark.h>
@@ -54,9 +56,32 @@ void BM_ChercherPermutablesCours(benchmark::State& state)
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void BM_ClasserCoursSelonDisponibilite(benchmark::State& state)
+{
+    test::TBaseEssaiGeneree& g = test::BaseGenereeUnique(3500);
+    const size_t n = std::min(size_t(state.range(0)), g.Cours.size());
+    const std::vector<uint32_t> cours(g.Cours.begin(), g.Cours.begin() + std::ptrdiff_t(n));
+    const uint32_t professeur = g.Professeurs.front();
+
+    TSemainesRessourceCours semaines(*g.Base);
+    const TypeOptionsClassementDisponibilite options;
+    size_t libres = 0;
+    for (auto _ : state) {
+        const TypeClassementDisponibilite c =
+            semaines.ClasserCoursSelonDisponibilite(professeur, cours, DomainePlein, options);
+        libres = c.CoursTotalementLibres.size();
+        benchmark::DoNotOptimize(c.SemainesLibres);
+    }
+    state.counters["cours"] = double(n);
+    state.counters["totalement_libres"] = double(libres);
+    state.counters["par_cours"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(BM_ChercherPermutablesCours)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClasserCoursSelonDisponibilite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

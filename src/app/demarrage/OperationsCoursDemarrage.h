@@ -2,7 +2,9 @@
 // What start-up installs for the course operations: the program's context of the course
 // operations (over the open base's processing weeks and its main course sheet) and the course
 // list sort's environment over it. Both are made once with the application object and removed
-// at its end; while no base is open they answer nothing (no sheet, every week).
+// at its end; while no base is open they answer nothing (no sheet, every week, a week editor that
+// keeps every course), while one is open the context runs the week edits of the course screens
+// and the extraction refresh over it.
 //
 //   FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(*FFichesCours, [this] { ... });   // Initialize
 //   FOperationsCours.reset();                                                                        // Finalize

@@ -1,11 +1,18 @@
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 
+#include "editing/semaines/EditionSemainesCours.h"
+#include "operations/contextecours/ActualisationExtractionProgramme.h"
 #include "operations/contextecours/CacheSeancesPlacablesProgramme.h"
 #include "operations/contextecours/DialoguesOperationsCoursProgramme.h"
 #include "operations/contextecours/EcransOperationsCoursProgramme.h"
+#include "operations/contextecours/EcransActualisationExtractionProgramme.h"
+#include "operations/contextecours/EcransExtractionProgramme.h"
+#include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
 #include "operations/contextecours/EditionSemainesCoursSansEffet.h"
+#include "operations/contextecours/EnvironnementSemainesCoursProgramme.h"
 #include "operations/contextecours/ParametresOperationsCoursProgramme.h"
 #include "operations/contextecours/TriListeCoursProgramme.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -23,10 +30,27 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
     : FSources(std::move(ASources)),
       FParametres(std::make_unique<TParametresOperationsCoursProgramme>(FSources.DomaineTraitement)),
       FDialogues(std::make_unique<TDialoguesOperationsCoursProgramme>()),
-      FEcrans(std::make_unique<TEcransOperationsCoursProgramme>()), FTri(std::make_unique<TTriListeCoursProgramme>()),
-      FEdition(std::make_unique<TEditionSemainesCoursSansEffet>()),
+      FEcrans(std::make_unique<TEcransOperationsCoursProgramme>(
+          [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
+      FTri(std::make_unique<TTriListeCoursProgramme>()), FEdition(std::make_unique<TEditionSemainesCoursSansEffet>()),
       FCache(std::make_unique<TCacheSeancesPlacablesProgramme>())
 {
+    const auto contexte = [this] { return Contexte(); };
+    if (!FSources.EcransExtraction)
+        FEcransExtraction = std::make_unique<TEcransExtractionProgramme>(contexte);
+    if (!FSources.EcransActualisationExtraction)
+        FEcransActualisationExtraction = std::make_unique<TEcransActualisationExtractionProgramme>(contexte);
+    FActualisationExtraction = std::make_unique<TActualisationExtractionProgramme>(
+        FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
+        FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
+                                               : *FEcransActualisationExtraction);
+    FEnvironnementSemaines = std::make_unique<TEnvironnementSemainesCoursProgramme>(*FActualisationExtraction);
+    FContexteEdition = std::make_unique<TContexteOperationsCours>(
+        TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
+    FEditionSemaines = std::make_unique<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
+    FContexteEdition->EditionSemaines = FEditionSemaines.get();
+    FSemainesAffichees = std::make_unique<TEditionSemainesAfficheesProgramme>(
+        [this]() -> TEditionSemainesCours& { return EditionSemaines(); }, *FParametres);
 }
 
 TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme()
@@ -38,7 +62,34 @@ TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme()
 
 TContexteOperationsCours TContexteOperationsCoursProgramme::Contexte()
 {
-    return {*FParametres, *FDialogues, *FEcrans, *FTri, FicheCours(), FEdition.get(), FCache.get()};
+    TypeFicheCours* fiche = FicheCours();
+    // The week edits need the open base; between bases the editor keeps every course.
+    IEditionSemainesCours* edition = fiche && DonnerBaseXiOVCourante() ? static_cast<IEditionSemainesCours*>(FEditionSemaines.get())
+                                                                       : FEdition.get();
+    FContexteEdition->Fiche = fiche;
+    return {*FParametres, *FDialogues, *FEcrans, *FTri, fiche, edition, FCache.get()};
+}
+
+TContexteOperationsCours& TContexteOperationsCoursProgramme::ContexteEdition()
+{
+    FContexteEdition->Fiche = FicheCours();
+    return *FContexteEdition;
+}
+
+TEditionSemainesCours& TContexteOperationsCoursProgramme::EditionSemaines()
+{
+    (void)ContexteEdition();
+    return *FEditionSemaines;
+}
+
+TEditionSemainesAfficheesProgramme& TContexteOperationsCoursProgramme::SemainesAffichees()
+{
+    return *FSemainesAffichees;
+}
+
+void TContexteOperationsCoursProgramme::ActualiserExtraction(const QString& ATitrePatience)
+{
+    FActualisationExtraction->Actualiser(ATitrePatience);
 }
 
 TypeFicheCours* TContexteOperationsCoursProgramme::FicheCours() const

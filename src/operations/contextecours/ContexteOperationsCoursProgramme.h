@@ -1,9 +1,11 @@
 #pragma once
 // The program's collaborators of the course operations, made once by start-up and installed for
 // the menus, lists and grids: the user's settings and rights, the boxes, the screens, the course
-// list's sort, the week editor (until week edits reach it, one that keeps every course as it
-// is) and the placeable-lessons cache. The course sheet is the open base's, asked each time a
-// context is handed out, since each base read makes new sheets.
+// list's sort, the week editor (while a base is open, the week edits of the course screens over
+// the main window's week-set panel; between bases, one that keeps every course as it is), the
+// placeable-lessons cache and the extraction refresh after a deletion or a change of display
+// weeks. The course sheet is the open base's, asked each time a context is handed out, since
+// each base read makes new sheets.
 //
 //   TContexteOperationsCoursProgramme programme({[&] { return fiches.DomaineTraitement(); },
 //                                                [&] { return FicheCoursPrincipale(); }});
@@ -20,19 +22,28 @@
 
 namespace orv {
 
+class TActualisationExtractionProgramme;
 class TCacheSeancesPlacablesProgramme;
 class TDialoguesOperationsCoursProgramme;
 class TEcransOperationsCoursProgramme;
+class TEditionSemainesAfficheesProgramme;
+class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
+class TEnvironnementSemainesCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
+struct IEcransActualisationExtraction;
+struct IEcransExtraction;
 
 // What the context reads of start-up: the processing weeks of the open base and its course
-// sheet (null between bases).
+// sheet (null between bases); the screens the extraction refresh talks to (null: the
+// program's own over this context).
 struct TSourcesContexteOperationsCours
 {
     std::function<TypeDomaine()> DomaineTraitement;
     std::function<TypeFicheCours*()> FicheCours;
+    IEcransExtraction* EcransExtraction = nullptr;
+    IEcransActualisationExtraction* EcransActualisationExtraction = nullptr;
 };
 
 class TContexteOperationsCoursProgramme
@@ -51,8 +62,17 @@ public:
     TDialoguesOperationsCoursProgramme& Dialogues();
     TEcransOperationsCoursProgramme& Ecrans();
     TTriListeCoursProgramme& Tri();
+    // The week edits of the course screens, over the sheet of the moment: ask it at each use,
+    // since the sheet it works on is brought up to date then.
+    TEditionSemainesCours& EditionSemaines();
+    // The display weeks as the extraction commands read and widen them.
+    TEditionSemainesAfficheesProgramme& SemainesAffichees();
+    // Runs the extraction refresh of the open base behind the waiting box of that caption.
+    void ActualiserExtraction(const QString& ATitrePatience);
 
 private:
+    TContexteOperationsCours& ContexteEdition();
+
     TSourcesContexteOperationsCours FSources;
     std::unique_ptr<TParametresOperationsCoursProgramme> FParametres;
     std::unique_ptr<TDialoguesOperationsCoursProgramme> FDialogues;
@@ -60,6 +80,14 @@ private:
     std::unique_ptr<TTriListeCoursProgramme> FTri;
     std::unique_ptr<TEditionSemainesCoursSansEffet> FEdition;
     std::unique_ptr<TCacheSeancesPlacablesProgramme> FCache;
+    std::unique_ptr<IEcransExtraction> FEcransExtraction;
+    std::unique_ptr<IEcransActualisationExtraction> FEcransActualisationExtraction;
+    std::unique_ptr<TActualisationExtractionProgramme> FActualisationExtraction;
+    std::unique_ptr<TEnvironnementSemainesCoursProgramme> FEnvironnementSemaines;
+    // The record the week edits keep: its sheet is brought up to date before each use.
+    std::unique_ptr<TContexteOperationsCours> FContexteEdition;
+    std::unique_ptr<TEditionSemainesCours> FEditionSemaines;
+    std::unique_ptr<TEditionSemainesAfficheesProgramme> FSemainesAffichees;
 };
 
 // The installed context, none by default (no program running: a test's own fakes).

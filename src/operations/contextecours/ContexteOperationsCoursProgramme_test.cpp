@@ -7,6 +7,7 @@
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/contextecours/DialoguesOperationsCoursProgramme.h"
 #include "operations/contextecours/EcransOperationsCoursProgramme.h"
+#include "operations/contextecours/EditionSemainesCoursSansEffet.h"
 #include "operations/contextecours/EnvironnementTriCoursProgramme.h"
 #include "operations/contextecours/TriListeCoursProgramme.h"
 
@@ -15,6 +16,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "editing/semaines/EditionSemainesCours.h"
 #include "data/xi/IndexXi.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/EtatsCoursMenus.h"
@@ -181,13 +183,19 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProg
     EXPECT_EQ(TCacheSeancesPlacables::Get(F.FrancaisB).Libelle, QStringLiteral("-"));
 }
 
-TEST_F(ContexteOperationsCoursProgrammeEssai, LEditeurDeSemainesParDefautGardeLeCours)
+// Between bases (no sheet) the context hands out the editor that keeps every course; while a
+// base is open, the week edits of the course screens.
+TEST_F(ContexteOperationsCoursProgrammeEssai, LEditeurDeSemainesEstLeReelTantQuUneBaseEstOuverte)
 {
+    TContexteOperationsCoursProgramme entreDeuxBases{{{}, [] { return static_cast<TypeFicheCours*>(nullptr); }}};
+    TContexteOperationsCours sansBase = entreDeuxBases.Contexte();
+    ASSERT_NE(dynamic_cast<TEditionSemainesCoursSansEffet*>(sansBase.EditionSemaines), nullptr);
+    EXPECT_EQ(Programme.Contexte().EditionSemaines, &Programme.EditionSemaines());
+
     TypeCours c = F.Base->XiCours()->Get(F.Mobile);
     const uint32_t avant = c.NombreSemaines;
-    // The programme's own editor, the fakes' settings (no right is needed to reach the editor).
-    TContexteOperationsCours ctx = Programme.Contexte();
-    TContexteOperationsCours melange{O.Parametres, O.Dialogues, O.Ecrans, O.Tri, &O.Fiche, ctx.EditionSemaines, nullptr};
+    // The default editor, the fakes' settings (no right is needed to reach the editor).
+    TContexteOperationsCours melange{O.Parametres, O.Dialogues, O.Ecrans, O.Tri, &O.Fiche, sansBase.EditionSemaines, nullptr};
     EXPECT_FALSE(ModifierNombreSeancesCours(melange, {F.Mobile}, int32_t(avant) + 3));
     EXPECT_FALSE(ModifierNombreSeancesCours(melange, {F.Mobile}, KNombreSeancesEditeur));
     EXPECT_EQ(F.Base->XiCours()->Get(F.Mobile).NombreSemaines, avant);

@@ -23,7 +23,10 @@ QString IdentifiantAffichageCourant(int ANiveau)
 
 } // namespace
 
-TEcransOperationsCoursProgramme::TEcransOperationsCoursProgramme() = default;
+TEcransOperationsCoursProgramme::TEcransOperationsCoursProgramme(std::function<void(const QString&)> AActualiserExtraction)
+    : FActualiserExtraction(std::move(AActualiserExtraction))
+{
+}
 
 TEcransOperationsCoursProgramme::~TEcransOperationsCoursProgramme() = default;
 
@@ -103,9 +106,13 @@ void TEcransOperationsCoursProgramme::DefinirSelectionListeCours(const std::set<
     FSelectionListeCours = ACours;
 }
 
-// The lists' family filter and the extraction screen are not built yet.
+// The lists' family filter is not built yet.
 void TEcransOperationsCoursProgramme::ViderFiltreFamille() {}
-void TEcransOperationsCoursProgramme::ActualiserExtractionApresSuppression(const QString&) {}
+void TEcransOperationsCoursProgramme::ActualiserExtractionApresSuppression(const QString& ATitrePatience)
+{
+    if (FActualiserExtraction)
+        FActualiserExtraction(ATitrePatience);
+}
 
 // No display subscribes to these two answers yet: none refreshed itself, none asks for the sheet.
 bool TEcransOperationsCoursProgramme::ReactualiserSurTraitementCours(const TListeCours&)

@@ -10,6 +10,7 @@
 
 #include "operations/cours/ContexteOperationsCours.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -19,7 +20,8 @@ class IFichePatience;
 class TEcransOperationsCoursProgramme : public IEcransOperationsCours
 {
 public:
-    TEcransOperationsCoursProgramme();
+    // AActualiserExtraction: the extraction refresh run after a deletion (none: nothing runs).
+    explicit TEcransOperationsCoursProgramme(std::function<void(const QString&)> AActualiserExtraction = {});
     ~TEcransOperationsCoursProgramme() override;
 
     void RafraichirAffichageCourant(int32_t A1, int32_t A2, int32_t A3, int32_t A4) override;
@@ -58,6 +60,7 @@ public:
     void TerminerPatience() override;
 
 private:
+    std::function<void(const QString&)> FActualiserExtraction;
     std::set<uint32_t> FSelectionListeCours;
     std::unique_ptr<IFichePatience> FPatience;
 };

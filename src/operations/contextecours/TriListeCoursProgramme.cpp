@@ -1,8 +1,7 @@
 #include "operations/contextecours/TriListeCoursProgramme.h"
 
 #include "business/parcours/GardeCurseur.h"
-#include "business/relations/RelationParenteCoursRegles.h"
-#include "domain/cours/Cours.h"
+#include "editing/semaines/EditionSemainesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -12,7 +11,6 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <memory>
-#include <set>
 
 namespace orv {
 
@@ -49,30 +47,16 @@ TListeCours TTriListeCoursProgramme::GarderCoursDansDomaine(const TListeCours& A
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !base->XiCours())
         return {};
-    std::unique_ptr<IParametresUtilisateurClient> client;
-    std::unique_ptr<TContexteTriCours> contexte;
-    if (parametres) {
-        client = ClientParametresUtilisateur(*parametres);
-        contexte = std::make_unique<TContexteTriCours>(*base, *client);
-    }
-    std::set<uint32_t> gardes;
-    {
-        TGardeCurseur garde(base->XiCours()->_Courant());
-        for (uint32_t c : ACours) {
-            if (!base->XiCours()->Existe(c))
-                continue;
-            TRelationParenteCours::MettreAJourDansDomaineCours(c);
-            TypeCours lu;
-            if (!base->XiCours()->TryGet(c, lu) || !lu.DansDomaine)
-                continue;
-            gardes.insert(c);
-        }
-    }
-    // Sorted one by one after the flags are all current, so a block's keys read its final state.
-    if (contexte)
-        for (uint32_t c : gardes)
-            TrierCoursNumero(FEtat, *contexte, c);
-    return {gardes.begin(), gardes.end()};
+    // The base's current course stays the one the screens show.
+    TGardeCurseur garde(base->XiCours()->_Courant());
+    // Without the user's settings the courses are kept without their sort values.
+    if (!parametres)
+        return orv::GarderCoursDansDomaine(*base, ACours, {});
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    TContexteTriCours contexte(*base, *client);
+    return orv::GarderCoursDansDomaine(*base, ACours, [&](uint32_t ACoursGarde) {
+        TrierCoursNumero(FEtat, contexte, ACoursGarde);
+    });
 }
 
 } // namespace orv

@@ -1,0 +1,200 @@
+// The week edits on a base the program opened: the program started on a copy of the reference
+// base with a guest connected hands out, through its context of the course operations, the
+// week editor of the course screens (not the one that keeps every course), and an edit of the
+// course-weeks row of the week-set panel for the course on the main course sheet changes that
+// course's weeks in the base through the course service; a change of display weeks and a
+// deletion then run the extraction refresh over the program's screens.
+
+#include "app/demarrage/ApplicationRiredivod.h"
+
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/socle/MessageOzm.h"
+#include "data/base/NetBaseTrans.h"
+#include "data/basexi/ListeNetBases.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "editing/semaines/EditionSemainesCours.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/cours/SuppressionDuplicationCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/InstanceUnique.h"
+#include "runtime/testing/ApplicationEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/ecrans/Login.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+
+namespace {
+
+TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
+{
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+// A placed simple course in a new room on weeks 1 to 10, made in one committed transaction.
+uint32_t CreerCoursDansSalle(TNetBaseTrans& ANet, TBaseXiOV& ABase)
+{
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    TypeRessource salle;
+    ABase.XiRessource()->InitialiserRessource(salle, TypeGenreRessource::Salle);
+    salle.Nom = QStringLiteral("Salle des semaines");
+    salle.NombreSalles = 1;
+    const uint32_t s = ABase.XiRessource()->CreerCS(salle);
+    TypeCours c;
+    ABase.XiCours()->InitialiserArticle(c);
+    c.ParenteCours = TypeParenteCours::CoursSimple;
+    c.Etat = TypeEtatCours::Pose;
+    c.Place = 2;
+    c.Duree = 1;
+    c.DomaineCours = c.DomainePotentiel = Semaines(1, 10);
+    c.NombreSemaines = 10;
+    c.EstVisualisable = c.DansDomaine = true;
+    const uint32_t cours = ABase.XiCours()->CreerCS(c);
+    TypeRelationCours r;
+    ABase.XiRelationCours()->InitialiserArticle(r);
+    r.NumeroCours = cours;
+    r.NumeroRessource = s;
+    r.Genre = TypeGenreRessource::Salle;
+    r.DomaineRelation = Semaines(1, 10);
+    (void)ABase.XiRelationCours()->CreerCS(r);
+    t->Commit();
+    return cours;
+}
+
+class EditionSemainesBaseOuverte : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        DefinirRepertoireInstances(FDossier.filePath(QStringLiteral("instances")));
+        QDir().mkpath(FDossier.filePath(QStringLiteral("instances")));
+        // Every question is answered yes.
+        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
+                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            FMessages << AMessage;
+            return mrYes;
+        };
+        const QString reference = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+                                      .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
+        FBase = FDossier.filePath(QStringLiteral("lycee.orv"));
+        ASSERT_TRUE(QFile::copy(reference, FBase)) << reference.toStdString();
+        QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        FEnvironnement.TailleEcran = [] { return QSize(1280, 1024); };
+        FEnvironnement.ChargerLangue = [] {};
+        FEnvironnement.MiseAJourEnCours = [] { return false; };
+        FEnvironnement.DossierFichierUtilisateurs = FDossier.filePath(QStringLiteral("programme"));
+        QDir().mkpath(FEnvironnement.DossierFichierUtilisateurs);
+    }
+    void TearDown() override
+    {
+        TApplicationSarvex::LibererInstance();
+        TCmdLine::DefinirArguments({});
+        HookOzmMessage() = {};
+        ReinitialiserEtatLogin();
+        DefinirModeAcces(ModeAccesModification);
+        LibererInstancesUniques();
+        DefinirRepertoireInstances(QString());
+        DonnerListeNetBases().Vider();
+    }
+
+    // Runs the program on the base with the guest connected; APendant runs once the loop turns,
+    // on the opened base.
+    int32_t Executer(const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
+    {
+        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), FBase, QStringLiteral("-u"), QStringLiteral("INV"),
+                                    QStringLiteral("-autologin")});
+        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
+        TApplicationRiredivod* app = cree.get();
+        (void)TApplicationSarvex::Enregistrer(std::move(cree));
+        QObject garde;
+        QTimer::singleShot(0, &garde, [app, APendant] {
+            auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
+            auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
+            if (net && base && net->GetEstChargee())
+                APendant(*net, *base);
+            else
+                ADD_FAILURE() << "la base n'est pas ouverte";
+            app->Terminer();
+        });
+        const int32_t code = app->Execute();
+        TApplicationSarvex::LibererInstance();
+        ReinitialiserEtatLogin();
+        LibererInstancesUniques();
+        DonnerListeNetBases().Vider();
+        return code;
+    }
+
+    QTemporaryDir FDossier;
+    QString FBase;
+    QStringList FMessages;
+    TEnvironnementDemarrage FEnvironnement;
+};
+
+} // namespace
+
+TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemainesDuCours)
+{
+    TypeDomaine semainesApres, afficheesApres;
+    bool existeApresSuppression = true;
+    const int32_t code = Executer([&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme();
+        ASSERT_NE(programme, nullptr);
+        TContexteOperationsCours ctx = programme->Contexte();
+        ASSERT_NE(ctx.Fiche, nullptr);
+        EXPECT_EQ(ctx.EditionSemaines, &programme->EditionSemaines());
+
+        const uint32_t c = CreerCoursDansSalle(ANet, ABase);
+        ctx.Fiche->Reinitialiser(DomainePlein);
+        ctx.Fiche->AjouterLesCours({c});
+
+        // The main window's panel, or one of the test's when the window has none.
+        TSXSkinObjetDomaine panneauEssai;
+        TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+        if (!panneau) {
+            panneauEssai.SetNombreDomaines(4);
+            DefinirObjetDomainePrincipal(&panneauEssai);
+            panneau = &panneauEssai;
+        }
+        const int32_t rang = RangDomaine()[GED_Cours];
+        TSXSkinCustomDomaine& ligne = panneau->DonnerDomaine(rang);
+        ligne.SetEditionDomaine(true);
+        ligne.SetMaskDomaine(DomainePlein);
+        ligne.SetDomaine(Semaines(1, 10));
+        TEditionSemainesCours& edition = programme->EditionSemaines();
+        edition.MemoriserEtatEditionDomaine(rang);
+        ligne.SetDomaine(Semaines(1, 6));
+        edition.AppliquerEditionDomaineCours();
+        semainesApres = ABase.XiCours()->Get(c).DomaineCours;
+
+        // A change of display weeks, then a deletion of the course's lessons: each runs the
+        // extraction refresh over the program's screens behind the waiting box.
+        edition.ChangerDomaineAffichage(Semaines(1, 20));
+        afficheesApres = programme->Contexte().Parametres.DomaineAffichage();
+        TContexteOperationsCours apres = programme->Contexte();
+        EXPECT_TRUE(SupprimerSeancesFiche(apres, {c}));
+        existeApresSuppression = ABase.XiCours()->Existe(c);
+        if (panneau == &panneauEssai)
+            DefinirObjetDomainePrincipal(nullptr);
+    });
+    EXPECT_EQ(code, 0) << FMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(semainesApres, Semaines(1, 6)) << FMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(afficheesApres, Semaines(1, 20));
+    EXPECT_FALSE(existeApresSuppression) << FMessages.join(QLatin1Char('|')).toStdString();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the week edits of the course screens ask beyond the operations' context, as the program
+// answers it: the rows of the main window's week-set panel, the connected user's room right
+// and display weeks, and the extraction refresh after a change of display weeks. The sheet
+// window's rubric selection, the drag on the widget and the weekly planning and timetable grid
+// displays are not built yet: their entries answer none and do nothing.
+//
+// Threads: the user-interface thread only.
+
+#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/LignesObjetDomaine.h"
+
+namespace orv {
+
+class TActualisationExtractionProgramme;
+
+class TEnvironnementSemainesCoursProgramme : public IEnvironnementSemainesCours
+{
+public:
+    // AActualisation outlives this object.
+    explicit TEnvironnementSemainesCoursProgramme(TActualisationExtractionProgramme& AActualisation)
+        : FActualisation(AActualisation)
+    {
+    }
+
+    int32_t RangLigne(uint8_t AGenre) const override { return FLignes.RangLigne(AGenre); }
+    bool LireLigne(int32_t ARang, TypeEtatLigneDomaine& AEtat) const override { return FLignes.LireLigne(ARang, AEtat); }
+    void DefinirValeurLigne(int32_t ARang, int32_t AValeur) override { FLignes.DefinirValeurLigne(ARang, AValeur); }
+    void DefinirDomaineLigne(int32_t ARang, const TypeDomaine& ADomaine) override
+    {
+        FLignes.DefinirDomaineLigne(ARang, ADomaine);
+    }
+    uint32_t PlaceDrag() const override;
+    void ForcerMiseAJourDomaines() override;
+
+    bool DroitAccesSallesDesCoursProteges() const override;
+    void DefinirDomaineAffichage(const TypeDomaine& ADomaine) override;
+    std::vector<uint32_t> RubriquesSelectionnees() const override;
+    bool FenetreFicheCoursVisible() const override;
+    bool EstAffichagePlanningHebdo() const override;
+    bool EstAffichageGrilleEmploiDuTemps() const override;
+    void MarquerRessourcesAActualiser() override;
+    void ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience) override;
+
+private:
+    TLignesObjetDomaine FLignes; // the main window's panel
+    TActualisationExtractionProgramme& FActualisation;
+};
+
+} // namespace orv
