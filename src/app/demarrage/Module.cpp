@@ -8,6 +8,7 @@
 #include "controls/dialogues/Module.h"
 #include "controls/formes/Module.h"
 #include "data/utilisateurs/Module.h"
+#include "display/parametres/Module.h"
 #include "display/principal/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
@@ -57,6 +58,7 @@ void InitialiserModule_app_demarrage()
     // The timetable queries find the wishes and unavailabilities through the factory it installs.
     InitialiserModule_business_voeux();
     InitialiserModule_display_principal();
+    InitialiserModule_display_parametres();
 }
 
 } // namespace orv
