@@ -220,11 +220,15 @@ void TFicheModaleAffichageParametre::showEvent(QShowEvent* AEvent)
         parametre->SetAffichageDoitEtreRaffrechis(true);
     FControleGroupesDeTravail->setEnabled(true);
     FMoteurAffichage->MettreAJour(true, true);
-    // The bars were attached while hidden: the current page of the tree is put in the zone.
-    if (!FMoteurAffichage->GetCompositionAffichage() || !FMoteurAffichage->GetCompositionAffichage()->ObjetAffichage())
-        if (TSXGroupesDeTravail* groupes = FMoteurAffichage->GetGroupesDeTravail())
-            if (TObjetAffichage* groupe = groupes->ObjetAffichageCourant())
-                FMoteurAffichage->PermuterSur(groupe->ID(), QString(), QString(), true);
+    // The bars were attached while hidden: the page the engine last showed (or the tree's
+    // current one) is put in the zone.
+    if (FMoteurAffichage->GetCompositionAffichage() && FMoteurAffichage->GetCompositionAffichage()->ObjetAffichage())
+        return;
+    if (FMoteurAffichage->PermuterSurAdresse(QString(), true))
+        return;
+    if (TSXGroupesDeTravail* groupes = FMoteurAffichage->GetGroupesDeTravail())
+        if (TObjetAffichage* groupe = groupes->ObjetAffichageCourant() ? groupes->ObjetAffichageCourant() : groupes->Objet(0))
+            FMoteurAffichage->PermuterSur(groupe->ID(), QString(), QString(), true);
 }
 
 void TFicheModaleAffichageParametre::hideEvent(QHideEvent* AEvent)
@@ -267,6 +271,9 @@ void TFicheModaleAffichageParametre::GroupeDeTravailActive(TObjetAffichage* AObj
     groupe->SetJeuxCouleurs(jeu);
     FControleOngletsEtAffichages->SetCollectionOnglet(&groupe->Onglets());
     ColorerFond(FPanelAffichage, FControleOngletsEtAffichages->CouleurNonSelectionne);
+    // Filling the tab bar tells nobody: the work group's page is asked for here.
+    if (TOnglet* onglet = groupe->Onglets().OngletCourant())
+        AffichageChoisi(onglet->Affichages().AffichageCourant());
 }
 
 void TFicheModaleAffichageParametre::AffichageChoisi(TObjetAffichage* AObjet)
