@@ -11,6 +11,7 @@ ORV_RESOURCESTRING(GroupesDeTravailParametre_RS_OngletModeleCours, 64703, "Modè
 ORV_RESOURCESTRING(GroupesDeTravailPreference_RS_Langue, 64704, "Langue")
 ORV_RESOURCESTRING(FicheModaleAffichageParametre_RS_Parametres, 64705, "Paramètres")
 ORV_RESOURCESTRING(FicheModaleAffichageParametre_RS_Fermer, 64706, "Fermer")
-ORV_RESOURCESTRING(MenuSarvex_RS_Detail, 64707, "Détail :")
+ORV_RESOURCESTRING(FicheParamsInfosDynamiques_RS_Titre, 64708, "Paramétrer le contenu du menu Assistance")
+ORV_RESOURCESTRING(FicheParamsInfosDynamiques_RS_Fermer, 64709, "&Fermer")
 
 } // namespace orv

@@ -22,7 +22,7 @@ void DeclarerResourceStringsParametres()
         {&GroupesDeTravailParametre_RS_CTraduction, &GroupesDeTravailParametre_RS_OngletModeleImpression,
          &GroupesDeTravailParametre_RS_OngletModeleCours, &GroupesDeTravailPreference_RS_Langue,
          &FicheModaleAffichageParametre_RS_Parametres, &FicheModaleAffichageParametre_RS_Fermer,
-         &MenuSarvex_RS_Detail});
+         &FicheParamsInfosDynamiques_RS_Titre, &FicheParamsInfosDynamiques_RS_Fermer});
 }
 
 } // namespace orv
