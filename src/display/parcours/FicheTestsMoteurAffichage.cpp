@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -304,6 +305,7 @@ bool TFicheTestsMoteurAffichage::ButtonDebutTestClick()
         return false;
 
     FLignesTrace.clear();
+    FMesures.clear();
     Memo1->clear();
     Memo1->show();
     // Message boxes go to the trace and answer as confirmed.
@@ -483,13 +485,17 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
     const QString nomEtape = NomEtape(FEtape);
     FTraitementEnCours = true;
     FTimerIdle->start();
+    TMesure mesure{AAdresse};
+    QElapsedTimer chrono;
     try {
         Tracer(QStringLiteral("AFFICHAGE %1").arg(AAdresse));
+        chrono.start();
         FMoteurAffichage->PermuterSurAdresse(AAdresse, true);
         FActiveForm = QApplication::activeWindow() && QApplication::activeWindow() != this ? QApplication::activeWindow()
                                                                                           : FichePrincipale();
         TraiterMessages();
         TraiterMessages();
+        mesure.AffichageUs = chrono.nsecsElapsed() / 1000;
         TSXCompositionAffichage* composition = FMoteurAffichage->GetCompositionAffichage();
         FParent = composition ? composition->PanelZoneClientDyn() : nullptr;
         Tracer(QStringLiteral("--- Avant Traitement étape"));
@@ -507,8 +513,11 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
                 FFichiersEcrits.insert(pdf);
         }
         Tracer(QStringLiteral("--- Après Traitement étape"));
-        if (CheckBoxPhoto->isChecked())
+        if (CheckBoxPhoto->isChecked()) {
+            chrono.restart();
             Photographier(FichePrincipale(), QStringLiteral("%1-%2-%3").arg(nomResolution, nomEtape, AAdresse), true);
+            mesure.PhotoUs = chrono.nsecsElapsed() / 1000;
+        }
         if (SpinEditBoucle->value() > 0 && ++FNombreBoucle > SpinEditBoucle->value())
             Photographier(FichePrincipale(), QStringLiteral("TOUT_%1-%2-%3").arg(nomResolution, nomEtape, AAdresse), false);
     } catch (const std::exception& e) {
@@ -516,6 +525,7 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
     }
     FTimerIdle->stop();
     FTraitementEnCours = false;
+    FMesures.push_back(std::move(mesure));
 }
 
 void TFicheTestsMoteurAffichage::EtapeSelection(QWidget* AParent)

@@ -58,6 +58,16 @@ public:
     void Stop();
     bool EnCours() const;
 
+    // How long each visit of the run took: the switch (frames made and first filled, events
+    // processed) and the screenshot, in microseconds.
+    struct TMesure
+    {
+        QString Adresse;
+        qint64 AffichageUs = 0;
+        qint64 PhotoUs = 0;
+    };
+    const std::vector<TMesure>& Mesures() const { return FMesures; }
+
     // The lines traced so far in this run, and the files it wrote.
     const QStringList& LignesTrace() const { return FLignesTrace; }
     const std::set<QString>& FichiersEcrits() const { return FFichiersEcrits; }
@@ -137,6 +147,7 @@ private:
     std::vector<std::pair<QCheckBox*, QPointer<QAction>>> FCasesMenus;
     std::vector<QPointer<QAction>> FTableauMenus;
     QStringList FLignesTrace;
+    std::vector<TMesure> FMesures;
     std::set<QString> FFichiersEcrits;
     bool FVerificationCoupee = false;
     TOzmMessage FHookMessageSauve;
