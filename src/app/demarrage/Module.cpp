@@ -9,6 +9,7 @@
 #include "controls/formes/Module.h"
 #include "data/utilisateurs/Module.h"
 #include "display/parametres/Module.h"
+#include "display/parcours/Module.h"
 #include "display/principal/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
@@ -59,6 +60,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_business_voeux();
     InitialiserModule_display_principal();
     InitialiserModule_display_parametres();
+    InitialiserModule_display_parcours();
 }
 
 } // namespace orv

@@ -124,6 +124,16 @@ TEST_F(FicheModaleParametre, MontreeLaPageCouranteCacheeRendLeMoteur)
     seconde->hide();
 }
 
+TEST_F(FicheModaleParametre, OuverteSurUnePageDonnee)
+{
+    FMoteur->SetAffichageInitial("AUT.MODELECOURS");
+    auto fiche = Creer();
+    fiche->show();
+    Traiter();
+    EXPECT_EQ(FMoteur->DonnerAdresseAffichageCourant(), "AUT.MODELECOURS.AFFICHAGESEUL");
+    fiche->hide();
+}
+
 TEST_F(FicheModaleParametre, BoutonsDeTestSelonLeMenuDeveloppeur)
 {
     {
