@@ -9,10 +9,12 @@
 // so the figure is mostly the engine's, the composition's and the tool's own share.
 
 #include "display/parcours/FicheTestsMoteurAffichage.h"
-#include "display/parcours/tour/MondeTourEcrans.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/testing/MondeTourEcransEssai.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
 

@@ -215,7 +215,7 @@ public:
 TEST_F(ArbresParametres, MoteurDesParametres)
 {
     const QString classe = QStringLiteral("TFrameParametreEtablissementIdentite");
-    TRegistreClassesCadres::Programme().Enregistrer(classe, [](QWidget* p) { return new TPageEssai(p); });
+    TRegistreClassesCadres::Programme().Enregistrer(classe, [](QWidget* p) { return std::make_unique<TPageEssai>(p).release(); });
     GIndices = 0;
     {
         IPtr<TMoteurAffichageParametre> moteur = CreerPartage<TMoteurAffichageParametre>(

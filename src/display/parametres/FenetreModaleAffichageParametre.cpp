@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace orv {
 
@@ -53,12 +54,12 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
 
-    FPanelCommandes = new TSXSkinPanel(client);
+    FPanelCommandes = std::make_unique<TSXSkinPanel>(client).release();
     FPanelCommandes->setObjectName(QStringLiteral("PanelCommandes"));
     FPanelCommandes->setFixedHeight(KHauteurBarreGroupes);
     auto* commandes = new QVBoxLayout(FPanelCommandes);
     commandes->setContentsMargins(0, 0, 0, 0);
-    FControleGroupesDeTravail = new TSXControleCollectionAffichage(FPanelCommandes);
+    FControleGroupesDeTravail = std::make_unique<TSXControleCollectionAffichage>(FPanelCommandes).release();
     FControleGroupesDeTravail->setObjectName(QStringLiteral("ControleGroupesDeTravail"));
     FControleGroupesDeTravail->Alignement = Qt::AlignRight;
     FControleGroupesDeTravail->SetHauteurOnglet(KHauteurBarreGroupes);
@@ -75,7 +76,7 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     commandes->addWidget(FControleGroupesDeTravail);
     disposition->addWidget(FPanelCommandes);
 
-    FControleOngletsEtAffichages = new TSXControleOngletsEtAffichages(client);
+    FControleOngletsEtAffichages = std::make_unique<TSXControleOngletsEtAffichages>(client).release();
     FControleOngletsEtAffichages->setObjectName(QStringLiteral("ControleOngletsEtAffichages"));
     FControleOngletsEtAffichages->SetHauteurOnglet(22);
     FControleOngletsEtAffichages->Chevauchement = 0;
@@ -89,29 +90,29 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     };
     disposition->addWidget(FControleOngletsEtAffichages);
 
-    FPanelAffichage = new TSXSkinPanel(client);
+    FPanelAffichage = std::make_unique<TSXSkinPanel>(client).release();
     FPanelAffichage->setObjectName(QStringLiteral("PanelAffichage"));
     ColorerFond(FPanelAffichage, QColorDeCouleur(KGrisPanelAffichage));
     FPanelAffichage->installEventFilter(this);
-    FPanelZoneClient = new TSXSkinPanelArrondi(FPanelAffichage);
+    FPanelZoneClient = std::make_unique<TSXSkinPanelArrondi>(FPanelAffichage).release();
     FPanelZoneClient->setObjectName(QStringLiteral("PanelZoneClient"));
     FPanelZoneClient->installEventFilter(this);
     disposition->addWidget(FPanelAffichage, 1);
 
-    FPanelBas = new TSXSkinPanel(client);
+    FPanelBas = std::make_unique<TSXSkinPanel>(client).release();
     FPanelBas->setObjectName(QStringLiteral("PanelBas"));
     FPanelBas->setFixedHeight(KHauteurPanelBas);
     auto* bas = new QHBoxLayout(FPanelBas);
     bas->setContentsMargins(MargeZoneClient, 4, MargeZoneClient, 4);
-    FBtnLancerTest = new TSXbsSkinButton(FPanelBas);
+    FBtnLancerTest = std::make_unique<TSXbsSkinButton>(FPanelBas).release();
     FBtnLancerTest->setObjectName(QStringLiteral("BtnLancerTest"));
     FBtnLancerTest->SetCaption(QStringLiteral("Lancer le test"));
     FBtnLancerTest->OnClick = [this] { BtnLancerTestClick(); };
-    FBtnStopperTest = new TSXbsSkinButton(FPanelBas);
+    FBtnStopperTest = std::make_unique<TSXbsSkinButton>(FPanelBas).release();
     FBtnStopperTest->setObjectName(QStringLiteral("BtnStopperTest"));
     FBtnStopperTest->SetCaption(QStringLiteral("Stopper le test"));
     FBtnStopperTest->OnClick = [this] { BtnStopperTestClick(); };
-    FBtnFermer1 = new TSXbsSkinButton(FPanelBas);
+    FBtnFermer1 = std::make_unique<TSXbsSkinButton>(FPanelBas).release();
     FBtnFermer1->setObjectName(QStringLiteral("BtnFermer1"));
     FBtnFermer1->SetCancel(true);
     FBtnFermer1->OnClick = [this] { Fermer(0); };

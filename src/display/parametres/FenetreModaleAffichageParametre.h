@@ -15,6 +15,7 @@
 #include "display/moteur/FicheModaleAffichageParametre.h"
 
 #include <functional>
+#include <memory>
 
 namespace orv {
 
@@ -111,7 +112,7 @@ private:
 template <class T, class... A>
 T* CreerFicheModaleAffichageParametre(A&&... AArguments)
 {
-    auto* fiche = new T(std::forward<A>(AArguments)...);
+    auto* fiche = std::make_unique<T>(std::forward<A>(AArguments)...).release();
     fiche->Initialiser();
     return fiche;
 }

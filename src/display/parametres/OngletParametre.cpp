@@ -1,5 +1,7 @@
 #include "display/parametres/OngletParametre.h"
 
+#include <utility>
+
 namespace orv {
 
 TAffichageParametre::TAffichageParametre(TAffichages* AParent)
@@ -25,8 +27,7 @@ void TOngletParametre::SetAffichage(std::unique_ptr<TSXAffichage> AValeur)
         if (Affichages().ObjetAffichageCourant() == FAffichage)
             Affichages().SetObjetAffichageCourant(nullptr);
         FAffichages->Supprimer(FAffichage);
-        delete FAffichage;
-        FAffichage = nullptr;
+        std::unique_ptr<TSXAffichage> ancien(std::exchange(FAffichage, nullptr));
     }
     if (!AValeur)
         return;

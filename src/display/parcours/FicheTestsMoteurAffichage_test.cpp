@@ -50,7 +50,7 @@ QDialog* Dialogue(QWidget* AParent, const QString& ANom, int TJournalEcrans::*AC
 {
     auto* dialogue = new QDialog(AParent);
     dialogue->setObjectName(ANom);
-    auto* bouton = new TSXbsSkinButton(dialogue);
+    auto* bouton = std::make_unique<TSXbsSkinButton>(dialogue).release();
     bouton->OnClick = [ACompteur] { ++(GEcrans->*ACompteur); };
     return dialogue;
 }
@@ -62,32 +62,32 @@ class TPageBoutons : public QWidget, public IAffichage
 public:
     explicit TPageBoutons(QWidget* AParent, bool AAvecDialogues) : QWidget(AParent)
     {
-        auto* simple = new TSXbsSkinButton(this);
+        auto* simple = std::make_unique<TSXbsSkinButton>(this).release();
         simple->setGeometry(0, 0, 50, 20);
         simple->OnClick = [] { ++GEcrans->ClicsNormaux; };
         if (!AAvecDialogues)
             return;
-        auto* ignoree = new TSXbsSkinButton(this);
+        auto* ignoree = std::make_unique<TSXbsSkinButton>(this).release();
         ignoree->setGeometry(0, 30, 50, 20);
         ignoree->OnClick = [this] {
             std::unique_ptr<QDialog> d(Dialogue(this, "TFicheEditionDesListes", &TJournalEcrans::ClicsDansIgnoree));
             d->exec();
             ++GEcrans->DialoguesFermes;
         };
-        auto* dialogue = new TSXbsSkinButton(this);
+        auto* dialogue = std::make_unique<TSXbsSkinButton>(this).release();
         dialogue->setGeometry(0, 60, 50, 20);
         dialogue->OnClick = [this] {
             std::unique_ptr<QDialog> d(Dialogue(this, "TDialogueEssai", &TJournalEcrans::ClicsDansDialogue));
             d->exec();
             ++GEcrans->DialoguesFermes;
         };
-        auto* question = new TSXbsSkinButton(this);
+        auto* question = std::make_unique<TSXbsSkinButton>(this).release();
         question->setGeometry(0, 90, 50, 20);
         question->OnClick = [] {
             OzmMessage(true, QStringLiteral("Supprimer le cours ?"), QStringLiteral("Confirmation"),
                        TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo);
         };
-        auto* erreur = new TSXbsSkinButton(this);
+        auto* erreur = std::make_unique<TSXbsSkinButton>(this).release();
         erreur->setGeometry(0, 120, 50, 20);
         erreur->OnClick = [] { throw Exception(QStringLiteral("écran en panne")); };
     }
@@ -134,8 +134,8 @@ protected:
     {
         GEcrans = &FEcrans;
         ASSERT_TRUE(FDossier.isValid());
-        TRegistreClassesCadres::Programme().Enregistrer("TPageSimple", [](QWidget* p) { return new TPageBoutons(p, false); });
-        TRegistreClassesCadres::Programme().Enregistrer("TPageDialogues", [](QWidget* p) { return new TPageBoutons(p, true); });
+        TRegistreClassesCadres::Programme().Enregistrer("TPageSimple", [](QWidget* p) { return std::make_unique<TPageBoutons>(p, false).release(); });
+        TRegistreClassesCadres::Programme().Enregistrer("TPageDialogues", [](QWidget* p) { return std::make_unique<TPageBoutons>(p, true).release(); });
         FHookSauve = HookOzmMessage();
         // Only the tool's own question may reach the test's box: it is answered yes.
         HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,

@@ -6,6 +6,7 @@
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 
 #include "runtime/application/ApplicationSarvex.h"
+#include <memory>
 
 namespace orv {
 
@@ -22,7 +23,7 @@ void InitialiserModule_display_parcours()
             return;
         TApplicationSarvex* application = ApplicationSarvexEnregistree();
         QWidget* principale = application ? application->FichePrincipale() : nullptr;
-        auto* fiche = new TFicheTestsMoteurAffichage(ContexteTestsAffichageProgramme(principale));
+        auto* fiche = std::make_unique<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(principale)).release();
         fiche->SetMoteurAFfichage(AMoteur);
         fiche->show();
     };

@@ -5,8 +5,10 @@
 //   orv_tour_ecrans [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos] [--cours 500]
 
 #include "display/parcours/FicheTestsMoteurAffichage.h"
-#include "display/parcours/tour/MondeTourEcrans.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/testing/MondeTourEcransEssai.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -41,7 +44,8 @@ int main(int argc, char** argv)
     contexte.NomBase = [] { return test::TMondeTourEcrans::NomBase(); };
     contexte.FichePrincipale = monde.Ecran.get();
     contexte.Limites.PeriodeMinuterieMs = 1;
-    auto* fiche = new TFicheTestsMoteurAffichage(contexte);
+    auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
+    fiche->setAttribute(Qt::WA_DeleteOnClose, false);
     fiche->SetMoteurAFfichage(&monde.Ecran->Moteur());
     for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBoxSansSel, fiche->CheckBoxMonoSelection,
                          fiche->CheckBoxMultiSelection})
@@ -71,6 +75,5 @@ int main(int argc, char** argv)
                 static_cast<long long>(chrono.elapsed()), qPrintable(fiche->CheminTrace()));
     for (const QString& e : echecs)
         std::printf("%s\n", qPrintable(e));
-    delete fiche;
     return echecs.isEmpty() ? 0 : 1;
 }
