@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,10 +30,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -550,8 +554,46 @@ void TFicheTestsMoteurAffichage::EtapeSelection(QWidget* AParent)
 
 void TFicheTestsMoteurAffichage::CliquerDePartout(QWidget* AParent)
 {
+    // Every usable page of every page control in turn, its controls clicked after each.
+    bool pages = false;
+    for (QTabWidget* classeur : ParPosition<QTabWidget>(AParent)) {
+        if (!Utilisable(classeur, AParent))
+            continue;
+        for (int i = 0; i < classeur->count(); ++i) {
+            if (!classeur->isTabEnabled(i) || !classeur->isTabVisible(i))
+                continue;
+            pages = true;
+            classeur->setCurrentIndex(i);
+            TraiterMessages();
+            CliquerControles(AParent);
+        }
+    }
+    if (!pages)
+        CliquerControles(AParent);
+}
+
+void TFicheTestsMoteurAffichage::CliquerControles(QWidget* AParent)
+{
     QString genre;
     try {
+        genre = QStringLiteral("TSXbsSkinComboBox");
+        for (QComboBox* combo : ParPosition<QComboBox>(AParent)) {
+            if (!Utilisable(combo, AParent))
+                continue;
+            const auto choisir = [combo](int AIndex) {
+                combo->setCurrentIndex(AIndex);
+                emit combo->activated(AIndex);
+                TraiterMessages();
+            };
+            if (CBTestTousLesItemsCB->isChecked())
+                for (int i = 0; i < combo->count(); ++i)
+                    choisir(i);
+            if (combo->count() > 1) {
+                const int autre = (combo->currentIndex() + 1 + int(QRandomGenerator::global()->bounded(combo->count() - 1)))
+                                  % combo->count();
+                choisir(autre);
+            }
+        }
         genre = QStringLiteral("TSXFlatBoutonImage");
         for (TSXFlatBoutonImage* b : ParPosition<TSXFlatBoutonImage>(AParent))
             if (Utilisable(b, AParent)) {
@@ -572,7 +614,8 @@ void TFicheTestsMoteurAffichage::CliquerDePartout(QWidget* AParent)
             }
         genre = QStringLiteral("QAbstractButton");
         for (QAbstractButton* b : ParPosition<QAbstractButton>(AParent))
-            if (Utilisable(b, AParent)) {
+            // The tabs of a page control are its own buttons: the pages are walked above.
+            if (Utilisable(b, AParent) && !qobject_cast<QTabBar*>(b->parentWidget())) {
                 b->click();
                 TraiterMessages();
             }

@@ -110,6 +110,7 @@ private:
     void TraiterAffichage(const QString& AAdresse);
     void EtapeSelection(QWidget* AParent);
     void CliquerDePartout(QWidget* AParent);
+    void CliquerControles(QWidget* AParent);
     void TestMenus();
     void Photographier(QWidget* AFenetre, const QString& ANom, bool ASiAbsent);
     void SurIdle();

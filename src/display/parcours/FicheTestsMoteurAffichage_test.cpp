@@ -7,6 +7,7 @@
 #include "display/parcours/ThreadCancel.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/EnfantEssai.h"
 #include "data/verification/Verifiable.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -43,6 +46,8 @@ struct TJournalEcrans
     int ClicsDansIgnoree = 0;
     int ClicsDansDialogue = 0;
     int DialoguesFermes = 0;
+    int ClicsPages = 0;
+    QStringList ChoixCombo;
 };
 TJournalEcrans* GEcrans = nullptr;
 
@@ -102,6 +107,36 @@ public:
     void Actualiser() override {}
 };
 
+// A page control of two pages, each with a button, and a combo box of three items.
+class TPageClasseur : public QWidget, public IAffichage
+{
+public:
+    explicit TPageClasseur(QWidget* AParent) : QWidget(AParent)
+    {
+        auto* classeur = test::CreerEnfant<QTabWidget>(this);
+        classeur->setGeometry(0, 0, 200, 100);
+        for (const char* nom : {"Un", "Deux"}) {
+            auto* page = test::CreerEnfant<QWidget>(classeur);
+            auto* bouton = test::CreerEnfant<TSXbsSkinButton>(page);
+            bouton->OnClick = [] { ++GEcrans->ClicsPages; };
+            classeur->addTab(page, QString::fromLatin1(nom));
+        }
+        auto* combo = test::CreerEnfant<QComboBox>(this);
+        combo->setGeometry(0, 110, 100, 20);
+        combo->addItems({"a", "b", "c"});
+        QObject::connect(combo, &QComboBox::activated, combo, [combo](int i) { GEcrans->ChoixCombo << combo->itemText(i); });
+    }
+    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    void AfficherDansParent(QWidget* AParent) override { setParent(AParent); show(); }
+    void Retirer() override {}
+    void CalculerTailleNecessaire(uint16_t, QPoint&) override {}
+    void Redimensionner(uint16_t, QPoint, TRectangle ARect) override
+    {
+        setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    }
+    void Actualiser() override {}
+};
+
 // Two work groups: A with two one-display tabs, B with one tab of two displays (the second
 // with the dialogs).
 std::unique_ptr<TSXGroupesDeTravail> ArbreEssai()
@@ -117,6 +152,8 @@ std::unique_ptr<TSXGroupesDeTravail> ArbreEssai()
     auto* onglet = CreerDans<TSXOnglet>(b->Onglets(), "T3");
     CreerDans<TSXAffichage>(onglet->Affichages(), "X")->ClassAffichage = "TPageSimple";
     CreerDans<TSXAffichage>(onglet->Affichages(), "Y")->ClassAffichage = "TPageDialogues";
+    auto* classeur = CreerDans<TSXOnglet>(b->Onglets(), "T4");
+    CreerDans<TSXAffichage>(classeur->Affichages(), "Z")->ClassAffichage = "TPageClasseur";
     a->Activer(false, false);
     return racine;
 }
@@ -134,8 +171,9 @@ protected:
     {
         GEcrans = &FEcrans;
         ASSERT_TRUE(FDossier.isValid());
-        TRegistreClassesCadres::Programme().Enregistrer("TPageSimple", [](QWidget* p) { return std::make_unique<TPageBoutons>(p, false).release(); });
-        TRegistreClassesCadres::Programme().Enregistrer("TPageDialogues", [](QWidget* p) { return std::make_unique<TPageBoutons>(p, true).release(); });
+        TRegistreClassesCadres::Programme().Enregistrer("TPageSimple", [](QWidget* p) { return test::CreerEnfant<TPageBoutons>(p, false); });
+        TRegistreClassesCadres::Programme().Enregistrer("TPageDialogues", [](QWidget* p) { return test::CreerEnfant<TPageBoutons>(p, true); });
+        TRegistreClassesCadres::Programme().Enregistrer("TPageClasseur", [](QWidget* p) { return test::CreerEnfant<TPageClasseur>(p); });
         FHookSauve = HookOzmMessage();
         // Only the tool's own question may reach the test's box: it is answered yes.
         HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
@@ -171,6 +209,7 @@ protected:
         HookOzmMessage() = FHookSauve;
         TRegistreClassesCadres::Programme().Retirer("TPageSimple");
         TRegistreClassesCadres::Programme().Retirer("TPageDialogues");
+        TRegistreClassesCadres::Programme().Retirer("TPageClasseur");
         GEcrans = nullptr;
     }
 
@@ -209,8 +248,9 @@ TEST(ParcoursAffichages, OrdreDesTaillesEtDesModes)
 TEST(ParcoursAffichages, AdressesDeLArbre)
 {
     auto racine = ArbreEssai();
-    EXPECT_EQ(ListerAdressesAffichage(*racine), QStringList({"A.T1.AFF", "A.T2.AFF", "B.T3.X", "B.T3.Y"}));
-    EXPECT_EQ(ListerAdressesAffichage(*racine, "b"), QStringList({"B.T3.X", "B.T3.Y"}));
+    EXPECT_EQ(ListerAdressesAffichage(*racine), QStringList({"A.T1.AFF", "A.T2.AFF", "B.T3.X", "B.T3.Y", "B.T4.Z"}));
+    EXPECT_EQ(ListerAdressesAffichage(*racine, "b"), QStringList({"B.T3.X", "B.T3.Y", "B.T4.Z"}));
+    EXPECT_EQ(ListerAdressesAffichage(*racine, "B.T3.Y"), QStringList({"B.T3.Y"}));
     EXPECT_EQ(ListerAdressesAffichage(*racine, "A.T2"), QStringList({"A.T2.AFF"}));
     racine->Onglet("A", "T1")->Visible = false;
     EXPECT_EQ(ListerAdressesAffichage(*racine, "A"), QStringList({"A.T2.AFF"}));
@@ -223,7 +263,7 @@ TEST_F(TestsMoteurAffichage, SansChoixUneTailleEtSansSelection)
     EXPECT_EQ(Lignes("ET_").size(), 1);
     EXPECT_EQ(Lignes("ET_NOSELECTION").size(), 1);
     EXPECT_EQ(FForme->size(), QSize(1280, 1024));
-    EXPECT_EQ(Lignes("AFFICHAGE ").size(), 4);
+    EXPECT_EQ(Lignes("AFFICHAGE ").size(), 5);
     EXPECT_TRUE(Lignes("Test de la base /bases/Lycée Essai.orv").size());
     // Back on at the end of the run; the window shown again.
     EXPECT_TRUE(FVerificateur->GetVerificationActive());
@@ -237,7 +277,7 @@ TEST_F(TestsMoteurAffichage, ParcoursSelonAdresse)
     FFiche->RadioBoucleAffichageAdresse->setChecked(true);
     FFiche->FEditAdresse->setText("B");
     ASSERT_TRUE(Executer());
-    EXPECT_EQ(Lignes("AFFICHAGE "), QStringList({"AFFICHAGE B.T3.X", "AFFICHAGE B.T3.Y"}));
+    EXPECT_EQ(Lignes("AFFICHAGE "), QStringList({"AFFICHAGE B.T3.X", "AFFICHAGE B.T3.Y", "AFFICHAGE B.T4.Z"}));
     EXPECT_EQ(Lignes("Navigation à partir de l'adresse : B").size(), 1);
 
     // The placeholder is no address: nothing is walked, and the verifier is back on.
@@ -297,7 +337,11 @@ TEST_F(TestsMoteurAffichage, CliquerDePartout)
     EXPECT_EQ(Lignes("MESSAGE Confirmation : Supprimer le cours \\?").size(), 1);
     // The raising button is traced; the walk went on to its end.
     EXPECT_EQ(FFiche->LignesTrace().filter("écran en panne").size(), 1);
-    EXPECT_EQ(Lignes("--- Après Traitement étape").size(), 4);
+    EXPECT_EQ(Lignes("--- Après Traitement étape").size(), 5);
+    // Each page of the page control, then a random other item of the combo box.
+    EXPECT_EQ(FEcrans.ClicsPages, 2);
+    ASSERT_EQ(FEcrans.ChoixCombo.size(), 2);
+    EXPECT_NE(FEcrans.ChoixCombo.at(0), "a");
     EXPECT_TRUE(FVerificateur->GetVerificationActive());
 }
 
@@ -306,7 +350,7 @@ TEST_F(TestsMoteurAffichage, SeulsSesFichiersSontEffaces)
     FFiche->CheckBoxPhoto->setChecked(true);
     ASSERT_TRUE(Executer());
     const std::set<QString> premiers = FFiche->FichiersEcrits();
-    EXPECT_EQ(premiers.size(), 5u); // the trace and four screenshots
+    EXPECT_EQ(premiers.size(), 6u); // the trace and five screenshots
     const QString etranger = QDir(FDossier.filePath("tests")).filePath("notes.txt");
     {
         QFile f(etranger);
