@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -193,6 +194,13 @@ protected:
         contexte.NomBase = [] { return QStringLiteral("/bases/Lycée Essai.orv"); };
         contexte.Verificateur = [this]() -> IVerifiable* { return FVerificateur.get(); };
         contexte.FichePrincipale = FForme.get();
+        // A print catalogue that prints every display but the dialogs' one.
+        contexte.Imprimer = [](const QString& AAdresse, const QString& ACheminPdf) {
+            if (AAdresse == "B.T3.Y")
+                return false;
+            QFile pdf(ACheminPdf);
+            return pdf.open(QIODevice::WriteOnly) && pdf.write("%PDF-1.4\n") > 0;
+        };
         contexte.Limites = {10, 10, 50, 20, 300};
         FFiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
         FFiche->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -348,9 +356,13 @@ TEST_F(TestsMoteurAffichage, CliquerDePartout)
 TEST_F(TestsMoteurAffichage, SeulsSesFichiersSontEffaces)
 {
     FFiche->CheckBoxPhoto->setChecked(true);
+    FFiche->CBLancerImpression->setChecked(true);
     ASSERT_TRUE(Executer());
     const std::set<QString> premiers = FFiche->FichiersEcrits();
-    EXPECT_EQ(premiers.size(), 6u); // the trace and five screenshots
+    // The trace, five screenshots and the four displays the catalogue could print.
+    EXPECT_EQ(premiers.size(), 10u);
+    EXPECT_EQ(std::count_if(premiers.begin(), premiers.end(), [](const QString& f) { return f.endsWith(".pdf"); }), 4);
+    FFiche->CBLancerImpression->setChecked(false);
     const QString etranger = QDir(FDossier.filePath("tests")).filePath("notes.txt");
     {
         QFile f(etranger);
