@@ -23,6 +23,9 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
+#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/GroupesParametres.h"
+#include "display/parametres/GroupesPreference.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/principal/FicheGlobales.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
@@ -262,6 +265,8 @@ void TApplicationRiredivod::Initialize()
     // The display engines the launch makes, and the frame of the list-only displays.
     TCreationMoteursAffichage moteurs;
     moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
+    moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(ContexteArbresParametresProgramme()); };
+    moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
 }

@@ -8,6 +8,8 @@
 #include "controls/dialogues/Module.h"
 #include "controls/formes/Module.h"
 #include "data/utilisateurs/Module.h"
+#include "display/parametres/Module.h"
+#include "display/parcours/Module.h"
 #include "display/principal/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
@@ -57,6 +59,8 @@ void InitialiserModule_app_demarrage()
     // The timetable queries find the wishes and unavailabilities through the factory it installs.
     InitialiserModule_business_voeux();
     InitialiserModule_display_principal();
+    InitialiserModule_display_parametres();
+    InitialiserModule_display_parcours();
 }
 
 } // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+// The tree of the preferences window: display (PRFAFF), printing (PRFIMP), placement (PRFPLA),
+// data (PRFDON) and plannings (PRFPLN), each tab showing one preferences page.
+//
+//   moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
+
+#include "display/arbre/SXArbreAffichage.h"
+
+namespace orv {
+
+class IContexteArbresParametres;
+
+class TGroupesPreference : public TSXGroupesDeTravail
+{
+public:
+    // AContexte must outlive the tree.
+    explicit TGroupesPreference(const IContexteArbresParametres& AContexte);
+
+    // Activations the program makes are always allowed; the user's are refused while the
+    // shared selection dialog is on screen or an in-place input is open (which is then ended).
+    void OnQueryActivation(TObjetAffichage& AObjet, bool AFromUserInterface, bool& AActivate) override;
+
+protected:
+    void Init();
+
+private:
+    const IContexteArbresParametres& FContexte;
+};
+
+} // namespace orv

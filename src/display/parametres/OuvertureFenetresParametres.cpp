@@ -1,0 +1,51 @@
+#include "display/parametres/OuvertureFenetresParametres.h"
+
+#include "controls/skin/IGestionSkin.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/moteur/MoteurAffichage.h"
+#include "display/parametres/FenetreModaleAffichageParametre.h"
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+void Ouvrir(IMoteurAffichageMenu* AMoteur, const QString& AIDGroupeDeTravail, const QString& AIDOnglet)
+{
+    if (!AMoteur)
+        return;
+    // The window shows the engine's initial address when it opens.
+    if (!AIDGroupeDeTravail.isEmpty())
+        AMoteur->SetAffichageInitial(TMoteurAffichage::AdressePermutation(AIDGroupeDeTravail, AIDOnglet, QString()));
+    const auto classe = ClasseFicheModaleAffichageParametre();
+    IPtr<IGestionSkin> gestion = DonnerGestionSkin();
+    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    if (auto* fiche = dynamic_cast<TFicheModaleAffichageParametre*>(fenetre.get())) {
+        fiche->SetMoteurAffichage(AMoteur);
+        fiche->MontrerFiche();
+    }
+}
+
+} // namespace
+
+std::function<QWidget*(QWidget*)> ClasseFicheModaleAffichageParametre()
+{
+    return [](QWidget* AProprietaire) -> QWidget* {
+        return CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(AProprietaire);
+    };
+}
+
+void OuvrirFenetreParametres(const QString& AIDGroupeDeTravail, const QString& AIDOnglet)
+{
+    IPtr<IMoteurAffichageParametre> moteur = DonnerMoteurAffichageParametre();
+    Ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
+}
+
+void OuvrirFenetrePreferences(const QString& AIDGroupeDeTravail, const QString& AIDOnglet)
+{
+    IPtr<IMoteurAffichageParametresPref> moteur = DonnerMoteurAffichageParametresPref();
+    Ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
+}
+
+} // namespace orv

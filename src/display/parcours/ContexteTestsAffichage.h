@@ -1,0 +1,46 @@
+#pragma once
+// What a run of the display tests works with: its folder, the open base (name and verifier),
+// the window it resizes and photographs, the print catalogue, and its delays. The program hands
+// its own; tests hand a temporary folder, a fake verifier and short delays.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace orv {
+
+struct IVerifiable;
+
+struct TLimitesTestsAffichage
+{
+    int PeriodeMinuterieMs = 500;   // between two displays
+    int PeriodeIdleMs = 100;        // the tool's idle handler while a display is processed
+    int AttenteDialogueMs = 1000;   // a dialog is left open that long before it is handled
+    int SommeilAnnulationMs = 1000; // the cancellation thread's sleep
+    int DelaiSansIdleMs = 4000;     // no idle for that long: the foreground dialog is closed
+};
+
+struct TContexteTestsAffichage
+{
+    // The folder of the trace and the screenshots.
+    QString Dossier;
+    // The open base's file; empty without a base.
+    std::function<QString()> NomBase;
+    // The open base's verifier, switched off during a run; none without a base.
+    std::function<IVerifiable*()> Verificateur;
+    // The window resized to each size and photographed; the tests window's own parent when nil.
+    QPointer<QWidget> FichePrincipale;
+    // Prints the display at that address into that PDF file; false when the catalogue cannot
+    // print it. Empty without a print catalogue.
+    std::function<bool(const QString& AAdresse, const QString& ACheminPdf)> Imprimer;
+    TLimitesTestsAffichage Limites;
+};
+
+// "TestsMoteurAffichage" under the system's temporary folder.
+QString DossierTestsAffichageParDefaut();
+// The program's: the current base, the main window.
+TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipale);
+
+} // namespace orv

@@ -1,0 +1,28 @@
+#include "display/parcours/ContexteTestsAffichage.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "data/verification/Verifiable.h"
+
+#include <QDir>
+
+namespace orv {
+
+QString DossierTestsAffichageParDefaut()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("TestsMoteurAffichage"));
+}
+
+TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipale)
+{
+    TContexteTestsAffichage contexte;
+    contexte.Dossier = DossierTestsAffichageParDefaut();
+    contexte.NomBase = [] {
+        const INetBase* base = DonnerListeNetBases().GetNetBase(0);
+        return base && base->GetEstChargee() ? base->NomFichier() : QString();
+    };
+    contexte.Verificateur = []() -> IVerifiable* { return dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)); };
+    contexte.FichePrincipale = AFichePrincipale;
+    return contexte;
+}
+
+} // namespace orv

@@ -1,0 +1,60 @@
+#include "display/testing/MondeTourEcransEssai.h"
+
+#include "business/testing/GenerateurBaseEssai.h"
+#include "display/composition/CompositionAffichage.h"
+#include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
+#include "display/moteur/MoteurAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/principal/FicheGlobales.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QApplication>
+
+namespace orv::test {
+
+TMondeTourEcrans::TMondeTourEcrans(uint32_t ACours) : Base(BaseGenereeUnique(ACours * 7 / 2))
+{
+    TParametresUtilisateur& p =
+        RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*Base.Base));
+    p.SetGroupeDeTravailCourant(QStringLiteral("PLANNINGS"));
+    p.SetListeCourante(QStringLiteral("COURS"));
+    p.SetAffichageCourant(QStringLiteral("GRILLEOZMNG"));
+    TContexteFicheGlobales contexte;
+    contexte.Session = [] { return nullptr; };
+    contexte.EvenementsSession = [] { return nullptr; };
+    Globales = std::make_unique<TFicheGlobales>(std::move(contexte));
+    TEnvironnementEcranPrincipal e;
+    e.Moteur = IPtr<IMoteurAffichage>(CreerPartage<TMoteurAffichage>(
+                                          std::make_unique<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
+                                          std::make_unique<TCompositionAffichage>())
+                                          .get());
+    e.Globales = Globales.get();
+    e.ContexteArbre = &Contexte;
+    e.BaseEnregistree = [] { return true; };
+    e.BaseChargee = [] { return true; };
+    e.BaseModifiee = [] { return false; };
+    e.NomFichierBase = [] { return NomBase(); };
+    e.TitreFenetre = [] { return QStringLiteral("Orvanel"); };
+    e.Version = [] { return QStringLiteral("Orvanel"); };
+    e.Droit = [](TypeDroitRapide) { return true; };
+    e.Disponible = [](TypeDisponibiliteAffichage) { return true; };
+    Ecran = std::make_unique<TEcranPrincipalRiredivod>(std::move(e));
+    Ecran->resize(1280, 1024);
+    Ecran->show();
+    QApplication::processEvents();
+    Globales->FichierOzMCharge(true);
+    QApplication::processEvents();
+}
+
+TMondeTourEcrans::~TMondeTourEcrans()
+{
+    Ecran.reset();
+    Globales.reset();
+    ReinitialiserInfosListes();
+    LibererParametresUtilisateurDeLaBase(Base.Base);
+}
+
+} // namespace orv::test

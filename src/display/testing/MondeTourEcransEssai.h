@@ -1,0 +1,37 @@
+#pragma once
+// The main window offscreen over a generated test base, loaded and on the courses' grid: what
+// the screen tour and its benchmark walk.
+//
+//   test::TMondeTourEcrans monde(500);
+//   fiche->SetMoteurAFfichage(&monde.Ecran->Moteur());
+
+#include "display/principal/onglets/ContexteArbreFactice.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace orv {
+class TEcranPrincipalRiredivod;
+class TFicheGlobales;
+}
+
+namespace orv::test {
+
+struct TBaseEssaiGeneree;
+
+struct TMondeTourEcrans
+{
+    explicit TMondeTourEcrans(uint32_t ACours);
+    ~TMondeTourEcrans();
+
+    static QString NomBase() { return QStringLiteral("BaseGeneree.orv"); }
+
+    TBaseEssaiGeneree& Base;
+    TContexteArbreFactice Contexte;
+    std::unique_ptr<TFicheGlobales> Globales;
+    std::unique_ptr<TEcranPrincipalRiredivod> Ecran;
+};
+
+} // namespace orv::test
