@@ -1,0 +1,45 @@
+#pragma once
+// What the selection dialog keeps from one use to the next: its row table, the options the user
+// chose for each kind, the rubrics that were open, and the flags and figures of the last build.
+// One instance serves the program (EtatSelection()); the per-kind options go back to their
+// defaults before each base load (ReinitialiserOptionsSelection, called from start-up).
+
+#include "rules/selection/TypesSelection.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+
+namespace orv {
+
+class TXiSelection;
+
+struct TEtatSelection
+{
+    TEtatSelection();
+    ~TEtatSelection();
+
+    // Frees the row table and makes a new empty one.
+    TXiSelection& RecreerTable();
+    TXiSelection& Table() { return *XiSelection; }
+
+    std::unique_ptr<TXiSelection> XiSelection;
+    TypeOptionsSelectionParGenre OptionsSelectionParGenre;
+    std::set<uint32_t> RubriquesOuvertes;
+    bool AucuneRessourceLibre = true;
+    bool RappelerFicheSelection = false;
+    uint32_t NombreRubriquesCreees = 0;
+    // The rubrics of the last build: -1 letters, 0 none, else the family sorted by.
+    int64_t FamilleDuTri = 0;
+    std::array<uint32_t, 53> ExcedentsEffectifSemaines{};
+};
+
+TEtatSelection& EtatSelection();
+
+// The defaults of the 13 per-kind records.
+void InitialiserOptionsSelectionParGenre(TypeOptionsSelectionParGenre& AOptions);
+// Puts the program's per-kind records back to their defaults and forgets the open rubrics.
+void ReinitialiserOptionsSelection();
+
+} // namespace orv
