@@ -40,7 +40,7 @@
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/selection/FicheSelection.h"
+#include "rules/dialogues/FicheSelection.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
