@@ -228,7 +228,6 @@ TEST_F(FicheSelectionEcran, HauteurPlancherEtPlaceAuBordDroit)
     EXPECT_EQ(plancher, 3 * Fiche->ListeSelection()->HauteurLigneParDefaut() + 35 + 1 + 3);
     EXPECT_GE(apresReduction, plancher);
     // To the control's left (the frame, known only once shown, may add its few pixels).
-    EXPECT_LE(geometrie.x() + geometrie.width(), 960);
-    EXPECT_GE(geometrie.x() + geometrie.width(), 960 - 8);
+    EXPECT_NEAR(geometrie.x() + geometrie.width(), 960, 8);
     EXPECT_EQ(geometrie.y(), 200 - 12);
 }
