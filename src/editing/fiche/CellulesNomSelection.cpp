@@ -56,7 +56,7 @@ void DessinerCelluleNomSelection(TCanevas& ACanevas, const QRect& ARect, const T
                QStringLiteral("    ") + (AInfos.Nom.isEmpty() ? Txt_(u"SupConstOptions_...5") : AInfos.Nom));
         return;
     }
-    if (ALigne.NumeroPointeur == 0) {
+    if (AInfos.Aucune || ALigne.NumeroPointeur == 0) {
         const bool feminin = AInfos.Genre == R::Salle || AInfos.Genre == R::Option;
         Ecrire(ACanevas, ARect, x, Txt_(feminin ? u"SupConstAucune1" : u"SupConstAucun1"));
         return;

@@ -33,6 +33,7 @@ struct TInfosCelluleNom
     bool ProtegeeContreUtilisateur = false;
     QString NomProprietaire;          // who protected it
     bool SansComposante = false;      // a group without class, TD or option
+    bool Aucune = false;              // the row of no resource (the genre's empty article)
 };
 
 // Colours of the cell (0x00BBGGRR).
