@@ -1,5 +1,9 @@
 #include "editing/fiche/ChoixRessourcesFiche.h"
 
+#include "controls/socle/MessageOzm.h"
+#include "rules/selection/TypesSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -253,6 +257,40 @@ void RemplacerRubriqueParRessource(TFicheEditee& AFiche, IRessourcesChoixFiche& 
     if (EstPublic(genre))
         EnleverGroupesExistants(AFiche, ARes);
     AjouterRessource(AFiche, ARes, AX, d);
+}
+
+void AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARes, const std::vector<TypeSelection>& ALignes,
+                             TRubrique* AARemplacer,
+                             const std::function<std::vector<uint32_t>(uint32_t APartition)>& APartiesDePartition)
+{
+    const R edite = EtatEditionFiche().GenreRessourceEdite;
+    const bool remplacement = AARemplacer != nullptr;
+    auto appliquer = [&](uint32_t ARessource) {
+        if (!ARes.Existe(ARessource) || ARes.Genre(ARessource) != edite)
+            return;
+        if (edite == R::Groupe && ARes.RessourcesLiees(ARessource).empty()) {
+            OzmMessage(true, Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"), QString(),
+                       TOzMMsgDlgType::MDTInformation, MDBOK);
+            return;
+        }
+        // The replaced rubric goes with the first resource applied; the others are added.
+        RemplacerRubriqueParRessource(AFiche, ARes, AARemplacer, ARessource);
+        AARemplacer = nullptr;
+    };
+    for (const TypeSelection& l : ALignes) {
+        if (l.EstInfo)
+            continue;
+        if (l.EstPartition) {
+            if (APartiesDePartition)
+                for (uint32_t p : APartiesDePartition(l.NumeroPointeur))
+                    appliquer(p);
+        }
+        else
+            for (int32_t i = 0; i < std::max(l.NbOccurence, 1); ++i)
+                appliquer(l.NumeroPointeur);
+        if (remplacement)
+            break;
+    }
 }
 
 } // namespace orv

@@ -15,9 +15,12 @@
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace orv {
+
+struct TypeSelection;
 
 // What the choice reads of the base about the resources.
 class IRessourcesChoixFiche
@@ -79,5 +82,13 @@ TypeDomaine SemainesAPrendre(TFicheEditee& AFiche, IRessourcesChoixFiche& AResso
 // processing weeks): the dialog greys the rows that have none.
 bool RessourceAAjouterSurSemaines(TFicheEditee& AFiche, IRessourcesChoixFiche& ARessources,
                                   const TRubrique* AARemplacer, uint32_t AX);
+
+// Applies the rows chosen in the dialog (only the first when a rubric is replaced): a partition
+// row brings every part of the partition (APartiesDePartition), a resource row its resource
+// NbOccurence times; only resources of the edited genre count. A group without components is
+// refused with its message.
+void AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARessources,
+                             const std::vector<TypeSelection>& ALignes, TRubrique* AARemplacer,
+                             const std::function<std::vector<uint32_t>(uint32_t APartition)>& APartiesDePartition);
 
 } // namespace orv

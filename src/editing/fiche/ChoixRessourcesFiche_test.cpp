@@ -4,6 +4,10 @@
 
 #include "editing/fiche/ChoixRessourcesFiche.h"
 
+#include "controls/testing/MessagesEssai.h"
+#include "rules/selection/TypesSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -120,6 +124,48 @@ TEST_F(ChoixRessourcesFiche, RemplacerUneRubriqueSurSesSemaines)
     const TRubrique* r = Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 52);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->DomaineRubrique(), Semaines(1, 4));
+}
+
+TEST_F(ChoixRessourcesFiche, LignesChoisiesPartitionsOccurrencesEtGroupeVide)
+{
+    Base.Table[50] = {R::Salle, 3, 0, {}};
+    Base.Table[51] = {R::Salle, 1, 0, {}};
+    Base.Table[30] = {R::TD, 1, 0, {}};
+    Base.Table[31] = {R::TD, 1, 0, {}};
+    Base.Table[20] = {R::Groupe, 1, 0, {}};
+    auto ligne = [](uint32_t n, int32_t fois = 1) {
+        TypeSelection l;
+        l.NumeroPointeur = n;
+        l.NbOccurence = fois;
+        return l;
+    };
+    const auto parties = [](uint32_t) { return std::vector<uint32_t>{30, 31}; };
+
+    // A room asked twice, another room once.
+    EtatEditionFiche().GenreRessourceEdite = R::Salle;
+    AppliquerLignesChoisies(Fiche, Base, {ligne(50, 2), ligne(51)}, nullptr, parties);
+    EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubSalle), 3u);
+
+    // A rubric replaced: the first row only.
+    AppliquerLignesChoisies(Fiche, Base, {ligne(50), ligne(51)},
+                            Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), parties);
+    EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubSalle), 3u);
+    EXPECT_EQ(Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), nullptr);
+
+    // A partition row brings its parts.
+    EtatEditionFiche().GenreRessourceEdite = R::TD;
+    TypeSelection partition = ligne(7);
+    partition.EstPartition = true;
+    AppliquerLignesChoisies(Fiche, Base, {partition}, nullptr, parties);
+    EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubTD), 2u);
+
+    // A group without components: its message, nothing added.
+    test::TEnregistreurMessages messages;
+    EtatEditionFiche().GenreRessourceEdite = R::Groupe;
+    AppliquerLignesChoisies(Fiche, Base, {ligne(20)}, nullptr, parties);
+    EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubGroupe), 0u);
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages.front().Message, Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"));
 }
 
 TEST(OuvertureSelectionFiche, SelonLeContexte)
