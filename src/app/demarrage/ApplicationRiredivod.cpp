@@ -43,9 +43,8 @@
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/selection/FicheSelection.h"
+#include "rules/dialogues/FicheSelection.h"
 #include "runtime/application/ChangementApplication.h"
-#include "rules/selection/EtatSelection.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/ProceduresAttente.h"
@@ -132,9 +131,6 @@ void TApplicationRiredivod::CompleterEnvironnement()
             apres();
         SurBaseChargee();
     };
-    // Each base read starts from the selection dialog's default choices.
-    if (!FEnvironnement.Base.ReinitialiserChoixSelection)
-        FEnvironnement.Base.ReinitialiserChoixSelection = &ReinitialiserOptionsSelection;
     // A loaded base's copies of the users follow the users base before anything reads them.
     if (!FEnvironnement.Base.SynchroniserUtilisateurs)
         FEnvironnement.Base.SynchroniserUtilisateurs = [](const TypeVersion& AVersionLue) {

@@ -15,6 +15,7 @@
 #include "operations/noms/NomsRessources.h"
 #include "business/rubriques/Rubrique.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/selection/EtatSelection.h"
 #include "solver/placement/EnvironnementSolveur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -123,7 +124,8 @@ private:
 
 TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement)
     : FEnvironnement(AEnvironnement), FApresPrecedent(AEnvironnement.ApresParametresUtilisateur),
-      FAvantPrecedent(AEnvironnement.AvantFermeture), FTraitement(std::make_unique<TTraitementBaseOuverte>()),
+      FAvantPrecedent(AEnvironnement.AvantFermeture),
+      FReinitialiserSelectionPrecedent(AEnvironnement.ReinitialiserChoixSelection), FTraitement(std::make_unique<TTraitementBaseOuverte>()),
       FContexte(std::make_unique<TContexteProgramme>(*FTraitement))
 {
     AEnvironnement.ApresParametresUtilisateur = [this](TParametresUtilisateur& AParametres) {
@@ -135,6 +137,13 @@ TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironn
         FermerTraitement();
         if (FAvantPrecedent)
             FAvantPrecedent();
+    };
+    // The selection dialog's per-kind choices belong to one base: back to their defaults before
+    // the next one loads.
+    AEnvironnement.ReinitialiserChoixSelection = [this] {
+        if (FReinitialiserSelectionPrecedent)
+            FReinitialiserSelectionPrecedent();
+        ReinitialiserOptionsSelection();
     };
     FFabrique = Partager(Creer<TFabriqueGestionObjetGraphiqueBaseCharge>(*FContexte));
     TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueGestionObjetGraphiqueBaseCharge::IID,
@@ -149,6 +158,7 @@ TFichesCoursDemarrage::~TFichesCoursDemarrage()
     // A later start-up in the same process chains onto the hooks as they were before this one.
     FEnvironnement.ApresParametresUtilisateur = std::move(FApresPrecedent);
     FEnvironnement.AvantFermeture = std::move(FAvantPrecedent);
+    FEnvironnement.ReinitialiserChoixSelection = std::move(FReinitialiserSelectionPrecedent);
     // The cache follows the bases through a process-wide event: it lets the last one go now.
     TCacheSeancesPlacables::Reinitialiser();
 }

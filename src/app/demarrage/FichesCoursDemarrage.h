@@ -57,6 +57,7 @@ private:
     // The hooks found at creation, called by ours and put back at the end.
     std::function<void(TParametresUtilisateur&)> FApresPrecedent;
     std::function<void()> FAvantPrecedent;
+    std::function<void()> FReinitialiserSelectionPrecedent;
     std::unique_ptr<TTraitementBaseOuverte> FTraitement;
     std::unique_ptr<TContexteProgramme> FContexte;
     std::unique_ptr<TEnvironnementSolveurAvecTraitement> FEnvironnementSolveur;

@@ -8,6 +8,7 @@
 #include "editing/traitement/ParametresTraitement.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
+#include "rules/selection/EtatSelection.h"
 #include "solver/placement/EnvironnementSolveur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -88,6 +89,26 @@ TEST(FichesCoursDemarrage, TheRegisteredFactoryGivesEmptySheetsForEachBaseRead)
         }
     }
     EXPECT_FALSE(DonnerExtension<IFabriqueGestionObjetGraphiqueBaseCharge>()) << "unregistered at the end";
+}
+
+TEST(FichesCoursDemarrage, TheSelectionChoicesGoBackToTheirDefaultsBeforeABaseLoads)
+{
+    TEnvironnementBaseClient environnement;
+    int precedent = 0;
+    environnement.ReinitialiserChoixSelection = [&precedent] { ++precedent; };
+    TypeSelectionDuGenre& salles = EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
+    {
+        TFichesCoursDemarrage fiches(environnement);
+        salles.UniquementLibres = false;
+        salles.RangDuTri2 = 2;
+        environnement.ReinitialiserChoixSelection();
+        EXPECT_TRUE(salles.UniquementLibres);
+        EXPECT_EQ(salles.RangDuTri2, 0u);
+        EXPECT_EQ(precedent, 1);
+    }
+    environnement.ReinitialiserChoixSelection();
+    EXPECT_EQ(precedent, 2);
+    ReinitialiserOptionsSelection();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "operations/dialogues/ChoixProprietesPlacement.h"
 #include "operations/dialogues/ModificationEtatCours.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/application/Dialogues.h"
 
 namespace orv {
@@ -125,7 +126,7 @@ bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
     return false;
 }
 
-// The grouping, duration, memo and number input boxes are not built yet: each answers
+// The grouping, memo and number input boxes are not built yet: each answers
 // "cancelled", so the operation stops with the course unchanged.
 bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString&)
 {
@@ -137,9 +138,9 @@ uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString&)
     return 0;
 }
 
-bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget*, uint32_t&)
+bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
 {
-    return false;
+    return ChoisirDureeDansFicheSelection(AControle, ADuree);
 }
 
 bool TEcransOperationsCoursProgramme::SaisirMemo(const QString&, bool, QString&)

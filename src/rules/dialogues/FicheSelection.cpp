@@ -1,0 +1,780 @@
+#include "rules/dialogues/FicheSelection.h"
+
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/listes/TypesListe.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/selection/ListeSelection.h"
+#include "rules/dialogues/GeometrieFicheSelection.h"
+#include "rules/dialogues/MessagesFicheSelection.h"
+#include "rules/selection/ConstructionSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/SourceSelection.h"
+#include "rules/selection/SourceSelectionBase.h"
+#include "rules/selection/XiSelection.h"
+#include "runtime/application/ApplicationSarvex.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t HauteurLigneSelection = 17;
+constexpr int32_t HauteurCaseFiltre = 17;
+constexpr int32_t HauteurPanneauBoutons = 35;
+constexpr int32_t HauteurBoutonNouveau = 25;
+constexpr int32_t LargeurAvecFiltresLibres = 200;
+// Windows that may become active while the dialog is open without closing it: the drag ghost of
+// the lists and the waiting boxes. Compared on the class name, case ignored, 30 characters.
+constexpr int32_t LongueurNomClasseComparee = 30;
+
+bool EstGenreComposantes(TypeGenreSelection AGenre)
+{
+    return AGenre == TypeGenreSelection::SelectionComposantes
+        || AGenre == TypeGenreSelection::SelectionComposantesPourEleves;
+}
+
+// The class name of a widget without its namespace: the dynamic type's, since the program's
+// windows do not all declare a meta-class of their own.
+QString NomClasseCourt(const QWidget* AFenetre)
+{
+    const char* brut = typeid(*AFenetre).name();
+    int etat = 0;
+    std::unique_ptr<char, void (*)(void*)> lisible(abi::__cxa_demangle(brut, nullptr, nullptr, &etat), std::free);
+    QString nom = QString::fromLatin1(etat == 0 && lisible ? lisible.get() : brut);
+    const qsizetype p = nom.lastIndexOf(QLatin1String("::"));
+    if (p >= 0)
+        nom = nom.mid(p + 2);
+    return nom.left(LongueurNomClasseComparee);
+}
+
+bool NeFermePasLaSelection(const QWidget* AActive)
+{
+    if (AActive == nullptr)
+        return false;
+    const QString nom = NomClasseCourt(AActive);
+    for (const char* garde : {"TFantome", "TSXSkinPatience"})
+        if (nom.compare(QString::fromLatin1(garde).left(LongueurNomClasseComparee), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A type-ahead answer past the displayed lines names nothing.
+int32_t LigneSaisieOuAucune(int32_t ALigne, int32_t ANombreAffichees)
+{
+    return ALigne >= 1 && ALigne <= ANombreAffichees ? ALigne : -1;
+}
+
+std::unique_ptr<TFicheSelection>& FicheSelectionPartagee()
+{
+    static std::unique_ptr<TFicheSelection> fiche;
+    return fiche;
+}
+
+// A filter check box and the field of the kind's options it writes.
+struct TFiltreCase
+{
+    const char* Nom;
+    bool TypeSelectionDuGenre::*Champ;
+    bool HauteurRecalculee;
+    bool OubliRubriques;
+};
+
+constexpr TFiltreCase FiltresCases[] = {
+    {"CheckBoxExtrait", &TypeSelectionDuGenre::UniquementExtraites, false, true},
+    {"CheckBoxCursus", &TypeSelectionDuGenre::UniquementCursusDuPublic, false, false},
+    {"CheckBoxCursusPersonnalise", &TypeSelectionDuGenre::UniquementCursusAffectesAuPublic, false, false},
+    {"CheckBoxCapacite", &TypeSelectionDuGenre::UniquementCapacites, false, false},
+    {"CheckBoxSiteCompatible", &TypeSelectionDuGenre::UniquementSiteCompatible, false, false},
+    {"CheckBoxIntervenant", &TypeSelectionDuGenre::UniquementIntervenant, true, false},
+    {"CheckBoxNonIntervenant", &TypeSelectionDuGenre::UniquementNonIntervenant, true, false},
+    {"CheckBoxProfDeLaMatiere", &TypeSelectionDuGenre::UniquementProfDeLaMatiere, true, false},
+    {"CheckBoxMatiereDuProf", &TypeSelectionDuGenre::UniquementMatiereDuProf, true, false},
+    {"CheckBoxTypeAdequat", &TypeSelectionDuGenre::UniquementTypeAdequat, false, false},
+};
+
+} // namespace
+
+class TFicheSelection::TFenetre : public QWidget
+{
+public:
+    explicit TFenetre(TFicheSelection& AFiche)
+        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+          FFiche(AFiche)
+    {
+    }
+    void changeEvent(QEvent* AEvent) override
+    {
+        QWidget::changeEvent(AEvent);
+        if (AEvent->type() == QEvent::ActivationChange && FDesactivationAttachee && isVisible() && !isActiveWindow())
+            FFiche.FormDeactivate(QApplication::activeWindow(),
+                                  QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
+    }
+    void closeEvent(QCloseEvent* AEvent) override
+    {
+        if (FFiche.ModalResult() == mrNone)
+            FFiche.SetModalResult(mrCancel);
+        AEvent->accept();
+    }
+    void resizeEvent(QResizeEvent* AEvent) override
+    {
+        QWidget::resizeEvent(AEvent);
+        if (!FRedimensionnementInterne)
+            FFiche.CalculTailleFenetre(false);
+    }
+
+    TFicheSelection& FFiche;
+    bool FDesactivationAttachee = true;
+    bool FRedimensionnementInterne = false;
+};
+
+class TFicheSelection::TPrive
+{
+public:
+    explicit TPrive(TFicheSelection& AFiche)
+        : Fenetre(AFiche),
+          Ctx(std::make_unique<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
+                                                   TypeGenreSelection::SelectionSimple))
+    {
+    }
+
+    TSourceSelectionBase SourceBase;
+    ISourceSelection* Source = nullptr;
+    IEntreeFicheSelection* Fiche = nullptr;
+    bool FicheDefinie = false;
+    QPointer<QWidget> Principale;
+    TFenetre Fenetre;
+    std::unique_ptr<IListeSelection> Liste;
+    QWidget* PanelCheckBox = nullptr;
+    QLabel* LabelMenu = nullptr;
+    QLabel* LabelUniquement = nullptr;
+    QPushButton* PanelNouveau = nullptr;
+    QWidget* PanelBoutons = nullptr;
+    QPushButton* BoutonValider = nullptr;
+    QPushButton* BoutonAnnuler = nullptr;
+    QRadioButton* BtnTotalementLibre = nullptr;
+    QRadioButton* BtnPartiellementLibre = nullptr;
+    std::vector<std::pair<const TFiltreCase*, QCheckBox*>> Cases;
+    std::unique_ptr<TContexteSelection> Ctx;
+    int32_t ModalResult = mrNone;
+    int32_t HauteurMinimale = 0;
+    int32_t HauteurFiltres = 0;
+    QEventLoop* Boucle = nullptr;
+    QList<int32_t> SelectionPrecedente;
+    // Options shown for this opening (the record with the changes of the re-initialisation).
+    TypeSelectionDuGenre OptionsAffichees;
+
+    QRect RectPrincipale() const
+    {
+        QWidget* p = Principale;
+        if (p == nullptr)
+            if (TApplicationSarvex* app = ApplicationSarvexEnregistree())
+                p = app->FichePrincipale();
+        if (p != nullptr && p->isVisible())
+            return p->frameGeometry();
+        QScreen* ecran = QGuiApplication::primaryScreen();
+        return ecran != nullptr ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
+    }
+};
+
+TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
+{
+    QWidget& w = F->Fenetre;
+    w.setWindowTitle(dialogues::MsgSelectionner());
+    F->PanelCheckBox = new QWidget(&w);
+    F->LabelMenu = new QLabel(dialogues::MsgTrierPar(), &w);
+    F->LabelUniquement = new QLabel(dialogues::MsgUniquement(), F->PanelCheckBox);
+    F->BtnTotalementLibre = new QRadioButton(dialogues::MsgLibreSurToutePeriode(), F->PanelCheckBox);
+    F->BtnTotalementLibre->setObjectName(QStringLiteral("BtnTotalementLibre"));
+    F->BtnPartiellementLibre = new QRadioButton(dialogues::MsgPartiellementLibre(), F->PanelCheckBox);
+    F->BtnPartiellementLibre->setObjectName(QStringLiteral("BtnPartiellementLibre"));
+    for (const TFiltreCase& c : FiltresCases) {
+        auto* b = new QCheckBox(F->PanelCheckBox);
+        b->setObjectName(QString::fromLatin1(c.Nom));
+        F->Cases.emplace_back(&c, b);
+        QObject::connect(b, &QCheckBox::clicked, b, [this, &c, b] {
+            TypeSelectionDuGenre& o = (*F->Ctx).Options();
+            o.*c.Champ = b->isChecked();
+            // The two teaching-team boxes exclude each other.
+            if (c.Champ == &TypeSelectionDuGenre::UniquementIntervenant && b->isChecked())
+                o.UniquementNonIntervenant = false;
+            if (c.Champ == &TypeSelectionDuGenre::UniquementNonIntervenant && b->isChecked())
+                o.UniquementIntervenant = false;
+            if (c.Champ == &TypeSelectionDuGenre::UniquementCursusDuPublic && !b->isChecked())
+                o.UniquementCursusAffectesAuPublic = false;
+            MemoriserRubriquesOuvertes((*F->Ctx));
+            ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
+                                   NombreLignesFixes, SelectionDepuisFicheCours, false);
+            if (c.OubliRubriques)
+                EtatSelection().RubriquesOuvertes.clear();
+            CalculTailleFenetre(c.HauteurRecalculee);
+            F->Liste->Controle()->setFocus();
+        });
+    }
+    for (QRadioButton* r : {F->BtnTotalementLibre, F->BtnPartiellementLibre})
+        QObject::connect(r, &QRadioButton::clicked, r, [this, r] {
+            (*F->Ctx).Options().UniquementLibres = r == F->BtnTotalementLibre;
+            MemoriserRubriquesOuvertes((*F->Ctx));
+            ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
+                                   NombreLignesFixes, SelectionDepuisFicheCours, false);
+            EtatSelection().RubriquesOuvertes.clear();
+            CalculTailleFenetre(false);
+            F->Liste->Controle()->setFocus();
+        });
+    F->PanelNouveau = new QPushButton(dialogues::MsgNouveau(), &w);
+    F->PanelBoutons = new QWidget(&w);
+    F->BoutonAnnuler = new QPushButton(dialogues::MsgAnnuler(), F->PanelBoutons);
+    F->BoutonValider = new QPushButton(dialogues::MsgValider(), F->PanelBoutons);
+    QObject::connect(F->BoutonValider, &QPushButton::clicked, &w, [this] {
+        BoutonValiderClick();
+        if (!F->Fenetre.isVisible())
+            SetModalResult(mrOk);
+    });
+    QObject::connect(F->BoutonAnnuler, &QPushButton::clicked, &w, [this] {
+        BoutonAnnulerClick();
+        SetModalResult(mrCancel);
+    });
+
+    F->Liste = CreerListeSelection(&w);
+    F->Liste->SetHauteurLigneParDefaut(HauteurLigneSelection);
+    F->Liste->SetNombreColonnes(1);
+    F->Liste->SetLargeurColonne(0, 220);
+    F->Liste->SetAvecModification(true);
+    F->Liste->SetOnClick([this] {
+        ListeSelectionClick(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+    });
+    F->Liste->SetSurSelection([this] {
+        // The selection changed: "Valider" follows the first selected line.
+        const QList<int32_t> l = F->Liste->LignesSelectionnees();
+        bool actif = !l.isEmpty() && !FSansValidation && !EnConsultation;
+        if (actif && FGenreSelection != TypeGenreSelection::SelectionSimple) {
+            uint32_t numero = 0;
+            EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1), &numero);
+            actif = numero != 0 && !EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1)).EstInfo;
+        }
+        F->BoutonValider->setEnabled(actif);
+        if (FSurSelection)
+            FSurSelection();
+    });
+    F->Liste->SetSurRequeteModification([this] { return F->BoutonValider->isEnabled(); });
+    F->Liste->SetSurModification([this] {
+        // A double click validates.
+        BoutonValiderClick();
+        if (!F->Fenetre.isVisible())
+            SetModalResult(mrOk);
+    });
+    F->Liste->SetSurParseur([this](const QString& t) { return FaireSurParseur ? FaireSurParseur(t) : -1; });
+    F->Liste->SetSurTexteCellule([this](int32_t, int32_t ALigne) {
+        const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+        ISourceSelection& s = (*F->Ctx).Source;
+        if (r.EstInfo)
+            return EtatSelection().FamilleDuTri == -1 ? LibelleRubriqueLettre(r.ValeurTriSelection / 100000)
+                                                      : s.NomSousFamille(r.NumeroPointeur);
+        if (FGenreSelection == TypeGenreSelection::SelectionMatieres)
+            return s.LibelleMatiere(r.NumeroPointeur);
+        return s.NomRessource(r.NumeroPointeur);
+    });
+    F->BoutonValider->setEnabled(false);
+    CalculTailleFenetre(true);
+}
+
+TFicheSelection::~TFicheSelection() = default;
+
+void TFicheSelection::DefinirSource(ISourceSelection* ASource)
+{
+    F->Source = ASource;
+}
+
+void TFicheSelection::DefinirEntreeFiche(IEntreeFicheSelection* AFiche)
+{
+    F->Fiche = AFiche;
+    F->FicheDefinie = AFiche != nullptr;
+}
+
+void TFicheSelection::DefinirFenetrePrincipale(QWidget* AFenetre)
+{
+    F->Principale = AFenetre;
+}
+
+void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAvecAucun, bool AAvecNouveau,
+                                             bool APourFiche, uint32_t ANbLignesFixes, bool ADepuisLaFiche,
+                                             bool AAvecPartition)
+{
+    F->PanelNouveau->setText(Txt_(u"SupConstNouveau1"));
+    DefinirMultiSelection(false);
+    FAvecPartition = AAvecPartition;
+    TEtatSelection& etat = EtatSelection();
+    etat.RecreerTable();
+    etat.AucuneRessourceLibre = true;
+    FSurSelection = nullptr;
+    SelectionAvecAucun = AAvecAucun;
+    SelectionAvecNouveau = AAvecNouveau;
+    SelectionPourFicheCours = APourFiche;
+    SelectionDepuisFicheCours = ADepuisLaFiche;
+    FGenreSelection = AGenre;
+    NombreLignesFixes = ANbLignesFixes;
+    FArrayNumeroArticle.clear();
+
+    // The context the builds read through: rebuilt for the kind, the source and sheet of now.
+    IEntreeFicheSelection* fiche = F->FicheDefinie ? F->Fiche : EntreeFicheSelection();
+    ISourceSelection& source = F->Source != nullptr ? *F->Source : F->SourceBase;
+    std::vector<uint32_t> relations = F->Ctx->TableauRelations;
+    F->Ctx = std::make_unique<TContexteSelection>(source, fiche, etat, AGenre);
+    F->Ctx->TableauRelations = std::move(relations);
+    (*F->Ctx).SelectionAvecAucun = AAvecAucun;
+    (*F->Ctx).SelectionPourFicheCours = APourFiche;
+    (*F->Ctx).FAvecPartition = AAvecPartition;
+
+    // The changes below hold for this opening only; the kind's record is put back afterwards.
+    TypeSelectionDuGenre& options = (*F->Ctx).Options();
+    const TypeSelectionDuGenre copie = options;
+    const int32_t mode = fiche != nullptr ? fiche->ModeUtilisation() : 0;
+    if (!APourFiche || mode == 1 || mode == 3) {
+        options.AvecBtnLibre = false;
+        options.UniquementLibres = false;
+        options.BtnTotalementEtPartiellementLibreEnabled = true;
+    }
+    options.AvecBtnCapacite = AGenre == TypeGenreSelection::SelectionSalles && ADepuisLaFiche;
+    options.AvecBtnSiteCompatible = 0;
+    const bool unPublic = ADepuisLaFiche && fiche != nullptr && fiche->PublicUnique() != 0;
+    options.AvecBtnIntervenant = AGenre == TypeGenreSelection::SelectionProfesseurs && unPublic;
+    options.AvecBtnProfDeLaMatiere = AGenre == TypeGenreSelection::SelectionProfesseurs && ADepuisLaFiche
+                                  && fiche != nullptr && fiche->MatiereFiche() != 0;
+    options.AvecBtnMatiereDuProf = AGenre == TypeGenreSelection::SelectionMatieres && ADepuisLaFiche
+                                && fiche != nullptr && fiche->ProfesseurFiche() != 0;
+    options.AvecBtnCursus = options.AvecBtnCursus && AGenre == TypeGenreSelection::SelectionMatieres && unPublic;
+
+    switch (DefinirRechercheSaisie((*F->Ctx))) {
+    case TypeRechercheSaisie::Matiere:
+        FaireSurParseur = [this](const QString& t) { return LigneSaisieOuAucune(ChercherMatiereSaisie(*F->Ctx, t), NombreLignesAffichees()); };
+        break;
+    case TypeRechercheSaisie::Ressource:
+        FaireSurParseur = [this](const QString& t) { return LigneSaisieOuAucune(ChercherRessourceSaisie(*F->Ctx, t), NombreLignesAffichees()); };
+        break;
+    case TypeRechercheSaisie::Aucune:
+        FaireSurParseur = nullptr;
+        break;
+    }
+    const bool feminin = AGenre == TypeGenreSelection::SelectionMatieres || AGenre == TypeGenreSelection::SelectionOptions
+                      || AGenre == TypeGenreSelection::SelectionSalles;
+    if (QWidget* extrait = Filtre(QStringLiteral("CheckBoxExtrait")))
+        static_cast<QCheckBox*>(extrait)->setText(
+            Txt_(feminin ? u"EcrSelecUniquementExtraites" : u"EcrSelecUniquementExtraits"));
+
+    // The build: a waiting box may show meanwhile, it must not close the dialog.
+    F->Fenetre.FDesactivationAttachee = false;
+    struct TRattacher
+    {
+        TFenetre& F;
+        ~TRattacher() { F.FDesactivationAttachee = true; }
+    } rattacher{F->Fenetre};
+    if (AGenre != TypeGenreSelection::SelectionSimple) {
+        const TypeSelectionDuGenre& salles = etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
+        ConstruireSelection((*F->Ctx), salles.ListeFamille, salles.UniquementTouteFamille,
+                            options.ParamProtectionSelectionnable, options.ParamProtectionAffichable);
+    }
+    F->OptionsAffichees = options;
+
+    // The filters shown, with the state of the kind's record.
+    const TypeSelectionDuGenre& e = F->OptionsAffichees;
+    for (auto& [c, b] : F->Cases) {
+        b->setChecked(copie.*c->Champ);
+        bool visible = false;
+        if (c->Champ == &TypeSelectionDuGenre::UniquementExtraites)
+            visible = e.AvecBtnExtrait;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementCursusDuPublic
+                 || c->Champ == &TypeSelectionDuGenre::UniquementCursusAffectesAuPublic)
+            visible = e.AvecBtnCursus;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementCapacites)
+            visible = e.AvecBtnCapacite;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementSiteCompatible)
+            visible = e.AvecBtnSiteCompatible != 0;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementIntervenant
+                 || c->Champ == &TypeSelectionDuGenre::UniquementNonIntervenant)
+            visible = e.AvecBtnIntervenant;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementProfDeLaMatiere)
+            visible = e.AvecBtnProfDeLaMatiere;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementMatiereDuProf)
+            visible = e.AvecBtnMatiereDuProf;
+        else if (c->Champ == &TypeSelectionDuGenre::UniquementTypeAdequat)
+            visible = e.AvecBtnTypeAdequat;
+        b->setVisible(visible);
+    }
+    F->BtnTotalementLibre->setVisible(e.AvecBtnLibre);
+    F->BtnPartiellementLibre->setVisible(e.AvecBtnLibre);
+    F->BtnTotalementLibre->setChecked(copie.UniquementLibres);
+    F->BtnPartiellementLibre->setChecked(!copie.UniquementLibres);
+    F->BtnTotalementLibre->setEnabled(e.BtnTotalementEtPartiellementLibreEnabled);
+    F->BtnPartiellementLibre->setEnabled(e.BtnTotalementEtPartiellementLibreEnabled);
+
+    // The filter panel: its boxes one under the other.
+    int32_t y = 2;
+    const int32_t largeur = std::max(F->Liste->Controle()->width(), 1);
+    const bool avecUniquement = e.AvecBtnCursus || e.AvecBtnCapacite || e.AvecBtnIntervenant || e.AvecBtnProfDeLaMatiere
+                             || e.AvecBtnMatiereDuProf || e.AvecBtnTypeAdequat || e.AvecBtnSiteCompatible != 0;
+    auto poser = [&](QWidget* AControle, int32_t AGauche) {
+        if (!AControle->isVisibleTo(F->PanelCheckBox))
+            return;
+        AControle->setGeometry(AGauche, y, largeur - AGauche, HauteurCaseFiltre);
+        y += HauteurCaseFiltre;
+    };
+    poser(F->Cases.front().second, 0);
+    if (e.AvecBtnExtrait && (avecUniquement || e.AvecBtnLibre))
+        y += 3;
+    poser(F->BtnTotalementLibre, 0);
+    poser(F->BtnPartiellementLibre, 0);
+    F->LabelUniquement->setVisible(avecUniquement);
+    poser(F->LabelUniquement, 0);
+    for (size_t i = 1; i < F->Cases.size(); ++i)
+        poser(F->Cases[i].second, F->Cases[i].first->Champ == &TypeSelectionDuGenre::UniquementCursusAffectesAuPublic ? 25 : 10);
+    F->HauteurFiltres = y == 2 ? 0 : y + 8;
+
+    F->LabelMenu->setVisible(e.AvecMenuTri);
+    F->PanelNouveau->setVisible(AAvecNouveau);
+    F->Liste->ViderSelection();
+    F->SelectionPrecedente.clear();
+    F->Liste->InitialiserNombreLignes(NombreLignesAffichees(), 1);
+    F->BoutonValider->setEnabled(false);
+    options = copie;
+}
+
+int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEditable, bool AEnSelection,
+                                  bool ASansValidation, TFaireSurValidation AValidation, TFaireSurParseur AParseur)
+{
+    TFenetre& w = F->Fenetre;
+    bool vide = false;
+    if (ANombre == 0 && !AEditable) {
+        switch (FGenreSelection) {
+        case TypeGenreSelection::SelectionSimple:
+        case TypeGenreSelection::SelectionTypesPourModules:
+        case TypeGenreSelection::SelectionTypesPourCours:
+        case TypeGenreSelection::SelectionCategoriePourCourriers:
+            break;
+        case TypeGenreSelection::SelectionMatieres:
+            vide = (*F->Ctx).Source.MatieresParNom().size() <= 1;
+            break;
+        default:
+            vide = EtatSelection().AucuneRessourceLibre
+                || (*F->Ctx).Source.RessourcesDuGenre(GenreRessourceDeSelection(FGenreSelection)).size() <= 1;
+            break;
+        }
+    }
+    if (vide) {
+        OzmMessage(true, Txt_(u"EcrSelecPasElementCorrespondantSelection"), QString(), TOzMMsgDlgType::MDTInformation,
+                   MDBOK);
+        w.hide();
+        return mrNone;
+    }
+    FSansValidation = ASansValidation;
+    F->BoutonValider->setVisible(!ASansValidation);
+    if (ASansValidation)
+        F->BoutonAnnuler->setText(Txt_(u"SupConstFermer"));
+    FAffectationAutorisee = AEnSelection;
+    F->Liste->ViderSelection();
+    F->SelectionPrecedente.clear();
+    F->Liste->InitialiserNombreLignes(ANombre, 1);
+    CalculTailleFenetre(true);
+
+    const QRect m = F->RectPrincipale();
+    const QPoint p = PlacerFicheSelection(ARect, m, w.frameGeometry().size(), w.frameGeometry().y());
+    w.move(p);
+
+    EtatSelection().RappelerFicheSelection = false;
+    FaireSurValidation = std::move(AValidation);
+    if (AParseur)
+        FaireSurParseur = std::move(AParseur);
+    F->ModalResult = mrNone;
+    w.show();
+    w.raise();
+    w.activateWindow();
+    F->Liste->Controle()->setFocus();
+
+    QEventLoop boucle;
+    F->Boucle = &boucle;
+    while (F->ModalResult == mrNone && w.isVisible())
+        boucle.exec();
+    F->Boucle = nullptr;
+    if (F->ModalResult == mrNone)
+        F->ModalResult = mrCancel;
+    w.hide();
+    return F->ModalResult;
+}
+
+void TFicheSelection::Actualiser(int32_t ANombre, int32_t AModeAffichage)
+{
+    TFenetre& w = F->Fenetre;
+    const bool visible = w.isVisible();
+    w.hide();
+    F->ModalResult = mrNone;
+    F->Liste->ViderSelection();
+    F->SelectionPrecedente.clear();
+    F->Liste->InitialiserNombreLignes(ANombre, AModeAffichage);
+    CalculTailleFenetre(false);
+    if (visible || EtatSelection().RappelerFicheSelection)
+        w.show();
+}
+
+void TFicheSelection::OuvrePremierCumul()
+{
+    TEtatSelection& etat = EtatSelection();
+    if (etat.NombreRubriquesCreees != 1)
+        return;
+    uint32_t numero = 0;
+    const TypeSelection premiere = etat.Table().LigneDeRang(1, &numero);
+    if (numero == 0 || !premiere.EstInfo)
+        return;
+    BasculerRubrique((*F->Ctx), numero);
+    F->Liste->InitialiserNombreLignes(NombreLignesAffichees(), 1);
+    CalculTailleFenetre(false);
+    F->Liste->SelectionnerLigne(int32_t(etat.Table().RangDeNumero(numero)) - 1);
+    F->SelectionPrecedente = F->Liste->LignesSelectionnees();
+}
+
+void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini)
+{
+    TFenetre& w = F->Fenetre;
+    const int32_t hTri = F->LabelMenu->isVisibleTo(&w) ? 17 : 0;
+    const int32_t hNouveau = F->PanelNouveau->isVisibleTo(&w) ? HauteurBoutonNouveau : 0;
+    TMesuresFicheSelection m;
+    m.HauteurLigne = F->Liste->HauteurLigneParDefaut();
+    m.NombreLignes = F->Liste->NombreLignes() + int32_t(NombreLignesFixes);
+    m.HauteurFixe = F->HauteurFiltres + hTri + HauteurPanneauBoutons + hNouveau + 1;
+    F->HauteurMinimale = HauteurMinimaleFicheSelection(m);
+    const int32_t c = AHauteurIndefini ? HauteurFicheSelection(m, F->RectPrincipale(), w.y())
+                                       : std::max(w.height(), F->HauteurMinimale);
+
+    int32_t v = 0;
+    for (int32_t i = 0; i < F->Liste->NombreColonnes(); ++i)
+        v += F->Liste->LargeurColonne(i) + 1;
+    if ((F->OptionsAffichees.AvecBtnLibre || F->OptionsAffichees.AvecBtnCursus) && v < LargeurAvecFiltresLibres)
+        v = LargeurAvecFiltresLibres;
+    v += w.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+    // Only the height may change by hand: the width is fixed, the height has a floor.
+    w.FRedimensionnementInterne = true;
+    w.setFixedWidth(v + 4);
+    w.setMinimumHeight(F->HauteurMinimale);
+    w.setMaximumHeight(QWIDGETSIZE_MAX);
+    if (w.height() != c)
+        w.resize(v + 4, c);
+    w.FRedimensionnementInterne = false;
+
+    F->PanelCheckBox->setGeometry(0, 0, v, F->HauteurFiltres);
+    F->LabelMenu->setGeometry(21, F->HauteurFiltres, v - 21, hTri);
+    F->PanelNouveau->setGeometry(0, F->HauteurFiltres + hTri, v - 1, hNouveau);
+    const int32_t hautListe = F->HauteurFiltres + hTri + hNouveau + (hTri == 0 ? 2 : 0) - 1;
+    F->Liste->Controle()->setGeometry(0, std::max(hautListe, 0), v, std::max(c - m.HauteurFixe, 0));
+    F->PanelBoutons->setGeometry(0, c - HauteurPanneauBoutons, v, HauteurPanneauBoutons);
+    F->BoutonAnnuler->setGeometry(v - 170, 5, 80, 25);
+    F->BoutonValider->setGeometry(v - 85, 5, 80, 25);
+}
+
+void TFicheSelection::ListeSelectionClick(bool ACtrl)
+{
+    if (EnConsultation && !FAffectationAutorisee)
+        return;
+    IListeSelection& liste = *F->Liste;
+    QList<int32_t> lignes = liste.LignesSelectionnees();
+    std::sort(lignes.begin(), lignes.end());
+    // The clicked line: the one the click added to the selection, else the first.
+    int32_t cliquee = lignes.isEmpty() ? -1 : lignes.front();
+    for (int32_t l : lignes)
+        if (!F->SelectionPrecedente.contains(l)) {
+            cliquee = l;
+            break;
+        }
+    F->SelectionPrecedente = lignes;
+    if (lignes.isEmpty()) {
+        F->BoutonValider->setEnabled(false);
+        return;
+    }
+    if (FGenreSelection == TypeGenreSelection::SelectionSimple) {
+        F->BoutonValider->setEnabled(!FSansValidation);
+        return;
+    }
+    TXiSelection& table = EtatSelection().Table();
+    uint32_t numero = 0;
+    const TypeSelection premiere = table.LigneDeRang(uint32_t(lignes.front() + 1), &numero);
+    if (numero == 0)
+        return;
+    if (premiere.EstInfo) {
+        BasculerRubrique((*F->Ctx), numero);
+        liste.InitialiserNombreLignes(NombreLignesAffichees(), 1);
+        CalculTailleFenetre(false);
+        F->BoutonValider->setEnabled(false);
+        liste.ViderSelection();
+        liste.SelectionnerLigne(int32_t(table.RangDeNumero(numero)) - 1);
+        F->SelectionPrecedente = liste.LignesSelectionnees();
+        F->BoutonValider->setEnabled(false);
+        return;
+    }
+    if ((premiere.EstPartition || premiere.EstClasse) && !ACtrl) {
+        BasculerPartiesDeLaLigne((*F->Ctx), numero);
+        liste.InitialiserNombreLignes(NombreLignesAffichees(), 1);
+        CalculTailleFenetre(false);
+    }
+    const bool composantes = EstGenreComposantes(FGenreSelection);
+    bool tousValides = true;
+    for (int32_t l : lignes) {
+        const TypeSelection r = table.LigneDeRang(uint32_t(l + 1));
+        if (composantes ? r.EstDispo : r.EstLibre)
+            continue;
+        tousValides = false;
+        if (lignes.size() > 1) {
+            liste.ViderSelection();
+            liste.SelectionnerLigne(cliquee);
+            F->SelectionPrecedente = {cliquee};
+        }
+        break;
+    }
+    if (FGenreSelection == TypeGenreSelection::SelectionComposantes) {
+        std::vector<uint32_t> choisies;
+        for (int32_t l : liste.LignesSelectionnees())
+            choisies.push_back(uint32_t(l + 1));
+        RecalculerDisponibilitesComposantes((*F->Ctx), choisies);
+    }
+    const TypeSelection courante = table.LigneDeRang(uint32_t(cliquee + 1));
+    F->BoutonValider->setEnabled(!FSansValidation
+                                 && (tousValides || (composantes ? courante.EstDispo : courante.EstLibre)));
+}
+
+void TFicheSelection::FormDeactivate(QWidget* AActive, bool ACtrl)
+{
+    if (NeFermePasLaSelection(AActive))
+        return;
+    EtatSelection().RappelerFicheSelection = ACtrl;
+    if (F->ModalResult == mrNone)
+        SetModalResult(mrCancel);
+    if (F->Fenetre.isVisible())
+        F->Fenetre.hide();
+}
+
+void TFicheSelection::BoutonValiderClick()
+{
+    if (!FaireSurValidation || FaireSurValidation())
+        F->Fenetre.hide();
+    EtatSelection().RappelerFicheSelection = false;
+}
+
+void TFicheSelection::BoutonAnnulerClick()
+{
+    EtatSelection().RappelerFicheSelection = false;
+    F->Fenetre.hide();
+}
+
+int32_t TFicheSelection::NombreLignesAffichees() const
+{
+    TEtatSelection& etat = EtatSelection();
+    return etat.XiSelection ? int32_t(etat.Table().NombreLignesAffichees()) : 0;
+}
+
+std::vector<TypeSelection> TFicheSelection::LignesChoisies() const
+{
+    std::vector<TypeSelection> r;
+    QList<int32_t> l = F->Liste->LignesSelectionnees();
+    std::sort(l.begin(), l.end());
+    for (int32_t i : l)
+        r.push_back(EtatSelection().Table().LigneDeRang(uint32_t(i + 1)));
+    return r;
+}
+
+void TFicheSelection::DefinirMultiSelection(bool AMultiple)
+{
+    F->Liste->SetAvecModification(true);
+    if (auto* l = dynamic_cast<TOzMCustomAbstractList*>(F->Liste->Controle()))
+        l->SetOzMOptions((AMultiple ? AvecMultiSelec : 0) | AvecModification);
+}
+
+void TFicheSelection::SetCaption(const QString& ACaption)
+{
+    F->Fenetre.setWindowTitle(ACaption);
+}
+
+QString TFicheSelection::Caption() const
+{
+    return F->Fenetre.windowTitle();
+}
+
+IListeSelection* TFicheSelection::ListeSelection() const
+{
+    return F->Liste.get();
+}
+
+QWidget* TFicheSelection::Fenetre() const
+{
+    return &F->Fenetre;
+}
+
+QPushButton* TFicheSelection::BoutonValider() const
+{
+    return F->BoutonValider;
+}
+
+QPushButton* TFicheSelection::BoutonAnnuler() const
+{
+    return F->BoutonAnnuler;
+}
+
+QWidget* TFicheSelection::Filtre(const QString& ANom) const
+{
+    return F->PanelCheckBox->findChild<QWidget*>(ANom);
+}
+
+int32_t TFicheSelection::ModalResult() const
+{
+    return F->ModalResult;
+}
+
+void TFicheSelection::SetModalResult(int32_t AValeur)
+{
+    F->ModalResult = AValeur;
+    if (F->Boucle != nullptr && AValeur != mrNone)
+        F->Boucle->quit();
+}
+
+int32_t TFicheSelection::HauteurMinimale() const
+{
+    return F->HauteurMinimale;
+}
+
+TContexteSelection& TFicheSelection::Contexte()
+{
+    return (*F->Ctx);
+}
+
+TFicheSelection* FicheSelection()
+{
+    return FicheSelectionPartagee().get();
+}
+
+void CreerFicheSelection()
+{
+    if (!FicheSelectionPartagee())
+        FicheSelectionPartagee() = std::make_unique<TFicheSelection>();
+}
+
+void LibererFicheSelection()
+{
+    std::unique_ptr<TFicheSelection> fiche = std::move(FicheSelectionPartagee());
+    fiche.reset();
+}
+
+} // namespace orv

@@ -1,0 +1,132 @@
+#pragma once
+// TFicheSelection: the program's one pop-up dialog for picking items from a list. Every use goes
+// the same way: re-initialise it for a kind of items (it builds the rows of resources, subjects,
+// course types and message categories itself), set the caption and the list's columns, then
+// show it next to the control that asked; after mrOk read the chosen rows.
+//
+//   TFicheSelection* f = FicheSelection();
+//   f->ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, true, 1, true, false);
+//   f->SetCaption(Txt_(u"SupConstSalles1"));
+//   if (f->Afficher(rectControle, f->NombreLignesAffichees(), false, false, false, {}, {}) == mrOk)
+//       use(f->LignesChoisies());
+//
+// The dialog runs its own event loop while shown: it returns when "Valider" or "Annuler" is
+// pressed, on a double click, or when another window becomes active (cancelled; a waiting box
+// or the drag ghost do not count). Leaving it with Ctrl held lets the next Actualiser show it
+// again. The rows, the per-kind options and the open rubrics are those of EtatSelection().
+//
+// Threads: the user-interface thread only.
+
+#include "rules/selection/TypesSelection.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class QRect;
+class QWidget;
+
+namespace orv {
+
+class IEntreeFicheSelection;
+class IListeSelection;
+class ISourceSelection;
+struct TContexteSelection;
+
+class TFicheSelection
+{
+public:
+    using TFaireSurValidation = std::function<bool()>;
+    using TFaireSurParseur = std::function<int32_t(const QString& AChaine)>;
+    using TNotification = std::function<void()>;
+
+    TFicheSelection();
+    ~TFicheSelection();
+    TFicheSelection(const TFicheSelection&) = delete;
+    TFicheSelection& operator=(const TFicheSelection&) = delete;
+
+    // What the builds read: the base (none: the open base) and the sheet being edited (none:
+    // the entry the course-sheet libraries installed). Not owned.
+    void DefinirSource(ISourceSelection* ASource);
+    void DefinirEntreeFiche(IEntreeFicheSelection* AFiche);
+    // The main window the dialog is kept inside (none: the application's main form, else the
+    // screen).
+    void DefinirFenetrePrincipale(QWidget* AFenetre);
+
+    // Prepares the dialog for a kind and builds its rows; shows nothing.
+    void ReInitialiserSelection(TypeGenreSelection AGenre, bool AAvecAucun, bool AAvecNouveau, bool APourFiche,
+                                uint32_t ANbLignesFixes, bool ADepuisLaFiche, bool AAvecPartition);
+    // Shows ANombre lines next to ARect (screen coordinates) and waits: the modal result. With
+    // nothing to show (no line, not editable) a message says so and the answer is mrNone.
+    int32_t Afficher(const QRect& ARect, int32_t ANombre, bool AEditable, bool AEnSelection, bool ASansValidation,
+                     TFaireSurValidation AValidation, TFaireSurParseur AParseur);
+    // The caller changed what the list shows: hidden, emptied of its selection, recounted and
+    // shown again when it was visible or left with Ctrl held.
+    void Actualiser(int32_t ANombre, int32_t AModeAffichage);
+    // Opens the rubric of the single title row of the last build (nothing with two or more).
+    void OuvrePremierCumul();
+    void CalculTailleFenetre(bool AHauteurIndefini);
+
+    // Reactions, also reached by the tests: a click in the list (Ctrl held or not), another
+    // window becoming active (none: another application), the two buttons.
+    void ListeSelectionClick(bool ACtrl);
+    void FormDeactivate(QWidget* AActive, bool ACtrl);
+    void BoutonValiderClick();
+    void BoutonAnnulerClick();
+
+    int32_t NombreLignesAffichees() const;
+    // The rows of the selected lines, in line order.
+    std::vector<TypeSelection> LignesChoisies() const;
+    void SetCaption(const QString& ACaption);
+    // Several lines may be selected (Ctrl and Shift clicks); lines stay editable.
+    void DefinirMultiSelection(bool AMultiple);
+    QString Caption() const;
+
+    IListeSelection* ListeSelection() const;
+    QWidget* Fenetre() const;
+    QPushButton* BoutonValider() const;
+    QPushButton* BoutonAnnuler() const;
+    // A filter control by its name ("CheckBoxExtrait", "BtnTotalementLibre"...), none when unknown.
+    QWidget* Filtre(const QString& ANom) const;
+    int32_t ModalResult() const;
+    void SetModalResult(int32_t AValeur);
+    int32_t HauteurMinimale() const;
+    TContexteSelection& Contexte();
+
+    TypeGenreSelection FGenreSelection = TypeGenreSelection::SelectionSimple;
+    TypeGenreEdition GenreEdition = TypeGenreEdition::SansEdition;
+    bool FSansValidation = false;
+    bool FAvecPartition = false;
+    bool FAffectationAutorisee = false;
+    // The connected user only consults: clicks and arrow keys do nothing unless assignment is
+    // allowed by the caller.
+    bool EnConsultation = false;
+    bool SelectionAvecAucun = false;
+    bool SelectionAvecNouveau = false;
+    bool SelectionPourFicheCours = false;
+    bool SelectionDepuisFicheCours = false;
+    uint32_t NombreLignesFixes = 0;
+    std::vector<uint32_t> FArrayNumeroArticle;
+    TNotification FSurSelection;
+    TFaireSurValidation FaireSurValidation;
+    TFaireSurParseur FaireSurParseur;
+
+    class TFenetre;
+
+private:
+    class TPrive;
+    std::unique_ptr<TPrive> F;
+};
+
+// The shared dialog; none before the start-up made it or after the shut-down freed it.
+TFicheSelection* FicheSelection();
+// Makes the shared dialog; one already made is kept.
+void CreerFicheSelection();
+// The reference is cleared before the dialog is freed; nothing happens when there is none.
+void LibererFicheSelection();
+
+} // namespace orv
