@@ -9,6 +9,7 @@
 #include "rules/dialogues/MessagesFicheSelection.h"
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
+#include "rules/selection/RubriquesSelection.h"
 #include "rules/selection/SourceSelection.h"
 #include "rules/selection/SourceSelectionBase.h"
 #include "rules/selection/XiSelection.h"
