@@ -3,7 +3,7 @@
 // profiles and users (who shows, the click that opens the dialog, the drag that moves a user,
 // the refusal for the administration profile, the deletion of an assignment).
 
-#include "app/administration/AdministrationEssai.h"
+#include "app/testing/AdministrationEssai.h"
 #include "app/administration/EcranSelec.h"
 #include "app/administration/FicheListesAffectationUtilisateurs.h"
 #include "users/base/OperationsGroupesUtilisateurs.h"

@@ -1,6 +1,7 @@
 #include "app/administration/EcransAdministration.h"
 
 #include "app/administration/FicheAdministrationUtilisateurs.h"
+#include "app/administration/FicheGestionConflitsBase.h"
 #include "app/administration/FicheListesAffectationUtilisateurs.h"
 #include "app/administration/FicheProfilsUtilisateurs.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -35,6 +36,7 @@ void EnregistrerEcransAdministrationUtilisateurs()
     TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
     registre.Enregistrer(ClasseFicheProfilsUtilisateurs, &CreerFiche<TFicheProfilsUtilisateurs>);
     registre.Enregistrer(ClasseFicheListesAffectationUtilisateurs, &CreerFiche<TFicheListesAffectationUtilisateurs>);
+    registre.Enregistrer(ClasseFicheGestionConflitsBase, &CreerFiche<TFicheGestionConflitsBase>);
 }
 
 } // namespace orv

@@ -3,7 +3,7 @@
 // and a profile with users allow, the rights that depend on another, the creation, renaming and
 // switching of a profile, and the categories each kind shows.
 
-#include "app/administration/AdministrationEssai.h"
+#include "app/testing/AdministrationEssai.h"
 #include "app/administration/FicheProfilsUtilisateurs.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
