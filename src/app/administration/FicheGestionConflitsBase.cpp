@@ -212,9 +212,9 @@ void TFicheGestionConflitsBase::Actualiser()
         for (uint32_t n : base->XiCopieUtilisateur()->ListeArticlesParIdent()) {
             // The guest's copy never shows.
             const TypeCopieUtilisateur u = base->XiCopieUtilisateur()->Get(n);
-            TypeUtilisateur original;
-            if (utilisateurs && u.NoOriginal != 0 && utilisateurs->TryGet(u.NoOriginal, original) &&
-                original.LoginUtilisateur.EnChaine().compare(QLatin1String("INV"), Qt::CaseInsensitive) == 0)
+            TypeUtilisateur utilisateur;
+            if (utilisateurs && u.NoOriginal != 0 && utilisateurs->TryGet(u.NoOriginal, utilisateur) &&
+                utilisateur.LoginUtilisateur.EnChaine().compare(QLatin1String("INV"), Qt::CaseInsensitive) == 0)
                 continue;
             FTableAffichage->Initialiser({TypeGenreAdministre::User, n});
         }
