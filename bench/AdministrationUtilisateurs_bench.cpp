@@ -4,10 +4,14 @@
 // number of its original through an ordered index, so from 200 to 2,000 users the time should
 // grow as n log n (x10 users, about x13 time at most). The users list's table is rebuilt for as
 // many users (every change made in the list rebuilds it): ranks from one walk of the login
-// index, then a sort by rank, so n log n as well.
+// index, then a sort by rank, so n log n as well. The profiles display is refreshed with 20, 200
+// and 2,000 groups (one walk of the groups' name index), and the users-of-the-base display with
+// as many user copies (one row per copy, then a sort by group and user name): n log n again.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_administration_utilisateurs.
 
+#include "app/administration/FicheGestionConflitsBase.h"
+#include "app/administration/FicheProfilsUtilisateurs.h"
 #include "app/administration/XiAffUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/TypeVersion.h"
@@ -22,7 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace {
 
@@ -75,11 +79,52 @@ void BM_ReconstruireListeUtilisateurs(benchmark::State& state)
 
 BENCHMARK(BM_ReconstruireListeUtilisateurs)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+void BM_ActualiserProfils(benchmark::State& state)
+{
+    test::TBaseUtilisateursEssai u;
+    const int64_t nombre = state.range(0);
+    for (int64_t i = 0; i < nombre; ++i)
+        u.Groupe(QStringLiteral("Profil %1").arg((i * 7919) % nombre, 5, 10, QLatin1Char('0')), TypeGenreAutorisation::GA_Modif,
+                 DonnerEnsembleDroitsParDefaut(TypeGenreAutorisation::GA_Modif));
+    TContexteAdministrationUtilisateurs contexte;
+    contexte.BaseUtilisateurs = [&u] { return u.Base.get(); };
+    TFicheProfilsUtilisateurs fiche(nullptr, contexte);
+    for (auto _ : state)
+        fiche.Actualiser();
+    state.counters["profils"] = double(u.Base->FXiGroupeUtilisateurs->NombreArticles());
+}
+
+BENCHMARK(BM_ActualiserProfils)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_ActualiserUtilisateursDeLaBase(benchmark::State& state)
+{
+    test::TBaseEssaiVide f;
+    const int64_t nombre = state.range(0);
+    for (int64_t i = 0; i < nombre; ++i) {
+        TypeCopieUtilisateur c;
+        c.Ident = uint32_t(i + 1);
+        c.NoOriginal = uint32_t(i + 1);
+        c.Nom = QStringLiteral("Copie %1").arg((i * 7919) % nombre, 5, 10, QLatin1Char('0'));
+        f.Base->XiCopieUtilisateur()->CreerCS(c);
+    }
+    TContexteAdministrationUtilisateurs contexte;
+    contexte.BaseOuverte = [&f] { return static_cast<TBaseXiOV*>(f.Base); };
+    TFicheGestionConflitsBase fiche(nullptr, contexte);
+    for (auto _ : state)
+        fiche.Actualiser();
+    state.counters["lignes"] = double(fiche.TableAffichage().Count());
+}
+
+BENCHMARK(BM_ActualiserUtilisateursDeLaBase)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The displays are widgets: they need an application, which needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,11 +5,15 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "data/base/NetBase.h"
 #include "platform/system/MagasinReglages.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QVariant>
@@ -71,6 +75,28 @@ TListeProxiesServicesInvocables* ServicesBaseOuverteProgramme()
     return base->ListeProxies();
 }
 
+TBaseXiOV* BaseOuverteProgramme()
+{
+    INetBase* net = DonnerNetBaseCourante();
+    if (!net || !net->GetEstChargee())
+        return nullptr;
+    return dynamic_cast<TBaseXiOV*>(DonnerBaseXiCourante());
+}
+
+QString NomFichierParametresProgramme(bool AImpression, uint32_t AIdent)
+{
+    auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
+    if (!net)
+        return {};
+    return AImpression ? net->GetNomFichierImpressionUtilisateur(0, AIdent) : net->GetNomFichierInfosUtilisateur(0, AIdent);
+}
+
+// Selecting the file itself in a file manager is not portable: its folder is opened.
+bool OuvrirDossierProgramme(const QString& ADossier)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ADossier));
+}
+
 TypeVersion VersionProgrammeParDefaut()
 {
     const IPtr<IInformationApplication> infos = DonnerInformationApplication();
@@ -106,6 +132,9 @@ TContexteAdministrationUtilisateurs TContexteAdministrationUtilisateurs::Program
     c.ChoisirFichier = ChoisirFichierProgramme;
     c.DossierAnciennesVersions = DossierAnciennesVersionsProgramme;
     c.ServicesBaseOuverte = ServicesBaseOuverteProgramme;
+    c.BaseOuverte = BaseOuverteProgramme;
+    c.NomFichierParametres = NomFichierParametresProgramme;
+    c.OuvrirDossier = OuvrirDossierProgramme;
     c.VersionProgramme = VersionProgrammeParDefaut;
     c.NomProgramme = NomProgrammeParDefaut;
     c.Connecte = [] { return EstConnecte(); };

@@ -18,6 +18,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 class TBaseXiUtilisateursOV;
 class TListeProxiesServicesInvocables;
 
@@ -40,6 +41,13 @@ struct TContexteAdministrationUtilisateurs
     std::function<QString()> DossierAnciennesVersions;
     // The service list of the open and loaded timetable base; none without one.
     std::function<TListeProxiesServicesInvocables*()> ServicesBaseOuverte;
+    // The open and loaded timetable base; none without one.
+    std::function<TBaseXiOV*()> BaseOuverte;
+    // The name of a user's settings file (AImpression: his print-settings file) of the open
+    // base, empty when none.
+    std::function<QString(bool AImpression, uint32_t AIdentUtilisateur)> NomFichierParametres;
+    // Shows a folder in the desktop's file manager; false when it could not be opened.
+    std::function<bool(const QString& ADossier)> OuvrirDossier;
     std::function<TypeVersion()> VersionProgramme;
     std::function<QString()> NomProgramme;
     // The program still has a connected user; when not, the main window is closed.

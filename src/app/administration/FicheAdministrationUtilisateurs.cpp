@@ -2,6 +2,7 @@
 
 #include "app/administration/Actualisable.h"
 #include "app/administration/AffichageOV.h"
+#include "app/administration/EcransAdministration.h"
 #include "app/administration/FicheListeUtilisateurs.h"
 #include "app/administration/Messages.h"
 #include "app/administration/OngletUtilisateurs.h"
@@ -45,6 +46,7 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(TContexteAdmi
                                                                    bool AAvecGestionConflitsBase, QWidget* AParent)
     : TSXSkinFormArrondie(AParent), FContexte(std::move(AContexte)), FAvecGestionConflitsBase(AAvecGestionConflitsBase)
 {
+    EnregistrerEcransAdministrationUtilisateurs();
     SetCaption(Txt_(u"SupConstGestion_des_utilisateurs3"));
     SetFermer(true);
     QWidget* client = Client();

@@ -41,6 +41,8 @@ public:
     // Refreshes the current display's screen.
     void Actualiser();
 
+    // What the embedded screens reach outside themselves.
+    const TContexteAdministrationUtilisateurs& Contexte() const { return FContexte; }
     TGroupeDeTravailOV& GroupeDeTravail() const { return *FGroupeDeTravail; }
     TOngletUtilisateurs* Onglet() const { return FOnglet; }
     // The screen of the current display, none before the window is shown.
