@@ -15,6 +15,7 @@
 #include "data/acces/ServicesPersonnes.h"
 #include "data/acces/ServicesReferentiels.h"
 #include "data/base/OutilsErreurs.h"
+#include "operations/verification/ServiceTests.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/referentiel/ServiceCivilite.h"
@@ -133,8 +134,7 @@ const std::vector<TypeLigneServiceLocal>& LignesServicesLocauxOV()
         {QStringLiteral("IServiceAbsenceEleve"), {IServiceAbsenceEleve::IID}, Service<TServiceAbsenceEleve>()},
         {QStringLiteral("IServiceFichierParametreUtilisateur"), {IServiceFichierParametreUtilisateur::IID},
          Service<TServiceFichierParametreUtilisateur>()},
-        // Nothing of the client calls the test service of the bases.
-        {QStringLiteral("IServiceTests"), {IServiceTests::IID}, nullptr},
+        {QStringLiteral("IServiceTests"), {IServiceTests::IID}, Service<TServiceTests>()},
     };
     return lignes;
 }

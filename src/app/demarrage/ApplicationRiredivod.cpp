@@ -3,6 +3,7 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/FicheMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
+#include "operations/verification/VerificateurBaseOV.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -138,6 +139,11 @@ void TApplicationRiredivod::CompleterEnvironnement()
                 return;
             TypeVersion version = AVersionLue;
             service->Synchroniser(version);
+        };
+    // Once its data are read, a base gets the program's verifier, reporting by messages.
+    if (!FEnvironnement.Base.CreerVerificateur)
+        FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+            return Creer<TVerificateurBaseOV>(&ABase, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
         };
     // The base object's save-as asks its name through the same dialog as the manager.
     if (!FEnvironnement.Base.ChoisirFichier) {

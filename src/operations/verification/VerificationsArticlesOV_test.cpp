@@ -1,0 +1,209 @@
+#include "operations/verification/VerificationsArticlesOV.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/messages/LettreEnvoyee.h"
+#include "domain/reservations/DemandeReservation.h"
+#include "domain/messages/SMSEnvoye.h"
+#include "domain/reservations/DemandeReservationHistoriqueCours.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "operations/verification/VerificateurBaseOV.h"
+#include "operations/verification/VerificateursTablesOV.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace orv {
+namespace {
+
+class ReglesTables : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FServices.EnregistrerTout();
+        FServices.Attacher(F.Base);
+    }
+
+    TBaseXiOV& B() { return *F.Base; }
+
+    // The declared verifier of the table run over its rules, with or without correction.
+    QString Verifier(const char* ATable, TXiClientServeur_* AXi, bool ACorriger)
+    {
+        for (const TypeVerificateurDeclare& d : VerificateursTablesDeclares())
+            if (std::strcmp(d.Table, ATable) == 0) {
+                auto v = CreerVerificateurTableOV(F.Base, AXi, d);
+                TypeOptionsVerification o{TypeOptionVerification::OV_InvocationManuelle};
+                if (ACorriger)
+                    o.Inclure(TypeOptionVerification::OV_AvecCorrection);
+                const IPtr<IOptionsVerification> options = CreerOptionsVerification(o);
+                const IPtr<IErreur> e = v->VerifierSpecifiques(options.get(), nullptr);
+                return e ? e->GetStrMessage() + [&] {
+                    QString t;
+                    for (const IPtr<IResultat>& r : e->Fils())
+                        t += QStringLiteral("\n") + r->GetStrMessage();
+                    return t;
+                }()
+                         : QString();
+            }
+        ADD_FAILURE() << "table non déclarée " << ATable;
+        return {};
+    }
+
+    void EcrireCours(uint32_t ANumero, const std::function<void(TypeCours&)>& AChange)
+    {
+        TypeCours c = B().XiCours()->Get(ANumero);
+        AChange(c);
+        B().XiCours()->ModifierArticle_Untyped(ANumero, &c);
+    }
+
+    test::TBaseEssaiRelations F;
+    test::TServicesEssai FServices;
+};
+
+TEST_F(ReglesTables, LaTableDeclareSoixanteDeuxVerificateursTousTrouvesDansLaBase)
+{
+    EXPECT_EQ(VerificateursTablesDeclares().size(), 62u);
+    const std::unique_ptr<TVerificateurBaseOV> v =
+        Creer<TVerificateurBaseOV>(F.Base, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
+    EXPECT_EQ(v->NombreVerificateursTables(), 62);
+    TVerificateurTable* cours = v->GetVerificateurTable(B().XiCours());
+    EXPECT_EQ(cours->NomVerificateur(), QStringLiteral("TVerificateurCours"));
+    EXPECT_EQ(cours->NombreVerificationsArticle(), 4);
+    EXPECT_EQ(v->GetVerificateurTable(B().XiLettreEnvoyee())->NombreVerificationsArticle(), 2);
+    EXPECT_EQ(v->GetVerificateurTable(B().XiSMSEnvoye())->NombreVerificationsArticle(), 2);
+}
+
+TEST_F(ReglesTables, UnEtatHorsLimitesDevientAPoserOuPoseSelonLaPlace)
+{
+    const uint32_t nonPlace = B().ParametresTemps()->NONPLACE();
+    const struct
+    {
+        uint32_t Cours;
+        TypeEtatCours Attendu;
+    } cas[] = {{F.NonPlace, TypeEtatCours::APoser}, {F.MathsA, TypeEtatCours::Pose}};
+    for (const auto& c : cas) {
+        EcrireCours(c.Cours, [](TypeCours& k) { k.Etat = TypeEtatCours(7); });
+        EXPECT_TRUE(Verifier("Cours", B().XiCours(), true).contains(QStringLiteral("Etat du cours incorrect")));
+        EXPECT_EQ(B().XiCours()->Get(c.Cours).Etat, c.Attendu);
+    }
+    EXPECT_EQ(B().XiCours()->Get(F.NonPlace).Place, nonPlace);
+}
+
+TEST_F(ReglesTables, LesSemainesHorsDeLAnneeSontCoupees)
+{
+    EXPECT_FALSE(Verifier("Cours", B().XiCours(), false).contains(QStringLiteral("Domaines")));
+    const uint64_t semaine53 = uint64_t(1) << 53;
+    const TypeDomaine avant = B().XiCours()->Get(F.LatinCours).DomaineCours;
+    EcrireCours(F.LatinCours, [&](TypeCours& k) {
+        k.DomaineCours = TypeDomaine(k.DomaineCours.FValeur | semaine53);
+        k.DomainePotentiel = TypeDomaine(k.DomainePotentiel.FValeur | semaine53);
+    });
+    EXPECT_TRUE(Verifier("Cours", B().XiCours(), true).contains(QStringLiteral("Domaines du cours incorrects")));
+    const TypeCours apres = B().XiCours()->Get(F.LatinCours);
+    EXPECT_EQ(apres.DomaineCours.FValeur, avant.FValeur & DomainePlein.FValeur);
+    EXPECT_EQ(apres.DomainePotentiel.FValeur & semaine53, 0u);
+}
+
+TEST_F(ReglesTables, UneTypologieAbsenteDemandeLaTypologieAucuneJusquALaBorne)
+{
+    EcrireCours(F.MathsA, [](TypeCours& k) { k.NumeroTypologie = 0; });
+    // The fake service changes nothing: the correction is refused every time, tried three
+    // times, and the failure stays in the report.
+    const QString rapport = Verifier("Cours", B().XiCours(), true);
+    EXPECT_EQ(FServices.Cours->Operations(),
+              (QStringList{"ModifierTypologieTableau", "ModifierTypologieTableau", "ModifierTypologieTableau"}));
+    EXPECT_EQ(rapport.count(QStringLiteral("NumeroTypologie incorrect")), 4);
+}
+
+TEST_F(ReglesTables, UnFilsPrendLeRespectDesPausesDeSonPere)
+{
+    const bool pere = B().XiCours()->Get(F.EPSPere).RespecterPauses;
+    EcrireCours(F.EPSFils1, [&](TypeCours& k) { k.RespecterPauses = !pere; });
+    EXPECT_TRUE(Verifier("Cours", B().XiCours(), true).contains(QStringLiteral("RespecterPauses")));
+    EXPECT_EQ(B().XiCours()->Get(F.EPSFils1).RespecterPauses, pere);
+}
+
+TEST_F(ReglesTables, DoublonsDeRessources)
+{
+    // Two TD parts alike: duplicates in one partition only; two rooms alike always.
+    const uint32_t a = F.Ressource(TypeGenreRessource::TD, QStringLiteral("Soutien"));
+    const uint32_t b = F.Ressource(TypeGenreRessource::TD, QStringLiteral("Soutien"));
+    F.Partition(F.Classe6A, QStringLiteral("P1"), {a});
+    F.Partition(F.Classe6B, QStringLiteral("P2"), {b});
+    EXPECT_FALSE(Verifier("Ressource", B().XiRessource(), false).contains(QStringLiteral("doublon")));
+
+    const uint32_t c = F.Ressource(TypeGenreRessource::TD, QStringLiteral("Renfort"));
+    const uint32_t d = F.Ressource(TypeGenreRessource::TD, QStringLiteral("Renfort"));
+    F.Partition(F.Classe6A, QStringLiteral("P3"), {c, d});
+    const uint32_t s1 = F.Salle(QStringLiteral("Atelier"));
+    F.Salle(QStringLiteral("Atelier"));
+    const QString rapport = Verifier("Ressource", B().XiRessource(), false);
+    EXPECT_TRUE(rapport.contains(QStringLiteral("La ressource n°%1est en doublon").arg(c)));
+    EXPECT_TRUE(rapport.contains(QStringLiteral("La ressource n°%1est en doublon").arg(s1)));
+    EXPECT_FALSE(rapport.contains(QStringLiteral("La ressource n°%1est").arg(a)));
+
+    (void)Verifier("Ressource", B().XiRessource(), true);
+    EXPECT_TRUE(FServices.Ressource->Journal.join(QLatin1Char(' ')).contains(QStringLiteral("###Renfort")));
+}
+
+TEST_F(ReglesTables, LiensEntreParties)
+{
+    // Two TD parts of one mother need no student in common; parts of two classes do.
+    F.LienPartie(F.TD6AG1, F.TD6AG2);
+    F.LienPartie(F.TD6AG2, F.TD6BG2);
+    const QString rapport = Verifier("LiensPartie", B().XiLiensPartie(), false);
+    EXPECT_TRUE(rapport.contains(
+        QStringLiteral("Le lien entre \"%1\" et \"%2ne peut pas exister, il n'y a pas d'étudiant en commun !")
+            .arg(B().XiRessource()->Get(F.TD6AG2).Nom, B().XiRessource()->Get(F.TD6BG2).Nom)));
+    EXPECT_FALSE(rapport.contains(QStringLiteral("\"%1\" et \"%2")
+                                      .arg(B().XiRessource()->Get(F.TD6AG1).Nom, B().XiRessource()->Get(F.TD6AG2).Nom)));
+}
+
+TEST_F(ReglesTables, UneDemandeEnAttenteAvecHistoriqueEstSeulementSignalee)
+{
+    TypeDemandeReservationHistoriqueCours h;
+    const uint32_t historique = B().XiDemandeReservationHistoriqueCours()->CreerArticle_Untyped(&h);
+    TypeDemandeReservation d;
+    d.EtatDemande = TypeEtatDemandeReservation::tdrDemandeAttente;
+    d.HistoriqueCours = historique;
+    const uint32_t n = B().XiDemandeReservation()->CreerArticle_Untyped(&d);
+    EXPECT_EQ(Verifier("DemandeReservation", B().XiDemandeReservation(), true),
+              QStringLiteral("Demande en attente avec un historique cours affecté"));
+    EXPECT_EQ(B().XiDemandeReservation()->Get(n).HistoriqueCours, historique);
+}
+
+TEST_F(ReglesTables, UneLettreAUnEtudiantAbsentEstSupprimee)
+{
+    const struct
+    {
+        int32_t Genre;
+        uint32_t Destinataire;
+        bool Supprimee;
+    } cas[] = {{1, 9999, true}, {1, 0, false}, {0, F.Durand, false}, {3, 9999, false}};
+    uint32_t ident = 100;
+    for (const auto& c : cas) {
+        TypeLettreEnvoyee l;
+        l.Ident = ++ident;
+        l.DateEnvoi = ident;
+        l._GenreDestinataire = c.Genre;
+        l.NumeroDestinataire = c.Destinataire;
+        const uint32_t n = B().XiLettreEnvoyee()->CreerArticle_Untyped(&l);
+        ASSERT_TRUE(B().XiLettreEnvoyee()->Existe(n)) << n;
+        const std::unique_ptr<TVerificateurBaseOV> v =
+            Creer<TVerificateurBaseOV>(F.Base, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
+        const IPtr<IOptionsVerification> o = CreerOptionsVerification(
+            {TypeOptionVerification::OV_AvecCorrection, TypeOptionVerification::OV_InvocationManuelle});
+        const IPtr<IErreur> e = v->GetVerificateurTable(B().XiLettreEnvoyee())->VerifierSpecifiques(o.get(), nullptr);
+        EXPECT_EQ(!B().XiLettreEnvoyee()->Existe(n), c.Supprimee)
+            << c.Genre << " " << c.Destinataire << " " << (e ? e->GetStrMessage().toStdString() : std::string());
+    }
+}
+
+} // namespace
+} // namespace orv
