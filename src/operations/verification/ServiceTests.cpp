@@ -65,6 +65,18 @@ QString FichierRapport(const QString& ANomBase)
 
 } // namespace
 
+TypeOptionsVerification OptionsDeGenre(TypeGenreVerification AGenre)
+{
+    TEtatVerificationCoherence etat;
+    etat.FixerGenre(AGenre);
+    TypeOptionsVerification options{TypeOptionVerification::OV_InvocationManuelle};
+    if (etat.Reparer)
+        options.Inclure(TypeOptionVerification::OV_AvecCorrection);
+    if (!etat.Continuer)
+        options.Inclure(TypeOptionVerification::OV_ArretSurErreur);
+    return options;
+}
+
 QString TexteRapportReparation(const TEnteteRapportReparation& AEntete, const TypeCausesReparation& ACauses)
 {
     const QString premiere = Format(verificationov::MsgEnteteRapport(),
@@ -127,12 +139,7 @@ void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::
 
     TEtatVerificationCoherence& etat = EtatVerificationCoherence();
     etat.FixerGenre(AGenreVerification);
-    TypeOptionsVerification options{TypeOptionVerification::OV_InvocationManuelle};
-    if (etat.Reparer)
-        options.Inclure(TypeOptionVerification::OV_AvecCorrection);
-    if (!etat.Continuer)
-        options.Inclure(TypeOptionVerification::OV_ArretSurErreur);
-    const IPtr<IOptionsVerification> o = CreerOptionsVerification(options);
+    const IPtr<IOptionsVerification> o = CreerOptionsVerification(OptionsDeGenre(AGenreVerification));
     AResult = bool(Verificateur().Verifier(o.get()));
 
     etat.VerificationBaseEnCours = true;

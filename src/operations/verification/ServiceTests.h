@@ -12,6 +12,7 @@
 // Threads: the user-interface thread.
 
 #include "core/objet/IPtr.h"
+#include "data/verification/OptionsVerification.h"
 #include "data/utilisateurs/GenreAutorisation.h"
 #include "editing/coherence/EtatVerificationCoherence.h"
 #include "rules/ressources/ServicesAnnexes.h"
@@ -39,6 +40,10 @@ struct IServiceVerificationBase : virtual IInterface
     // The causes of the last verification, written over the content of the base's ".LOG" file.
     virtual void EcrireInfosVerificationsBase() = 0;
 };
+
+// The options of the table verifiers' run for a genre of verification: asked by the user,
+// correcting when repairing, stopping at the first problem without continuation.
+TypeOptionsVerification OptionsDeGenre(TypeGenreVerification AGenre);
 
 // The texts at the head of the repair report.
 struct TEnteteRapportReparation
