@@ -2,6 +2,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
+#include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/reservations/DemandeReservation.h"
@@ -93,6 +94,56 @@ TEST_F(ReglesTables, UnEtatHorsLimitesDevientAPoserOuPoseSelonLaPlace)
         EXPECT_EQ(B().XiCours()->Get(c.Cours).Etat, c.Attendu);
     }
     EXPECT_EQ(B().XiCours()->Get(F.NonPlace).Place, nonPlace);
+}
+
+// A rule that always fails; its correction rewrites the letter's target name, or its ident (which the
+// table refuses to change).
+class TRegleLettreEssai : public TVerificationArticleOVCorrectionModification
+{
+public:
+    explicit TRegleLettreEssai(bool ARefusee) : FRefusee(ARefusee) {}
+    IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle*) override
+    {
+        return GenerationErreurStandard(QStringLiteral("faux"), ANumero);
+    }
+
+protected:
+    void CorrigerArticle(void* AContenu) override
+    {
+        TypeLettreEnvoyee& l = *static_cast<TypeLettreEnvoyee*>(AContenu);
+        if (FRefusee)
+            l.Ident += 1000;
+        else
+            l.NomCible += QStringLiteral("x");
+    }
+
+private:
+    bool FRefusee;
+};
+
+TEST_F(ReglesTables, UneModificationRefuseeGardeLArticleUneModificationSansEffetLeSupprime)
+{
+    const struct
+    {
+        bool Refusee;
+        bool Garde;
+        const char* Issue;
+    } cas[] = {{true, true, "Modification article impossible"}, {false, false, "Suppression article effectuée"}};
+    for (const auto& c : cas) {
+        TypeLettreEnvoyee l;
+        l.Ident = 300 + uint32_t(c.Refusee);
+        l.DateEnvoi = l.Ident;
+        const uint32_t n = B().XiLettreEnvoyee()->CreerArticle_Untyped(&l);
+        ASSERT_NE(n, 0u);
+        TRegleLettreEssai regle(c.Refusee);
+        regle.Init(F.Base, B().XiLettreEnvoyee());
+        const IPtr<TOptionsVerificationArticle> o(
+            CreerPartage<TOptionsVerificationArticle>(TypeOptionsVerification{TypeOptionVerification::OV_AvecCorrection}));
+        QString rapport;
+        TVerificationArticles::VerifierLArticleNumero(&regle, n, o.get(), rapport);
+        EXPECT_EQ(B().XiLettreEnvoyee()->Existe(n), c.Garde) << rapport.toStdString();
+        EXPECT_TRUE(rapport.contains(QString::fromUtf8(c.Issue))) << n << " [" << rapport.toStdString() << "]";
+    }
 }
 
 TEST_F(ReglesTables, LesSemainesHorsDeLAnneeSontCoupees)
