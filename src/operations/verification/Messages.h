@@ -33,6 +33,10 @@ inline QString MsgLienIllegitime()
 }
 inline QString MsgSiteDeSalle() { return QStringLiteral("La salle%sn'a pas le même site que son groupe de salles"); }
 inline QString MsgRessourceEnDoublon() { return QStringLiteral("La ressource n°%dest en doublon"); }
+inline QString MsgOngletSansSousOngletPublie() { return QStringLiteral("Onglets publié sans sous-onglets publiés"); }
+inline QString MsgOngletDepublieAvecSousOnglets() { return QStringLiteral("Onglets depublié avec sous-onglets publiés"); }
+inline QString NomOnglet() { return QStringLiteral("Onglet"); }
+inline QString NomEspace() { return QStringLiteral("Espace"); }
 inline QString PrefixeDoublon() { return QStringLiteral("###"); }
 
 // The repair report.

@@ -1,6 +1,7 @@
 #include "operations/verification/VerificateurBaseOV.h"
 
 #include "data/basexi/BaseXi.h"
+#include "data/verification/Messages.h"
 #include "data/xi/XiClientServeur.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
@@ -83,6 +84,17 @@ void TVerificateurBaseOV::ApresDeclarationVerificateurs()
         v->AjouterVerificationArticle(std::make_unique<I>(m.Genre, I::TypeChamp::Destinataire));
         v->AjouterVerificationArticle(std::make_unique<I>(m.Genre, I::TypeChamp::Cible));
     }
+}
+
+void TVerificateurBaseOV::VerifierPublicationOnglet(TBaseXi* ABaseXi, IPtr<IErreur>& AErreur)
+{
+    TXiClientServeur_* table = TableNommee(ABaseXi, QStringLiteral("PublicationSurInternet"));
+    if (!table)
+        return;
+    std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
+    verifications.push_back(std::make_unique<TVerificateurPublicationOnglet>());
+    const IPtr<IErreur> r = TVerificateurTable::CorrigerUnitaire<TVerificateurTable>(ABaseXi, table, std::move(verifications));
+    AjouterSousErreur(r.get(), AErreur, verification::MsgResumeCorrections());
 }
 
 } // namespace orv

@@ -30,6 +30,10 @@ class TVerificateurBaseOV : public TVerificateurBaseCP
 public:
     using TVerificateurBaseCP::TVerificateurBaseCP;
 
+    // The tabs' publication of a base written by an older version, corrected on its own table;
+    // what it reports is added to AErreur under "RÉSUMÉ CORRECTIONS".
+    static void VerifierPublicationOnglet(TBaseXi* ABaseXi, IPtr<IErreur>& AErreur);
+
 protected:
     void DeclarerVerificateursTables() override;
     void ApresDeclarationVerificateurs() override;

@@ -72,7 +72,7 @@ const std::vector<TypeVerificateurDeclare>& VerificateursTablesDeclares()
         {"ProtectionCours", {{"NumeroCours", V::Suppression}, {"Administre.NumeroAdministre", V::Suppression}}, [] { return Liste(Cree<TVerificateurParenteCoursDeProtectionCours>()); }},
         {"ProtectionModeleCours", {{"NumeroModeleCours", V::Suppression}, {"Administre.NumeroAdministre", V::Suppression}}, nullptr},
         {"ProtectionRessource", {{"NumeroRessource", V::Suppression}, {"Administre.NumeroAdministre", V::Suppression}}, nullptr},
-        {"PublicationSurInternet", {{"IdentPere", V::Suppression}}, nullptr},
+        {"PublicationSurInternet", {{"IdentPere", V::Suppression}}, [] { return Liste(Cree<TVerificateurPublicationOnglet>()); }},
         {"QuotitesProfesseur", {{"NumeroProfesseur", V::Suppression}}, [] { return Liste(Cree<TVerificateurQuotitesGenre>()); }},
         {"RelationCours", {{"NumeroRessource", V::Suppression}, {"NumeroCours", V::Suppression}}, nullptr},
         {"RelationCoursCursus", {{"NumeroCours", V::Suppression}, {"NumeroCursus", V::Suppression}}, nullptr},

@@ -155,4 +155,19 @@ public:
     IPtr<IErreur> Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
 };
 
+// ---- publication (VerificationsArticlesPublication.cpp)
+
+// O: a tab under the root item "Espace" is published exactly when one of its sub-tabs is; the
+// publication of the sub-tabs is inverted through the publication service (the first of lowest
+// index for a published tab, every published one for an unpublished tab).
+class TVerificateurPublicationOnglet : public TVerificationArticleOV
+{
+public:
+    IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+    IPtr<IErreur> Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+
+private:
+    std::vector<uint32_t> FArticlesAModifier;
+};
+
 } // namespace orv

@@ -9,7 +9,11 @@
 #include "domain/messages/SMSEnvoye.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/ressources/LiensPartie.h"
+#include "domain/publication/PublicationSurInternet.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/referentiel/Site.h"
+#include "storage/publication/ServicePublicationSurInternet.h"
+#include "storage/testing/BasePublicationEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/verification/VerificateurBaseOV.h"
 #include "operations/verification/VerificateursTablesOV.h"
@@ -254,6 +258,62 @@ TEST_F(ReglesTables, UneLettreAUnEtudiantAbsentEstSupprimee)
         EXPECT_EQ(!B().XiLettreEnvoyee()->Existe(n), c.Supprimee)
             << c.Genre << " " << c.Destinataire << " " << (e ? e->GetStrMessage().toStdString() : std::string());
     }
+}
+
+TEST_F(ReglesTables, OngletsPubliesEtSousOnglets)
+{
+    // An "Espace" root holding a tab with two sub-tabs: the published tab gets its sub-tab of
+    // lowest index published, the unpublished one gets its published sub-tabs unpublished; a
+    // tab under another root is not checked.
+    TXiPublicationSurInternet* t = B().XiPublicationSurInternet();
+    IPtr<test::TServicePublicationEssai> service = CreerPartage<test::TServicePublicationEssai>(t);
+    FServices.Enregistrer<IServicePublicationSurInternet>(service.get());
+    const auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice, bool APublie) {
+        uint32_t n = 0;
+        service->Creer(APere, QString::fromUtf8(ANom), AIndice, QString(), TypeHttpVariable::TypeHttpCategorie, n, APublie, false);
+        return n;
+    };
+    const struct
+    {
+        const char* Racine;
+        bool Publie;
+        bool SousPublie1, SousPublie2;
+        bool Attendu1, Attendu2;
+    } cas[] = {{"Espace", true, false, false, true, false},
+               {"Espace", false, true, true, false, false},
+               {"Autre", true, false, false, false, false}};
+    uint32_t indice = 0;
+    for (const auto& c : cas) {
+        const uint32_t racine = noeud(0, c.Racine, ++indice, false);
+        const uint32_t onglet = noeud(t->Get(racine).Ident, "Onglet", 1, c.Publie);
+        const uint32_t identOnglet = t->Get(onglet).Ident;
+        const uint32_t s2 = noeud(identOnglet, "Onglet", 2, c.SousPublie2);
+        const uint32_t s1 = noeud(identOnglet, "Onglet", 1, c.SousPublie1);
+        (void)Verifier("PublicationSurInternet", t, true);
+        EXPECT_EQ(t->Get(s1).Publie, c.Attendu1) << c.Racine << c.Publie;
+        EXPECT_EQ(t->Get(s2).Publie, c.Attendu2) << c.Racine << c.Publie;
+    }
+    IPtr<IErreur> erreur;
+    TVerificateurBaseOV::VerifierPublicationOnglet(F.Base, erreur);
+    EXPECT_FALSE(erreur);
+}
+
+TEST_F(ReglesTables, UneSalleDUnGroupeEstSurLeSiteDuGroupe)
+{
+    const uint32_t site = [&] {
+        TypeSite s;
+        s.Nom = QStringLiteral("Annexe");
+        return B().XiSite()->CreerArticle_Untyped(&s);
+    }();
+    TypeRessource groupe = B().XiRessource()->Get(F.Labo);
+    groupe.NumeroSite = site;
+    B().XiRessource()->ModifierArticle_Untyped(F.Labo, &groupe);
+    const QString rapport = Verifier("Ressource", B().XiRessource(), true);
+    EXPECT_TRUE(rapport.contains(QStringLiteral("La salle%1n'a pas le même site que son groupe de salles")
+                                     .arg(B().XiRessource()->Get(F.Labo1).Nom)))
+        << rapport.toStdString();
+    EXPECT_TRUE(FServices.Salle->Journal.join(QLatin1Char(' ')).contains(QStringLiteral("ModifierSite(%1,%2)").arg(F.Labo1).arg(site)))
+        << FServices.Salle->Journal.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
