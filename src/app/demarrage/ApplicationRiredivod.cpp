@@ -3,7 +3,6 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/FicheMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
-#include "operations/verification/VerificateurBaseOV.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -28,6 +27,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "domain/temps/ParametresTemps.h"
+#include "operations/verification/VerificateurBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "core/fichiers/RegistreApplication.h"
@@ -144,6 +144,12 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!FEnvironnement.Base.CreerVerificateur)
         FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
             return Creer<TVerificateurBaseOV>(&ABase, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
+        };
+    // A base written by an older version gets the publication of its tabs mended.
+    if (!FEnvironnement.Base.VerifierPublicationInternet)
+        FEnvironnement.Base.VerifierPublicationInternet = [](TBaseXiOV& ABase) {
+            IPtr<IErreur> rapport;
+            TVerificateurBaseOV::VerifierPublicationOnglet(&ABase, rapport);
         };
     // The base object's save-as asks its name through the same dialog as the manager.
     if (!FEnvironnement.Base.ChoisirFichier) {
