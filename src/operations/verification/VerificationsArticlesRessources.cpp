@@ -82,12 +82,10 @@ IPtr<IErreur> TVerificateurUniciteRessource::Tester(uint32_t ANumero, TOptionsVe
     const TypeRessource r = ressources->Get(ANumero);
     const bool partie = EstPartie(r.Genre);
     const uint32_t partition = partie ? FBaseXiOV->XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumero) : 0;
+    // The resources alike, through the index of genre, name, first name and code.
     bool doublon = false;
-    for (uint32_t n : ressources->NumerosArticles()) {
+    for (uint32_t n : ressources->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros_(&r, 0)) {
         if (n == ANumero)
-            continue;
-        const TypeRessource& a = ressources->Get(n);
-        if (a.Genre != r.Genre || a.Nom != r.Nom || a.Prenom != r.Prenom || a.Code != r.Code)
             continue;
         if (!partie || FBaseXiOV->XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(n) == partition) {
             doublon = true;
