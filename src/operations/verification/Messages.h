@@ -39,6 +39,13 @@ inline QString NomOnglet() { return QStringLiteral("Onglet"); }
 inline QString NomEspace() { return QStringLiteral("Espace"); }
 inline QString PrefixeDoublon() { return QStringLiteral("###"); }
 
+inline QString MsgNoOriginalIncorrect() { return QStringLiteral("NoOriginal incorrect"); }
+inline QString DebutCopieGroupe() { return QStringLiteral("La copie groupe utilisateur n°"); }
+inline QString DebutCopieUtilisateur() { return QStringLiteral("La copie utilisateur n°"); }
+inline QString FinNomVide() { return QStringLiteral(" a un champ nom non renseigné."); }
+inline QString FinNomPasAJour() { return QStringLiteral(" a un champ nom pas à jour."); }
+inline QString FinNoCopieGroupe() { return QStringLiteral(" a un champ NoCopieGroupe pas à jour."); }
+
 // The repair report.
 inline QString MsgEnteteRapport() { return QStringLiteral("Réparation de la base \"%s\" (v.%s) par %s effectuée le %s à %s :"); }
 

@@ -49,8 +49,17 @@ const std::vector<TypeVerificateurDeclare>& VerificateursTablesDeclares()
         {"Appel", {{"NumeroCours", V::Suppression}}, [] { return Liste(Cree<TVerificateurNumeroCours>()); }},
         {"ApportCursus", {{"NumeroMatiereCursus", V::Suppression}, {"NumeroType", V::TypologieAucune}}, nullptr},
         {"Calendrier", {{"Proprietaire", V::Suppression}}, nullptr},
-        {"CopieGroupeUtilisateur", {}, nullptr},
-        {"CopieUtilisateur", {}, nullptr},
+        {"CopieGroupeUtilisateur", {}, [] {
+             using C = TVerificateurCopieNoOriginal::TypeCopie;
+             return Liste(std::make_unique<TVerificateurCopieNoOriginal>(C::Groupe),
+                          std::make_unique<TVerificateurCopieNom>(C::Groupe));
+         }},
+        {"CopieUtilisateur", {}, [] {
+             using C = TVerificateurCopieNoOriginal::TypeCopie;
+             return Liste(std::make_unique<TVerificateurCopieNoOriginal>(C::Utilisateur),
+                          std::make_unique<TVerificateurCopieNom>(C::Utilisateur),
+                          Cree<TVerificateurCopieUtilisateurNoCopieGroupe>());
+         }},
         {"Cours",
          {{"NumeroMatiere", V::Suppression},
           {"NumeroPonderation", V::PonderationDefaut},

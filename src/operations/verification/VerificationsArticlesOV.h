@@ -8,6 +8,8 @@
 
 #include "operations/verification/VerificationArticleOV.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -149,6 +151,47 @@ public:
 // O: no two resources alike (a TD or option part: none alike in its partition); the first met
 // is renamed "###" + its name through the resource service.
 class TVerificateurUniciteRessource : public TVerificationArticleOV
+{
+public:
+    IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+    IPtr<IErreur> Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+};
+
+// ---- copies of users and groups (VerificationsArticlesCopies.cpp); without a users base
+// nothing is checked.
+
+// M: the original of a copy exists in the users base, else the copy's NoOriginal becomes 0.
+class TVerificateurCopieNoOriginal : public TVerificationArticleOVCorrectionModification
+{
+public:
+    enum class TypeCopie : uint8_t { Groupe, Utilisateur };
+    explicit TVerificateurCopieNoOriginal(TypeCopie ACopie) : FCopie(ACopie) {}
+    IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+
+protected:
+    void CorrigerArticle(void* AContenu) override;
+
+private:
+    TypeCopie FCopie;
+};
+
+// O: a copy bears its original's name; a copy without original or name is deleted.
+class TVerificateurCopieNom : public TVerificationArticleOV
+{
+public:
+    using TypeCopie = TVerificateurCopieNoOriginal::TypeCopie;
+    explicit TVerificateurCopieNom(TypeCopie ACopie) : FCopie(ACopie) {}
+    IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+    IPtr<IErreur> Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+
+private:
+    // The name of the copy's original, none when it has none.
+    bool NomOriginal(uint32_t ANoOriginal, QString& ANom) const;
+    TypeCopie FCopie;
+};
+
+// O: a user copy's group copy is the copy of the user's group in the users base.
+class TVerificateurCopieUtilisateurNoCopieGroupe : public TVerificationArticleOV
 {
 public:
     IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;

@@ -10,6 +10,7 @@
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/publication/PublicationSurInternet.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/referentiel/Site.h"
 #include "storage/publication/ServicePublicationSurInternet.h"
@@ -18,6 +19,7 @@
 #include "operations/verification/VerificateurBaseOV.h"
 #include "operations/verification/VerificateursTablesOV.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/testing/UtilisateursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,33 @@ TEST_F(ReglesTables, UneLettreAUnEtudiantAbsentEstSupprimee)
         EXPECT_EQ(!B().XiLettreEnvoyee()->Existe(n), c.Supprimee)
             << c.Genre << " " << c.Destinataire << " " << (e ? e->GetStrMessage().toStdString() : std::string());
     }
+}
+
+TEST_F(ReglesTables, CopiesDesUtilisateursEtDesGroupes)
+{
+    test::TEnvironnementUtilisateursEssai utilisateurs;
+    const uint32_t profs = utilisateurs.Groupe(QStringLiteral("Profs"), TypeGenreAutorisation::GA_Modif, {});
+    uint32_t ident = 700;
+    const auto copieGroupe = [&](uint32_t AOriginal, const char* ANom) {
+        TypeCopieGroupeUtilisateur c;
+        c.Ident = ++ident;
+        c.NoOriginal = AOriginal;
+        c.Nom = QString::fromUtf8(ANom);
+        return B().XiCopieGroupeUtilisateur()->CreerArticle_Untyped(&c);
+    };
+    const uint32_t perdue = copieGroupe(9999, "Anciens");
+    const uint32_t renommee = copieGroupe(profs, "Vieux nom");
+    const uint32_t vide = copieGroupe(0, "");
+    const QString rapport = Verifier("CopieGroupeUtilisateur", B().XiCopieGroupeUtilisateur(), false);
+    EXPECT_TRUE(rapport.contains(QStringLiteral("NoOriginal incorrect (Table TXiCopieGroupeUtilisateur ArticleNumero %1)")
+                                     .arg(perdue)))
+        << rapport.toStdString();
+    EXPECT_TRUE(rapport.contains(QStringLiteral("La copie groupe utilisateur n°%1 a un champ nom pas à jour.").arg(renommee)));
+    EXPECT_TRUE(rapport.contains(QStringLiteral("La copie groupe utilisateur n°%1 a un champ nom non renseigné.").arg(vide)));
+
+    (void)Verifier("CopieGroupeUtilisateur", B().XiCopieGroupeUtilisateur(), true);
+    EXPECT_EQ(B().XiCopieGroupeUtilisateur()->Get(perdue).NoOriginal, 0u);
+    EXPECT_FALSE(B().XiCopieGroupeUtilisateur()->Existe(vide));
 }
 
 TEST_F(ReglesTables, OngletsPubliesEtSousOnglets)
