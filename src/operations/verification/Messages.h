@@ -39,6 +39,10 @@ inline QString NomOnglet() { return QStringLiteral("Onglet"); }
 inline QString NomEspace() { return QStringLiteral("Espace"); }
 inline QString PrefixeDoublon() { return QStringLiteral("###"); }
 
+inline QString MsgMatiereBooleen()
+{
+    return QStringLiteral("La matière n°%d a un champ de type booléen dont l'ORD ne vaut ni 0 ni 1.");
+}
 inline QString MsgNoOriginalIncorrect() { return QStringLiteral("NoOriginal incorrect"); }
 inline QString DebutCopieGroupe() { return QStringLiteral("La copie groupe utilisateur n°"); }
 inline QString DebutCopieUtilisateur() { return QStringLiteral("La copie utilisateur n°"); }

@@ -111,7 +111,7 @@ const std::vector<TypeVerificateurDeclare>& VerificateursTablesDeclares()
          {{"NumeroRessource1", V::Suppression}, {"NumeroRessource2", V::Suppression}},
          [] { return Liste(Cree<TVerificateurLienLegitime>()); }},
         {"Lieu", {{"NumeroPays", V::Zero}}, nullptr},
-        {"Matiere", {{"Proprietaire", V::Suppression}}, nullptr},
+        {"Matiere", {{"Proprietaire", V::Suppression}}, [] { return Liste(Cree<TVerificateurMatiereBoolean>()); }},
         {"MatiereCursus",
          {{"NumeroMatiere", V::Suppression}, {"NumeroElement", V::Suppression}, {"NumeroLibelle", V::Suppression}},
          nullptr},

@@ -12,6 +12,9 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationFamille.h"
+#include "values/types/InfosChamps.h"
+
+#include <cstring>
 
 namespace orv {
 
@@ -135,6 +138,38 @@ IPtr<IErreur> TVerificateurCoursPere::Tester(uint32_t ANumero, TOptionsVerificat
     if (r.GenreFamille != TypeGenreFamilles::GF_Cours || !EstPere(FBaseXiOV, r.NumeroElement))
         return {};
     return IPtr<IErreur>(CreerPartage<TErreur>(verificationov::MsgFamilleSurPere()));
+}
+
+bool TVerificateurMatiereBoolean::Champs()
+{
+    if (FDecalages.empty() && FXiObj)
+        for (const char* nom : {"EstPublie", "NonImprimable"})
+            if (TInfoChamp* c = TInfosChamps::GetInfoChamp(TSetupXiCS::GetInfosChamps(FXiObj), QString::fromUtf8(nom)))
+                FDecalages.push_back(uint32_t(c->FOffset));
+    return !FDecalages.empty();
+}
+
+IPtr<IErreur> TVerificateurMatiereBoolean::Tester(uint32_t ANumero, TOptionsVerificationArticle*)
+{
+    if (!Champs())
+        return {};
+    TBufferTemporaireXi article(FXiObj);
+    FXiObj->TryGet_Untyped(ANumero, article.get());
+    for (uint32_t d : FDecalages) {
+        uint8_t octet = 0;
+        std::memcpy(&octet, static_cast<const char*>(article.get()) + d, 1);
+        if (octet > 1)
+            return IPtr<IErreur>(CreerPartage<TErreur>(Format(verificationov::MsgMatiereBooleen(), {ANumero})));
+    }
+    return {};
+}
+
+void TVerificateurMatiereBoolean::CorrigerArticle(void* AContenu)
+{
+    for (uint32_t d : FDecalages) {
+        uint8_t* octet = static_cast<uint8_t*>(AContenu) + d;
+        *octet = *octet != 0 ? 1 : 0;
+    }
 }
 
 } // namespace orv

@@ -81,6 +81,21 @@ public:
     IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
 };
 
+// M: the stored bytes of a subject's two flags are 0 or 1; any other value becomes 1.
+class TVerificateurMatiereBoolean : public TVerificationArticleOVCorrectionModification
+{
+public:
+    IPtr<IErreur> Tester(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
+
+protected:
+    void CorrigerArticle(void* AContenu) override;
+
+private:
+    // The flags' offsets in the stored article, found once.
+    bool Champs();
+    std::vector<uint32_t> FDecalages;
+};
+
 // ---- booking requests, messages and people (VerificationsArticlesDivers.cpp)
 
 // O, reported only: a waiting request with a history, or a settled one without.
