@@ -10,6 +10,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "timetable/tables/RelationParenteCours.h"
 
 #include <QLoggingCategory>
 
@@ -63,6 +64,9 @@ private:
     template <class T>
     void Champ(uint32_t ANumero, T TypeCours::*AChamp, const T& AValeur, TypeCauseReparation ACause);
     void RegleLieuEtEtat(uint32_t ANumero);
+    void RelationsDeParente(uint32_t ANumero);
+    void SupprimerRelationParente(uint32_t ACours, uint32_t ARelation);
+    void DevenirSimple(uint32_t ANumero);
     void Compacter(uint32_t ANumero);
     TypeEnsembleCompactabilite Compactabilite(uint32_t APere);
 
@@ -154,6 +158,60 @@ void TControleCoherence::RegleLieuEtEtat(uint32_t ANumero)
           pere ? TypeCauseReparation::EtatPereInvalide : TypeCauseReparation::EtatInvalide);
 }
 
+void TControleCoherence::SupprimerRelationParente(uint32_t ACours, uint32_t ARelation)
+{
+    CauseCours(ACours, TypeCauseReparation::RelationParenteInvalide);
+    if (!E.Reparer)
+        return;
+    try {
+        B.XiRelationParenteCours()->DetruireCS(ARelation);
+    } catch (const Exception& e) {
+        qCWarning(LogCoherence) << "relation de parenté" << ARelation << "non supprimée :" << e.Message();
+    }
+}
+
+void TControleCoherence::DevenirSimple(uint32_t ANumero)
+{
+    const TypeCours c = B.XiCours()->Get(ANumero);
+    Champ(ANumero, &TypeCours::ParenteCours, TypeParenteCours::CoursSimple, TypeCauseReparation::ParenteInvalide);
+    // A parent placed through its children is to be placed again on its own.
+    if (c.ParenteCours == TypeParenteCours::CoursPere && EstPose(c.Etat))
+        Champ(ANumero, &TypeCours::Etat, TypeEtatCours::APoser, TypeCauseReparation::ParenteInvalide);
+}
+
+void TControleCoherence::RelationsDeParente(uint32_t ANumero)
+{
+    TXiRelationParenteCours* relations = B.XiRelationParenteCours();
+    TXiCours* cours = B.XiCours();
+    const TypeParenteCours parente = cours->Get(ANumero).ParenteCours;
+    const auto estDeParente = [&](uint32_t ACours, TypeParenteCours AParente) {
+        TypeCours k;
+        return ACours != ANumero && cours->TryGet(ACours, k) && k.ParenteCours == AParente;
+    };
+    std::vector<uint32_t> commePere = relations->NumerosArticlesDeCoursPereNumero(ANumero);
+    std::vector<uint32_t> commeFils = relations->NumerosArticlesDeCoursFilsNumero(ANumero);
+    if (parente == TypeParenteCours::CoursSimple) {
+        for (uint32_t r : commePere)
+            SupprimerRelationParente(ANumero, r);
+        for (uint32_t r : commeFils)
+            if (relations->Existe(r))
+                SupprimerRelationParente(ANumero, r);
+        return;
+    }
+    const bool pere = parente == TypeParenteCours::CoursPere;
+    size_t restantes = 0;
+    for (uint32_t r : pere ? commePere : commeFils) {
+        const TypeRelationParenteCours k = relations->Get(r);
+        const uint32_t autre = pere ? k.NumeroCoursFils : k.NumeroCoursPere;
+        if (estDeParente(autre, pere ? TypeParenteCours::CoursFils : TypeParenteCours::CoursPere))
+            ++restantes;
+        else
+            SupprimerRelationParente(ANumero, r);
+    }
+    if (restantes == 0)
+        DevenirSimple(ANumero);
+}
+
 void TControleCoherence::Compacter(uint32_t ANumero)
 {
     CauseCours(ANumero, TypeCauseReparation::CompactageInvalide);
@@ -197,6 +255,8 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
         if (!cours->TryGet(ANumero, c))
             return;
     }
+    RelationsDeParente(ANumero);
+    c = cours->Get(ANumero);
     const TParametresTemps& t = *B.ParametresTemps();
     if (c.Duree == 0)
         Champ(ANumero, &TypeCours::Duree, t.PlacesParHeure(), TypeCauseReparation::DureeInvalide);

@@ -8,6 +8,7 @@
 #include "editing/coherence/EtatVerificationCoherence.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
+#include "timetable/tables/RelationParenteCours.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,24 @@ TEST_F(Coherence, UnPereSansFamilleAGrouperEstCompacte)
         EXPECT_EQ(Compacte(pere), c.Compacte) << c.Fils.size();
         EXPECT_EQ(EtatVerificationCoherence().CausesTrouvees.Contient(C::CompactageInvalide), c.Compacte);
     }
+}
+
+TEST_F(Coherence, LesRelationsDeParenteInvalidesSontSupprimees)
+{
+    // A simple course named in a kinship relation, and a child whose parent is no parent.
+    const uint32_t simple = Simple(TypeEtatCours::APoser, 0, 1);
+    const uint32_t autre = Simple(TypeEtatCours::APoser, 0, 1);
+    const uint32_t relation = F.Parente(simple, autre);
+    EXPECT_FALSE(VerifierCoherenceCours(B(), simple, true));
+    EXPECT_FALSE(B().XiRelationParenteCours()->Existe(relation));
+    EXPECT_TRUE(EtatVerificationCoherence().CausesTrouvees.Contient(C::RelationParenteInvalide));
+
+    const uint32_t fils = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1,
+                                  test::TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t faux = F.Parente(autre, fils);
+    EXPECT_FALSE(VerifierCoherenceCours(B(), fils, true));
+    EXPECT_FALSE(B().XiRelationParenteCours()->Existe(faux));
+    EXPECT_EQ(Cours(fils).ParenteCours, TypeParenteCours::CoursSimple);
 }
 
 TEST_F(Coherence, UnCoursQuiDebordeDeSaJourneeEstDeplace)
