@@ -15,7 +15,7 @@ namespace orv {
 
 namespace {
 
-// The copy's original and name, whatever the kind of copy.
+// The copied group or user (NoOriginal) and the name, whatever the kind of copy.
 struct TCopieLue
 {
     uint32_t NoOriginal = 0;
@@ -32,7 +32,8 @@ TCopieLue LireCopie(TBaseXiOV* ABase, TVerificateurCopieNoOriginal::TypeCopie AC
     return {c.NoOriginal, c.Nom};
 }
 
-// Whether the users base holds the original; true without a users base (nothing to compare).
+// Whether the users base holds the copied group or user; true without a users base (nothing to
+// compare).
 bool OriginalExiste(TVerificateurCopieNoOriginal::TypeCopie ACopie, uint32_t ANoOriginal)
 {
     if (ACopie == TVerificateurCopieNoOriginal::TypeCopie::Groupe) {

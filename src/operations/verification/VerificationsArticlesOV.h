@@ -175,7 +175,8 @@ public:
 // ---- copies of users and groups (VerificationsArticlesCopies.cpp); without a users base
 // nothing is checked.
 
-// M: the original of a copy exists in the users base, else the copy's NoOriginal becomes 0.
+// M: the group or user a copy copies exists in the users base, else the copy's NoOriginal
+// becomes 0.
 class TVerificateurCopieNoOriginal : public TVerificationArticleOVCorrectionModification
 {
 public:
@@ -190,7 +191,8 @@ private:
     TypeCopie FCopie;
 };
 
-// O: a copy bears its original's name; a copy without original or name is deleted.
+// O: a copy bears the name of the group or user it copies; a copy of nothing without a name is
+// deleted.
 class TVerificateurCopieNom : public TVerificationArticleOV
 {
 public:
@@ -200,7 +202,7 @@ public:
     IPtr<IErreur> Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions) override;
 
 private:
-    // The name of the copy's original, none when it has none.
+    // The name of the group or user copied; false when there is none.
     bool NomOriginal(uint32_t ANoOriginal, QString& ANom) const;
     TypeCopie FCopie;
 };

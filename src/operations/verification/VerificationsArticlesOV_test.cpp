@@ -267,10 +267,10 @@ TEST_F(ReglesTables, CopiesDesUtilisateursEtDesGroupes)
     test::TEnvironnementUtilisateursEssai utilisateurs;
     const uint32_t profs = utilisateurs.Groupe(QStringLiteral("Profs"), TypeGenreAutorisation::GA_Modif, {});
     uint32_t ident = 700;
-    const auto copieGroupe = [&](uint32_t AOriginal, const char* ANom) {
+    const auto copieGroupe = [&](uint32_t ANoOriginal, const char* ANom) {
         TypeCopieGroupeUtilisateur c;
         c.Ident = ++ident;
-        c.NoOriginal = AOriginal;
+        c.NoOriginal = ANoOriginal;
         c.Nom = QString::fromUtf8(ANom);
         return B().XiCopieGroupeUtilisateur()->CreerArticle_Untyped(&c);
     };
