@@ -65,6 +65,7 @@ private:
     void Champ(uint32_t ANumero, T TypeCours::*AChamp, const T& AValeur, TypeCauseReparation ACause);
     void RegleLieuEtEtat(uint32_t ANumero);
     void RelationsDeParente(uint32_t ANumero);
+    void SemainesCoursSimple(uint32_t ANumero);
     void SupprimerRelationParente(uint32_t ACours, uint32_t ARelation);
     void DevenirSimple(uint32_t ANumero);
     void Compacter(uint32_t ANumero);
@@ -212,6 +213,53 @@ void TControleCoherence::RelationsDeParente(uint32_t ANumero)
         DevenirSimple(ANumero);
 }
 
+void TControleCoherence::SemainesCoursSimple(uint32_t ANumero)
+{
+    using C = TypeCauseReparation;
+    TypeCours c = B.XiCours()->Get(ANumero);
+    const auto domaine = [&](TypeDomaine TypeCours::*AChamp, const TypeDomaine& AValeur, C ACause) {
+        if (!TypeDomaine::Egal(c.*AChamp, AValeur))
+            Champ(ANumero, AChamp, AValeur, ACause);
+        c = B.XiCours()->Get(ANumero);
+    };
+    const auto semaines = [&](uint32_t AValeur) {
+        Champ(ANumero, &TypeCours::NombreSemaines, AValeur, C::NombreSeancesInvalide);
+        c = B.XiCours()->Get(ANumero);
+    };
+    // The weeks of the year only, and the weeks to place take in those placed.
+    domaine(&TypeCours::DomaineCours, TypeDomaine(c.DomaineCours.FValeur & DomainePlein.FValeur), C::DomaineCoursInvalide);
+    domaine(&TypeCours::DomainePotentiel,
+            TypeDomaine((c.DomainePotentiel.FValeur & DomainePlein.FValeur) | c.DomaineCours.Masquee()),
+            C::DomainePotentielInvalide);
+    const bool superposable = c.Fractionnement == TypeGenreFractionnement::Superposable;
+    if (!superposable && c.DomainePotentiel.NombreSemaines() < c.NombreSemaines)
+        semaines(c.DomainePotentiel.NombreSemaines());
+    if (superposable && !c.CoursMobile) {
+        if (c.DomaineCours.NombreSemaines() == c.NombreSemaines)
+            Champ(ANumero, &TypeCours::Fractionnement, TypeGenreFractionnement::SansSuperposition, C::FractionnementInvalide);
+        else
+            Champ(ANumero, &TypeCours::CoursMobile, true, C::MobiliteInvalide);
+        c = B.XiCours()->Get(ANumero);
+    }
+    if (c.CoursMobile) {
+        if (!EstPose(c.Etat)) {
+            domaine(&TypeCours::DomaineCours, DomaineVide, C::DomaineCoursInvalide);
+            if (c.NombreSemaines == 0)
+                semaines(1);
+            else if (c.NombreSemaines > FLimites.NombreSeancesMax)
+                semaines(FLimites.NombreSeancesMax);
+        } else {
+            semaines(c.DomaineCours.NombreSemaines());
+        }
+        return;
+    }
+    if (c.DomaineCours.EstVide() && !c.DomainePotentiel.EstVide())
+        domaine(&TypeCours::DomaineCours, c.DomainePotentiel, C::DomaineCoursInvalide);
+    else
+        domaine(&TypeCours::DomainePotentiel, c.DomaineCours, C::DomainePotentielInvalide);
+    semaines(c.DomaineCours.NombreSemaines());
+}
+
 void TControleCoherence::Compacter(uint32_t ANumero)
 {
     CauseCours(ANumero, TypeCauseReparation::CompactageInvalide);
@@ -271,12 +319,9 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
     }
 
     c = cours->Get(ANumero);
-    if (c.ParenteCours == TypeParenteCours::CoursSimple && c.CoursMobile && !EstPose(c.Etat)) {
-        if (c.NombreSemaines == 0)
-            Champ(ANumero, &TypeCours::NombreSemaines, 1u, TypeCauseReparation::NombreSeancesInvalide);
-        else if (c.NombreSemaines > FLimites.NombreSeancesMax)
-            Champ(ANumero, &TypeCours::NombreSemaines, FLimites.NombreSeancesMax, TypeCauseReparation::NombreSeancesInvalide);
-    }
+    if (c.ParenteCours == TypeParenteCours::CoursSimple)
+        SemainesCoursSimple(ANumero);
+    c = cours->Get(ANumero);
 
     // Children alike in all but their places are grouped back into their parent.
     if (c.ParenteCours == TypeParenteCours::CoursPere) {

@@ -100,6 +100,24 @@ TEST_F(Coherence, LesRelationsDeParenteInvalidesSontSupprimees)
     EXPECT_EQ(Cours(fils).ParenteCours, TypeParenteCours::CoursSimple);
 }
 
+TEST_F(Coherence, LesSemainesDUnCoursSimple)
+{
+    // Weeks to place that miss the placed weeks take them in; a course that is not mobile
+    // counts as many lessons as placed weeks.
+    const uint32_t n = Simple(TypeEtatCours::Pose, 3, 1);
+    Changer(n, [](TypeCours& c) {
+        c.DomainePotentiel = test::TBaseEssaiVide::Semaines(1, 5);
+        c.NombreSemaines = 4;
+    });
+    EXPECT_FALSE(VerifierCoherenceCours(B(), n, true));
+    EXPECT_TRUE(TypeDomaine::Egal(Cours(n).DomainePotentiel, test::TBaseEssaiVide::Semaines(1, 10)));
+    EXPECT_EQ(Cours(n).NombreSemaines, 10u);
+
+    // A sound course meets no cause.
+    const uint32_t sain = Simple(TypeEtatCours::Pose, 3, 1);
+    EXPECT_TRUE(VerifierCoherenceCours(B(), sain, true));
+}
+
 TEST_F(Coherence, UnCoursQuiDebordeDeSaJourneeEstDeplace)
 {
     const TParametresTemps& t = *B().ParametresTemps();
@@ -120,6 +138,7 @@ TEST_F(Coherence, UnCoursMobileAuPlusNeufCentQuatreVingtDixNeufSeances)
     const uint32_t n = Simple(TypeEtatCours::APoser, 0, 1);
     Changer(n, [](TypeCours& c) {
         c.CoursMobile = true;
+        c.Fractionnement = TypeGenreFractionnement::Superposable;
         c.NombreSemaines = 1200;
     });
     EXPECT_FALSE(VerifierCoherenceCours(B(), n, true));
