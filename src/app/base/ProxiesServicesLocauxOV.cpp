@@ -18,6 +18,7 @@
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/referentiel/ServiceCivilite.h"
+#include "operations/verification/ServiceTests.h"
 #include "platform/rtl/Format.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "services/absences/ImplServiceAbsenceEleve.h"
@@ -133,8 +134,7 @@ const std::vector<TypeLigneServiceLocal>& LignesServicesLocauxOV()
         {QStringLiteral("IServiceAbsenceEleve"), {IServiceAbsenceEleve::IID}, Service<TServiceAbsenceEleve>()},
         {QStringLiteral("IServiceFichierParametreUtilisateur"), {IServiceFichierParametreUtilisateur::IID},
          Service<TServiceFichierParametreUtilisateur>()},
-        // Nothing of the client calls the test service of the bases.
-        {QStringLiteral("IServiceTests"), {IServiceTests::IID}, nullptr},
+        {QStringLiteral("IServiceTests"), {IServiceTests::IID}, Service<TServiceTests>()},
     };
     return lignes;
 }

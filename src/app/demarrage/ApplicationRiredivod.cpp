@@ -30,6 +30,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "domain/temps/ParametresTemps.h"
+#include "operations/verification/VerificateurBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "core/fichiers/RegistreApplication.h"
@@ -141,6 +142,17 @@ void TApplicationRiredivod::CompleterEnvironnement()
                 return;
             TypeVersion version = AVersionLue;
             service->Synchroniser(version);
+        };
+    // Once its data are read, a base gets the program's verifier, reporting by messages.
+    if (!FEnvironnement.Base.CreerVerificateur)
+        FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+            return Creer<TVerificateurBaseOV>(&ABase, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
+        };
+    // A base written by an older version gets the publication of its tabs mended.
+    if (!FEnvironnement.Base.VerifierPublicationInternet)
+        FEnvironnement.Base.VerifierPublicationInternet = [](TBaseXiOV& ABase) {
+            IPtr<IErreur> rapport;
+            TVerificateurBaseOV::VerifierPublicationOnglet(&ABase, rapport);
         };
     // The base object's save-as asks its name through the same dialog as the manager.
     if (!FEnvironnement.Base.ChoisirFichier) {

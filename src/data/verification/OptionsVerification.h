@@ -86,6 +86,10 @@ public:
     explicit TOptionsVerificationArticle(TypeOptionsVerification AOptions) : TImplOptionsVerification(AOptions) {}
 
     int32_t NumeroCorrection = 0;
+    // Corrections tried at most on one article by one verification: a correction that does not
+    // cure (a service that refuses or raises) would otherwise be tried without end. Past it the
+    // failure stays in the report.
+    int32_t NombreMaximalCorrections = 3;
     bool VerifierCorrection = true;
     bool VerifierArticleSuivant = true;
 };

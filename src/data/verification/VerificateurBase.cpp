@@ -106,7 +106,7 @@ IPtr<IErreur> TVerificateurBase::Specifiques(IOptionsVerification* AOptions, TAr
         }
         uint32_t repriseArticle = AReprise ? AReprise->Article : 0;
         const IPtr<IErreur> r = v->VerifierSpecifiques(AOptions, enErreur, AReprise ? &repriseArticle : nullptr);
-        AjouterSousErreur(r.get(), resultat, verification::MsgProblemesMetiers() + NomDeClasse(v) + QStringLiteral(")"));
+        AjouterSousErreur(r.get(), resultat, verification::MsgProblemesMetiers() + v->NomVerificateur() + QStringLiteral(")"));
         if (r && options.Contient(TypeOptionVerification::OV_ArretSurErreur))
             break;
         if (AReprise) {

@@ -44,6 +44,11 @@ QString TVerificateurTable::ClassXi() const
     return FXiObj ? FXiObj->ClassType().Nom() : QString();
 }
 
+QString TVerificateurTable::NomVerificateur() const
+{
+    return NomDeClasse(this);
+}
+
 void TVerificateurTable::AjouterVerificationArticle(std::unique_ptr<TVerificationArticle> AVerification)
 {
     if (!AVerification)
@@ -157,7 +162,7 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOpt
     bool arretComplet = false;
 
     if (!FVerificateursArticles.empty()) {
-        const QString nomVerificateur = NomDeClasse(this);
+        const QString nomVerificateur = NomVerificateur();
         const std::vector<uint32_t> numeros = FXiObj->NumerosArticles();
         for (uint32_t n : numeros) {
             if (n < depart || !FXiObj->Existe(n))
@@ -231,7 +236,7 @@ IPtr<IErreur> TVerificateurTable::CorrigerUnitaireAvec(std::vector<std::unique_p
     IPtr<IErreur> r = VerifierReferencements(options.get(), nullptr);
     if (r) {
         const IPtr<IErreur> r2 = VerifierSpecifiques(options.get(), nullptr);
-        AjouterSousErreur(r2.get(), r, verification::MsgCorrigerUnitaire() + NomDeClasse(this));
+        AjouterSousErreur(r2.get(), r, verification::MsgCorrigerUnitaire() + NomVerificateur());
     } else {
         r = VerifierSpecifiques(options.get(), nullptr);
     }

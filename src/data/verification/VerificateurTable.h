@@ -105,6 +105,8 @@ public:
     TXiClientServeur_* XiObj() const { return FXiObj; }
     // The table's class name: the verifier's key in the base verifier.
     QString ClassXi() const;
+    // The verifier's name in its reports (its class name here).
+    virtual QString NomVerificateur() const;
     int32_t NombreVerificationsArticle() const { return static_cast<int32_t>(FVerificateursArticles.size()); }
     int32_t NombreVerificationsTable() const { return static_cast<int32_t>(FVerificateursTable.size()); }
     int32_t NombreCorrecteurs() const { return FCorrecteursArticles ? static_cast<int32_t>(FCorrecteursArticles->size()) : 0; }

@@ -129,6 +129,10 @@ void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerifi
             return;
         }
         if (options.Contient(TypeOptionVerification::OV_AvecCorrection)) {
+            if (AOptions->NumeroCorrection >= AOptions->NombreMaximalCorrections) {
+                AOptions->VerifierCorrection = false;
+                return;
+            }
             ++AOptions->NumeroCorrection;
             IPtr<IErreur> correction = AVerification->Corriger(ANumero, AOptions);
             TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(ATexte, correction);

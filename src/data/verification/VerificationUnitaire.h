@@ -90,7 +90,8 @@ public:
     // Tests article n, and with OV_AvecCorrection corrects and tests it again, while the
     // verification asks for a new test, the run is not stopped and the article exists; every
     // problem and correction outcome is appended to ATexte. With OV_ArretSurErreur the first
-    // problem stops the run.
+    // problem stops the run. After NombreMaximalCorrections corrections a failing test ends the
+    // loop: its problem stays reported.
     static void VerifierLArticleNumero(TVerificationArticle* AVerification, uint32_t ANumero,
                                        TOptionsVerificationArticle* AOptions, QString& ATexte);
 };

@@ -116,6 +116,28 @@ TEST_F(VerificationUnitaire, UnArticleEstRetesteApresChaqueCorrection)
                                     "faux (Table TXiCoursTableEssai ArticleNumero 2)\r\ncorrection 3"));
 }
 
+TEST_F(VerificationUnitaire, UneCorrectionToujoursRefuseeSArreteALaBorne)
+{
+    // The correction never cures (its service refuses every time): three corrections, then the
+    // failing test stays reported and the loop ends.
+    TVerificationArticleEssai v(
+        &FJournal,
+        [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
+            return s.GenerationErreurStandard(QStringLiteral("faux"), n);
+        },
+        [](TVerificationArticleEssai&, uint32_t, TOptionsVerificationArticle*) {
+            return Erreur(QStringLiteral("refus"));
+        });
+    Initialisee(v);
+    const auto o = Options({TypeOptionVerification::OV_AvecCorrection});
+    QString texte;
+    TVerificationArticles::VerifierLArticleNumero(&v, 2, o.get(), texte);
+    EXPECT_EQ(FJournal, (QStringList{"T2", "C2", "T2", "C2", "T2", "C2", "T2"}));
+    EXPECT_EQ(o->NumeroCorrection, 3);
+    EXPECT_FALSE(o->VerifierCorrection);
+    EXPECT_TRUE(texte.endsWith(QStringLiteral("refus\r\nfaux (Table TXiCoursTableEssai ArticleNumero 2)")));
+}
+
 TEST_F(VerificationUnitaire, LaBoucleParArticleSelonLesOptions)
 {
     const auto toujoursFaux = [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {

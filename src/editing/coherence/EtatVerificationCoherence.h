@@ -1,0 +1,42 @@
+#pragma once
+// The state of a consistency run over courses and resources: whether repairs are applied,
+// whether the run goes on after a problem, the causes met, the courses concerned, and whether a
+// whole-base verification is running (a course check then answers "consistent" at once). The
+// check of one course and the whole-base verification of the test service share it.
+//
+//   TEtatVerificationCoherence& e = EtatVerificationCoherence();
+//   e.Demarrer(TypeGenreVerification::AvecExtraction, &cours);
+//
+// Threads: the user-interface thread; tests reset it in their fixtures.
+
+#include "domain/enums/Enumerations.h"
+
+#include <cstdint>
+#include <set>
+
+namespace orv {
+
+enum class TypeGenreVerification : uint8_t { AvecReparation, AvecExtraction, AvecArret };
+
+struct TEtatVerificationCoherence
+{
+    bool Reparer = false;
+    // Goes on after a problem and collects the courses concerned; without it the whole-base run
+    // stops after the first pass that met a cause.
+    bool Continuer = false;
+    TypeCausesReparation CausesTrouvees;
+    // Receives the courses concerned (a child's parent); none: nothing is collected.
+    std::set<uint32_t>* CoursAExtraire = nullptr;
+    bool VerificationBaseEnCours = false;
+    // The whole-base run also empties every course's causes first.
+    bool VerificationComplete = false;
+
+    // Repair and continuation by the genre of verification.
+    void FixerGenre(TypeGenreVerification AGenre);
+    void Reinitialiser() { *this = TEtatVerificationCoherence(); }
+};
+
+// The one run state of the program.
+TEtatVerificationCoherence& EtatVerificationCoherence();
+
+} // namespace orv

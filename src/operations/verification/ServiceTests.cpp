@@ -1,0 +1,176 @@
+#include "operations/verification/ServiceTests.h"
+
+#include "core/objet/InformationApplication.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Stream.h"
+#include "core/serialisation/TypeInfo.h"
+#include "data/acces/ServicesOV.h"
+#include "data/base/NetBase.h"
+#include "data/fichier/EcritureEntiere.h"
+#include "data/verification/OptionsVerification.h"
+#include "data/verification/VerificateurBase.h"
+#include "domain/cours/Cours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "editing/coherence/VerificationCoherence.h"
+#include "operations/verification/Messages.h"
+#include "operations/verification/VerificateurBaseOV.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/FormatSettings.h"
+#include "services/base/DroitsParGenre.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/base/OuvertureOperation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace orv {
+
+namespace {
+
+// The run state's collected courses and the running flag go back to rest whatever happens.
+class TFinVerificationBase
+{
+public:
+    TFinVerificationBase(std::set<uint32_t>& ACours, std::vector<uint32_t>& ADestination)
+        : FCours(ACours), FDestination(ADestination)
+    {
+    }
+    ~TFinVerificationBase()
+    {
+        TEtatVerificationCoherence& e = EtatVerificationCoherence();
+        e.CoursAExtraire = nullptr;
+        e.VerificationBaseEnCours = false;
+        FDestination.assign(FCours.begin(), FCours.end());
+    }
+    TFinVerificationBase(const TFinVerificationBase&) = delete;
+    TFinVerificationBase& operator=(const TFinVerificationBase&) = delete;
+
+private:
+    std::set<uint32_t>& FCours;
+    std::vector<uint32_t>& FDestination;
+};
+
+// The ".LOG" file beside the base (beside the program without a base name).
+QString FichierRapport(const QString& ANomBase)
+{
+    QString source = ANomBase;
+    if (source.isEmpty())
+        source = QCoreApplication::applicationFilePath();
+    const QFileInfo info(source);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".LOG");
+}
+
+} // namespace
+
+TypeOptionsVerification OptionsDeGenre(TypeGenreVerification AGenre)
+{
+    TEtatVerificationCoherence etat;
+    etat.FixerGenre(AGenre);
+    TypeOptionsVerification options{TypeOptionVerification::OV_InvocationManuelle};
+    if (etat.Reparer)
+        options.Inclure(TypeOptionVerification::OV_AvecCorrection);
+    if (!etat.Continuer)
+        options.Inclure(TypeOptionVerification::OV_ArretSurErreur);
+    return options;
+}
+
+QString TexteRapportReparation(const TEnteteRapportReparation& AEntete, const TypeCausesReparation& ACauses)
+{
+    const QString premiere = Format(verificationov::MsgEnteteRapport(),
+                                    {AEntete.NomBase, AEntete.VersionBase, AEntete.VersionApplication, AEntete.Date,
+                                     AEntete.Heure});
+    const QString finLigne = QStringLiteral("\r\n");
+    QString texte = premiere + finLigne + QString(premiere.size(), QLatin1Char('-')) + finLigne;
+    const QStringList noms = TypeInfoCauseReparation()->NomsValeurs;
+    for (int i = 0; i < noms.size(); ++i)
+        if (ACauses.Contient(TypeCauseReparation(i)))
+            texte += QLatin1Char('\t') + noms[i] + finLigne;
+    return texte + finLigne;
+}
+
+void EcrireRapportReparation(const QString& AFichier, const QString& ATexte)
+{
+    // The report only goes where the planner prepared its file.
+    if (!QFileInfo(AFichier).isFile())
+        throw EFOpenError(Format(QStringLiteral("Impossible d'ouvrir le fichier %s"), {AFichier}));
+    TMemoryStream flux;
+    {
+        TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
+        f.WriteString(ATexte);
+    }
+    flux.Seek(0, TSeekOrigin::soBeginning);
+    EcrireFichierEntier(AFichier, flux, flux.GetSize(), 0666);
+}
+
+TServiceTests::TServiceTests(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi)
+    : TServiceOV(AListeProxies, ANetBase, ABaseXi),
+      Autorisation([] { return DonnerAutorisationsUtilisateurConnecte(); })
+{
+}
+
+TServiceTests::~TServiceTests() = default;
+
+void TServiceTests::DefinirProxies()
+{
+    EnregistrerServiceLocal(IServiceTests::IID);
+}
+
+TVerificateurBase& TServiceTests::Verificateur()
+{
+    if (!FVerificateur)
+        FVerificateur = Creer<TVerificateurBaseOV>(FBaseXiOV, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
+    return *FVerificateur;
+}
+
+void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
+                                 bool& AResult)
+{
+    ATableauCoursRepares.clear();
+    AResult = false;
+    std::set<uint32_t> cours;
+    TFinVerificationBase fin(cours, ATableauCoursRepares);
+    const IPtr<INotifieurDebutFinOperationCours> operation = TOuvertureOperation::SetOperationUtilisateurConnecte(
+        TypeOperationUtilisateur::TO_VerificationBase, FBaseXiOV->XiCours(), FBaseXiOV->XiCopieUtilisateur());
+    if (Autorisation() == TypeGenreAutorisation::GA_Consult)
+        DeclencherDroitsInsuffisants();
+
+    TEtatVerificationCoherence& etat = EtatVerificationCoherence();
+    etat.FixerGenre(AGenreVerification);
+    const IPtr<IOptionsVerification> o = CreerOptionsVerification(OptionsDeGenre(AGenreVerification));
+    AResult = bool(Verificateur().Verifier(o.get()));
+
+    etat.VerificationBaseEnCours = true;
+    etat.CausesTrouvees = TypeCausesReparation();
+    etat.CoursAExtraire = &cours;
+    etat.VerificationComplete = true;
+    VerifierBaseComplete(*FBaseXiOV);
+    if (!etat.CausesTrouvees.EstVide())
+        AResult = true;
+}
+
+void TServiceTests::EcrireInfosVerificationsBase()
+{
+    TEnteteRapportReparation entete;
+    const QString nomBase = FNetBase ? FNetBase->GetNomBase() : QString();
+    entete.NomBase = QFileInfo(nomBase).completeBaseName();
+    if (IPtr<IInformationApplicationOV> info = DonnerInformationApplicationOV()) {
+        if (FNetBase)
+            entete.VersionBase = info->StrVersionOV(FNetBase->GetVersion(), 4, TypeApplicationReseau::AR_Defaut, true, false);
+        entete.VersionApplication = info->StrVersionOV(4, true, TypeApplicationReseau::AR_Defaut, true);
+    }
+    const TDateTime maintenant = Now();
+    entete.Date = DateToStr(maintenant, FormatSettingsFrancais());
+    entete.Heure = TimeToStr(maintenant, FormatSettingsFrancais());
+    EcrireRapportReparation(FichierRapport(nomBase),
+                            TexteRapportReparation(entete, EtatVerificationCoherence().CausesTrouvees));
+}
+
+IPtr<IServiceVerificationBase> DonnerServiceVerificationBase(const TListeProxiesServicesInvocables* AListe)
+{
+    return Supports<IServiceVerificationBase>(DonnerServiceTests(AListe));
+}
+
+} // namespace orv
