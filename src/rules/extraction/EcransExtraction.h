@@ -25,6 +25,10 @@ struct IEcransExtraction
     virtual void SelectionnerCoursDansFiche(const std::vector<uint32_t>& ACours, bool AReinitialiser) = 0;
     // The floating course sheet is shown again for the current sheet.
     virtual void AfficherFicheCours() = 0;
+    // The resources selected on the floating course sheet.
+    virtual std::vector<uint32_t> RessourcesSelectionneesFiche() = 0;
+    // The sheet's weeks and availabilities computed again after its courses changed.
+    virtual void ActualiserDomainesFiche() = 0;
     // Runs the work behind a skinned waiting box with that text, hidden in every case.
     virtual void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail) = 0;
     // An information box, shown whatever the user's settings.

@@ -20,6 +20,8 @@ public:
     std::vector<uint32_t> CoursFiche() override { return Fiche; }
     void SelectionnerCoursDansFiche(const std::vector<uint32_t>& ACours, bool) override { Fiche = ACours; }
     void AfficherFicheCours() override { Journal << QStringLiteral("fiche"); }
+    std::vector<uint32_t> RessourcesSelectionneesFiche() override { return RessourcesFiche; }
+    void ActualiserDomainesFiche() override { Journal << QStringLiteral("domaines fiche"); }
     void ExecuterAvecPatience(const QString&, const std::function<void()>& ATravail) override
     {
         Journal << QStringLiteral("patience");
@@ -53,6 +55,7 @@ public:
     void AjouterSemaineAffichee(uint32_t ASemaine) override { Semaines.insert(ASemaine); }
 
     std::vector<uint32_t> Fiche;
+    std::vector<uint32_t> RessourcesFiche;
     std::vector<uint32_t> Selection;
     std::vector<uint32_t> CoursServices;
     TypeGenreListe Liste = TypeGenreListe::GL_Professeur;

@@ -2,7 +2,9 @@
 // adding, removing and replacing resources. The resource follows only the weeks course editing
 // finds it free on, never the locked weeks, and stays within the course's potential weeks; a
 // room standing for several rooms is counted: each week added beyond the relations it already
-// has creates one more relation, up to the number of rooms it stands for.
+// has creates one more relation, up to the number of rooms it stands for. A group brings its
+// members along: each follows the group's weeks where it is free and not already in the course,
+// and the course's group relations are checked by course editing afterwards.
 
 #include "services/cours/CompactageCours.h"
 #include "services/cours/EditionCours.h"
@@ -10,6 +12,9 @@
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
 
+#include "business/parcours/GardeCurseur.h"
+#include "business/relations/RelationCoursRessource.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -18,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orv {
@@ -29,23 +35,21 @@ TypeDomaine TServiceCours::SemainesPotentiellesDeReference(uint32_t ACours)
     return base.XiCours()->Get(reference != 0 ? reference : ACours).DomainePotentiel;
 }
 
-bool TServiceCours::ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource AParam)
+bool TServiceCours::PreparerDomainesRessource(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource& AParam)
 {
     TBaseXiOV& base = *BaseXiOV();
     TXiRelationCours* relations = base.XiRelationCours();
     const TypeCours c = base.XiCours()->Get(ACours);
-    const TypeRessource ressource = base.XiRessource()->Get(ARessource);
 
     // What the user may do, within the course's potential weeks, never on locked weeks.
     if (EditionCours().AjoutRessourceRefuseAuCours(ACours, ARessource))
         AParam.DRCAAjouter = DomaineVide;
     if (EditionCours().RetraitRessourceRefuseDuCours(ACours, ARessource))
         AParam.DRCAEnlever = DomaineVide;
-    const std::vector<uint32_t> existantes = RelationsCoursRessource(ACours, ARessource);
     if (!AParam.DRCAEnlever.EstVide() && !AParam.RemplacementRessource) {
         // The resource does not leave the course altogether outside a replacement.
         TypeDomaine restantes;
-        for (uint32_t r : existantes)
+        for (uint32_t r : RelationsCoursRessource(ACours, ARessource))
             restantes = Union(restantes, relations->Get(r).DomaineRelation);
         restantes = Moins(restantes, AParam.DRCAEnlever);
         if (!c.CoursMobile)
@@ -63,14 +67,52 @@ bool TServiceCours::ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t AR
             return false;
         AParam.DRCAAjouter = libres;
     }
-    if (AParam.DRCAAjouter.EstVide() && AParam.DRCAEnlever.EstVide())
-        return false;
+    return !AParam.DRCAAjouter.EstVide() || !AParam.DRCAEnlever.EstVide();
+}
+
+std::vector<uint32_t> TServiceCours::RessourcesTraitees(uint32_t ARessource)
+{
+    TBaseXiOV& base = *BaseXiOV();
+    TXiRessource* ressources = base.XiRessource();
+    if (ressources->GenreRessourceNumero(ARessource) != TypeGenreRessource::Groupe)
+        return {ARessource};
+    // A group takes part through its members: they follow it, and the group comes last.
+    std::vector<uint32_t> traitees;
+    TGestionCourant_* curseur = ressources->_Courant();
+    const TGardeCurseur garde{curseur};
+    if (curseur->Acceder(ARessource))
+        TRelationRessources::ParcourirRessourcesLieesDeRessourceCourante(
+            false,
+            [&](void*) {
+                const uint32_t liee = curseur->Numero();
+                if (liee != ARessource && std::find(traitees.begin(), traitees.end(), liee) == traitees.end())
+                    traitees.push_back(liee);
+                return false;
+            },
+            nullptr);
+    traitees.push_back(ARessource);
+    return traitees;
+}
+
+bool TServiceCours::ModifierDomaineRessourceTraitee(uint32_t ACours, uint32_t ARessource,
+                                                    const TypeParamModifDomaineRessource& AParam, bool ALiee)
+{
+    TBaseXiOV& base = *BaseXiOV();
+    TXiRelationCours* relations = base.XiRelationCours();
+    const TypeCours c = base.XiCours()->Get(ACours);
+    const TypeRessource ressource = base.XiRessource()->Get(ARessource);
+    const std::vector<uint32_t> existantes = RelationsCoursRessource(ACours, ARessource);
+    // The group's weeks were checked for the group; a member follows only where it is free.
+    TypeDomaine ajoutees = AParam.DRCAAjouter;
+    if (ALiee && !ajoutees.EstVide() && ressource.Genre != TypeGenreRessource::Groupe)
+        ajoutees = EditionCours().DomaineAffectableRessourceAuCours(
+            ACours, ARessource, ajoutees, existantes.empty() ? 0 : existantes.front());
 
     const bool salleComptee = ressource.Genre == TypeGenreRessource::Salle && ressource.NombreSalles > 1;
     if (salleComptee) {
         // Each relation adds the weeks it lacks; the weeks every relation already has open one
         // more relation, while the room has rooms left to count.
-        TypeDomaine aAjouter = AParam.DRCAAjouter;
+        TypeDomaine aAjouter = ajoutees;
         for (uint32_t r : existantes) {
             if (aAjouter.EstVide())
                 break;
@@ -95,16 +137,44 @@ bool TServiceCours::ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t AR
     }
     if (!existantes.empty()) {
         const uint32_t r = existantes.front();
-        ModifierRelationCours(r, Moins(Union(relations->Get(r).DomaineRelation, AParam.DRCAAjouter), AParam.DRCAEnlever));
+        const TypeDomaine semaines = Moins(Union(relations->Get(r).DomaineRelation, ajoutees), AParam.DRCAEnlever);
+        // A member that loses all its weeks leaves the course, as it does when the course's weeks
+        // change; a fixed child keeps its empty relation for its parent's ranks.
+        if (semaines.EstVide() && ALiee && (c.CoursMobile || c.ParenteCours == TypeParenteCours::CoursSimple))
+            TServiceDonnee::SupprimerRelationCours(r);
+        else
+            ModifierRelationCours(r, semaines);
         return true;
     }
     if (AParam.DRCAAjouter.EstVide())
         return true;
     if (!AParam.CreerSiInexistante)
         return false;
+    // A member already in the course through a part it is linked with is not given those weeks
+    // a second time.
+    if (ALiee)
+        ajoutees = Moins(ajoutees, DomaineRessourceDansCours(ARessource, ACours, false, true, false));
+    if (ajoutees.EstVide())
+        return true;
     uint32_t cree = 0;
-    CreerRelationCours(ACours, ARessource, AParam.DRCAAjouter, true, cree);
+    CreerRelationCours(ACours, ARessource, ajoutees, true, cree);
     return true;
+}
+
+bool TServiceCours::ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource AParam)
+{
+    if (!PreparerDomainesRessource(ACours, ARessource, AParam))
+        return false;
+    bool reponse = true;
+    for (uint32_t traitee : RessourcesTraitees(ARessource))
+        if (!ModifierDomaineRessourceTraitee(ACours, traitee, AParam, traitee != ARessource))
+            reponse = false;
+    // The course's group relations are brought back in line with its audience.
+    const TypeGenreRessource genre = BaseXiOV()->XiRessource()->GenreRessourceNumero(ARessource);
+    if (genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::TD
+        || genre == TypeGenreRessource::Option)
+        EditionCours().VerifierGroupesCours(ACours);
+    return reponse;
 }
 
 void TServiceCours::AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource,

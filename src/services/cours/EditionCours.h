@@ -1,7 +1,8 @@
 #pragma once
 // IEditionCours: what the course service asks of course editing before it gives a resource to a
 // course or takes one away: whether the connected user may add or remove that resource, and on
-// which of some weeks the resource is free to take part in the course. Course editing hands its
+// which of some weeks the resource is free to take part in the course; and, after it changed the
+// weeks of a group, class, TD or option in a course, the check of the course's group relations. Course editing hands its
 // own to the service (TServiceCours::DefinirEditionCours); without one the service uses
 // DonnerEditionCoursParDefaut (EditionCoursParDefaut.h).
 // Threads: the user-interface thread.
@@ -25,6 +26,9 @@ struct IEditionCours : virtual IInterface
     // being replaced does not block its replacement.
     virtual TypeDomaine DomaineAffectableRessourceAuCours(uint32_t ACours, uint32_t ARessource,
                                                           const TypeDomaine& ASemaines, uint32_t ARelationIgnoree) = 0;
+    // Brings the course's group relations back in line with its classes, parts and options,
+    // repairing through the course service; a refused repair leaves the course as it is.
+    virtual void VerifierGroupesCours(uint32_t ACours) = 0;
 };
 
 } // namespace orv

@@ -47,6 +47,10 @@ public:
         return Moins(ASemaines, occupees);
     }
 
+    // The group check belongs to course editing, on a floor above: without it the course's group
+    // relations stay as the change left them.
+    void VerifierGroupesCours(uint32_t) override {}
+
 private:
     // The course is protected against the connected user, the resource is a room protected
     // against him, or a room of a protected course without the right to such rooms.

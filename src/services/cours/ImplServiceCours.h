@@ -136,6 +136,13 @@ private:
     // The resource's weeks in one simple or child course changed as ordered; false when nothing
     // of the order can be done (DomaineRessourceCours.cpp).
     bool ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource AParam);
+    // The order restricted to what the user may do, to the potential weeks outside the locked
+    // ones and to the weeks the resource is free on; false when nothing is left to do.
+    bool PreparerDomainesRessource(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource& AParam);
+    // The resources an order on ARessource changes: a group's members, then the group; else itself.
+    std::vector<uint32_t> RessourcesTraitees(uint32_t ARessource);
+    // The prepared order applied to one of them (ALiee: a member following its group).
+    bool ModifierDomaineRessourceTraitee(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam, bool ALiee);
     // The order applied to the course (to each child of a parent), then the parent's relations
     // brought up to date; a child that cannot take it refuses the whole change.
     void AppliquerModificationRessource(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& AParam);

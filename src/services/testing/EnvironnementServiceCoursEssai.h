@@ -24,6 +24,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace orv::test {
 
@@ -60,10 +61,12 @@ public:
         const auto libres = Libres.find(ARessource);
         return libres == Libres.end() ? ASemaines : ASemaines & libres->second;
     }
+    void VerifierGroupesCours(uint32_t ACours) override { GroupesVerifies.push_back(ACours); }
     // Resources the user may neither add nor remove; the weeks a resource is free on (all
-    // weeks for a resource not listed).
+    // weeks for a resource not listed); the courses whose group relations were checked.
     std::set<uint32_t> Refusees;
     std::map<uint32_t, TypeDomaine> Libres;
+    std::vector<uint32_t> GroupesVerifies;
 };
 
 class TEnvironnementServiceCoursEssai

@@ -1,0 +1,18 @@
+#pragma once
+// "Rendre les ressources présentes sur toute la période": every resource selected on the floating
+// course sheet is asked of the course service to take part in all the sheet's courses on every
+// week it can follow; the sheet's weeks and availabilities, the current display and the sheet
+// are brought up to date afterwards. A refusal of the service is reported by the service itself;
+// the command goes on with the next resource.
+//
+//   RendreRessourcesPresentesSurTouteLaPeriode(contexte);
+//
+// Threads: the user-interface thread only.
+
+namespace orv {
+
+struct TContexteExtraction;
+
+void RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& AContexte);
+
+} // namespace orv
