@@ -1,6 +1,7 @@
 #include "operations/contextecours/EcransExtractionProgramme.h"
 
 #include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "runtime/patience/PatienceSkinnee.h"
 
@@ -27,6 +28,22 @@ void TEcransExtractionProgramme::SelectionnerCoursDansFiche(const std::vector<ui
 void TEcransExtractionProgramme::AfficherFicheCours()
 {
     FContexte().Ecrans.AfficherFicheCours(false);
+}
+
+// The floating course sheet's window, where resources are selected, is not built yet: nothing is
+// selected on it.
+std::vector<uint32_t> TEcransExtractionProgramme::RessourcesSelectionneesFiche()
+{
+    return {};
+}
+
+void TEcransExtractionProgramme::ActualiserDomainesFiche()
+{
+    const TContexteOperationsCours contexte = FContexte();
+    if (contexte.Fiche) {
+        contexte.Fiche->ActualiserDomaines(true);
+        contexte.Fiche->MAJDisponibilites();
+    }
 }
 
 void TEcransExtractionProgramme::ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail)

@@ -25,6 +25,8 @@ public:
     std::vector<uint32_t> CoursFiche() override;
     void SelectionnerCoursDansFiche(const std::vector<uint32_t>& ACours, bool AReinitialiser) override;
     void AfficherFicheCours() override;
+    std::vector<uint32_t> RessourcesSelectionneesFiche() override;
+    void ActualiserDomainesFiche() override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail) override;
     void Informer(const QString& ATexte) override;
     bool Confirmer(const QString& ATexte) override;
