@@ -5,7 +5,7 @@
 // course's weeks in the base through the course service; a change of display weeks and a
 // deletion then run the extraction refresh over the program's screens.
 
-#include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
@@ -80,71 +80,18 @@ uint32_t CreerCoursDansSalle(TNetBaseTrans& ANet, TBaseXiOV& ABase)
 class EditionSemainesBaseOuverte : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FDossier.isValid());
-        DefinirRepertoireInstances(FDossier.filePath(QStringLiteral("instances")));
-        QDir().mkpath(FDossier.filePath(QStringLiteral("instances")));
-        // Every question is answered yes.
-        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
-                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
-            FMessages << AMessage;
-            return mrYes;
-        };
-        const QString reference = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
-                                      .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
-        FBase = FDossier.filePath(QStringLiteral("lycee.orv"));
-        ASSERT_TRUE(QFile::copy(reference, FBase)) << reference.toStdString();
-        QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        FEnvironnement.TailleEcran = [] { return QSize(1280, 1024); };
-        FEnvironnement.ChargerLangue = [] {};
-        FEnvironnement.MiseAJourEnCours = [] { return false; };
-        FEnvironnement.DossierFichierUtilisateurs = FDossier.filePath(QStringLiteral("programme"));
-        QDir().mkpath(FEnvironnement.DossierFichierUtilisateurs);
-    }
-    void TearDown() override
-    {
-        TApplicationSarvex::LibererInstance();
-        TCmdLine::DefinirArguments({});
-        HookOzmMessage() = {};
-        ReinitialiserEtatLogin();
-        DefinirModeAcces(ModeAccesModification);
-        LibererInstancesUniques();
-        DefinirRepertoireInstances(QString());
-        DonnerListeNetBases().Vider();
-    }
+    void SetUp() override { ASSERT_TRUE(FProgramme.Preparer()); }
 
     // Runs the program on the base with the guest connected; APendant runs once the loop turns,
     // on the opened base.
     int32_t Executer(const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
     {
-        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), FBase, QStringLiteral("-u"), QStringLiteral("INV"),
-                                    QStringLiteral("-autologin")});
-        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
-        TApplicationRiredivod* app = cree.get();
-        (void)TApplicationSarvex::Enregistrer(std::move(cree));
-        QObject garde;
-        QTimer::singleShot(0, &garde, [app, APendant] {
-            auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
-            auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
-            if (net && base && net->GetEstChargee())
-                APendant(*net, *base);
-            else
-                ADD_FAILURE() << "la base n'est pas ouverte";
-            app->Terminer();
-        });
-        const int32_t code = app->Execute();
-        TApplicationSarvex::LibererInstance();
-        ReinitialiserEtatLogin();
-        LibererInstancesUniques();
-        DonnerListeNetBases().Vider();
+        const int32_t code = FProgramme.Executer(FProgramme.Base, APendant);
+        EXPECT_TRUE(FProgramme.BaseOuverte) << "la base n'est pas ouverte";
         return code;
     }
 
-    QTemporaryDir FDossier;
-    QString FBase;
-    QStringList FMessages;
-    TEnvironnementDemarrage FEnvironnement;
+    test::TProgrammeSurBaseEssai FProgramme{mrYes};
 };
 
 } // namespace
@@ -193,8 +140,8 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
         if (panneau == &panneauEssai)
             DefinirObjetDomainePrincipal(nullptr);
     });
-    EXPECT_EQ(code, 0) << FMessages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(semainesApres, Semaines(1, 6)) << FMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(semainesApres, Semaines(1, 6)) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(afficheesApres, Semaines(1, 20));
-    EXPECT_FALSE(existeApresSuppression) << FMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(existeApresSuppression) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
 }

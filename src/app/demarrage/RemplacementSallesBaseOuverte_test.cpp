@@ -7,7 +7,7 @@
 // destinations come once each in increasing order, and the change reaches the base file as
 // appended commands: a copy of the file taken then and opened again holds the same rooms.
 
-#include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/services/ServiceCours.h"
 #include "controls/socle/MessageOzm.h"
@@ -169,82 +169,30 @@ qsizetype NombreCommandes(const QByteArray& AFichier)
 class RemplacementSallesBaseOuverte : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FDossier.isValid());
-        DefinirRepertoireInstances(FDossier.filePath(QStringLiteral("instances")));
-        QDir().mkpath(FDossier.filePath(QStringLiteral("instances")));
-        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
-                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
-            FMessages << AMessage;
-            return mrOk;
-        };
-        const QString reference = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
-                                      .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
-        FBase = FDossier.filePath(QStringLiteral("lycee.orv"));
-        ASSERT_TRUE(QFile::copy(reference, FBase)) << reference.toStdString();
-        QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        FEnvironnement.TailleEcran = [] { return QSize(1280, 1024); };
-        FEnvironnement.ChargerLangue = [] {};
-        FEnvironnement.MiseAJourEnCours = [] { return false; };
-        FEnvironnement.DossierFichierUtilisateurs = FDossier.filePath(QStringLiteral("programme"));
-        QDir().mkpath(FEnvironnement.DossierFichierUtilisateurs);
-    }
-    void TearDown() override
-    {
-        TApplicationSarvex::LibererInstance();
-        TCmdLine::DefinirArguments({});
-        HookOzmMessage() = {};
-        ReinitialiserEtatLogin();
-        DefinirModeAcces(ModeAccesModification);
-        LibererInstancesUniques();
-        DefinirRepertoireInstances(QString());
-        DonnerListeNetBases().Vider();
-    }
+    void SetUp() override { ASSERT_TRUE(FProgramme.Preparer()); }
 
     // Runs the program on the base with the guest connected; APendant runs once the loop turns,
     // on the opened base.
     int32_t Executer(const QString& ABase, const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
     {
-        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), QStringLiteral("INV"),
-                                    QStringLiteral("-autologin")});
-        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
-        TApplicationRiredivod* app = cree.get();
-        (void)TApplicationSarvex::Enregistrer(std::move(cree));
-        QObject garde;
-        QTimer::singleShot(0, &garde, [app, APendant] {
-            auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
-            auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
-            if (net && base && net->GetEstChargee())
-                APendant(*net, *base);
-            else
-                ADD_FAILURE() << "la base n'est pas ouverte";
-            app->Terminer();
-        });
-        const int32_t code = app->Execute();
-        TApplicationSarvex::LibererInstance();
-        ReinitialiserEtatLogin();
-        LibererInstancesUniques();
-        DonnerListeNetBases().Vider();
+        const int32_t code = FProgramme.Executer(ABase, APendant);
+        EXPECT_TRUE(FProgramme.BaseOuverte) << "la base n'est pas ouverte";
         return code;
     }
 
-    QTemporaryDir FDossier;
-    QString FBase;
     test::TFauxDialogues FDialogues;
-    QStringList FMessages;
-    TEnvironnementDemarrage FEnvironnement;
+    test::TProgrammeSurBaseEssai FProgramme{mrOk};
 };
 
 } // namespace
 
 TEST_F(RemplacementSallesBaseOuverte, LesSallesRemplaceesAtteignentLeFichierDeLaBase)
 {
-    const QString copie = FDossier.filePath(QStringLiteral("relue.orv"));
+    const QString copie = FProgramme.Dossier.filePath(QStringLiteral("relue.orv"));
     QStringList sallesApres;
-    const int32_t code = Executer(FBase, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+    const int32_t code = Executer(FProgramme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const TCoursRemplacement c = CreerCoursRemplacement(ANet, ABase);
-        const QByteArray avant = LireFichier(FBase);
+        const QByteArray avant = LireFichier(FProgramme.Base);
         ASSERT_GT(NombreCommandes(avant), 0) << "la création des cours n'a pas atteint le fichier";
 
         const IPtr<IServiceCours> service = DonnerServiceCours(ANet.ProxiesServicesLocaux());
@@ -293,14 +241,14 @@ TEST_F(RemplacementSallesBaseOuverte, LesSallesRemplaceesAtteignentLeFichierDeLa
         EXPECT_EQ(destinations, attendues);
 
         // The change is appended to the base file as commands after those of the creation.
-        const QByteArray apres = LireFichier(FBase);
+        const QByteArray apres = LireFichier(FProgramme.Base);
         EXPECT_GT(apres.size(), avant.size());
         EXPECT_GT(NombreCommandes(apres), NombreCommandes(avant));
         EXPECT_TRUE(apres.startsWith(avant));
         sallesApres = SallesDesCours(ABase);
-        ASSERT_TRUE(QFile::copy(FBase, copie));
+        ASSERT_TRUE(QFile::copy(FProgramme.Base, copie));
     });
-    EXPECT_EQ(code, 0) << FMessages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(sallesApres.size(), 4) << sallesApres.join(QLatin1Char('|')).toStdString();
 
     // The file as it stood after the replacement: reading it replays the commands.

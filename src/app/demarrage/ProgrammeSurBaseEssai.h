@@ -1,0 +1,118 @@
+#pragma once
+// For the tests that run the program on an opened base: a copy of the reference base in a folder
+// of the test's own, the start-up's environment of a 1280 x 1024 screen without language module
+// nor update, every message box answered with one answer and recorded, and a run of the program
+// with the guest connected. Everything it sets process-wide is put back when it goes.
+//
+//   test::TProgrammeSurBaseEssai programme(mrYes);
+//   ASSERT_TRUE(programme.Preparer());
+//   const int32_t code = programme.Executer(programme.Base, [](TNetBaseTrans& ANet, TBaseXiOV& ABase) { … });
+//   EXPECT_TRUE(programme.BaseOuverte);
+
+#include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/EnvironnementDemarrage.h"
+#include "controls/socle/MessageOzm.h"
+#include "data/base/NetBaseTrans.h"
+#include "data/basexi/ListeNetBases.h"
+#include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/InstanceUnique.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/ecrans/Login.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace orv::test {
+
+class TProgrammeSurBaseEssai
+{
+public:
+    // AReponse: what every message box answers (mrYes, mrOk…).
+    explicit TProgrammeSurBaseEssai(int32_t AReponse) : FReponse(AReponse) {}
+    TProgrammeSurBaseEssai(const TProgrammeSurBaseEssai&) = delete;
+    TProgrammeSurBaseEssai& operator=(const TProgrammeSurBaseEssai&) = delete;
+    ~TProgrammeSurBaseEssai()
+    {
+        TApplicationSarvex::LibererInstance();
+        TCmdLine::DefinirArguments({});
+        HookOzmMessage() = {};
+        ReinitialiserEtatLogin();
+        DefinirModeAcces(ModeAccesModification);
+        LibererInstancesUniques();
+        DefinirRepertoireInstances(QString());
+        DonnerListeNetBases().Vider();
+    }
+
+    // False when the folder or the copy of the reference base could not be made.
+    bool Preparer()
+    {
+        if (!Dossier.isValid())
+            return false;
+        DefinirRepertoireInstances(Dossier.filePath(QStringLiteral("instances")));
+        QDir().mkpath(Dossier.filePath(QStringLiteral("instances")));
+        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
+                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            Messages << AMessage;
+            return FReponse;
+        };
+        const QString reference = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+                                      .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
+        Base = Dossier.filePath(QStringLiteral("lycee.orv"));
+        if (!QFile::copy(reference, Base))
+            return false;
+        QFile::setPermissions(Base, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Environnement.TailleEcran = [] { return QSize(1280, 1024); };
+        Environnement.ChargerLangue = [] {};
+        Environnement.MiseAJourEnCours = [] { return false; };
+        Environnement.DossierFichierUtilisateurs = Dossier.filePath(QStringLiteral("programme"));
+        QDir().mkpath(Environnement.DossierFichierUtilisateurs);
+        return true;
+    }
+
+    // Runs the program on ABase with the guest connected; APendant runs once the loop turns, on
+    // the opened base (BaseOuverte false when it did not open). The program's exit code.
+    int32_t Executer(const QString& ABase, const std::function<void(TNetBaseTrans&, TBaseXiOV&)>& APendant)
+    {
+        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), QStringLiteral("INV"),
+                                    QStringLiteral("-autologin")});
+        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
+        TApplicationRiredivod* app = cree.get();
+        (void)TApplicationSarvex::Enregistrer(std::move(cree));
+        BaseOuverte = false;
+        QObject garde;
+        QTimer::singleShot(0, &garde, [this, app, APendant] {
+            auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
+            auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
+            BaseOuverte = net && base && net->GetEstChargee();
+            if (BaseOuverte)
+                APendant(*net, *base);
+            app->Terminer();
+        });
+        const int32_t code = app->Execute();
+        TApplicationSarvex::LibererInstance();
+        ReinitialiserEtatLogin();
+        LibererInstancesUniques();
+        DonnerListeNetBases().Vider();
+        return code;
+    }
+
+    QTemporaryDir Dossier;
+    QString Base;
+    QStringList Messages;
+    TEnvironnementDemarrage Environnement;
+    bool BaseOuverte = false;
+
+private:
+    int32_t FReponse;
+};
+
+} // namespace orv::test
