@@ -1,6 +1,7 @@
 #include "app/administration/FicheGestionConflitsBase.h"
 
 #include "app/administration/FrameDecoSelecRemplacant.h"
+#include "app/administration/internal/OutilsListeUtilisateurs.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
@@ -13,6 +14,7 @@
 #include "data/acces/ServicesOV.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/FormatTraduit.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/copiesutilisateurs/OperationsCopiesUtilisateurs.h"
 #include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
@@ -48,24 +50,6 @@ QString MsgUtilisateurConnecte()
 QString MsgExplorateurImpossible() { return QStringLiteral("Il est impossible de lancer l'explorateur."); }
 QString MsgEchecTransfert() { return QStringLiteral("Toutes les données n'ont pas pu être tranférées."); }
 QString TitreEchecTransfert() { return QStringLiteral("Echec du Transfert"); }
-
-void AlerterConflit(const QString& AMessage, const QString& ATitre)
-{
-    OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-QString Formater(const QString& AModele, std::initializer_list<QString> AArguments)
-{
-    // "%s" places, in order; a model without them is shown as it stands.
-    QString texte = AModele;
-    for (const QString& a : AArguments) {
-        const qsizetype p = texte.indexOf(QLatin1String("%s"));
-        if (p < 0)
-            break;
-        texte.replace(p, 2, a);
-    }
-    return texte;
-}
 
 } // namespace
 
@@ -329,7 +313,7 @@ void TFicheGestionConflitsBase::ReporterDonnees()
                                               utilisateurs ? utilisateurs->FXiUtilisateur : nullptr)
                           : 0;
     if (remplacant != 0) {
-        const QString question = Formater(Txt_(u"EcrGestionConflitsBaseConfimerRemplacement"),
+        const QString question = FormatTraduit(Txt_(u"EcrGestionConflitsBaseConfimerRemplacement"),
                                           {nom, base->XiCopieUtilisateur()->Get(remplacant).Nom});
         const int32_t reponse = ConfirmerMessages()
                                     ? OzmMessage(true, question, Txt_(u"EcrGestionConflitsBaseRemplacement"),
@@ -342,7 +326,7 @@ void TFicheGestionConflitsBase::ReporterDonnees()
                     throw std::runtime_error("service");
                 service->TransfererLesDonneesProprietairesA(copie.NumeroAdministre, remplacant);
             } catch (const std::exception&) {
-                AlerterConflit(MsgEchecTransfert(), TitreEchecTransfert());
+                listeutilisateurs::Alerter(MsgEchecTransfert(), TitreEchecTransfert());
             }
         }
     }
@@ -355,7 +339,7 @@ void TFicheGestionConflitsBase::SupprimerAdministre()
     if (!r)
         return;
     const TypeAdministre a = r->Administre;
-    const QString question = Formater(Txt_(u"EcrGestionConflitsBaseConfimerSuppression"), {r->NomAdministre});
+    const QString question = FormatTraduit(Txt_(u"EcrGestionConflitsBaseConfimerSuppression"), {r->NomAdministre});
     if (OzmMessage(true, question, Txt_(u"EcrGestionConflitsBaseSuppression"), TOzMMsgDlgType::MDTConfirmation,
                    MDBYes | MDBNo) != mrYes)
         return;
@@ -392,12 +376,12 @@ void TFicheGestionConflitsBase::Reinitialiser(bool AImpression)
         // A user gone from the users file, or no service: nothing was reset.
     }
     if (inexistant)
-        AlerterConflit(MsgSansFichierPreferences(), TitreReinitialisationImpossible());
+        listeutilisateurs::Alerter(MsgSansFichierPreferences(), TitreReinitialisationImpossible());
     else if (connecte)
-        AlerterConflit(MsgUtilisateurConnecte(), TitreReinitialisationImpossible());
+        listeutilisateurs::Alerter(MsgUtilisateurConnecte(), TitreReinitialisationImpossible());
     else if (erreur && erreur->GetEstUneErreur())
         // A deletion that failed must not pass for a reset.
-        AlerterConflit(erreur->GetStrMessage(), TitreReinitialisationImpossible());
+        listeutilisateurs::Alerter(erreur->GetStrMessage(), TitreReinitialisationImpossible());
 }
 
 void TFicheGestionConflitsBase::Voir(bool AImpression)
@@ -417,11 +401,11 @@ void TFicheGestionConflitsBase::Voir(bool AImpression)
     }
     const QFileInfo info(fichier);
     if (fichier.isEmpty() || !info.exists()) {
-        AlerterConflit(MsgSansFichierPreferences(), TitreVisualisationImpossible());
+        listeutilisateurs::Alerter(MsgSansFichierPreferences(), TitreVisualisationImpossible());
         return;
     }
     if (!FContexte.OuvrirDossier || !FContexte.OuvrirDossier(info.absolutePath()))
-        AlerterConflit(MsgExplorateurImpossible(), TitreVisualisationImpossible());
+        listeutilisateurs::Alerter(MsgExplorateurImpossible(), TitreVisualisationImpossible());
 }
 
 QString TFicheGestionConflitsBase::HintDeLigne(int32_t ALigne, int32_t ALargeurColonne)
@@ -432,7 +416,7 @@ QString TFicheGestionConflitsBase::HintDeLigne(int32_t ALigne, int32_t ALargeurC
     if (r->Administre.Genre == TypeGenreAdministre::Grp && r->Administre.NumeroAdministre == 0)
         return Txt_(u"EcrGestionConflitsBaseExplicationSansGroupe");
     if (!r->ExisteDansTableUtilisateur)
-        return Formater(Txt_(u"EcrGestionConflitsBaseTexteExplicatif"), {r->NomAdministre});
+        return FormatTraduit(Txt_(u"EcrGestionConflitsBaseTexteExplicatif"), {r->NomAdministre});
     const QFontMetrics m(ListeCopiesUtilisateurs->Liste()->font());
     return m.horizontalAdvance(r->NomAdministre) > ALargeurColonne ? r->NomAdministre : QString();
 }

@@ -61,8 +61,7 @@ void TFicheListeUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow, TypeTouche
         if (!UtilisateurDeRow(ARow, numero, u))
             return;
         if (EstSuperviseur(numero, u)) {
-            listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursEcrAdminModifCodeUtilImpossible") + QStringLiteral(" '") +
-                                     u.NomUtilisateur + QStringLiteral("' !"));
+            listeutilisateurs::AlerterPourUtilisateur(Txt_(u"ListeUtilisateursEcrAdminModifCodeUtilImpossible"), u.NomUtilisateur);
             return;
         }
     }
@@ -100,8 +99,7 @@ void TFicheListeUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDe
         if (!UtilisateurDeRow(ARow, numero, u))
             return;
         if (EstSuperviseur(numero, u)) {
-            listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursEcrAdminModifNomUtilImpossible") + QStringLiteral(" '") +
-                                     u.NomUtilisateur + QStringLiteral("' !"));
+            listeutilisateurs::AlerterPourUtilisateur(Txt_(u"ListeUtilisateursEcrAdminModifNomUtilImpossible"), u.NomUtilisateur);
             return;
         }
     }
@@ -168,8 +166,7 @@ void TFicheListeUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t ARow, TypeT
         return;
     if (!FAdministrationDuZIR) {
         if (EstSuperviseur(numero, u))
-            listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursEcrAdminModifMotPasseImpossible") + QStringLiteral(" '") +
-                                     u.NomUtilisateur + QStringLiteral("' !"));
+            listeutilisateurs::AlerterPourUtilisateur(Txt_(u"ListeUtilisateursEcrAdminModifMotPasseImpossible"), u.NomUtilisateur);
         else
             listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursEcrAdminSeulZIRPeutModifierMotDePasse"));
         return;
@@ -194,8 +191,7 @@ void TFicheListeUtilisateurs::BasculerVerrou(int32_t ARow)
     if (!base || !UtilisateurDeRow(ARow, numero, u))
         return;
     if (EstSuperviseur(numero, u)) {
-        listeutilisateurs::Alerter(Txt_(u"ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible") + QStringLiteral(" '") +
-                                 u.NomUtilisateur + QStringLiteral("' !"));
+        listeutilisateurs::AlerterPourUtilisateur(Txt_(u"ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible"), u.NomUtilisateur);
         return;
     }
     (void)ModifierMDPModifiableUtilisateur(base, numero, !u.MDPModifiable);

@@ -7,6 +7,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "platform/rtl/FormatTraduit.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -35,8 +36,8 @@ bool TFicheListeUtilisateurs::RecupererProfil(const QString& AFichierParDefaut)
         !FContexte.ChoisirFichier(fichier, administration::FiltreFichierUtilisateurs(),
                                   Txt_(u"ListeUtilisateursRestaurationDroitsUtilisateur")))
         return false;
-    const QString question = listeutilisateurs::FormaterAvec(Txt_(u"EcrListeUtilisateursFormatEcraserConfigActuelle"),
-                                          QFileInfo(fichier).fileName()) +
+    const QString question = FormatTraduit(Txt_(u"EcrListeUtilisateursFormatEcraserConfigActuelle"),
+                                           {QFileInfo(fichier).fileName()}) +
                              QLatin1Char('\n') + Txt_(u"ListeUtilisateursConfirmez");
     if (OzmMessage(true, question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return false;

@@ -8,8 +8,7 @@
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/noms/NomsRessources.h"
-#include "platform/rtl/Exception.h"
-#include "platform/rtl/Format.h"
+#include "platform/rtl/FormatTraduit.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -61,17 +60,6 @@ int PositionGenreEchec(G AGenre)
     case G::Option: return 4;
     case G::Salle: return 5;
     default: return -1;
-    }
-}
-
-// A translated text holding one "%s"; a translation whose placeholders do not fit is shown as it
-// stands rather than breaking the paint of a list.
-QString FormaterAvecNom(const QString& ATexte, const QString& ANom)
-{
-    try {
-        return Format(ATexte, {ANom});
-    } catch (const EConvertError&) {
-        return ATexte;
     }
 }
 
@@ -226,7 +214,7 @@ QString TStrCours::StrRaisonEchecCoursNumero(uint32_t ANumeroCours) const
         const int position = PositionGenreEchec(r.Genre);
         if (position < 0)
             return {};
-        return FormaterAvecNom(Txt_(ACles[size_t(position)]), NomRessourceEchec(c.NumeroRessourceEchec, r.Genre));
+        return FormatTraduit(Txt_(ACles[size_t(position)]), {NomRessourceEchec(c.NumeroRessourceEchec, r.Genre)});
     };
     switch (c.RaisonEchec) {
     case TypeRaisonEchec::AucuneSolution:

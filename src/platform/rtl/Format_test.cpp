@@ -1,4 +1,5 @@
 #include "platform/rtl/Format.h"
+#include "platform/rtl/FormatTraduit.h"
 
 #include "platform/rtl/Exception.h"
 
@@ -128,5 +129,21 @@ TEST(Format, MessageDErreurNommeLeSpecificateur)
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("%5.1d"))) << e.Message().toStdString();
+    }
+}
+
+// A translated text is formatted when its placeholders fit, and given back as it stands when they
+// do not (a translation missing an argument, or asking for a number where a name is given).
+TEST(Format, UnTexteTraduitQuiNeConvientPasResteTelQuel)
+{
+    struct TCas
+    {
+        const char* Texte;
+        const char* Attendu;
+    };
+    for (const TCas& c : {TCas{"Supprimer %s ?", "Supprimer Dupont ?"}, TCas{"Supprimer ?", "Supprimer ?"},
+                          TCas{"%s remplace %s", "%s remplace %s"}, TCas{"%d cours", "%d cours"}}) {
+        SCOPED_TRACE(c.Texte);
+        EXPECT_EQ(FormatTraduit(QString::fromUtf8(c.Texte), {QStringLiteral("Dupont")}), QString::fromUtf8(c.Attendu));
     }
 }

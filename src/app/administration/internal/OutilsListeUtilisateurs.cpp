@@ -2,8 +2,6 @@
 
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/socle/MessageOzm.h"
-#include "platform/rtl/Exception.h"
-#include "platform/rtl/Format.h"
 
 namespace orv::listeutilisateurs {
 
@@ -12,13 +10,9 @@ void Alerter(const QString& AMessage, const QString& ATitre)
     OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-QString FormaterAvec(const QString& AModele, const QString& AArgument)
+void AlerterPourUtilisateur(const QString& AMessage, const QString& ANomUtilisateur)
 {
-    try {
-        return Format(AModele, {TVarRec(AArgument)});
-    } catch (const EConvertError&) {
-        return AModele;
-    }
+    Alerter(AMessage + QStringLiteral(" '") + ANomUtilisateur + QStringLiteral("' !"));
 }
 
 bool FinSaisiePermetSuite(bool AValide, bool AVideAvant, TypeToucheDeValidation ATouche)

@@ -1,6 +1,6 @@
 #pragma once
-// What the users list's files share: its alert, the formatting of a message with one argument,
-// and the rule that lets an input go on to the next cell.
+// What the administration screens share: their alert, the alert naming a user, and the rule that
+// lets an input of the users list go on to the next cell.
 
 #include "controls/listes/TypesListe.h"
 
@@ -9,8 +9,8 @@
 namespace orv::listeutilisateurs {
 
 void Alerter(const QString& AMessage, const QString& ATitre = QString());
-// AModele with its one argument; a text without a place for it is shown as it stands.
-QString FormaterAvec(const QString& AModele, const QString& AArgument);
+// AMessage followed by the user's name: "<message> '<name>' !".
+void AlerterPourUtilisateur(const QString& AMessage, const QString& ANomUtilisateur);
 // An input goes on to the next cell only when the cell was empty before, the input was
 // validated, and it did not end by leaving the cell.
 bool FinSaisiePermetSuite(bool AValide, bool AVideAvant, TypeToucheDeValidation ATouche);
