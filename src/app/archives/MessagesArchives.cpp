@@ -1,6 +1,7 @@
 #include "app/archives/MessagesArchives.h"
 
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 namespace orv::archives {
 
@@ -8,8 +9,7 @@ namespace {
 
 QString TexteArchives(const char* ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(QString::fromUtf8(ACle));
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(QString::fromUtf8(ACle), ADefaut);
 }
 
 } // namespace

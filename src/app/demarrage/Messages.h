@@ -2,7 +2,7 @@
 // The texts of the program's start-up: each translation key with the French text shown when the
 // language module does not know it, and the fixed texts of the failures.
 
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QString>
 
@@ -10,8 +10,7 @@ namespace orv::demarrage {
 
 inline QString Texte(const char* ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(QString::fromUtf8(ACle));
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(QString::fromUtf8(ACle), ADefaut);
 }
 
 inline QString NomCommercial() { return QStringLiteral("ORVANEL"); }

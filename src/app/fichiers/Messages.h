@@ -2,7 +2,7 @@
 // The texts of the base-file manager: each translation key with the French text shown when the
 // language module does not know it, and the fixed texts of its failures.
 
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QString>
 
@@ -11,8 +11,7 @@ namespace orv::fichiers {
 // The text of a translation key, or the French text when the key is unknown.
 inline QString Texte(const char* ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(QString::fromUtf8(ACle));
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(QString::fromUtf8(ACle), ADefaut);
 }
 
 inline QString CleBases() { return Texte("EcranSupBases", QStringLiteral("Bases")); }

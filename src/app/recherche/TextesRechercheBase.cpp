@@ -1,6 +1,6 @@
 #include "app/recherche/TextesRechercheBase.h"
 
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <array>
 #include <utility>
@@ -41,13 +41,10 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 24> KTextesPar
 
 QString Texte(QStringView ACle)
 {
-    const QString traduit = Txt_(ACle);
-    if (!traduit.isEmpty())
-        return traduit;
     for (const auto& [cle, texte] : KTextesParDefaut)
         if (ACle == QStringView(cle))
-            return QString::fromUtf16(texte);
-    return QString();
+            return TxtOuDefaut(ACle, QString::fromUtf16(texte));
+    return TxtOuDefaut(ACle, QString());
 }
 
 QString MsgSuppressionImpossible(const QString& AChemin, const QString& ARaison)

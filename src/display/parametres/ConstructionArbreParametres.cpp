@@ -3,6 +3,7 @@
 #include "display/parametres/OngletParametre.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ResourceString.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <memory>
 
@@ -14,8 +15,7 @@ QString TNomArbreParametres::Lire() const
         return LoadResString(*Ressource);
     if (!Cle)
         return {};
-    const QString traduction = Txt_(QString::fromUtf8(Cle));
-    return traduction.isEmpty() ? QString::fromUtf8(Defaut ? Defaut : Cle) : traduction;
+    return TxtOuDefaut(QString::fromUtf8(Cle), QString::fromUtf8(Defaut ? Defaut : Cle));
 }
 
 namespace {

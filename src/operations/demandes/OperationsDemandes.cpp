@@ -10,6 +10,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <algorithm>
 
@@ -19,8 +20,7 @@ namespace {
 
 QString TexteCleDemandes(const char* ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(QString::fromUtf8(ACle));
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(QString::fromUtf8(ACle), ADefaut);
 }
 
 void InformerDemandes(const QString& ATitre, const QString& ATexte)

@@ -8,6 +8,7 @@
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/tables/RelationDemandeReservationSousFamille.h"
 #include "timetable/tables/SousFamille.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QStringList>
 
@@ -19,8 +20,7 @@ namespace {
 
 QString TexteCle(const char* ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(QString::fromUtf8(ACle));
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(QString::fromUtf8(ACle), ADefaut);
 }
 
 // The rooms given to a request with their weeks: those of its course while it waits, those of

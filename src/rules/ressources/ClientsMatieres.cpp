@@ -17,6 +17,7 @@
 #include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/tables/RelationRessources.h"
 #include "domain/ressources/Partition.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <algorithm>
 #include <array>
@@ -80,8 +81,7 @@ const std::array<TAppelTableau, 6>& AppelsTableau()
 
 QString TexteTraduitOuDefaut(QStringView ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(ACle);
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(ACle, ADefaut);
 }
 
 } // namespace

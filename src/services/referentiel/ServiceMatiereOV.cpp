@@ -22,6 +22,7 @@
 #include "timetable/tables/RelationProgrammeRessource.h"
 #include "timetable/tables/RelationRessourceMatiere.h"
 #include "users/base/DroitsFonctionnels.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <functional>
 
@@ -32,8 +33,7 @@ namespace {
 // The text of the key, or the French text when the language has none.
 QString TexteOuDefaut(QStringView ACle, const QString& ADefaut)
 {
-    const QString t = Txt_(ACle);
-    return t.isEmpty() ? ADefaut : t;
+    return TxtOuDefaut(ACle, ADefaut);
 }
 
 // The two special subjects need no incompatibility with themselves.
