@@ -240,7 +240,7 @@ void TFicheModaleAffichageParametre::hideEvent(QHideEvent* AEvent)
     TerminerFiche();
     if (IPtr<IMoteurAffichageParametre> parametre = Supports<IMoteurAffichageParametre>(FMoteurAffichage))
         parametre->SetAffichageDoitEtreRaffrechis(false);
-    FAffichageDemande = nullptr;
+    FChangementAffichage.Oublier();
     AfficherAffichage(nullptr, nullptr);
     FMoteurAffichage->SetControles(nullptr, nullptr);
 }
@@ -279,24 +279,15 @@ void TFicheModaleAffichageParametre::GroupeDeTravailActive(TObjetAffichage* AObj
 
 void TFicheModaleAffichageParametre::AffichageChoisi(TObjetAffichage* AObjet)
 {
-    auto* affichage = dynamic_cast<TSXAffichage*>(AObjet);
-    if (!affichage)
-        return;
-    // The page is composed once the bar has finished with its click, and once for the last
-    // display asked.
-    FAffichageDemande = affichage;
-    if (FChangementPoste)
-        return;
-    FChangementPoste = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FChangementPoste = false;
-            if (TSXAffichage* demande = std::exchange(FAffichageDemande, nullptr); demande && isVisible())
-                AfficherAffichage(demande, FPanelZoneClient);
-        },
-        Qt::QueuedConnection);
+    if (auto* affichage = dynamic_cast<TSXAffichage*>(AObjet))
+        FChangementAffichage.Demander(affichage);
     update();
+}
+
+void TFicheModaleAffichageParametre::ComposerAffichageDemande(TSXAffichage* AAffichage)
+{
+    if (isVisible())
+        AfficherAffichage(AAffichage, FPanelZoneClient);
 }
 
 void TFicheModaleAffichageParametre::BtnLancerTestClick()

@@ -12,6 +12,7 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "core/objet/IPtr.h"
+#include "display/arbre/ChangementAffichageDiffere.h"
 #include "display/moteur/FicheModaleAffichageParametre.h"
 
 #include <functional>
@@ -103,8 +104,10 @@ private:
     TSXbsSkinButton* FBtnStopperTest = nullptr;
     TSXbsSkinButton* FBtnLancerTest = nullptr;
     IPtr<IMoteurAffichage> FMoteurAffichage;
-    TSXAffichage* FAffichageDemande = nullptr; // a node of the engine's tree, which outlives the window
-    bool FChangementPoste = false;
+    // A page is composed once the bar has finished with its click, and once for the last display
+    // asked; only while the window shows.
+    TChangementAffichageDiffere FChangementAffichage{this, [this](TSXAffichage* A) { ComposerAffichageDemande(A); }};
+    void ComposerAffichageDemande(TSXAffichage* AAffichage);
     int FResultatModal = 0;
 };
 

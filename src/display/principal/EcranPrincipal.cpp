@@ -444,7 +444,7 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
             logo->show();
             logo->raise();
         }
-        FAffichageDemande = nullptr;
+        FChangementAffichage.Oublier();
         FControleOnglets->setFixedHeight(0);
         FControleCollection->hide();
         FControleCollection->setEnabled(false);
@@ -609,23 +609,8 @@ void TEcranPrincipal::ControleCollectionPageActivate(TObjetAffichage* AObjet)
 
 void TEcranPrincipal::ControleOngletsAffichageActivate(TObjetAffichage* AObjet)
 {
-    auto* affichage = dynamic_cast<TSXAffichage*>(AObjet);
-    if (!affichage)
-        return;
-    // The frames change once the bar's click has been handled, and once for the last display
-    // asked: the bars rebuilt during a load activate several displays in a row.
-    FAffichageDemande = affichage;
-    if (FChangementPoste)
-        return;
-    FChangementPoste = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FChangementPoste = false;
-            if (TSXAffichage* demande = std::exchange(FAffichageDemande, nullptr))
-                ChangerAffichage(demande);
-        },
-        Qt::QueuedConnection);
+    if (auto* affichage = dynamic_cast<TSXAffichage*>(AObjet))
+        FChangementAffichage.Demander(affichage);
 }
 
 void TEcranPrincipal::ChangerAffichage(TSXAffichage* AAffichage)

@@ -15,6 +15,7 @@
 // One instance; EcranPrincipal() gives it to the screens that may not see it.
 // Threads: the user-interface thread only.
 
+#include "display/arbre/ChangementAffichageDiffere.h"
 #include "display/principal/EnvironnementEcranPrincipal.h"
 #include "display/principal/FicheMenus.h"
 
@@ -131,8 +132,7 @@ private:
     QString FTitreApplication;
     bool FBaseChargee = false;
     // The display the posted change will compose; the change is posted once.
-    TSXAffichage* FAffichageDemande = nullptr;
-    bool FChangementPoste = false;
+    TChangementAffichageDiffere FChangementAffichage{this, [this](TSXAffichage* A) { ChangerAffichage(A); }};
 
     QVBoxLayout* FDisposition = nullptr;
     QPointer<QWidget> FMenuCourant;
