@@ -93,6 +93,8 @@ private:
     // The user a grid row shows; false when the row shows nobody.
     bool UtilisateurDeRow(int32_t ARow, uint32_t& ANumero, TypeUtilisateur& AUtilisateur);
     bool EstSuperviseur(uint32_t ANumero, const TypeUtilisateur& AUtilisateur) const;
+    bool UtilisateurModifiableDeRow(int32_t ARow, const QString& AMessageRefus, uint32_t& ANumero,
+                                    TypeUtilisateur& AUtilisateur);
 
     // Drawing and editing of the cells, by column name.
     friend class TColonneListeUtilisateurs;

@@ -48,6 +48,20 @@ void TFicheListeUtilisateurs::Editer(const QString& AColonne, int32_t ACol, int3
     }
 }
 
+// The user of a row that is not the creation row, unless he is the supervisor, whose login and
+// name stay as they are: then AMessageRefus is shown with his name, and false.
+bool TFicheListeUtilisateurs::UtilisateurModifiableDeRow(int32_t ARow, const QString& AMessageRefus, uint32_t& ANumero,
+                                                        TypeUtilisateur& AUtilisateur)
+{
+    if (!UtilisateurDeRow(ARow, ANumero, AUtilisateur))
+        return false;
+    if (EstSuperviseur(ANumero, AUtilisateur)) {
+        listeutilisateurs::AlerterPourUtilisateur(AMessageRefus, AUtilisateur.NomUtilisateur);
+        return false;
+    }
+    return true;
+}
+
 void TFicheListeUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer)
 {
     AContinuer = false;
@@ -57,14 +71,8 @@ void TFicheListeUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow, TypeTouche
     const bool creation = EstLigneCreation(ARow);
     uint32_t numero = 0;
     TypeUtilisateur u;
-    if (!creation) {
-        if (!UtilisateurDeRow(ARow, numero, u))
-            return;
-        if (EstSuperviseur(numero, u)) {
-            listeutilisateurs::AlerterPourUtilisateur(Txt_(u"ListeUtilisateursEcrAdminModifCodeUtilImpossible"), u.NomUtilisateur);
-            return;
-        }
-    }
+    if (!creation && !UtilisateurModifiableDeRow(ARow, Txt_(u"ListeUtilisateursEcrAdminModifCodeUtilImpossible"), numero, u))
+        return;
     QString texte = creation ? QString() : u.LoginUtilisateur.EnChaine();
     const bool videAvant = creation || texte.isEmpty();
     const bool valide =
@@ -95,14 +103,8 @@ void TFicheListeUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDe
     const bool creation = EstLigneCreation(ARow);
     uint32_t numero = 0;
     TypeUtilisateur u;
-    if (!creation) {
-        if (!UtilisateurDeRow(ARow, numero, u))
-            return;
-        if (EstSuperviseur(numero, u)) {
-            listeutilisateurs::AlerterPourUtilisateur(Txt_(u"ListeUtilisateursEcrAdminModifNomUtilImpossible"), u.NomUtilisateur);
-            return;
-        }
-    }
+    if (!creation && !UtilisateurModifiableDeRow(ARow, Txt_(u"ListeUtilisateursEcrAdminModifNomUtilImpossible"), numero, u))
+        return;
     QString texte = creation ? QString() : u.NomUtilisateur;
     const bool videAvant = creation || texte.isEmpty();
     const bool valide = SaisirTexteDansCellule(ListeInterne(), ACol, ARow, LongueurMaxNomUtilisateur, !creation, true,
