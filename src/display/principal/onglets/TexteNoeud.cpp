@@ -2,8 +2,8 @@
 
 #include "display/principal/onglets/TextesNoeudsParDefaut.h"
 
-#include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ResourceString.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 namespace orv {
 
@@ -12,8 +12,7 @@ QString TTexteNoeud::Lire() const
     if (Ressource)
         return LoadResString(*Ressource);
     // A key the language module does not know keeps its French name rather than an empty one.
-    const QString traduction = Txt_(Cle);
-    return traduction.isEmpty() ? TexteNoeudParDefaut(Cle) : traduction;
+    return TxtOuDefaut(Cle, TexteNoeudParDefaut(Cle));
 }
 
 TObjetAffichage::TSurUpdate MiseAJourTextes(TTextesNoeud ATextes, std::function<bool()> ACondition)
