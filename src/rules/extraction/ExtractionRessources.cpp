@@ -14,8 +14,10 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
+#include "runtime/application/Horloge.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ExtractionCours.h"
+#include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -328,6 +330,33 @@ void TExtractionRessources::ExtraireLesRessourcesDuJour(const TDateTime& ADate)
     }
     if (semaine >= 1 && semaine <= TypeDomaine::NombreSemainesAnnee && !C.Semaines.SemaineAffichee(semaine))
         C.Semaines.AjouterSemaineAffichee(semaine);
+    C.Ecrans.ActualiserAffichageCourant();
+}
+
+void TExtractionRessources::ExtraireEnseignantsDepassementT1(bool AParCycle)
+{
+    {
+        TGardeCurseur garde{C.Base.XiRessource()->_Courant(), C.Base.XiRelationRessources()->_Courant()};
+        TXiRelationRessources* relations = C.Base.XiRelationRessources();
+        std::vector<uint32_t> professeurs;
+        for (auto it = relations->Numeros(); it.Suivant();) {
+            TypeRelationRessources rel;
+            if (relations->TryGet(it.Courant(), rel) && rel.GenreRessource1 == G::Professeur &&
+                rel.NumeroRessource1 == rel.NumeroRessource2)
+                professeurs.push_back(rel.NumeroRessource1);
+        }
+        TControleCFA cfa(C.Parametres, [] { return THorloge::Maintenant(); });
+        for (uint32_t p : professeurs) {
+            // A computation refused (the apprenticeship mode is off) would leave the previous
+            // teacher's figures: that teacher is left out rather than judged on them.
+            bool depasse = false;
+            if (cfa.Calculer(p)) {
+                const TFiguresControleCFA& f = cfa.Figures();
+                depasse = !(AParCycle ? f.SemainesT1MaxCycleDepasse : f.SemainesT1MaxHebdoDepasse).EstVide();
+            }
+            MarquerRessourceExtraite(p, depasse);
+        }
+    }
     C.Ecrans.ActualiserAffichageCourant();
 }
 

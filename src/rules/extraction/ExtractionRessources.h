@@ -43,6 +43,10 @@ public:
     // displayed weeks.
     void ExtraireLesRessourcesDuJour(const TDateTime& ADate);
 
+    // Every teacher whose T1 is over his limit in some week (AParCycle: in some cycle of
+    // weeks) is extracted, every other teacher left out; then the display is refreshed.
+    void ExtraireEnseignantsDepassementT1(bool AParCycle);
+
     // Marks exactly the resources of the current list's genre that are in the table.
     void ExtraireRessourcesDuTableau(const std::vector<uint32_t>& ARessources);
     // Only the groups holding one of these classes or parts are extracted.

@@ -1,11 +1,15 @@
 #include "rules/extraction/ExtractionRessources.h"
 
+#include "business/cumuls/CumulsFamilles.h"
+#include "business/cumuls/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -283,6 +287,85 @@ TEST_F(ExtractionRessourcesTest, EnsemblesDesMatieresModulesCursusEtParents)
     EXPECT_TRUE(E.Parametres.Extraits(TypeEnsembleExtraits::Modules).empty());
     EXPECT_TRUE(E.Parametres.EstExtrait(TypeEnsembleExtraits::Cursus, 5));
     EXPECT_TRUE(E.Parametres.EstExtrait(TypeEnsembleExtraits::Parents, 6));
+}
+
+// Apprenticeship centre: Durand teaches 25 h of T1 in week 3 only (over the weekly 20 h),
+// Martin 20 h in weeks 1 to 3 (within both limits), Petit 22 h in weeks 4 to 6, weighted down
+// to 18 h (within the week, over the 60 h of a three-week cycle).
+class DepassementT1Test : public ExtractionRessourcesTest
+{
+protected:
+    static void SetUpTestSuite() { InitialiserModule_business_cumuls(); }
+    void SetUp() override
+    {
+        TBaseXiOV& b = *F.Base;
+        b.ParametresConfiguration()->FActivationCFA = true;
+        TypeFamille famille;
+        b.XiFamille()->InitialiserArticle(famille);
+        famille.Nom = QStringLiteral("CFA");
+        famille.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+        const uint32_t cfa = b.XiFamille()->CreerCS(famille);
+        TypeSousFamille rubrique;
+        b.XiSousFamille()->InitialiserArticle(rubrique);
+        rubrique.NumeroFamille = cfa;
+        rubrique.Nom = QStringLiteral("T1");
+        const uint32_t t1 = b.XiSousFamille()->CreerCS(rubrique);
+
+        CreerCumulsFamilles();
+        const auto heuresT1 = [&](uint32_t AProfesseur, std::initializer_list<uint8_t> ASemaines, int32_t AHeures,
+                                int32_t AHeuresPonderees) {
+            TypeRessource r = b.XiRessource()->Get(AProfesseur);
+            r.QuotiteT1MaxHebdo = 2000;
+            r.QuotiteT1MaxCycle = 6000;
+            b.XiRessource()->ModifierCS(AProfesseur, r);
+            TXiCumulFamille* cumuls = CumulsFamilles();
+            const uint32_t n = cumuls->Obtenir(true, AProfesseur, cfa, t1);
+            TypeCumulFamille c = cumuls->Get(n);
+            for (uint8_t w : ASemaines) {
+                c.CumulHebdomadaire.SetValeur(w, AHeures * 60);
+                c.CumulHebdomadairePondere.SetValeur(w, AHeuresPonderees * 60);
+            }
+            cumuls->ModifierArticle(n, c);
+        };
+        heuresT1(F.Durand, {3}, 25, 25);
+        heuresT1(F.Martin, {1, 2, 3}, 20, 20);
+        heuresT1(F.Petit, {4, 5, 6}, 22, 18);
+    }
+    void TearDown() override { LibererCumulsFamilles(); }
+    std::vector<uint32_t> ProfesseursExtraits()
+    {
+        std::vector<uint32_t> r;
+        for (uint32_t p : {F.Durand, F.Martin, F.Petit})
+            if (Extrait(p, p))
+                r.push_back(p);
+        return r;
+    }
+};
+
+TEST_F(DepassementT1Test, ParSemaineOuParCycle)
+{
+    struct Cas
+    {
+        bool modeCFA, parCycle;
+        std::vector<uint32_t> extraits;
+    };
+    const Cas cas[] = {
+        {true, false, {F.Durand}},
+        {true, true, {F.Petit}},
+        {false, false, {}},
+    };
+    const bool classe = Extrait(F.Classe6A, F.Classe6A);
+    for (const Cas& c : cas) {
+        // Everyone marked first: a teacher within his limits is left out.
+        for (uint32_t p : {F.Durand, F.Martin, F.Petit})
+            X.MarquerRessourceExtraite(p, true);
+        F.Base->ParametresConfiguration()->FActivationCFA = c.modeCFA;
+        E.Ecrans.Journal.clear();
+        X.ExtraireEnseignantsDepassementT1(c.parCycle);
+        EXPECT_EQ(ProfesseursExtraits(), c.extraits) << c.modeCFA << c.parCycle;
+        EXPECT_EQ(E.Ecrans.Journal, QStringList{QStringLiteral("actualiser")});
+    }
+    EXPECT_EQ(Extrait(F.Classe6A, F.Classe6A), classe) << "other lists keep their marks";
 }
 
 } // namespace

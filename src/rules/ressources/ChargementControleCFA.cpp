@@ -49,6 +49,8 @@ bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateu
     E.NombreMoisDeTravail = p.NombreMoisDeTravail;
     E.QuotiteMensuelle = p.QuotiteMensuelle;
     E.ModeCalculHS = p.ModeCalculHS;
+    E.QuotiteT1MaxHebdo = p.QuotiteT1MaxHebdo;
+    E.QuotiteT1MaxCycle = p.QuotiteT1MaxCycle;
 
     TXiQuotitesProfesseur* quotites = base.XiQuotitesProfesseur();
     TypeQuotitesProfesseur q;
@@ -65,6 +67,7 @@ bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateu
         E.Seuils.MaxHSS = s->MaxHSS();
         E.Seuils.SeuilHSA = s->SeuilHSA();
         E.Seuils.T3MinParDefaut = s->T3MinParDefaut();
+        E.Seuils.CycleT1 = s->CycleT1();
     }
 
     // The cumulation readers read the current resource.
@@ -72,6 +75,7 @@ bool ChargerEntreesControleCFA(uint32_t AProfesseur, const IParametresUtilisateu
         TGardeCurseur garde{base.XiRessource()->_Courant()};
         base.XiRessource()->_Courant()->Acceder(AProfesseur);
         CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1);
+        CumulHebdomadairePondereRubrique(DomainePlein, FamilleCFA, QStringLiteral("T1"), E.HebdoT1Pondere);
         CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T2"), E.HebdoT2);
         CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("T3"), E.HebdoT3);
         CumulHebdomadaireRubrique(DomainePlein, FamilleCFA, QStringLiteral("A1"), E.HebdoA1);

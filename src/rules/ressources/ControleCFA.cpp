@@ -22,6 +22,27 @@ int32_t QuotiteReduite(int32_t AQuotite, int32_t AService, int32_t AReduction)
     return std::max(0, mulDiv(AQuotite, AService - AReduction, AService));
 }
 
+// The T1 limits: a cycle sums the plain T1 of CycleT1 weeks from its first one, a week compares
+// its weighted T1. A cycle that would run past week 52 counts nothing.
+void LimitesT1(const TEntreesControleCFA& E, TFiguresControleCFA& F)
+{
+    const int32_t cycle = E.Seuils.CycleT1;
+    const int32_t maxCycle = Minutes(E.QuotiteT1MaxCycle);
+    const int32_t maxHebdo = Minutes(E.QuotiteT1MaxHebdo);
+    for (uint8_t w = 1; w <= 52; ++w) {
+        if (E.QuotiteT1MaxCycle > 0 && cycle > 0 && w + cycle - 1 <= 52) {
+            int32_t somme = 0;
+            for (int32_t k = 0; k < cycle; ++k)
+                somme += E.HebdoT1.GetValeur(uint8_t(w + k));
+            F.HebdoT1Cycle.SetValeur(w, somme);
+            if (somme > maxCycle)
+                F.SemainesT1MaxCycleDepasse.Ajouter(w);
+        }
+        if (E.QuotiteT1MaxHebdo > 0 && E.HebdoT1Pondere.GetValeur(w) > maxHebdo)
+            F.SemainesT1MaxHebdoDepasse.Ajouter(w);
+    }
+}
+
 } // namespace
 
 TFiguresControleCFA CalculerControleCFA(const TEntreesControleCFA& E)
@@ -87,6 +108,7 @@ TFiguresControleCFA CalculerControleCFA(const TEntreesControleCFA& E)
         if (exces > 0 && E.QuotiteMensuelle == 0)
             F.HebdoHSS.SetValeur(w, std::min(exces, maxHSS));
     }
+    LimitesT1(E, F);
 
     F.TotalT2Th = F.HebdoT2Th.SommeSurDomaine(DomainePlein);
     F.TotalT3PourHS = std::max(F.TotalT3, T3m);

@@ -2,7 +2,8 @@
 // The apprenticeship-centre follow-up of one teacher: from the teacher's T1, T2, T3, A1 and A2
 // hours (the rubrics of the course family "CFA"), his quotas and the statutory thresholds,
 // the actualised quotas, the weekly available time and overtime (HSS), the annual overtime
-// (HSA), the complementary hours (HC), and the realised and remaining volumes.
+// (HSA), the complementary hours (HC), the realised and remaining volumes, and the weeks over
+// the teacher's T1 limits (per week and per cycle).
 //
 // The computation is a pure function of TEntreesControleCFA: the loader (ChargementControleCFA.h)
 // fills the inputs from the open base; tests and the sorts may fill them by hand.
@@ -37,6 +38,7 @@ struct TSeuilsControleCFA
     int32_t MaxHSS = 300;          // weekly overtime cap (3 h)
     int32_t SeuilHSA = 143500;     // annual threshold (1435 h)
     int32_t T3MinParDefaut = 18450; // the T3 minimum of a full-time teacher over twelve months
+    int32_t CycleT1 = 3;           // weeks of a T1 cycle (a count, not centi-hours)
 };
 
 struct TEntreesControleCFA
@@ -49,6 +51,9 @@ struct TEntreesControleCFA
     int32_t NombreMoisDeTravail = 0;
     int32_t QuotiteMensuelle = 0; // 0: no monthly quota
     TypeModeCalculHS ModeCalculHS = TypeModeCalculHS::AvecT3Min;
+    // The T1 limits of a week (weighted hours) and of a cycle; 0: no limit.
+    int32_t QuotiteT1MaxHebdo = 0;
+    int32_t QuotiteT1MaxCycle = 0;
     // The weekly quotas, weeks 1..52; all 0 for a teacher without a weekly-quota record.
     std::array<int32_t, 52> QuotitesHebdomadaires{};
     // The theoretical T2 his status owes for a T1 (centi-hours); none: 0.
@@ -58,6 +63,8 @@ struct TEntreesControleCFA
     // Minutes: the hours of each rubric per week, and the theoretical T2 (the T1 weighted by
     // the status coefficient, the family's rubric-less record).
     TypeFixedArrayOfValeurHebdomadaire HebdoT1, HebdoT2, HebdoT3, HebdoA1, HebdoA2, HebdoT2Th;
+    // Minutes: the T1 hours weighted as the family cumulations weigh them.
+    TypeFixedArrayOfValeurHebdomadaire HebdoT1Pondere;
     // Minutes per month of the school year, for the monthly quota.
     TFixedArrayOfValeurMensuelle MoisT1, MoisT2Th, MoisT3, MoisA1, MoisA2;
     // The weeks counted as realised (DomaineRealiseCFA).
@@ -73,6 +80,12 @@ struct TFiguresControleCFA
     int32_t T3Min = 0, TotalT3PourHS = 0, Total = 0, TotalPourHS = 0;
     int32_t T1Disponible = 0, T3Disponible = 0;
     int32_t HSA = 0, HC = 0;
+    // The T1 of the cycle that starts each week (0 where the cycle would run past week 52), and
+    // the weeks whose cycle, or whose weighted T1, is above the teacher's limit (none without
+    // a limit).
+    TypeFixedArrayOfValeurHebdomadaire HebdoT1Cycle;
+    TypeDomaine SemainesT1MaxCycleDepasse;
+    TypeDomaine SemainesT1MaxHebdoDepasse;
     // Centi-hours.
     int32_t QuotiteT1Actualisee = 0, QuotiteT2Actualisee = 0, QuotiteT3Actualisee = 0, QuotiteServiceActualisee = 0;
     // Stored quotas, kept for the theoretical remaining volumes (centi-hours).

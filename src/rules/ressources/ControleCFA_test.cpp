@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -188,6 +190,44 @@ TEST(ControleCFA, RealiseEtRestant)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(VolumesRestantsCFA(f, c.genre).T1, c.t1) << int(c.genre);
+}
+
+// The T1 limits, one case a row: the weeks over the weekly limit (weighted T1) and the weeks
+// whose cycle (plain T1 of CycleT1 weeks from there) is over the cycle limit.
+TEST(ControleCFA, SemainesAuDelaDesLimitesT1)
+{
+    struct Cas
+    {
+        const char* nom;
+        int32_t maxHebdo, maxCycle, cycle;
+        std::vector<std::pair<uint8_t, int32_t>> t1, t1Pondere;
+        std::vector<uint32_t> hebdo, parCycle;
+    };
+    const std::vector<Cas> cas = {
+        {"over in week 3 only", 2000, 0, 3, {{3, Heures(25)}}, {{3, Heures(25)}}, {3}, {}},
+        {"exactly at the limit", 2000, 0, 3, {{3, Heures(20)}}, {{3, Heures(20)}}, {}, {}},
+        {"weighted, not plain, hours count for the week", 2000, 0, 3, {{3, Heures(25)}}, {{3, Heures(18)}}, {}, {}},
+        {"no weekly limit", 0, 0, 3, {{3, Heures(60)}}, {{3, Heures(60)}}, {}, {}},
+        {"within per cycle", 0, 6000, 3, {{1, Heures(20)}, {2, Heures(20)}, {3, Heures(20)}}, {}, {}, {}},
+        {"over per cycle: each cycle that holds the weeks", 0, 6000, 3,
+         {{4, Heures(20)}, {5, Heures(20)}, {6, Heures(21)}}, {}, {}, {4}},
+        {"a cycle of two weeks", 0, 5000, 2, {{10, Heures(30)}, {11, Heures(30)}}, {}, {}, {10}},
+        {"cycle beyond week 52 counts nothing", 0, 1000, 3, {{51, Heures(20)}, {52, Heures(20)}}, {}, {}, {49, 50}},
+        {"a cycle of 0 weeks checks nothing", 0, 1000, 0, {{5, Heures(20)}}, {}, {}, {}},
+    };
+    for (const Cas& c : cas) {
+        TEntreesControleCFA e = Entrees();
+        e.QuotiteT1MaxHebdo = c.maxHebdo;
+        e.QuotiteT1MaxCycle = c.maxCycle;
+        e.Seuils.CycleT1 = c.cycle;
+        for (const auto& [w, v] : c.t1)
+            e.HebdoT1.SetValeur(w, v);
+        for (const auto& [w, v] : c.t1Pondere)
+            e.HebdoT1Pondere.SetValeur(w, v);
+        const TFiguresControleCFA f = CalculerControleCFA(e);
+        EXPECT_EQ(f.SemainesT1MaxHebdoDepasse.EnTableau(), c.hebdo) << c.nom;
+        EXPECT_EQ(f.SemainesT1MaxCycleDepasse.EnTableau(), c.parCycle) << c.nom;
+    }
 }
 
 } // namespace
