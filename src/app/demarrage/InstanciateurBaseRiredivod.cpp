@@ -4,6 +4,7 @@
 #include "app/base/ProxiesServicesLocauxOV.h"
 #include "app/base/SupNetBaseRiredivod.h"
 #include "app/demarrage/CouleursUtilisateurDemarrage.h"
+#include "app/demarrage/EditionCoursDemarrage.h"
 #include "app/demarrage/SessionDeTravailRiredivod.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
 #include "controls/skin/IGestionSkin.h"
@@ -52,6 +53,13 @@ void TInstanciateurBaseRiredivod::SurOuvertureBase(TNetBase* ANetBase)
     CreerServicesLocaux(ANetBase);
 }
 
+void TInstanciateurBaseRiredivod::SurFermetureBase(TNetBase* ANetBase)
+{
+    if (ANetBase)
+        DefinirEditionCoursServicesLocaux(ANetBase->ProxiesServicesLocaux(), false);
+    TCustomInstanciateurBase::SurFermetureBase(ANetBase);
+}
+
 IPtr<IListeNetFormatterClass> TInstanciateurBaseRiredivod::DonnerListeNetFormatterClass()
 {
     return IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>());
@@ -65,6 +73,7 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
     // and bind their article numbers to this base's tables.
     if (auto* ov = dynamic_cast<TBaseXiOV*>(base))
         (void)LierServicesDonnees(*liste, *ov);
+    DefinirEditionCoursServicesLocaux(liste.get(), true);
     ANetBase->SetProxiesServicesLocaux(std::move(liste));
 }
 

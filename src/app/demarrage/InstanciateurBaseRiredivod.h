@@ -24,9 +24,12 @@ public:
     void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
     // The base's local services are made at each opening (its closing empties the list).
     void SurOuvertureBase(TNetBase* ANetBase) override;
+    // The course service goes back to its own course editing before the base closes.
+    void SurFermetureBase(TNetBase* ANetBase) override;
     IPtr<IListeNetFormatterClass> DonnerListeNetFormatterClass() override;
 
-    // Every data service of the edition over the base, in its list of local services.
+    // Every data service of the edition over the base, in its list of local services; the
+    // course service answers through the program's course editing.
     static void CreerServicesLocaux(TNetBase* ANetBase);
 
 private:

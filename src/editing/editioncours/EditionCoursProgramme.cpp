@@ -1,0 +1,65 @@
+#include "editing/editioncours/EditionCoursProgramme.h"
+
+#include "core/objet/ObjetInterfacable.h"
+#include "editing/semaines/PermissionsRessourceCours.h"
+#include "editing/semaines/SemainesRessourceCours.h"
+#include "editing/traitement/GroupesDuCours.h"
+#include "services/cours/EditionCours.h"
+#include "services/base/ServiceOV.h"
+#include "services/cours/ImplServiceCours.h"
+#include "users/base/DroitsFonctionnels.h"
+
+namespace orv {
+
+namespace {
+
+// The course service asks for one resource at a time: one room of a multi-room.
+constexpr uint32_t cSallesDemandees = 1;
+
+class TEditionCoursProgramme : public TObjetInterfacable, public virtual IEditionCours
+{
+public:
+    explicit TEditionCoursProgramme(TServiceCours& AService) : FService(AService) {}
+    ORV_INTERFACES(TObjetInterfacable, IEditionCours)
+
+    bool AjoutRessourceRefuseAuCours(uint32_t ACours, uint32_t ARessource) override
+    {
+        return AjoutRessourceAuCoursInterdit(ARessource, ACours, DroitSallesDesCoursProteges());
+    }
+
+    bool RetraitRessourceRefuseDuCours(uint32_t ACours, uint32_t ARessource) override
+    {
+        return RetraitRessourceDuCoursInterdit(ARessource, ACours, DroitSallesDesCoursProteges());
+    }
+
+    TypeDomaine DomaineAffectableRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines,
+                                                  uint32_t ARelationIgnoree) override
+    {
+        TBaseXiOV* base = FService.BaseXiOV();
+        if (!base)
+            return DomaineVide;
+        TSemainesRessourceCours semaines(*base);
+        return semaines.SemainesLibresRessourcePourCours(ARessource, ACours, true, ASemaines, cSallesDemandees,
+                                                         ARelationIgnoree);
+    }
+
+    void VerifierGroupesCours(uint32_t ACours) override
+    {
+        (void)TGroupesDuCours::VerifierGroupesDuCours(ACours, &FService);
+    }
+
+private:
+    // Asked afresh at each call: the connected user may change while the base stays open.
+    bool DroitSallesDesCoursProteges() const { return FService.Droits().AccesSallesDesCoursProteges; }
+
+    TServiceCours& FService;
+};
+
+} // namespace
+
+IPtr<IEditionCours> CreerEditionCoursProgramme(TServiceCours& AService)
+{
+    return CreerPartage<TEditionCoursProgramme>(AService);
+}
+
+} // namespace orv
