@@ -22,7 +22,7 @@ using namespace orv;
 
 namespace {
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
+TypeDomaine SemainesEdition(uint32_t ADebut, uint32_t AFin)
 {
     TypeDomaine d;
     d.AjouterIntervalle(ADebut, AFin);
@@ -37,7 +37,7 @@ struct TCoursEdition
     uint32_t SansProtegee = 0;   // weeks 1-10 in the free room
 };
 
-uint32_t CreerSalle(TBaseXiOV& ABase, const QString& ANom)
+uint32_t CreerSalleEdition(TBaseXiOV& ABase, const QString& ANom)
 {
     TypeRessource r;
     ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Salle);
@@ -46,7 +46,7 @@ uint32_t CreerSalle(TBaseXiOV& ABase, const QString& ANom)
     return ABase.XiRessource()->CreerCS(r);
 }
 
-uint32_t CreerCours(TBaseXiOV& ABase, uint32_t APlace, const std::vector<uint32_t>& ASalles)
+uint32_t CreerCoursSalles(TBaseXiOV& ABase, uint32_t APlace, const std::vector<uint32_t>& ASalles)
 {
     TypeCours c;
     ABase.XiCours()->InitialiserArticle(c);
@@ -54,7 +54,7 @@ uint32_t CreerCours(TBaseXiOV& ABase, uint32_t APlace, const std::vector<uint32_
     c.Etat = TypeEtatCours::Pose;
     c.Place = APlace;
     c.Duree = 1;
-    c.DomaineCours = c.DomainePotentiel = Semaines(1, 10);
+    c.DomaineCours = c.DomainePotentiel = SemainesEdition(1, 10);
     c.NombreSemaines = 10;
     c.EstVisualisable = c.DansDomaine = true;
     const uint32_t n = ABase.XiCours()->CreerCS(c);
@@ -64,7 +64,7 @@ uint32_t CreerCours(TBaseXiOV& ABase, uint32_t APlace, const std::vector<uint32_
         r.NumeroCours = n;
         r.NumeroRessource = s;
         r.Genre = TypeGenreRessource::Salle;
-        r.DomaineRelation = Semaines(1, 10);
+        r.DomaineRelation = SemainesEdition(1, 10);
         (void)ABase.XiRelationCours()->CreerCS(r);
     }
     return n;
@@ -74,20 +74,20 @@ TCoursEdition CreerCoursEdition(TNetBaseTrans& ANet, TBaseXiOV& ABase)
 {
     TCoursEdition c;
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-    c.Salle = CreerSalle(ABase, QStringLiteral("Edition libre"));
-    c.SalleProtegee = CreerSalle(ABase, QStringLiteral("Edition protegee"));
+    c.Salle = CreerSalleEdition(ABase, QStringLiteral("Edition libre"));
+    c.SalleProtegee = CreerSalleEdition(ABase, QStringLiteral("Edition protegee"));
     TypeCopieUtilisateur proprietaire{0, 0, QStringLiteral("Propriétaire de la salle"), 0};
     TypeRessource r = ABase.XiRessource()->Get(c.SalleProtegee);
     r.Protection = TypeProtectionAcces::AccesProtege;
     r.Proprietaire = ABase.XiCopieUtilisateur()->CreerCS(proprietaire);
     ABase.XiRessource()->ModifierCS(c.SalleProtegee, r);
-    c.AvecProtegee = CreerCours(ABase, 2, {c.Salle, c.SalleProtegee});
-    c.SansProtegee = CreerCours(ABase, 4, {c.Salle});
+    c.AvecProtegee = CreerCoursSalles(ABase, 2, {c.Salle, c.SalleProtegee});
+    c.SansProtegee = CreerCoursSalles(ABase, 4, {c.Salle});
     t->Commit();
     return c;
 }
 
-QString MessageLeve(const std::function<void()>& AAppel)
+QString MessageLeveEdition(const std::function<void()>& AAppel)
 {
     try {
         AAppel();
@@ -109,10 +109,10 @@ TEST(EditionCoursBaseOuverte, LeServiceDesCoursSuitLEditionDuProgramme)
         const TCoursEdition c = CreerCoursEdition(ANet, ABase);
         const IPtr<IServiceCours> service = DonnerServiceCours(ANet.ProxiesServicesLocaux());
         ASSERT_TRUE(service);
-        ajout = MessageLeve([&] { service->AjouterRessource(c.SansProtegee, c.SalleProtegee, Semaines(1, 10), true); });
+        ajout = MessageLeveEdition([&] { service->AjouterRessource(c.SansProtegee, c.SalleProtegee, SemainesEdition(1, 10), true); });
         ajoutees = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.SansProtegee, c.SalleProtegee);
-        retrait = MessageLeve(
-            [&] { service->SoustraireRessource(c.AvecProtegee, c.SalleProtegee, Semaines(1, 5), DomainePlein, 0, false); });
+        retrait = MessageLeveEdition(
+            [&] { service->SoustraireRessource(c.AvecProtegee, c.SalleProtegee, SemainesEdition(1, 5), DomainePlein, 0, false); });
         restantes = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.AvecProtegee, c.SalleProtegee);
     });
     ASSERT_TRUE(programme.BaseOuverte);
@@ -120,5 +120,5 @@ TEST(EditionCoursBaseOuverte, LeServiceDesCoursSuitLEditionDuProgramme)
     EXPECT_EQ(ajout, QStringLiteral("Droits insuffisants"));
     EXPECT_TRUE(ajoutees.EstVide());
     EXPECT_EQ(retrait, QString());
-    EXPECT_EQ(restantes, Semaines(6, 10));
+    EXPECT_EQ(restantes, SemainesEdition(6, 10));
 }

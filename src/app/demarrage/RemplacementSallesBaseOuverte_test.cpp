@@ -1,9 +1,10 @@
 // The room replacement of the course sheet on a base the program opened: the program started on
 // a copy of the reference base, a guest connected (a guest administers nothing, so a course
-// protected by its owner is protected against him), a few courses made in a committed
-// transaction, then the course service of the base's list replaces room A by room B on weeks 1
-// to 6 over a simple course, a protected course and a child of a family. The rooms change on the
-// processed weeks only, the protected course is the one failure, the family is merged back, the
+// protected by its owner is protected against him, but he holds the right to the rooms of
+// protected courses), a few courses made in a committed transaction, then the course service of
+// the base's list replaces room A by room B on weeks 1 to 6 over a simple course, a protected
+// course and a child of a family. The rooms change on the processed weeks only, the protected
+// course's room included (nothing fails), the family is merged back, the
 // destinations come once each in increasing order, and the change reaches the base file as
 // appended commands: a copy of the file taken then and opened again holds the same rooms.
 
@@ -202,19 +203,15 @@ TEST_F(RemplacementSallesBaseOuverte, LesSallesRemplaceesAtteignentLeFichierDeLa
             service->RemplacerRessourcesPourTableau({c.Simple, c.Protege, c.Fils1}, destinations, c.SalleA, {c.SalleB},
                                                     S(1, 6), false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 
-        // The protected course is the one failure, reported under its number.
-        ASSERT_TRUE(r);
-        const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r);
-        ASSERT_TRUE(tableau);
-        EXPECT_EQ(tableau->Echecs(), std::vector<uint32_t>{c.Protege});
-        ASSERT_GT(r->NombreFils(), 0);
-        EXPECT_EQ(r->Fils().front()->GetStrMessage(), QStringLiteral("Droits insuffisants"));
+        // No course failed.
+        EXPECT_TRUE(!r || r->NombreFils() == 0);
 
-        // Room B on the processed weeks only; the protected course keeps room A.
+        // Room B on the processed weeks only, in the protected course as well: the guest may
+        // manage the rooms of protected courses.
         EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Simple, c.SalleB), S(1, 6));
         EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Simple, c.SalleA), S(7, 10));
-        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleA), S(1, 10));
-        EXPECT_TRUE(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleB).EstVide());
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleB), S(1, 6));
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleA), S(7, 10));
 
         // The two children, now alike, are merged back and the family ends in one simple course
         // in room B on weeks 1 to 10.
@@ -249,7 +246,7 @@ TEST_F(RemplacementSallesBaseOuverte, LesSallesRemplaceesAtteignentLeFichierDeLa
         ASSERT_TRUE(QFile::copy(FProgramme.Base, copie));
     });
     EXPECT_EQ(code, 0) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(sallesApres.size(), 4) << sallesApres.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(sallesApres.size(), 5) << sallesApres.join(QLatin1Char('|')).toStdString();
 
     // The file as it stood after the replacement: reading it replays the commands.
     QStringList sallesRelues;
