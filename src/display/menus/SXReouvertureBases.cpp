@@ -1,0 +1,202 @@
+#include "display/menus/SXReouvertureBases.h"
+
+#include "core/fichiers/RegistreApplication.h"
+#include "display/menus/FicheNombreBases.h"
+#include "display/menus/Messages.h"
+#include "display/menus/TableItemsMenus.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QVariant>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+QString NomValeurBase(int32_t ANumero)
+{
+    return QStringLiteral("Base %1").arg(ANumero);
+}
+
+// File systems whose answer may take the network's time.
+bool TypeSystemeFichiersReseau(const QByteArray& AType)
+{
+    static const char* const KTypes[] = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "sshfs", "9p",
+                                         "afs", "ceph", "glusterfs", "fuse.glusterfs", "davfs", "fuse.davfs2"};
+    for (const char* t : KTypes)
+        if (AType == t)
+            return true;
+    return false;
+}
+
+// The mount point that holds the path, from the kernel's table (read as text: nothing here
+// touches the mount itself, which may hang).
+bool SurMontageReseau(const QString& AChemin)
+{
+    QFile montages(QStringLiteral("/proc/self/mounts"));
+    if (!montages.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray chemin = QFileInfo(AChemin).absoluteFilePath().toUtf8();
+    qsizetype meilleur = -1;
+    bool reseau = false;
+    while (!montages.atEnd()) {
+        const QList<QByteArray> champs = montages.readLine().split(' ');
+        if (champs.size() < 3)
+            continue;
+        // The kernel writes blanks in mount points as "\040".
+        const QByteArray point = QByteArray(champs[1]).replace("\\040", " ");
+        const bool contient = chemin == point || point == "/" ||
+                              (chemin.startsWith(point) && chemin.at(point.size()) == '/');
+        if (contient && point.size() > meilleur) {
+            meilleur = point.size();
+            reseau = TypeSystemeFichiersReseau(champs[2]);
+        }
+    }
+    return reseau;
+}
+
+} // namespace
+
+bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs)
+{
+    if (!SurMontageReseau(ANom))
+        return QFileInfo::exists(ANom);
+    // A dead server can leave a stat waiting for minutes: the check runs on a worker of its own,
+    // which is left to finish alone when it is late.
+    auto promesse = std::make_shared<std::promise<bool>>();
+    std::future<bool> reponse = promesse->get_future();
+    std::thread([promesse, ANom] { promesse->set_value(QFileInfo::exists(ANom)); }).detach();
+    if (reponse.wait_for(std::chrono::milliseconds(ADelaiReseauMs)) != std::future_status::ready)
+        return true;
+    return reponse.get();
+}
+
+TReouvertureBases::TReouvertureBases(TSourceBasesRecentes ASource) : FSource(std::move(ASource))
+{
+    if (!FSource.Nombre)
+        FSource.Nombre = [] { return NombreBasesMemorisees(); };
+    if (!FSource.DefinirNombre)
+        FSource.DefinirNombre = [](int32_t ANombre) {
+            DefinirNombreBasesMemorisees(ANombre);
+            EcrireNombreBasesMemorisees();
+        };
+    if (!FSource.Lire)
+        FSource.Lire = [](int32_t ANumero) { return LireValeurSession(NomValeurBase(ANumero)); };
+    if (!FSource.Ecrire)
+        FSource.Ecrire = [](int32_t ANumero, const QString& AValeur) { EcrireValeurSession(NomValeurBase(ANumero), AValeur); };
+    if (!FSource.Accessible) {
+        const int delai = FSource.Limites.DelaiReseauMs;
+        FSource.Accessible = [delai](const QString& ANom) { return BaseRecenteAccessible(ANom, delai); };
+    }
+}
+
+QString TReouvertureBases::CheminItem(const QAction& AItem)
+{
+    return AItem.data().toString();
+}
+
+void TReouvertureBases::ConstruireMenuBasesRecentes(TItemsBasesRecentes& AItems, QMenu* AParent)
+{
+    for (QPointer<QAction>& item : AItems) {
+        if (item.isNull())
+            break;
+        // The item leaves its parent menu as it is freed.
+        const std::unique_ptr<QAction> ancien(item.data());
+        item.clear();
+    }
+    for (QPointer<QAction>& item : AItems)
+        item.clear();
+    if (!AParent)
+        return;
+    int place = 0;
+    const int32_t nombre = std::clamp(FSource.Nombre(), 0, NombreMaxBasesMemorisees);
+    for (int32_t n = 1; n <= nombre; ++n) {
+        auto* item = new QAction(AParent);
+        item->setVisible(false);
+        item->setProperty(ProprieteTagItem, n);
+        QObject::connect(item, &QAction::triggered, item, [this, item] {
+            if (OnClickItemNumerote)
+                OnClickItemNumerote(item);
+        });
+        AParent->addAction(item);
+        AItems[place++] = item;
+    }
+    if (nombre > 0) {
+        auto* separateur = new QAction(AParent);
+        separateur->setSeparator(true);
+        AParent->addAction(separateur);
+        AItems[place++] = separateur;
+    }
+    auto* parametrage = new QAction(LoadResString(SXReouvertureBases_RS_Parametrage) + QStringLiteral("..."), AParent);
+    QObject::connect(parametrage, &QAction::triggered, parametrage, [this] {
+        if (OnParametrer)
+            OnParametrer();
+        else
+            Parametrer();
+    });
+    AParent->addAction(parametrage);
+    AItems[place] = parametrage;
+}
+
+void TReouvertureBases::ActualiserMenuBasesRecentes(TItemsBasesRecentes& AItems)
+{
+    const int32_t nombre = std::clamp(FSource.Nombre(), 0, NombreMaxBasesMemorisees);
+    // Items beyond the built ones (the number changed without a rebuild) are skipped.
+    const auto item = [&AItems](int32_t ANumero) -> QAction* {
+        return ANumero >= 1 && ANumero <= NombrePlacesBasesRecentes ? AItems[ANumero - 1].data() : nullptr;
+    };
+    int32_t p = 1;
+    bool compacter = false;
+    std::vector<QString> valides;
+    for (int32_t n = 1; n <= nombre; ++n) {
+        const QString chemin = FSource.Lire(n);
+        if (!chemin.isEmpty() && chemin != QStringLiteral(" ") && FSource.Accessible(chemin)) {
+            if (QAction* a = item(p)) {
+                // Numbers line up while more than nine bases are remembered.
+                const QString modele = nombre > 9 && p <= 9 ? QStringLiteral(" %1:  %2") : QStringLiteral("%1:  %2");
+                a->setText(modele.arg(p).arg(chemin));
+                a->setData(chemin);
+                a->setVisible(true);
+            }
+            valides.push_back(chemin);
+            ++p;
+        } else {
+            if (QAction* a = item(n))
+                a->setVisible(false);
+            if (!chemin.isEmpty())
+                compacter = true;
+        }
+    }
+    if (!compacter)
+        return;
+    // The paths are those the items keep, whatever their captions read.
+    for (int32_t n = 1; n <= nombre; ++n) {
+        QAction* a = item(n);
+        if (n < p) {
+            FSource.Ecrire(n, a ? CheminItem(*a) : valides[size_t(n - 1)]);
+        } else {
+            FSource.Ecrire(n, QStringLiteral(" "));
+            if (a) {
+                a->setVisible(false);
+                a->setText(QString());
+                a->setData(QVariant());
+            }
+        }
+    }
+}
+
+void TReouvertureBases::Parametrer()
+{
+    TFicheNombreBases::Parametrer(FSource, OnReconstruire);
+}
+
+} // namespace orv
