@@ -34,6 +34,8 @@ struct TContexteFicheMenus
     std::function<IPtr<IMoteurAffichage>()> Moteur;
     std::function<IPtr<IMoteurAffichageParametre>()> MoteurParametre;
     std::function<IPtr<IMoteurAffichageParametresPref>()> MoteurPreference;
+    // Refreshes the current display (F5); by default the main engine's composition does.
+    std::function<void()> ActualiserAffichage;
     // Whether the maker's internal menus are shown.
     std::function<bool()> MenuSarvexVisible;
     // Ends the in-place input of a list when one is open; true when there was one.

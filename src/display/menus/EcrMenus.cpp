@@ -158,7 +158,8 @@ const TImagePlacement KImagesPlacement[] = {
 // of the items.
 const char16_t* const KGestionnairesHorsItems[] = {
     u"RechargerBaseNumeroClick", u"MailBtnClick", u"BtnCourrierClick", u"BtnEtiquetteClick",
-    u"BtnSMSClick", u"TimerExceptionTimer", u"RemplirListeItemsMenuGeneral",
+    u"BtnSMSClick", u"TimerExceptionTimer", u"RemplirListeItemsMenuGeneral", u"MenuAfficherClick",
+    u"CmdActualiserAffichageClick",
 };
 
 // The items whose caption the captions routine empties, and the composed ones.
@@ -243,6 +244,12 @@ TFicheMenus::TFicheMenus(TContexteFicheMenus AContexte)
         c.MoteurParametre = [] { return DonnerMoteurAffichageParametre(); };
     if (!c.MoteurPreference)
         c.MoteurPreference = [] { return DonnerMoteurAffichageParametresPref(); };
+    if (!c.ActualiserAffichage)
+        c.ActualiserAffichage = [moteur = c.Moteur] {
+            const IPtr<IMoteurAffichage> m = moteur();
+            if (TSXCompositionAffichage* composition = m ? m->GetCompositionAffichage() : nullptr)
+                composition->ActualiserAffichageCourant(true, true);
+        };
     if (!c.MenuSarvexVisible)
         c.MenuSarvexVisible = [] { return TMenuSarvex::EstVisible(); };
     if (!c.TerminerSaisie)
@@ -691,9 +698,7 @@ void TFicheMenus::MenuAfficherClick(QAction* ASender)
 
 void TFicheMenus::CmdActualiserAffichageClick(QAction*)
 {
-    const IPtr<IMoteurAffichage> moteur = FContexte.Moteur();
-    if (TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr)
-        composition->ActualiserAffichageCourant(true, true);
+    FContexte.ActualiserAffichage();
 }
 
 void TFicheMenus::LancerTestsLigneDeCommande(TObject*)
