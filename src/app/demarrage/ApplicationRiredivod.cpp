@@ -363,7 +363,9 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             FEcranPrincipal->close();
     };
     // The menu form first: the window takes its two menus from it.
-    FFicheMenus = std::make_unique<TFicheMenus>();
+    TContexteFicheMenus contexteMenus;
+    contexteMenus.FermerFenetrePrincipale = menus.Quitter;
+    FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
