@@ -11,6 +11,7 @@
 #include "display/menus/TableItemsMenus.h"
 
 #include "core/fichiers/RegistreApplication.h"
+#include "data/utilisateurs/ServicesClient.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/TraductionsEssai.h"
 
