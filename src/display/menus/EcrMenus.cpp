@@ -181,12 +181,11 @@ QString TexteSansMnemonique(QString ATexte)
     return ATexte;
 }
 
-// Whether an item of a drop-down is a title: shown, no handler, no sub-menu, not a separator.
-bool ItemTitre(const QAction& AItem)
+// Whether an item of a drop-down is a title as the menu component draws it (nothing connected
+// to its click, no sub-menu, not a separator), and shown.
+bool ItemTitre(const TSXMainMenu& ABarre, const QAction& AItem)
 {
-    if (!AItem.isVisible() || AItem.isSeparator() || AItem.menu() != nullptr || AItem.text() == QStringLiteral("-"))
-        return false;
-    return !TSXMainMenu::EstSeparateur(AItem) && !AItem.property("orvGestionnaire").isValid();
+    return AItem.isVisible() && AItem.text() != QStringLiteral("-") && ABarre.EstTitre(AItem);
 }
 
 // Told when the interface language changes; the form is told once the dictionary switched.
@@ -582,7 +581,7 @@ void TFicheMenus::CentrerTitresMenu(QMenu* AMenu)
     const QList<QAction*> actions = AMenu->actions();
     QList<QAction*> titres;
     for (QAction* a : actions) {
-        if (!ItemTitre(*a))
+        if (!ItemTitre(*FMenuCharge, *a))
             continue;
         // A title centred before starts again from its own text, unless the menu state gave it
         // another since.

@@ -326,10 +326,10 @@ TEST_F(FicheMenus, TitresCentresParDesBlancsAlternes)
     QMenu menu;
     QAction* titre = menu.addAction(QStringLiteral("TITRE"));
     QAction* commande = menu.addAction(QStringLiteral("Une commande nettement plus large que le titre"));
-    commande->setProperty("orvGestionnaire", QStringLiteral("X"));
+    QObject::connect(commande, &QAction::triggered, [] {});
     QAction* separateur = menu.addSeparator();
     QAction* cache = menu.addAction(QStringLiteral("Un item caché bien plus large que tous les autres items du menu"));
-    cache->setProperty("orvGestionnaire", QStringLiteral("X"));
+    QObject::connect(cache, &QAction::triggered, [] {});
     cache->setVisible(false);
     (void)separateur;
     f.CentrerTitresMenu(&menu);
@@ -352,9 +352,15 @@ TEST_F(FicheMenus, TitresCentresParDesBlancsAlternes)
     // A title wider than every item stays as it is.
     QMenu large;
     QAction* grandTitre = large.addAction(QStringLiteral("UN TITRE BIEN PLUS LARGE QUE LES COMMANDES"));
-    large.addAction(QStringLiteral("Court"))->setProperty("orvGestionnaire", QStringLiteral("X"));
+    QObject::connect(large.addAction(QStringLiteral("Court")), &QAction::triggered, [] {});
     f.CentrerTitresMenu(&large);
     EXPECT_EQ(grandTitre->text(), QStringLiteral("UN TITRE BIEN PLUS LARGE QUE LES COMMANDES"));
+
+    // In the State menu: its title items (no handler) are centred, its commands left alone.
+    f.CentrerTitresMenu(f.SousMenu(u"MenuEtat"));
+    EXPECT_TRUE(f.Item(u"TitreVerrouillage")->text().startsWith(QLatin1Char(' ')));
+    EXPECT_EQ(f.Item(u"TitreVerrouillage")->text().trimmed(), QStringLiteral("VERROUILLAGE A LA MEME PLACE"));
+    EXPECT_EQ(f.Item(u"CmdVerrouillerResPlanning")->text(), QStringLiteral("&Verrouiller à la même place les cours sélectionnés"));
 }
 
 TEST_F(FicheMenus, CopierCollerLaissesAuxChampsDeSaisie)
