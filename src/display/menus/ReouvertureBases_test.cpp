@@ -17,9 +17,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 using namespace orv;
@@ -173,6 +175,43 @@ TEST_F(ReouvertureBases, FichierAbsentOuPresent)
     const QString present = Base(1);
     EXPECT_TRUE(BaseRecenteAccessible(present));
     EXPECT_FALSE(BaseRecenteAccessible(present + QStringLiteral(".absent")));
+}
+
+TEST_F(ReouvertureBases, MontagesReseauReconnus)
+{
+    const QByteArray table = "sysfs /sys sysfs rw 0 0\n"
+                             "/dev/sda1 / ext4 rw 0 0\n"
+                             "srv:/export /mnt/bases nfs4 rw 0 0\n"
+                             "//srv/partage /mnt/bases/locales ext4 rw 0 0\n"
+                             "//srv/eco /mnt/mes\\040bases cifs rw 0 0\n"
+                             "//srv/b /mnt/basesb cifs rw 0 0\n";
+    struct TCas
+    {
+        const char* Chemin;
+        bool Reseau;
+    };
+    const TCas cas[] = {
+        {"/home/u/lycee.orv", false},        {"/mnt/bases/lycee.orv", true},
+        {"/mnt/bases/locales/a.orv", false}, {"/mnt/mes bases/a.orv", true},
+        {"/mnt/bases", true},                {"/mnt/basesc/a.orv", false},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(CheminSurMontageReseau(QString::fromUtf8(c.Chemin), table), c.Reseau) << c.Chemin;
+}
+
+TEST_F(ReouvertureBases, UnServeurMuetNeRetientPasLeMenu)
+{
+    // Late: shown unchecked, without waiting for the answer.
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_TRUE(ExisteAvantDelai(QStringLiteral("/mnt/x.orv"), 50, [](const QString&) {
+        QThread::msleep(400);
+        return false;
+    }));
+    EXPECT_LT(chrono.elapsed(), 350);
+    // In time: the answer counts.
+    EXPECT_FALSE(ExisteAvantDelai(QStringLiteral("/mnt/x.orv"), 2000, [](const QString&) { return false; }));
+    EXPECT_TRUE(ExisteAvantDelai(QStringLiteral("/mnt/x.orv"), 2000, [](const QString&) { return true; }));
 }
 
 TEST_F(ReouvertureBases, DialogueDuNombreDeBases)

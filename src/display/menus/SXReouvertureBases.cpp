@@ -38,24 +38,21 @@ bool TypeSystemeFichiersReseau(const QByteArray& AType)
     return false;
 }
 
-// The mount point that holds the path, from the kernel's table (read as text: nothing here
-// touches the mount itself, which may hang).
-bool SurMontageReseau(const QString& AChemin)
+} // namespace
+
+bool CheminSurMontageReseau(const QString& AChemin, const QByteArray& ATableMontages)
 {
-    QFile montages(QStringLiteral("/proc/self/mounts"));
-    if (!montages.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
     const QByteArray chemin = QFileInfo(AChemin).absoluteFilePath().toUtf8();
     qsizetype meilleur = -1;
     bool reseau = false;
-    while (!montages.atEnd()) {
-        const QList<QByteArray> champs = montages.readLine().split(' ');
+    for (const QByteArray& ligne : ATableMontages.split('\n')) {
+        const QList<QByteArray> champs = ligne.split(' ');
         if (champs.size() < 3)
             continue;
         // The kernel writes blanks in mount points as "\040".
         const QByteArray point = QByteArray(champs[1]).replace("\\040", " ");
         const bool contient = chemin == point || point == "/" ||
-                              (chemin.startsWith(point) && chemin.at(point.size()) == '/');
+                              (chemin.startsWith(point) && chemin.size() > point.size() && chemin.at(point.size()) == '/');
         if (contient && point.size() > meilleur) {
             meilleur = point.size();
             reseau = TypeSystemeFichiersReseau(champs[2]);
@@ -64,20 +61,26 @@ bool SurMontageReseau(const QString& AChemin)
     return reseau;
 }
 
-} // namespace
-
-bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs)
+bool ExisteAvantDelai(const QString& ANom, int ADelaiMs, std::function<bool(const QString&)> AExiste)
 {
-    if (!SurMontageReseau(ANom))
-        return QFileInfo::exists(ANom);
     // A dead server can leave a stat waiting for minutes: the check runs on a worker of its own,
     // which is left to finish alone when it is late.
     auto promesse = std::make_shared<std::promise<bool>>();
     std::future<bool> reponse = promesse->get_future();
-    std::thread([promesse, ANom] { promesse->set_value(QFileInfo::exists(ANom)); }).detach();
-    if (reponse.wait_for(std::chrono::milliseconds(ADelaiReseauMs)) != std::future_status::ready)
+    std::thread([promesse, ANom, existe = std::move(AExiste)] { promesse->set_value(existe(ANom)); }).detach();
+    if (reponse.wait_for(std::chrono::milliseconds(ADelaiMs)) != std::future_status::ready)
         return true;
     return reponse.get();
+}
+
+bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs)
+{
+    // The mount table is read as text: nothing here touches the mount itself, which may hang.
+    QFile montages(QStringLiteral("/proc/self/mounts"));
+    const bool reseau = montages.open(QIODevice::ReadOnly) && CheminSurMontageReseau(ANom, montages.readAll());
+    if (!reseau)
+        return QFileInfo::exists(ANom);
+    return ExisteAvantDelai(ANom, ADelaiReseauMs, [](const QString& ANomFichier) { return QFileInfo::exists(ANomFichier); });
 }
 
 TReouvertureBases::TReouvertureBases(TSourceBasesRecentes ASource) : FSource(std::move(ASource))

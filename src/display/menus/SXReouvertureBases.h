@@ -54,6 +54,12 @@ struct TSourceBasesRecentes
 // Whether the file exists; on a network mount (NFS, SMB, SSHFS…) the check is given at most
 // ADelaiReseauMs and a late answer counts as present.
 bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs = TLimitesBasesRecentes{}.DelaiReseauMs);
+// Whether the path lies on a network file system according to the mount table given (the text
+// of /proc/self/mounts: device, mount point, type…); the deepest mount point holding it decides.
+bool CheminSurMontageReseau(const QString& AChemin, const QByteArray& ATableMontages);
+// AExiste run on a worker of its own, waited for at most ADelaiMs; a late answer counts as
+// present (the worker is left to end alone).
+bool ExisteAvantDelai(const QString& ANom, int ADelaiMs, std::function<bool(const QString&)> AExiste);
 
 class TReouvertureBases
 {
