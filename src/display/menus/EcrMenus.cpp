@@ -728,8 +728,7 @@ void TFicheMenus::ReconstruireMenusReouvrir()
 
 void TFicheMenus::RafraichirMenusReouvrir()
 {
-    for (TItemsBasesRecentes* liste : {&FDonnees->ListeCharge, &FDonnees->ListeDebut, &FDonnees->ListePopup})
-        FReouverture->ActualiserMenuBasesRecentes(*liste);
+    FReouverture->ActualiserMenusBasesRecentes({&FDonnees->ListeCharge, &FDonnees->ListeDebut, &FDonnees->ListePopup});
 }
 
 void TFicheMenus::MettreAJourMenu()

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QThread>
@@ -124,6 +125,33 @@ TEST_F(ReouvertureBases, UneBaseDisparueEstRetireeEtLesAutresRemontent)
     reouverture.ActualiserMenuBasesRecentes(Items);
     EXPECT_EQ(Visibles().size(), 3);
     EXPECT_EQ(LireValeurSession(QStringLiteral("Base 2")), b3);
+}
+
+TEST_F(ReouvertureBases, LesTroisListesSurUneLecture)
+{
+    Nombre(3);
+    const QString b1 = Base(1);
+    Base(2, false);
+    const QString b3 = Base(3);
+    TSourceBasesRecentes source;
+    int verifications = 0;
+    source.Accessible = [&verifications](const QString& A) {
+        ++verifications;
+        return QFileInfo::exists(A);
+    };
+    TReouvertureBases reouverture(source);
+    QMenu autre;
+    TItemsBasesRecentes autres;
+    reouverture.ConstruireMenuBasesRecentes(Items, &Menu);
+    reouverture.ConstruireMenuBasesRecentes(autres, &autre);
+    reouverture.ActualiserMenusBasesRecentes({&Items, &autres});
+    EXPECT_EQ(verifications, 3);
+    for (const TItemsBasesRecentes* liste : {&Items, &autres}) {
+        EXPECT_EQ((*liste)[1]->text(), QStringLiteral("2:  ") + b3);
+        EXPECT_FALSE((*liste)[2]->isVisible());
+    }
+    EXPECT_EQ(LireValeurSession(QStringLiteral("Base 2")), b3);
+    EXPECT_EQ(LireValeurSession(QStringLiteral("Base 3")), QStringLiteral(" "));
 }
 
 TEST_F(ReouvertureBases, UnLibelleChangeGardeLeBonChemin)

@@ -6,6 +6,7 @@
 #include "display/menus/TableItemsMenus.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -73,14 +74,23 @@ bool ExisteAvantDelai(const QString& ANom, int ADelaiMs, std::function<bool(cons
     return reponse.get();
 }
 
-bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs)
+QByteArray LireTableMontages()
 {
-    // The mount table is read as text: nothing here touches the mount itself, which may hang.
+    // Read as text: nothing here touches the mounts themselves, which may hang.
     QFile montages(QStringLiteral("/proc/self/mounts"));
-    const bool reseau = montages.open(QIODevice::ReadOnly) && CheminSurMontageReseau(ANom, montages.readAll());
-    if (!reseau)
+    return montages.open(QIODevice::ReadOnly) ? montages.readAll() : QByteArray();
+}
+
+bool BaseRecenteAccessible(const QString& ANom, const QByteArray& ATableMontages, int ADelaiReseauMs)
+{
+    if (!CheminSurMontageReseau(ANom, ATableMontages))
         return QFileInfo::exists(ANom);
     return ExisteAvantDelai(ANom, ADelaiReseauMs, [](const QString& ANomFichier) { return QFileInfo::exists(ANomFichier); });
+}
+
+bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs)
+{
+    return BaseRecenteAccessible(ANom, LireTableMontages(), ADelaiReseauMs);
 }
 
 TReouvertureBases::TReouvertureBases(TSourceBasesRecentes ASource) : FSource(std::move(ASource))
@@ -97,8 +107,21 @@ TReouvertureBases::TReouvertureBases(TSourceBasesRecentes ASource) : FSource(std
     if (!FSource.Ecrire)
         FSource.Ecrire = [](int32_t ANumero, const QString& AValeur) { EcrireValeurSession(NomValeurBase(ANumero), AValeur); };
     if (!FSource.Accessible) {
-        const int delai = FSource.Limites.DelaiReseauMs;
-        FSource.Accessible = [delai](const QString& ANom) { return BaseRecenteAccessible(ANom, delai); };
+        // One reading of the mount table serves the entries of a refresh and of the next ones.
+        struct TTableMontagesLue
+        {
+            QByteArray Texte;
+            QElapsedTimer Age;
+        };
+        auto table = std::make_shared<TTableMontagesLue>();
+        const TLimitesBasesRecentes limites = FSource.Limites;
+        FSource.Accessible = [limites, table](const QString& ANom) {
+            if (!table->Age.isValid() || table->Age.elapsed() > limites.FraicheurTableMontagesMs) {
+                table->Texte = LireTableMontages();
+                table->Age.start();
+            }
+            return BaseRecenteAccessible(ANom, table->Texte, limites.DelaiReseauMs);
+        };
     }
 }
 
@@ -152,29 +175,37 @@ void TReouvertureBases::ConstruireMenuBasesRecentes(TItemsBasesRecentes& AItems,
 
 void TReouvertureBases::ActualiserMenuBasesRecentes(TItemsBasesRecentes& AItems)
 {
+    ActualiserMenusBasesRecentes({&AItems});
+}
+
+void TReouvertureBases::ActualiserMenusBasesRecentes(std::initializer_list<TItemsBasesRecentes*> AListes)
+{
     const int32_t nombre = std::clamp(FSource.Nombre(), 0, NombreMaxBasesMemorisees);
     // Items beyond the built ones (the number changed without a rebuild) are skipped.
-    const auto item = [&AItems](int32_t ANumero) -> QAction* {
-        return ANumero >= 1 && ANumero <= NombrePlacesBasesRecentes ? AItems[ANumero - 1].data() : nullptr;
+    const auto item = [](TItemsBasesRecentes& AItems, int32_t ANumero) -> QAction* {
+        return ANumero >= 1 && ANumero <= NombrePlacesBasesRecentes ? AItems[size_t(ANumero - 1)].data() : nullptr;
     };
+    // The store is read and each file checked once for all the lists.
     int32_t p = 1;
     bool compacter = false;
     std::vector<QString> valides;
     for (int32_t n = 1; n <= nombre; ++n) {
         const QString chemin = FSource.Lire(n);
         if (!chemin.isEmpty() && chemin != QStringLiteral(" ") && FSource.Accessible(chemin)) {
-            if (QAction* a = item(p)) {
-                // Numbers line up while more than nine bases are remembered.
-                const QString modele = nombre > 9 && p <= 9 ? QStringLiteral(" %1:  %2") : QStringLiteral("%1:  %2");
-                a->setText(modele.arg(p).arg(chemin));
-                a->setData(chemin);
-                a->setVisible(true);
-            }
+            // Numbers line up while more than nine bases are remembered.
+            const QString modele = nombre > 9 && p <= 9 ? QStringLiteral(" %1:  %2") : QStringLiteral("%1:  %2");
+            for (TItemsBasesRecentes* liste : AListes)
+                if (QAction* a = item(*liste, p)) {
+                    a->setText(modele.arg(p).arg(chemin));
+                    a->setData(chemin);
+                    a->setVisible(true);
+                }
             valides.push_back(chemin);
             ++p;
         } else {
-            if (QAction* a = item(n))
-                a->setVisible(false);
+            for (TItemsBasesRecentes* liste : AListes)
+                if (QAction* a = item(*liste, n))
+                    a->setVisible(false);
             if (!chemin.isEmpty())
                 compacter = true;
         }
@@ -182,18 +213,20 @@ void TReouvertureBases::ActualiserMenuBasesRecentes(TItemsBasesRecentes& AItems)
     if (!compacter)
         return;
     // The paths are those the items keep, whatever their captions read.
+    TItemsBasesRecentes* premiere = AListes.size() > 0 ? *AListes.begin() : nullptr;
     for (int32_t n = 1; n <= nombre; ++n) {
-        QAction* a = item(n);
         if (n < p) {
+            QAction* a = premiere ? item(*premiere, n) : nullptr;
             FSource.Ecrire(n, a ? CheminItem(*a) : valides[size_t(n - 1)]);
-        } else {
-            FSource.Ecrire(n, QStringLiteral(" "));
-            if (a) {
+            continue;
+        }
+        FSource.Ecrire(n, QStringLiteral(" "));
+        for (TItemsBasesRecentes* liste : AListes)
+            if (QAction* a = item(*liste, n)) {
                 a->setVisible(false);
                 a->setText(QString());
                 a->setData(QVariant());
             }
-        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QMenu;
@@ -35,6 +36,8 @@ struct TLimitesBasesRecentes
     // How long the existence of a file on a network mount is waited for; past it the entry is
     // shown unchecked rather than dropped.
     int DelaiReseauMs = 1500;
+    // How long the mount table read for one refresh serves the next ones.
+    int FraicheurTableMontagesMs = 2000;
 };
 
 // Where the stored list is read and written; the empty entries take the settings store.
@@ -54,6 +57,9 @@ struct TSourceBasesRecentes
 // Whether the file exists; on a network mount (NFS, SMB, SSHFS…) the check is given at most
 // ADelaiReseauMs and a late answer counts as present.
 bool BaseRecenteAccessible(const QString& ANom, int ADelaiReseauMs = TLimitesBasesRecentes{}.DelaiReseauMs);
+// The same, the mount table given (the text of /proc/self/mounts).
+bool BaseRecenteAccessible(const QString& ANom, const QByteArray& ATableMontages, int ADelaiReseauMs);
+QByteArray LireTableMontages();
 // Whether the path lies on a network file system according to the mount table given (the text
 // of /proc/self/mounts: device, mount point, type…); the deepest mount point holding it decides.
 bool CheminSurMontageReseau(const QString& AChemin, const QByteArray& ATableMontages);
@@ -79,6 +85,8 @@ public:
     // Captions and visibility from the stored list; entries whose file is gone are dropped
     // from the store and the others move up.
     void ActualiserMenuBasesRecentes(TItemsBasesRecentes& AItems);
+    // The same for several lists at once: the store is read and each file checked once.
+    void ActualiserMenusBasesRecentes(std::initializer_list<TItemsBasesRecentes*> AListes);
 
     // The path an item stands for; empty for the separator and the settings item.
     static QString CheminItem(const QAction& AItem);
