@@ -158,7 +158,7 @@ const TImagePlacement KImagesPlacement[] = {
 // of the items.
 const char16_t* const KGestionnairesHorsItems[] = {
     u"RechargerBaseNumeroClick", u"MailBtnClick", u"BtnCourrierClick", u"BtnEtiquetteClick",
-    u"BtnSMSClick", u"TimerExceptionTimer", u"RemplirListeItemsMenuGeneral", u"MenuAfficherClick",
+    u"BtnSMSClick", u"TimerExceptionTimer", u"MenuAfficherClick",
     u"CmdActualiserAffichageClick",
 };
 
@@ -261,6 +261,9 @@ TFicheMenus::TFicheMenus(TContexteFicheMenus AContexte)
 
 TFicheMenus::~TFicheMenus()
 {
+    // The context menus outlive the form: they stop asking it for their general items.
+    if (FContexte.MenuContextuel)
+        FContexte.MenuContextuel->SetOnRemplirListeItemsMenuGeneral({});
     if (FDonnees->Langue) {
         FDonnees->Langue->Oublier();
         TChangementDeLangue::DesenregistrerNotifiable(FDonnees->Langue.get());
@@ -398,9 +401,8 @@ void TFicheMenus::FormCreate()
     // 3. The general items of the lists' context menus.
     if (FContexte.MenuContextuel)
         FContexte.MenuContextuel->SetOnRemplirListeItemsMenuGeneral([this](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
-            if (const TGestionnaire g = FDonnees->Gestionnaires.value(QStringLiteral("RemplirListeItemsMenuGeneral")))
-                g(nullptr);
-            (void)AListe;
+            if (RemplirListeItemsMenuGeneral)
+                RemplirListeItemsMenuGeneral(AListe);
         });
     // 4. The command-line tests, once the loop runs.
     if (FContexte.EvenementRun)

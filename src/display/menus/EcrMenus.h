@@ -34,6 +34,7 @@ class QTimer;
 
 namespace orv {
 
+class TListeMenuContextuelItem;
 class TObjetAffichage;
 class TOrdonnanceurInactivite;
 class TReouvertureBases;
@@ -108,6 +109,9 @@ public:
     TCommandeDisponible OnCmdSelectionPartielEnabled;
     TCommandeDisponible OnCmdPermuterDeuxSeanceEnabled;
     TCommandeDisponible OnCmdSelectionnerLesCoursDeLaPremiereGrilleEnabled;
+    // Fills the general items of the lists' context menus from the menus' commands (the form
+    // registers itself as their provider; the command handlers fill this).
+    std::function<void(std::unique_ptr<TListeMenuContextuelItem>& AListe)> RemplirListeItemsMenuGeneral;
     // The course context of the Edit menu (set by the menu state).
     bool ContexteCours = false;
 
