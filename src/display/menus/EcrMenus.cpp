@@ -162,7 +162,7 @@ const char16_t* const KGestionnairesHorsItems[] = {
     u"CmdActualiserAffichageClick",
 };
 
-// The items whose caption the captions routine empties, and the composed ones.
+// The items whose caption the captions routine empties.
 const char16_t* const KCaptionsVides[] = {
     u"CmdTransformerCours", u"CmdExtraireCoursPartages", u"CmdTrouverUneSolution", u"CmdChercherDepositionner1",
     u"CmdChercherDepositionner2", u"CmdChercherDepositionner3", u"CmdOptimiserOzM", u"CmdLancerMultiCalcul",
@@ -407,13 +407,13 @@ void TFicheMenus::FormCreate()
     // 4. The command-line tests, once the loop runs.
     if (FContexte.EvenementRun)
         FContexte.EvenementRun->Add(TNotifyEvent::De<&TFicheMenus::LancerTestsLigneDeCommande>(this));
-    // 5.
+    // 5. No course context before the menu state says so.
     ContexteCours = false;
-    // 6.
+    // 6. The pictures.
     ConstruireImages();
-    // 7.
+    // 7. The captions in the interface language.
     MettreAJourCaptionsMenus();
-    // 8.
+    // 8. Items hidden in the table that the base menu always offers.
     for (const char16_t* n : {u"CmdAffecterCivilite", u"CmdModifierPublication", u"CmdModifierPublicationOui",
                               u"CmdModifierPublicationNon"})
         if (QAction* item = Item(n))
@@ -422,12 +422,12 @@ void TFicheMenus::FormCreate()
     FReouverture->OnClickItemNumerote = [this](QAction* AItem) { Executer(QStringLiteral("RechargerBaseNumeroClick"), AItem); };
     FReouverture->OnReconstruire = [this] { ReconstruireMenusReouvrir(); };
     ReconstruireMenusReouvrir();
-    // 10.
+    // 10. No shortcut creation on this system.
     if (QAction* item = Item(u"CmdCreerRaccourci")) {
         item->setVisible(false);
         item->setEnabled(false);
     }
-    // 11.
+    // 11. No grid command is available until a grid screen says otherwise.
     OnCmdPlacerAmenagerEnabled = [this](int32_t A) { return CommandeNonDisponible(A); };
     OnCmdSelectionPartielEnabled = OnCmdPlacerAmenagerEnabled;
     OnCmdPermuterDeuxSeanceEnabled = OnCmdPlacerAmenagerEnabled;
@@ -453,7 +453,7 @@ void TFicheMenus::FormCreate()
         moteur->SetClasseFicheModale(ClasseFicheModaleAffichageParametre());
         moteur->ConstruireMenu(SousMenu(u"MenuPreference"));
     }
-    // 14.
+    // 14. The command-line tests are still to run.
     FTestsFaits = false;
 
     // The language changes reach the captions at once.
