@@ -1,7 +1,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
-#include "app/demarrage/FicheMenusDemarrage.h"
+#include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
@@ -22,6 +22,7 @@
 #include "controls/skin/GestionSkin.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
+#include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/ContexteArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
@@ -361,7 +362,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcranPrincipal)
             FEcranPrincipal->close();
     };
-    FFicheMenus = std::make_unique<TFicheMenusDemarrage>(std::move(menus));
+    // The menu form first: the window takes its two menus from it.
+    TContexteFicheMenus contexteMenus;
+    contexteMenus.FermerFenetrePrincipale = menus.Quitter;
+    FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
+    FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -387,6 +392,9 @@ void TApplicationRiredivod::SurBaseChargee()
         return;
     }
     FBaseAffichee = true;
+    // The base just opened heads the recent bases.
+    if (FFicheMenus)
+        FFicheMenus->RafraichirMenusReouvrir();
     FFicheGlobales->FichierOzMCharge(true);
     FFicheGlobales->ProgrammerSauvegardeAutomatique();
     const TBaseXiOV* base = DonnerBaseXiOVCourante();
@@ -445,6 +453,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
+    FCommandesMenus.reset();
     FFicheMenus.reset();
 }
 

@@ -35,7 +35,8 @@ class TEnregistrementsBaseUtilisateurs;
 class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
 class TFicheGlobales;
-class TFicheMenusDemarrage;
+class TCommandesMenusDemarrage;
+class TFicheMenus;
 class TFichesCoursDemarrage;
 class TOperationsCoursDemarrage;
 class TBaseXi;
@@ -93,7 +94,8 @@ private:
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The menus and the global module outlive the window, which lends the one and follows the other.
-    std::unique_ptr<TFicheMenusDemarrage> FFicheMenus;
+    std::unique_ptr<TFicheMenus> FFicheMenus;
+    std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;

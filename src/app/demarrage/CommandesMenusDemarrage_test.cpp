@@ -1,12 +1,15 @@
-// The start-up's File menus: drawn by the program's menu component, every command reachable
-// from them and from the quick buttons, each item shown and enabled as the connection, the
+// The start-up's commands on the main menus: every command reachable from the items bound to
+// its handlers and from the quick buttons, each item shown and enabled as the connection, the
 // access mode, the administration right and the open base allow.
 
-#include "app/demarrage/FicheMenusDemarrage.h"
+#include "app/demarrage/CommandesMenusDemarrage.h"
 
-#include "display/controles/SXMainMenu.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/OrdonnanceurInactivite.h"
+#include "display/menus/SXReouvertureBases.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QStringList>
 
@@ -18,10 +21,10 @@ namespace {
 
 using Item = TypeItemMenuDemarrage;
 
-class FicheMenusDemarrage : public ::testing::Test
+class CommandesMenusDemarrage : public ::testing::Test
 {
 public:
-    FicheMenusDemarrage()
+    CommandesMenusDemarrage()
     {
         TContexteMenusDemarrage c;
         c.Quitter = [this] { Appels << QStringLiteral("Quitter"); };
@@ -41,7 +44,16 @@ public:
         c.AdministrerUtilisateurs = [this](bool ABaseOuverte) {
             Appels << (ABaseOuverte ? QStringLiteral("Administration avec base") : QStringLiteral("Administration"));
         };
-        Menus = std::make_unique<TFicheMenusDemarrage>(std::move(c));
+        c.OuvrirBase = [this](const QString& AFichier) { Appels << QStringLiteral("Ouvrir ") + AFichier; };
+        TContexteFicheMenus contexte;
+        contexte.MenuSarvexVisible = [] { return false; };
+        contexte.EvenementRun = &Run;
+        contexte.BasesRecentes.Nombre = [] { return 2; };
+        contexte.BasesRecentes.Lire = [](int32_t N) { return N == 1 ? QStringLiteral("/bases/a.orv") : QString(); };
+        contexte.BasesRecentes.Ecrire = [](int32_t, const QString&) {};
+        contexte.BasesRecentes.Accessible = [](const QString&) { return true; };
+        Fiche = std::make_unique<TFicheMenus>(contexte);
+        Menus = std::make_unique<TCommandesMenusDemarrage>(*Fiche, std::move(c));
     }
 
     // "V" visible, "A" enabled, "-" absent from that menu.
@@ -58,27 +70,12 @@ public:
     bool Administrateur = true;
     bool Base = false;
     QStringList Appels;
-    std::unique_ptr<TFicheMenusDemarrage> Menus;
+    TMulticastEvent<TNotifyEvent> Run;
+    std::unique_ptr<TFicheMenus> Fiche;
+    std::unique_ptr<TCommandesMenusDemarrage> Menus;
 };
 
-TEST_F(FicheMenusDemarrage, LesDeuxMenusSontDessinesParLeProgrammeEtPortentLeMenuFichier)
-{
-    for (bool avecBase : {false, true}) {
-        auto* menu = dynamic_cast<TSXMainMenu*>(Menus->MenuPrincipal(avecBase));
-        ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 1);
-        QMenu* fichier = menu->actions().first()->menu();
-        ASSERT_NE(fichier, nullptr);
-        EXPECT_EQ(fichier->title(), QStringLiteral("&Fichier"));
-        // Laid in a window only when its state asks for it.
-        EXPECT_EQ(menu->parent(), nullptr);
-        EXPECT_FALSE(menu->NotifyEnterLoop);
-        EXPECT_TRUE(menu->FlatMenu);
-    }
-    EXPECT_NE(Menus->MenuPrincipal(false), Menus->MenuPrincipal(true));
-}
-
-TEST_F(FicheMenusDemarrage, ChaqueItemLanceSaCommande)
+TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
 {
     struct TCas
     {
@@ -88,17 +85,19 @@ TEST_F(FicheMenusDemarrage, ChaqueItemLanceSaCommande)
         const char* Appel;
     };
     const TCas cas[] = {
-        {false, Item::ChargerBase, "&Ouvrir une base...", "Charger"},
+        {false, Item::ChargerBase, "&Charger une base ...", "Charger"},
         {false, Item::RechercherBase, "Re&chercher une base...", "Rechercher"},
-        {false, Item::RecupererBase, "Récupérer une base compactée...", "Restaurer"},
-        {false, Item::ArchiverBase, "Archiver et compacter une base...", "Archiver"},
-        {false, Item::EnvoiBaseAssistance, "Envoyer la base à l'assistance...", "Assistance"},
-        {false, Item::AdministrationUtilisateurs, "Administration des utilisateurs...", "Administration"},
+        {false, Item::RecupererBase, "Récupérer une base compactée", "Restaurer"},
+        {false, Item::ArchiverBase, "Archiver et compacter une base", "Archiver"},
+        {false, Item::EnvoiBaseAssistance, "Envoyer la base à l'assistance", "Assistance"},
+        {false, Item::AdministrationUtilisateurs, "Administration des utilisateurs", "Administration"},
         {false, Item::Quitter, "&Quitter", "Quitter"},
+        {true, Item::ChargerBase, "&Ouvrir une base ...", "Charger"},
+        {true, Item::RecupererBase, "Récupérer une base compactée", "Restaurer"},
         {true, Item::Enregistrer, "&Enregistrer", "Enregistrer"},
-        {true, Item::FermerBase, "&Fermer la base", "Fermer"},
+        {true, Item::FermerBase, "Fermer la base", "Fermer"},
         {true, Item::RechercherBase, "Re&chercher une base...", "Rechercher"},
-        {true, Item::AdministrationUtilisateurs, "Administration des utilisateurs...", "Administration avec base"},
+        {true, Item::AdministrationUtilisateurs, "Administration des utilisateurs", "Administration avec base"},
     };
     for (const TCas& c : cas) {
         Base = c.AvecBase;
@@ -114,11 +113,20 @@ TEST_F(FicheMenusDemarrage, ChaqueItemLanceSaCommande)
     Appels.clear();
     for (TypeCommandeRapide c : {TypeCommandeRapide::ChargerBase, TypeCommandeRapide::RechercherBase,
                                  TypeCommandeRapide::Enregistrer, TypeCommandeRapide::Courrier})
-        Menus->ExecuterCommande(c);
+        Fiche->ExecuterCommande(c);
     EXPECT_EQ(Appels, (QStringList{QStringLiteral("Charger"), QStringLiteral("Rechercher"), QStringLiteral("Enregistrer")}));
+    // The idle pass is back after the open dialog.
+    EXPECT_TRUE(static_cast<bool>(Fiche->Inactivite().Procedure));
+    // A recent base reopens the path its item keeps.
+    Appels.clear();
+    QMenu* recentes = Fiche->SousMenu(u"RechargerBase");
+    ASSERT_NE(recentes, nullptr);
+    recentes->actions().first()->setText(QStringLiteral("&1: autre texte"));
+    recentes->actions().first()->trigger();
+    EXPECT_EQ(Appels, QStringList{QStringLiteral("Ouvrir /bases/a.orv")});
 }
 
-TEST_F(FicheMenusDemarrage, LesEtatsSuiventLaBaseLaConnexionEtLeModeDAcces)
+TEST_F(CommandesMenusDemarrage, LesEtatsSuiventLaBaseLaConnexionEtLeModeDAcces)
 {
     struct TCas
     {
@@ -158,13 +166,14 @@ TEST_F(FicheMenusDemarrage, LesEtatsSuiventLaBaseLaConnexionEtLeModeDAcces)
     }
 }
 
-TEST_F(FicheMenusDemarrage, LesEtatsSontRelusALOuvertureDuMenu)
+TEST_F(CommandesMenusDemarrage, LesEtatsSontRelusAuRepos)
 {
     Base = false;
-    QMenu* fichier = Menus->MenuPrincipal(true)->actions().first()->menu();
+    QApplication::processEvents();
     EXPECT_FALSE(Menus->Item(true, Item::FermerBase)->isEnabled());
     Base = true;
-    emit fichier->aboutToShow();
+    Fiche->Inactivite().Demander();
+    QApplication::processEvents();
     EXPECT_TRUE(Menus->Item(true, Item::FermerBase)->isEnabled());
 }
 

@@ -1,17 +1,14 @@
 #pragma once
-// The main menus the start-up gives the main window until the menu form of the program takes
-// their place: a "Fichier" menu without and with a base, drawn by the program's menu component,
-// and the quick buttons' commands that reach the base-file manager and the base search. The
-// File menu opens, searches, saves and closes a base, archives and restores one, sends it to the
-// support service, opens the user administration and quits; each item's state follows the
-// connection, the access mode, the user's administration right and the open base, refreshed
-// each time the menu opens (ActualiserEtats). The other quick commands do nothing.
+// The start-up's commands on the program's main menus: the File menu's commands that live above
+// the display floor (open, search, save and close a base, archive and restore one, send it to
+// the support service, the user administration, quit, reopen a recent base) are bound by name
+// to the menu form's handlers, and the states of their items follow the connection, the access
+// mode, the user's administration right and the open base at each idle pass of the form
+// (ActualiserEtats).
 //
 //   TContexteMenusDemarrage c;
 //   c.Quitter = [&] { ecran.close(); };
-//   TFicheMenusDemarrage menus(std::move(c));   // the empty collaborators take the program's
-
-#include "display/principal/FicheMenus.h"
+//   TCommandesMenusDemarrage commandes(menus, std::move(c));   // the empty collaborators take the program's
 
 #include <QString>
 
@@ -22,7 +19,7 @@ class QAction;
 
 namespace orv {
 
-class TSXMainMenu;
+class TFicheMenus;
 
 struct TContexteMenusDemarrage
 {
@@ -49,6 +46,8 @@ struct TContexteMenusDemarrage
     std::function<void()> EnvoyerBaseAssistance;
     // ABaseOuverte: a base is open and loaded.
     std::function<void(bool ABaseOuverte)> AdministrerUtilisateurs;
+    // Opens the base of that file (a recent base).
+    std::function<void(const QString& AFichier)> OuvrirBase;
 };
 
 // The items of the start-up's File menu.
@@ -64,20 +63,12 @@ enum class TypeItemMenuDemarrage : uint8_t {
     Quitter,
 };
 
-class TFicheMenusDemarrage : public IFicheMenus
+class TCommandesMenusDemarrage
 {
 public:
-    explicit TFicheMenusDemarrage(TContexteMenusDemarrage AContexte);
-    ~TFicheMenusDemarrage() override;
-
-    QMenuBar* MenuPrincipal(bool AAvecBase) override;
-    bool ItemVisible(TypeItemMenuRapide AItem) override;
-    void SetItemActif(TypeItemMenuRapide, bool) override {}
-    void ExecuterCommande(TypeCommandeRapide ACommande) override;
-    QMenu* ActualiserMenuReouvrir() override { return nullptr; }
-    void DebutBoucleMenu() override {}
-    void FinBoucleMenu() override {}
-    void LibererRaccourcisCopierColler() override {}
+    // AMenus must outlive the commands.
+    TCommandesMenusDemarrage(TFicheMenus& AMenus, TContexteMenusDemarrage AContexte);
+    ~TCommandesMenusDemarrage();
 
     // The item of that menu, nullptr when that menu has none.
     QAction* Item(bool AAvecBase, TypeItemMenuDemarrage AItem) const;
@@ -85,13 +76,10 @@ public:
     void ActualiserEtats();
 
 private:
-    struct TMenu;
-    std::unique_ptr<TMenu> CreerMenu(bool AAvecBase);
-    void Executer(TypeItemMenuDemarrage AItem);
+    void Lier();
 
+    TFicheMenus& FMenus;
     TContexteMenusDemarrage FContexte;
-    std::unique_ptr<TMenu> FMenuSansBase;
-    std::unique_ptr<TMenu> FMenuAvecBase;
 };
 
 } // namespace orv
