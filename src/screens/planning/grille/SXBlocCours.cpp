@@ -56,6 +56,36 @@ private:
 
 } // namespace
 
+QStringList LignesBlocCours(const ISourceBlocsCours& ASource, uint32_t ACours, const TypeRessourceEx& ARessource,
+                            const TypeDomaine& ASemaines)
+{
+    QStringList lignes;
+    const TXiInfoAfficheePlanning* infos = ASource.InfosAffichees();
+    if (infos == nullptr)
+        return lignes;
+    const bool public_ = EstPublic(ARessource.Genre);
+    for (TypeGenreAAfficher g : infos->ListeGenreAfficher(ARessource.Genre, ASource.SitesActifs())) {
+        QStringList e = ASource.Elements(g, ACours, ARessource, ASemaines);
+        e.removeAll(QString());
+        if (g == TypeGenreAAfficher::AffMatiere && e.size() > 1)
+            e = e.mid(0, 1);
+        // A public's block names its classes and other public on one line.
+        const bool joints = public_ && (g == TypeGenreAAfficher::AffClasse || g == TypeGenreAAfficher::AffAutrePublic);
+        if (joints && !e.isEmpty())
+            lignes << e.join(QStringLiteral(", "));
+        else if (!joints)
+            lignes << e;
+    }
+    return lignes;
+}
+
+QStringList LignesBlocReservation(const TypeDemandesBloc& ADemandes)
+{
+    if (ADemandes.Nombre == 1)
+        return {QStringLiteral("Demande de réservation"), ADemandes.DateDemande, ADemandes.Demandeur};
+    return {QStringLiteral("%1 Demandes de réservation").arg(ADemandes.Nombre)};
+}
+
 // ---------------------------------------------------------------- TSXBlocCustom
 
 TSXGrilleCours* TSXBlocCustom::GrilleCours() const
@@ -200,56 +230,14 @@ void TSXBlocCours::PeindreContenu(QPainter& APainter, const TypeRectPixels& AoRe
     }
 }
 
-void TSXBlocCours::PeindreLignes(QPainter& APainter, const TypeRectPixels& AoRect, TypeCouleurGrille AFond)
+void TSXBlocCours::PeindreLignes(QPainter& APainter, const TypeRectPixels& AoRect, TypeCouleurGrille)
 {
-    const ISourceBlocsCours* s = Source();
-    const TXiInfoAfficheePlanning* infos = s->InfosAffichees();
-    if (infos == nullptr)
-        return;
-    const TypeRessourceEx ressource = GetRessource();
-    const TypeDomaine semaines = GetDomaine();
-    const uint32_t cours = NumeroCours();
-    const bool unePublic = EstPublic(ressource.Genre);
-    const TypeArrayOfGenreAAfficher genres = infos->ListeGenreAfficher(ressource.Genre, s->SitesActifs());
-
-    std::array<QStringList, NombreGenresAAfficher> elements;
-    int32_t necessaires = 0;
-    for (TypeGenreAAfficher g : genres) {
-        QStringList& e = elements[size_t(g)];
-        e = s->Elements(g, cours, ressource, semaines);
-        if (g == TypeGenreAAfficher::AffMatiere && e.size() > 1)
-            e = e.mid(0, 1);
-        const bool joints = unePublic && (g == TypeGenreAAfficher::AffClasse || g == TypeGenreAAfficher::AffAutrePublic);
-        necessaires += joints ? (e.isEmpty() ? 0 : 1) : int32_t(e.size());
-    }
-    CentrerLignes(APainter, necessaires, AoRect);
+    const QStringList lignes = LignesBlocCours(*Source(), NumeroCours(), GetRessource(), GetDomaine());
+    CentrerLignes(APainter, int32_t(lignes.size()), AoRect);
     const int32_t max = NombreLignes(APainter, AoRect);
-    TSXGrille* grille = GrilleParente();
-    int32_t i = 1;
-    const auto ecrire = [&](const QString& ATexte) {
-        if (i > max)
-            return;
-        grille->oTextRect(APainter, RectLigne(APainter, AoRect, i), ATexte, false, 2, Qt::AlignVCenter, Qt::AlignHCenter);
-        ++i;
-    };
-    for (TypeGenreAAfficher g : genres) {
-        if (i > max)
-            break;
-        APainter.setBrush(Qt::NoBrush);
-        QFont police = APainter.font();
-        police.setBold(false);
-        APainter.setFont(police);
-        (void)AFond;
-        const QStringList& e = elements[size_t(g)];
-        const bool joints = unePublic && (g == TypeGenreAAfficher::AffClasse || g == TypeGenreAAfficher::AffAutrePublic);
-        if (joints) {
-            if (!e.isEmpty())
-                ecrire(e.join(QStringLiteral(", ")));
-        } else {
-            for (const QString& t : e)
-                ecrire(t);
-        }
-    }
+    for (int32_t i = 1; i <= int32_t(lignes.size()) && i <= max; ++i)
+        GrilleParente()->oTextRect(APainter, RectLigne(APainter, AoRect, i), lignes[i - 1], false, 2, Qt::AlignVCenter,
+                                   Qt::AlignHCenter);
 }
 
 void TSXBlocCours::PeindreNumeroSeance(QPainter& APainter, const TypeRectPixels& AoRect, uint32_t ANumero) const
@@ -294,11 +282,7 @@ void TSXBlocReservation::PeindreContenu(QPainter& APainter, const TypeRectPixels
     if (s->CoursProtege(cours))
         DessinerImage(APainter, QStringLiteral("PointRougeEnRelief"), ecran.left(), ecran.top(), false);
     PreparerCanevas(APainter, AFond);
-    QStringList lignes;
-    if (demandes.Nombre == 1)
-        lignes << QStringLiteral("Demande de réservation") << demandes.DateDemande << demandes.Demandeur;
-    else
-        lignes << QStringLiteral("%1 Demandes de réservation").arg(demandes.Nombre);
+    const QStringList lignes = LignesBlocReservation(demandes);
     CentrerLignes(APainter, int32_t(lignes.size()), AoRect);
     const int32_t max = NombreLignes(APainter, AoRect);
     for (int32_t i = 1; i <= int32_t(lignes.size()) && i <= max; ++i)

@@ -9,6 +9,7 @@
 #include "grid/vuestd/SXBlocStd.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <climits>
 #include <cstdint>
@@ -18,6 +19,15 @@ namespace orv {
 class ISourceBlocsCours;
 class TSXGrilleCours;
 struct TypeCours;
+struct TypeDemandesBloc;
+
+// The text lines of a course block, in drawing order: the user's lines for the resource kind,
+// one per element (the subject once), a public's classes and other public joined on one line.
+// The block draws as many as fit.
+QStringList LignesBlocCours(const ISourceBlocsCours& ASource, uint32_t ACours, const TypeRessourceEx& ARessource,
+                            const TypeDomaine& ASemaines);
+// One request: its title, date and requester; otherwise "%d Demandes de réservation".
+QStringList LignesBlocReservation(const TypeDemandesBloc& ADemandes);
 
 class TSXBlocCustom : public TSXBlocStd
 {
