@@ -4,7 +4,6 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/placement/DomainePlacement.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/requetes/RequetesCours.h"
 
 namespace orv {
 
@@ -36,10 +35,8 @@ TypeDomaine TMondeTraitementGrilleBase::DomaineVerrouillage() const
 
 TypeParenteCours TMondeTraitementGrilleBase::Parente(uint32_t ANumeroCours) const
 {
-    if (FXiB.RequetesCours()->NombreFils(ANumeroCours) > 0)
-        return TypeParenteCours::CoursPere;
-    return FXiB.RequetesCours()->NumeroPere(ANumeroCours) != 0 ? TypeParenteCours::CoursFils
-                                                               : TypeParenteCours::CoursSimple;
+    TypeCours c;
+    return FXiB.XiCours()->TryGet(ANumeroCours, c) ? c.ParenteCours : TypeParenteCours::CoursSimple;
 }
 
 TypeReponseDomainePlacement TMondeTraitementGrilleBase::DomainePlacement(uint32_t ANumeroCours, const TypeDomaine& ADomaine,

@@ -100,8 +100,9 @@ TSXGrille* TSXGrilleCours::CreerGrilleSemblable(QWidget* AParent, bool ATranches
                                                 std::unique_ptr<TInfoGrille> AInfoGrille) const
 {
     // Owned by AParent, as every Qt child.
-    auto* g = new TSXGrilleCours(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
-                                 std::move(AInfoGrille));
+    auto* g = std::make_unique<TSXGrilleCours>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions),
+                                               AMultiGrille, std::move(AInfoGrille))
+                  .release();
     g->SetSourceBlocs(FSource);
     return g;
 }

@@ -16,7 +16,6 @@
 #include "platform/rtl/DateTime.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
-#include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
 #include <QImage>
@@ -111,9 +110,8 @@ QStringList TSourceBlocsCoursBase::Elements(TypeGenreAAfficher AGenre, uint32_t 
 
 TypeParenteCours TSourceBlocsCoursBase::Parente(uint32_t ACours) const
 {
-    if (FXiB.RequetesCours()->NombreFils(ACours) > 0)
-        return TypeParenteCours::CoursPere;
-    return FXiB.RequetesCours()->NumeroPere(ACours) != 0 ? TypeParenteCours::CoursFils : TypeParenteCours::CoursSimple;
+    TypeCours c;
+    return FXiB.XiCours()->TryGet(ACours, c) ? c.ParenteCours : TypeParenteCours::CoursSimple;
 }
 
 bool TSourceBlocsCoursBase::CoursProtege(uint32_t ACours) const
