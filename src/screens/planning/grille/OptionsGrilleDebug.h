@@ -1,5 +1,5 @@
 #pragma once
-// The developers' overrides of the course grids' colours, of the special-line margin and of the
+// The developers' overrides of the course grids' colours, of the margin of the break lines and of the
 // two trimming percentages of the diagnosis, one process-wide record, and the wrapper that binds
 // it to the option file "Options Grille OV Debug.xml". The course grid options read the record
 // whenever they compute their colours (TOptionsGrilleCours::Actualiser).

@@ -1,6 +1,6 @@
 #pragma once
-// TSXGrilleCours: the course grid view, the standard grid view specialised for courses: the block
-// made for each piece of a course (a course block, or a booking-request block in the slices where
+// TSXGrilleCours: the course grid view, the standard grid view made for courses: the block
+// made for each stretch of a course (a course block, or a booking-request block in the slices where
 // a room's request shows it), the tab groups coloured and hinted after their courses, the move
 // template's hint, and the diagnostic margin of each cell while a course is moved: two half-fills
 // saying whether the cell meets the moved course's need of weeks, and the counts of its good and
