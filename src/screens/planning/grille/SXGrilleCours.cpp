@@ -25,22 +25,6 @@ namespace orv {
 
 namespace {
 
-// The single answer NombreSemainesATraiter keeps: a drag asks the same course and weeks for
-// every cell of a pass.
-struct TypeCacheSemainesATraiter
-{
-    bool Valide = false;
-    uint32_t Cours = 0;
-    TypeDomaine Domaine;
-    int32_t Valeur = 0;
-};
-
-TypeCacheSemainesATraiter& CacheSemainesATraiter()
-{
-    static TypeCacheSemainesATraiter cache;
-    return cache;
-}
-
 int32_t SemainesACours(const TypeCours& ACours, const TypeDomaine& AS)
 {
     if (ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose)
@@ -60,9 +44,9 @@ TypeDomaine UnionSemainesMarge(const TypeDomaine& A, const TypeDomaine& B)
 
 } // namespace
 
-int32_t NombreSemainesATraiter(const TBaseXiOV& AXiB, uint32_t ANumeroCours, const TypeDomaine& AS)
+int32_t NombreSemainesATraiter(const TBaseXiOV& AXiB, uint32_t ANumeroCours, const TypeDomaine& AS,
+                               TypeCacheSemainesATraiter& cache)
 {
-    TypeCacheSemainesATraiter& cache = CacheSemainesATraiter();
     if (cache.Valide && cache.Cours == ANumeroCours && cache.Domaine == AS)
         return cache.Valeur;
     int32_t total = 0;
@@ -76,11 +60,6 @@ int32_t NombreSemainesATraiter(const TBaseXiOV& AXiB, uint32_t ANumeroCours, con
     }
     cache = {true, ANumeroCours, AS, total};
     return total;
-}
-
-void OublierNombreSemainesATraiter()
-{
-    CacheSemainesATraiter() = {};
 }
 
 TSXGrilleCours::TSXGrilleCours(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
@@ -165,7 +144,7 @@ TypeEvaluationCelluleDiagnostic TSXGrilleCours::EvaluerCelluleDiagnostic(const T
     if (!b.XiCours()->TryGet(deplace->NumeroRef, cours))
         return e;
     const TypeDomaine S = cours.DomainePotentiel & ctx->GetDomaineSelection() & W;
-    const int32_t h = NombreSemainesATraiter(b, deplace->NumeroRef, S);
+    const int32_t h = NombreSemainesATraiter(b, deplace->NumeroRef, S, FCacheSemaines);
     if (h == 0)
         return e;
     const TypeDomaine B = UnionSemainesMarge(diagnostics->DomaineBloquantCours(P, TypeGenreDomaine::DDomainePotentiel),
@@ -205,7 +184,7 @@ void TSXGrilleCours::PeindreMargeDiagnostic(QPainter& APainter, const TypeRectPi
                                             const TypeCelluleMaster& ACellule)
 {
     if (AoRect.Largeur() <= 0 || AoRect.Hauteur() <= 0) {
-        OublierNombreSemainesATraiter();
+        FCacheSemaines = {};
         return;
     }
     const TypeEvaluationCelluleDiagnostic e = EvaluerCelluleDiagnostic(ACellule);

@@ -15,6 +15,8 @@
 
 #include "grid/vuestd/SXGrilleStd.h"
 
+#include "values/temps/Domaine.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +34,16 @@ struct TypeEvaluationCelluleDiagnostic
     int32_t RemplissageDroite = 0;
     int32_t AutresSemaines = 0;
     bool operator==(const TypeEvaluationCelluleDiagnostic&) const = default;
+};
+
+// The last answer of NombreSemainesATraiter, for its course and weeks: a pass of the margin asks
+// the same course and weeks for every cell.
+struct TypeCacheSemainesATraiter
+{
+    bool Valide = false;
+    uint32_t Cours = 0;
+    TypeDomaine Domaine;
+    int32_t Valeur = 0;
 };
 
 class TSXGrilleCours : public TSXGrilleStd
@@ -67,13 +79,14 @@ protected:
 
 private:
     std::shared_ptr<ISourceBlocsCours> FSource;
+    // Emptied at the end of each pass of the margin.
+    mutable TypeCacheSemainesATraiter FCacheSemaines;
 };
 
 // The weeks of S the moved course still needs: for the course, or each child of a parent
 // course, the weeks of S in its own weeks when placed, else those in its potential weeks capped
-// by its number of weeks; summed. The last answer is kept for its course and weeks until
-// OublierNombreSemainesATraiter.
-int32_t NombreSemainesATraiter(const TBaseXiOV& AXiB, uint32_t ANumeroCours, const TypeDomaine& AS);
-void OublierNombreSemainesATraiter();
+// by its number of weeks; summed. Answered from ACache while its course and weeks are the same.
+int32_t NombreSemainesATraiter(const TBaseXiOV& AXiB, uint32_t ANumeroCours, const TypeDomaine& AS,
+                               TypeCacheSemainesATraiter& ACache);
 
 } // namespace orv

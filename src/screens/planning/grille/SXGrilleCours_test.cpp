@@ -113,10 +113,9 @@ protected:
     void SetUp() override
     {
         OptionsGrilleDebug() = TypeOptionsGrilleDebug();
-        OublierNombreSemainesATraiter();
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
     }
-    void TearDown() override { OublierNombreSemainesATraiter(); }
+    void TearDown() override { OptionsGrilleDebug() = TypeOptionsGrilleDebug(); }
 
     void Creer(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ASemaines)
     {
