@@ -249,9 +249,14 @@ TEST_F(SXGrilleCoursTest, LaMargeDUneCelluleLibreEstPossibleDesDeuxCotes)
 TEST_F(SXGrilleCoursTest, IndiceDUnOngletCompteSesBlocsParmiCeuxDuGroupe)
 {
     // Seven courses of Durand on Tuesday at the same hour: one group of tabs.
+    // The first is locked: its tab writes in red.
+    uint32_t verrouille = 0;
     for (int i = 0; i < 7; ++i) {
-        const uint32_t c = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 20 + 4, 2, B::Semaines(1, 5));
+        const uint32_t c = f.Cours(TypeParenteCours::CoursSimple, i == 0 ? TypeEtatCours::Impose : TypeEtatCours::Pose,
+                                   20 + 4, 2, B::Semaines(1, 5));
         f.RelationCours(c, f.Durand, B::Semaines(1, 5));
+        if (i == 0)
+            verrouille = c;
     }
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 5));
     const TSXGroupeOngletsCours* groupe = nullptr;
@@ -268,6 +273,18 @@ TEST_F(SXGrilleCoursTest, IndiceDUnOngletCompteSesBlocsParmiCeuxDuGroupe)
             indice = groupe->ProposerHint(0, QPoint(x, y));
     const int32_t premier = Grille->Rangeur().NbBlocsOnglet(groupe->NumeroGroupe(), groupe->OffsetCourant());
     EXPECT_EQ(indice, QStringLiteral("%1 / %2 cours ").arg(premier).arg(7));
+    int32_t rouges = 0;
+    for (int32_t o = 0; o < groupe->NbOnglets(); ++o) {
+        bool enfonce = false;
+        TypeCouleurGrille texte = 0, fond = 0;
+        groupe->GetCouleursOnglet(o, enfonce, texte, fond);
+        bool avecVerrouille = false;
+        for (const TInfoBloc* b : Grille->Rangeur().GetBlocsOnglet(groupe->NumeroGroupe(), o))
+            avecVerrouille = avecVerrouille || b->InfoCours->NumeroRef == verrouille;
+        EXPECT_EQ(texte == 0x0000FF, avecVerrouille) << o;
+        rouges += texte == 0x0000FF ? 1 : 0;
+    }
+    EXPECT_EQ(rouges, 1);
 }
 
 TEST_F(SXGrilleCoursTest, ReferenceSemaineDUnProfesseur)
@@ -279,6 +296,32 @@ TEST_F(SXGrilleCoursTest, ReferenceSemaineDUnProfesseur)
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 1));
     EXPECT_TRUE(test::ComparerAvecReference(Image(), QStringLiteral(ORV_DOSSIER_REFERENCES),
                                             QStringLiteral("semaine_cours_professeur")));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(SXGrilleCoursTest, LeGabaritDUnCoursDessineDitCommentLeCreer)
+{
+    Creer({test::Prof(f.Durand)}, B::Semaines(1, 5));
+    TInfoCours* maths = nullptr;
+    for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
+        if (b->InfoCours->NumeroRef == f.MathsA)
+            maths = b->InfoCours;
+    ASSERT_NE(maths, nullptr);
+    auto marqueur = std::make_unique<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
+    marqueur->Positionner(maths->Position);
+    Commune.SetMarqueurDeplacement(std::move(marqueur));
+    TSXGabaritDeplacementCours gabarit(Grille, 0x808080, 0x00FF00, 1);
+    // A course that was not drawn by hand: no hint.
+    EXPECT_TRUE(gabarit.ProposerHint(0, {}).isEmpty());
+    Commune.SetCoursManuel(maths);
+    EXPECT_EQ(gabarit.ProposerHint(0, {}), QStringLiteral("Faites un double clic pour créer le cours à cette place"));
+    Commune.SetCoursManuel(nullptr);
+    Commune.SetMarqueurDeplacement(nullptr);
 }
 
 } // namespace
