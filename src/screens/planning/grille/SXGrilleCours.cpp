@@ -17,6 +17,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -174,6 +175,13 @@ TypeEvaluationCelluleDiagnostic TSXGrilleCours::EvaluerCelluleDiagnostic(const T
     return e;
 }
 
+void TSXGrilleCours::paintEvent(QPaintEvent* AEvenement)
+{
+    FRegionPeinte = AEvenement->region();
+    TSXGrilleStd::paintEvent(AEvenement);
+    FRegionPeinte = QRegion();
+}
+
 void TSXGrilleCours::PeindreDiagnosticCellule(QPainter& APainter, const TypeRectPixels& AoRect, QPoint,
                                               const TypeCelluleMaster& ACellule)
 {
@@ -187,6 +195,9 @@ void TSXGrilleCours::PeindreMargeDiagnostic(QPainter& APainter, const TypeRectPi
         FCacheSemaines = {};
         return;
     }
+    // A drag step invalidates only the cells the template left and reached.
+    if (!FRegionPeinte.isEmpty() && !FRegionPeinte.intersects(oEcran(AoRect)))
+        return;
     const TypeEvaluationCelluleDiagnostic e = EvaluerCelluleDiagnostic(ACellule);
     if (e == TypeEvaluationCelluleDiagnostic{})
         return;

@@ -17,6 +17,8 @@
 
 #include "values/temps/Domaine.h"
 
+#include <QRegion>
+
 #include <cstdint>
 #include <memory>
 
@@ -74,11 +76,15 @@ public:
     void PeindreMargeDiagnostic(QPainter& APainter, const TypeRectPixels& AoRect, const TypeCelluleMaster& ACellule);
 
 protected:
+    // Notes the region to paint: the margin of a cell outside it is not evaluated.
+    void paintEvent(QPaintEvent* AEvenement) override;
     void PeindreDiagnosticCellule(QPainter& APainter, const TypeRectPixels& AoRect, QPoint AMarges,
                                   const TypeCelluleMaster& ACellule) override;
 
 private:
     std::shared_ptr<ISourceBlocsCours> FSource;
+    // The region of the paint in progress; empty outside a paint (everything is painted).
+    QRegion FRegionPeinte;
     // Emptied at the end of each pass of the margin.
     mutable TypeCacheSemainesATraiter FCacheSemaines;
 };
