@@ -5,7 +5,8 @@
 // one evaluation of the course the grid keeps for the drag.
 //
 // Measured (Release, 8 cores shared, load average about 9), wall and CPU alike: a full paint of
-// the four grids 2.3 ms at 100 courses, 5.7 ms at 300; a drag step 3.7 ms and 6.2 ms.
+// the four grids 2.3 ms at 100 courses, 5.7 ms at 300; a drag step 3.7 ms and 6.2 ms. At load 17:
+// 3.3 and 8.0 ms a paint, 3.9 and 9.6 ms a step.
 
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
