@@ -40,7 +40,8 @@ public:
 
     // The course's potential weeks without the locked weeks.
     TypeDomaine DomainePotentielLibre(const TypeCours& ACours) const;
-    TypeEnsembleCoursAAfficherRessourceLiee GetCoursAAfficherRessourceLiee() const;
+    // The user's choice; a booking-request grid adds the courses of its rooms' requests.
+    virtual TypeEnsembleCoursAAfficherRessourceLiee GetCoursAAfficherRessourceLiee() const;
     // The slices in which a booking request shows the course (none).
     EnsembleInteger TranchesDemandeReservation(uint32_t ANumeroCours) const;
 

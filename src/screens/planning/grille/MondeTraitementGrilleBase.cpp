@@ -1,0 +1,105 @@
+#include "screens/planning/grille/MondeTraitementGrilleBase.h"
+
+#include "business/services/EnveloppesCours.h"
+#include "domain/temps/ParametresTemps.h"
+#include "editing/placement/DomainePlacement.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+TMondeTraitementGrilleBase::TMondeTraitementGrilleBase(TBaseXiOV& AXiB, ISourceDomainePlacement& ASource)
+    : FXiB(AXiB), FSource(ASource)
+{
+}
+
+bool TMondeTraitementGrilleBase::LireCours(uint32_t ANumero, TypeCours& ACours) const
+{
+    return FXiB.XiCours()->TryGet(ANumero, ACours);
+}
+
+bool TMondeTraitementGrilleBase::CoursExiste(uint32_t ANumero) const
+{
+    TypeCours c;
+    return ANumero != 0 && FXiB.XiCours()->TryGet(ANumero, c);
+}
+
+uint32_t TMondeTraitementGrilleBase::PlacesParSemaine() const
+{
+    return FXiB.ParametresTemps()->PlacesParSemaine();
+}
+
+TypeDomaine TMondeTraitementGrilleBase::DomaineVerrouillage() const
+{
+    return FXiB.ParametresTemps()->DomaineVerrouillage();
+}
+
+TypeParenteCours TMondeTraitementGrilleBase::Parente(uint32_t ANumeroCours) const
+{
+    TypeCours c;
+    return FXiB.XiCours()->TryGet(ANumeroCours, c) ? c.ParenteCours : TypeParenteCours::CoursSimple;
+}
+
+TypeReponseDomainePlacement TMondeTraitementGrilleBase::DomainePlacement(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                                        uint32_t APlace, uint32_t ADuree,
+                                                                        const TypeDomaine& AUneSemaine,
+                                                                        const TypeDomaine& APeriodeActive, bool AImpose)
+{
+    TDomainePlacement domaine(FXiB, FSource);
+    TypeReponseDomainePlacement r;
+    TypeInfosDeRecherche place{APlace, ADuree, AImpose ? TypeDomaine() : AUneSemaine};
+    const TypeCodeDomainePlacement code =
+        AImpose ? domaine.GetDomainePlacementImposeCoursNumero(ANumeroCours, ADomaine, r.DepositionnementNecessaire,
+                                                               place, ADomaine)
+                : domaine.GetDomainePlacementCoursNumero(ANumeroCours, ADomaine, Reglages().PlacementSurJourFerie,
+                                                         r.DepositionnementNecessaire, place, APeriodeActive);
+    r.Code = uint32_t(code);
+    r.Domaine = place.DomaineDeRecherche;
+    return r;
+}
+
+uint32_t TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
+                                                            const TypeDomaine& ADomaine, bool AImpose,
+                                                            uint32_t& AHorsPlacement)
+{
+    const TypeReglagesTraitementGrille& r = Reglages();
+    // Lessons left out of the placing make a residual course unless the planner declined them.
+    return ModifierPlaceSurDomaineAvecHorsPlacementViaService(
+        ANumeroCours, AHorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
+        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus);
+}
+
+uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace,
+                                                   const TypeDomaine& APotentielAjoute, const TypeDomaine& AAjoute,
+                                                   const TypeDomaine& AEnleve)
+{
+    TypeParamModifExistenceCours p;
+    p.DPAAjouter = APotentielAjoute;
+    p.DCAAjouter = AAjoute;
+    p.DCAEnlever = AEnleve;
+    p.EtatsOuLeVerrouillageEstActifEnMono = Reglages().EtatsOuLeVerrouillageEstActif;
+    p.PlaceFutur = APlace;
+    p.OnForcePlacementCours = true;
+    p.DeplacementDomaineAEnleverVersDomaineAJouter = true;
+    p.PeriodeAffichage = Reglages().DomaineAffichage;
+    TTableauNumeros dest;
+    ModifierDomainesTableauViaService({ANumeroCours}, p, dest);
+    return dest.empty() ? 0 : dest.front();
+}
+
+bool TMondeTraitementGrilleBase::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine)
+{
+    return AppliquerModeleCoursViaService(ANumeroCours, AModele, ADomaine, true, true);
+}
+
+bool TMondeTraitementGrilleBase::Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
+                                          uint32_t& APremier, std::vector<uint32_t>& ACours)
+{
+    uint32_t c1 = 0, c2 = 0;
+    if (!PermuterViaService(ACours1, ACours2, ADomaine, Reglages().EtatsOuLeVerrouillageEstActif, c1, c2))
+        return false;
+    APremier = c1;
+    ACours = {c1, c2};
+    return true;
+}
+
+} // namespace orv

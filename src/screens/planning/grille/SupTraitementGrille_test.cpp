@@ -1,0 +1,311 @@
+// The placement operations over a scripted world: the wording of the confirmations after the
+// operation and the weeks found, the refusals, the booking request made without placing, the
+// silent drop on the course's own place, and the waiting box gone when the service raises.
+#include "screens/planning/grille/SupTraitementGrille.h"
+
+#include "business/testing/DialoguesEssai.h"
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+namespace {
+
+using O = TypeOperationGrille;
+
+TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
+{
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+// A world that answers as told and notes the calls.
+class TMondeEssai : public IMondeTraitementGrille
+{
+public:
+    std::map<uint32_t, TypeCours> Cours;
+    TypeReglagesTraitementGrille FReglages;
+    TypeReponseDomainePlacement Reponse;
+    TypeDiagnosticPlace Diagnostic;
+    bool Droit = true;
+    uint32_t NbFiche = 1, NbProteges = 0;
+    bool Reponses = true;
+    bool ServiceLeve = false;
+    bool Permutables = true, PbMatiere = false;
+    // Noted.
+    QStringList Questions;
+    TypeChoixCreation DerniereCreation;
+    int NbPlacements = 0, NbConfirmations = 0;
+    std::vector<uint32_t> Fiche;
+
+    bool LireCours(uint32_t n, TypeCours& c) const override
+    {
+        const auto it = Cours.find(n);
+        if (it == Cours.end())
+            return false;
+        c = it->second;
+        return true;
+    }
+    bool CoursExiste(uint32_t n) const override { return Cours.count(n) != 0; }
+    uint32_t PlacesParSemaine() const override { return 100; }
+    TypeDomaine DomaineVerrouillage() const override { return {}; }
+    TypeDomaine DomaineFerieDuJour(uint32_t) const override { return {}; }
+    TypeDomaine DomaineSeance() const override { return DomainePlein; }
+    TypeDomaine DomainePeriodeActive() const override { return DomainePlein; }
+    TypeParenteCours Parente(uint32_t) const override { return TypeParenteCours::CoursSimple; }
+    TypeReglagesTraitementGrille& Reglages() override { return FReglages; }
+    bool DroitModificationCours() const override { return Droit; }
+    bool DroitCreationDemandeReservation() const override { return true; }
+    bool GestionDemandeReservation() const override { return true; }
+    bool CoursProtegePourUtilisateur(uint32_t) const override { return false; }
+    bool RessourceProtegeePourUtilisateur(const TypeRessourceEx& r) const override { return r.Numero == 99; }
+    uint32_t NbCoursFiche() const override { return NbFiche; }
+    uint32_t NbCoursProteges() const override { return NbProteges; }
+    uint32_t NbCoursAvecRessourcesProtegees() const override { return 0; }
+    bool FicheContientCours(uint32_t n) const override { return std::find(Fiche.begin(), Fiche.end(), n) != Fiche.end(); }
+    void AjouterCoursFiche(uint32_t n, const TypeDomaine&, bool) override { Fiche.push_back(n); }
+    void SelectionnerCoursFiche() override {}
+    TypeDiagnosticPlace DiagnosticPlace(uint32_t) const override { return Diagnostic; }
+    bool PresenceCoursVerrouillesOuProteges(uint32_t, uint32_t) const override { return false; }
+    void InvaliderListesFiche() override {}
+    void RafraichirListeCourante() override {}
+    void RemplacerDansSelection(uint32_t, uint32_t) override {}
+    TypeReponseDomainePlacement DomainePlacement(uint32_t, const TypeDomaine&, uint32_t, uint32_t, const TypeDomaine&,
+                                                 const TypeDomaine&, bool) override
+    {
+        return Reponse;
+    }
+    bool LesCoursSontPermutables(uint32_t, uint32_t, const TypeDomaine&, bool& APb) override
+    {
+        APb = PbMatiere;
+        return Permutables;
+    }
+    uint32_t ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool, const TypeDomaine&, bool, uint32_t& AHors) override
+    {
+        ++NbPlacements;
+        if (ServiceLeve)
+            throw Exception(QStringLiteral("service en panne"));
+        AHors = 0;
+        Cours[n].Place = APlace;
+        return n;
+    }
+    uint32_t EtendreDomaine(uint32_t n, uint32_t, const TypeDomaine&, const TypeDomaine&, const TypeDomaine&) override
+    {
+        return n;
+    }
+    bool AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&) override { return true; }
+    bool ChangerDuree(uint32_t, bool, uint32_t, const TypeDomaine&) override { return true; }
+    bool Permuter(uint32_t c1, uint32_t c2, const TypeDomaine&, uint32_t& APremier, std::vector<uint32_t>& ACours) override
+    {
+        APremier = c1;
+        ACours = {c1, c2};
+        return true;
+    }
+    bool PlacerEtAmenager(uint32_t, uint32_t, bool& AInterrompu) override
+    {
+        AInterrompu = false;
+        return true;
+    }
+    bool RemplacerRessource(uint32_t, const TypeRessourceEx&, const TypeDomaine&, const TypeRessourceEx&) override
+    {
+        return true;
+    }
+    bool ConfirmerOuiNon(const QString& AQuestion, bool) override
+    {
+        ++NbConfirmations;
+        Questions << AQuestion;
+        return Reponses;
+    }
+    bool ConfirmerCreation(const TypeChoixCreation& AChoix, uint32_t& AModele, bool& AAvecResidus) override
+    {
+        ++NbConfirmations;
+        DerniereCreation = AChoix;
+        Questions << AChoix.Question;
+        AModele = 0;
+        AAvecResidus = true;
+        return Reponses;
+    }
+};
+
+TypeCours CoursEssai(uint32_t ANombreSemaines, TypeEtatCours AEtat, uint32_t APlace)
+{
+    TypeCours c;
+    c.Etat = AEtat;
+    c.Place = APlace;
+    c.Duree = 2;
+    c.NombreSemaines = ANombreSemaines;
+    c.DomaineCours = Semaines(1, ANombreSemaines);
+    c.DomainePotentiel = Semaines(1, ANombreSemaines);
+    return c;
+}
+
+class SupTraitementGrilleTest : public ::testing::Test
+{
+protected:
+    test::TDialoguesEssai Dialogues;
+    TMondeEssai Monde;
+};
+
+TEST_F(SupTraitementGrilleTest, CreationDeDixSemainesDontSeptPlacables)
+{
+    Monde.Cours[1] = CoursEssai(10, TypeEtatCours::APoser, 100);
+    Monde.Reponse.Domaine = Semaines(1, 7);
+    TypeDomaine w = Semaines(1, 10);
+    TResultatConfirmationPlacement r;
+    ASSERT_TRUE(ConfirmerPlacementCours(Monde, 1, 12, O::ogCreationEtPlacement, {}, DomainePlein, w, r));
+    EXPECT_EQ(Monde.DerniereCreation.Question,
+              QStringLiteral("Seules 7 séances seront créés placées. Confirmez-vous cette création ?"));
+    EXPECT_EQ(Monde.DerniereCreation.ChoixAvecResidus, QStringLiteral("Créer aussi les séances non placées (3)"));
+    EXPECT_EQ(Monde.DerniereCreation.ChoixSansResidus, QStringLiteral("Ne pas créer les séances non placées"));
+    EXPECT_TRUE(r.CreerResidus);
+    EXPECT_TRUE(Monde.Reglages().ChoixCreationCoursAvecResidus);
+    EXPECT_EQ(w, Semaines(1, 7));
+}
+
+TEST_F(SupTraitementGrilleTest, UnCoursVerrouilleQuiDepositionneCommenceParSonTexte)
+{
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Impose, 10);
+    Monde.Reponse.Domaine = Semaines(1, 4);
+    Monde.Reponse.DepositionnementNecessaire = true;
+    TypeDomaine w = Semaines(1, 4);
+    TResultatConfirmationPlacement r;
+    ASSERT_TRUE(ConfirmerPlacementCours(Monde, 1, 30, O::ogDeplacement, {}, DomainePlein, w, r));
+    ASSERT_EQ(Monde.Questions.size(), 1);
+    EXPECT_TRUE(Monde.Questions[0].startsWith(QStringLiteral(
+        "Attention, ce cours est verrouillé, son placement va provoquer le dépositionnement d'autres cours !\r\n")));
+    EXPECT_TRUE(Monde.Questions[0].endsWith(QStringLiteral(" ?")));
+}
+
+TEST_F(SupTraitementGrilleTest, DeplacementSurMoinsDeSemainesNommeLeurNombre)
+{
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Pose, 10);
+    Monde.Reponse.Domaine = Semaines(1, 3);
+    Monde.Diagnostic.Toleres = Semaines(1, 3);
+    TypeDomaine w = Semaines(1, 4);
+    TResultatConfirmationPlacement r;
+    ASSERT_TRUE(ConfirmerPlacementCours(Monde, 1, 30, O::ogDeplacement, {}, DomainePlein, w, r));
+    EXPECT_TRUE(Monde.Questions[0].contains(QStringLiteral("sur les 3 semaines tolérée ?")))
+        << Monde.Questions[0].toStdString();
+    EXPECT_TRUE(r.ToutesSemainesSpeciales);
+}
+
+TEST_F(SupTraitementGrilleTest, DeplacementImposeDeQuatreSemainesDontTroisPlacablesRefuse)
+{
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Pose, 10);
+    Monde.Reponse.Domaine = Semaines(1, 3);
+    TypeDomaine w = Semaines(1, 4);
+    TResultatConfirmationPlacement r;
+    EXPECT_FALSE(ConfirmerPlacementImposeCours(Monde, 1, 30, O::ogDeplacement, {}, DomainePlein, w, r));
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_EQ(Dialogues.Textes[0], QStringLiteral("Il faut pourvoir placer toutes les semaines"));
+    EXPECT_EQ(Monde.NbConfirmations, 0);
+}
+
+TEST_F(SupTraitementGrilleTest, DemandeDeReservationCreeeSansPlacer)
+{
+    Monde.Cours[1] = CoursEssai(2, TypeEtatCours::APoser, 100);
+    Monde.Reponse.Domaine = Semaines(1, 1);
+    uint32_t modele = 0;
+    const uint32_t c = TraiterPlacementCours(Monde, 1, 12, O::ogCreationDemande, modele, false, false, Semaines(1, 2),
+                                             Semaines(1, 2));
+    EXPECT_EQ(c, 1u);
+    EXPECT_EQ(Monde.NbPlacements, 0);
+    EXPECT_TRUE(Monde.DerniereCreation.Question.contains(QStringLiteral("sur les 2 semaines  ?")))
+        << Monde.DerniereCreation.Question.toStdString();
+    EXPECT_TRUE(Monde.Reglages().CoursAAfficherRessourceLiee.Contient(TypeCoursAAfficherRessourceLiee::carl_SalleAvecDemande));
+}
+
+TEST_F(SupTraitementGrilleTest, DeposerSurSaPlaceEtSesSemainesNeFaitRien)
+{
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Pose, 30);
+    Monde.Reponse.Domaine = Semaines(1, 4);
+    uint32_t modele = 0;
+    EXPECT_EQ(TraiterPlacementCours(Monde, 1, 30, O::ogDeplacement, modele, false, false, Semaines(1, 4), Semaines(1, 4)),
+              0u);
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
+    EXPECT_EQ(Monde.NbConfirmations, 0);
+    EXPECT_EQ(Monde.NbPlacements, 0);
+}
+
+TEST_F(SupTraitementGrilleTest, LaBoiteDAttenteSeFermeQuandLeServiceLeve)
+{
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Pose, 30);
+    Monde.ServiceLeve = true;
+    uint32_t hors = 0;
+    EXPECT_THROW(PlacerCoursAvecAttente(Monde, 1, 40, Semaines(1, 4), false, hors, false, false), Exception);
+    EXPECT_EQ(Dialogues.Patience,
+              (QStringList{QStringLiteral("Traitement en cours..."), QStringLiteral("afficher"), QStringLiteral("masquer")}));
+    // Without failure the course is placed and put into the sheet.
+    Monde.ServiceLeve = false;
+    Dialogues.Patience.clear();
+    EXPECT_EQ(PlacerCoursAvecAttente(Monde, 1, 40, Semaines(1, 4), false, hors, false, false), 1u);
+    EXPECT_EQ(Monde.Cours[1].Place, 40u);
+    EXPECT_EQ(Dialogues.Patience.last(), QStringLiteral("masquer"));
+    EXPECT_EQ(Monde.Fiche.back(), 1u);
+}
+
+TEST_F(SupTraitementGrilleTest, RefusAvantLaRecherche)
+{
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t NbProteges;
+        bool Droit;
+        uint32_t Place;
+        int NbMessages;
+    };
+    for (const Cas& c : {Cas{"débordement de la semaine", 0, true, 99, 0}, Cas{"tous protégés", 1, true, 30, 1},
+                         Cas{"sans droit", 0, false, 30, 1}}) {
+        Dialogues.Textes.clear();
+        Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Pose, 10);
+        Monde.NbProteges = c.NbProteges;
+        Monde.Droit = c.Droit;
+        TypeDomaine w = Semaines(1, 4);
+        TResultatConfirmationPlacement r;
+        EXPECT_FALSE(ConfirmerPlacementCours(Monde, 1, c.Place, O::ogPlacement, {}, DomainePlein, w, r)) << c.Nom;
+        EXPECT_EQ(Dialogues.Textes.size(), c.NbMessages) << c.Nom;
+    }
+}
+
+TEST_F(SupTraitementGrilleTest, CodesDeRefus)
+{
+    for (uint32_t code : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 0x80u, 0x83u}) {
+        Dialogues.Textes.clear();
+        AfficherRefusPlacement(code);
+        EXPECT_EQ(Dialogues.Textes.size(), (code & 0x7F) != 0 ? 1 : 0) << code;
+    }
+    AfficherRefusPlacement(3);
+    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
+    EXPECT_EQ(Dialogues.Titres.last(), QStringLiteral("Placement impossible"));
+}
+
+TEST_F(SupTraitementGrilleTest, PermutationDeDeuxCoursVerrouilles)
+{
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Impose, 10);
+    Monde.Cours[2] = CoursEssai(4, TypeEtatCours::Impose, 20);
+    Monde.PbMatiere = true;
+    std::vector<uint32_t> cours;
+    uint32_t premier = 0;
+    ASSERT_TRUE(PermuterDeuxCours(Monde, 1, 2, DomainePlein, cours, premier, false));
+    EXPECT_EQ(Dialogues.Textes[0], QStringLiteral("Attention, ces cours sont verrouillés.\r\nCette permutation engendre "
+                                                  "la violation de certaines contraintes.\r\n\r\nConfirmez-vous la "
+                                                  "permutation de ces 2 séances ?"));
+    EXPECT_EQ(premier, 1u);
+    Monde.Permutables = false;
+    EXPECT_FALSE(PermuterDeuxCours(Monde, 1, 2, DomainePlein, cours, premier, true));
+    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Impossible de permuter ces 2 cours."));
+}
+
+TEST_F(SupTraitementGrilleTest, CreationParDemandeSurUneSalleProtegee)
+{
+    EXPECT_TRUE(CreationParDemandeReservation(Monde, {CreerRessourceEx(TypeGenreRessourceEx::SalleEx, 99)}));
+    EXPECT_FALSE(CreationParDemandeReservation(Monde, {CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, 99)}));
+    EXPECT_FALSE(RemplacerRessourceCours(Monde, 1, 0, CreerRessourceEx(TypeGenreRessourceEx::SalleEx, 3), DomainePlein,
+                                         CreerRessourceEx(TypeGenreRessourceEx::SalleEx, 99)));
+}
+
+} // namespace
+} // namespace orv
