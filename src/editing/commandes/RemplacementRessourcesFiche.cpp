@@ -1,6 +1,5 @@
 #include "editing/commandes/RemplacementRessourcesFiche.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/ressources/Groupe.h"
 #include "business/rubriques/Rubrique.h"
 #include "business/services/EnveloppesCours.h"
