@@ -15,6 +15,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Exception.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -46,7 +47,12 @@ private:
 struct TEnvironnementSallesLibresEssai : IEnvironnementSallesLibres
 {
     TypeDomaine PeriodeActive() const override { return DomainePlein; }
-    TypePonderationsCalculateur Ponderations() const override { return {}; }
+    TypePonderationsCalculateur Ponderations() const override
+    {
+        if (LeverEvaluation)
+            throw EInvalidOperation(QStringLiteral("Évaluation en échec"));
+        return {};
+    }
     TypeEtatCours EtatPourCoursPoseManuellement() const override { return E::Pose; }
     bool TestsAleatoiresEnCours() const override { return false; }
     bool CoursProtege(uint32_t ACours) const override { return Proteges.count(ACours) != 0; }
@@ -75,6 +81,7 @@ struct TEnvironnementSallesLibresEssai : IEnvironnementSallesLibres
     std::vector<uint32_t> Extraites;
     TypeDomaine SemainesEditeur = B::Semaines(1, 7);
     uint32_t Demande = 0;
+    bool LeverEvaluation = false;
 };
 
 // Writes the places it is given; with RefuserPlacement no course comes back from a placement.
@@ -318,6 +325,17 @@ TEST_F(SallesLibresTest, LaSalleDuCoursNEstOfferteQuEnReservation)
     Recherche.Initialiser();
     ASSERT_TRUE(Reservation());
     EXPECT_TRUE(SallesRencontrees().count(b.Salle101));
+}
+
+TEST_F(SallesLibresTest, UneEvaluationQuiLeveLaisseLaBaseInchangee)
+{
+    Charger({Base.MathsA}, B::Semaines(1, 7));
+    Ops.Fiche.DomaineFiche = B::Semaines(1, 30); // the simulation gives the course these weeks first
+    Environnement.LeverEvaluation = true;
+    const TypeEtatBase avant = Instantane();
+    EXPECT_FALSE(Recherche.RechercherPlacesLibres(TypeRechercheSalle::tr_RechercheSallePourCours, {}, 0, false, false, 0));
+    EXPECT_EQ(Instantane(), avant);
+    EXPECT_EQ(Ops.Dialogues.Textes, QStringList{QStringLiteral("I:Aucune place n'a été trouvé.")});
 }
 
 TEST_F(SallesLibresTest, LaRechercheDUnCoursDemandeUneFicheDUnSeulCours)
