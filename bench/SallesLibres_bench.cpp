@@ -14,6 +14,7 @@
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/JourFerie.h"
 #include "editing/libres/EnvironnementSallesLibres.h"
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/fiche/FicheCours.h"
@@ -65,6 +66,8 @@ struct TMondeSallesLibres
     explicit TMondeSallesLibres(uint32_t ANombreSalles)
     {
         TSetupBaseXi::SetBaseTrans(Base.Base, IPtr<IBaseTrans>(Transactions.get()));
+        // Without the base's holiday every day of the 52 weeks may take the course.
+        Base.Base->XiJourFerie()->DetruireCS(Base.Toussaint);
         const TypeDomaine uneSurDeux = test::TBaseEssaiVide::UneSemaineSurDeux(1, 52);
         for (uint32_t i = 0; i < ANombreSalles; ++i) {
             const uint32_t salle = Base.Salle(QStringLiteral("Salle %1").arg(i + 1, 3, 10, QLatin1Char('0')));
@@ -106,6 +109,7 @@ void Rechercher(benchmark::State& state, bool ASemaineParSemaine)
     for (uint32_t p = 0; p < 120; ++p)
         lignes += m.Recherche.NombreSallesLibres(p);
     state.counters["lignes"] = double(lignes);
+    state.counters["trouve"] = trouve ? 1 : 0;
 }
 
 void BM_RechercherPlacesLibres(benchmark::State& state)
