@@ -12,6 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/commandes/ContexteCommandesFiche.h"
 #include "editing/commandes/DemandesSallesFiche.h"
+#include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RegroupementFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
@@ -60,12 +61,20 @@ struct TSelectionCommandesEssai : ISelectionCommandesFiche
     std::vector<uint32_t> RessourcesDePartition(uint32_t, TypeGenreRessource) const override { return Partition; }
     bool UniquementLibres(TypeGenreRessource) const override { return Libres; }
     std::vector<uint32_t> FamillesChoisies(TypeGenreRessource) const override { return Familles; }
+    void DefinirOptionsSalles(bool ABouton, std::optional<bool> ALibres) override
+    {
+        BoutonTotalementEtPartiellement = ABouton;
+        if (ALibres)
+            Libres = *ALibres;
+    }
+    uint32_t ChoisirMatiere() override { return Matiere; }
     void Masquer() override { ++Masquages; }
 
     int32_t Resultat = 1;
     std::vector<TypeSelection> Lignes;
     std::vector<uint32_t> Partition, Familles;
-    bool Libres = false;
+    bool Libres = false, BoutonTotalementEtPartiellement = false;
+    uint32_t Matiere = 0;
     int32_t Masquages = 0;
     std::vector<TParametresOuvertureFiche> Ouvertures;
 };
@@ -153,7 +162,8 @@ struct TMondeCommandesFicheEssai
              "SupEditeCoursProteges", "SupEditePour", "SupEditeCoursAvecDerniereRessource",
              "SupEditeSuppressionImpossible", "SupEditeVoulezVousSupprimerRessResteSelection",
              "SupConstVoulez-vous_supprimer_la_ressource_de_la7", "SupEditeRetraitRessourcesDuCours",
-             "SupConstCe_nom_est_déjà_dans_la_liste.10"});
+             "SupConstCe_nom_est_déjà_dans_la_liste.10", "SupEditeConfirmezModificationMatiere",
+             "SupAffCoursSurLesSemainesActives"});
     }
 
     // The sheet holds those courses on every week.
@@ -538,5 +548,84 @@ TEST_F(DemandesRegroupementFicheTest, UnNomDejaPrisEstRefuse)
     EXPECT_TRUE(m.Cours->Journal.isEmpty());
 }
 
+
+// ---- the clicks on the sheet's lines
+
+class EditionRubriqueFicheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m.Cles); }
+    // The row of the rubric of that resource within its genre's list (the title line is row 1).
+    uint32_t Ligne(uint32_t ARessource, TypeGenreRubrique AGenre)
+    {
+        uint32_t n = 0;
+        EXPECT_TRUE(m.Ops.Fiche.ChercherNumeroRubrique(ARessource, AGenre, n));
+        uint32_t avant = 0;
+        for (uint32_t g = 0; g < uint32_t(AGenre); ++g)
+            avant += m.Ops.Fiche.NombreRubriquesDuGenre(TypeGenreRubrique(g));
+        return n - avant;
+    }
+    static uint32_t Liste(TypeGenreRubrique AGenre) { return uint32_t(AGenre) + 1; }
+
+    test::TMondeCommandesFicheEssai m;
+};
+
+TEST_F(EditionRubriqueFicheTest, UneLigneDeSalleRemplaceLaSalleParCelleChoisie)
+{
+    const auto& b = m.Base;
+    m.Charger({b.MathsA});
+    m.Selection.Lignes = {m.LigneRessource(b.Salle102)};
+    EditerRubriqueFicheCours(m.Contexte, Liste(TypeGenreRubrique::RubSalle), Ligne(b.Salle101, TypeGenreRubrique::RubSalle));
+    ASSERT_EQ(m.Selection.Ouvertures.size(), 1u);
+    EXPECT_FALSE(m.Selection.Ouvertures.front().Plusieurs);
+    EXPECT_EQ(m.Selection.Ouvertures.front().Affichable, 7);
+    EXPECT_EQ(m.Selection.Ouvertures.front().Selectionnable, 4);
+    ASSERT_EQ(m.Cours->Journal.size(), 1);
+    EXPECT_TRUE(m.Cours->Journal.front().startsWith(
+        QStringLiteral("RemplacerRessourcesPourTableau([%1],%2,[%3],").arg(b.MathsA).arg(b.Salle101).arg(b.Salle102)));
+    EXPECT_TRUE(m.Ops.Dialogues.Textes.front().contains(QStringLiteral("SupConstRemplacer_la_ressource_de3")));
+}
+
+TEST_F(EditionRubriqueFicheTest, LeTitreDesSallesAjouteEtSelonLesDroitsDemande)
+{
+    const auto& b = m.Base;
+    m.Charger({b.MathsA});
+    struct Cas
+    {
+        bool Demande, SiOccupee;
+        TypeParamProtections A, S;
+    };
+    for (const Cas& c : {Cas{true, true, 7, 7}, Cas{true, false, 5, 5}, Cas{false, false, 7, 4}}) {
+        m.Selection.Ouvertures.clear();
+        m.Acces.DroitDemande = c.Demande;
+        m.Acces.DroitDemandeOccupee = c.SiOccupee;
+        m.Selection.Resultat = 2; // the dialog cancelled: nothing is sent
+        EditerRubriqueFicheCours(m.Contexte, Liste(TypeGenreRubrique::RubSalle), 1);
+        ASSERT_EQ(m.Selection.Ouvertures.size(), 1u);
+        EXPECT_TRUE(m.Selection.Ouvertures.front().Plusieurs);
+        EXPECT_EQ(m.Selection.Ouvertures.front().Affichable, c.A);
+        EXPECT_EQ(m.Selection.Ouvertures.front().Selectionnable, c.S);
+        EXPECT_TRUE(m.Selection.Libres);
+        EXPECT_EQ(m.Edition.RessourceARemplacer, 0u);
+    }
+    EXPECT_TRUE(m.Cours->Journal.isEmpty());
+}
+
+TEST_F(EditionRubriqueFicheTest, LaMatiereEstRemplaceeSurLesCoursQuiLOnt)
+{
+    const auto& b = m.Base;
+    m.Charger({b.MathsA});
+    const uint32_t ancienne = m.Base.Base->XiCours()->Get(b.MathsA).NumeroMatiere;
+    const uint32_t nouvelle = m.Base.Matiere(QStringLiteral("Physique"));
+    m.Selection.Matiere = nouvelle;
+    m.Cours->NumeroCree = b.MathsA;
+    EditerRubriqueFicheCours(m.Contexte, Liste(TypeGenreRubrique::RubMatiere), 1);
+    EXPECT_EQ(m.Etat.MatiereARemplacer, ancienne);
+    ASSERT_EQ(m.Cours->Journal.size(), 1);
+    EXPECT_TRUE(m.Cours->Journal.front().startsWith(QStringLiteral("ModifierMatiere(%1,%2,").arg(b.MathsA).arg(nouvelle)));
+    // One course: no question.
+    for (const QString& t : m.Ops.Dialogues.Textes)
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Q:"))) << t.toStdString();
+}
 } // namespace
 } // namespace orv

@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct ISelectionCommandesFiche
     // The dialog's "only free" option and ticked families for a resource genre.
     virtual bool UniquementLibres(TypeGenreRessource AGenre) const = 0;
     virtual std::vector<uint32_t> FamillesChoisies(TypeGenreRessource AGenre) const = 0;
+    // The rooms' options set before the dialog opens: the button of fully and partly free rooms,
+    // and "only free" when given.
+    virtual void DefinirOptionsSalles(bool ABoutonTotalementEtPartiellementLibre,
+                                      std::optional<bool> AUniquementLibres) = 0;
+    // One subject picked in the dialog over the course sheet; 0 when cancelled.
+    virtual uint32_t ChoisirMatiere() = 0;
     virtual void Masquer() = 0;
 };
 
