@@ -243,6 +243,20 @@ TEST_F(SallesLibresTest, UnGroupeDeSallesNEstJamaisUneSalleLibreEtSesSallesSuive
     EXPECT_EQ(l.MaxSallesLibres, 3u);
 }
 
+TEST_F(SallesLibresTest, MaxSallesLibresDitCombienDeSallesDuGroupeRestent)
+{
+    const auto& b = Base;
+    // One room of the group taken on Thursday at 10 on every week searched.
+    const uint32_t place = 3 * PlacesParJour() + 10;
+    const uint32_t c = Base.Cours(TypeParenteCours::CoursSimple, E::Pose, place, 1, B::Semaines(1, 7));
+    Base.RelationCours(c, b.Labo, B::Semaines(1, 7));
+    Charger({}, B::Semaines(1, 7));
+    ASSERT_TRUE(Reservation());
+    TypePlaceLibre l;
+    ASSERT_TRUE(LigneDe(place, b.Labo2, l));
+    EXPECT_EQ(l.MaxSallesLibres, 2u);
+}
+
 TEST_F(SallesLibresTest, SemaineParSemaineUneSalleLibreEnSemaines3Et5)
 {
     const uint32_t salle = Base.Salle(QStringLiteral("Salle 200"));
