@@ -2,6 +2,8 @@
 // (6 days of 20 places, the room group "Labo" of three rooms, rooms 101 and 102), with
 // transactions so that the evaluation and the move open theirs, and a course service that writes
 // the places it is asked for.
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "editing/libres/EditeurSemainesSalleSkinne.h"
 #include "editing/libres/EnvironnementSallesLibres.h"
 #include "editing/libres/PlacementPlaceChoisie.h"
 #include "editing/libres/RechercheSallesLibres.h"
@@ -20,6 +22,8 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/testing/TexteQtEssai.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -539,6 +543,23 @@ TEST_F(DeplacementPlaceChoisieTest, SurLOngletDesDemandesUneSelectionVideEstRefu
     EXPECT_FALSE(deplace);
     EXPECT_EQ(Instantane(), avant);
     EXPECT_EQ(Ops.Dialogues.Titres.back(), QStringLiteral("SupLibreModificationImpossible"));
+}
+
+TEST(EditeurSemainesSalleSkinne, LesSemainesSaisiesEtLaListeQuiPartLaPremiere)
+{
+    auto liste = std::make_unique<QWidget>();
+    int modifications = 0;
+    TReglagesEditeurSemainesSalle r;
+    r.SurModification = [&] { ++modifications; };
+    TEditeurSemainesSalleSkinne editeur(liste.get(), r);
+    ASSERT_NE(editeur.Editeur(), nullptr);
+    EXPECT_TRUE(editeur.Editeur()->isHidden());
+    editeur.DefinirDomaineSaisi(B::SemainesDe({3, 5}));
+    EXPECT_EQ(editeur.DomaineSaisi().EnTableau(), (std::vector<uint32_t>{3, 5}));
+    // The screen's list freed first: the row reads no weeks and frees nothing twice.
+    liste.reset();
+    EXPECT_EQ(editeur.Editeur(), nullptr);
+    EXPECT_TRUE(editeur.DomaineSaisi().EstVide());
 }
 
 } // namespace
