@@ -55,10 +55,14 @@ struct TEnvironnementBench : IEnvironnementSallesLibres
     std::vector<uint32_t> SelectionListeSalles() const override { return {}; }
     void MarquerSalleExtraite(uint32_t) override {}
     std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override { return std::make_unique<TEditeurBench>(); }
+    void MontrerPatience(const QString&) override { ++Patiences; }
+    void MasquerPatience() override { --Patiences; }
     uint32_t PremiereDemandeSelectionnee() const override { return 0; }
     uint32_t MatiereReservation() override { return 0; }
     bool CreerCoursSelonFiche(uint32_t) override { return false; }
     void VerifierLiensSalles(uint32_t) override {}
+
+    int32_t Patiences = 0;
 };
 
 struct TMondeSallesLibres

@@ -11,6 +11,8 @@
 #include "domain/enums/Enumerations.h"
 #include "values/temps/Domaine.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,6 +58,9 @@ struct IEnvironnementSallesLibres
     // ---- the screen
     // A new hidden week editor for a room row.
     virtual std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() = 0;
+    // The indeterminate waiting box of the search.
+    virtual void MontrerPatience(const QString& ACaption) = 0;
+    virtual void MasquerPatience() = 0;
     // The first booking request of the booking-request list's selection; 0 when none.
     virtual uint32_t PremiereDemandeSelectionnee() const = 0;
 

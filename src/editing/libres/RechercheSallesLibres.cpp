@@ -78,6 +78,22 @@ private:
     IPtr<ITransactionBase> FTransaction;
 };
 
+// Shows the search's waiting box for its scope, hidden on every path out.
+class TPatienceRechercheSalles
+{
+public:
+    explicit TPatienceRechercheSalles(IEnvironnementSallesLibres& AEnvironnement) : FEnvironnement(AEnvironnement)
+    {
+        FEnvironnement.MontrerPatience(Txt_(u"SupConstRecherche_en_cours_...7"));
+    }
+    ~TPatienceRechercheSalles() { FEnvironnement.MasquerPatience(); }
+    TPatienceRechercheSalles(const TPatienceRechercheSalles&) = delete;
+    TPatienceRechercheSalles& operator=(const TPatienceRechercheSalles&) = delete;
+
+private:
+    IEnvironnementSallesLibres& FEnvironnement;
+};
+
 // Puts the current article of a table back where it was.
 template <class TTable>
 class TCurseurSallesLibres
@@ -435,8 +451,11 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
 
     PlaceTrouvee = false;
     LibererTablesPlacesLibres();
-    ParcourirSallesCandidates(e);
-    RenumeroterLignesPlaces();
+    {
+        TPatienceRechercheSalles patience(FEnvironnement);
+        ParcourirSallesCandidates(e);
+        RenumeroterLignesPlaces();
+    }
     if (!PlaceTrouvee)
         Informer(fin, Txt_(u"SupLibreAucunePlaceTrouvee"));
     return PlaceTrouvee;

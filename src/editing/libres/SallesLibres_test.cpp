@@ -75,6 +75,8 @@ struct TEnvironnementSallesLibresEssai : IEnvironnementSallesLibres
     {
         return std::make_unique<TEditeurSemainesEssai>(SemainesEditeur);
     }
+    void MontrerPatience(const QString&) override { ++Patiences; }
+    void MasquerPatience() override { --Patiences; }
     uint32_t PremiereDemandeSelectionnee() const override { return Demande; }
     uint32_t MatiereReservation() override { return 0; }
     bool CreerCoursSelonFiche(uint32_t) override { return true; }
@@ -86,6 +88,8 @@ struct TEnvironnementSallesLibresEssai : IEnvironnementSallesLibres
     TypeDomaine SemainesEditeur = B::Semaines(1, 7);
     uint32_t Demande = 0;
     bool LeverEvaluation = false;
+    // Shown minus hidden: 0 after every search.
+    int32_t Patiences = 0;
 };
 
 // Writes the places it is given; with RefuserPlacement no course comes back from a placement.
@@ -241,6 +245,7 @@ TEST_F(SallesLibresTest, UnGroupeDeSallesNEstJamaisUneSalleLibreEtSesSallesSuive
     EXPECT_FALSE(LigneDe(tp.Place, b.Labo3, l));
     EXPECT_TRUE(LigneDe(tp.Place, b.Salle102, l));
     EXPECT_EQ(l.MaxSallesLibres, 1u);
+    EXPECT_EQ(Environnement.Patiences, 0);
     // Elsewhere the three rooms of the group are free.
     const uint32_t ailleurs = tp.Place >= PlacesParJour() ? tp.Place - PlacesParJour() : tp.Place + PlacesParJour();
     ASSERT_TRUE(LigneDe(ailleurs, b.Labo2, l));
