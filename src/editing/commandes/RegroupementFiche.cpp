@@ -1,0 +1,102 @@
+#include "editing/commandes/RegroupementFiche.h"
+
+#include "business/rubriques/Rubrique.h"
+#include "business/services/EnveloppesCours.h"
+#include "business/services/EnveloppesRessources.h"
+#include "data/xi/XiCourant.h"
+#include "domain/ressources/Ressource.h"
+#include "editing/commandes/ContexteCommandesFiche.h"
+#include "operations/cours/ContexteOperationsCours.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+namespace {
+
+// Shows the course sheet again on every path out of a grouping command.
+class TReaffichageFicheRegroupement
+{
+public:
+    explicit TReaffichageFicheRegroupement(IEcransOperationsCours& AEcrans) : FEcrans(AEcrans) {}
+    ~TReaffichageFicheRegroupement() { FEcrans.AfficherFicheCours(true); }
+    TReaffichageFicheRegroupement(const TReaffichageFicheRegroupement&) = delete;
+    TReaffichageFicheRegroupement& operator=(const TReaffichageFicheRegroupement&) = delete;
+
+private:
+    IEcransOperationsCours& FEcrans;
+};
+
+bool EstGenreComposante(TypeGenreRubrique AGenre)
+{
+    return AGenre == TypeGenreRubrique::RubClasse || AGenre == TypeGenreRubrique::RubTD ||
+           AGenre == TypeGenreRubrique::RubOption;
+}
+
+} // namespace
+
+void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementFiche& AEcrans)
+{
+    TContexteOperationsCours& ops = AContexte.Operations;
+    TReaffichageFicheRegroupement reaffichage(ops.Ecrans);
+    if (!ops.Fiche)
+        return;
+    const QString nom = AEcrans.SaisirNomGroupe(QString());
+    if (nom.isEmpty())
+        return;
+    TypeFicheCours& fiche = *ops.Fiche;
+    TBaseXiOV& base = fiche.Base();
+    const uint32_t groupe = CreerGroupe(QString(), nom, 0);
+    if (groupe == 0) {
+        ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        return;
+    }
+    AEcrans.MarquerRessourceExtraite(groupe);
+    const std::vector<uint32_t> gardes = ListerCoursFicheSansFilsRedondants(fiche);
+    const uint32_t cours = fiche.Cours.empty() ? 0 : *fiche.Cours.begin();
+    {
+        TPatienceCommande patience(AContexte.Patience, Txt_(u"SupConstTraitement_en_cours_...7"));
+        const uint32_t sauve = base.XiCours()->_Courant()->Numero();
+        for (TRubrique* r : fiche.Rubriques())
+            if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()))
+                (void)AjouterComposanteGroupe(r->NumeroRessource(), groupe);
+        if (sauve != 0)
+            (void)base.XiCours()->_Courant()->Acceder(sauve);
+        fiche.Reinitialiser(ops.Parametres.DomaineAffichage());
+        if (cours != 0)
+            fiche.AjouterLesCours({cours});
+    }
+    if (cours != 0)
+        (void)AjouterRessourceViaService(cours, groupe, ops.Parametres.DomaineTraitement(), false);
+    SelectionnerCoursDansFicheCours(ops, gardes, true, true);
+    ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+}
+
+void ModifierNomGroupe(TContexteCommandesFiche& AContexte, IEcransRegroupementFiche& AEcrans)
+{
+    TContexteOperationsCours& ops = AContexte.Operations;
+    TReaffichageFicheRegroupement reaffichage(ops.Ecrans);
+    if (!ops.Fiche)
+        return;
+    uint32_t groupe = 0;
+    for (TRubrique* r : ops.Fiche->RubriquesDuGenre(TypeGenreRubrique::RubGroupe))
+        if (r->NumeroRessource() != 0) {
+            groupe = r->NumeroRessource();
+            break;
+        }
+    TypeRessource ressource;
+    const QString actuel = groupe != 0 && ops.Fiche->Base().XiRessource()->TryGet(groupe, ressource) ? ressource.Nom
+                                                                                                     : QString();
+    const QString nom = AEcrans.SaisirNomGroupe(actuel);
+    if (nom.isEmpty() || groupe == 0)
+        return;
+    if (ModifierNomRessourceViaService(groupe, nom))
+        ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+    else
+        ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+}
+
+} // namespace orv

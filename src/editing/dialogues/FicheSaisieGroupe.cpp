@@ -1,0 +1,97 @@
+#include "editing/dialogues/internal/FicheSaisieGroupe.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/skin/IGestionSkin.h"
+#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "editing/dialogues/SaisieNomGroupe.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+// The margin right of the field.
+constexpr int32_t KMargeSaisieGroupe = 15;
+
+} // namespace
+
+TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, QStringLiteral("Saisissez le nom du groupe"))
+{
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { Fermer(false); };
+
+    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    Label = std::make_unique<QLabel>(QStringLiteral("Nom du groupe :"), Client()).release();
+    EditNom = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditNom->setMinimumWidth(200);
+    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    ligne->addWidget(Label);
+    ligne->addWidget(EditNom, 1);
+    colonne->addLayout(ligne);
+
+    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
+    BtnAnnuler->SetCancel(true);
+    BtnAnnuler->OnClick = [this] { Fermer(false); };
+    BtnOK = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->SetDefault(true);
+    BtnOK->OnClick = [this] { Fermer(true); };
+    boutons->addStretch();
+    boutons->addWidget(BtnAnnuler);
+    boutons->addWidget(BtnOK);
+    colonne->addLayout(boutons);
+}
+
+int32_t TFicheSaisieGroupe::LargeurClientNecessaire() const
+{
+    return Label->geometry().left() + Label->sizeHint().width() + EditNom->minimumWidth() + KMargeSaisieGroupe;
+}
+
+void TFicheSaisieGroupe::Fermer(bool AValide)
+{
+    FValide = AValide;
+    hide();
+}
+
+bool TFicheSaisieGroupe::Executer()
+{
+    FValide = false;
+    Client()->setMinimumWidth(LargeurClientNecessaire());
+    EditNom->setFocus();
+    Afficher();
+    return FValide;
+}
+
+QString SaisirNomGroupe(const QString& ANomInitial, IFenetreFicheCours* AFiche)
+{
+    if (AFiche)
+        AFiche->DefinirVisible(false);
+    // Made through the skin manager when there is one, so that the form takes the skin.
+    const TClasseFiche classe = [](QWidget* AProprietaire) {
+        return std::make_unique<TFicheSaisieGroupe>(AProprietaire).release();
+    };
+    std::unique_ptr<QWidget> creee;
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
+        QWidget* forme = nullptr;
+        gestion->CreerFormulaireSkinne(classe, forme);
+        creee.reset(forme);
+    }
+    if (!dynamic_cast<TFicheSaisieGroupe*>(creee.get()))
+        creee.reset(classe(nullptr));
+    std::unique_ptr<TFicheSaisieGroupe> fiche(static_cast<TFicheSaisieGroupe*>(creee.release()));
+    fiche->EditNom->setText(ANomInitial);
+    if (!fiche->Executer())
+        return {};
+    return fiche->EditNom->text();
+}
+
+} // namespace orv
