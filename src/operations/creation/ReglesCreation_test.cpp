@@ -2,6 +2,7 @@
 // by a fake: validation, mobility boxes, weeks carried to the rubrics, head counts, grid drags.
 
 #include "operations/creation/EffectifsCreation.h"
+#include "operations/creation/EntreeFicheCreation.h"
 #include "operations/creation/GlisserGrilleCreation.h"
 #include "operations/creation/ReglesCreation.h"
 #include "operations/creation/RessourcesCreation.h"
@@ -268,6 +269,32 @@ TEST_F(ReglesCreationEssai, ARoomTooSmallForTheEnteredHeadCountShowsAnExcess)
     // An extraction form has none.
     Fiche.ModeUtilisation = TypeModeUtilisationFicheCours::Extraction;
     EXPECT_EQ(ExcedentsEffectifHebdomadairesFiche(Fiche, Ressources, 0)[3], 0u);
+}
+
+TEST_F(ReglesCreationEssai, TheSelectionDialogReadsTheCourseBeingCreated)
+{
+    Ressources.Effectifs = {{F.Salle101, 30}, {F.Classe6A, 28}};
+    Matiere();
+    Inserer(F.Classe6A, GR::RubClasse, TBaseEssaiVide::Semaines(1, 10));
+    TRubrique* salle = Inserer(F.Salle101, GR::RubSalle, TBaseEssaiVide::Semaines(1, 5));
+    Fiche.EffectifDesCours = 35;
+    TEntreeFicheCreation entree(Fiche, Ressources);
+    EXPECT_EQ(entree.ModeUtilisation(), 1);
+    EXPECT_EQ(entree.RubriqueSelectionnee(), 0u);
+    entree.RubriqueSelection = [&] { return salle; };
+    entree.Site = [] { return 3u; };
+    EXPECT_EQ(entree.RubriqueSelectionnee(), Fiche.NumeroDeLaRubrique(salle));
+    EXPECT_EQ(entree.SiteCoursEnCreation(), 3u);
+    const std::array<uint32_t, 53> e = entree.ExcedentsEffectifHebdomadaires(0);
+    EXPECT_EQ(e[0], 0u);
+    EXPECT_EQ(e[1], 5u);
+    EXPECT_EQ(e[6], 0u);
+    EXPECT_EQ(entree.PublicUnique(), F.Classe6A);
+    EXPECT_EQ(entree.ProfesseurFiche(), 0u);
+    int rafraichi = 0;
+    entree.Rafraichissement = [&] { ++rafraichi; };
+    entree.Rafraichir();
+    EXPECT_EQ(rafraichi, 1);
 }
 
 bool Peinte(const TypeOccupation& AOccupation, uint32_t APlace)
