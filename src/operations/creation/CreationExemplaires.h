@@ -40,6 +40,10 @@ public:
     virtual void Information(const QString& AMessage, const QString& ATitre) = 0;
     // The main sheet's courses selected in the lists.
     virtual void SelectionnerCoursFicheDansListes() = 0;
+    // Before the creation: the course list's selection emptied; after it: the current display
+    // refreshed (its primary list alone).
+    virtual void ViderSelectionListeCours() = 0;
+    virtual void RafraichirAffichageCourant() = 0;
 };
 
 struct TypeParametresCreationCours
