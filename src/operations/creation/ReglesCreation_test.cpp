@@ -12,6 +12,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "operations/testing/RessourcesCreationEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -23,37 +24,6 @@ namespace {
 using test::TBaseEssaiVide;
 using GR = TypeGenreRubrique;
 using R = TypeGenreRessource;
-
-// Resources whose genre, head count, groups and room groups the test states.
-class TRessourcesCreationEssai : public IRessourcesCreation
-{
-public:
-    bool Existe(uint32_t A) override { return Genres.contains(A); }
-    R Genre(uint32_t A) override { return Genres.contains(A) ? Genres[A] : R::Professeur; }
-    int32_t NombreSalles(uint32_t) override { return 1; }
-    uint32_t GroupeDeSalles(uint32_t) override { return 0; }
-    std::vector<uint32_t> SallesDuGroupe(uint32_t) override { return {}; }
-    std::vector<uint32_t> RessourcesLiees(uint32_t A) override
-    {
-        std::vector<uint32_t> l;
-        for (const auto& [membre, groupes] : Groupes)
-            for (uint32_t g : groupes)
-                if (g == A)
-                    l.push_back(membre);
-        return l;
-    }
-    bool EstGroupeDeSalles(uint32_t A) override { return GroupesDeSalles.contains(A); }
-    uint32_t Effectif(uint32_t A, const TypeDomaine&) override { return Effectifs.contains(A) ? Effectifs[A] : 0; }
-    std::vector<uint32_t> GroupesDe(uint32_t A) override
-    {
-        return Groupes.contains(A) ? Groupes[A] : std::vector<uint32_t>{};
-    }
-
-    std::map<uint32_t, R> Genres;
-    std::map<uint32_t, uint32_t> Effectifs;
-    std::map<uint32_t, std::vector<uint32_t>> Groupes;
-    std::set<uint32_t> GroupesDeSalles;
-};
 
 class ReglesCreationEssai : public ::testing::Test
 {
@@ -79,7 +49,7 @@ protected:
     test::TBaseEssaiRelations F;
     test::TContexteFicheCoursEssai Contexte;
     TypeFicheCours Fiche{*F.Base, Contexte};
-    TRessourcesCreationEssai Ressources;
+    test::TRessourcesCreationEssai Ressources;
 };
 
 TEST_F(ReglesCreationEssai, CreateNeedsOneSubjectAndAResourceOtherThanAGroup)

@@ -258,7 +258,7 @@ void TFicheCreation::DomaineCreationSurModificationDomaine(int32_t ALigne)
 {
     TypeFicheCours& f = Fiche();
     PreparerGrille();
-    const int code = FLigneEdition != 0 ? FLigneEdition : ALigne - NombreLignesDomaine() + 4;
+    const int code = FLigneEdition;
     TSXSkinCustomDomaine& ligne = DomaineCreation->DonnerDomaine(ALigne);
     const TypeDomaine nouvelles(ligne.Domaine().Masquee());
     const bool mobile = f.MobiliteFiche != TypeMobiliteCours::Determine;
