@@ -16,6 +16,7 @@
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/RessourcesCreationEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <benchmark/benchmark.h>
 
