@@ -44,7 +44,7 @@ bool CalculerEffectifFiche(const TypeFicheCours& AFiche, IRessourcesCreation& AR
     bool aucune = true;
     const TRubriqueDynArray rubriques = AFiche.Rubriques();
     while (!d.EstVide()) {
-        // The piece of the year on which the same rubrics take part.
+        // The stretch of the year on which the same rubrics take part.
         TypeDomaine p = d;
         uint32_t total = 0;
         std::vector<uint32_t> groupes;

@@ -1,6 +1,6 @@
 #pragma once
 // The head counts of the course being created: the computed head count (the largest sum, over
-// the pieces of the year on which the same groups, classes, parts and options take part, of
+// the stretches of the year on which the same groups, classes, parts and options take part, of
 // their head counts, a class or part already counted through a listed group left out), and the
 // weekly excesses of the head count over the rooms (what the rooms of a sheet cannot seat, week
 // by week), which the room mark of the creation form and the selection dialog read.

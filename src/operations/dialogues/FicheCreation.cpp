@@ -567,8 +567,8 @@ void TFicheCreation::BtnAccesLimiteClick()
     QString nom;
     if (EditerAccesCreationCours(source, FNoProprietaire, FTableAcces, nom) && !nom.isEmpty())
         if (const uint32_t copie = source.CopieDeNom(nom))
-            if (const uint32_t original = source.OriginalDeCopie(copie))
-                FNoProprietaire = original;
+            if (const uint32_t utilisateur = source.OriginalDeCopie(copie))
+                FNoProprietaire = utilisateur;
 }
 
 void TFicheCreation::VerifierValidationPossible()

@@ -109,11 +109,11 @@ void TEtatProtection::Initialiser()
     for (uint32_t a : ArticlesTraites) {
         if (!FSource.ArticleExiste(a))
             continue;
-        const uint32_t original = FSource.OriginalDeCopie(FSource.Proprietaire(a));
+        const uint32_t utilisateur = FSource.OriginalDeCopie(FSource.Proprietaire(a));
         for (uint32_t r = 1; r <= FUtilisateurs.size(); ++r)
-            if (original != 0 && FUtilisateurs[r - 1].Numero == original) {
+            if (utilisateur != 0 && FUtilisateurs[r - 1].Numero == utilisateur) {
                 AjouterUnique(ListeProprietairesInit, r);
-                AjouterUnique(proprietaires, original);
+                AjouterUnique(proprietaires, utilisateur);
             }
     }
     NoUtilisateurInit = proprietaires.size() == 1 ? proprietaires.front() : NoProprietaireForce;

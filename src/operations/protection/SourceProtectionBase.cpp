@@ -25,7 +25,7 @@ TSourceProtectionBase::TSourceProtectionBase(TBaseXiOV& ABase, bool ASurRessourc
 {
 }
 
-uint32_t TSourceProtectionBase::CopieGroupeDeOriginal(uint32_t AGroupe)
+uint32_t TSourceProtectionBase::CopieDuGroupe(uint32_t AGroupe)
 {
     return AGroupe != 0 ? FBase.XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNoOriginal(AGroupe) : 0;
 }
@@ -69,7 +69,7 @@ std::vector<TypeGroupeProtection> TSourceProtectionBase::Groupes()
         TypeGroupeUtilisateurs g;
         if (!groupes->TryGet(n, g))
             continue;
-        resultat.push_back({n, CopieGroupeDeOriginal(n), g.Nom, g.Autorisations == TypeGenreAutorisation::GA_Modif});
+        resultat.push_back({n, CopieDuGroupe(n), g.Nom, g.Autorisations == TypeGenreAutorisation::GA_Modif});
     }
     return resultat;
 }

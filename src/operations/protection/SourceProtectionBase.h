@@ -33,7 +33,7 @@ public:
     std::vector<TypeAdministre> AutorisationsModele(uint32_t AModele) override;
 
 private:
-    uint32_t CopieGroupeDeOriginal(uint32_t AGroupe);
+    uint32_t CopieDuGroupe(uint32_t AGroupe);
 
     TBaseXiOV& FBase;
     bool FSurRessource;
