@@ -137,6 +137,9 @@ TypeExcedentsHebdomadaires ExcedentsEffectifHebdomadairesFiche(const TypeFicheCo
         if (!AExcedentsCours)
             break;
         for (uint32_t c : AFiche.Cours) {
+            // With a room left out, only the courses that have it count.
+            if (ASaufSalle != 0 && !ARessources.RessourceDuCours(c, ASaufSalle))
+                continue;
             const TypeExcedentsHebdomadaires e = AExcedentsCours(c, ASaufSalle);
             for (size_t i = 0; i < excedents.size(); ++i)
                 excedents[i] = std::max(excedents[i], e[i]);

@@ -38,7 +38,7 @@ using TExcedentsCours = std::function<TypeExcedentsHebdomadaires(uint32_t ACours
 
 // By what uses the sheet: the creation form counts its rubrics week by week, an extraction form
 // has none, another sheet takes for each week the largest excess of its courses (AExcedentsCours,
-// none: all zeros).
+// none: all zeros), only of those that have the room left out when one is.
 TypeExcedentsHebdomadaires ExcedentsEffectifHebdomadairesFiche(const TypeFicheCours& AFiche,
                                                                IRessourcesCreation& ARessources, uint32_t ASaufSalle,
                                                                const TExcedentsCours& AExcedentsCours = {});

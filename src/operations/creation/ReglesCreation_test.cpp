@@ -239,6 +239,17 @@ TEST_F(ReglesCreationEssai, ARoomTooSmallForTheEnteredHeadCountShowsAnExcess)
     // An extraction form has none.
     Fiche.ModeUtilisation = TypeModeUtilisationFicheCours::Extraction;
     EXPECT_EQ(ExcedentsEffectifHebdomadairesFiche(Fiche, Ressources, 0)[3], 0u);
+    // Another sheet: the largest excess of its courses, those with the room left out only.
+    Fiche.ModeUtilisation = TypeModeUtilisationFicheCours::Aucun;
+    Fiche.AjouterLesCours({F.MathsA, F.FrancaisB});
+    Ressources.RessourcesDesCours = {{F.MathsA, F.Salle101}};
+    const TExcedentsCours parCours = [&](uint32_t ACours, uint32_t) {
+        TypeExcedentsHebdomadaires e{};
+        e[3] = ACours == F.MathsA ? 4 : 9;
+        return e;
+    };
+    EXPECT_EQ(ExcedentsEffectifHebdomadairesFiche(Fiche, Ressources, 0, parCours)[3], 9u);
+    EXPECT_EQ(ExcedentsEffectifHebdomadairesFiche(Fiche, Ressources, F.Salle101, parCours)[3], 4u);
 }
 
 TEST_F(ReglesCreationEssai, TheSelectionDialogReadsTheCourseBeingCreated)

@@ -22,6 +22,8 @@ public:
     virtual uint32_t Effectif(uint32_t ARessource, const TypeDomaine& ASemaines) = 0;
     // The groups a class, part or option is a member of.
     virtual std::vector<uint32_t> GroupesDe(uint32_t ARessource) = 0;
+    // Whether the resource is a resource of the course (a course relation links them).
+    virtual bool RessourceDuCours(uint32_t ACours, uint32_t ARessource) = 0;
 };
 
 class TRessourcesCreationBase : public IRessourcesCreation
@@ -38,6 +40,7 @@ public:
     bool EstGroupeDeSalles(uint32_t ARessource) override;
     uint32_t Effectif(uint32_t ARessource, const TypeDomaine& ASemaines) override;
     std::vector<uint32_t> GroupesDe(uint32_t ARessource) override;
+    bool RessourceDuCours(uint32_t ACours, uint32_t ARessource) override;
 
 private:
     TBaseXiOV& FBase;

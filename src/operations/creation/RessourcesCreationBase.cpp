@@ -4,6 +4,7 @@
 #include "business/parcours/Parcours.h"
 #include "business/parcours/GardeCurseur.h"
 #include "data/xi/XiCourant.h"
+#include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/traitement/LiensRessourcesCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -76,6 +77,11 @@ std::vector<uint32_t> TRessourcesCreationBase::GroupesDe(uint32_t ARessource)
         },
         nullptr);
     return groupes;
+}
+
+bool TRessourcesCreationBase::RessourceDuCours(uint32_t ACours, uint32_t ARessource)
+{
+    return !FBase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ACours, ARessource).empty();
 }
 
 } // namespace orv

@@ -40,7 +40,13 @@ public:
         return Groupes.contains(A) ? Groupes[A] : std::vector<uint32_t>{};
     }
 
+    bool RessourceDuCours(uint32_t ACours, uint32_t ARessource) override
+    {
+        return RessourcesDesCours.contains({ACours, ARessource});
+    }
+
     std::map<uint32_t, TypeGenreRessource> Genres;
+    std::set<std::pair<uint32_t, uint32_t>> RessourcesDesCours; // (course, resource)
     std::map<uint32_t, uint32_t> Effectifs;
     std::map<uint32_t, std::vector<uint32_t>> Groupes;
     std::set<uint32_t> GroupesDeSalles;
