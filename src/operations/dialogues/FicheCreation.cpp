@@ -22,6 +22,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
+#include "operations/protection/TextesModelesCours.h"
 #include "rules/selection/SourceSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -392,8 +393,13 @@ void TFicheCreation::CBModelesCoursChange()
     RBPersonnalise->setEnabled(protege);
     RBUtilisateurGroupe->SetChecked(t.AccesLimiteUtilProfil && protege);
     BtnAccesLimite->setEnabled(protege && !RBUtilisateurGroupe->Checked());
-    if (protege && !RBUtilisateurGroupe->Checked())
-        RBPersonnalise->InitialiserChecked(true); // the button is enabled already: no dialog
+    // The button is enabled first, so that checking the radio button opens no dialog.
+    RBPersonnalise->SetChecked(protege && !RBUtilisateurGroupe->Checked());
+    if (protege && !t.AccesLimiteUtilProfil) {
+        // The template's own authorisations become the personalised access.
+        FTableAcces = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+        RemplirProtectionsModeleCours(*FTableAcces, *FContexte.SourceProtection, FListeModeles[size_t(index - 1)]);
+    }
     if (t.Fractionnement != TypeGenreFractionnement::NonFractionnable) {
         BtnPlaceVariable->SetChecked(true);
         CheckBoxMobilesFixe->SetChecked(false);

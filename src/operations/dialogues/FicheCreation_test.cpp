@@ -20,6 +20,7 @@
 #include "operations/creation/CreationExemplaires.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/RessourcesCreationEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -296,11 +297,25 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
     EXPECT_FALSE(f->CheckBoxMobilesVariable->Checked());
     EXPECT_EQ(Creation.MobiliteFiche, TypeMobiliteCours::Cumulable);
     EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("24"));
+    EXPECT_FALSE(f->FTableAcces);
+    // A template protected for its own users and groups gives them as the personalised access.
+    Parametres.Modele.ProtectionCours = TypeProtectionAcces::AccesProtege;
+    Parametres.Modele.AccesLimiteUtilProfil = false;
+    Source.Modeles[7] = {{TypeGenreAdministre::Grp, 1000}};
+    f->CBModelesCoursChange();
+    EXPECT_TRUE(f->CheckBoxProtection->Checked());
+    EXPECT_TRUE(f->RBPersonnalise->Checked());
+    EXPECT_TRUE(f->BtnAccesLimite->isEnabled());
+    ASSERT_TRUE(f->FTableAcces);
+    for (uint32_t n = 1; n <= f->FTableAcces->Nombre(); ++n)
+        EXPECT_EQ(OperationLigne(f->FTableAcces->Ligne(n)), TypeGenreOperation::GOAjouter) << n;
     // Without template, everything comes back.
     f->CBModelesCours->setCurrentIndex(0);
     f->CBModelesCoursChange();
     EXPECT_TRUE(f->BtnPlaceFixe->Checked());
     EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("-"));
+    EXPECT_FALSE(f->CheckBoxProtection->Checked());
+    EXPECT_FALSE(f->FTableAcces);
 }
 
 TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialogAtOnce)
