@@ -13,9 +13,11 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/ModeleCours.h"
 #include "operations/creation/CreationExemplaires.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
@@ -416,6 +418,11 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
     f->GrilleCreationSurGrilleMouseUp();
     EXPECT_FALSE(peinte(5, 5));
     EXPECT_FALSE(TMethodesBitSet::IsEmpty(Creation.VoeuxFiche));
+    // Unavailabilities in red, the wish in green.
+    f->GrilleCreation->setFixedSize(300, 220);
+    f->GrilleCreation->show();
+    EXPECT_TRUE(test::ComparerAvecReference(f->GrilleCreation->grab().toImage(),
+                                            QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("grille_creation")));
 }
 
 } // namespace

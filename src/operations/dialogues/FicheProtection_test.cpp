@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -169,6 +170,23 @@ TEST_F(FicheProtectionEssai, TheCreationFormKeepsItsLinesBetweenOpenings)
     for (uint32_t n = 1; n <= lignes->Nombre(); ++n)
         EXPECT_EQ(OperationLigne(lignes->Ligne(n)), TypeGenreOperation::GOAjouter) << n;
     EXPECT_TRUE(Modifications.Appels.isEmpty());
+}
+
+// The list as the planner sees it: group lines in bold, users indented, the green and grey marks.
+TEST_F(FicheProtectionEssai, TheListOfLinesAsDrawn)
+{
+    Source.Utilisateur(3, QStringLiteral("Chloé"), 13, 200);
+    Source.Groupe(200, QStringLiteral("Vie scolaire"), 2000);
+    Source.Article(1, true, 12, {{TypeGenreAdministre::Grp, 1000}});
+    Source.Article(2, false, 12);
+    TFicheProtection f;
+    f.Preparer(Source, &Modifications);
+    f.Etat().ArticlesTraites = {1, 2};
+    f.FormShow();
+    f.ListeUtilisateurs->setFixedSize(TListeLignesProtection::LargeurMarque + TListeLignesProtection::LargeurNom,
+                                      TListeLignesProtection::HauteurLigne * 6);
+    EXPECT_TRUE(test::ComparerAvecReference(f.ListeUtilisateurs->grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("lignes_protection")));
 }
 
 } // namespace
