@@ -31,6 +31,10 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
 // Raised while the form's command runs (the access-rights dialog reads it).
 bool CreationCoursEnCours();
 
+// The main menu's periodic update while the form is open: the week editor follows the sheet.
+// Nothing when the form is not open.
+void MettreAJourFicheCreationSelonLeContexte();
+
 // Forgets the site chosen at the last creation; the program calls it when a base is opened or
 // closed.
 void OublierSiteCreationCours();

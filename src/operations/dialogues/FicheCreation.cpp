@@ -41,6 +41,8 @@ namespace orv {
 namespace {
 
 bool GCreationCoursEnCours = false;
+// The form while its command runs.
+TFicheCreation* GFicheCreation = nullptr;
 // The site chosen at the last creation (0 none), until a base is opened or closed.
 uint32_t GSiteCreation = 0;
 
@@ -95,6 +97,12 @@ QString TexteEffectifSaisi(uint32_t AValeur) { return AValeur == 0 ? QStringLite
 bool CreationCoursEnCours() { return GCreationCoursEnCours; }
 
 void OublierSiteCreationCours() { GSiteCreation = 0; }
+
+void MettreAJourFicheCreationSelonLeContexte()
+{
+    if (GFicheCreation)
+        GFicheCreation->MettreAJourSelonLeContexte();
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -641,7 +649,12 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
     GCreationCoursEnCours = true;
     struct TBaisser
     {
-        ~TBaisser() { GCreationCoursEnCours = false; }
+        ~TBaisser()
+        {
+            GCreationCoursEnCours = false;
+            GFicheCreation = nullptr;
+            DefinirEntreeFicheSelection(nullptr);
+        }
     } baisser;
     const TypeDomaine s = p.DomaineTraitement();
     if (s.EstVide() || TypeDomaine(s.Masquee() & ~p.DomaineVerrouillage().Masquee()).EstVide()) {
@@ -652,7 +665,7 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
     TypeFicheCours& f = *AContexte.FicheCreation;
     f.Reinitialiser(s);
     auto fiche = std::make_unique<TFicheCreation>(AContexte);
-    DefinirEntreeFicheSelection(nullptr);
+    GFicheCreation = fiche.get();
     fiche->BtnCreer->setEnabled(true);
     f.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
     fiche->InitialiserCaracteristiques();
@@ -696,7 +709,6 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
     fiche->SelectionnerRubriqueCourante();
     DefinirEntreeFicheSelection(fiche->Entree());
     const bool valide = fiche->Executer();
-    DefinirEntreeFicheSelection(nullptr);
     return valide && fiche->CoursCrees;
 }
 

@@ -25,6 +25,7 @@
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/RessourcesCreationEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "rules/selection/SourceSelection.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -197,7 +198,8 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
         auto& f = dynamic_cast<TFicheCreation&>(ABoite);
         groupes = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubGroupe));
         professeurs = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubProfesseur));
-        enCours = CreationCoursEnCours();
+        enCours = CreationCoursEnCours() && EntreeFicheSelection() == f.Entree();
+        MettreAJourFicheCreationSelonLeContexte();
         f.BtnAnnuler->ButtonClick();
     });
     EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, p));
@@ -205,6 +207,7 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
     EXPECT_EQ(groupes, 1); // the heading alone
     EXPECT_EQ(professeurs, 2);
     EXPECT_TRUE(enCours);
+    EXPECT_EQ(EntreeFicheSelection(), nullptr);
     // Hidden, the form leaves an empty sheet for the next opening.
     EXPECT_EQ(Creation.ModeUtilisation, TypeModeUtilisationFicheCours::Aucun);
 }
