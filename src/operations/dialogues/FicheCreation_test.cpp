@@ -20,6 +20,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/ModeleCours.h"
 #include "operations/creation/CreationExemplaires.h"
+#include "operations/creation/EntreeFicheCreation.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/protection/TablePointeursAffichage.h"
