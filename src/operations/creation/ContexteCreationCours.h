@@ -1,0 +1,86 @@
+#pragma once
+// What the course creation form reads and changes beyond its sheets: the processing and locked
+// weeks, the time grid, the lists of its characteristics (typologies, weightings, sites, the
+// course templates the connected user may apply), the user's remembered choices, the captions
+// of resources and rubrics, and the collaborators of the creation. The program answers it over
+// the open base and the user's settings; the tests hand in a fake.
+// Threads: the user-interface thread only.
+
+#include "domain/ressources/GenreDisponibilite.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class IEnvironnementCreationCours;
+class IModificationsProtection;
+class IRessourcesCreation;
+class ISourceProtection;
+class TRubrique;
+class TypeFicheCours;
+struct TypeModeleCours;
+
+// One item of a characteristics list: its number in its table and its text.
+struct TypeElementCreation
+{
+    uint32_t Numero = 0;
+    QString Texte;
+};
+
+class IParametresCreationCours
+{
+public:
+    virtual ~IParametresCreationCours() = default;
+
+    virtual TypeDomaine DomaineTraitement() = 0;
+    virtual TypeDomaine DomaineVerrouillage() = 0;
+    virtual uint32_t PlacesParJour() = 0;
+    virtual uint32_t NombreJours() = 0;
+    virtual QString PremierJourTexte() = 0;
+    // The lunch break is active on the first day.
+    virtual bool PauseActive() = 0;
+    // Durations of 1 to PlacesParJour places, as texts.
+    virtual QString TexteDuree(uint32_t APlaces) = 0;
+
+    // In their display order; sites empty when they are not shown for courses.
+    virtual std::vector<TypeElementCreation> Typologies() = 0;
+    virtual std::vector<TypeElementCreation> Ponderations() = 0;
+    virtual std::vector<TypeElementCreation> Sites() = 0;
+    virtual std::vector<TypeElementCreation> ModelesApplicables() = 0;
+    virtual bool LireModele(uint32_t ANumero, TypeModeleCours& AModele) = 0;
+    virtual uint32_t DureeTypologie(uint32_t ATypologie) = 0; // places; the "none" typology's when unknown
+    virtual uint32_t TypologieAucun() = 0;
+    virtual uint32_t PonderationDefaut() = 0;
+
+    // The user's remembered choices.
+    virtual uint32_t NumeroTypologie() = 0;
+    virtual uint32_t NumeroPonderation() = 0;
+    virtual uint32_t ModeleCourant() = 0; // a template number, 0 none
+    virtual TypeGenreDisponibilite GenreAffectationDispo() = 0;
+    // Also makes the typology and the weighting the base's current ones, which the creation gives
+    // the new courses.
+    virtual void RetenirChoix(uint32_t ATypologie, uint32_t APonderation, uint32_t AModele) = 0;
+    virtual void RetenirGenreAffectationDispo(TypeGenreDisponibilite AGenre) = 0;
+
+    virtual uint32_t UtilisateurConnecte() = 0;
+    virtual QString LibelleRubrique(const TRubrique* ARubrique) = 0;
+    virtual QString NomRessource(uint32_t ARessource) = 0;
+};
+
+// The collaborators of one opening of the form (none owned).
+struct TContexteCreationCours
+{
+    TypeFicheCours* FicheCreation = nullptr;
+    TypeFicheCours* FichePrincipale = nullptr; // may be null
+    IParametresCreationCours* Parametres = nullptr;
+    IRessourcesCreation* Ressources = nullptr;
+    IEnvironnementCreationCours* Environnement = nullptr;
+    ISourceProtection* SourceProtection = nullptr;
+    IModificationsProtection* ModificationsProtection = nullptr;
+};
+
+} // namespace orv

@@ -1,0 +1,214 @@
+#include "operations/creation/CreationExemplaires.h"
+
+#include "business/parcours/GardeCurseur.h"
+#include "business/services/EnveloppesCours.h"
+#include "business/services/ServiceCours.h"
+#include "data/xi/XiCourant.h"
+#include "domain/cours/Cours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "editing/traitement/GroupesDuCours.h"
+#include "operations/fiche/CreationCoursFiche.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/protection/SourceProtection.h"
+#include "operations/protection/TablePointeursAffichage.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/OuvertureOperation.h"
+
+#include <QStringList>
+
+namespace orv {
+
+namespace {
+
+const char16_t* const CleAugmentationFiltre = u"EcrConstAugmentationDuFiltreAvecSemainesCoursCree";
+
+QString TexteCopiesCreees(uint32_t ACrees, uint32_t ADemandes)
+{
+    if (ACrees == 0)
+        return QStringLiteral("Aucun cours n'a pu être créé.");
+    return QStringLiteral("%1 cours créés sur les %2 demandés.").arg(ACrees).arg(ADemandes);
+}
+
+QString TexteNonProteges(const std::vector<uint32_t>& AExemplaires, uint32_t ADemandes)
+{
+    if (ADemandes == 1)
+        return QStringLiteral("Le cours a été créé sans protection : seul son propriétaire ou un administrateur "
+                              "du profil peut le protéger.");
+    QStringList numeros;
+    for (uint32_t n : AExemplaires)
+        numeros << QString::number(n);
+    return QStringLiteral("Les exemplaires %1 ont été créés sans protection : seul leur propriétaire ou un "
+                          "administrateur du profil peut les protéger.")
+        .arg(numeros.join(QStringLiteral(", ")));
+}
+
+TTableauNumeros UnCours(uint32_t ACours) { return TTableauNumeros{ACours}; }
+
+} // namespace
+
+std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource)
+{
+    auto table = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+    const std::vector<TypeUtilisateurProtection> utilisateurs = ASource.Utilisateurs();
+    QString nom;
+    const uint32_t connecte = ASource.UtilisateurConnecte();
+    for (uint32_t r = 1; r <= utilisateurs.size(); ++r) {
+        const TypeUtilisateurProtection& u = utilisateurs[r - 1];
+        if (connecte != 0 && u.Numero == connecte)
+            nom = u.Nom;
+        if (!u.Administrateur && u.Modifiant && u.GroupeModifiant)
+            AjouterLigneUtilisateur({u.Copie, r, u.Groupe}, *table);
+    }
+    for (const TypeGroupeProtection& g : ASource.Groupes())
+        if (g.Modifiant)
+            AjouterLigneGroupe({g.Numero, g.Copie}, *table);
+    if (nom.isEmpty())
+        return table;
+    // The group line before the connected user's line, and the users that follow it.
+    const std::vector<uint32_t> ordre = table->OrdreListe();
+    size_t groupe = ordre.size();
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        const TypeLigneProtection& l = table->Ligne(ordre[i]);
+        if (EstLigneGroupe(l))
+            groupe = i;
+        else if (l.Administre.NumeroAdministre != 0 && ASource.NomAdministre(l.Administre) == nom)
+            break;
+        if (i + 1 == ordre.size())
+            groupe = ordre.size();
+    }
+    for (size_t i = groupe; i < ordre.size(); ++i) {
+        TypeLigneProtection& l = table->Ligne(ordre[i]);
+        if (i != groupe && EstLigneGroupe(l))
+            break;
+        DefinirOperationLigne(l, TypeGenreOperation::GOAjouter);
+    }
+    return table;
+}
+
+bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPointeurAffichageUtilisateurOuGroupe& AAcces,
+                          ISourceProtection& ASource, IModificationsProtection& AModifications)
+{
+    const uint32_t proprietaireCours = ASource.Proprietaire(ACours);
+    if (!ASource.ConnecteAdministrateur()) {
+        const uint32_t connecte = ASource.UtilisateurConnecte();
+        if (connecte == 0 || ASource.OriginalDeCopie(proprietaireCours) != connecte)
+            return false;
+    }
+    uint32_t proprietaire = 0;
+    for (const TypeUtilisateurProtection& u : ASource.Utilisateurs())
+        if (AProprietaire != 0 && u.Numero == AProprietaire)
+            proprietaire = u.Copie;
+    if (proprietaire == 0)
+        proprietaire = proprietaireCours;
+    (void)AModifications.ModifierProtectionCours(ACours, TypeProtectionAcces::AccesProtege, proprietaire);
+
+    const std::vector<TypeAutorisationArticle> autorisations = ASource.Autorisations(ACours);
+    TypeGenreOperation groupe = TypeGenreOperation::GORien;
+    for (uint32_t n : AAcces.OrdreListe()) {
+        const TypeLigneProtection& e = AAcces.Ligne(n);
+        if (e.Administre.NumeroAdministre == 0)
+            continue;
+        uint32_t numeroProtection = 0;
+        bool p = false;
+        for (const TypeAutorisationArticle& a : autorisations)
+            if (a.Administre.Genre == e.Administre.Genre && a.Administre.NumeroAdministre == e.Administre.NumeroAdministre) {
+                p = true;
+                numeroProtection = a.NumeroProtection;
+            }
+        const TypeGenreOperation operation = OperationLigne(e);
+        bool supprimer = false, creer = false;
+        if (EstLigneGroupe(e)) {
+            groupe = operation;
+            supprimer = p && operation == TypeGenreOperation::GOSupprimer;
+            creer = !p && operation == TypeGenreOperation::GOAjouter;
+        } else {
+            supprimer = p
+                        && (operation == TypeGenreOperation::GOSupprimer || e.Administre.NumeroAdministre == proprietaire
+                            || groupe == TypeGenreOperation::GOAjouter);
+            creer = !p && operation == TypeGenreOperation::GOAjouter;
+        }
+        if (supprimer)
+            (void)AModifications.SupprimerProtectionCours(numeroProtection);
+        if (creer)
+            (void)AModifications.CreerProtectionCours(ACours, e.Administre);
+    }
+    return true;
+}
+
+TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFicheCours* APrincipale,
+                                             const TypeParametresCreationCours& AParametres,
+                                             IEnvironnementCreationCours& AEnvironnement, ISourceProtection& ASource,
+                                             IModificationsProtection& AModifications,
+                                             std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces)
+{
+    TypeBilanCreationCours bilan;
+    TBaseXiOV& base = ACreation.Base();
+
+    // Courses the planner could not see: the display weeks take in the course's weeks first.
+    const TypeDomaine affichage = AEnvironnement.DomaineAffichage();
+    if ((affichage & ACreation.DomainePotentielFiche).EstVide()) {
+        AEnvironnement.DefinirDomaineAffichage(
+            TypeDomaine(affichage.Masquee() | ACreation.DomainePotentielFiche.Masquee()));
+        AEnvironnement.Information(Txt_(CleAugmentationFiltre), QString());
+        bilan.DomaineAffichageElargi = true;
+    }
+
+    if (APrincipale)
+        APrincipale->Reinitialiser(AEnvironnement.DomaineAffichage());
+    const uint32_t demandes = std::clamp<uint32_t>(AParametres.NombreExemplaires, 1, 10);
+    const IPtr<INotifieurDebutFinOperationCours> operation = TOuvertureOperation::SetOperationUtilisateurConnecte(
+        TypeOperationUtilisateur::TO_CoursCreation, base.XiCours(), base.XiCopieUtilisateur());
+    const TypeDomaine semainesLibres =
+        TypeDomaine(DomainePlein.Masquee() & ~AEnvironnement.DomaineVerrouillage().Masquee());
+
+    for (uint32_t exemplaire = 1; exemplaire <= demandes; ++exemplaire) {
+        // A copy that fails is skipped: the copies made stay, and the planner is told below.
+        if (!CreerCoursSelonFiche(ACreation, true, 0))
+            continue;
+        const uint32_t c = base.XiCours()->_Courant()->Numero();
+        if (c == 0)
+            continue;
+        bilan.Crees.push_back(c);
+        TTableauNumeros dest;
+        (void)ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest);
+        {
+            TGestionCourant_* curseur = base.XiCours()->_Courant();
+            TGardeCurseur garde{curseur};
+            const IPtr<IServiceCours> service = DonnerServiceCours(base.ListeProxies());
+            if (curseur->Acceder(c))
+                (void)TGroupesDuCours::VerifierGroupesDuCoursCourant(service.get());
+            try {
+                if (service)
+                    (void)service->ModifierRespecterPausesTableau(UnCours(c), AParametres.RespecterPauses,
+                                                                  TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            } catch (...) {
+                // The lunch-break setting is a detail: a failure does not stop the copies.
+            }
+        }
+        TypeCours cours;
+        if (APrincipale && base.XiCours()->TryGet(c, cours) && cours.DansDomaine) {
+            APrincipale->AjouterCoursDansLaFiche(c, false, false);
+            AEnvironnement.SelectionnerCoursFicheDansListes();
+        }
+        (void)ModifierMemoTableauViaService(UnCours(c), AParametres.Memo.trimmed(), DomainePlein, dest);
+        if (AParametres.Protection) {
+            if (AParametres.ProtectionGroupeUtilisateur || !AAcces)
+                AAcces = TableAccesGroupeUtilisateur(ASource);
+            if (!ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications))
+                bilan.ExemplairesNonProteges.push_back(exemplaire);
+        }
+    }
+
+    if (APrincipale) {
+        APrincipale->ActualiserDomaines(true);
+        APrincipale->MAJDisponibilites();
+    }
+    if (bilan.Crees.size() < demandes)
+        AEnvironnement.Information(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes), QString());
+    if (!bilan.ExemplairesNonProteges.empty())
+        AEnvironnement.Information(TexteNonProteges(bilan.ExemplairesNonProteges, demandes), QString());
+    return bilan;
+}
+
+} // namespace orv

@@ -1,0 +1,86 @@
+#pragma once
+// The creation of the course the creation form describes, in one to ten copies: each copy is the
+// course of the creation sheet (CreerCoursSelonFiche), completed through the course service with
+// its site, lunch-break respect and memo, its group relations checked, shown on the main course
+// sheet when it lies in the display weeks and, when asked, protected for the owner's group or
+// the personalised authorisations. The copies made stay when one fails; the planner is told how
+// many were made out of those asked, and which copies stayed unprotected because he may not
+// protect them.
+//
+//   TypeBilanCreationCours b = CreerExemplairesCours(creation, &principale, parametres, environnement,
+//                                                    source, modifications, tableAcces);
+//
+// Threads: the user-interface thread only.
+
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+class IModificationsProtection;
+class ISourceProtection;
+class TXiPointeurAffichageUtilisateurOuGroupe;
+class TypeFicheCours;
+
+// What the creation needs beyond the sheets and the services.
+class IEnvironnementCreationCours
+{
+public:
+    virtual ~IEnvironnementCreationCours() = default;
+    virtual TypeDomaine DomaineAffichage() = 0;
+    // The display weeks become ADomaine: the main window's week editor shows them and the
+    // extraction refreshes the display.
+    virtual void DefinirDomaineAffichage(const TypeDomaine& ADomaine) = 0;
+    virtual TypeDomaine DomaineVerrouillage() = 0;
+    virtual void Information(const QString& AMessage, const QString& ATitre) = 0;
+    // The main sheet's courses selected in the lists.
+    virtual void SelectionnerCoursFicheDansListes() = 0;
+    // Before the creation: the course list's selection emptied; after it: the current display
+    // refreshed (its primary list alone).
+    virtual void ViderSelectionListeCours() = 0;
+    virtual void RafraichirAffichageCourant() = 0;
+};
+
+struct TypeParametresCreationCours
+{
+    uint32_t NombreExemplaires = 1; // 1 to 10
+    uint32_t Site = 0;              // 0 none
+    bool RespecterPauses = false;
+    QString Memo;
+    bool Protection = false;
+    // The owner's group (true) or the personalised authorisations of the access table.
+    bool ProtectionGroupeUtilisateur = true;
+    uint32_t NoProprietaire = 0; // users file
+};
+
+struct TypeBilanCreationCours
+{
+    std::vector<uint32_t> Crees;
+    std::vector<uint32_t> ExemplairesNonProteges; // copy numbers, from 1
+    bool DomaineAffichageElargi = false;
+};
+
+// APrincipale may be null (no main sheet to show the courses on). AAcces is the personalised
+// access table; it is rebuilt for the user's group when that is asked or it is missing.
+TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFicheCours* APrincipale,
+                                             const TypeParametresCreationCours& AParametres,
+                                             IEnvironnementCreationCours& AEnvironnement, ISourceProtection& ASource,
+                                             IModificationsProtection& AModifications,
+                                             std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces);
+
+// The access table of the connected user's group: every user and group that may be authorised,
+// the connected user's group and its users ticked.
+std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource);
+
+// Protects course ACours for the owner AProprietaire (users file; the course's own owner when he
+// has no copy) with the authorisations of the table; false when the connected user may not (he
+// neither administers the profile nor owns the course): the course is left unprotected.
+bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPointeurAffichageUtilisateurOuGroupe& AAcces,
+                          ISourceProtection& ASource, IModificationsProtection& AModifications);
+
+} // namespace orv

@@ -1,0 +1,715 @@
+#include "operations/dialogues/internal/FicheCreation.h"
+
+#include "operations/dialogues/CreationCours.h"
+#include "operations/dialogues/ProtectionCoursSalles.h"
+
+#include "business/rubriques/Rubrique.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/socle/MessageOzm.h"
+#include "domain/cours/ModeleCours.h"
+#include "operations/creation/CreationExemplaires.h"
+#include "operations/creation/EffectifsCreation.h"
+#include "operations/creation/EntreeFicheCreation.h"
+#include "operations/creation/ReglesCreation.h"
+#include "operations/creation/RessourcesCreation.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/protection/SourceProtection.h"
+#include "operations/protection/TablePointeursAffichage.h"
+#include "operations/protection/TextesModelesCours.h"
+#include "rules/selection/SourceSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+bool GCreationCoursEnCours = false;
+// The form while its command runs.
+TFicheCreation* GFicheCreation = nullptr;
+// The site chosen at the last creation (0 none), until a base is opened or closed.
+uint32_t GSiteCreation = 0;
+
+// The entered head count: a click edits it in place.
+class TPanelEffectif : public QLabel
+{
+public:
+    TPanelEffectif(TFicheCreation& AFiche, QWidget* AParent) : QLabel(QStringLiteral("-"), AParent), FFiche(AFiche)
+    {
+        setFrameShape(QFrame::StyledPanel);
+        setAlignment(Qt::AlignCenter);
+        setMinimumWidth(60);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (isEnabled())
+            FFiche.PanelEffectifClick();
+    }
+
+private:
+    TFicheCreation& FFiche;
+};
+
+int RangDe(const std::vector<TypeElementCreation>& AListe, uint32_t ANumero)
+{
+    for (size_t i = 0; i < AListe.size(); ++i)
+        if (AListe[i].Numero == ANumero)
+            return int(i);
+    return -1;
+}
+
+TSXSkinCheckBox* CaseCreation(const QString& ATexte, QWidget* AParent)
+{
+    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release();
+    c->SetCaption(ATexte);
+    return c;
+}
+
+TSXSkinRadioButton* RadioCreation(const QString& ATexte, QWidget* AParent)
+{
+    auto* r = std::make_unique<TSXSkinRadioButton>(AParent).release();
+    r->SetCaption(ATexte);
+    return r;
+}
+
+QString TexteEffectifSaisi(uint32_t AValeur) { return AValeur == 0 ? QStringLiteral("-") : QString::number(AValeur); }
+
+} // namespace
+
+bool CreationCoursEnCours() { return GCreationCoursEnCours; }
+
+void OublierSiteCreationCours() { GSiteCreation = 0; }
+
+void MettreAJourFicheCreationSelonLeContexte()
+{
+    if (GFicheCreation)
+        GFicheCreation->MettreAJourSelonLeContexte();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, QStringLiteral("Création de cours")), FContexte(AContexte)
+{
+    SetAide(false);
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { Fermer(false); };
+    SetCaption(Txt_(u"EcrCreatTitreFenetre"));
+    resize(Largeur, Hauteur);
+    IParametresCreationCours& p = *FContexte.Parametres;
+    FNoProprietaire = p.UtilisateurConnecte();
+    FGlisser = std::make_unique<TGlisserGrilleCreation>(p.PlacesParJour());
+    FEntree = std::make_unique<TEntreeFicheCreation>(Fiche(), *FContexte.Ressources);
+    FEntree->RubriqueSelection = [this] { return RubriqueSelection(); };
+    FEntree->Site = [this] { return GetNumeroSiteCoursEnCreation(); };
+    FEntree->Rafraichissement = [this] {
+        ActualiserFicheCoursPourCreation();
+        ActualiserEffectifCalcule();
+    };
+
+    auto* couche = std::make_unique<QHBoxLayout>(Client()).release();
+    auto* gauche = std::make_unique<QWidget>(Client()).release();
+    auto* droite = std::make_unique<QWidget>(Client()).release();
+    couche->addWidget(gauche);
+    couche->addWidget(droite, 1);
+    auto* coucheGauche = std::make_unique<QVBoxLayout>(gauche).release();
+    auto* coucheDroite = std::make_unique<QVBoxLayout>(droite).release();
+    ConstruireCaracteristiques(gauche);
+    ConstruireProtection(gauche);
+    ConstruirePlacement(gauche);
+    for (QWidget* w : gauche->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        coucheGauche->addWidget(w);
+    coucheGauche->addStretch();
+
+    // The subject and resources: one list per rubric genre.
+    auto* ressources = std::make_unique<QWidget>(droite).release();
+    auto* coucheRessources = std::make_unique<QGridLayout>(ressources).release();
+    for (int n = 1; n <= 7; ++n) {
+        ListesCreation[size_t(n - 1)] = std::make_unique<TListeRubriquesCreation>(*this, n, ressources).release();
+        coucheRessources->addWidget(ListesCreation[size_t(n - 1)], (n - 1) / 2, (n - 1) % 2);
+    }
+    coucheDroite->addWidget(ressources, 1);
+    ConstruireSemainesEtGrille(droite);
+    for (QWidget* w : droite->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != ressources)
+            coucheDroite->addWidget(w);
+
+    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    MemoTexte = std::make_unique<TSXSkinMemo>(droite).release();
+    MemoTexte->setMaximumHeight(60);
+    coucheDroite->addWidget(MemoTexte);
+    BtnAnnuler = std::make_unique<TSXbsSkinButton>(droite).release();
+    BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
+    BtnAnnuler->SetCancel(true);
+    BtnCreer = std::make_unique<TSXbsSkinButton>(droite).release();
+    BtnCreer->SetCaption(Txt_(u"EcrCreatCreer"));
+    boutons->addStretch();
+    boutons->addWidget(BtnAnnuler);
+    boutons->addWidget(BtnCreer);
+    coucheDroite->addLayout(boutons);
+
+    RelierHandlers();
+
+    // The state at creation: fixed place, nothing protected, the user's painting kind.
+    FGenreAffectationDispo = p.GenreAffectationDispo();
+    BtnIndispClick(FGenreAffectationDispo);
+    ReinitialiserEtatSemaines();
+    MettreAJourDomaineCreation(false);
+    AncienneMobiliteCours = false;
+    AncienneSuperpositionCours = false;
+    BtnPlaceFixe->SetChecked(true);
+    PanelEffectif->setText(QStringLiteral("-"));
+    PanelEffectifCalcule->setText(QStringLiteral("-"));
+    RBUtilisateurGroupe->setEnabled(false);
+    RBPersonnalise->setEnabled(false);
+    BtnAccesLimite->setEnabled(false);
+}
+
+TFicheCreation::~TFicheCreation()
+{
+    FContexte.Parametres->RetenirGenreAffectationDispo(FGenreAffectationDispo);
+}
+
+TypeFicheCours& TFicheCreation::Fiche() const { return *FContexte.FicheCreation; }
+
+void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
+{
+    auto* groupe = std::make_unique<QWidget>(AParent).release();
+    auto* g = std::make_unique<QGridLayout>(groupe).release();
+    int ligne = 0;
+    const auto ajouter = [&](const QString& ALibelle, QWidget* AControle) {
+        g->addWidget(std::make_unique<QLabel>(ALibelle, groupe).release(), ligne, 0);
+        g->addWidget(AControle, ligne++, 1);
+    };
+    ComboBoxExemplaire = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    for (int i = 1; i <= 10; ++i)
+        ComboBoxExemplaire->addItem(QString::number(i));
+    ajouter(Txt_(u"EcrCreatNombreExemplaires"), ComboBoxExemplaire);
+    ComboBoxDuree = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ComboBoxDuree->setMaxVisibleItems(20);
+    ajouter(Txt_(u"SupConstDurée_:4"), ComboBoxDuree);
+    ComboBoxType = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ajouter(Txt_(u"EcrCreatTypologie"), ComboBoxType);
+    ComboBoxPonderation = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ajouter(Txt_(u"SupConstPondération_:4"), ComboBoxPonderation);
+    PanelEffectif = std::make_unique<TPanelEffectif>(*this, groupe).release();
+    ajouter(Txt_(u"EcrCreatEffectif"), PanelEffectif);
+    PanelEffectifCalcule = std::make_unique<QLineEdit>(groupe).release();
+    PanelEffectifCalcule->setReadOnly(true);
+    PanelEffectifCalcule->setEnabled(false);
+    ajouter(Txt_(u"SupColonEffCalculeLong") + QStringLiteral(" :"), PanelEffectifCalcule);
+    ComboBoxSite = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ajouter(Txt_(u"EcrCreatSite"), ComboBoxSite);
+    CBModelesCours = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ajouter(Txt_(u"EcrCreatInitialiserAvecModele"), CBModelesCours);
+}
+
+void TFicheCreation::ConstruireProtection(QWidget* AParent)
+{
+    CbRespecterPauses = CaseCreation(Txt_(u"EcrCreatRespecterLesPauses"), AParent);
+    PanelAccesLimite = std::make_unique<QWidget>(AParent).release();
+    auto* couche = std::make_unique<QVBoxLayout>(PanelAccesLimite).release();
+    CheckBoxProtection = CaseCreation(Txt_(u"SupConstCours_protégé4"), PanelAccesLimite);
+    RBUtilisateurGroupe = RadioCreation(Txt_(u"EcrCreatUtilisateurGroupe"), PanelAccesLimite);
+    RBPersonnalise = RadioCreation(Txt_(u"EcrCreatPersonnalise"), PanelAccesLimite);
+    BtnAccesLimite = std::make_unique<TSXbsSkinButton>(PanelAccesLimite).release();
+    BtnAccesLimite->SetCaption(Txt_(u"EcrCreatBtnPersonnalise"));
+    couche->addWidget(CheckBoxProtection);
+    couche->addWidget(RBUtilisateurGroupe);
+    auto* personnalise = std::make_unique<QHBoxLayout>().release();
+    personnalise->addWidget(RBPersonnalise);
+    personnalise->addWidget(BtnAccesLimite);
+    couche->addLayout(personnalise);
+}
+
+void TFicheCreation::ConstruirePlacement(QWidget* AParent)
+{
+    PanelPlacement = std::make_unique<QWidget>(AParent).release();
+    auto* couche = std::make_unique<QVBoxLayout>(PanelPlacement).release();
+    BtnPlaceFixe = RadioCreation(Txt_(u"SupConstPlace_fixe2"), PanelPlacement);
+    CheckBoxMobilesFixe = CaseCreation(Txt_(u"SupConstSéances_mobiles3"), PanelPlacement);
+    BtnPlaceVariable = RadioCreation(Txt_(u"SupConstPlace_variable2"), PanelPlacement);
+    CheckBoxMobilesVariable = CaseCreation(Txt_(u"SupConstSéances_mobiles3"), PanelPlacement);
+    CheckBoxCumulables = CaseCreation(Txt_(u"SupConstSéances_cumulables3"), PanelPlacement);
+    CheckBoxNonPlacable = CaseCreation(Txt_(u"SupConstNon_plaçable3"), PanelPlacement);
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnPlaceFixe, CheckBoxMobilesFixe, BtnPlaceVariable,
+                                                      CheckBoxMobilesVariable, CheckBoxCumulables, CheckBoxNonPlacable})
+        couche->addWidget(w);
+}
+
+void TFicheCreation::RelierHandlers()
+{
+    BtnPlaceFixe->OnClick = [this](TSXCustomCBRB&) { RadioFixeOuVariableClick(BtnPlaceFixe); };
+    BtnPlaceVariable->OnClick = [this](TSXCustomCBRB&) { RadioFixeOuVariableClick(BtnPlaceVariable); };
+    CheckBoxMobilesFixe->OnClick = [this](TSXCustomCBRB&) { CheckBoxMobilesFixeClick(); };
+    CheckBoxMobilesVariable->OnClick = [this](TSXCustomCBRB&) { CheckBoxMobilesVariableClick(); };
+    CheckBoxCumulables->OnClick = [this](TSXCustomCBRB&) { CheckBoxCumulablesClick(); };
+    CheckBoxNonPlacable->OnClick = [this](TSXCustomCBRB&) { CheckBoxNonPlacableClick(); };
+    CheckBoxProtection->OnClick = [this](TSXCustomCBRB&) { CheckBoxProtectionClick(); };
+    RBUtilisateurGroupe->OnClick = [this](TSXCustomCBRB&) { RBUtilisateurGroupeClick(); };
+    RBPersonnalise->OnClick = [this](TSXCustomCBRB&) { RBPersonnaliseClick(); };
+    BtnAccesLimite->OnClick = [this] { BtnAccesLimiteClick(); };
+    CBModelesCours->OnChange = [this] { CBModelesCoursChange(); };
+    ComboBoxSite->OnChange = [this] { RedessinerListes(); };
+    BtnCreer->OnClick = [this] { BtnCreerClick(); };
+    BtnAnnuler->OnClick = [this] { Fermer(false); };
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TFicheCreation::FormShow()
+{
+    CheckBoxNonPlacable->SetChecked(false);
+    if (!FContexte.Parametres->PauseActive())
+        CbRespecterPauses->hide();
+    ActualiserFicheCoursPourCreation();
+    Fiche().SetModeEditionAvecDoublons();
+    Fiche().MAJDisponibilites();
+    MettreAJourSelonLeContexte();
+}
+
+void TFicheCreation::FormHide()
+{
+    const TypeDomaine traitement = FContexte.Parametres->DomaineTraitement();
+    Fiche().Reinitialiser(FContexte.Environnement->DomaineAffichage());
+    Fiche().DomaineFiche = Fiche().DomainePotentielFiche = traitement;
+    Fiche().ModeUtilisation = TypeModeUtilisationFicheCours::Aucun;
+}
+
+bool TFicheCreation::Executer()
+{
+    FValide = false;
+    FormShow();
+    Afficher();
+    FormHide();
+    return FValide;
+}
+
+void TFicheCreation::Fermer(bool AValide)
+{
+    FValide = AValide;
+    hide();
+}
+
+void TFicheCreation::InitialiserCaracteristiques()
+{
+    IParametresCreationCours& p = *FContexte.Parametres;
+    BtnCreer->setEnabled(false);
+    ComboBoxPonderation->clear();
+    const std::vector<TypeElementCreation> ponderations = p.Ponderations();
+    for (const TypeElementCreation& e : ponderations)
+        ComboBoxPonderation->addItem(e.Texte);
+    ComboBoxPonderation->setCurrentIndex(RangDe(ponderations, p.NumeroPonderation()));
+    ComboBoxType->clear();
+    const std::vector<TypeElementCreation> typologies = p.Typologies();
+    for (const TypeElementCreation& e : typologies)
+        ComboBoxType->addItem(e.Texte);
+    ComboBoxType->setCurrentIndex(RangDe(typologies, p.NumeroTypologie()));
+    ComboBoxSite->clear();
+    const std::vector<TypeElementCreation> sites = p.Sites();
+    ComboBoxSite->setEnabled(!sites.empty());
+    if (!sites.empty()) {
+        ComboBoxSite->addItem(Txt_(u"SupConstAucun1"));
+        for (const TypeElementCreation& e : sites)
+            ComboBoxSite->addItem(e.Texte);
+        // A remembered site that no longer exists is forgotten.
+        if (GSiteCreation != 0 && RangDe(sites, GSiteCreation) < 0)
+            GSiteCreation = 0;
+        ComboBoxSite->setCurrentIndex(GSiteCreation == 0 ? 0 : RangDe(sites, GSiteCreation) + 1);
+    } else
+        ComboBoxSite->setCurrentIndex(-1);
+    ComboBoxDuree->clear();
+    for (uint32_t n = 1; n <= p.PlacesParJour(); ++n)
+        ComboBoxDuree->addItem(p.TexteDuree(n));
+    ComboBoxDuree->setCurrentIndex(int(p.DureeTypologie(p.TypologieAucun())) - 1);
+    ComboBoxExemplaire->setCurrentIndex(0);
+    RemplirModelesCours(p.ModeleCourant());
+}
+
+void TFicheCreation::RemplirModelesCours(uint32_t ANumeroModele)
+{
+    IParametresCreationCours& p = *FContexte.Parametres;
+    const QSignalBlocker bloque(CBModelesCours);
+    CBModelesCours->clear();
+    CBModelesCours->addItem(Txt_(u"SupConstAucun1"));
+    FListeModeles.clear();
+    int choisi = 0;
+    for (const TypeElementCreation& e : p.ModelesApplicables()) {
+        FListeModeles.push_back(e.Numero);
+        CBModelesCours->addItem(e.Texte);
+        if (ANumeroModele != 0 && e.Numero == ANumeroModele)
+            choisi = int(FListeModeles.size());
+    }
+    CBModelesCours->setCurrentIndex(choisi);
+    CBModelesCoursChange();
+}
+
+void TFicheCreation::CBModelesCoursChange()
+{
+    IParametresCreationCours& p = *FContexte.Parametres;
+    const int index = CBModelesCours->currentIndex();
+    TypeModeleCours t;
+    const bool avecModele = index >= 1 && size_t(index) <= FListeModeles.size()
+                            && p.LireModele(FListeModeles[size_t(index - 1)], t);
+    FTableAcces.reset();
+    FNoProprietaire = p.UtilisateurConnecte();
+    if (!avecModele) {
+        ComboBoxDuree->setCurrentIndex(int(p.DureeTypologie(p.TypologieAucun())) - 1);
+        ComboBoxType->setCurrentIndex(RangDe(p.Typologies(), p.TypologieAucun()));
+        ComboBoxPonderation->setCurrentIndex(RangDe(p.Ponderations(), p.PonderationDefaut()));
+        ComboBoxSite->setCurrentIndex(ComboBoxSite->count() > 0 ? 0 : -1);
+        DefinirEffectifSaisi(0);
+        MemoTexte->setPlainText(QString());
+        CheckBoxProtection->SetChecked(false);
+        RBUtilisateurGroupe->setEnabled(false);
+        RBPersonnalise->setEnabled(false);
+        BtnAccesLimite->setEnabled(false);
+        BtnPlaceFixe->SetChecked(true);
+        CheckBoxMobilesFixe->SetChecked(false);
+        CheckBoxMobilesVariable->SetChecked(false);
+        CheckBoxCumulables->SetChecked(false);
+        return;
+    }
+    ComboBoxDuree->setCurrentIndex(int(p.DureeTypologie(t.NumeroTypologie)) - 1);
+    ComboBoxType->setCurrentIndex(RangDe(p.Typologies(), t.NumeroTypologie));
+    ComboBoxPonderation->setCurrentIndex(RangDe(p.Ponderations(), t.NumeroPonderation));
+    const int site = t.NumeroSite == 0 ? 0 : RangDe(p.Sites(), t.NumeroSite) + 1;
+    ComboBoxSite->setCurrentIndex(ComboBoxSite->count() == 0 ? -1 : (site < ComboBoxSite->count() ? site : 0));
+    DefinirEffectifSaisi(t.Effectif);
+    MemoTexte->setPlainText(t.Memo);
+    const bool protege = t.ProtectionCours == TypeProtectionAcces::AccesProtege;
+    CheckBoxProtection->SetChecked(protege);
+    RBUtilisateurGroupe->setEnabled(protege);
+    RBPersonnalise->setEnabled(protege);
+    RBUtilisateurGroupe->SetChecked(t.AccesLimiteUtilProfil && protege);
+    BtnAccesLimite->setEnabled(protege && !RBUtilisateurGroupe->Checked());
+    // The button is enabled first, so that checking the radio button opens no dialog.
+    RBPersonnalise->SetChecked(protege && !RBUtilisateurGroupe->Checked());
+    if (protege && !t.AccesLimiteUtilProfil) {
+        // The template's own authorisations become the personalised access.
+        FTableAcces = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+        RemplirProtectionsModeleCours(*FTableAcces, *FContexte.SourceProtection, FListeModeles[size_t(index - 1)]);
+    }
+    if (t.Fractionnement != TypeGenreFractionnement::NonFractionnable) {
+        BtnPlaceVariable->SetChecked(true);
+        CheckBoxMobilesFixe->SetChecked(false);
+        if (t.Fractionnement == TypeGenreFractionnement::Superposable) {
+            CheckBoxCumulables->SetChecked(true);
+            CheckBoxMobilesVariable->SetChecked(false);
+        } else {
+            CheckBoxCumulables->SetChecked(false);
+            CheckBoxMobilesVariable->SetChecked(t.CoursMobile);
+        }
+    } else {
+        BtnPlaceFixe->SetChecked(true);
+        CheckBoxMobilesFixe->SetChecked(t.CoursMobile);
+        CheckBoxMobilesVariable->SetChecked(false);
+        CheckBoxCumulables->SetChecked(false);
+    }
+}
+
+void TFicheCreation::DefinirEffectifSaisi(uint32_t AValeur)
+{
+    Fiche().EffectifDesCours = AValeur;
+    PanelEffectif->setText(TexteEffectifSaisi(AValeur));
+    RedessinerListes();
+}
+
+void TFicheCreation::PanelEffectifClick()
+{
+    bool ok = false;
+    int32_t valeur = int32_t(PanelEffectif->text().toUInt(&ok));
+    if (!ok)
+        valeur = 0;
+    TypeToucheDeValidation touche{};
+    if (SaisirEntier(PanelEffectif, PanelEffectif->rect(), false, 0, 9999, true, false, {}, touche, valeur, false,
+                     QString()))
+        DefinirEffectifSaisi(uint32_t(std::clamp(valeur, 0, 9999)));
+}
+
+uint32_t TFicheCreation::GetNumeroSiteCoursEnCreation() const
+{
+    const int index = ComboBoxSite->currentIndex();
+    const std::vector<TypeElementCreation> sites = FContexte.Parametres->Sites();
+    return index >= 1 && size_t(index) <= sites.size() ? sites[size_t(index - 1)].Numero : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TFicheCreation::RadioFixeOuVariableClick(TSXSkinRadioButton* ASender)
+{
+    TypeFicheCours& f = Fiche();
+    if (ASender == BtnPlaceFixe) {
+        AncienneSuperpositionCours = CheckBoxCumulables->Checked();
+        AncienneMobiliteCours = CheckBoxMobilesVariable->Checked();
+        CheckBoxMobilesVariable->setEnabled(false);
+        CheckBoxMobilesVariable->SetChecked(false);
+        CheckBoxCumulables->setEnabled(false);
+        CheckBoxCumulables->SetChecked(false);
+        CheckBoxMobilesFixe->setEnabled(true);
+        CheckBoxMobilesFixe->SetChecked(AncienneSuperpositionCours || AncienneMobiliteCours);
+        f.FractionnementFiche = TypeGenreFractionnement::NonFractionnable;
+        f.MobiliteFiche = CheckBoxMobilesFixe->Checked() ? TypeMobiliteCours::Mobile : TypeMobiliteCours::Determine;
+    } else {
+        AncienneMobiliteCours = CheckBoxMobilesFixe->Checked();
+        CheckBoxMobilesFixe->setEnabled(false);
+        CheckBoxMobilesFixe->SetChecked(false);
+        CheckBoxMobilesVariable->setEnabled(true);
+        CheckBoxMobilesVariable->SetChecked(AncienneMobiliteCours && !AncienneSuperpositionCours);
+        CheckBoxCumulables->setEnabled(true);
+        CheckBoxCumulables->SetChecked(AncienneMobiliteCours && AncienneSuperpositionCours);
+        if (CheckBoxCumulables->Checked()) {
+            f.FractionnementFiche = TypeGenreFractionnement::Superposable;
+            f.MobiliteFiche = TypeMobiliteCours::Cumulable;
+        } else {
+            f.FractionnementFiche = TypeGenreFractionnement::SansSuperposition;
+            f.MobiliteFiche =
+                CheckBoxMobilesVariable->Checked() ? TypeMobiliteCours::Mobile : TypeMobiliteCours::Determine;
+        }
+    }
+    VerifierValidationPossible();
+}
+
+void TFicheCreation::FinMobilite()
+{
+    ReinitialiserEtatSemaines();
+    MettreAJourDomaineCreation(Fiche().MobiliteFiche != TypeMobiliteCours::Determine);
+    MettreAJourSelonLeContexte();
+    VerifierValidationPossible();
+}
+
+void TFicheCreation::CheckBoxMobilesFixeClick()
+{
+    CocherMobilesFixe(Fiche(), CheckBoxMobilesFixe->Checked(), AncienNombreDeSessions);
+    FinMobilite();
+}
+
+void TFicheCreation::CheckBoxMobilesVariableClick()
+{
+    if (CheckBoxMobilesVariable->Checked())
+        CheckBoxCumulables->SetChecked(false);
+    CocherMobilesVariable(Fiche(), CheckBoxMobilesVariable->Checked(), AncienNombreDeSessions);
+    FinMobilite();
+}
+
+void TFicheCreation::CheckBoxCumulablesClick()
+{
+    if (CheckBoxCumulables->Checked())
+        CheckBoxMobilesVariable->SetChecked(false);
+    CocherCumulables(Fiche(), CheckBoxCumulables->Checked(), AncienNombreDeSessions);
+    FinMobilite();
+}
+
+void TFicheCreation::CheckBoxNonPlacableClick()
+{
+    TypeFicheCours& f = Fiche();
+    if (CheckBoxNonPlacable->Checked()) {
+        f.NbCoursNonPlacables = 1;
+        BtnPlaceFixe->setEnabled(false);
+        AncienneMobiliteCours = CheckBoxMobilesFixe->Checked() || CheckBoxMobilesVariable->Checked();
+        CheckBoxMobilesFixe->setEnabled(false);
+        CheckBoxMobilesFixe->SetChecked(false);
+        BtnPlaceVariable->setEnabled(false);
+        CheckBoxMobilesVariable->setEnabled(false);
+        CheckBoxMobilesVariable->SetChecked(false);
+        AncienneSuperpositionCours = CheckBoxCumulables->Checked();
+        CheckBoxCumulables->setEnabled(false);
+        CheckBoxCumulables->SetChecked(false);
+        PanelDisponibilites->setEnabled(false);
+        GrilleCreation->setCursor(Qt::ForbiddenCursor);
+        FPeintureGrille = false;
+    } else {
+        f.NbCoursNonPlacables = 0;
+        BtnPlaceFixe->setEnabled(true);
+        const bool fixeActive = BtnPlaceFixe->Checked();
+        CheckBoxMobilesFixe->setEnabled(fixeActive);
+        CheckBoxMobilesFixe->SetChecked(fixeActive && AncienneMobiliteCours);
+        BtnPlaceVariable->setEnabled(true);
+        const bool variableActive = BtnPlaceVariable->Checked();
+        // Kept before the boxes below run their handlers, which remember states of their own.
+        const bool mobile = AncienneMobiliteCours, cumulable = AncienneSuperpositionCours;
+        CheckBoxMobilesVariable->setEnabled(variableActive);
+        CheckBoxMobilesVariable->SetChecked(variableActive && mobile);
+        CheckBoxCumulables->setEnabled(variableActive);
+        CheckBoxCumulables->SetChecked(variableActive && cumulable);
+        PanelDisponibilites->setEnabled(true);
+        GrilleCreation->unsetCursor();
+        FPeintureGrille = true;
+    }
+}
+
+void TFicheCreation::CheckBoxProtectionClick()
+{
+    const bool protege = CheckBoxProtection->Checked();
+    RBUtilisateurGroupe->setEnabled(protege);
+    RBPersonnalise->setEnabled(protege);
+    BtnAccesLimite->setEnabled(protege && RBPersonnalise->Checked());
+    RBUtilisateurGroupe->SetChecked(!RBPersonnalise->Checked());
+    Fiche().NbCoursProteges = protege ? 1 : 0;
+}
+
+void TFicheCreation::RBUtilisateurGroupeClick() { BtnAccesLimite->setEnabled(false); }
+
+void TFicheCreation::RBPersonnaliseClick()
+{
+    if (!BtnAccesLimite->isEnabled())
+        BtnAccesLimiteClick();
+    BtnAccesLimite->setEnabled(true);
+}
+
+void TFicheCreation::BtnAccesLimiteClick()
+{
+    ISourceProtection& source = *FContexte.SourceProtection;
+    QString nom;
+    if (EditerAccesCreationCours(source, FNoProprietaire, FTableAcces, nom) && !nom.isEmpty())
+        if (const uint32_t copie = source.CopieDeNom(nom))
+            if (const uint32_t utilisateur = source.OriginalDeCopie(copie))
+                FNoProprietaire = utilisateur;
+}
+
+void TFicheCreation::VerifierValidationPossible()
+{
+    const TypeValidationCreation v = VerifierValidationCreation(Fiche());
+    BtnCreer->setEnabled(v.CreerPossible);
+    if (v.Alerte)
+        OzmMessage(true, Txt_(u"EcrCreatAlerte1") + QStringLiteral("\r\n") + Txt_(u"EcrCreatAlerte2"),
+                   Txt_(u"EcrCreatAlerteTitre"), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    MettreAJourCouleurNombre(v.Alerte);
+}
+
+void TFicheCreation::ActualiserEffectifCalcule()
+{
+    uint32_t max = 0;
+    const bool aucune = CalculerEffectifFiche(Fiche(), *FContexte.Ressources, max);
+    PanelEffectifCalcule->setText(TexteEffectifCalcule(aucune, max));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TFicheCreation::BtnCreerClick()
+{
+    IParametresCreationCours& p = *FContexte.Parametres;
+    const std::vector<TypeElementCreation> typologies = p.Typologies();
+    const std::vector<TypeElementCreation> ponderations = p.Ponderations();
+    const int t = ComboBoxType->currentIndex(), q = ComboBoxPonderation->currentIndex();
+    const int m = CBModelesCours->currentIndex();
+    const uint32_t modele = m >= 1 && size_t(m) <= FListeModeles.size() ? FListeModeles[size_t(m - 1)] : 0;
+    p.RetenirChoix(t >= 0 && size_t(t) < typologies.size() ? typologies[size_t(t)].Numero : p.TypologieAucun(),
+                   q >= 0 && size_t(q) < ponderations.size() ? ponderations[size_t(q)].Numero : p.PonderationDefaut(),
+                   modele);
+    GSiteCreation = GetNumeroSiteCoursEnCreation();
+
+    BtnCreer->setEnabled(false);
+    FContexte.Environnement->ViderSelectionListeCours();
+    TypeFicheCours& f = Fiche();
+    f.DureeDesCours = std::max(1, ComboBoxDuree->currentIndex() + 1);
+    bool ok = false;
+    const uint32_t effectif = PanelEffectif->text().trimmed().toUInt(&ok);
+    f.EffectifDesCours = ok ? effectif : 0;
+
+    TypeParametresCreationCours parametres;
+    parametres.NombreExemplaires = uint32_t(std::max(0, ComboBoxExemplaire->currentIndex()) + 1);
+    parametres.Site = GetNumeroSiteCoursEnCreation();
+    parametres.RespecterPauses = CbRespecterPauses->Checked();
+    parametres.Memo = MemoTexte->toPlainText();
+    parametres.Protection = CheckBoxProtection->Checked();
+    parametres.ProtectionGroupeUtilisateur = RBUtilisateurGroupe->Checked();
+    parametres.NoProprietaire = FNoProprietaire;
+    const TypeBilanCreationCours bilan =
+        CreerExemplairesCours(f, FContexte.FichePrincipale, parametres, *FContexte.Environnement,
+                              *FContexte.SourceProtection, *FContexte.ModificationsProtection, FTableAcces);
+    CoursCrees = !bilan.Crees.empty();
+    Fermer(true);
+    FContexte.Environnement->RafraichirAffichageCourant();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRemplissageCreation& APreRemplissage)
+{
+    IParametresCreationCours& p = *AContexte.Parametres;
+    GCreationCoursEnCours = true;
+    struct TBaisser
+    {
+        ~TBaisser()
+        {
+            GCreationCoursEnCours = false;
+            GFicheCreation = nullptr;
+            DefinirEntreeFicheSelection(nullptr);
+        }
+    } baisser;
+    const TypeDomaine s = p.DomaineTraitement();
+    if (s.EstVide() || TypeDomaine(s.Masquee() & ~p.DomaineVerrouillage().Masquee()).EstVide()) {
+        OzmMessage(true, Txt_(u"EcrCreatActivezAuMoinsUneSemaine"), Txt_(u"EcrCreatCreationDeCoursImpossible"),
+                   TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return false;
+    }
+    TypeFicheCours& f = *AContexte.FicheCreation;
+    f.Reinitialiser(s);
+    auto fiche = std::make_unique<TFicheCreation>(AContexte);
+    GFicheCreation = fiche.get();
+    fiche->BtnCreer->setEnabled(true);
+    f.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
+    fiche->InitialiserCaracteristiques();
+    f.DomaineFiche = f.DomainePotentielFiche = f.DomaineDeTraitement = s;
+    f.NombreDeSessionsFiche = int32_t(s.NombreSemaines());
+    fiche->AncienNombreDeSessions = s.NombreSemaines();
+    f.NbCoursProteges = 0;
+    f.SetModeEditionAvecDoublons();
+
+    // What the current list's selection brings.
+    IRessourcesCreation& ressources = *AContexte.Ressources;
+    const auto ajouter = [&](uint32_t ARessource) -> TypeGenreRubrique {
+        const TypeGenreRubrique genre = GenreRessourceVersGenreRubrique(ressources.Genre(ARessource));
+        f.InsererDansLaListe(ARessource, 0, true, false, s, s, genre, 0);
+        return genre;
+    };
+    const auto selectionnerDeuxieme = [&](TypeGenreRubrique AGenre) {
+        TRubrique* r = f.TRubriqueNumeroDansLeGenre(2, AGenre);
+        if (r && r->GenreRubrique() == AGenre)
+            fiche->SetRubriqueSelection(r);
+    };
+    if (APreRemplissage.Matiere != 0) {
+        f.InsererDansLaListe(APreRemplissage.Matiere, 0, false, false, DomaineVide, DomaineVide,
+                             TypeGenreRubrique::RubMatiere, 0);
+        selectionnerDeuxieme(TypeGenreRubrique::RubMatiere);
+    }
+    TypeGenreRubrique dernier = TypeGenreRubrique::RubMatiere;
+    for (uint32_t r : APreRemplissage.Ressources)
+        if (ressources.Existe(r))
+            dernier = ajouter(r);
+    if (!APreRemplissage.Ressources.empty())
+        selectionnerDeuxieme(dernier);
+    if (APreRemplissage.Groupe != 0) {
+        if (!ressources.RessourcesLiees(APreRemplissage.Groupe).empty()) {
+            ajouter(APreRemplissage.Groupe);
+            selectionnerDeuxieme(TypeGenreRubrique::RubGroupe);
+        } else
+            OzmMessage(true, Txt_(u"EcrCreatCreationImpossible"), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    }
+    fiche->ActualiserEffectifCalcule();
+    fiche->SelectionnerRubriqueCourante();
+    DefinirEntreeFicheSelection(fiche->Entree());
+    const bool valide = fiche->Executer();
+    return valide && fiche->CoursCrees;
+}
+
+} // namespace orv

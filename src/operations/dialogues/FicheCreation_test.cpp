@@ -1,0 +1,433 @@
+// The course creation form driven offscreen through its own widgets, over the small test base
+// with the recording fake course service.
+
+#include "operations/dialogues/CreationCours.h"
+#include "operations/dialogues/internal/FicheCreation.h"
+#include "operations/dialogues/internal/FicheProtection.h"
+
+#include "business/rubriques/Rubrique.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "domain/cours/ModeleCours.h"
+#include "operations/creation/CreationExemplaires.h"
+#include "operations/creation/EntreeFicheCreation.h"
+#include "operations/fiche/ContexteFicheCoursEssai.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/protection/TablePointeursAffichage.h"
+#include "operations/testing/RessourcesCreationEssai.h"
+#include "operations/testing/SourceProtectionEssai.h"
+#include "rules/selection/SourceSelection.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using test::TBaseEssaiVide;
+using GR = TypeGenreRubrique;
+using R = TypeGenreRessource;
+
+class TParametresCreationEssai : public IParametresCreationCours
+{
+public:
+    TypeDomaine DomaineTraitement() override { return Traitement; }
+    TypeDomaine DomaineVerrouillage() override { return Verrouillage; }
+    uint32_t PlacesParJour() override { return 20; }
+    uint32_t NombreJours() override { return 6; }
+    QString PremierJourTexte() override { return QStringLiteral("31/08/2026"); }
+    bool PauseActive() override { return true; }
+    QString TexteDuree(uint32_t APlaces) override { return QStringLiteral("%1 p").arg(APlaces); }
+    std::vector<TypeElementCreation> Typologies() override { return {{1, QStringLiteral("Aucun")}, {2, QStringLiteral("TD")}}; }
+    std::vector<TypeElementCreation> Ponderations() override { return {{1, QStringLiteral("1")}, {2, QStringLiteral("1/2")}}; }
+    std::vector<TypeElementCreation> Sites() override { return {}; }
+    std::vector<TypeElementCreation> ModelesApplicables() override { return {{7, QStringLiteral("TP")}}; }
+    bool LireModele(uint32_t ANumero, TypeModeleCours& AModele) override
+    {
+        if (ANumero != 7)
+            return false;
+        AModele = Modele;
+        return true;
+    }
+    uint32_t DureeTypologie(uint32_t) override { return 2; }
+    uint32_t TypologieAucun() override { return 1; }
+    uint32_t PonderationDefaut() override { return 1; }
+    uint32_t NumeroTypologie() override { return 1; }
+    uint32_t NumeroPonderation() override { return 1; }
+    uint32_t ModeleCourant() override { return 0; }
+    TypeGenreDisponibilite GenreAffectationDispo() override { return TypeGenreDisponibilite::GRDisponibilite; }
+    void RetenirChoix(uint32_t, uint32_t, uint32_t) override {}
+    void RetenirGenreAffectationDispo(TypeGenreDisponibilite) override {}
+    uint32_t UtilisateurConnecte() override { return 1; }
+    QString LibelleRubrique(const TRubrique* ARubrique) override
+    {
+        return ARubrique ? QStringLiteral("R%1").arg(ARubrique->NumeroRessource()) : QString();
+    }
+    QString NomRessource(uint32_t ARessource) override { return QStringLiteral("R%1").arg(ARessource); }
+
+    TypeDomaine Traitement = TBaseEssaiVide::Semaines(1, 20), Verrouillage;
+    TypeModeleCours Modele;
+};
+
+class TEnvironnementFormEssai : public IEnvironnementCreationCours
+{
+public:
+    TypeDomaine DomaineAffichage() override { return DomainePlein; }
+    void DefinirDomaineAffichage(const TypeDomaine&) override {}
+    TypeDomaine DomaineVerrouillage() override { return DomaineVide; }
+    void Information(const QString& AMessage, const QString&) override { Informations << AMessage; }
+    void SelectionnerCoursFicheDansListes() override {}
+    void ViderSelectionListeCours() override {}
+    void RafraichirAffichageCourant() override { ++Rafraichissements; }
+    QStringList Informations;
+    int Rafraichissements = 0;
+};
+
+class FicheCreationEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QHash<QString, QString> cles;
+        for (const char* c : {"EcrCreatActivezAuMoinsUneSemaine", "EcrCreatCreationDeCoursImpossible",
+                              "EcrCreatCreationImpossible", "EcrCreatAlerteTitre", "EcrCreatAlerte1", "EcrCreatAlerte2",
+                              "EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours",
+                              "EcrCreatActivezAuMoinsUneSemaineDomaineCours"})
+            cles.insert(QString::fromUtf8(c), QString::fromUtf8(c));
+        ASSERT_TRUE(Traductions.Charger(cles));
+        HookOzmMessage() = [this](bool, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType, TOzMMsgDlgButtons,
+                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            Messages << (ATitre.isEmpty() ? AMessage : ATitre);
+            return 1;
+        };
+        Services.EnregistrerTout();
+        Services.Attacher(F.Base);
+        Services.Cours->Creation = [this] {
+            const uint32_t c =
+                F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, TBaseEssaiVide::Semaines(1, 20));
+            F.RelationCours(c, F.Durand, TBaseEssaiVide::Semaines(1, 20));
+            return c;
+        };
+        Ressources.Genres = {{F.Durand, R::Professeur}, {F.Langues, R::Groupe}, {F.Classe6A, R::Classe},
+                             {F.Salle101, R::Salle}};
+        Maths = F.Matiere(QStringLiteral("Maths"));
+        Physique = F.Matiere(QStringLiteral("Physique"));
+        Source.Utilisateur(1, QStringLiteral("Anne"), 11, 100);
+        Source.Groupe(100, QStringLiteral("Profs"), 1000);
+        Source.Connecte = 1;
+        Contexte.FicheCreation = &Creation;
+        Contexte.FichePrincipale = &Principale;
+        Contexte.Parametres = &Parametres;
+        Contexte.Ressources = &Ressources;
+        Contexte.Environnement = &Environnement;
+        Contexte.SourceProtection = &Source;
+        Contexte.ModificationsProtection = &Modifications;
+    }
+    void TearDown() override { HookOzmMessage() = {}; }
+
+    // The form as its opening leaves it, without showing it.
+    std::unique_ptr<TFicheCreation> Former()
+    {
+        const TypeDomaine s = Parametres.Traitement;
+        Creation.Reinitialiser(s);
+        auto f = std::make_unique<TFicheCreation>(Contexte);
+        Creation.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
+        f->InitialiserCaracteristiques();
+        Creation.DomaineFiche = Creation.DomainePotentielFiche = Creation.DomaineDeTraitement = s;
+        Creation.NombreDeSessionsFiche = int32_t(s.NombreSemaines());
+        f->AncienNombreDeSessions = s.NombreSemaines();
+        Creation.SetModeEditionAvecDoublons();
+        f->FormShow();
+        Messages.clear();
+        return f;
+    }
+    TRubrique* Inserer(uint32_t ARessource, GR AGenre, const TypeDomaine& ASemaines = TBaseEssaiVide::Semaines(1, 20))
+    {
+        return Creation.InsererDansLaListe(ARessource, 0, false, false, DomainePlein, ASemaines, AGenre, 0);
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiRelations F;
+    test::TServicesEssai Services;
+    test::TContexteFicheCoursEssai ContexteFiche;
+    TypeFicheCours Creation{*F.Base, ContexteFiche};
+    TypeFicheCours Principale{*F.Base, ContexteFiche};
+    TParametresCreationEssai Parametres;
+    test::TRessourcesCreationEssai Ressources;
+    TEnvironnementFormEssai Environnement;
+    test::TSourceProtectionEssai Source;
+    test::TModificationsProtectionEssai Modifications;
+    TContexteCreationCours Contexte;
+    QStringList Messages;
+    uint32_t Maths = 0, Physique = 0;
+};
+
+TEST_F(FicheCreationEssai, EveryProcessingWeekLockedOpensNoForm)
+{
+    Parametres.Verrouillage = Parametres.Traitement;
+    test::TPiloteBoites pilote;
+    pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte));
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatCreationDeCoursImpossible")});
+    EXPECT_EQ(pilote.NombreBoitesVues(), 0);
+    EXPECT_FALSE(CreationCoursEnCours());
+}
+
+TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
+{
+    TypePreRemplissageCreation p;
+    p.Groupe = F.Langues; // no component in the fake
+    p.Ressources = {F.Durand};
+    int groupes = -1, professeurs = -1;
+    bool enCours = false;
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto& f = dynamic_cast<TFicheCreation&>(ABoite);
+        groupes = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubGroupe));
+        professeurs = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubProfesseur));
+        enCours = CreationCoursEnCours() && EntreeFicheSelection() == f.Entree();
+        MettreAJourFicheCreationSelonLeContexte();
+        f.BtnAnnuler->ButtonClick();
+    });
+    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, p));
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatCreationImpossible")});
+    EXPECT_EQ(groupes, 1); // the heading alone
+    EXPECT_EQ(professeurs, 2);
+    EXPECT_TRUE(enCours);
+    EXPECT_EQ(EntreeFicheSelection(), nullptr);
+    // Hidden, the form leaves an empty sheet for the next opening.
+    EXPECT_EQ(Creation.ModeUtilisation, TypeModeUtilisationFicheCours::Aucun);
+}
+
+TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    Inserer(Maths, GR::RubMatiere, DomaineVide);
+    Inserer(F.Durand, GR::RubProfesseur);
+    f->ActualiserFicheCoursPourCreation();
+    ASSERT_TRUE(f->BtnCreer->isEnabled());
+    f->ComboBoxExemplaire->setCurrentIndex(2);
+    f->BtnCreer->ButtonClick();
+    EXPECT_TRUE(f->CoursCrees);
+    EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("ModifierMemoTableau")), 3);
+    EXPECT_FALSE(f->BtnCreer->isEnabled());
+    EXPECT_EQ(Environnement.Rafraichissements, 1);
+}
+
+TEST_F(FicheCreationEssai, CreateNeedsOneSubjectAndAResourceOtherThanAGroup)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    Inserer(Maths, GR::RubMatiere, DomaineVide);
+    Inserer(F.Langues, GR::RubGroupe);
+    f->ActualiserFicheCoursPourCreation();
+    EXPECT_FALSE(f->BtnCreer->isEnabled());
+    Inserer(F.Durand, GR::RubProfesseur);
+    f->ActualiserFicheCoursPourCreation();
+    EXPECT_TRUE(f->BtnCreer->isEnabled());
+    Inserer(Physique, GR::RubMatiere, DomaineVide);
+    f->ActualiserFicheCoursPourCreation();
+    EXPECT_FALSE(f->BtnCreer->isEnabled());
+}
+
+TEST_F(FicheCreationEssai, MobileLessonsUnderEachPlace)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    Inserer(Maths, GR::RubMatiere, DomaineVide);
+    Inserer(F.Durand, GR::RubProfesseur);
+    f->AncienNombreDeSessions = 30;
+    f->CheckBoxMobilesFixe->SetChecked(true);
+    EXPECT_EQ(Creation.MobiliteFiche, TypeMobiliteCours::Mobile);
+    EXPECT_EQ(Creation.NombreDeSessionsFiche, 20); // capped at the potential weeks
+    EXPECT_EQ(f->DomaineCreation->NombreDomaines(), 3);
+    EXPECT_TRUE(f->BtnCreer->isEnabled());
+    EXPECT_TRUE(Messages.isEmpty());
+
+    f->CheckBoxMobilesFixe->SetChecked(false);
+    f->AncienNombreDeSessions = 30;
+    f->BtnPlaceVariable->SetChecked(true);
+    EXPECT_FALSE(f->CheckBoxMobilesFixe->isEnabled());
+    f->CheckBoxMobilesVariable->SetChecked(true);
+    EXPECT_EQ(Creation.NombreDeSessionsFiche, 30); // not capped
+    EXPECT_TRUE(Messages.contains(QStringLiteral("EcrCreatAlerteTitre")));
+    EXPECT_FALSE(f->BtnCreer->isEnabled());
+}
+
+TEST_F(FicheCreationEssai, ANotPlaceableCourseDisablesPlacementAndPainting)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->BtnPlaceVariable->SetChecked(true);
+    f->CheckBoxCumulables->SetChecked(true);
+    f->CheckBoxNonPlacable->SetChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->BtnPlaceFixe, f->BtnPlaceVariable, f->CheckBoxMobilesFixe,
+                                                      f->CheckBoxMobilesVariable, f->CheckBoxCumulables,
+                                                      f->PanelDisponibilites})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(f->PeintureGrillePossible());
+    EXPECT_EQ(Creation.NbCoursNonPlacables, 1);
+    f->GrilleCreationCoursMouseDown(1, 1);
+    EXPECT_TRUE(TMethodesBitSet::IsEmpty(Creation.DisponibilitesFiche));
+
+    f->CheckBoxNonPlacable->SetChecked(false);
+    EXPECT_TRUE(f->PeintureGrillePossible());
+    EXPECT_TRUE(f->BtnPlaceVariable->Checked());
+    EXPECT_TRUE(f->CheckBoxCumulables->Checked());
+    EXPECT_TRUE(f->CheckBoxCumulables->isEnabled());
+    EXPECT_FALSE(f->CheckBoxMobilesFixe->isEnabled());
+    EXPECT_EQ(Creation.MobiliteFiche, TypeMobiliteCours::Cumulable);
+}
+
+TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumulableLessons)
+{
+    Parametres.Modele.Fractionnement = TypeGenreFractionnement::Superposable;
+    Parametres.Modele.Effectif = 24;
+    Parametres.Modele.Memo = QStringLiteral("TP");
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->CBModelesCours->setCurrentIndex(1);
+    f->CBModelesCoursChange();
+    EXPECT_TRUE(f->BtnPlaceVariable->Checked());
+    EXPECT_TRUE(f->CheckBoxCumulables->Checked());
+    EXPECT_FALSE(f->CheckBoxMobilesVariable->Checked());
+    EXPECT_EQ(Creation.MobiliteFiche, TypeMobiliteCours::Cumulable);
+    EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("24"));
+    EXPECT_FALSE(f->FTableAcces);
+    // A template protected for its own users and groups gives them as the personalised access.
+    Parametres.Modele.ProtectionCours = TypeProtectionAcces::AccesProtege;
+    Parametres.Modele.AccesLimiteUtilProfil = false;
+    Source.Modeles[7] = {{TypeGenreAdministre::Grp, 1000}};
+    f->CBModelesCoursChange();
+    EXPECT_TRUE(f->CheckBoxProtection->Checked());
+    EXPECT_TRUE(f->RBPersonnalise->Checked());
+    EXPECT_TRUE(f->BtnAccesLimite->isEnabled());
+    ASSERT_TRUE(f->FTableAcces);
+    for (uint32_t n = 1; n <= f->FTableAcces->Nombre(); ++n)
+        EXPECT_EQ(OperationLigne(f->FTableAcces->Ligne(n)), TypeGenreOperation::GOAjouter) << n;
+    // Without template, everything comes back.
+    f->CBModelesCours->setCurrentIndex(0);
+    f->CBModelesCoursChange();
+    EXPECT_TRUE(f->BtnPlaceFixe->Checked());
+    EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("-"));
+    EXPECT_FALSE(f->CheckBoxProtection->Checked());
+    EXPECT_FALSE(f->FTableAcces);
+}
+
+TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialogAtOnce)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->CheckBoxProtection->SetChecked(true);
+    EXPECT_TRUE(f->RBUtilisateurGroupe->Checked());
+    EXPECT_FALSE(f->BtnAccesLimite->isEnabled());
+    EXPECT_EQ(Creation.NbCoursProteges, 1);
+    bool protection = false;
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* d = dynamic_cast<TFicheProtection*>(&ABoite);
+        protection = d != nullptr;
+        if (d)
+            d->BtnValider->ButtonClick();
+    });
+    f->RBPersonnalise->SetChecked(true);
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
+    EXPECT_TRUE(protection);
+    EXPECT_TRUE(f->BtnAccesLimite->isEnabled());
+    EXPECT_TRUE(f->FTableAcces);
+}
+
+TEST_F(FicheCreationEssai, EmptyingThePotentialWeeksOfAMobileCourseIsRefused)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->CheckBoxMobilesFixe->SetChecked(true);
+    ASSERT_EQ(f->DomaineCreation->NombreDomaines(), 3);
+    const TypeDomaine avant = Creation.DomainePotentielFiche;
+    f->DomaineCreationSurPreModificationDomaine(1);
+    f->DomaineCreation->DonnerDomaine(1).SetDomaine(DomaineVide);
+    f->DomaineCreationSurModificationDomaine(1);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours")});
+    EXPECT_EQ(Creation.DomainePotentielFiche, avant);
+    EXPECT_EQ(f->DomaineCreation->DonnerDomaine(1).Domaine(), avant);
+}
+
+TEST_F(FicheCreationEssai, ACumulableCourseTakesUpTo999Lessons)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->BtnPlaceVariable->SetChecked(true);
+    f->CheckBoxCumulables->SetChecked(true);
+    ASSERT_EQ(f->DomaineCreation->NombreDomaines(), 3);
+    f->DomaineCreationSurPreModificationDomaine(2);
+    f->MettreAJourSelonLeContexte();
+    EXPECT_EQ(f->DomaineCreation->DonnerDomaine(2).ValeurMaximale(), 999);
+    f->DomaineCreation->DonnerDomaine(2).SetValeur(300);
+    f->DomaineCreationSurModificationDomaine(2);
+    EXPECT_EQ(Creation.NombreDeSessionsFiche, 300);
+}
+
+TEST_F(FicheCreationEssai, HeadCountsAndTheMarkOfARoomTooSmall)
+{
+    Ressources.Effectifs = {{F.Salle101, 30}, {F.Langues, 20}, {F.Classe6A, 25}};
+    const std::unique_ptr<TFicheCreation> f = Former();
+    Inserer(F.Langues, GR::RubGroupe, TBaseEssaiVide::Semaines(1, 10));
+    Inserer(F.Classe6A, GR::RubClasse, TBaseEssaiVide::Semaines(11, 20));
+    f->ActualiserEffectifCalcule();
+    EXPECT_EQ(f->PanelEffectifCalcule->text(), QStringLiteral("25"));
+    Creation.Reinitialiser(Parametres.Traitement);
+    Creation.SetModeEditionAvecDoublons();
+    Creation.DomaineFiche = Creation.DomainePotentielFiche = Parametres.Traitement;
+    f->ActualiserEffectifCalcule();
+    EXPECT_EQ(f->PanelEffectifCalcule->text(), QStringLiteral("-"));
+    Inserer(F.Salle101, GR::RubSalle);
+    f->DefinirEffectifSaisi(35);
+    EXPECT_EQ(f->ListesCreation[6]->Marques(), (std::vector<bool>{false, true}));
+    f->DefinirEffectifSaisi(30);
+    EXPECT_EQ(f->ListesCreation[6]->Marques(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("30"));
+}
+
+TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeaves)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    const auto peinte = [&](int c, int r) {
+        const uint32_t p = uint32_t(r) + 20u * uint32_t(c);
+        return p / 32 < Creation.DisponibilitesFiche.size()
+               && TMethodesBitSet::BitIsIncluded(Creation.DisponibilitesFiche, uint16_t(p));
+    };
+    // Paint (0,0)-(2,2), then drag from a painted cell.
+    f->GrilleCreationCoursMouseDown(0, 0);
+    f->GrilleCreationSurGrilleMouseMove(2, 2);
+    f->GrilleCreationSurGrilleMouseUp();
+    EXPECT_TRUE(peinte(2, 2));
+    f->GrilleCreationCoursMouseDown(1, 1);
+    f->GrilleCreationSurGrilleMouseMove(3, 3);
+    EXPECT_FALSE(peinte(1, 1));
+    EXPECT_FALSE(peinte(2, 2));
+    f->GrilleCreationSurGrilleMouseMove(1, 1);
+    EXPECT_TRUE(peinte(2, 2));
+    EXPECT_FALSE(peinte(1, 1));
+    f->GrilleCreationSurGrilleMouseUp();
+    // Wishes are painted apart.
+    f->BtnIndispClick(TypeGenreDisponibilite::GRVoeu);
+    f->GrilleCreationCoursMouseDown(5, 5);
+    f->GrilleCreationSurGrilleMouseUp();
+    EXPECT_FALSE(peinte(5, 5));
+    EXPECT_FALSE(TMethodesBitSet::IsEmpty(Creation.VoeuxFiche));
+    // Unavailabilities in red, the wish in green.
+    f->GrilleCreation->setFixedSize(300, 220);
+    f->GrilleCreation->show();
+    EXPECT_TRUE(test::ComparerAvecReference(f->GrilleCreation->grab().toImage(),
+                                            QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("grille_creation")));
+}
+
+} // namespace
+} // namespace orv

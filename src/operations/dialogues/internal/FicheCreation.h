@@ -1,0 +1,198 @@
+#pragma once
+// TFicheCreation, the course creation form (805 × 675): the characteristics of the course, its
+// placement and protection, its subject and resources, its weeks in a two- or three-line week
+// editor, and its unavailabilities and wishes painted on a day-by-time grid. The rules are
+// those of operations/creation; the form lays them out and runs its handlers in the order the
+// planner's actions call for. Setting a skinned check box or radio button from code runs its
+// click handler, as a click does.
+// Threads: the user-interface thread only.
+
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "operations/creation/ContexteCreationCours.h"
+#include "operations/creation/EffectifsCreation.h"
+#include "operations/creation/GlisserGrilleCreation.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace orv {
+
+class TEntreeFicheCreation;
+class TListeRubriquesCreation;
+class TSXbsSkinButton;
+class TSXbsSkinComboBox;
+class TSXCustomGrille;
+class TSXSkinCheckBox;
+class TSXSkinMemo;
+class TSXSkinObjetDomaine;
+class TSXSkinRadioButton;
+class TXiPointeurAffichageUtilisateurOuGroupe;
+
+class TFicheCreation : public TSXSkinFormArrondie
+{
+public:
+    static constexpr int Largeur = 805;
+    static constexpr int Hauteur = 675;
+
+    TFicheCreation(TContexteCreationCours& AContexte, QWidget* AParent = nullptr);
+    ~TFicheCreation() override;
+
+    // ---- lifecycle
+    void FormShow();
+    void FormHide();
+    bool Executer();
+    void InitialiserCaracteristiques();
+
+    // ---- sheet and lists
+    void ActualiserFicheCoursPourCreation();
+    TRubrique* RubriqueSelection() const;
+    void SetRubriqueSelection(TRubrique* ARubrique);
+    void SelectionnerRubriqueCourante();
+    uint32_t GetNumeroSiteCoursEnCreation() const;
+    void VerifierValidationPossible();
+    void ActualiserEffectifCalcule();
+    void MultiListesCreationSurSelection(int ANoListe, int ALigne);
+    void MultiListesCreationSurSuppression();
+
+    // ---- characteristics
+    void RemplirModelesCours(uint32_t ANumeroModele);
+    void CBModelesCoursChange();
+    void DefinirEffectifSaisi(uint32_t AValeur);
+    void PanelEffectifClick();
+
+    // ---- placement and protection
+    void RadioFixeOuVariableClick(TSXSkinRadioButton* ASender);
+    void CheckBoxMobilesFixeClick();
+    void CheckBoxMobilesVariableClick();
+    void CheckBoxCumulablesClick();
+    void CheckBoxNonPlacableClick();
+    void CheckBoxProtectionClick();
+    void RBUtilisateurGroupeClick();
+    void RBPersonnaliseClick();
+    void BtnAccesLimiteClick();
+
+    // ---- weeks
+    void MettreAJourDomaineCreation(bool ACoursMobile);
+    void MettreAJourSelonLeContexte();
+    void DomaineCreationSurPreModificationDomaine(int32_t ALigne);
+    void DomaineCreationSurModificationDomaine(int32_t ALigne);
+    void ReinitialiserEtatSemaines();
+
+    // ---- grid
+    void GrilleCreationCoursMouseDown(int AColonne, int ALigne);
+    void GrilleCreationSurGrilleMouseMove(int AColonne, int ALigne);
+    void GrilleCreationSurGrilleMouseUp();
+    void BtnIndispClick(TypeGenreDisponibilite AGenre);
+    bool PeintureGrillePossible() const { return FPeintureGrille; }
+    TypeOccupation& EnsemblePeint();
+
+    // ---- creation
+    void BtnCreerClick();
+    TEntreeFicheCreation* Entree() const { return FEntree.get(); }
+
+    // ---- what the resource lists read
+    TypeFicheCours& FicheCreation() const;
+    QString LibelleRubrique(const TRubrique* ARubrique) const;
+    TypeExcedentsHebdomadaires Excedents() const;
+    TypeDomaine SemainesLigne1() const;
+
+    // ---- state
+    uint32_t FNoProprietaire = 0;
+    bool AncienneMobiliteCours = false;
+    bool AncienneSuperpositionCours = false;
+    uint32_t AncienNombreDeSessions = 0;
+    TypeGenreDisponibilite FGenreAffectationDispo = TypeGenreDisponibilite::GRDisponibilite;
+    std::vector<uint32_t> FListeModeles;
+    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> FTableAcces;
+    bool CoursCrees = false;
+
+    // ---- controls
+    TSXbsSkinComboBox* ComboBoxExemplaire = nullptr;
+    TSXbsSkinComboBox* ComboBoxDuree = nullptr;
+    TSXbsSkinComboBox* ComboBoxType = nullptr;
+    TSXbsSkinComboBox* ComboBoxPonderation = nullptr;
+    TSXbsSkinComboBox* ComboBoxSite = nullptr;
+    TSXbsSkinComboBox* CBModelesCours = nullptr;
+    QLabel* PanelEffectif = nullptr;
+    QLineEdit* PanelEffectifCalcule = nullptr;
+    QWidget* PanelPlacement = nullptr;
+    TSXSkinRadioButton* BtnPlaceFixe = nullptr;
+    TSXSkinRadioButton* BtnPlaceVariable = nullptr;
+    TSXSkinCheckBox* CheckBoxMobilesFixe = nullptr;
+    TSXSkinCheckBox* CheckBoxMobilesVariable = nullptr;
+    TSXSkinCheckBox* CheckBoxCumulables = nullptr;
+    TSXSkinCheckBox* CheckBoxNonPlacable = nullptr;
+    TSXSkinCheckBox* CbRespecterPauses = nullptr;
+    QWidget* PanelAccesLimite = nullptr;
+    TSXSkinCheckBox* CheckBoxProtection = nullptr;
+    TSXSkinRadioButton* RBUtilisateurGroupe = nullptr;
+    TSXSkinRadioButton* RBPersonnalise = nullptr;
+    TSXbsSkinButton* BtnAccesLimite = nullptr;
+    std::array<TListeRubriquesCreation*, 7> ListesCreation{};
+    TSXCustomGrille* GrilleCreation = nullptr;
+    QWidget* PanelDisponibilites = nullptr;
+    TSXbsSkinButton* BtnIndisponibilites = nullptr;
+    TSXbsSkinButton* BtnVoeux = nullptr;
+    TSXSkinObjetDomaine* DomaineCreation = nullptr;
+    TSXSkinMemo* MemoTexte = nullptr;
+    TSXbsSkinButton* BtnCreer = nullptr;
+    TSXbsSkinButton* BtnAnnuler = nullptr;
+
+private:
+    void ConstruireCaracteristiques(QWidget* AParent);
+    void ConstruirePlacement(QWidget* AParent);
+    void ConstruireProtection(QWidget* AParent);
+    void ConstruireSemainesEtGrille(QWidget* AParent);
+    void RelierHandlers();
+    void FinMobilite();
+    void PreparerGrille();
+    void RedessinerListes();
+    // The number of lessons of the week editor's course line in red while it exceeds the weeks.
+    void MettreAJourCouleurNombre(bool AAlerte);
+    void Fermer(bool AValide);
+    TypeFicheCours& Fiche() const;
+    int NombreLignesDomaine() const;
+
+    TContexteCreationCours& FContexte;
+    std::unique_ptr<TEntreeFicheCreation> FEntree;
+    TRubrique* FRubriqueSelection = nullptr;
+    std::unique_ptr<TGlisserGrilleCreation> FGlisser;
+    bool FPeintureGrille = true;
+    // The line being edited (0 none, 2 potential, 3 course, 4 rubric) and what the week editor
+    // last showed.
+    int FLigneEdition = 0;
+    TypeDomaine FPotentielAffiche, FCoursAffiche;
+    int32_t FNombreAffiche = 0;
+    bool FValide = false;
+};
+
+// One of the form's seven resource lists: its heading, then the creation sheet's rubrics of one
+// genre with their captions; a room the rooms cannot seat the head count in ends with a red "<".
+class TListeRubriquesCreation : public QWidget
+{
+public:
+    TListeRubriquesCreation(TFicheCreation& AFiche, int ANoListe, QWidget* AParent);
+
+    static constexpr int HauteurLigne = 16;
+    int NoListe() const { return FNoListe; }
+    int LigneSelectionnee = -1; // from 0 below the heading, -1 none
+    // The texts shown (the heading first) and whether each line has the room mark.
+    QStringList Textes() const;
+    std::vector<bool> Marques() const;
+
+protected:
+    void paintEvent(QPaintEvent* AEvenement) override;
+    void mousePressEvent(QMouseEvent* AEvenement) override;
+    void keyPressEvent(QKeyEvent* AEvenement) override;
+
+private:
+    TFicheCreation& FFiche;
+    int FNoListe;
+};
+
+} // namespace orv
