@@ -4,6 +4,7 @@
 #include "app/demarrage/FicheMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
+#include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -235,6 +236,7 @@ void TApplicationRiredivod::Initialize()
         FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
+        FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -373,6 +375,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
     CreerFicheSelection();
+    if (FChoixRubriques)
+        FChoixRubriques->InstallerReglages(*FicheSelection());
     DonnerEvenementOuvertureFermetureBase().Add(
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
 }
@@ -494,6 +498,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FChoixRubriques.reset();
         FOperationsCours.reset();
         FFichesCours.reset();
         DefinirControlesProduit(nullptr);
