@@ -270,17 +270,17 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
     QWidget& w = F->Fenetre;
     w.setWindowTitle(dialogues::MsgSelectionner());
     F->PanelCheckBox = new QWidget(&w);
-    F->PanelTri = new TPanneauTri(&w);
+    F->PanelTri = std::make_unique<TPanneauTri>(&w).release(); // owned by the window
     F->PanelTri->setObjectName(QStringLiteral("PanelTri"));
     F->PanelTri->SurClic = [this] { AfficherMenuTri(); };
     F->LabelMenu = new QLabel(dialogues::MsgTrierPar(), F->PanelTri);
     F->LabelMenu->setObjectName(QStringLiteral("LabelMenu"));
-    F->PopUpTri = new TSXPopupMenu(&w);
+    F->PopUpTri = std::make_unique<TSXPopupMenu>(&w).release(); // owned by the window
     F->PopUpTri->setObjectName(QStringLiteral("PopUpTri"));
     QObject::connect(F->PopUpTri, &QMenu::triggered, &w, [this](QAction* AAction) {
         ChangerTri(AAction->data().toInt());
     });
-    F->PopupOccupation = new TSXPopupMenu(&w);
+    F->PopupOccupation = std::make_unique<TSXPopupMenu>(&w).release(); // owned by the window
     F->PopupOccupation->setObjectName(QStringLiteral("PopupOccupation"));
     QObject::connect(F->PopupOccupation, &QMenu::triggered, &w, [this](QAction* AAction) {
         ChangerMode(AAction->data().toInt() == TagAnnuel);
