@@ -1,13 +1,16 @@
 #include "editing/choixrubriques/FicheEditeeCours.h"
 
 #include "business/rubriques/Rubrique.h"
+#include "business/sites/Sites.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/fiche/ChoixRessourcesFiche.h"
+#include "editing/fiche/ColonnesSelectionFiche.h"
 #include "editing/semaines/SemainesRessourceCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "rules/selection/SourceSelection.h"
+#include "rules/selection/SourceSelectionBase.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationRessourcePartition.h"
@@ -174,9 +177,38 @@ private:
     TFicheEditeeCours& FFiche;
 };
 
+// The dialog's columns over the open base: the rows' view of it, the sites' names and colours,
+// and the rooms of a multi-room still free for the sheet's courses.
+class TFicheEditeeCours::TColonnes
+{
+public:
+    explicit TColonnes(TFicheEditeeCours& AFiche) : Infos(Source)
+    {
+        Infos.NomSite = [](uint32_t ASite) {
+            TSites* sites = DonnerTSites();
+            return sites != nullptr ? sites->GetNomSite(ASite) : QString();
+        };
+        Infos.CouleurSite = [](uint32_t ASite) {
+            TSites* sites = DonnerTSites();
+            return sites != nullptr ? int32_t(sites->GetCouleurSite(ASite)) : 0;
+        };
+        Infos.NombreSallesDisponibles = [&AFiche](uint32_t ASalle) {
+            TypeFicheCours* f = AFiche.FicheCourante();
+            if (f == nullptr)
+                return 0;
+            TSemainesRessourceCours semaines(f->Base());
+            return int32_t(semaines.NombreSallesDisponibles(ASalle, std::vector<uint32_t>(f->Cours.begin(), f->Cours.end()),
+                                                            f->DomaineDeTraitement, 0));
+        };
+    }
+
+    TSourceSelectionBase Source;
+    TInfosColonnesSelectionSource Infos;
+};
+
 TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches)
     : FFiches(std::move(AFiches)), FRessources(std::make_unique<TRessources>(*this)),
-      FEntree(std::make_unique<TEntree>(*this))
+      FEntree(std::make_unique<TEntree>(*this)), FColonnes(std::make_unique<TColonnes>(*this))
 {
 }
 
@@ -260,6 +292,11 @@ void TFicheEditeeCours::MAJDisponibilitesDesRubriques()
 {
     if (TypeFicheCours* f = FicheCourante())
         f->MAJDisponibilitesDesRubriques();
+}
+
+IInfosColonnesSelection* TFicheEditeeCours::InfosColonnes()
+{
+    return FicheCourante() != nullptr ? &FColonnes->Infos : nullptr;
 }
 
 void TFicheEditeeCours::Actualiser()

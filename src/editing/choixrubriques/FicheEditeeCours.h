@@ -51,14 +51,17 @@ public:
     bool MatiereExiste(uint32_t AMatiere) override;
     void MAJDisponibilitesDesRubriques() override;
     void Actualiser() override;
+    IInfosColonnesSelection* InfosColonnes() override;
 
 private:
     class TRessources;
     class TEntree;
+    class TColonnes;
 
     TFonctionFiche FFiches;
     std::unique_ptr<TRessources> FRessources;
     std::unique_ptr<TEntree> FEntree;
+    std::unique_ptr<TColonnes> FColonnes;
 };
 
 } // namespace orv

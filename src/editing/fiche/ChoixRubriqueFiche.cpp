@@ -102,6 +102,7 @@ void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AF
     p.Plusieurs = ajout;
     p.Mode = mode;
     p.NombreCoursFiche = AFiche.NombreCours();
+    p.Colonnes = AFiche.InfosColonnes();
     if (OuvrirSelectionPourFiche(ADialogue, p) != mrOk)
         return;
     std::vector<TypeSelection> lignes = ADialogue.LignesChoisies();

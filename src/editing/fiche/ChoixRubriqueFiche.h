@@ -19,6 +19,7 @@ class QWidget;
 
 namespace orv {
 
+class IInfosColonnesSelection;
 class IRessourcesChoixFiche;
 class TFicheSelection;
 class TListeRubriques;
@@ -46,6 +47,8 @@ public:
     virtual void MAJDisponibilitesDesRubriques() = 0;
     // The form that shows the sheet shows it again.
     virtual void Actualiser() = 0;
+    // What the dialog's columns show of each row (none: the names only).
+    virtual IInfosColonnesSelection* InfosColonnes() { return nullptr; }
 };
 
 // The entry the start-up installs (not owned; none: nothing is edited).

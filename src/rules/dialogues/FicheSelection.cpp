@@ -234,6 +234,7 @@ public:
     IEditeursSelection* Editeurs = nullptr;
     bool FamillesVisible = false;
     bool Multiple = false;
+    TFicheSelection::TDessinCellule Dessin;
     // The two mode choices while no settings are handed in.
     bool OccupationAnnuelle = true;
     bool VolumeAnnuel = true;
@@ -443,6 +444,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
 {
     F->PanelNouveau->setText(Txt_(u"SupConstNouveau1"));
     DefinirMultiSelection(false);
+    DefinirDessinCellules({});
     FAvecPartition = AAvecPartition;
     TEtatSelection& etat = EtatSelection();
     etat.RecreerTable();
@@ -846,6 +848,12 @@ void TFicheSelection::DefinirMultiSelection(bool AMultiple)
         l->SetOzMOptions((AMultiple ? AvecMultiSelec : 0) | AvecModification);
 }
 
+void TFicheSelection::DefinirDessinCellules(TDessinCellule ADessin)
+{
+    F->Dessin = std::move(ADessin);
+    F->Liste->SetSurDessinCellule(F->Dessin);
+}
+
 void TFicheSelection::SetCaption(const QString& ACaption)
 {
     F->Fenetre.setWindowTitle(ACaption);
@@ -907,9 +915,11 @@ void TFicheSelection::ReconstruireApresFiltre(bool AHauteurRecalculee, bool AOub
 {
     MemoriserRubriquesOuvertes(*F->Ctx);
     const bool multiple = F->Multiple;
+    TDessinCellule dessin = F->Dessin;
     ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
                            NombreLignesFixes, SelectionDepuisFicheCours, false);
     DefinirMultiSelection(multiple);
+    DefinirDessinCellules(std::move(dessin));
     if (AOublierRubriques)
         EtatSelection().RubriquesOuvertes.clear();
     CalculTailleFenetre(AHauteurRecalculee);
@@ -991,10 +1001,12 @@ void TFicheSelection::ChangerTri(int32_t ATag)
         // The same use rebuilt under the new sort: its filters, its partitions.
         const bool multiple = F->Multiple;
         const bool partitions = FAvecPartition;
+        TDessinCellule dessin = F->Dessin;
         MemoriserRubriquesOuvertes(ctx);
         ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
                                NombreLignesFixes, SelectionDepuisFicheCours, partitions);
         DefinirMultiSelection(multiple);
+        DefinirDessinCellules(std::move(dessin));
     }
     LibellerMenuTri();
     F->Liste->ViderSelection();
@@ -1121,8 +1133,12 @@ void TFicheSelection::PanelNouveauClick()
         return;
     }
     if (GenreEdition == E::EditionTypologie && FGenreSelection != TypeGenreSelection::SelectionSimple) {
+        const bool multiple = F->Multiple;
+        TDessinCellule dessin = F->Dessin;
         ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
                                NombreLignesFixes, SelectionDepuisFicheCours, false);
+        DefinirMultiSelection(multiple);
+        DefinirDessinCellules(std::move(dessin));
         CalculTailleFenetre(false);
         return;
     }

@@ -35,6 +35,7 @@ class QWidget;
 namespace orv {
 
 class IEditeursSelection;
+class TCanevas;
 class IEntreeFicheSelection;
 class IListeSelection;
 class ISourceSelection;
@@ -108,6 +109,12 @@ public:
     void SetCaption(const QString& ACaption);
     // Several lines may be selected (Ctrl and Shift clicks); lines stay editable.
     void DefinirMultiSelection(bool AMultiple);
+    // The caller's drawing of the list's cells (none: their texts); the columns a caller sets
+    // after a re-initialisation keep it through the rebuilds the filters, sorts and "Nouveau"
+    // make, and the next re-initialisation forgets it.
+    using TDessinCellule = std::function<bool(TCanevas& ACanevas, int32_t AColonne, int32_t ALigne, const QRect& ARect,
+                                              bool ASelectionnee)>;
+    void DefinirDessinCellules(TDessinCellule ADessin);
     QString Caption() const;
 
     IListeSelection* ListeSelection() const;
