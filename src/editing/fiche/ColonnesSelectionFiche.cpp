@@ -3,6 +3,7 @@
 #include "data/selection/ListeSelection.h"
 #include "editing/fiche/ChoixRessourcesFiche.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/SourceSelection.h"
 #include "rules/selection/XiSelection.h"
@@ -72,7 +73,11 @@ TInfosCelluleNom TInfosColonnesSelectionSource::InfosNom(TypeGenreRessource AGen
     i.Genre = AGenre;
     const uint32_t n = ALigne.NumeroPointeur;
     if (ALigne.EstInfo) {
-        i.Nom = n != 0 ? FSource.NomSousFamille(n) : QString();
+        // Rubrics by first letter, or the sub-families of the family sorted by.
+        if (EtatSelection().FamilleDuTri == -1)
+            i.Nom = LibelleRubriqueLettre(ALigne.ValeurTriSelection / 100000);
+        else
+            i.Nom = n != 0 ? FSource.NomSousFamille(n) : QString();
         return i;
     }
     if (n == 0) {
