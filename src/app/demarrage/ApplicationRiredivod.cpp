@@ -4,6 +4,7 @@
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
+#include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -236,6 +237,7 @@ void TApplicationRiredivod::Initialize()
         FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
+        FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -378,6 +380,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
     CreerFicheSelection();
+    if (FChoixRubriques)
+        FChoixRubriques->InstallerReglages(*FicheSelection());
     DonnerEvenementOuvertureFermetureBase().Add(
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
 }
@@ -503,6 +507,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FChoixRubriques.reset();
         FOperationsCours.reset();
         FFichesCours.reset();
         DefinirControlesProduit(nullptr);

@@ -21,9 +21,12 @@
 #include <memory>
 
 class QChar;
+class QRect;
 class QWidget;
 
 namespace orv {
+
+class TCanevas;
 
 class IListeSelection
 {
@@ -36,6 +39,13 @@ public:
     // A typed character, before the list handles it; set it to 0 to swallow it.
     using TSurTouche = std::function<void(QChar& ACaractere)>;
     using TSurTexteCellule = std::function<QString(int32_t AColonne, int32_t ALigne)>;
+    // Draws a data cell on the list's canvas; false leaves the cell to its text.
+    using TSurDessinCellule = std::function<bool(TCanevas& ACanevas, int32_t AColonne, int32_t ALigne,
+                                                 const QRect& ARect, bool ASelectionnee)>;
+    // The left button released over a data cell (column and row from 0).
+    using TSurRelacheSouris = std::function<void(int32_t AColonne, int32_t ALigne)>;
+    // A key pressed (Qt key code), before the list moves its selection.
+    using TSurToucheEnfoncee = std::function<void(int32_t ATouche)>;
 
     virtual ~IListeSelection() = default;
 
@@ -69,6 +79,11 @@ public:
     virtual void SetSurSelection(TNotification AProc) = 0;
     virtual void SetOnClick(TNotification AProc) = 0;
     virtual void SetOnKeyPress(TSurTouche AProc) = 0;
+    // Lists that cannot paint, report mouse releases or keys ignore these. With a key handler,
+    // a row reached by the arrow keys is the handler's business: it no longer counts as clicked.
+    virtual void SetSurDessinCellule(TSurDessinCellule) {}
+    virtual void SetSurRelacheSouris(TSurRelacheSouris) {}
+    virtual void SetSurToucheEnfoncee(TSurToucheEnfoncee) {}
 };
 
 using TFabriqueListeSelection = std::function<std::unique_ptr<IListeSelection>(QWidget* AParent)>;

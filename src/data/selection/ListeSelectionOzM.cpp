@@ -7,6 +7,7 @@
 #include "controls/socle/Canevas.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +30,10 @@ public:
         SetOzMOptions(0);
         SetDefaultRowHeight(17);
         InitialiserNombreLignes(0, 0);
-        OnDrawCell = [this](TOzMDrawAbstractList*, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) {
+        OnDrawCell = [this](TOzMDrawAbstractList*, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AEtat) {
+            if (ARow < FNombreLignes && FDessin && Canevas()
+                && FDessin(*Canevas(), ACol, ARow, ARect, (AEtat & EtatCelluleSelectionnee) != 0))
+                return;
             if (ARow < FNombreLignes && FTexte && Canevas())
                 Canevas()->DessinerTexte(ARect.adjusted(2, 0, -2, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE, FTexte(ACol, ARow));
         };
@@ -128,6 +132,13 @@ public:
     void SetSurSelection(IListeSelection::TNotification AProc) override { FSurSelection = std::move(AProc); }
     void SetOnClick(IListeSelection::TNotification AProc) override { FOnClick = std::move(AProc); }
     void SetOnKeyPress(TSurTouche AProc) override { FOnKeyPress = std::move(AProc); }
+    void SetSurDessinCellule(TSurDessinCellule AProc) override
+    {
+        FDessin = std::move(AProc);
+        viewport()->update();
+    }
+    void SetSurRelacheSouris(TSurRelacheSouris AProc) override { FRelache = std::move(AProc); }
+    void SetSurToucheEnfoncee(TSurToucheEnfoncee AProc) override { FToucheEnfoncee = std::move(AProc); }
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override
@@ -141,11 +152,24 @@ protected:
                 return;
             }
         }
+        if (FToucheEnfoncee)
+            FToucheEnfoncee(AEvent->key());
         const QList<int32_t> avant = LignesSelectionnees();
         TOzMStringList::keyPressEvent(AEvent);
-        // A row reached by the keys counts as clicked.
-        if (LignesSelectionnees() != avant && FOnClick)
+        // A row reached by the keys counts as clicked, unless the owner handles the keys.
+        if (LignesSelectionnees() != avant && FOnClick && !FToucheEnfoncee)
             FOnClick();
+    }
+    void mouseReleaseEvent(QMouseEvent* AEvent) override
+    {
+        TOzMStringList::mouseReleaseEvent(AEvent);
+        if (!FRelache || AEvent->button() != Qt::LeftButton)
+            return;
+        int32_t colonne = -1, ligne = -1;
+        const QPoint p = AEvent->position().toPoint();
+        MouseToCell(p.x(), p.y(), colonne, ligne);
+        if (colonne >= 0 && ligne >= 0 && ligne < FNombreLignes)
+            FRelache(colonne, ligne);
     }
 
 private:
@@ -158,6 +182,9 @@ private:
     IListeSelection::TNotification FSurSelection;
     IListeSelection::TNotification FOnClick;
     TSurTouche FOnKeyPress;
+    TSurDessinCellule FDessin;
+    TSurRelacheSouris FRelache;
+    TSurToucheEnfoncee FToucheEnfoncee;
 };
 
 } // namespace

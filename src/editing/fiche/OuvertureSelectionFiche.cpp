@@ -2,6 +2,7 @@
 
 #include "data/selection/ListeSelection.h"
 #include "editing/fiche/ChoixRessourcesFiche.h"
+#include "editing/fiche/ColonnesSelectionFiche.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -74,8 +75,12 @@ int32_t OuvrirSelectionPourFiche(TFicheSelection& AFiche, const TParametresOuver
     AFiche.SetCaption(AP.Caption.isEmpty() ? Txt_(CleCaptionSelectionFiche(AP.Genre)) : AP.Caption);
     AFiche.BoutonAnnuler()->setText(Txt_(u"SupConstFermer"));
     IListeSelection& liste = *AFiche.ListeSelection();
-    liste.SetNombreColonnes(1);
-    liste.SetLargeurColonne(0, LargeurColonneNom(AP.Genre));
+    if (AP.Colonnes != nullptr)
+        DefinirColonnesSelectionFiche(AFiche, AP.Genre, AP.Mode, *AP.Colonnes);
+    else {
+        liste.SetNombreColonnes(1);
+        liste.SetLargeurColonne(0, LargeurColonneNom(AP.Genre));
+    }
     AFiche.DefinirMultiSelection(AP.Plusieurs);
     AFiche.FSurSelection = AP.SurSelection;
     const QRect rect = AP.Controle != nullptr ? QRect(AP.Controle->mapToGlobal(QPoint(0, 0)), AP.Controle->size()) : QRect();

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace orv {
 
+class IInfosColonnesSelection;
 class TFicheSelection;
 
 struct TParametresOuvertureFiche
@@ -37,6 +38,8 @@ struct TParametresOuvertureFiche
     TypeParamProtections Affichable = ToutesProtections;
     TypeParamProtections Selectionnable = ToutesProtections;
     std::function<void()> SurSelection;
+    // The columns of the genre drawn from these (none: the names only). Outlives the dialog's use.
+    IInfosColonnesSelection* Colonnes = nullptr;
 };
 
 // The dialog's modal result.

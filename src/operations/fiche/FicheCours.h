@@ -143,6 +143,8 @@ public:
     // Calls AFaire on each rubric in order; false as soon as one call answers true.
     bool ParcoursTRubriques(const std::function<bool(TRubrique&)>& AFaire) const;
     const TListeRubriques& ListeRubriques() const { return *FListeRubriques; }
+    // The rubrics as the resource choice edits them (rubrics replaced, added, removed).
+    TListeRubriques& ListeRubriques() { return *FListeRubriques; }
 
     // ---- queries
     bool ContientAuMoinsUnCours() const { return !Cours.empty(); }

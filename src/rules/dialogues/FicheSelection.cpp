@@ -1,14 +1,18 @@
 #include "rules/dialogues/FicheSelection.h"
 
 #include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/selection/ListeSelection.h"
+#include "rules/dialogues/EditeursSelection.h"
 #include "rules/dialogues/GeometrieFicheSelection.h"
 #include "rules/dialogues/MessagesFicheSelection.h"
+#include "rules/dialogues/ReglagesFicheSelection.h"
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
+#include "rules/selection/MenuTriSelection.h"
 #include "rules/selection/RubriquesSelection.h"
 #include "rules/selection/SourceSelection.h"
 #include "rules/selection/SourceSelectionBase.h"
@@ -22,11 +26,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +49,17 @@ constexpr int32_t HauteurCaseFiltre = 17;
 constexpr int32_t HauteurPanneauBoutons = 35;
 constexpr int32_t HauteurBoutonNouveau = 25;
 constexpr int32_t LargeurAvecFiltresLibres = 200;
+constexpr int32_t HauteurPanneauTri = 17;
+constexpr int32_t LargeurPanneauFamilles = 140;
+constexpr int32_t HauteurFiltresAvecFamilles = 150;
+// Where the mode menus open, from the list's left edge: past the teachers' name column, past
+// the classes' name and head-count columns, past the parts' ones.
+constexpr int32_t DecalageMenuOccupation = 360;
+constexpr int32_t DecalageMenuVolumeClasses = 422;
+constexpr int32_t DecalageMenuVolumeParties = 462;
+// The tags of the mode menus' two items.
+constexpr int32_t TagAnnuel = 0;
+constexpr int32_t TagPeriode = -1;
 // Windows that may become active while the dialog is open without closing it: the drag ghost of
 // the lists and the waiting boxes. Compared on the class name, case ignored, 30 characters.
 constexpr int32_t LongueurNomClasseComparee = 30;
@@ -112,6 +129,43 @@ constexpr TFiltreCase FiltresCases[] = {
     {"CheckBoxTypeAdequat", &TypeSelectionDuGenre::UniquementTypeAdequat, false, false},
 };
 
+QString MsgAucunEditeur()
+{
+    return QStringLiteral("Cette liste ne peut pas être complétée depuis la sélection.");
+}
+
+// The sort strip: a click anywhere on it (its picture, its caption) opens the sort menu.
+class TPanneauTri : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> SurClic;
+
+protected:
+    void mousePressEvent(QMouseEvent* AEvent) override
+    {
+        if (AEvent->button() == Qt::LeftButton && SurClic)
+            SurClic();
+        else
+            QWidget::mousePressEvent(AEvent);
+    }
+};
+
+// A menu item with the tag its handler reads.
+void AjouterElementMenu(QMenu& AMenu, const QString& ALibelle, int32_t ATag, bool ACoche)
+{
+    QAction* a = AMenu.addAction(ALibelle);
+    a->setData(ATag);
+    a->setCheckable(true);
+    a->setChecked(ACoche);
+}
+
+bool EstGenrePublic(TypeGenreSelection AGenre)
+{
+    return AGenre == TypeGenreSelection::SelectionClasses || AGenre == TypeGenreSelection::SelectionTD
+        || AGenre == TypeGenreSelection::SelectionOptions;
+}
+
 } // namespace
 
 class TFicheSelection::TFenetre : public QWidget
@@ -168,6 +222,22 @@ public:
     QLabel* LabelMenu = nullptr;
     QLabel* LabelUniquement = nullptr;
     QPushButton* PanelNouveau = nullptr;
+    TPanneauTri* PanelTri = nullptr;
+    QWidget* PanelFamilles = nullptr;
+    QLabel* PuceTitreFamille = nullptr;
+    QRadioButton* rbAuMoinsUne = nullptr;
+    QRadioButton* rbToutesLesRubriques = nullptr;
+    QTreeWidget* TreeCtrlChoixRubrique = nullptr;
+    TSXPopupMenu* PopUpTri = nullptr;
+    TSXPopupMenu* PopupOccupation = nullptr;
+    TReglagesFicheSelection Reglages;
+    IEditeursSelection* Editeurs = nullptr;
+    bool FamillesVisible = false;
+    bool Multiple = false;
+    TFicheSelection::TDessinCellule Dessin;
+    // The two mode choices while no settings are handed in.
+    bool OccupationAnnuelle = true;
+    bool VolumeAnnuel = true;
     QWidget* PanelBoutons = nullptr;
     QPushButton* BoutonValider = nullptr;
     QPushButton* BoutonAnnuler = nullptr;
@@ -201,12 +271,59 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
     QWidget& w = F->Fenetre;
     w.setWindowTitle(dialogues::MsgSelectionner());
     F->PanelCheckBox = new QWidget(&w);
-    F->LabelMenu = new QLabel(dialogues::MsgTrierPar(), &w);
+    F->PanelTri = std::make_unique<TPanneauTri>(&w).release(); // owned by the window
+    F->PanelTri->setObjectName(QStringLiteral("PanelTri"));
+    F->PanelTri->SurClic = [this] { AfficherMenuTri(); };
+    F->LabelMenu = new QLabel(dialogues::MsgTrierPar(), F->PanelTri);
+    F->LabelMenu->setObjectName(QStringLiteral("LabelMenu"));
+    F->PopUpTri = std::make_unique<TSXPopupMenu>(&w).release(); // owned by the window
+    F->PopUpTri->setObjectName(QStringLiteral("PopUpTri"));
+    QObject::connect(F->PopUpTri, &QMenu::triggered, &w, [this](QAction* AAction) {
+        ChangerTri(AAction->data().toInt());
+    });
+    F->PopupOccupation = std::make_unique<TSXPopupMenu>(&w).release(); // owned by the window
+    F->PopupOccupation->setObjectName(QStringLiteral("PopupOccupation"));
+    QObject::connect(F->PopupOccupation, &QMenu::triggered, &w, [this](QAction* AAction) {
+        ChangerMode(AAction->data().toInt() == TagAnnuel);
+    });
     F->LabelUniquement = new QLabel(dialogues::MsgUniquement(), F->PanelCheckBox);
     F->BtnTotalementLibre = new QRadioButton(dialogues::MsgLibreSurToutePeriode(), F->PanelCheckBox);
     F->BtnTotalementLibre->setObjectName(QStringLiteral("BtnTotalementLibre"));
     F->BtnPartiellementLibre = new QRadioButton(dialogues::MsgPartiellementLibre(), F->PanelCheckBox);
     F->BtnPartiellementLibre->setObjectName(QStringLiteral("BtnPartiellementLibre"));
+    F->PanelFamilles = new QWidget(&w);
+    F->PanelFamilles->setObjectName(QStringLiteral("PanelFamilles"));
+    F->PuceTitreFamille = new QLabel(Txt_(u"SupConstFamilles"), F->PanelFamilles);
+    F->rbAuMoinsUne = new QRadioButton(Txt_(u"ChoixRubriquesAuMoinsUne"), F->PanelFamilles);
+    F->rbAuMoinsUne->setObjectName(QStringLiteral("rbAuMoinsUne"));
+    F->rbToutesLesRubriques = new QRadioButton(Txt_(u"ChoixRubriquesToutesLesRubriques"), F->PanelFamilles);
+    F->rbToutesLesRubriques->setObjectName(QStringLiteral("rbToutesLesRubriques"));
+    F->TreeCtrlChoixRubrique = new QTreeWidget(F->PanelFamilles);
+    F->TreeCtrlChoixRubrique->setObjectName(QStringLiteral("TreeCtrlChoixRubrique"));
+    F->TreeCtrlChoixRubrique->setHeaderHidden(true);
+    F->TreeCtrlChoixRubrique->setRootIsDecorated(false);
+    F->TreeCtrlChoixRubrique->setIndentation(12);
+    for (QRadioButton* r : {F->rbAuMoinsUne, F->rbToutesLesRubriques})
+        QObject::connect(r, &QRadioButton::clicked, r, [this, r] {
+            EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementTouteFamille =
+                r == F->rbToutesLesRubriques;
+            ReconstruireApresFiltre(false, false);
+        });
+    QObject::connect(F->TreeCtrlChoixRubrique, &QTreeWidget::itemChanged, F->TreeCtrlChoixRubrique,
+                     [this](QTreeWidgetItem* AElement, int) {
+                         if (AElement->parent() == nullptr)
+                             return;
+                         std::vector<uint32_t> cochees;
+                         QTreeWidget& arbre = *F->TreeCtrlChoixRubrique;
+                         for (int i = 0; i < arbre.topLevelItemCount(); ++i)
+                             for (int j = 0; j < arbre.topLevelItem(i)->childCount(); ++j) {
+                                 QTreeWidgetItem* e = arbre.topLevelItem(i)->child(j);
+                                 if (e->checkState(0) == Qt::Checked)
+                                     cochees.push_back(e->data(0, Qt::UserRole).toUInt());
+                             }
+                         (*F->Ctx).Options().ListeFamille = std::move(cochees);
+                         ReconstruireApresFiltre(false, false);
+                     });
     for (const TFiltreCase& c : FiltresCases) {
         auto* b = new QCheckBox(F->PanelCheckBox);
         b->setObjectName(QString::fromLatin1(c.Nom));
@@ -221,26 +338,17 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
                 o.UniquementIntervenant = false;
             if (c.Champ == &TypeSelectionDuGenre::UniquementCursusDuPublic && !b->isChecked())
                 o.UniquementCursusAffectesAuPublic = false;
-            MemoriserRubriquesOuvertes((*F->Ctx));
-            ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
-                                   NombreLignesFixes, SelectionDepuisFicheCours, false);
-            if (c.OubliRubriques)
-                EtatSelection().RubriquesOuvertes.clear();
-            CalculTailleFenetre(c.HauteurRecalculee);
-            F->Liste->Controle()->setFocus();
+            ReconstruireApresFiltre(c.HauteurRecalculee, c.OubliRubriques);
         });
     }
     for (QRadioButton* r : {F->BtnTotalementLibre, F->BtnPartiellementLibre})
         QObject::connect(r, &QRadioButton::clicked, r, [this, r] {
             (*F->Ctx).Options().UniquementLibres = r == F->BtnTotalementLibre;
-            MemoriserRubriquesOuvertes((*F->Ctx));
-            ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
-                                   NombreLignesFixes, SelectionDepuisFicheCours, false);
-            EtatSelection().RubriquesOuvertes.clear();
-            CalculTailleFenetre(false);
-            F->Liste->Controle()->setFocus();
+            ReconstruireApresFiltre(false, true);
         });
     F->PanelNouveau = new QPushButton(dialogues::MsgNouveau(), &w);
+    F->PanelNouveau->setObjectName(QStringLiteral("PanelNouveau"));
+    QObject::connect(F->PanelNouveau, &QPushButton::clicked, &w, [this] { PanelNouveauClick(); });
     F->PanelBoutons = new QWidget(&w);
     F->BoutonAnnuler = new QPushButton(dialogues::MsgAnnuler(), F->PanelBoutons);
     F->BoutonValider = new QPushButton(dialogues::MsgValider(), F->PanelBoutons);
@@ -269,7 +377,9 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
         if (actif && FGenreSelection != TypeGenreSelection::SelectionSimple) {
             uint32_t numero = 0;
             EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1), &numero);
-            actif = numero != 0 && !EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1)).EstInfo;
+            // A row that may not be chosen keeps "Valider" off, whichever way it was reached.
+            const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(l.front() + 1));
+            actif = numero != 0 && !r.EstInfo && (EstGenreComposantes(FGenreSelection) ? r.EstDispo : r.EstLibre);
         }
         F->BoutonValider->setEnabled(actif);
         if (FSurSelection)
@@ -283,6 +393,9 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
             SetModalResult(mrOk);
     });
     F->Liste->SetSurParseur([this](const QString& t) { return FaireSurParseur ? FaireSurParseur(t) : -1; });
+    F->Liste->SetSurToucheEnfoncee([this](int32_t ATouche) { ListeSelectionKeyDown(ATouche); });
+    F->Liste->SetOnKeyPress([this](QChar& ACaractere) { ListeSelectionKeyPress(ACaractere); });
+    F->Liste->SetSurRelacheSouris([this](int32_t AColonne, int32_t ALigne) { ListeSelectionMouseUp(AColonne, ALigne); });
     F->Liste->SetSurTexteCellule([this](int32_t, int32_t ALigne) {
         const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
         ISourceSelection& s = (*F->Ctx).Source;
@@ -315,12 +428,23 @@ void TFicheSelection::DefinirFenetrePrincipale(QWidget* AFenetre)
     F->Principale = AFenetre;
 }
 
+void TFicheSelection::DefinirReglages(const TReglagesFicheSelection& AReglages)
+{
+    F->Reglages = AReglages;
+}
+
+void TFicheSelection::DefinirEditeurs(IEditeursSelection* AEditeurs)
+{
+    F->Editeurs = AEditeurs;
+}
+
 void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAvecAucun, bool AAvecNouveau,
                                              bool APourFiche, uint32_t ANbLignesFixes, bool ADepuisLaFiche,
                                              bool AAvecPartition)
 {
     F->PanelNouveau->setText(Txt_(u"SupConstNouveau1"));
     DefinirMultiSelection(false);
+    DefinirDessinCellules({});
     FAvecPartition = AAvecPartition;
     TEtatSelection& etat = EtatSelection();
     etat.RecreerTable();
@@ -447,8 +571,13 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     for (size_t i = 1; i < F->Cases.size(); ++i)
         poser(F->Cases[i].second, F->Cases[i].first->Champ == &TypeSelectionDuGenre::UniquementCursusAffectesAuPublic ? 25 : 10);
     F->HauteurFiltres = y == 2 ? 0 : y + 8;
+    F->FamillesVisible = e.AvecFenetreFamille && APourFiche
+                      && !source.FamillesDuGenre(GenreFamilleDeGenreRessource(GenreRessourceDeSelection(AGenre))).empty();
+    if (F->FamillesVisible)
+        F->HauteurFiltres = std::max(F->HauteurFiltres, HauteurFiltresAvecFamilles);
+    F->PanelFamilles->setVisible(F->FamillesVisible);
 
-    F->LabelMenu->setVisible(e.AvecMenuTri);
+    F->PanelTri->setVisible(e.AvecMenuTri);
     F->PanelNouveau->setVisible(AAvecNouveau);
     F->Liste->ViderSelection();
     F->SelectionPrecedente.clear();
@@ -484,6 +613,9 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
         w.hide();
         return mrNone;
     }
+    LibellerMenuTri();
+    if (F->FamillesVisible)
+        RemplirArbreFamilles();
     FSansValidation = ASansValidation;
     F->BoutonValider->setVisible(!ASansValidation);
     if (ASansValidation)
@@ -552,7 +684,7 @@ void TFicheSelection::OuvrePremierCumul()
 void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini)
 {
     TFenetre& w = F->Fenetre;
-    const int32_t hTri = F->LabelMenu->isVisibleTo(&w) ? 17 : 0;
+    const int32_t hTri = F->PanelTri->isVisibleTo(&w) ? HauteurPanneauTri : 0;
     const int32_t hNouveau = F->PanelNouveau->isVisibleTo(&w) ? HauteurBoutonNouveau : 0;
     TMesuresFicheSelection m;
     m.HauteurLigne = F->Liste->HauteurLigneParDefaut();
@@ -579,7 +711,18 @@ void TFicheSelection::CalculTailleFenetre(bool AHauteurIndefini)
     w.FRedimensionnementInterne = false;
 
     F->PanelCheckBox->setGeometry(0, 0, v, F->HauteurFiltres);
-    F->LabelMenu->setGeometry(21, F->HauteurFiltres, v - 21, hTri);
+    F->PanelTri->setGeometry(0, F->HauteurFiltres, v, hTri);
+    F->LabelMenu->setGeometry(21, 0, v - 21, hTri);
+    if (F->FamillesVisible) {
+        const int32_t haut = 2;
+        const int32_t h = std::max(F->HauteurFiltres - 5 - haut, 60);
+        F->PanelFamilles->setGeometry(v - LargeurPanneauFamilles, haut, LargeurPanneauFamilles, h);
+        F->PuceTitreFamille->setGeometry(4, 0, LargeurPanneauFamilles - 4, 17);
+        F->rbAuMoinsUne->setGeometry(4, 17, LargeurPanneauFamilles - 4, 17);
+        F->rbToutesLesRubriques->setGeometry(4, 34, LargeurPanneauFamilles - 4, 17);
+        F->TreeCtrlChoixRubrique->setGeometry(0, 51, LargeurPanneauFamilles, std::max(h - 51, 0));
+        F->PanelFamilles->raise();
+    }
     F->PanelNouveau->setGeometry(0, F->HauteurFiltres + hTri, v - 1, hNouveau);
     const int32_t hautListe = F->HauteurFiltres + hTri + hNouveau + (hTri == 0 ? 2 : 0) - 1;
     F->Liste->Controle()->setGeometry(0, std::max(hautListe, 0), v, std::max(c - m.HauteurFixe, 0));
@@ -699,9 +842,16 @@ std::vector<TypeSelection> TFicheSelection::LignesChoisies() const
 
 void TFicheSelection::DefinirMultiSelection(bool AMultiple)
 {
+    F->Multiple = AMultiple;
     F->Liste->SetAvecModification(true);
     if (auto* l = dynamic_cast<TOzMCustomAbstractList*>(F->Liste->Controle()))
         l->SetOzMOptions((AMultiple ? AvecMultiSelec : 0) | AvecModification);
+}
+
+void TFicheSelection::DefinirDessinCellules(TDessinCellule ADessin)
+{
+    F->Dessin = std::move(ADessin);
+    F->Liste->SetSurDessinCellule(F->Dessin);
 }
 
 void TFicheSelection::SetCaption(const QString& ACaption)
@@ -759,6 +909,258 @@ int32_t TFicheSelection::HauteurMinimale() const
 TContexteSelection& TFicheSelection::Contexte()
 {
     return (*F->Ctx);
+}
+
+void TFicheSelection::ReconstruireApresFiltre(bool AHauteurRecalculee, bool AOublierRubriques)
+{
+    MemoriserRubriquesOuvertes(*F->Ctx);
+    const bool multiple = F->Multiple;
+    TDessinCellule dessin = F->Dessin;
+    ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
+                           NombreLignesFixes, SelectionDepuisFicheCours, false);
+    DefinirMultiSelection(multiple);
+    DefinirDessinCellules(std::move(dessin));
+    if (AOublierRubriques)
+        EtatSelection().RubriquesOuvertes.clear();
+    CalculTailleFenetre(AHauteurRecalculee);
+    F->Liste->Controle()->setFocus();
+}
+
+void TFicheSelection::LibellerMenuTri()
+{
+    TContexteSelection& ctx = *F->Ctx;
+    const TypeSelectionDuGenre& o = ctx.Options();
+    QString libelle;
+    if (o.RangDuTri != 0) {
+        const TypeGenreFamilles genre = FGenreSelection == TypeGenreSelection::SelectionMatieres
+                                            ? TypeGenreFamilles::GF_Matieres
+                                            : GenreFamilleDeGenreRessource(GenreRessourceDeSelection(FGenreSelection));
+        const TNumerosSelection familles = ctx.Source.FamillesDuGenre(genre);
+        const QString nom = o.RangDuTri <= familles.size() ? ctx.Source.NomFamille(familles[o.RangDuTri - 1]) : QString();
+        libelle = Txt_(u"EcrSelecTriPar") + QStringLiteral(" ") + nom;
+    } else {
+        switch (RangDuTri2Effectif(ctx)) {
+        case 1:
+            libelle = Txt_(FGenreSelection == TypeGenreSelection::SelectionMatieres ? u"EcrSelecTriParCode"
+                                                                                   : u"EcrSelecTriParCapacite");
+            break;
+        case 2: libelle = Txt_(u"EcrSelecTriParTauxDOccupation"); break;
+        case 3: libelle = Txt_(u"EcrSelecTriParSite"); break;
+        default: libelle = Txt_(u"EcrSelecTriParNom"); break;
+        }
+    }
+    F->LabelMenu->setText(libelle);
+}
+
+void TFicheSelection::RemplirArbreFamilles()
+{
+    TEtatSelection& etat = EtatSelection();
+    const TypeSelectionDuGenre& salles = etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)];
+    // Set without firing: the rows were built with these choices already.
+    const QSignalBlocker b1(F->rbAuMoinsUne), b2(F->rbToutesLesRubriques), b3(F->TreeCtrlChoixRubrique);
+    F->rbToutesLesRubriques->setChecked(salles.UniquementTouteFamille);
+    F->rbAuMoinsUne->setChecked(!salles.UniquementTouteFamille);
+    QTreeWidget& arbre = *F->TreeCtrlChoixRubrique;
+    arbre.clear();
+    QTreeWidgetItem* famille = nullptr;
+    const TypeGenreFamilles genre = GenreFamilleDeGenreRessource(GenreRessourceDeSelection(FGenreSelection));
+    for (const TypeElementArbreRubriques& e : RemplirArbreRubriques(*F->Ctx, genre, salles.ListeFamille)) {
+        if (e.EstTitre) {
+            famille = new QTreeWidgetItem(&arbre, QStringList{e.Libelle});
+            famille->setData(0, Qt::UserRole, e.Numero);
+            famille->setFlags(Qt::ItemIsEnabled);
+            continue;
+        }
+        if (famille == nullptr)
+            continue;
+        auto* sf = new QTreeWidgetItem(famille, QStringList{e.Libelle});
+        sf->setData(0, Qt::UserRole, e.Numero);
+        sf->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        sf->setCheckState(0, e.Coche ? Qt::Checked : Qt::Unchecked);
+    }
+    arbre.expandAll();
+}
+
+void TFicheSelection::AfficherMenuTri()
+{
+    if (!F->PanelTri->isVisibleTo(&F->Fenetre))
+        return;
+    const TypeMenuTriSelection menu = RemplirMenuTri(*F->Ctx);
+    QMenu& m = *F->PopUpTri;
+    m.clear();
+    for (size_t i = 0; i < menu.Elements.size(); ++i)
+        AjouterElementMenu(m, menu.Elements[i].Libelle, menu.Elements[i].Tag, int32_t(i) == menu.ElementCoche);
+    QWidget* liste = F->Liste->Controle();
+    m.popup(liste->mapToGlobal(QPoint(0, 0)));
+}
+
+void TFicheSelection::ChangerTri(int32_t ATag)
+{
+    TContexteSelection& ctx = *F->Ctx;
+    if (ChangerLeTriDeLaSelection(ctx, ATag)) {
+        // The same use rebuilt under the new sort: its filters, its partitions.
+        const bool multiple = F->Multiple;
+        const bool partitions = FAvecPartition;
+        TDessinCellule dessin = F->Dessin;
+        MemoriserRubriquesOuvertes(ctx);
+        ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
+                               NombreLignesFixes, SelectionDepuisFicheCours, partitions);
+        DefinirMultiSelection(multiple);
+        DefinirDessinCellules(std::move(dessin));
+    }
+    LibellerMenuTri();
+    F->Liste->ViderSelection();
+    F->SelectionPrecedente.clear();
+    F->Liste->InitialiserNombreLignes(NombreLignesAffichees(), 1);
+    F->BoutonValider->setEnabled(false);
+    CalculTailleFenetre(false);
+}
+
+void TFicheSelection::ListeSelectionMouseUp(int32_t AColonne, int32_t ALigne)
+{
+    if (FGenreSelection == TypeGenreSelection::SelectionProfesseurs && AColonne == 1)
+        AfficherMenuMode(true);
+    else if (EstGenrePublic(FGenreSelection) && AColonne == 2 && ALigne < 0)
+        AfficherMenuMode(false);
+}
+
+void TFicheSelection::AfficherPopupOnClick()
+{
+    AfficherMenuMode(FGenreSelection == TypeGenreSelection::SelectionProfesseurs);
+}
+
+void TFicheSelection::AfficherMenuMode(bool AOccupation)
+{
+    const TReglagesFicheSelection& r = F->Reglages;
+    QMenu& m = *F->PopupOccupation;
+    m.clear();
+    const QString espace = QStringLiteral(" ");
+    int32_t decalage;
+    if (AOccupation) {
+        // The apprenticeship-centre follow-up shows the T1 service instead: no choice to make.
+        if (r.SuiviCFAActif && r.SuiviCFAActif())
+            return;
+        const bool annuelle = r.OccupationAnnuelle ? r.OccupationAnnuelle() : F->OccupationAnnuelle;
+        AjouterElementMenu(m, espace + Txt_(u"EcrParametresListeProfesseursOccupationAnnuelle"), TagAnnuel, annuelle);
+        AjouterElementMenu(m, espace + Txt_(u"EcrParametresListeProfesseursOccupationPeriode"), TagPeriode, !annuelle);
+        decalage = DecalageMenuOccupation;
+    } else {
+        const bool annuel = r.VolumeHoraireAnnuel ? r.VolumeHoraireAnnuel() : F->VolumeAnnuel;
+        AjouterElementMenu(m, espace + Txt_(u"EcrSelecVolumeHoraireAnnuel"), TagAnnuel, annuel);
+        AjouterElementMenu(m, espace + Txt_(u"EcrSelecVolumeHorairePeriode"), TagPeriode, !annuel);
+        decalage = FGenreSelection == TypeGenreSelection::SelectionClasses ? DecalageMenuVolumeClasses
+                                                                           : DecalageMenuVolumeParties;
+    }
+    QWidget* liste = F->Liste->Controle();
+    m.setProperty("orvOccupation", AOccupation);
+    m.popup(liste->mapToGlobal(QPoint(decalage, F->Liste->HauteurLigneParDefaut())));
+}
+
+void TFicheSelection::ChangerMode(bool AAnnuel)
+{
+    TReglagesFicheSelection& r = F->Reglages;
+    if (F->PopupOccupation->property("orvOccupation").toBool()) {
+        F->OccupationAnnuelle = AAnnuel;
+        if (r.DefinirOccupationAnnuelle)
+            r.DefinirOccupationAnnuelle(AAnnuel);
+    } else {
+        F->VolumeAnnuel = AAnnuel;
+        if (r.DefinirVolumeHoraireAnnuel)
+            r.DefinirVolumeHoraireAnnuel(AAnnuel);
+    }
+    // The columns draw the new mode: every line again.
+    F->Liste->ViderSelection();
+    F->SelectionPrecedente.clear();
+    F->Liste->InitialiserNombreLignes(F->Liste->NombreLignes(), 1);
+    F->BoutonValider->setEnabled(false);
+    CalculTailleFenetre(true);
+}
+
+void TFicheSelection::ListeSelectionKeyDown(int32_t ATouche)
+{
+    if (ATouche != Qt::Key_Down && ATouche != Qt::Key_Up)
+        return;
+    if (EnConsultation && !FAffectationAutorisee)
+        return;
+    const QList<int32_t> lignes = F->Liste->LignesSelectionnees();
+    if (lignes.isEmpty()) {
+        F->BoutonValider->setEnabled(false);
+        return;
+    }
+    if (FGenreSelection == TypeGenreSelection::SelectionSimple) {
+        F->BoutonValider->setEnabled(!FSansValidation);
+        if (FSurSelection)
+            FSurSelection();
+        return;
+    }
+    // The line the key goes to (the first selected one at either end).
+    const int32_t premiere = *std::min_element(lignes.begin(), lignes.end());
+    int32_t cible = premiere + (ATouche == Qt::Key_Down ? 1 : -1);
+    if (cible < 0 || cible >= NombreLignesAffichees())
+        cible = premiere;
+    const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(cible + 1));
+    F->BoutonValider->setEnabled(!FSansValidation && !r.EstInfo
+                                 && (EstGenreComposantes(FGenreSelection) ? r.EstDispo : r.EstLibre));
+}
+
+void TFicheSelection::ListeSelectionKeyPress(QChar& ACaractere)
+{
+    if (ACaractere != QChar(u'\r'))
+        return;
+    const QList<int32_t> lignes = F->Liste->LignesSelectionnees();
+    if (lignes.isEmpty())
+        return;
+    ACaractere = QChar();
+    if (FSansValidation)
+        return;
+    if (FGenreSelection == TypeGenreSelection::SelectionSimple) {
+        F->BoutonValider->setFocus();
+        return;
+    }
+    const int32_t premiere = *std::min_element(lignes.begin(), lignes.end());
+    const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(premiere + 1));
+    if (!r.EstInfo && (EstGenreComposantes(FGenreSelection) ? r.EstDispo : r.EstLibre))
+        F->BoutonValider->setFocus();
+}
+
+void TFicheSelection::PanelNouveauClick()
+{
+    using E = TypeGenreEdition;
+    if (GenreEdition == E::SansEdition || GenreEdition == E::EditionRegroupement)
+        return;
+    if (F->Editeurs == nullptr || !F->Editeurs->Editer(GenreEdition)) {
+        OzmMessage(true, MsgAucunEditeur(), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+        return;
+    }
+    if (GenreEdition == E::EditionTypologie && FGenreSelection != TypeGenreSelection::SelectionSimple) {
+        const bool multiple = F->Multiple;
+        TDessinCellule dessin = F->Dessin;
+        ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
+                               NombreLignesFixes, SelectionDepuisFicheCours, false);
+        DefinirMultiSelection(multiple);
+        DefinirDessinCellules(std::move(dessin));
+        CalculTailleFenetre(false);
+        return;
+    }
+    int32_t nombre = F->Editeurs->NombreElements(GenreEdition);
+    if (GenreEdition == E::EditionSite && SelectionAvecAucun)
+        ++nombre;
+    Actualiser(nombre, 2);
+}
+
+bool TFicheSelection::FamillesVisible() const
+{
+    return F->FamillesVisible;
+}
+
+QMenu* TFicheSelection::MenuTri() const
+{
+    return F->PopUpTri;
+}
+
+QMenu* TFicheSelection::MenuOccupation() const
+{
+    return F->PopupOccupation;
 }
 
 TFicheSelection* FicheSelection()

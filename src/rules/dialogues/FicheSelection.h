@@ -26,16 +26,21 @@
 #include <memory>
 #include <vector>
 
+class QChar;
+class QMenu;
 class QPushButton;
 class QRect;
 class QWidget;
 
 namespace orv {
 
+class IEditeursSelection;
+class TCanevas;
 class IEntreeFicheSelection;
 class IListeSelection;
 class ISourceSelection;
 struct TContexteSelection;
+struct TReglagesFicheSelection;
 
 class TFicheSelection
 {
@@ -56,6 +61,10 @@ public:
     // The main window the dialog is kept inside (none: the application's main form, else the
     // screen).
     void DefinirFenetrePrincipale(QWidget* AFenetre);
+    // The user's occupation and hour-volume choices (none: kept by the dialog) and the editors
+    // "Nouveau" opens (none: it says nothing can be created from here). Not owned.
+    void DefinirReglages(const TReglagesFicheSelection& AReglages);
+    void DefinirEditeurs(IEditeursSelection* AEditeurs);
 
     // Prepares the dialog for a kind and builds its rows; shows nothing.
     void ReInitialiserSelection(TypeGenreSelection AGenre, bool AAvecAucun, bool AAvecNouveau, bool APourFiche,
@@ -77,6 +86,22 @@ public:
     void FormDeactivate(QWidget* AActive, bool ACtrl);
     void BoutonValiderClick();
     void BoutonAnnulerClick();
+    // The sort strip clicked: the sort menu at the list's top-left corner ("PopUpTri").
+    void AfficherMenuTri();
+    // The left button released over a cell (column, data line from 0; -1 the title row): the
+    // teachers' occupation menu from column 1 of any line, the hour-volume menu of classes, TDs
+    // and options from column 2 of the title row ("PopupOccupation").
+    void ListeSelectionMouseUp(int32_t AColonne, int32_t ALigne);
+    // The title's small button: the occupation menu for teachers, the hour-volume menu otherwise.
+    void AfficherPopupOnClick();
+    // Up and Down (Qt key codes) before the list moves; Enter sends the focus to "Valider".
+    void ListeSelectionKeyDown(int32_t ATouche);
+    void ListeSelectionKeyPress(QChar& ACaractere);
+    void PanelNouveauClick();
+    // The families panel is shown (rooms for a course sheet, the base having room families).
+    bool FamillesVisible() const;
+    QMenu* MenuTri() const;
+    QMenu* MenuOccupation() const;
 
     int32_t NombreLignesAffichees() const;
     // The rows of the selected lines, in line order.
@@ -84,6 +109,12 @@ public:
     void SetCaption(const QString& ACaption);
     // Several lines may be selected (Ctrl and Shift clicks); lines stay editable.
     void DefinirMultiSelection(bool AMultiple);
+    // The caller's drawing of the list's cells (none: their texts); the columns a caller sets
+    // after a re-initialisation keep it through the rebuilds the filters, sorts and "Nouveau"
+    // make, and the next re-initialisation forgets it.
+    using TDessinCellule = std::function<bool(TCanevas& ACanevas, int32_t AColonne, int32_t ALigne, const QRect& ARect,
+                                              bool ASelectionnee)>;
+    void DefinirDessinCellules(TDessinCellule ADessin);
     QString Caption() const;
 
     IListeSelection* ListeSelection() const;
@@ -118,6 +149,15 @@ public:
     class TFenetre;
 
 private:
+    // A filter changed: rebuilt for the same use, partitions no longer choosable, the open
+    // rubrics kept (or forgotten), the selection mode kept.
+    void ReconstruireApresFiltre(bool AHauteurRecalculee, bool AOublierRubriques);
+    void ChangerTri(int32_t ATag);
+    void ChangerMode(bool AAnnuel);
+    void AfficherMenuMode(bool AOccupation);
+    void LibellerMenuTri();
+    void RemplirArbreFamilles();
+
     class TPrive;
     std::unique_ptr<TPrive> F;
 };

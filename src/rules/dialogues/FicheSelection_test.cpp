@@ -1,8 +1,13 @@
 // The selection dialog offscreen, through its real widgets: what it does with nothing to show,
 // its rubric title rows, the shrinking of a selection that holds a line that may not be chosen,
-// leaving it for another window, its height floor and its place at the main window's edges.
+// leaving it for another window, its height floor and its place at the main window's edges;
+// its sort menu, its occupation menu, its families tree, its arrow and Enter keys and its
+// "Nouveau" button.
 
 #include "rules/dialogues/FicheSelection.h"
+
+#include "rules/dialogues/EditeursSelection.h"
+#include "rules/dialogues/ReglagesFicheSelection.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
@@ -15,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -230,4 +239,241 @@ TEST_F(FicheSelectionEcran, HauteurPlancherEtPlaceAuBordDroit)
     // To the control's left (the frame, known only once shown, may add its few pixels).
     EXPECT_NEAR(geometrie.x() + geometrie.width(), 960, 8);
     EXPECT_EQ(geometrie.y(), 200 - 12);
+}
+
+namespace {
+
+// The rubric (letter) of each title row of the table, in display order.
+std::vector<int32_t> RubriquesDesTitres()
+{
+    std::vector<int32_t> r;
+    TXiSelection& t = EtatSelection().Table();
+    for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang) {
+        const TypeSelection l = t.LigneDeRang(rang);
+        if (l.EstInfo)
+            r.push_back(l.ValeurTriSelection / 100000);
+    }
+    return r;
+}
+
+QStringList Libelles(const QMenu& AMenu, QList<bool>* ACoches = nullptr)
+{
+    QStringList l;
+    for (QAction* a : AMenu.actions()) {
+        l << a->text().trimmed();
+        if (ACoches != nullptr)
+            ACoches->append(a->isChecked());
+    }
+    return l;
+}
+
+} // namespace
+
+TEST_F(FicheSelectionEcran, LeMenuDeTriRangeParCode)
+{
+    Base.AjouterMatiere(QStringLiteral("algèbre"), QStringLiteral("ZAL"));
+    Base.AjouterMatiere(QStringLiteral("Biologie"), QStringLiteral("ABI"));
+    Fiche->ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
+    EXPECT_EQ(RubriquesDesTitres(), (std::vector<int32_t>{11, 12}));
+    QStringList elements;
+    QList<bool> coches;
+    QString libelle;
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] {
+        QWidget* tri = Fiche->Fenetre()->findChild<QWidget*>(QStringLiteral("PanelTri"));
+        ASSERT_NE(tri, nullptr);
+        QTest::mouseClick(tri, Qt::LeftButton, {}, QPoint(30, 5));
+        ASSERT_TRUE(Fiche->MenuTri()->isVisible());
+        elements = Libelles(*Fiche->MenuTri(), &coches);
+        Fiche->MenuTri()->actions().at(1)->trigger();
+        Fiche->MenuTri()->hide();
+        libelle = Fiche->Fenetre()->findChild<QLabel*>(QStringLiteral("LabelMenu"))->text();
+    });
+    EXPECT_EQ(elements, (QStringList{Txt_(u"EcrSelecNom"), Txt_(u"EcrSelecCode")}));
+    EXPECT_EQ(coches, (QList<bool>{true, false}));
+    EXPECT_EQ(libelle, Txt_(u"EcrSelecTriParCode"));
+    // By code: Biologie under "A", algèbre under "Z".
+    EXPECT_EQ(RubriquesDesTitres(), (std::vector<int32_t>{11, 36}));
+    EXPECT_EQ(EtatSelection().OptionsSelectionParGenre[size_t(G::SelectionMatieres)].RangDuTri2, 1u);
+}
+
+TEST_F(FicheSelectionEcran, LeMenuDOccupationDesEnseignantsDepuisLaColonneUne)
+{
+    Base.AjouterRessource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    Base.AjouterRessource(TypeGenreRessource::Professeur, QStringLiteral("Martin"));
+    std::vector<bool> ecrits;
+    bool cfa = false;
+    TReglagesFicheSelection reglages;
+    reglages.OccupationAnnuelle = [] { return true; };
+    reglages.DefinirOccupationAnnuelle = [&](bool a) { ecrits.push_back(a); };
+    reglages.SuiviCFAActif = [&] { return cfa; };
+    Fiche->DefinirReglages(reglages);
+    Fiche->ReInitialiserSelection(G::SelectionProfesseurs, false, false, false, 0, false, false);
+    Fiche->ListeSelection()->SetNombreColonnes(2);
+    Fiche->ListeSelection()->SetLargeurColonne(0, 360);
+    Fiche->ListeSelection()->SetLargeurColonne(1, 140);
+    ASSERT_GE(Fiche->NombreLignesAffichees(), 1);
+    bool apresColonne0 = true, apresColonne1 = false, avecCfa = true;
+    QStringList elements;
+    QList<bool> coches;
+    const int32_t h = Fiche->ListeSelection()->HauteurLigneParDefaut() + 1;
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] {
+        QTest::mouseClick(Zone(), Qt::LeftButton, {}, QPoint(20, h / 2));
+        apresColonne0 = Fiche->MenuOccupation()->isVisible();
+        QTest::mouseClick(Zone(), Qt::LeftButton, {}, QPoint(380, h / 2));
+        apresColonne1 = Fiche->MenuOccupation()->isVisible();
+        elements = Libelles(*Fiche->MenuOccupation(), &coches);
+        Fiche->MenuOccupation()->actions().at(1)->trigger();
+        Fiche->MenuOccupation()->hide();
+        // The apprenticeship-centre follow-up shows the T1 service: no menu.
+        cfa = true;
+        QTest::mouseClick(Zone(), Qt::LeftButton, {}, QPoint(380, h / 2));
+        avecCfa = Fiche->MenuOccupation()->isVisible();
+    });
+    EXPECT_FALSE(apresColonne0);
+    EXPECT_TRUE(apresColonne1);
+    EXPECT_EQ(elements, (QStringList{Txt_(u"EcrParametresListeProfesseursOccupationAnnuelle"),
+                                     Txt_(u"EcrParametresListeProfesseursOccupationPeriode")}));
+    EXPECT_EQ(coches, (QList<bool>{true, false}));
+    EXPECT_EQ(ecrits, std::vector<bool>{false});
+    EXPECT_FALSE(avecCfa);
+}
+
+TEST_F(FicheSelectionEcran, LesCasesDeLArbreDesFamillesFiltrentLesSalles)
+{
+    const uint32_t a = Base.Salle(QStringLiteral("A101"));
+    const uint32_t b = Base.Salle(QStringLiteral("B202"));
+    Sheet.Libre[a] = {1};
+    Sheet.Libre[b] = {1};
+    // Without room families the panel stays hidden.
+    Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+    EXPECT_FALSE(Fiche->FamillesVisible());
+
+    const uint32_t batiments = Base.AjouterFamille(TypeGenreFamilles::GF_Salles, QStringLiteral("Bâtiments"));
+    const uint32_t nord = Base.AjouterSousFamille(batiments, QStringLiteral("Nord"), {a});
+    Base.AjouterSousFamille(batiments, QStringLiteral("Sud"), {b});
+    Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+    EXPECT_TRUE(Fiche->FamillesVisible());
+    auto salles = [] {
+        std::set<uint32_t> r;
+        TXiSelection& t = EtatSelection().Table();
+        uint32_t numero = 0;
+        for (uint32_t rang = 1;; ++rang) {
+            const TypeSelection l = t.LigneDeRang(rang, &numero);
+            if (numero == 0)
+                break;
+            if (!l.EstInfo && l.NumeroPointeur != 0)
+                r.insert(l.NumeroPointeur);
+        }
+        return r;
+    };
+    EXPECT_EQ(salles(), (std::set<uint32_t>{a, b}));
+    QStringList noms;
+    bool panneau = false;
+    std::set<uint32_t> apresNord;
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] {
+        panneau = Fiche->Fenetre()->findChild<QWidget*>(QStringLiteral("PanelFamilles"))->isVisible();
+        auto* arbre = Fiche->Fenetre()->findChild<QTreeWidget*>(QStringLiteral("TreeCtrlChoixRubrique"));
+        ASSERT_NE(arbre, nullptr);
+        ASSERT_EQ(arbre->topLevelItemCount(), 1);
+        QTreeWidgetItem* famille = arbre->topLevelItem(0);
+        noms << famille->text(0);
+        for (int i = 0; i < famille->childCount(); ++i)
+            noms << famille->child(i)->text(0);
+        famille->child(0)->setCheckState(0, Qt::Checked);
+        apresNord = salles();
+    });
+    EXPECT_TRUE(panneau);
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("Bâtiments"), QStringLiteral("Nord"), QStringLiteral("Sud")}));
+    EXPECT_EQ(EtatSelection().OptionsSelectionParGenre[size_t(G::SelectionSalles)].ListeFamille,
+              std::vector<uint32_t>{nord});
+    EXPECT_EQ(apresNord, std::set<uint32_t>{a});
+}
+
+TEST_F(FicheSelectionEcran, FlechesEtEntreeSuiventLaLigneAtteinte)
+{
+    const uint32_t a = Base.Salle(QStringLiteral("A101"));
+    const uint32_t b = Base.Salle(QStringLiteral("B202"));
+    Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, false, 0, false, false);
+    // A free row, a row that may not be chosen, a title row.
+    TXiSelection& t = EtatSelection().RecreerTable();
+    TypeSelection r;
+    r.EstExtrait = true;
+    r.EstLibre = true;
+    r.NumeroPointeur = a;
+    r.ValeurTriSelection = 1;
+    t.Ajouter(r);
+    r.EstLibre = false;
+    r.NumeroPointeur = b;
+    r.ValeurTriSelection = 2;
+    t.Ajouter(r);
+    r.EstInfo = true;
+    r.NumeroPointeur = 0;
+    r.ValeurTriSelection = 3;
+    t.Ajouter(r);
+    QWidget* liste = Fiche->ListeSelection()->Controle();
+    std::vector<bool> valider;
+    QList<int32_t> ligneApresTitre;
+    int32_t lignesApresTitre = 0;
+    bool focusValider = false, focusSurNonLibre = true;
+    AfficherPuis(3, false, [&] {
+        Cliquer(0);
+        valider.push_back(Fiche->BoutonValider()->isEnabled());
+        QTest::keyClick(liste, Qt::Key_Down);
+        valider.push_back(Fiche->BoutonValider()->isEnabled());
+        QTest::keyClick(liste, Qt::Key_Return);
+        focusSurNonLibre = Fiche->Fenetre()->focusWidget() == Fiche->BoutonValider();
+        QTest::keyClick(liste, Qt::Key_Down);
+        // Reaching a title row by the keys opens nothing.
+        ligneApresTitre = Fiche->ListeSelection()->LignesSelectionnees();
+        lignesApresTitre = Fiche->ListeSelection()->NombreLignes();
+        valider.push_back(Fiche->BoutonValider()->isEnabled());
+        QTest::keyClick(liste, Qt::Key_Up);
+        QTest::keyClick(liste, Qt::Key_Up);
+        valider.push_back(Fiche->BoutonValider()->isEnabled());
+        QTest::keyClick(liste, Qt::Key_Return);
+        focusValider = Fiche->Fenetre()->focusWidget() == Fiche->BoutonValider();
+    });
+    EXPECT_EQ(valider, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(ligneApresTitre, QList<int32_t>{2});
+    EXPECT_EQ(lignesApresTitre, 3);
+    EXPECT_FALSE(focusSurNonLibre);
+    EXPECT_TRUE(focusValider);
+}
+
+namespace {
+
+class TEditeursEssai : public IEditeursSelection
+{
+public:
+    bool Editer(TypeGenreEdition AEdition) override
+    {
+        Edites.push_back(AEdition);
+        return true;
+    }
+    int32_t NombreElements(TypeGenreEdition) override { return 3; }
+    std::vector<TypeGenreEdition> Edites;
+};
+
+} // namespace
+
+TEST_F(FicheSelectionEcran, NouveauOuvreLEditeurOuDitQuIlNYEnAPas)
+{
+    Fiche->ReInitialiserSelection(G::SelectionSimple, true, true, false, 0, false, false);
+    Fiche->GenreEdition = TypeGenreEdition::EditionSite;
+    auto* nouveau = Fiche->Fenetre()->findChild<QPushButton*>(QStringLiteral("PanelNouveau"));
+    ASSERT_NE(nouveau, nullptr);
+    int32_t lignes = 0;
+    AfficherPuis(2, false, [&] { nouveau->click(); });
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_TRUE(Messages.Messages.front().Message.contains(QStringLiteral("sélection")));
+
+    TEditeursEssai editeurs;
+    Fiche->DefinirEditeurs(&editeurs);
+    AfficherPuis(2, false, [&] {
+        nouveau->click();
+        lignes = Fiche->ListeSelection()->NombreLignes();
+    });
+    EXPECT_EQ(editeurs.Edites, std::vector<TypeGenreEdition>{TypeGenreEdition::EditionSite});
+    EXPECT_EQ(lignes, 4); // three sites and the row of none
+    EXPECT_EQ(Messages.Messages.size(), 1);
 }

@@ -1,0 +1,62 @@
+#include "app/demarrage/ChoixRubriquesDemarrage.h"
+
+#include "domain/parametres/ParametresConfiguration.h"
+#include "editing/choixrubriques/FicheEditeeCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/fiche/FichesBaseChargee.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/dialogues/ReglagesFicheSelection.h"
+#include "rules/selection/SourceSelection.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion) : FGestion(std::move(AGestion))
+{
+    FFiche = std::make_unique<TFicheEditeeCours>([this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
+        auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
+        return gestion ? gestion->Fiche(AFiche) : nullptr;
+    });
+    DefinirFicheEditeeChoix(FFiche.get());
+    DefinirEntreeFicheSelection(&FFiche->EntreeSelection());
+}
+
+TChoixRubriquesDemarrage::~TChoixRubriquesDemarrage()
+{
+    // Each is removed only when it is still the installed one.
+    if (FicheEditeeChoix() == FFiche.get())
+        DefinirFicheEditeeChoix(nullptr);
+    if (EntreeFicheSelection() == &FFiche->EntreeSelection())
+        DefinirEntreeFicheSelection(nullptr);
+}
+
+void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)
+{
+    TReglagesFicheSelection r;
+    r.OccupationAnnuelle = [] {
+        TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p == nullptr || p->AfficherOccupAnnuelSelectionProf();
+    };
+    r.DefinirOccupationAnnuelle = [](bool AAnnuelle) {
+        if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+            p->SetAfficherOccupAnnuelSelectionProf(AAnnuelle);
+    };
+    r.VolumeHoraireAnnuel = [] {
+        TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p == nullptr || p->AfficherVolHoraireAnnuelSelectionDiplome();
+    };
+    r.DefinirVolumeHoraireAnnuel = [](bool AAnnuel) {
+        if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+            p->SetAfficherVolHoraireAnnuelSelectionDiplome(AAnnuel);
+    };
+    r.SuiviCFAActif = [this] {
+        TypeFicheCours* f = FFiche->FicheCourante();
+        return f != nullptr && f->Base().ParametresConfiguration() != nullptr
+            && f->Base().ParametresConfiguration()->FActivationCFA;
+    };
+    ADialogue.DefinirReglages(r);
+}
+
+} // namespace orv

@@ -1,0 +1,43 @@
+#pragma once
+// What start-up installs for choosing the resources of course-sheet rubrics: the sheet edited in
+// the current context over the loaded base's course sheets, answered to the resource choice
+// (DefinirFicheEditeeChoix) and to the selection dialog's rows (DefinirEntreeFicheSelection),
+// and the dialog's occupation and hour-volume choices kept in the connected user's settings.
+// Made once with the application object and removed at its end; while no base is loaded there
+// is no sheet and nothing is edited.
+//
+//   FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+//   FChoixRubriques->InstallerReglages(*FicheSelection());   // once the dialog is made
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+struct IInterface;
+class TFicheEditeeCours;
+class TFicheSelection;
+
+class TChoixRubriquesDemarrage
+{
+public:
+    // The manager of the loaded base's graphical objects (null before it is made and after).
+    using TFonctionGestionBaseChargee = std::function<IInterface*()>;
+
+    explicit TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion);
+    ~TChoixRubriquesDemarrage();
+    TChoixRubriquesDemarrage(const TChoixRubriquesDemarrage&) = delete;
+    TChoixRubriquesDemarrage& operator=(const TChoixRubriquesDemarrage&) = delete;
+
+    // The dialog reads and writes the user's occupation and hour-volume choices.
+    void InstallerReglages(TFicheSelection& ADialogue);
+    TFicheEditeeCours& FicheEditee() { return *FFiche; }
+
+private:
+    TFonctionGestionBaseChargee FGestion;
+    std::unique_ptr<TFicheEditeeCours> FFiche;
+};
+
+} // namespace orv

@@ -1,0 +1,67 @@
+#pragma once
+// The resource choice and the selection dialog over the open base's course sheets: the sheet
+// edited in the current context (the creation form's while that form uses it, the extraction
+// form's while it uses it, the shared course sheet otherwise), the base's resources behind the
+// choice, and what the dialog's rows read of that sheet (which courses a resource is free for,
+// the sheet's single public, teacher and subject).
+//
+//   TFicheEditeeCours fiche([&](TypeFicheBaseChargee f) { return gestion->Fiche(f); });
+//   DefinirFicheEditeeChoix(&fiche);
+//   DefinirEntreeFicheSelection(&fiche.EntreeSelection());
+//
+// The sheets are looked up at each call: a base load rebuilds them. Threads: the user-interface
+// thread only.
+
+#include "editing/fiche/ChoixRubriqueFiche.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class IEntreeFicheSelection;
+class TypeFicheCours;
+enum class TypeFicheBaseChargee : uint8_t;
+
+class TFicheEditeeCours : public IFicheEditeeChoix
+{
+public:
+    // The sheet of each kind of the loaded base (null while none is loaded).
+    using TFonctionFiche = std::function<TypeFicheCours*(TypeFicheBaseChargee AFiche)>;
+
+    explicit TFicheEditeeCours(TFonctionFiche AFiches);
+    ~TFicheEditeeCours() override;
+    TFicheEditeeCours(const TFicheEditeeCours&) = delete;
+    TFicheEditeeCours& operator=(const TFicheEditeeCours&) = delete;
+
+    // The form that shows the edited sheet shows it again (none yet: nothing to refresh).
+    std::function<void()> SurActualisation;
+
+    // The sheet of the current context; null while no base is loaded.
+    TypeFicheCours* FicheCourante();
+    IEntreeFicheSelection& EntreeSelection();
+
+    int32_t Mode() override;
+    TListeRubriques* Rubriques() override;
+    TypeDomaine DomaineTraitement() override;
+    TypeDomaine DomainePotentiel() override;
+    uint32_t NombreCours() override;
+    IRessourcesChoixFiche& Ressources() override;
+    std::vector<uint32_t> PartiesDePartition(uint32_t APartition) override;
+    bool MatiereExiste(uint32_t AMatiere) override;
+    void MAJDisponibilitesDesRubriques() override;
+    void Actualiser() override;
+    IInfosColonnesSelection* InfosColonnes() override;
+
+private:
+    class TRessources;
+    class TEntree;
+    class TColonnes;
+
+    TFonctionFiche FFiches;
+    std::unique_ptr<TRessources> FRessources;
+    std::unique_ptr<TEntree> FEntree;
+    std::unique_ptr<TColonnes> FColonnes;
+};
+
+} // namespace orv
