@@ -647,13 +647,16 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
 {
     IParametresCreationCours& p = *AContexte.Parametres;
     GCreationCoursEnCours = true;
+    // The form lends its own entry to the selection dialog while it is open, then gives back the
+    // one the program installed for the other course sheets.
     struct TBaisser
     {
+        IEntreeFicheSelection* Precedente = EntreeFicheSelection();
         ~TBaisser()
         {
             GCreationCoursEnCours = false;
             GFicheCreation = nullptr;
-            DefinirEntreeFicheSelection(nullptr);
+            DefinirEntreeFicheSelection(Precedente);
         }
     } baisser;
     const TypeDomaine s = p.DomaineTraitement();

@@ -26,6 +26,7 @@
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/RessourcesCreationEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "rules/testing/SourceSelectionEssai.h"
 #include "rules/selection/SourceSelection.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -203,12 +204,16 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
         MettreAJourFicheCreationSelonLeContexte();
         f.BtnAnnuler->ButtonClick();
     });
+    // The program's entry for the other sheets, lent to the form and given back at its close.
+    test::TFicheSelectionEssai autreFiche;
+    DefinirEntreeFicheSelection(&autreFiche);
     EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, p));
     EXPECT_EQ(Messages, QStringList{QStringLiteral("EcrCreatCreationImpossible")});
     EXPECT_EQ(groupes, 1); // the heading alone
     EXPECT_EQ(professeurs, 2);
     EXPECT_TRUE(enCours);
-    EXPECT_EQ(EntreeFicheSelection(), nullptr);
+    EXPECT_EQ(EntreeFicheSelection(), &autreFiche);
+    DefinirEntreeFicheSelection(nullptr);
     // Hidden, the form leaves an empty sheet for the next opening.
     EXPECT_EQ(Creation.ModeUtilisation, TypeModeUtilisationFicheCours::Aucun);
 }
