@@ -1,0 +1,264 @@
+// The resource relations of a course: a course holds weeks of some resource or goes, a resource
+// is booked once (a room group as many times as its rooms), a parent's relations sum up its
+// children's, a relation stays within the course's weeks, and a course never holds a class and
+// one of its parts, or two linked parts, in the same weeks.
+
+#include "business/services/EnveloppesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "editing/coherence/ControleCoherence.h"
+#include "editing/coherence/EtatVerificationCoherence.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesRessources.h"
+
+#include <algorithm>
+#include <map>
+
+namespace orv {
+
+using coherence::Moins;
+using coherence::Union;
+
+namespace {
+
+// The relations of a course by resource, each resource's in the order of the index.
+std::map<uint32_t, std::vector<uint32_t>> RelationsParRessource(TBaseXiOV& ABase, uint32_t ACours)
+{
+    std::map<uint32_t, std::vector<uint32_t>> r;
+    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours))
+        r[ABase.XiRelationCours()->Get(n).NumeroRessource].push_back(n);
+    return r;
+}
+
+} // namespace
+
+bool TControleCoherence::ModifierRelation(uint32_t ARelation, const TypeDomaine& ADomaine)
+{
+    if (!E.Reparer)
+        return false;
+    if (ModifierRelationCoursViaService(ARelation, ADomaine))
+        return true;
+    qCWarning(LogCoherence) << "relation de cours" << ARelation << "non modifiée";
+    return false;
+}
+
+bool TControleCoherence::SupprimerRelation(uint32_t ARelation, bool AAussiLesFils)
+{
+    if (!E.Reparer)
+        return false;
+    if (SupprimerRelationCoursViaService(ARelation, AAussiLesFils))
+        return true;
+    qCWarning(LogCoherence) << "relation de cours" << ARelation << "non supprimée";
+    return false;
+}
+
+void TControleCoherence::ReconstruireRelationsPere(uint32_t AFils)
+{
+    const uint32_t pere = B.RequetesCours()->NumeroPere(AFils);
+    if (E.Reparer && pere != 0)
+        MAJRelationsCoursPourPereViaService(pere);
+}
+
+bool TControleCoherence::SupprimerCours(uint32_t ANumero)
+{
+    TypeCours c = B.XiCours()->Get(ANumero);
+    // An imposed course is not deleted by the service: it is placed like any other first.
+    if (c.Etat == TypeEtatCours::Impose) {
+        c.Etat = TypeEtatCours::Pose;
+        EcrireCours(ANumero, c);
+    }
+    coherence::TSansCompactage sansCompactage;
+    int32_t echecs = 0;
+    if (SupprimerTableauViaService({ANumero}, DomainePlein, TypeEnsembleEtatCours(), echecs) && echecs == 0)
+        return true;
+    qCWarning(LogCoherence) << "cours" << ANumero << "sans ressource non supprimé";
+    return false;
+}
+
+bool TControleCoherence::CoursSansRessource(uint32_t ANumero)
+{
+    TXiCours* cours = B.XiCours();
+    const TypeCours c = cours->Get(ANumero);
+    const uint32_t tete = c.ParenteCours == TypeParenteCours::CoursFils ? B.RequetesCours()->NumeroPere(ANumero) : ANumero;
+    std::vector<uint32_t> famille{tete != 0 ? tete : ANumero};
+    if (tete != 0) {
+        const std::vector<uint32_t> fils = B.RequetesCours()->ListeFils(tete);
+        famille.insert(famille.end(), fils.begin(), fils.end());
+    }
+    bool supprime = false;
+    for (uint32_t n : famille) {
+        TypeCours k;
+        if (!cours->TryGet(n, k) || !k.DomainePotentiel.EstVide())
+            continue;
+        TypeDomaine semaines;
+        for (uint32_t r : B.XiRelationCours()->NumerosArticlesDeCoursNumero(n))
+            semaines = Union(semaines, B.XiRelationCours()->Get(r).DomaineRelation & DomainePlein);
+        if (!semaines.EstVide())
+            continue;
+        CauseCours(n, TypeCauseReparation::CoursSansRessource);
+        if (E.Reparer && SupprimerCours(n) && n == ANumero)
+            supprime = true;
+    }
+    return supprime || !cours->Existe(ANumero);
+}
+
+void TControleCoherence::RelationsEnDouble(uint32_t ANumero)
+{
+    using C = TypeCauseReparation;
+    TXiRelationCours* relations = B.XiRelationCours();
+    const bool pere = B.XiCours()->Get(ANumero).ParenteCours == TypeParenteCours::CoursPere;
+    for (const auto& [ressource, liste] : RelationsParRessource(B, ANumero)) {
+        if (liste.size() < 2)
+            continue;
+        TypeRessource r;
+        const bool trouvee = B.XiRessource()->TryGet(ressource, r);
+        const size_t permis = trouvee && r.Genre == TypeGenreRessource::Salle ? std::max<uint32_t>(r.NombreSalles, 1) : 1;
+        uint32_t reference = liste.front();
+        for (size_t i = 1; i < liste.size(); ++i) {
+            if (!relations->Existe(reference) || !relations->Existe(liste[i]))
+                continue;
+            const TypeDomaine semainesReference = relations->Get(reference).DomaineRelation;
+            const TypeDomaine semaines = relations->Get(liste[i]).DomaineRelation;
+            if (i < permis) {
+                // A further room of the group: its weeks stay within the reference's.
+                const TypeDomaine dehors = Moins(semaines, semainesReference);
+                if (dehors.EstVide())
+                    continue;
+                CauseCours(ANumero, C::RelationCoursInvalide);
+                if (pere || !E.Reparer)
+                    continue;
+                if (ModifierRelation(reference, Union(semainesReference, dehors))) {
+                    const TypeDomaine restant = semaines & semainesReference;
+                    if (restant.EstVide())
+                        SupprimerRelation(liste[i], true);
+                    else
+                        ModifierRelation(liste[i], restant);
+                }
+                continue;
+            }
+            // One relation too many: it takes the reference's weeks and the reference goes.
+            CauseCours(ANumero, C::DoublonRelationCours);
+            if (E.Reparer && ModifierRelation(liste[i], Union(semaines, semainesReference)) &&
+                SupprimerRelation(reference, true))
+                reference = liste[i];
+        }
+    }
+}
+
+void TControleCoherence::RelationsDuPere(uint32_t APere)
+{
+    TXiRelationCours* relations = B.XiRelationCours();
+    std::map<uint32_t, TypeDomaine> unions;
+    for (uint32_t f : B.RequetesCours()->ListeFils(APere))
+        for (uint32_t r : relations->NumerosArticlesDeCoursNumero(f)) {
+            const TypeRelationCours k = relations->Get(r);
+            unions[k.NumeroRessource] = Union(unions[k.NumeroRessource], k.DomaineRelation);
+        }
+    for (const auto& [ressource, semaines] : unions) {
+        const std::vector<uint32_t> duPere = relations->NumerosArticlesDeCoursEtRessource(APere, ressource);
+        if (std::any_of(duPere.begin(), duPere.end(),
+                        [&](uint32_t r) { return relations->Get(r).DomaineRelation == semaines; }))
+            continue;
+        CauseCours(APere, TypeCauseReparation::RelationCoursInvalide);
+        if (!E.Reparer)
+            continue;
+        if (duPere.empty())
+            MAJRelationsCoursPourPereViaService(APere);
+        else
+            ModifierRelation(duPere.front(), semaines);
+    }
+}
+
+void TControleCoherence::RelationsDansLesSemaines(uint32_t ANumero)
+{
+    TXiRelationCours* relations = B.XiRelationCours();
+    const TypeCours c = B.XiCours()->Get(ANumero);
+    const bool fils = c.ParenteCours == TypeParenteCours::CoursFils;
+    TypeDomaine potentiel = c.DomainePotentiel;
+    TypeCours pere;
+    if (fils && c.CoursMobile && B.XiCours()->TryGet(B.RequetesCours()->NumeroPere(ANumero), pere))
+        potentiel = pere.DomainePotentiel;
+    const TypeCauseReparation cause =
+        fils ? TypeCauseReparation::DomaineRelationFilsInvalide : TypeCauseReparation::DomaineRelationInvalide;
+    bool dehors = false;
+    TypeDomaine semaines;
+    for (uint32_t r : relations->NumerosArticlesDeCoursNumero(ANumero)) {
+        const TypeDomaine d = relations->Get(r).DomaineRelation;
+        semaines = Union(semaines, d);
+        const TypeDomaine dedans = d & potentiel;
+        if (dedans.EstVide() || (!c.CoursMobile && (d & c.DomaineCours).EstVide())) {
+            dehors = true;
+            CauseCours(ANumero, cause);
+            SupprimerRelation(r, false);
+        } else if (!(dedans == d)) {
+            dehors = true;
+            CauseCours(ANumero, cause);
+            ModifierRelation(r, dedans);
+        }
+        if (dehors && !E.Continuer)
+            break;
+    }
+    if (fils && ((!dehors && !semaines.EstVide()) || semaines.EstVide()))
+        ReconstruireRelationsPere(ANumero);
+}
+
+void TControleCoherence::RelationsCours(uint32_t ANumero)
+{
+    if (B.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumero).empty())
+        return;
+    RelationsEnDouble(ANumero);
+    if (B.XiCours()->Get(ANumero).ParenteCours == TypeParenteCours::CoursPere)
+        RelationsDuPere(ANumero);
+    else
+        RelationsDansLesSemaines(ANumero);
+}
+
+bool TControleCoherence::ControlerSuperposition(uint32_t ANumero)
+{
+    TXiRelationCours* relations = B.XiRelationCours();
+    TypeCours c;
+    if (!B.XiCours()->TryGet(ANumero, c) || c.ParenteCours == TypeParenteCours::CoursPere)
+        return false;
+    bool trouvee = false;
+    // The relations of the course with the parts of a class it holds, or with the parts linked
+    // to a part it holds, must leave the weeks of that class or part.
+    for (uint32_t r : relations->NumerosArticlesDeCoursNumero(ANumero)) {
+        if (!relations->Existe(r))
+            continue;
+        const TypeRelationCours k = relations->Get(r);
+        if (k.Genre != TypeGenreRessource::Classe && k.Genre != TypeGenreRessource::TD &&
+            k.Genre != TypeGenreRessource::Option)
+            continue;
+        if (!B.XiRessource()->Existe(k.NumeroRessource))
+            continue;
+        for (uint32_t partie : B.RequetesRessources()->ListePartiesDeRessourceNumero(k.NumeroRessource, false)) {
+            if (partie == k.NumeroRessource)
+                continue;
+            for (uint32_t rp : relations->NumerosArticlesDeCoursEtRessource(ANumero, partie)) {
+                const TypeDomaine semaines = relations->Get(rp).DomaineRelation;
+                const TypeDomaine communes = semaines & k.DomaineRelation;
+                if (communes.EstVide())
+                    continue;
+                trouvee = true;
+                CauseCours(ANumero, TypeCauseReparation::Superposition);
+                ModifierRelation(rp, Moins(semaines, communes));
+            }
+        }
+    }
+    if (trouvee && c.ParenteCours == TypeParenteCours::CoursFils)
+        ReconstruireRelationsPere(ANumero);
+    return trouvee;
+}
+
+void TControleCoherence::ControlerSuperpositions()
+{
+    for (uint32_t n : B.XiCours()->NumerosArticles()) {
+        if (Arrete())
+            return;
+        ControlerSuperposition(n);
+    }
+}
+
+} // namespace orv
