@@ -1,0 +1,357 @@
+// The course checks beside the fields of one course: courses without weeks, the weeks of a
+// family, resource relations, superposition, and the whole-base passes over availabilities,
+// part links and the half-board.
+
+#include "editing/coherence/VerificationCoherence.h"
+
+#include "business/relations/Compactage.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/DisponibiliteCours.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "editing/coherence/EtatVerificationCoherence.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/grille/MarquageModifications.h"
+#include "timetable/parametres/ParametresDemiPension.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+using C = TypeCauseReparation;
+using test::TBaseEssaiVide;
+
+// The half-board service: only the half-day place is asked of it here.
+class TServiceDemiPensionEssai : public test::TComportementServiceEssai, public virtual IServiceDemiPension
+{
+public:
+    ORV_INTERFACES(test::TComportementServiceEssai, IServiceDemiPension)
+    void ModifierActivation(bool) override {}
+    void ModifierDebut(uint32_t) override {}
+    void ModifierFin(uint32_t) override {}
+    void ModifierDureeService(uint32_t) override {}
+    void ModifierGenresRessources(const TypeGenresRessourcesEx&) override {}
+    void ModifierRegroupementAutourDP(bool) override {}
+    void ModifierEspacementMinimumClasse(uint32_t) override {}
+    void ModifierEspacementMinimumProfesseur(uint32_t) override {}
+    void ModifierPlaceDemiJournee(uint32_t APlace) override
+    {
+        (void)Repondre(test::Appel("ModifierPlaceDemiJournee", APlace));
+    }
+    void ModifierPauseActive(int32_t, bool) override {}
+    void ModifierPausePlace(int32_t, uint32_t) override {}
+};
+
+class ControleCoherence : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EtatVerificationCoherence().Reinitialiser();
+        ReinitialiserMarquageModifications();
+        FServices.EnregistrerTout();
+        FServices.Enregistrer<IServiceDemiPension>(FDemiPension.get());
+        FServices.Attacher(F.Base);
+    }
+    void TearDown() override
+    {
+        EtatVerificationCoherence().Reinitialiser();
+        ReinitialiserMarquageModifications();
+    }
+
+    TBaseXiOV& B() { return *F.Base; }
+    TypeCours Cours(uint32_t ANumero) { return B().XiCours()->Get(ANumero); }
+    void Changer(uint32_t ANumero, const std::function<void(TypeCours&)>& AChange)
+    {
+        TypeCours c = Cours(ANumero);
+        AChange(c);
+        B().XiCours()->ModifierArticle_Untyped(ANumero, &c);
+    }
+    QString Journal() { return FServices.Cours->Journal.join(QLatin1Char(' ')); }
+    static QString Semaines(uint32_t ADebut, uint32_t AFin)
+    {
+        return test::TexteAppel(TBaseEssaiVide::Semaines(ADebut, AFin));
+    }
+    uint32_t Simple(const TypeDomaine& ASemaines, TypeEtatCours AEtat = TypeEtatCours::Pose)
+    {
+        return F.Cours(TypeParenteCours::CoursSimple, AEtat, 3, 1, ASemaines);
+    }
+    // The whole-base run with repair.
+    void VerifierBase(TypeGenreVerification AGenre = TypeGenreVerification::AvecReparation)
+    {
+        TEtatVerificationCoherence& e = EtatVerificationCoherence();
+        e.Reinitialiser();
+        e.FixerGenre(AGenre);
+        e.VerificationComplete = true;
+        VerifierBaseComplete(B());
+    }
+
+    TBaseEssaiVide F;
+    test::TServicesEssai FServices;
+    IPtr<TServiceDemiPensionEssai> FDemiPension = CreerPartage<TServiceDemiPensionEssai>();
+};
+
+TEST_F(ControleCoherence, UnCoursSansAucuneSemaineEstSupprime)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const struct
+    {
+        TypeEtatCours Etat;
+        bool AvecRelation;
+        test::TypeLevee Levee;
+        bool Supprime;
+    } cas[] = {{TypeEtatCours::APoser, false, test::TypeLevee::Aucune, true},
+               {TypeEtatCours::Impose, false, test::TypeLevee::Aucune, true},
+               {TypeEtatCours::APoser, true, test::TypeLevee::Aucune, false},
+               {TypeEtatCours::APoser, false, test::TypeLevee::Refus, true}};
+    for (const auto& c : cas) {
+        FServices.Cours->Journal.clear();
+        FServices.Cours->Levee = c.Levee;
+        FServices.Cours->OperationLevee = QStringLiteral("SupprimerTableau");
+        const uint32_t n = Simple(DomaineVide, c.Etat);
+        if (c.AvecRelation)
+            F.RelationCours(n, prof, TBaseEssaiVide::Semaines(1, 4));
+        EXPECT_FALSE(VerifierCoherenceCours(B(), n, true));
+        EXPECT_EQ(Journal().contains(QStringLiteral("SupprimerTableau([%1]").arg(n)), c.Supprime) << qPrintable(Journal());
+        EXPECT_EQ(Cours(n).CauseReparation.Contient(C::CoursSansRessource), !c.AvecRelation);
+        // An imposed course is placed like the others before the service deletes it.
+        if (c.Etat == TypeEtatCours::Impose) {
+            EXPECT_EQ(Cours(n).Etat, TypeEtatCours::Pose);
+        }
+        EXPECT_EQ(NiveauVerrouillageCompactage(), 0u);
+    }
+}
+
+TEST_F(ControleCoherence, LaFamilleResumeSesFils)
+{
+    const struct
+    {
+        uint32_t Debut2, Fin2;
+        bool Mobile;
+        uint32_t SeancesPere;
+        TypeGenreFractionnement Fractionnement;
+    } cas[] = {{6, 10, false, 10, TypeGenreFractionnement::NonFractionnable},
+               {3, 8, true, 11, TypeGenreFractionnement::Superposable}};
+    for (const auto& c : cas) {
+        const uint32_t pere =
+            F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 2));
+        Changer(pere, [](TypeCours& k) { k.Fractionnement = TypeGenreFractionnement::NonFractionnable; });
+        const uint32_t f1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(1, 5));
+        const uint32_t f2 =
+            F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 5, 1, TBaseEssaiVide::Semaines(c.Debut2, c.Fin2));
+        F.Parente(pere, f1);
+        F.Parente(pere, f2);
+        EXPECT_FALSE(VerifierCoherenceCours(B(), pere, true));
+        const TypeCours p = Cours(pere);
+        EXPECT_EQ(p.CoursMobile, c.Mobile);
+        EXPECT_EQ(p.NombreSemaines, c.SeancesPere);
+        EXPECT_EQ(p.Fractionnement, c.Fractionnement);
+        EXPECT_TRUE(p.DomainePotentiel == TBaseEssaiVide::Semaines(1, std::max(5u, c.Fin2)));
+        EXPECT_TRUE(p.DomaineCours == (c.Mobile ? DomaineVide : TBaseEssaiVide::Semaines(1, 10)));
+        EXPECT_EQ(Cours(f2).Fractionnement, c.Fractionnement);
+        EXPECT_EQ(Cours(f2).CoursMobile, c.Mobile);
+        EXPECT_TRUE(p.CauseReparation.Contient(C::NombreSeancesInvalide));
+    }
+}
+
+TEST_F(ControleCoherence, LesRelationsDUnCours)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t labo = F.Salle(QStringLiteral("Labo"), 3);
+    const struct
+    {
+        const char* Nom;
+        std::vector<std::pair<uint32_t, TypeDomaine>> Relations;
+        C Cause;
+        // The calls expected, %1 and %2 standing for the first two relations.
+        QStringList Appels;
+    } cas[] = {
+        {"une de trop", {{prof, TBaseEssaiVide::Semaines(1, 4)}, {prof, TBaseEssaiVide::Semaines(5, 10)}},
+         C::DoublonRelationCours,
+         {QStringLiteral("ModifierRelationCours(%2,") + Semaines(1, 10) + QLatin1Char(')'),
+          QStringLiteral("SupprimerRelationCours(%1,vrai)")}},
+        {"salle du groupe hors de la première",
+         {{labo, TBaseEssaiVide::Semaines(1, 5)}, {labo, TBaseEssaiVide::Semaines(4, 8)}},
+         C::RelationCoursInvalide,
+         {QStringLiteral("ModifierRelationCours(%1,") + Semaines(1, 8) + QLatin1Char(')'),
+          QStringLiteral("ModifierRelationCours(%2,") + Semaines(4, 5) + QLatin1Char(')')}},
+        {"en partie hors des semaines", {{prof, TBaseEssaiVide::Semaines(5, 20)}}, C::DomaineRelationInvalide,
+         {QStringLiteral("ModifierRelationCours(%1,") + Semaines(5, 10) + QLatin1Char(')')}},
+        {"hors des semaines", {{prof, TBaseEssaiVide::Semaines(20, 30)}}, C::DomaineRelationInvalide,
+         {QStringLiteral("SupprimerRelationCours(%1,faux)")}},
+    };
+    for (const auto& c : cas) {
+        FServices.Cours->Journal.clear();
+        const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 10));
+        std::vector<uint32_t> r;
+        for (const auto& [ressource, semaines] : c.Relations)
+            r.push_back(F.RelationCours(n, ressource, semaines));
+        EXPECT_FALSE(VerifierCoherenceCours(B(), n, true)) << c.Nom;
+        EXPECT_TRUE(Cours(n).CauseReparation.Contient(c.Cause)) << c.Nom;
+        for (QString appel : c.Appels) {
+            appel = appel.replace(QStringLiteral("%1"), QString::number(r[0]));
+            if (r.size() > 1)
+                appel = appel.replace(QStringLiteral("%2"), QString::number(r[1]));
+            EXPECT_TRUE(FServices.Cours->Journal.contains(appel)) << c.Nom << " " << qPrintable(appel) << " "
+                                                                  << qPrintable(Journal());
+        }
+    }
+    // Without repair the causes are met and nothing is called.
+    FServices.Cours->Journal.clear();
+    const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 10));
+    F.RelationCours(n, prof, TBaseEssaiVide::Semaines(20, 30));
+    EXPECT_FALSE(VerifierCoherenceCours(B(), n, false));
+    EXPECT_TRUE(FServices.Cours->Journal.isEmpty()) << qPrintable(Journal());
+}
+
+TEST_F(ControleCoherence, LesRelationsDuPereSontCellesDeSesFils)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t f1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(1, 5));
+    const uint32_t f2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 5, 2, TBaseEssaiVide::Semaines(6, 10));
+    F.Parente(pere, f1);
+    F.Parente(pere, f2);
+    F.RelationCours(f1, prof, TBaseEssaiVide::Semaines(1, 5));
+    F.RelationCours(f2, prof, TBaseEssaiVide::Semaines(6, 10));
+    const uint32_t r = F.RelationCours(pere, prof, TBaseEssaiVide::Semaines(1, 5));
+    EXPECT_FALSE(VerifierCoherenceCours(B(), pere, true));
+    EXPECT_TRUE(Cours(pere).CauseReparation.Contient(C::RelationCoursInvalide));
+    EXPECT_TRUE(FServices.Cours->Journal.contains(QStringLiteral("ModifierRelationCours(%1,").arg(r) + Semaines(1, 10) +
+                                                  QLatin1Char(')')))
+        << qPrintable(Journal());
+}
+
+TEST_F(ControleCoherence, UnCoursNeTientPasUneClasseEtSaPartieEnMemeTemps)
+{
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t td = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    const uint32_t autre = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6B"));
+    const uint32_t tdAutre = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6B G1"));
+    F.Partition(classe, QStringLiteral("Groupes"), {td});
+    F.Partition(autre, QStringLiteral("Groupes"), {tdAutre});
+    // A class holds its parts through its resource relations.
+    F.Relier(classe, td);
+    F.Relier(autre, tdAutre);
+    const struct
+    {
+        uint32_t Partie;
+        uint32_t Debut;
+        bool Superpose;
+    } cas[] = {{td, 5, true}, {td, 11, false}, {tdAutre, 5, false}};
+    for (const auto& c : cas) {
+        FServices.Cours->Journal.clear();
+        const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 20));
+        F.RelationCours(n, classe, TBaseEssaiVide::Semaines(1, 10));
+        const uint32_t r = F.RelationCours(n, c.Partie, TBaseEssaiVide::Semaines(c.Debut, 15));
+        EXPECT_EQ(VerifierCoherenceCours(B(), n, true), !c.Superpose);
+        EXPECT_EQ(Cours(n).CauseReparation.Contient(C::Superposition), c.Superpose);
+        EXPECT_EQ(FServices.Cours->Journal.contains(QStringLiteral("ModifierRelationCours(%1,").arg(r) + Semaines(11, 15) +
+                                                    QLatin1Char(')')),
+                  c.Superpose)
+            << qPrintable(Journal());
+    }
+}
+
+TEST_F(ControleCoherence, LesDisponibilitesSeRecouvrantSontRetaillees)
+{
+    const uint32_t derniere = B().ParametresTemps()->NONPLACE() - 1;
+    const struct
+    {
+        uint32_t Debut, Fin;
+        // What is left of the second record, then of the record a cut adds; empty: deleted.
+        std::vector<std::pair<uint32_t, uint32_t>> Reste;
+    } cas[] = {{3, 4, {}},
+               {4, 8, {{6, 8}}},
+               {0, 3, {{0, 1}}},
+               {0, 10, {{0, 1}, {6, 10}}},
+               {7, derniere + 5, {{7, derniere}}}};
+    for (const auto& c : cas) {
+        const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 10));
+        const auto disponibilite = [&](uint32_t ADebut, uint32_t AFin) {
+            TypeDisponibiliteCours d;
+            B().XiDisponibiliteCours()->InitialiserArticle(d);
+            d.NumeroCours = n;
+            d.Genre = TypeGenreDisponibilite::GRDisponibilite;
+            d.PlaceDebut = ADebut;
+            d.PlaceFin = AFin;
+            d.DomaineDisponibilite = DomainePlein;
+            return B().XiDisponibiliteCours()->CreerCS(d);
+        };
+        const uint32_t premiere = disponibilite(2, 5);
+        disponibilite(c.Debut, c.Fin);
+        VerifierBase();
+        std::vector<std::pair<uint32_t, uint32_t>> reste;
+        for (uint32_t d : B().XiDisponibiliteCours()->NumerosArticlesDeCoursNumero(n))
+            if (d != premiere)
+                reste.push_back({B().XiDisponibiliteCours()->Get(d).PlaceDebut, B().XiDisponibiliteCours()->Get(d).PlaceFin});
+        EXPECT_EQ(reste, c.Reste) << c.Debut << "-" << c.Fin;
+        EXPECT_EQ(Cours(n).CauseReparation.Contient(C::IndisponibiliteInvalide), c.Fin < derniere);
+    }
+}
+
+TEST_F(ControleCoherence, LesLiensEntrePartiesIllegitimesSontSupprimes)
+{
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t td = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    const uint32_t td2 = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G2"));
+    const uint32_t autre = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6B"));
+    const uint32_t tdAutre = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6B G1"));
+    const uint32_t tdCommun = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6B G2"));
+    F.Partition(classe, QStringLiteral("Groupes"), {td, td2});
+    F.Partition(autre, QStringLiteral("Groupes"), {tdAutre, tdCommun});
+    const uint32_t eleve = F.Eleve(QStringLiteral("Martin"));
+    F.Inscrire(eleve, td2);
+    F.Inscrire(eleve, tdCommun);
+    const struct
+    {
+        uint32_t R1, R2;
+        bool Supprime;
+    } cas[] = {{classe, td, true}, {td, tdAutre, true}, {td, td2, false}, {td2, tdCommun, false}};
+    for (const auto& c : cas) {
+        FServices.Ressource->Journal.clear();
+        const uint32_t lien = F.LienPartie(c.R1, c.R2);
+        VerifierBase();
+        EXPECT_EQ(FServices.Ressource->Journal.contains(QStringLiteral("SupprimerLien(%1,%2,vrai)").arg(c.R1).arg(c.R2)),
+                  c.Supprime)
+            << c.R1 << " " << c.R2 << " " << qPrintable(FServices.Ressource->Journal.join(QLatin1Char(' ')));
+        EXPECT_EQ(EtatVerificationCoherence().CausesTrouvees.Contient(C::LiensPartieInvalide), c.Supprime);
+        B().XiLiensPartie()->DetruireCS(lien);
+    }
+}
+
+TEST_F(ControleCoherence, LaDemiJourneeCommenceAvecLaDemiPension)
+{
+    const struct
+    {
+        bool Activation;
+        uint32_t Place;
+        bool Appel;
+    } cas[] = {{true, 6, true}, {true, 4, false}, {false, 6, false}};
+    for (const auto& c : cas) {
+        FDemiPension->Journal.clear();
+        TParametresDemiPension* dp = B().DemiPension();
+        dp->SetActivation(c.Activation);
+        dp->SetDebut(4);
+        dp->SetPlaceDemiJournee(c.Place);
+        // Whatever the genre of verification.
+        VerifierBase(TypeGenreVerification::AvecArret);
+        EXPECT_EQ(FDemiPension->Journal, c.Appel ? QStringList{QStringLiteral("ModifierPlaceDemiJournee(4)")} : QStringList{});
+    }
+    // A refusal of the service is swallowed.
+    FDemiPension->Levee = test::TypeLevee::Exception;
+    B().DemiPension()->SetActivation(true);
+    B().DemiPension()->SetPlaceDemiJournee(6);
+    VerifierBase();
+    EXPECT_EQ(FDemiPension->Journal, QStringList{QStringLiteral("ModifierPlaceDemiJournee(4)")});
+}
+
+} // namespace
+} // namespace orv
