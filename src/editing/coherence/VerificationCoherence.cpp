@@ -3,6 +3,7 @@
 #include "business/services/EnveloppesCours.h"
 #include "business/services/EnveloppesRessources.h"
 #include "domain/cours/Cours.h"
+#include "domain/enums/PrioriteEtatsCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/coherence/ControleCoherence.h"
@@ -318,10 +319,17 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
     if (pere) {
         // A parent stands in the grid through its children only.
         Champ(ANumero, &TypeCours::Place, B.ParametresTemps()->NONPLACE(), TypeCauseReparation::PlacePereInvalide);
+        // Its state is the dominant one of its children.
+        TypeEtatCours etat = TypeEtatCours::NonPlacable;
         for (uint32_t f : fils) {
             ProtectionEtDuree(f);
             RegleLieuEtEtat(f);
+            const TypeEtatCours etatFils = cours->Get(f).Etat;
+            if (PrioriteEtatCours(etatFils) > PrioriteEtatCours(etat))
+                etat = etatFils;
         }
+        if (!fils.empty())
+            Champ(ANumero, &TypeCours::Etat, etat, TypeCauseReparation::EtatPereInvalide);
     } else {
         RegleLieuEtEtat(ANumero);
     }
