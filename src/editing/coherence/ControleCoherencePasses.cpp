@@ -17,6 +17,8 @@
 #include "platform/rtl/Exception.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ServicesAnnexes.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace orv {
@@ -217,6 +220,10 @@ void TControleCoherence::ControlerRelationsFamilles()
     }
     if (horsGenres.empty())
         return;
+    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
+    if (patience)
+        patience->Afficher();
     try {
         const IPtr<IResultat> r = DonnerServiceOV<IServiceFamille>(B.ListeProxies())
                                       ->SupprimerTableauRelationsFamille(horsGenres,
@@ -226,6 +233,8 @@ void TControleCoherence::ControlerRelationsFamilles()
     } catch (const std::exception& e) {
         qCWarning(LogCoherence) << "relations de famille hors genres non supprimées :" << e.what();
     }
+    if (patience)
+        patience->Masquer();
 }
 
 void TControleCoherence::ControlerPlagesDisponibilites()
