@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(LogCoherence)
@@ -94,16 +95,19 @@ private:
     bool CoursSansRessource(uint32_t ANumero);
     bool SupprimerCours(uint32_t ANumero);
     void RelationsCours(uint32_t ANumero);
-    void RelationsEnDouble(uint32_t ANumero);
+    // True when a resource was held more than once.
+    bool RelationsEnDouble(uint32_t ANumero, const std::vector<uint32_t>& ARelations);
     void RelationsDuPere(uint32_t APere);
-    void RelationsDansLesSemaines(uint32_t ANumero);
+    void RelationsDansLesSemaines(uint32_t ANumero, const std::vector<uint32_t>& ARelations);
     bool ModifierRelation(uint32_t ARelation, const TypeDomaine& ADomaine);
     bool SupprimerRelation(uint32_t ARelation, bool AAussiLesFils);
     void ReconstruireRelationsPere(uint32_t AFils);
+    const std::vector<uint32_t>& PartiesDe(uint32_t ARessource);
 
     TBaseXiOV& B;
     TEtatVerificationCoherence& E;
     TLimitesCoherence FLimites;
+    std::unordered_map<uint32_t, std::vector<uint32_t>> FParties;
 };
 
 } // namespace orv

@@ -23,12 +23,20 @@ using coherence::Union;
 
 namespace {
 
-// The relations of a course by resource, each resource's in the order of the index.
-std::map<uint32_t, std::vector<uint32_t>> RelationsParRessource(TBaseXiOV& ABase, uint32_t ACours)
+// The relations of a course, in the order of the index (by kind, then resource), cut into runs
+// of one resource; only the resources held more than once.
+std::vector<std::vector<uint32_t>> RelationsRepetees(TXiRelationCours* ARelations, const std::vector<uint32_t>& AListe)
 {
-    std::map<uint32_t, std::vector<uint32_t>> r;
-    for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours))
-        r[ABase.XiRelationCours()->Get(n).NumeroRessource].push_back(n);
+    std::vector<std::vector<uint32_t>> r;
+    uint32_t precedente = 0;
+    for (uint32_t n : AListe) {
+        const uint32_t ressource = ARelations->Get(n).NumeroRessource;
+        if (r.empty() || ressource != precedente)
+            r.push_back({});
+        r.back().push_back(n);
+        precedente = ressource;
+    }
+    std::erase_if(r, [](const std::vector<uint32_t>& AListeRessource) { return AListeRessource.size() < 2; });
     return r;
 }
 
@@ -104,14 +112,16 @@ bool TControleCoherence::CoursSansRessource(uint32_t ANumero)
     return supprime || !cours->Existe(ANumero);
 }
 
-void TControleCoherence::RelationsEnDouble(uint32_t ANumero)
+bool TControleCoherence::RelationsEnDouble(uint32_t ANumero, const std::vector<uint32_t>& ARelations)
 {
     using C = TypeCauseReparation;
     TXiRelationCours* relations = B.XiRelationCours();
+    const std::vector<std::vector<uint32_t>> repetees = RelationsRepetees(relations, ARelations);
+    if (repetees.empty())
+        return false;
     const bool pere = B.XiCours()->Get(ANumero).ParenteCours == TypeParenteCours::CoursPere;
-    for (const auto& [ressource, liste] : RelationsParRessource(B, ANumero)) {
-        if (liste.size() < 2)
-            continue;
+    for (const std::vector<uint32_t>& liste : repetees) {
+        const uint32_t ressource = relations->Get(liste.front()).NumeroRessource;
         TypeRessource r;
         const bool trouvee = B.XiRessource()->TryGet(ressource, r);
         const size_t permis = trouvee && r.Genre == TypeGenreRessource::Salle ? std::max<uint32_t>(r.NombreSalles, 1) : 1;
@@ -145,6 +155,7 @@ void TControleCoherence::RelationsEnDouble(uint32_t ANumero)
                 reference = liste[i];
         }
     }
+    return true;
 }
 
 void TControleCoherence::RelationsDuPere(uint32_t APere)
@@ -171,7 +182,7 @@ void TControleCoherence::RelationsDuPere(uint32_t APere)
     }
 }
 
-void TControleCoherence::RelationsDansLesSemaines(uint32_t ANumero)
+void TControleCoherence::RelationsDansLesSemaines(uint32_t ANumero, const std::vector<uint32_t>& ARelations)
 {
     TXiRelationCours* relations = B.XiRelationCours();
     const TypeCours c = B.XiCours()->Get(ANumero);
@@ -184,7 +195,7 @@ void TControleCoherence::RelationsDansLesSemaines(uint32_t ANumero)
         fils ? TypeCauseReparation::DomaineRelationFilsInvalide : TypeCauseReparation::DomaineRelationInvalide;
     bool dehors = false;
     TypeDomaine semaines;
-    for (uint32_t r : relations->NumerosArticlesDeCoursNumero(ANumero)) {
+    for (uint32_t r : ARelations) {
         const TypeDomaine d = relations->Get(r).DomaineRelation;
         semaines = Union(semaines, d);
         const TypeDomaine dedans = d & potentiel;
@@ -206,13 +217,26 @@ void TControleCoherence::RelationsDansLesSemaines(uint32_t ANumero)
 
 void TControleCoherence::RelationsCours(uint32_t ANumero)
 {
-    if (B.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumero).empty())
+    std::vector<uint32_t> liste = B.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumero);
+    if (liste.empty())
         return;
-    RelationsEnDouble(ANumero);
+    // A repair of repeated relations changes the list.
+    if (RelationsEnDouble(ANumero, liste) && E.Reparer)
+        liste = B.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumero);
     if (B.XiCours()->Get(ANumero).ParenteCours == TypeParenteCours::CoursPere)
         RelationsDuPere(ANumero);
     else
-        RelationsDansLesSemaines(ANumero);
+        RelationsDansLesSemaines(ANumero, liste);
+}
+
+const std::vector<uint32_t>& TControleCoherence::PartiesDe(uint32_t ARessource)
+{
+    // Resource relations do not change while courses are checked: each resource's parts are
+    // looked up once per walk.
+    auto it = FParties.find(ARessource);
+    if (it == FParties.end())
+        it = FParties.emplace(ARessource, B.RequetesRessources()->ListePartiesDeRessourceNumero(ARessource, false)).first;
+    return it->second;
 }
 
 bool TControleCoherence::ControlerSuperposition(uint32_t ANumero)
@@ -221,10 +245,17 @@ bool TControleCoherence::ControlerSuperposition(uint32_t ANumero)
     TypeCours c;
     if (!B.XiCours()->TryGet(ANumero, c) || c.ParenteCours == TypeParenteCours::CoursPere)
         return false;
+    // One relation superposes with nothing.
+    const std::vector<uint32_t> liste = relations->NumerosArticlesDeCoursNumero(ANumero);
+    if (liste.size() < 2)
+        return false;
+    std::map<uint32_t, std::vector<uint32_t>> parRessource;
+    for (uint32_t r : liste)
+        parRessource[relations->Get(r).NumeroRessource].push_back(r);
     bool trouvee = false;
     // The relations of the course with the parts of a class it holds, or with the parts linked
     // to a part it holds, must leave the weeks of that class or part.
-    for (uint32_t r : relations->NumerosArticlesDeCoursNumero(ANumero)) {
+    for (uint32_t r : liste) {
         if (!relations->Existe(r))
             continue;
         const TypeRelationCours k = relations->Get(r);
@@ -233,10 +264,13 @@ bool TControleCoherence::ControlerSuperposition(uint32_t ANumero)
             continue;
         if (!B.XiRessource()->Existe(k.NumeroRessource))
             continue;
-        for (uint32_t partie : B.RequetesRessources()->ListePartiesDeRessourceNumero(k.NumeroRessource, false)) {
-            if (partie == k.NumeroRessource)
+        for (uint32_t partie : PartiesDe(k.NumeroRessource)) {
+            const auto autres = parRessource.find(partie);
+            if (partie == k.NumeroRessource || autres == parRessource.end())
                 continue;
-            for (uint32_t rp : relations->NumerosArticlesDeCoursEtRessource(ANumero, partie)) {
+            for (uint32_t rp : autres->second) {
+                if (!relations->Existe(rp))
+                    continue;
                 const TypeDomaine semaines = relations->Get(rp).DomaineRelation;
                 const TypeDomaine communes = semaines & k.DomaineRelation;
                 if (communes.EstVide())
