@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(LogCoherence)
@@ -103,11 +104,18 @@ private:
     bool SupprimerRelation(uint32_t ARelation, bool AAussiLesFils);
     void ReconstruireRelationsPere(uint32_t AFils);
     const std::vector<uint32_t>& PartiesDe(uint32_t ARessource);
+    // The course holds a class and one of its parts, or two linked parts, in the same weeks.
+    bool PartiesSuperposees(uint32_t ANumero, const std::vector<uint32_t>& ARelations);
+    const std::vector<std::pair<uint32_t, uint32_t>>& OccupationDe(uint32_t ARessource);
+    // A placed course of the base whose resources are busy with another course at its place.
+    bool EnCollision(uint32_t ANumero, const TypeCours& ACours, const std::vector<uint32_t>& ARelations);
+    void Deplacer(uint32_t ANumero, const TypeCours& ACours);
 
     TBaseXiOV& B;
     TEtatVerificationCoherence& E;
     TLimitesCoherence FLimites;
     std::unordered_map<uint32_t, std::vector<uint32_t>> FParties;
+    std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> FOccupations;
 };
 
 } // namespace orv

@@ -1,19 +1,23 @@
 // The resource relations of a course: a course holds weeks of some resource or goes, a resource
 // is booked once (a room group as many times as its rooms), a parent's relations sum up its
-// children's, a relation stays within the course's weeks, and a course never holds a class and
-// one of its parts, or two linked parts, in the same weeks.
+// children's, a relation stays within the course's weeks, a course never holds a class and one
+// of its parts, or two linked parts, in the same weeks, and a placed course finds its resources
+// free of other courses at its place.
 
 #include "business/services/EnveloppesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "editing/coherence/ControleCoherence.h"
 #include "editing/coherence/EtatVerificationCoherence.h"
+#include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesRessources.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
 namespace orv {
@@ -245,17 +249,28 @@ bool TControleCoherence::ControlerSuperposition(uint32_t ANumero)
     TypeCours c;
     if (!B.XiCours()->TryGet(ANumero, c) || c.ParenteCours == TypeParenteCours::CoursPere)
         return false;
-    // One relation superposes with nothing.
     const std::vector<uint32_t> liste = relations->NumerosArticlesDeCoursNumero(ANumero);
-    if (liste.size() < 2)
-        return false;
+    bool trouvee = liste.size() >= 2 && PartiesSuperposees(ANumero, liste);
+    if (trouvee && c.ParenteCours == TypeParenteCours::CoursFils)
+        ReconstruireRelationsPere(ANumero);
+    if (EnCollision(ANumero, c, liste)) {
+        trouvee = true;
+        CauseCours(ANumero, TypeCauseReparation::Superposition);
+        Deplacer(ANumero, c);
+    }
+    return trouvee;
+}
+
+bool TControleCoherence::PartiesSuperposees(uint32_t ANumero, const std::vector<uint32_t>& ARelations)
+{
+    TXiRelationCours* relations = B.XiRelationCours();
     std::map<uint32_t, std::vector<uint32_t>> parRessource;
-    for (uint32_t r : liste)
+    for (uint32_t r : ARelations)
         parRessource[relations->Get(r).NumeroRessource].push_back(r);
     bool trouvee = false;
     // The relations of the course with the parts of a class it holds, or with the parts linked
     // to a part it holds, must leave the weeks of that class or part.
-    for (uint32_t r : liste) {
+    for (uint32_t r : ARelations) {
         if (!relations->Existe(r))
             continue;
         const TypeRelationCours k = relations->Get(r);
@@ -281,13 +296,125 @@ bool TControleCoherence::ControlerSuperposition(uint32_t ANumero)
             }
         }
     }
-    if (trouvee && c.ParenteCours == TypeParenteCours::CoursFils)
-        ReconstruireRelationsPere(ANumero);
     return trouvee;
+}
+
+const std::vector<std::pair<uint32_t, uint32_t>>& TControleCoherence::OccupationDe(uint32_t ARessource)
+{
+    // The relations of the resource's placed courses, as (place of the week, relation) sorted by
+    // place, built once per walk; what a check reads of them is read again from the tables, so
+    // repairs made since count.
+    auto it = FOccupations.find(ARessource);
+    if (it != FOccupations.end())
+        return it->second;
+    std::vector<std::pair<uint32_t, uint32_t>> occupation;
+    const uint32_t nonPlace = B.ParametresTemps()->NONPLACE();
+    for (uint32_t r : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource)) {
+        TArticle<TypeCours>* a = nullptr;
+        if (!B.XiCours()->TryGetArticle(B.XiRelationCours()->GetArticleEx(r)->Contenu.NumeroCours, a))
+            continue;
+        const TypeCours& c = a->Contenu;
+        if (!coherence::EstPose(c.Etat) || c.Place >= nonPlace)
+            continue;
+        for (uint32_t p = c.Place; p < c.Place + std::max<uint32_t>(c.Duree, 1); ++p)
+            occupation.emplace_back(p, r);
+    }
+    std::sort(occupation.begin(), occupation.end());
+    return FOccupations.emplace(ARessource, std::move(occupation)).first->second;
+}
+
+bool TControleCoherence::EnCollision(uint32_t ANumero, const TypeCours& ACours, const std::vector<uint32_t>& ARelations)
+{
+    const uint32_t nonPlace = B.ParametresTemps()->NONPLACE();
+    if (!coherence::EstPose(ACours.Etat) || ACours.Place >= nonPlace || ACours.Persistance != TypePersistance::epBase)
+        return false;
+    TXiRelationCours* relations = B.XiRelationCours();
+    const uint32_t fin = ACours.Place + std::max<uint32_t>(ACours.Duree, 1);
+    for (uint32_t r : ARelations) {
+        TArticle<TypeRelationCours>* ar = nullptr;
+        TArticle<TypeRessource>* aressource = nullptr;
+        if (!relations->TryGetArticle(r, ar))
+            continue;
+        const TypeRelationCours& k = ar->Contenu;
+        if (k.Genre == TypeGenreRessource::Groupe || !B.XiRessource()->TryGetArticle(k.NumeroRessource, aressource))
+            continue;
+        // A room standing for several rooms holds as many courses at once.
+        if (aressource->Contenu.Genre == TypeGenreRessource::Salle && aressource->Contenu.NombreSalles > 1)
+            continue;
+        const TypeDomaine presentes = ACours.DomaineCours & k.DomaineRelation;
+        if (presentes.EstVide())
+            continue;
+        // The resource, and a class's parts or a part's class, are busy with another course of
+        // the base at one of its places.
+        std::vector<uint32_t> visitees{k.NumeroRessource};
+        if (k.Genre == TypeGenreRessource::Classe) {
+            for (uint32_t partie : PartiesDe(k.NumeroRessource))
+                if (partie != k.NumeroRessource)
+                    visitees.push_back(partie);
+        } else if (k.Genre == TypeGenreRessource::TD || k.Genre == TypeGenreRessource::Option) {
+            const uint32_t mere = B.RequetesRessources()->NumeroMere(k.NumeroRessource);
+            if (mere != 0 && mere != k.NumeroRessource)
+                visitees.push_back(mere);
+        }
+        for (uint32_t v : visitees) {
+            const std::vector<std::pair<uint32_t, uint32_t>>& occupation = OccupationDe(v);
+            for (auto o = std::lower_bound(occupation.begin(), occupation.end(), std::pair<uint32_t, uint32_t>(ACours.Place, 0));
+                 o != occupation.end() && o->first < fin; ++o) {
+                TArticle<TypeRelationCours>* autre = nullptr;
+                TArticle<TypeCours>* ac = nullptr;
+                if (!relations->TryGetArticle(o->second, autre) || autre->Contenu.NumeroCours == ANumero ||
+                    !B.XiCours()->TryGetArticle(autre->Contenu.NumeroCours, ac))
+                    continue;
+                const TypeCours& ca = ac->Contenu;
+                if (!coherence::EstPose(ca.Etat) || ca.Place >= nonPlace || ca.Place >= fin ||
+                    ca.Place + std::max<uint32_t>(ca.Duree, 1) <= ACours.Place)
+                    continue;
+                if (!(presentes & ca.DomaineCours & autre->Contenu.DomaineRelation).EstVide())
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TControleCoherence::Deplacer(uint32_t ANumero, const TypeCours& ACours)
+{
+    if (!E.Reparer)
+        return;
+    try {
+        TypeResultatPose resultat;
+        (void)PoserCours(ANumero, TypeEtatCours::EnEchec, B.ParametresTemps()->NONPLACE(), ACours.DomainePotentiel,
+                         TypeOptionsPose(), 0, DomainePlein, false, resultat);
+    } catch (const std::exception& e) {
+        qCWarning(LogCoherence) << "cours superposé" << ANumero << "non déplacé :" << e.what();
+        return;
+    }
+    TypeCours c;
+    if (B.XiCours()->TryGet(ANumero, c) && c.Place < B.ParametresTemps()->NONPLACE())
+        qCWarning(LogCoherence) << "cours superposé" << ANumero << "non déplacé";
 }
 
 void TControleCoherence::ControlerSuperpositions()
 {
+    // Every resource's occupation at once, in one walk of the relations in their stored order.
+    const uint32_t nonPlace = B.ParametresTemps()->NONPLACE();
+    FOccupations.clear();
+    for (uint32_t r : B.XiRessource()->NumerosArticles())
+        FOccupations[r];
+    for (uint32_t r : B.XiRelationCours()->NumerosArticles()) {
+        const TypeRelationCours& k = B.XiRelationCours()->GetArticleEx(r)->Contenu;
+        TArticle<TypeCours>* a = nullptr;
+        const auto occupation = FOccupations.find(k.NumeroRessource);
+        if (occupation == FOccupations.end() || !B.XiCours()->TryGetArticle(k.NumeroCours, a))
+            continue;
+        const TypeCours& c = a->Contenu;
+        if (!coherence::EstPose(c.Etat) || c.Place >= nonPlace)
+            continue;
+        for (uint32_t p = c.Place; p < c.Place + std::max<uint32_t>(c.Duree, 1); ++p)
+            occupation->second.emplace_back(p, r);
+    }
+    for (auto& [ressource, occupation] : FOccupations)
+        std::sort(occupation.begin(), occupation.end());
     for (uint32_t n : B.XiCours()->NumerosArticles()) {
         if (Arrete())
             return;

@@ -246,9 +246,12 @@ TEST_F(ControleCoherence, UnCoursNeTientPasUneClasseEtSaPartieEnMemeTemps)
         uint32_t Debut;
         bool Superpose;
     } cas[] = {{td, 5, true}, {td, 11, false}, {tdAutre, 5, false}};
+    uint32_t place = 1;
     for (const auto& c : cas) {
         FServices.Cours->Journal.clear();
-        const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 20));
+        // Each course at its own place: they share the class.
+        const uint32_t n = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place += 2, 1,
+                                   TBaseEssaiVide::Semaines(1, 20));
         F.RelationCours(n, classe, TBaseEssaiVide::Semaines(1, 10));
         const uint32_t r = F.RelationCours(n, c.Partie, TBaseEssaiVide::Semaines(c.Debut, 15));
         EXPECT_EQ(VerifierCoherenceCours(B(), n, true), !c.Superpose);
@@ -258,6 +261,50 @@ TEST_F(ControleCoherence, UnCoursNeTientPasUneClasseEtSaPartieEnMemeTemps)
                   c.Superpose)
             << qPrintable(Journal());
     }
+}
+
+TEST_F(ControleCoherence, UnCoursPoseSurUnProfesseurDejaPrisEstDeplace)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t nonPlace = B().ParametresTemps()->NONPLACE();
+    const struct
+    {
+        uint32_t Place;
+        uint32_t Debut;
+        bool Reparer, Superpose, Deplace;
+    } cas[] = {{3, 5, true, true, true}, {3, 5, false, true, false}, {7, 5, true, false, false},
+               {3, 11, true, false, false}};
+    for (const auto& c : cas) {
+        const uint32_t premier = Simple(TBaseEssaiVide::Semaines(1, 10));
+        F.RelationCours(premier, prof, TBaseEssaiVide::Semaines(1, 10));
+        const uint32_t n = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, c.Place, 1,
+                                   TBaseEssaiVide::Semaines(c.Debut, c.Debut + 4));
+        F.RelationCours(n, prof, TBaseEssaiVide::Semaines(c.Debut, c.Debut + 4));
+        EXPECT_EQ(VerifierCoherenceCours(B(), n, c.Reparer), !c.Superpose);
+        EXPECT_EQ(Cours(n).CauseReparation.Contient(C::Superposition), c.Superpose);
+        EXPECT_EQ(Cours(n).Place == nonPlace, c.Deplace);
+        EXPECT_EQ(Cours(premier).Place, 3u);
+        // The next case starts from a free teacher.
+        for (uint32_t k : {premier, n})
+            Changer(k, [&](TypeCours& k2) { k2.Place = nonPlace, k2.Etat = TypeEtatCours::APoser; });
+    }
+
+    // A part is busy when its class is, and a room standing for several rooms holds several courses.
+    const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t td = F.Ressource(TypeGenreRessource::TD, QStringLiteral("6A G1"));
+    F.Partition(classe, QStringLiteral("Groupes"), {td});
+    F.Relier(classe, td);
+    const uint32_t labo = F.Salle(QStringLiteral("Labo"), 2);
+    const uint32_t cours6A = Simple(TBaseEssaiVide::Semaines(1, 10));
+    F.RelationCours(cours6A, classe, TBaseEssaiVide::Semaines(1, 10));
+    F.RelationCours(cours6A, labo, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t coursTD = Simple(TBaseEssaiVide::Semaines(1, 10));
+    F.RelationCours(coursTD, td, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t coursLabo = Simple(TBaseEssaiVide::Semaines(1, 10));
+    F.RelationCours(coursLabo, labo, TBaseEssaiVide::Semaines(1, 10));
+    EXPECT_FALSE(VerifierCoherenceCours(B(), coursTD, false));
+    EXPECT_TRUE(Cours(coursTD).CauseReparation.Contient(C::Superposition));
+    EXPECT_TRUE(VerifierCoherenceCours(B(), coursLabo, false));
 }
 
 TEST_F(ControleCoherence, LesDisponibilitesSeRecouvrantSontRetaillees)
