@@ -70,6 +70,7 @@ public:
     void ControlerRecouvrementsDisponibilitesCours();
     void ControlerRecouvrementsDisponibilitesRessources();
     void ControlerTousLesCours();
+    void ControlerRelationsRessources();
     void ControlerRessources();
     void ControlerLiensPartie();
     void ControlerSuperpositions();

@@ -1,6 +1,8 @@
 // The passes of the whole-base run over the tables beside the courses: the half-day of the
-// half-board, family memberships, availability ranges and their overlaps, links between parts.
+// half-board, family memberships, availability ranges and their overlaps, relations between
+// resources, links between parts.
 
+#include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
@@ -25,6 +27,7 @@
 #include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <algorithm>
 #include <map>
@@ -258,6 +261,46 @@ void TControleCoherence::ControlerRecouvrementsDisponibilitesRessources()
         DisponibilitesRessources(B), E.Reparer,
         [this](uint32_t ARessource) { CauseRessource(ARessource, TypeCauseReparation::IndisponibiliteInvalide); },
         [this] { return Arrete(); });
+}
+
+void TControleCoherence::ControlerRelationsRessources()
+{
+    using G = TypeGenreRessource;
+    TXiRelationRessources* relations = B.XiRelationRessources();
+    for (uint32_t n : relations->NumerosArticles()) {
+        if (Arrete())
+            return;
+        TArticle<TypeRelationRessources>* a = nullptr;
+        TArticle<TypeRessource>* a1 = nullptr;
+        TArticle<TypeRessource>* a2 = nullptr;
+        if (!relations->TryGetArticle(n, a))
+            continue;
+        const uint32_t r1 = a->Contenu.NumeroRessource1, r2 = a->Contenu.NumeroRessource2;
+        // A relation to a missing resource is the references' business.
+        if (!B.XiRessource()->TryGetArticle(r1, a1) || !B.XiRessource()->TryGetArticle(r2, a2))
+            continue;
+        const G g1 = a1->Contenu.Genre, g2 = a2->Contenu.Genre;
+        const bool partie2 = g2 == G::TD || g2 == G::Option;
+        bool permise = false;
+        switch (g1) {
+        case G::Professeur: permise = r2 == r1; break;
+        case G::Groupe: permise = (g2 == G::Groupe && r2 == r1) || g2 == G::Classe || partie2; break;
+        case G::Classe: permise = (g2 == G::Classe && r2 == r1) || partie2; break;
+        case G::Salle: permise = g2 == G::Salle; break;
+        case G::TD:
+        case G::Option: permise = partie2; break;
+        }
+        if (permise)
+            continue;
+        CauseRessource(r1, TypeCauseReparation::RelationRessourceInvalide);
+        if (!E.Reparer)
+            continue;
+        try {
+            DonnerServiceRessource(B.ListeProxies())->SupprimerRelationsEntreLesRessources(r1, r2);
+        } catch (const std::exception& e) {
+            qCWarning(LogCoherence) << "relation entre les ressources" << r1 << r2 << "non supprimée :" << e.what();
+        }
+    }
 }
 
 void TControleCoherence::ControlerLiensPartie()

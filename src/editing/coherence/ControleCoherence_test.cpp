@@ -17,6 +17,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/parametres/ParametresDemiPension.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,56 @@ TEST_F(ControleCoherence, LaFamilleResumeSesFils)
         EXPECT_EQ(Cours(f2).Fractionnement, c.Fractionnement);
         EXPECT_EQ(Cours(f2).CoursMobile, c.Mobile);
         EXPECT_TRUE(p.CauseReparation.Contient(C::NombreSeancesInvalide));
+    }
+}
+
+TEST_F(ControleCoherence, LesFilsConnaissentLaCompactabiliteDeLeurPere)
+{
+    using G = TypeGenreCompactabilite;
+    const uint32_t pere = F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::APoser, 0, 1, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t f1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1, TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t f2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 2, TBaseEssaiVide::Semaines(1, 10));
+    F.Parente(pere, f1);
+    F.Parente(pere, f2);
+    // Checked from a child, the whole family learns it cannot be compacted.
+    EXPECT_FALSE(VerifierCoherenceCours(B(), f1, true));
+    TypeEnsembleCompactabilite attendue;
+    attendue.Inclure(G::NonCompactable);
+    attendue.Inclure(G::NonEvaluable);
+    for (uint32_t n : {pere, f1, f2})
+        EXPECT_TRUE(Cours(n).Compactabilite == attendue) << n;
+    EXPECT_FALSE(Journal().contains(QStringLiteral("CompacterTableau"))) << qPrintable(Journal());
+}
+
+TEST_F(ControleCoherence, LesRelationsEntreRessourcesSelonLeurGenre)
+{
+    using G = TypeGenreRessource;
+    const uint32_t prof = F.Ressource(G::Professeur, QStringLiteral("Durand"));
+    const uint32_t classe = F.Ressource(G::Classe, QStringLiteral("6A"));
+    const uint32_t autreClasse = F.Ressource(G::Classe, QStringLiteral("6B"));
+    const uint32_t td = F.Ressource(G::TD, QStringLiteral("6A G1"));
+    const uint32_t groupe = F.Ressource(G::Groupe, QStringLiteral("Langues"));
+    const uint32_t salle = F.Salle(QStringLiteral("101"));
+    const struct
+    {
+        uint32_t R1, R2;
+        bool Permise;
+    } cas[] = {{prof, prof, true},     {prof, classe, false},   {classe, td, true},  {classe, autreClasse, false},
+               {groupe, classe, true}, {groupe, salle, false},  {td, td, true},      {td, classe, false},
+               {salle, salle, true},   {salle, prof, false}};
+    for (const auto& c : cas) {
+        FServices.Ressource->Journal.clear();
+        const uint32_t relation = F.Relier(c.R1, c.R2);
+        VerifierBase();
+        EXPECT_EQ(FServices.Ressource->Journal.contains(
+                      QStringLiteral("SupprimerRelationsEntreLesRessources(%1,%2)").arg(c.R1).arg(c.R2)),
+                  !c.Permise)
+            << c.R1 << " " << c.R2;
+        EXPECT_EQ(B().XiRessource()->Get(c.R1).CauseReparation.Contient(C::RelationRessourceInvalide), !c.Permise);
+        B().XiRelationRessources()->DetruireCS(relation);
+        TypeRessource r = B().XiRessource()->Get(c.R1);
+        r.CauseReparation = TypeCausesReparation();
+        B().XiRessource()->ModifierArticle_Untyped(c.R1, &r);
     }
 }
 

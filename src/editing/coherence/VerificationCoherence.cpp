@@ -346,14 +346,20 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
         return;
     c = cours->Get(ANumero);
 
-    // Children alike in all but their places are grouped back into their parent.
-    if (c.ParenteCours == TypeParenteCours::CoursPere) {
-        TypeEnsembleCompactabilite k = Compactabilite(ANumero);
-        k.Exclure(TypeGenreCompactabilite::NonIdentique);
-        Champ(ANumero, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
-        if (k.EstVide())
-            Compacter(ANumero);
-    }
+    // Children alike in all but their places are grouped back into their parent; the parent and
+    // each child know whether they can be.
+    const uint32_t tete = c.ParenteCours == TypeParenteCours::CoursPere  ? ANumero
+                          : c.ParenteCours == TypeParenteCours::CoursFils ? B.RequetesCours()->NumeroPere(ANumero)
+                                                                          : 0;
+    if (tete == 0 || !cours->Existe(tete))
+        return;
+    TypeEnsembleCompactabilite k = Compactabilite(tete);
+    k.Exclure(TypeGenreCompactabilite::NonIdentique);
+    Champ(tete, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
+    for (uint32_t f : B.RequetesCours()->ListeFils(tete))
+        Champ(f, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
+    if (k.EstVide())
+        Compacter(tete);
 }
 
 void TControleCoherence::ControlerTousLesCours()
@@ -450,7 +456,8 @@ void VerifierBaseComplete(TBaseXiOV& ABase)
     using TPasse = void (TControleCoherence::*)();
     for (TPasse passe : {&TControleCoherence::ControlerRecouvrementsDisponibilitesCours,
                          &TControleCoherence::ControlerRecouvrementsDisponibilitesRessources,
-                         &TControleCoherence::ControlerTousLesCours, &TControleCoherence::ControlerRessources,
+                         &TControleCoherence::ControlerTousLesCours, &TControleCoherence::ControlerRelationsRessources,
+                         &TControleCoherence::ControlerRessources,
                          &TControleCoherence::ControlerLiensPartie}) {
         if (controle.Arrete())
             return;
