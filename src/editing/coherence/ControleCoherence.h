@@ -24,6 +24,7 @@ namespace orv {
 class TBaseXiOV;
 struct TEtatVerificationCoherence;
 struct TypeCours;
+struct TypeRessource;
 
 // The limits of the repairs.
 struct TLimitesCoherence
@@ -92,6 +93,15 @@ private:
     void Compacter(uint32_t ANumero);
     TypeEnsembleCompactabilite Compactabilite(uint32_t APere);
     void ProtectionEtDuree(uint32_t ANumero);
+
+    // The rules of one resource.
+    bool EcrireRessource(uint32_t ANumero, TypeRessource& ARessource);
+    void SupprimerRessource(uint32_t ANumero);
+    // True when the resource went instead.
+    bool NommerParSonCode(uint32_t ANumero, const TypeRessource& ARessource);
+    void PartitionSansNom(uint32_t AClasse);
+    void SansPrenom(uint32_t ANumero);
+    void RelationPropre(uint32_t ANumero);
 
     // Courses of the family of C without any week; true when C itself was deleted.
     bool CoursSansRessource(uint32_t ANumero);

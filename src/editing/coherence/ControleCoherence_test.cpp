@@ -189,13 +189,21 @@ TEST_F(ControleCoherence, LesRelationsEntreRessourcesSelonLeurGenre)
     const uint32_t td = F.Ressource(G::TD, QStringLiteral("6A G1"));
     const uint32_t groupe = F.Ressource(G::Groupe, QStringLiteral("Langues"));
     const uint32_t salle = F.Salle(QStringLiteral("101"));
+    const uint32_t td2 = F.Ressource(G::TD, QStringLiteral("6A G2"));
+    const uint32_t salle2 = F.Salle(QStringLiteral("102"));
+    // Sound resources but for the relation under test: their own rows (a resource related to
+    // itself), a class's unnamed partition.
+    for (uint32_t r : {prof, classe, autreClasse, td, td2, groupe, salle, salle2})
+        F.Relier(r, r);
+    F.Partition(classe, QString(), {});
+    F.Partition(autreClasse, QString(), {});
     const struct
     {
         uint32_t R1, R2;
         bool Permise;
-    } cas[] = {{prof, prof, true},     {prof, classe, false},   {classe, td, true},  {classe, autreClasse, false},
-               {groupe, classe, true}, {groupe, salle, false},  {td, td, true},      {td, classe, false},
-               {salle, salle, true},   {salle, prof, false}};
+    } cas[] = {{prof, classe, false},  {classe, td, true},   {classe, autreClasse, false}, {groupe, classe, true},
+               {groupe, salle, false}, {td, td2, true},      {td, classe, false},          {salle, salle2, true},
+               {salle, prof, false}};
     for (const auto& c : cas) {
         FServices.Ressource->Journal.clear();
         const uint32_t relation = F.Relier(c.R1, c.R2);
@@ -205,11 +213,77 @@ TEST_F(ControleCoherence, LesRelationsEntreRessourcesSelonLeurGenre)
                   !c.Permise)
             << c.R1 << " " << c.R2;
         EXPECT_EQ(B().XiRessource()->Get(c.R1).CauseReparation.Contient(C::RelationRessourceInvalide), !c.Permise);
+        EXPECT_FALSE(FServices.Ressource->Journal.join(QLatin1Char(' ')).contains(QStringLiteral("(%1,%1)").arg(c.R1)));
         B().XiRelationRessources()->DetruireCS(relation);
         TypeRessource r = B().XiRessource()->Get(c.R1);
         r.CauseReparation = TypeCausesReparation();
         B().XiRessource()->ModifierArticle_Untyped(c.R1, &r);
     }
+}
+
+TEST_F(ControleCoherence, LesRessourcesEtLeurRepartition)
+{
+    using G = TypeGenreRessource;
+    const auto ressource = [&](G AGenre, const QString& ANom, const std::function<void(TypeRessource&)>& AChange) {
+        const uint32_t n = F.Ressource(AGenre, ANom);
+        TypeRessource r = B().XiRessource()->Get(n);
+        AChange(r);
+        B().XiRessource()->ModifierArticle_Untyped(n, &r);
+        if (!r.Nom.isEmpty())
+            F.Relier(n, n);
+        return n;
+    };
+    const uint32_t genre = ressource(G::Professeur, QStringLiteral("X"), [](TypeRessource& r) { r.Genre = G(7); });
+    const auto anonyme = [](TypeRessource& r) { r.Nom.clear(), r.Code.clear(); };
+    const uint32_t anonyme1 = ressource(G::Salle, QStringLiteral("a"), anonyme);
+    const uint32_t anonyme2 = ressource(G::Salle, QStringLiteral("b"), anonyme);
+    const uint32_t groupeVide =
+        ressource(G::Groupe, QStringLiteral("g"), [](TypeRessource& r) { r.Nom.clear(), r.Code = QStringLiteral("G"); });
+    const uint32_t classe = ressource(G::Classe, QStringLiteral("6A"), [](TypeRessource&) {});
+    const uint32_t prenom =
+        ressource(G::Salle, QStringLiteral("102"), [](TypeRessource& r) { r.Prenom = QStringLiteral("Jean"); });
+    const uint32_t protegee = ressource(G::Salle, QStringLiteral("103"),
+                                       [](TypeRessource& r) { r.Protection = TypeProtectionAcces(1), r.Proprietaire = 0; });
+    const uint32_t sansLigne = F.Ressource(G::Professeur, QStringLiteral("Martin"));
+    VerifierBase();
+    const QString journal = FServices.Ressource->Journal.join(QLatin1Char(' '));
+    const struct
+    {
+        uint32_t Ressource;
+        C Cause;
+        QString Appel; // empty: none expected
+    } cas[] = {
+        {genre, C::GenreInvalide, QStringLiteral("SupprimerTableau([%1]").arg(genre)},
+        {anonyme2, C::NomRessourceVide, QStringLiteral("SupprimerTableau([%1]").arg(anonyme2)},
+        {groupeVide, C::NomRessourceVide, QStringLiteral("SupprimerTableau([%1]").arg(groupeVide)},
+        {classe, C::PartitionOptionManquante, QString()},
+        {prenom, C::PrenomInvalide, QString()},
+        {protegee, C::ProtectionInvalide, QString()},
+        {sansLigne, C::RelationRessourceInvalide,
+         QStringLiteral("CreerRelationRessources(%1,%1,faux)").arg(sansLigne)},
+    };
+    for (const auto& c : cas) {
+        EXPECT_TRUE(B().XiRessource()->Get(c.Ressource).CauseReparation.Contient(c.Cause)) << c.Ressource;
+        if (!c.Appel.isEmpty()) {
+            EXPECT_TRUE(journal.contains(c.Appel)) << qPrintable(c.Appel) << " " << qPrintable(journal);
+        }
+    }
+    // The first resource without name nor code of its genre stays: the base's own empty room;
+    // the two others go.
+    uint32_t premiere = 0;
+    for (uint32_t n : B().XiRessource()->NumerosArticles()) {
+        const TypeRessource r = B().XiRessource()->Get(n);
+        if (r.Genre == G::Salle && r.Nom.isEmpty() && r.Code.isEmpty()) {
+            premiere = n;
+            break;
+        }
+    }
+    ASSERT_NE(premiere, 0u);
+    EXPECT_LT(premiere, anonyme1);
+    EXPECT_TRUE(B().XiRessource()->Get(premiere).CauseReparation.EstVide());
+    EXPECT_TRUE(journal.contains(QStringLiteral("SupprimerTableau([%1]").arg(anonyme1)));
+    EXPECT_TRUE(B().XiRessource()->Get(prenom).Prenom.isEmpty());
+    EXPECT_EQ(B().XiRessource()->Get(protegee).Protection, TypeProtectionAcces::AccesLibre);
 }
 
 TEST_F(ControleCoherence, LesRelationsDUnCours)

@@ -1,10 +1,8 @@
 #include "editing/coherence/VerificationCoherence.h"
 
 #include "business/services/EnveloppesCours.h"
-#include "business/services/EnveloppesRessources.h"
 #include "domain/cours/Cours.h"
 #include "domain/enums/PrioriteEtatsCours.h"
-#include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/coherence/ControleCoherence.h"
 #include "editing/coherence/EtatVerificationCoherence.h"
@@ -381,24 +379,6 @@ void TControleCoherence::ViderCausesCours()
         EcrireCours(n, c);
     }
 }
-
-void TControleCoherence::ControlerRessources()
-{
-    TXiRessource* ressources = B.XiRessource();
-    for (uint32_t n : ressources->NumerosArticles()) {
-        if (Arrete())
-            return;
-        TypeRessource r;
-        if (!ressources->TryGet(n, r) || !r.Nom.isEmpty() || r.Code.isEmpty())
-            continue;
-        CauseRessource(n, TypeCauseReparation::NomRessourceVide);
-        if (!E.Reparer)
-            continue;
-        if (!ModifierNomRessourceViaService(n, r.Code) && !ModifierNomRessourceViaService(n, FLimites.NomRecuperation))
-            qCWarning(LogCoherence) << "ressource" << n << "non renommée";
-    }
-}
-
 
 bool VerifierCoherenceCours(TBaseXiOV& ABase, uint32_t ANumeroCours, bool ARepare)
 {
