@@ -102,6 +102,7 @@ private:
     void PartitionSansNom(uint32_t AClasse);
     void SansPrenom(uint32_t ANumero);
     void RelationPropre(uint32_t ANumero);
+    void MereDeLaPartie(uint32_t APartie);
 
     // Courses of the family of C without any week; true when C itself was deleted.
     bool CoursSansRessource(uint32_t ANumero);

@@ -1,6 +1,6 @@
 // The resources of the base: a known genre, a name (its code when it has none), the unnamed
 // partition of a class, a first name for teachers only, no protection of a room without owner,
-// and the resource's own relation.
+// the resource's own relation, and a part related to its named mother class and to no other.
 
 #include "business/services/EnveloppesRessources.h"
 #include "data/acces/ServiceRessource.h"
@@ -13,6 +13,7 @@
 #include "rules/ressources/ClientsMatieres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <exception>
 #include <set>
@@ -92,6 +93,8 @@ void TControleCoherence::ControlerRessources()
             }
         }
         RelationPropre(n);
+        if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)
+            MereDeLaPartie(n);
     }
 }
 
@@ -145,6 +148,54 @@ void TControleCoherence::SansPrenom(uint32_t ANumero)
             return;
     }
     qCWarning(LogCoherence) << "ressource" << ANumero << "garde son prénom";
+}
+
+void TControleCoherence::MereDeLaPartie(uint32_t APartie)
+{
+    TXiRessource* ressources = B.XiRessource();
+    const uint32_t mere = B.RequetesRessources()->NumeroMere(APartie);
+    TypeRessource classe;
+    if (mere == 0 || mere == APartie || !ressources->TryGet(mere, classe) ||
+        classe.Genre != TypeGenreRessource::Classe || classe.Nom.isEmpty()) {
+        // A part belongs to a named class or goes.
+        CauseRessource(APartie, TypeCauseReparation::RelationRessourceInvalide);
+        SupprimerRessource(APartie);
+        return;
+    }
+    TXiRelationRessources* relations = B.XiRelationRessources();
+    bool relieeASaMere = false;
+    for (uint32_t n : B.RequetesRessources()->ListeRelationsRessourcesDeRessourceNumero(APartie)) {
+        TypeRelationRessources k;
+        if (!relations->TryGet(n, k))
+            continue;
+        const uint32_t autre = k.NumeroRessource1 == APartie ? k.NumeroRessource2 : k.NumeroRessource1;
+        if (autre == APartie || ressources->GenreRessourceNumero(autre) != TypeGenreRessource::Classe)
+            continue;
+        if (autre == mere) {
+            relieeASaMere = relieeASaMere || (k.NumeroRessource1 == mere && k.NumeroRessource2 == APartie);
+            continue;
+        }
+        // A part is related to no class but its mother.
+        CauseRessource(APartie, TypeCauseReparation::RelationRessourceInvalide);
+        if (!E.Reparer)
+            continue;
+        try {
+            DonnerServiceRessource(B.ListeProxies())->SupprimerRelationsEntreLesRessources(k.NumeroRessource1, k.NumeroRessource2);
+        } catch (const std::exception& e) {
+            qCWarning(LogCoherence) << "relation de la partie" << APartie << "à une autre classe non supprimée :" << e.what();
+        }
+    }
+    if (relieeASaMere)
+        return;
+    CauseRessource(APartie, TypeCauseReparation::RelationRessourceInvalide);
+    if (!E.Reparer)
+        return;
+    try {
+        uint32_t cree = 0;
+        DonnerServiceRessource(B.ListeProxies())->CreerRelationRessources(mere, APartie, cree, false);
+    } catch (const std::exception& e) {
+        qCWarning(LogCoherence) << "relation de la classe" << mere << "à sa partie" << APartie << "non créée :" << e.what();
+    }
 }
 
 void TControleCoherence::RelationPropre(uint32_t ANumero)

@@ -197,11 +197,15 @@ TEST_F(ControleCoherence, LesRelationsEntreRessourcesSelonLeurGenre)
         F.Relier(r, r);
     F.Partition(classe, QString(), {});
     F.Partition(autreClasse, QString(), {});
+    const uint32_t td3 = F.Ressource(G::TD, QStringLiteral("6A G3"));
+    F.Partition(classe, QStringLiteral("Groupes"), {td, td2, td3});
+    F.Relier(classe, td);
+    F.Relier(classe, td2);
     const struct
     {
         uint32_t R1, R2;
         bool Permise;
-    } cas[] = {{prof, classe, false},  {classe, td, true},   {classe, autreClasse, false}, {groupe, classe, true},
+    } cas[] = {{prof, classe, false},  {classe, td3, true},  {classe, autreClasse, false}, {groupe, classe, true},
                {groupe, salle, false}, {td, td2, true},      {td, classe, false},          {salle, salle2, true},
                {salle, prof, false}};
     for (const auto& c : cas) {
@@ -240,11 +244,22 @@ TEST_F(ControleCoherence, LesRessourcesEtLeurRepartition)
     const uint32_t groupeVide =
         ressource(G::Groupe, QStringLiteral("g"), [](TypeRessource& r) { r.Nom.clear(), r.Code = QStringLiteral("G"); });
     const uint32_t classe = ressource(G::Classe, QStringLiteral("6A"), [](TypeRessource&) {});
+    const uint32_t classeSansPartition = ressource(G::Classe, QStringLiteral("5A"), [](TypeRessource&) {});
     const uint32_t prenom =
         ressource(G::Salle, QStringLiteral("102"), [](TypeRessource& r) { r.Prenom = QStringLiteral("Jean"); });
     const uint32_t protegee = ressource(G::Salle, QStringLiteral("103"),
                                        [](TypeRessource& r) { r.Protection = TypeProtectionAcces(1), r.Proprietaire = 0; });
     const uint32_t sansLigne = F.Ressource(G::Professeur, QStringLiteral("Martin"));
+    // Parts: one without class, one related to another class, one its class does not hold.
+    F.Partition(classe, QString(), {});
+    const uint32_t orpheline = ressource(G::TD, QStringLiteral("G0"), [](TypeRessource&) {});
+    const uint32_t autreClasse = ressource(G::Classe, QStringLiteral("6B"), [](TypeRessource&) {});
+    F.Partition(autreClasse, QString(), {});
+    const uint32_t egaree = ressource(G::TD, QStringLiteral("G1"), [](TypeRessource&) {});
+    const uint32_t nonTenue = ressource(G::TD, QStringLiteral("G2"), [](TypeRessource&) {});
+    F.Partition(classe, QStringLiteral("Groupes"), {egaree, nonTenue});
+    F.Relier(classe, egaree);
+    F.Relier(autreClasse, egaree);
     VerifierBase();
     const QString journal = FServices.Ressource->Journal.join(QLatin1Char(' '));
     const struct
@@ -256,11 +271,16 @@ TEST_F(ControleCoherence, LesRessourcesEtLeurRepartition)
         {genre, C::GenreInvalide, QStringLiteral("SupprimerTableau([%1]").arg(genre)},
         {anonyme2, C::NomRessourceVide, QStringLiteral("SupprimerTableau([%1]").arg(anonyme2)},
         {groupeVide, C::NomRessourceVide, QStringLiteral("SupprimerTableau([%1]").arg(groupeVide)},
-        {classe, C::PartitionOptionManquante, QString()},
+        {classeSansPartition, C::PartitionOptionManquante, QString()},
         {prenom, C::PrenomInvalide, QString()},
         {protegee, C::ProtectionInvalide, QString()},
         {sansLigne, C::RelationRessourceInvalide,
          QStringLiteral("CreerRelationRessources(%1,%1,faux)").arg(sansLigne)},
+        {orpheline, C::RelationRessourceInvalide, QStringLiteral("SupprimerTableau([%1]").arg(orpheline)},
+        {egaree, C::RelationRessourceInvalide,
+         QStringLiteral("SupprimerRelationsEntreLesRessources(%1,%2)").arg(autreClasse).arg(egaree)},
+        {nonTenue, C::RelationRessourceInvalide,
+         QStringLiteral("CreerRelationRessources(%1,%2,faux)").arg(classe).arg(nonTenue)},
     };
     for (const auto& c : cas) {
         EXPECT_TRUE(B().XiRessource()->Get(c.Ressource).CauseReparation.Contient(c.Cause)) << c.Ressource;
