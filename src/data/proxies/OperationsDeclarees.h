@@ -211,7 +211,8 @@ private:
                   char* ACadre, std::index_sequence<K...>, A&&... AArgs) const
     {
         proxies::TClientResultat<R> resultat(ACadre);
-        std::tuple<proxies::TClientParametre<P>...> parametres(proxies::TCaseClient<P>{
+        // Unused by an operation without parameters.
+        [[maybe_unused]] std::tuple<proxies::TClientParametre<P>...> parametres(proxies::TCaseClient<P>{
             proxies::Case(ACadre, K + 1), ParametreDeMethode(AInfo, int32_t(K) + PremierParametre), &AArgs}...);
         RelayerCadre(AConcentrateur, AInfo, AIndiceMethode, ACadre);
         (std::get<K>(parametres).Recuperer(), ...);

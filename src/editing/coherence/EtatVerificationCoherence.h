@@ -5,18 +5,18 @@
 // check of one course and the whole-base verification of the test service share it.
 //
 //   TEtatVerificationCoherence& e = EtatVerificationCoherence();
-//   e.Demarrer(TypeGenreVerification::AvecExtraction, &cours);
+//   e.FixerGenre(TypeGenreVerification::AvecExtraction);
+//   e.CoursAExtraire = &cours;
 //
 // Threads: the user-interface thread; tests reset it in their fixtures.
 
 #include "domain/enums/Enumerations.h"
+#include "domain/enums/GenreVerification.h"
 
 #include <cstdint>
 #include <set>
 
 namespace orv {
-
-enum class TypeGenreVerification : uint8_t { AvecReparation, AvecExtraction, AvecArret };
 
 struct TEtatVerificationCoherence
 {

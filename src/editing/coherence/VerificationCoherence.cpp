@@ -1,10 +1,10 @@
 #include "editing/coherence/VerificationCoherence.h"
 
 #include "business/services/EnveloppesCours.h"
-#include "business/services/EnveloppesRessources.h"
 #include "domain/cours/Cours.h"
-#include "domain/ressources/Ressource.h"
+#include "domain/enums/PrioriteEtatsCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "editing/coherence/ControleCoherence.h"
 #include "editing/coherence/EtatVerificationCoherence.h"
 #include "platform/rtl/Exception.h"
 #include "timetable/base/BaseXiOV.h"
@@ -12,24 +12,13 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationParenteCours.h"
 
-#include <QLoggingCategory>
-
 #include <type_traits>
+
+Q_LOGGING_CATEGORY(LogCoherence, "orv.coherence")
 
 namespace orv {
 
 namespace {
-
-Q_LOGGING_CATEGORY(LogCoherence, "orv.coherence")
-
-// The limits of the repairs.
-struct TLimitesCoherence
-{
-    // The most lessons a course may count.
-    uint32_t NombreSeancesMax = 999;
-    // The name of a resource whose code could not become its name.
-    QString NomRecuperation = QStringLiteral("##Récupération§§");
-};
 
 // Suspends the stamping of course changes for the life of the check.
 class TSansMarquage
@@ -41,40 +30,16 @@ public:
     TSansMarquage& operator=(const TSansMarquage&) = delete;
 };
 
-bool EstPose(TypeEtatCours AEtat)
+} // namespace
+
+using coherence::EstPose;
+
+TControleCoherence::TControleCoherence(TBaseXiOV& ABase) : B(ABase), E(EtatVerificationCoherence()) {}
+
+bool TControleCoherence::Arrete() const
 {
-    return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+    return !E.Continuer && !E.CausesTrouvees.EstVide();
 }
-
-class TControleCoherence
-{
-public:
-    explicit TControleCoherence(TBaseXiOV& ABase) : B(ABase), E(EtatVerificationCoherence()) {}
-
-    void ControlerCours(uint32_t ANumero);
-    void ViderCausesCours();
-    void ControlerRessources();
-    bool Arrete() const { return !E.Continuer && !E.CausesTrouvees.EstVide(); }
-
-private:
-    bool EcrireCours(uint32_t ANumero, TypeCours& ACours);
-    bool Mineure(const TypeCours& ACours, TypeCauseReparation ACause) const;
-    void CauseCours(uint32_t ANumero, TypeCauseReparation ACause, bool AExtraction = true);
-    void CauseRessource(uint32_t ANumero, TypeCauseReparation ACause);
-    template <class T>
-    void Champ(uint32_t ANumero, T TypeCours::*AChamp, const T& AValeur, TypeCauseReparation ACause);
-    void RegleLieuEtEtat(uint32_t ANumero);
-    void RelationsDeParente(uint32_t ANumero);
-    void SemainesCoursSimple(uint32_t ANumero);
-    void SupprimerRelationParente(uint32_t ACours, uint32_t ARelation);
-    void DevenirSimple(uint32_t ANumero);
-    void Compacter(uint32_t ANumero);
-    TypeEnsembleCompactabilite Compactabilite(uint32_t APere);
-
-    TBaseXiOV& B;
-    TEtatVerificationCoherence& E;
-    TLimitesCoherence FLimites;
-};
 
 bool TControleCoherence::EcrireCours(uint32_t ANumero, TypeCours& ACours)
 {
@@ -142,6 +107,13 @@ void TControleCoherence::Champ(uint32_t ANumero, T TypeCours::*AChamp, const T& 
             c.RaisonEchec = TypeRaisonEchec(0);
     EcrireCours(ANumero, c);
 }
+
+// The fields the checks set, in every file of the walker.
+template void TControleCoherence::Champ(uint32_t, uint32_t TypeCours::*, const uint32_t&, TypeCauseReparation);
+template void TControleCoherence::Champ(uint32_t, bool TypeCours::*, const bool&, TypeCauseReparation);
+template void TControleCoherence::Champ(uint32_t, TypeDomaine TypeCours::*, const TypeDomaine&, TypeCauseReparation);
+template void TControleCoherence::Champ(uint32_t, TypeGenreFractionnement TypeCours::*, const TypeGenreFractionnement&,
+                                        TypeCauseReparation);
 
 void TControleCoherence::RegleLieuEtEtat(uint32_t ANumero)
 {
@@ -291,6 +263,38 @@ TypeEnsembleCompactabilite TControleCoherence::Compactabilite(uint32_t APere)
     return r;
 }
 
+void TControleCoherence::ProtectionEtDuree(uint32_t ANumero)
+{
+    const TypeCours c = B.XiCours()->Get(ANumero);
+    const TParametresTemps& t = *B.ParametresTemps();
+    if (c.Duree == 0)
+        Champ(ANumero, &TypeCours::Duree, t.PlacesParHeure(), TypeCauseReparation::DureeInvalide);
+    else if (c.Duree > t.PlacesParJour())
+        Champ(ANumero, &TypeCours::Duree, t.PlacesParJour(), TypeCauseReparation::DureeInvalide);
+
+    // A course without owner is open to all; children follow their parent's protection.
+    TypeProtectionAcces protection = c.Protection;
+    uint32_t proprietaire = c.Proprietaire;
+    if (c.ParenteCours != TypeParenteCours::CoursFils && c.Proprietaire == 0) {
+        protection = TypeProtectionAcces(0);
+    } else if (c.ParenteCours == TypeParenteCours::CoursFils) {
+        TypeCours pere;
+        if (B.XiCours()->TryGet(B.RequetesCours()->NumeroPere(ANumero), pere)) {
+            protection = pere.Protection;
+            proprietaire = pere.Proprietaire;
+        }
+    }
+    if (protection == c.Protection && proprietaire == c.Proprietaire)
+        return;
+    CauseCours(ANumero, TypeCauseReparation::ProtectionInvalide);
+    if (!E.Reparer)
+        return;
+    TypeCours k = B.XiCours()->Get(ANumero);
+    k.Protection = protection;
+    k.Proprietaire = proprietaire;
+    EcrireCours(ANumero, k);
+}
+
 void TControleCoherence::ControlerCours(uint32_t ANumero)
 {
     TXiCours* cours = B.XiCours();
@@ -304,16 +308,26 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
             return;
     }
     RelationsDeParente(ANumero);
-    c = cours->Get(ANumero);
-    const TParametresTemps& t = *B.ParametresTemps();
-    if (c.Duree == 0)
-        Champ(ANumero, &TypeCours::Duree, t.PlacesParHeure(), TypeCauseReparation::DureeInvalide);
-    else if (c.Duree > t.PlacesParJour())
-        Champ(ANumero, &TypeCours::Duree, t.PlacesParJour(), TypeCauseReparation::DureeInvalide);
+    if (CoursSansRessource(ANumero) || !cours->TryGet(ANumero, c))
+        return;
+    ProtectionEtDuree(ANumero);
 
-    if (c.ParenteCours == TypeParenteCours::CoursPere) {
-        for (uint32_t f : B.RequetesCours()->ListeFils(ANumero))
+    const bool pere = cours->Get(ANumero).ParenteCours == TypeParenteCours::CoursPere;
+    const std::vector<uint32_t> fils = pere ? B.RequetesCours()->ListeFils(ANumero) : std::vector<uint32_t>{};
+    if (pere) {
+        // A parent stands in the grid through its children only.
+        Champ(ANumero, &TypeCours::Place, B.ParametresTemps()->NONPLACE(), TypeCauseReparation::PlacePereInvalide);
+        // Its state is the dominant one of its children.
+        TypeEtatCours etat = TypeEtatCours::NonPlacable;
+        for (uint32_t f : fils) {
+            ProtectionEtDuree(f);
             RegleLieuEtEtat(f);
+            const TypeEtatCours etatFils = cours->Get(f).Etat;
+            if (PrioriteEtatCours(etatFils) > PrioriteEtatCours(etat))
+                etat = etatFils;
+        }
+        if (!fils.empty())
+            Champ(ANumero, &TypeCours::Etat, etat, TypeCauseReparation::EtatPereInvalide);
     } else {
         RegleLieuEtEtat(ANumero);
     }
@@ -321,15 +335,37 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
     c = cours->Get(ANumero);
     if (c.ParenteCours == TypeParenteCours::CoursSimple)
         SemainesCoursSimple(ANumero);
+    else if (c.ParenteCours == TypeParenteCours::CoursPere)
+        SemainesFamille(ANumero);
+    if (!cours->Existe(ANumero))
+        return;
+    RelationsCours(ANumero);
+    if (!cours->Existe(ANumero))
+        return;
     c = cours->Get(ANumero);
 
-    // Children alike in all but their places are grouped back into their parent.
-    if (c.ParenteCours == TypeParenteCours::CoursPere) {
-        TypeEnsembleCompactabilite k = Compactabilite(ANumero);
-        k.Exclure(TypeGenreCompactabilite::NonIdentique);
-        Champ(ANumero, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
-        if (k.EstVide())
-            Compacter(ANumero);
+    // Children alike in all but their places are grouped back into their parent; the parent and
+    // each child know whether they can be.
+    const uint32_t tete = c.ParenteCours == TypeParenteCours::CoursPere  ? ANumero
+                          : c.ParenteCours == TypeParenteCours::CoursFils ? B.RequetesCours()->NumeroPere(ANumero)
+                                                                          : 0;
+    if (tete == 0 || !cours->Existe(tete))
+        return;
+    TypeEnsembleCompactabilite k = Compactabilite(tete);
+    k.Exclure(TypeGenreCompactabilite::NonIdentique);
+    Champ(tete, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
+    for (uint32_t f : B.RequetesCours()->ListeFils(tete))
+        Champ(f, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
+    if (k.EstVide())
+        Compacter(tete);
+}
+
+void TControleCoherence::ControlerTousLesCours()
+{
+    for (uint32_t n : B.XiCours()->NumerosArticles()) {
+        if (Arrete())
+            return;
+        ControlerCours(n);
     }
 }
 
@@ -344,25 +380,6 @@ void TControleCoherence::ViderCausesCours()
     }
 }
 
-void TControleCoherence::ControlerRessources()
-{
-    TXiRessource* ressources = B.XiRessource();
-    for (uint32_t n : ressources->NumerosArticles()) {
-        if (Arrete())
-            return;
-        TypeRessource r;
-        if (!ressources->TryGet(n, r) || !r.Nom.isEmpty() || r.Code.isEmpty())
-            continue;
-        CauseRessource(n, TypeCauseReparation::NomRessourceVide);
-        if (!E.Reparer)
-            continue;
-        if (!ModifierNomRessourceViaService(n, r.Code) && !ModifierNomRessourceViaService(n, FLimites.NomRecuperation))
-            qCWarning(LogCoherence) << "ressource" << n << "non renommée";
-    }
-}
-
-} // namespace
-
 bool VerifierCoherenceCours(TBaseXiOV& ABase, uint32_t ANumeroCours, bool ARepare)
 {
     TEtatVerificationCoherence& e = EtatVerificationCoherence();
@@ -375,7 +392,16 @@ bool VerifierCoherenceCours(TBaseXiOV& ABase, uint32_t ANumeroCours, bool ARepar
     e.CoursAExtraire = nullptr;
     {
         TSansMarquage sansMarquage;
-        TControleCoherence(ABase).ControlerCours(ANumeroCours);
+        TControleCoherence controle(ABase);
+        controle.ControlerCours(ANumeroCours);
+        // Then the superposition of the course, of each child for a parent.
+        TypeCours c;
+        if (ABase.XiCours()->TryGet(ANumeroCours, c) && c.ParenteCours == TypeParenteCours::CoursPere) {
+            for (uint32_t f : ABase.RequetesCours()->ListeFils(ANumeroCours))
+                controle.ControlerSuperposition(f);
+        } else {
+            controle.ControlerSuperposition(ANumeroCours);
+        }
     }
     e.CoursAExtraire = extraction;
     return e.CausesTrouvees.EstVide();
@@ -401,16 +427,24 @@ void VerifierBaseComplete(TBaseXiOV& ABase)
     TEtatVerificationCoherence& e = EtatVerificationCoherence();
     TSansMarquage sansMarquage;
     TControleCoherence controle(ABase);
+    controle.ControlerDemiPension();
     if (e.VerificationComplete)
         controle.ViderCausesCours();
-    for (uint32_t n : ABase.XiCours()->NumerosArticles()) {
+    controle.ControlerRelationsFamilles();
+    controle.ControlerPlagesDisponibilites();
+    // Each further pass is skipped once a cause was met, unless the run goes on.
+    using TPasse = void (TControleCoherence::*)();
+    for (TPasse passe : {&TControleCoherence::ControlerRecouvrementsDisponibilitesCours,
+                         &TControleCoherence::ControlerRecouvrementsDisponibilitesRessources,
+                         &TControleCoherence::ControlerTousLesCours, &TControleCoherence::ControlerRelationsRessources,
+                         &TControleCoherence::ControlerRessources,
+                         &TControleCoherence::ControlerLiensPartie}) {
         if (controle.Arrete())
             return;
-        controle.ControlerCours(n);
+        (controle.*passe)();
     }
-    if (controle.Arrete())
-        return;
-    controle.ControlerRessources();
+    if (e.VerificationComplete && !controle.Arrete())
+        controle.ControlerSuperpositions();
 }
 
 } // namespace orv

@@ -6,6 +6,8 @@
 #include "core/serialisation/TypeInfo.h"
 #include "data/acces/ServicesOV.h"
 #include "data/base/NetBase.h"
+#include "data/proxies/ProxyAutoServiceInvocable.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "data/fichier/EcritureEntiere.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/verification/VerificateurBase.h"
@@ -13,6 +15,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "editing/coherence/VerificationCoherence.h"
 #include "operations/verification/Messages.h"
+#include "operations/verification/OperationsServiceTests.h"
 #include "operations/verification/VerificateurBaseOV.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -115,7 +118,7 @@ TServiceTests::~TServiceTests() = default;
 
 void TServiceTests::DefinirProxies()
 {
-    EnregistrerServiceLocal(IServiceTests::IID);
+    EnregistrerProxy(IServiceTests::IID, CreerProxyServiceTests(FBaseXiOV), VisibiliteServicesDonnees);
 }
 
 TVerificateurBase& TServiceTests::Verificateur()
@@ -166,11 +169,6 @@ void TServiceTests::EcrireInfosVerificationsBase()
     entete.Heure = TimeToStr(maintenant, FormatSettingsFrancais());
     EcrireRapportReparation(FichierRapport(nomBase),
                             TexteRapportReparation(entete, EtatVerificationCoherence().CausesTrouvees));
-}
-
-IPtr<IServiceVerificationBase> DonnerServiceVerificationBase(const TListeProxiesServicesInvocables* AListe)
-{
-    return Supports<IServiceVerificationBase>(DonnerServiceTests(AListe));
 }
 
 } // namespace orv

@@ -3,12 +3,13 @@
 // table verifiers, then the consistency checks of courses and resources), and the repair report
 // written into the base's ".LOG" file.
 //
-//   IPtr<IServiceVerificationBase> s = DonnerServiceVerificationBase(base.ListeProxies());
+//   IPtr<IServiceTests> s = DonnerServiceTests(base.ListeProxies());
 //   TTableauNumeros cours; bool trouve = false;
 //   s->VerifierBase(TypeGenreVerification::AvecExtraction, cours, trouve);
 //   s->EcrireInfosVerificationsBase();   // raises when the ".LOG" file does not exist
 //
-// The service is registered under the GUID of IServiceTests, which answers this interface too.
+// The service is registered under the GUID of IServiceTests through its automatic proxy, whose
+// out array of courses travels as article numbers of the courses table.
 // Threads: the user-interface thread.
 
 #include "core/objet/IPtr.h"
@@ -28,18 +29,6 @@
 namespace orv {
 
 class TVerificateurBase;
-
-struct IServiceVerificationBase : virtual IInterface
-{
-    ORV_INTERFACE("{8C0E5B7A-2F4D-4E61-9A3B-6D1C7E92B5F4}")
-    // Verifies the whole base for the connected user; ATableauCoursRepares: the courses
-    // repaired or concerned; AResult: whether something was found. A consultation-only user is
-    // refused (TResultatBaseDroitsInsuffisants) and nothing is verified.
-    virtual void VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
-                              bool& AResult) = 0;
-    // The causes of the last verification, written over the content of the base's ".LOG" file.
-    virtual void EcrireInfosVerificationsBase() = 0;
-};
 
 // The options of the table verifiers' run for a genre of verification: asked by the user,
 // correcting when repairing, stopping at the first problem without continuation.
@@ -61,12 +50,12 @@ QString TexteRapportReparation(const TEnteteRapportReparation& AEntete, const Ty
 // a 4-byte length and the UTF-8 bytes, the file's whole former content replaced.
 void EcrireRapportReparation(const QString& AFichier, const QString& ATexte);
 
-class TServiceTests : public TServiceOV, public virtual IServiceTests, public virtual IServiceVerificationBase
+class TServiceTests : public TServiceOV, public virtual IServiceTests
 {
 public:
     TServiceTests(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXi* ABaseXi);
     ~TServiceTests() override;
-    ORV_INTERFACES(TServiceOV, IServiceTests, IServiceVerificationBase)
+    ORV_INTERFACES(TServiceOV, IServiceTests)
 
     void VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
                       bool& AResult) override;
@@ -83,8 +72,5 @@ private:
 
     std::unique_ptr<TVerificateurBase> FVerificateur;
 };
-
-// The verification service of the base's list (none when the list holds none).
-IPtr<IServiceVerificationBase> DonnerServiceVerificationBase(const TListeProxiesServicesInvocables* AListe);
 
 } // namespace orv

@@ -2,6 +2,10 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
+#include "data/proxies/InfoMethodeServiceInvocable.h"
+#include "data/proxies/ProxyAutoServiceInvocable.h"
+#include "data/proxies/SerialisateurNumeroArticle.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
 #include "operations/verification/VerificateurBaseOV.h"
@@ -133,11 +137,26 @@ TEST_F(ServiceTestsBase, UnUtilisateurEnConsultationNeVerifieRien)
     EXPECT_TRUE(F.Base->XiCours()->Existe(F.MathsA));
 }
 
-TEST_F(ServiceTestsBase, LeServiceRepondSousLeGuidDesTests)
+TEST_F(ServiceTestsBase, LeServiceRepondSousLeGuidDesTestsParSonProxyAutomatique)
 {
-    const IPtr<IServiceVerificationBase> s = DonnerServiceVerificationBase(&FServices.Liste);
+    const IPtr<IServiceTests> s = DonnerServiceTests(&FServices.Liste);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s.get(), static_cast<IServiceVerificationBase*>(FService.get()));
+    EXPECT_EQ(s.get(), static_cast<IServiceTests*>(FService.get()));
+
+    auto* p = dynamic_cast<TProxyAutoServiceInvocable*>(FServices.Liste.DonnerProxy(IServiceTests::IID).get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetVisibilite(), VisibiliteServicesDonnees);
+    EXPECT_EQ(p->NombreMethodes(), 2 + 3);
+    EXPECT_EQ(p->InfoMethode(3)->Nom, QStringLiteral("VerifierBase"));
+    EXPECT_EQ(p->InfoMethode(4)->Nom, QStringLiteral("EcrireInfosVerificationsBase"));
+    // The repaired courses travel as numbers of the courses table.
+    TInfoParametreServiceInvocable* cours = p->InfoMethodeParNom(QStringLiteral("VerifierBase"))
+                                                ->InfoParametres()
+                                                ->GetInfoParametreDeNom(QStringLiteral("ATableauCoursRepares.Elements"));
+    ASSERT_NE(cours, nullptr);
+    auto* serialisateur = dynamic_cast<TSerialisateurNumeroArticle*>(cours->Serialisateur());
+    ASSERT_NE(serialisateur, nullptr);
+    EXPECT_EQ(serialisateur->Table(), F.Base->XiCours());
 }
 
 // ---- the repair report

@@ -23,13 +23,18 @@ IPtr<IErreur> TVerificationArticleOVCorrectionSuppression::Corriger(uint32_t ANu
     return r;
 }
 
+void TVerificationArticleOVCorrectionModificationAvecNumero::CopierArticle(uint32_t ANumero, void* ACopie)
+{
+    FXiObj->TryGet_Untyped(ANumero, ACopie);
+}
+
 IPtr<IErreur> TVerificationArticleOVCorrectionModificationAvecNumero::Corriger(uint32_t ANumero,
                                                                                 TOptionsVerificationArticle* AOptions)
 {
     if (!FXiObj || !AOptions)
         return {};
     TBufferTemporaireXi copie(FXiObj);
-    FXiObj->TryGet_Untyped(ANumero, copie.get());
+    CopierArticle(ANumero, copie.get());
     if (AOptions->NumeroCorrection == 1 && CorrigerContenu(copie.get(), ANumero)) {
         try {
             FXiObj->ModifierCS_Untyped(ANumero, copie.get());

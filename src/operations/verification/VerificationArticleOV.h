@@ -53,6 +53,8 @@ public:
 protected:
     // Mends the copy AContenu of article ANumero; true when it is to be written.
     virtual bool CorrigerContenu(void* AContenu, uint32_t ANumero) = 0;
+    // Copies the stored article into ACopie (a temporary buffer of the table's record type).
+    virtual void CopierArticle(uint32_t ANumero, void* ACopie);
 };
 
 class TVerificationArticleOVCorrectionModification : public TVerificationArticleOVCorrectionModificationAvecNumero

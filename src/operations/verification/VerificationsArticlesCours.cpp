@@ -153,15 +153,43 @@ IPtr<IErreur> TVerificateurMatiereBoolean::Tester(uint32_t ANumero, TOptionsVeri
 {
     if (!Champs())
         return {};
-    TBufferTemporaireXi article(FXiObj);
-    FXiObj->TryGet_Untyped(ANumero, article.get());
+    // Read in place: a copy would load the flags as booleans.
+    const uint8_t* article = OctetsStockes(ANumero);
+    if (!article)
+        return {};
     for (uint32_t d : FDecalages) {
         uint8_t octet = 0;
-        std::memcpy(&octet, static_cast<const char*>(article.get()) + d, 1);
+        std::memcpy(&octet, article + d, 1);
         if (octet > 1)
             return IPtr<IErreur>(CreerPartage<TErreur>(Format(verificationov::MsgMatiereBooleen(), {ANumero})));
     }
     return {};
+}
+
+uint8_t* TVerificateurMatiereBoolean::OctetsStockes(uint32_t ANumero) const
+{
+    TArticleXi_* a = FXiObj->GetArticle_Untyped(ANumero);
+    return a ? static_cast<uint8_t*>(FXiObj->Contenu(a)) : nullptr;
+}
+
+void TVerificateurMatiereBoolean::CopierArticle(uint32_t ANumero, void* ACopie)
+{
+    uint8_t* article = Champs() ? OctetsStockes(ANumero) : nullptr;
+    if (!article) {
+        TVerificationArticleOVCorrectionModification::CopierArticle(ANumero, ACopie);
+        return;
+    }
+    // The stored flags read as 0 or 1 for the copy, then go back to what they were: the table
+    // still holds its article as stored until the mended copy is written.
+    std::vector<uint8_t> stockes(FDecalages.size());
+    for (size_t i = 0; i < FDecalages.size(); ++i) {
+        std::memcpy(&stockes[i], article + FDecalages[i], 1);
+        const uint8_t lisible = stockes[i] != 0 ? 1 : 0;
+        std::memcpy(article + FDecalages[i], &lisible, 1);
+    }
+    FXiObj->TryGet_Untyped(ANumero, ACopie);
+    for (size_t i = 0; i < FDecalages.size(); ++i)
+        std::memcpy(article + FDecalages[i], &stockes[i], 1);
 }
 
 void TVerificateurMatiereBoolean::CorrigerArticle(void* AContenu)

@@ -89,10 +89,15 @@ public:
 
 protected:
     void CorrigerArticle(void* AContenu) override;
+    // A flag byte other than 0 or 1 is no boolean: the record is never read as one before its
+    // bytes are mended.
+    void CopierArticle(uint32_t ANumero, void* ACopie) override;
 
 private:
     // The flags' offsets in the stored article, found once.
     bool Champs();
+    // The stored article's bytes, none for a missing article.
+    uint8_t* OctetsStockes(uint32_t ANumero) const;
     std::vector<uint32_t> FDecalages;
 };
 

@@ -4,6 +4,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/messages/SMSEnvoye.h"
@@ -343,6 +344,36 @@ TEST_F(ReglesTables, UneSalleDUnGroupeEstSurLeSiteDuGroupe)
         << rapport.toStdString();
     EXPECT_TRUE(FServices.Salle->Journal.join(QLatin1Char(' ')).contains(QStringLiteral("ModifierSite(%1,%2)").arg(F.Labo1).arg(site)))
         << FServices.Salle->Journal.join(QLatin1Char(' ')).toStdString();
+}
+
+// A stored subject whose flag bytes are neither 0 nor 1 (an older or damaged file) gets 0 or 1.
+TEST_F(ReglesTables, LesIndicateursDUneMatiereValentZeroOuUn)
+{
+    const struct
+    {
+        uint8_t Publie, NonImprimable;
+        bool Signale;
+    } cas[] = {{2, 0, true}, {1, 7, true}, {0, 1, false}};
+    for (const auto& c : cas) {
+        const uint32_t m = F.Matiere(QStringLiteral("Maths %1").arg(c.Publie));
+        TypeMatiere& stockee = B().XiMatiere()->GetArticleEx(m)->Contenu;
+        std::memset(&stockee.EstPublie, c.Publie, 1);
+        std::memset(&stockee.NonImprimable, c.NonImprimable, 1);
+        const auto octets = [&] {
+            uint8_t p = 0, n = 0;
+            std::memcpy(&p, &B().XiMatiere()->GetArticleEx(m)->Contenu.EstPublie, 1);
+            std::memcpy(&n, &B().XiMatiere()->GetArticleEx(m)->Contenu.NonImprimable, 1);
+            return std::pair<uint8_t, uint8_t>{p, n};
+        };
+        const QString message =
+            QStringLiteral("La matière n°%1 a un champ de type booléen dont l'ORD ne vaut ni 0 ni 1.").arg(m);
+        // Reported only, then corrected.
+        EXPECT_EQ(Verifier("Matiere", B().XiMatiere(), false).contains(message), c.Signale);
+        EXPECT_EQ(octets(), (std::pair<uint8_t, uint8_t>{c.Publie, c.NonImprimable}));
+        EXPECT_EQ(Verifier("Matiere", B().XiMatiere(), true).contains(message), c.Signale);
+        EXPECT_EQ(octets(), (std::pair<uint8_t, uint8_t>{uint8_t(c.Publie != 0), uint8_t(c.NonImprimable != 0)}));
+        EXPECT_TRUE(B().XiMatiere()->Existe(m));
+    }
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "domain/enums/GenreVerification.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -18,10 +22,18 @@ class TListeProxiesServicesInvocables;
 struct IFormatter;
 struct IServiceDemiPension;
 
-// The test service of the bases: nothing of it is called on the client side yet.
+// The test service of the bases.
 struct IServiceTests : virtual IInterface
 {
     ORV_INTERFACE("{3C4B55D5-83D4-4CD4-953D-C3B6F196EA89}")
+    // Verifies the whole base for the connected user; ATableauCoursRepares: the courses
+    // repaired or concerned; AResult: whether something was found. A consultation-only user is
+    // refused (TResultatBaseDroitsInsuffisants) and nothing is verified.
+    virtual void VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
+                              bool& AResult) = 0;
+    // The causes of the last verification, written over the content of the base's ".LOG" file
+    // (which must exist: its opening error goes to the caller).
+    virtual void EcrireInfosVerificationsBase() = 0;
 };
 
 IPtr<IServiceDemiPension> DonnerServiceDemiPension(const TListeProxiesServicesInvocables* AListe);

@@ -1,0 +1,45 @@
+#pragma once
+// The whole-base verification as the screens ask it: through the test service, under a waiting
+// box, keeping the course sheet's courses across a repair, and followed by the students'
+// consistency check when the service found nothing; and the writing of the repair report.
+//
+//   std::set<uint32_t> cours;
+//   bool probleme = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecExtraction, true, &cours, &env);
+//   DemanderEcritureInfosVerifications(base);     // a missing ".LOG" is ignored here
+//
+// The screens above hand in what they keep of the course sheet and the students' check
+// (IEnvironnementVerificationBase); tests hand in a fake.
+// Threads: the user-interface thread.
+
+#include "domain/enums/GenreVerification.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace orv {
+
+class TBaseXiOV;
+
+class IEnvironnementVerificationBase
+{
+public:
+    virtual ~IEnvironnementVerificationBase() = default;
+    // The courses of the course sheet, without the children whose parent is also there.
+    virtual std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() = 0;
+    // Loads those courses back into the course sheet and selects them.
+    virtual void SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours) = 0;
+    // The students' consistency check over all classes, repairing or extracting; true when it
+    // found a problem.
+    virtual bool VerifierCoherenceEleves(bool AReparation) = 0;
+};
+
+// True when the service, or else the students' check, found a problem; an exception of the
+// service reads as no problem. ACoursRepares (optional) receives the courses repaired or
+// concerned. AEnvironnement: none keeps no sheet and checks no student.
+bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, bool AAfficherPatience,
+                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement);
+// Asks the test service for the repair report; its failure is logged and goes no further.
+void DemanderEcritureInfosVerifications(TBaseXiOV& ABase);
+
+} // namespace orv

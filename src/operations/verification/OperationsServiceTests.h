@@ -1,0 +1,22 @@
+#pragma once
+// The declared operations of IServiceTests, in slot order, for its automatic proxy; and the
+// proxy itself, made from them, with the repaired courses travelling as article numbers of the
+// base's courses table.
+//
+//   IPtr<TProxyAutoServiceInvocable> p = CreerProxyServiceTests(base);
+//
+// Threads: built where the base opens (user-interface thread).
+
+#include "core/objet/IPtr.h"
+
+namespace orv {
+
+class TBaseXiOV;
+class TOperationsService;
+class TProxyAutoServiceInvocable;
+
+const TOperationsService& OperationsServiceTests();
+// ABase: none leaves the course numbers unbound.
+IPtr<TProxyAutoServiceInvocable> CreerProxyServiceTests(TBaseXiOV* ABase);
+
+} // namespace orv
