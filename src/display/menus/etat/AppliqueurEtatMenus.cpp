@@ -15,6 +15,7 @@ namespace {
 
 // The caption the pass gave last, before the title centring padded it.
 const char* const ProprieteLibelleEtat = "orvLibelleEtat";
+const char* const ProprieteActifEtat = "orvActifEtat";
 
 QString TexteEtat(const TEtatItemMenu& AEtat)
 {
@@ -69,9 +70,18 @@ int TAppliqueurEtatMenus::Appliquer(const TEtatMenus& AEtat)
             item->setVisible(e.Visible == 1);
             ++changes;
         }
-        if (e.Actif >= 0 && item->isEnabled() != (e.Actif == 1)) {
-            item->setEnabled(e.Actif == 1);
-            ++changes;
+        if (e.Actif >= 0) {
+            // A hidden action answers disabled whatever it was given: the value given last
+            // stands for it then.
+            const bool actif = e.Actif == 1;
+            const QVariant donne = item->property(ProprieteActifEtat);
+            const bool different = item->isVisible() ? item->isEnabled() != actif : !donne.isValid() || donne.toBool() != actif;
+            if (different) {
+                item->setEnabled(actif);
+                ++changes;
+            }
+            if (!donne.isValid() || donne.toBool() != actif)
+                item->setProperty(ProprieteActifEtat, actif);
         }
         if (e.Texte != TypeTexteEtat::Inchange && e.Libelle) {
             const QString texte = Encadrer(QStringView(e.Nom), TexteEtat(e));
