@@ -13,22 +13,34 @@ bool MemeNom(const char16_t* A, const char16_t* B)
     return A == B || std::u16string_view(A) == std::u16string_view(B);
 }
 
+uint32_t EmpreinteNom(const char16_t* ANom)
+{
+    uint32_t h = 2166136261u;
+    for (const char16_t* c = ANom; *c != 0; ++c)
+        h = (h ^ uint32_t(*c)) * 16777619u;
+    return h;
+}
+
 } // namespace
 
 TEtatItemMenu& TEtatMenus::operator[](const char16_t* ANom)
 {
     // Most items are spoken of a few times in a row: look from the end.
+    const uint32_t empreinte = EmpreinteNom(ANom);
     for (size_t i = FItems.size(); i-- > 0;)
-        if (MemeNom(FItems[i].Nom, ANom))
+        if (FItems[i].Empreinte == empreinte && MemeNom(FItems[i].Nom, ANom))
             return FItems[i];
-    FItems.push_back(TEtatItemMenu{ANom});
-    return FItems.back();
+    TEtatItemMenu& item = FItems.emplace_back();
+    item.Nom = ANom;
+    item.Empreinte = empreinte;
+    return item;
 }
 
 const TEtatItemMenu* TEtatMenus::Chercher(const char16_t* ANom) const
 {
+    const uint32_t empreinte = EmpreinteNom(ANom);
     for (const TEtatItemMenu& i : FItems)
-        if (MemeNom(i.Nom, ANom))
+        if (i.Empreinte == empreinte && MemeNom(i.Nom, ANom))
             return &i;
     return nullptr;
 }

@@ -31,6 +31,7 @@ struct TEtatItemMenu
     // 0 as it stands; '?' released (the keys reach the other controls); else Ctrl + that letter.
     char16_t Raccourci = 0;
     int8_t Image = -2; // -2 as it stands, -1 none, else the picture's rank
+    uint32_t Empreinte = 0; // of the name, so that a look-up compares few names
 };
 
 class TEtatMenus

@@ -86,7 +86,7 @@ TSourceEtatMenus TSourceEtatMenus::Programme()
             return std::nullopt;
         TypeEtatFenetre f;
         f.Maximisee = ecran->isMaximized();
-        const QRect g = ecran->geometry();
+        const QRect g = ecran->normalGeometry();
         f.Top = g.top();
         f.Left = g.left();
         f.Height = g.height();
