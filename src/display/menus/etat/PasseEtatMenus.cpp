@@ -3,7 +3,9 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/etat/AppliqueurEtatMenus.h"
 #include "display/menus/etat/EtatMenus.h"
+#include "data/utilisateurs/InfosDynamiques.h"
 
+#include <QAction>
 #include <QMenu>
 
 namespace orv {
@@ -49,7 +51,7 @@ void TPasseEtatMenus::Executer()
         for (const char16_t* menu : {u"Editer1", u"MenuEtat"})
             FMenus.CentrerTitresMenu(FMenus.SousMenu(menu));
 
-    Appeler(FSource.Nouvelles, FContexte.BaseOuverte);
+    Nouvelles();
     Appeler(FSource.MettreAJourBoutonRapides);
     Appeler(FSource.MettreAJourObjetDomaine);
     if (FContexte.BaseOuverte) {
@@ -59,6 +61,27 @@ void TPasseEtatMenus::Executer()
     }
     Appeler(FSource.MettreAJourFicheCreation);
     SauverPosition();
+}
+
+void TPasseEtatMenus::Nouvelles()
+{
+    const IPtr<IGestionInfosDynamiques> gestion = FSource.GestionNouvelles ? FSource.GestionNouvelles() : nullptr;
+    if (!gestion)
+        return;
+    // States 0 and 2: only the news of priority 3.
+    const int32_t statut = gestion->GetStatut();
+    const bool toutes = statut != 0 && statut != 2;
+    const bool base = FContexte.BaseOuverte;
+    if (!toutes)
+        gestion->AfficherNews({3}, false);
+    else
+        gestion->AfficherNews(base ? QList<int32_t>{1, 3, 2} : QList<int32_t>{1, 3}, false);
+    QAction* place = FMenus.Item(base ? u"CmdParametrerContenu" : u"CmdParametrerContenuDebut");
+    QMenu* menu = nullptr;
+    for (QObject* o : place ? place->associatedObjects() : QList<QObject*>{})
+        if ((menu = qobject_cast<QMenu*>(o)))
+            break;
+    gestion->GererMenusDynamiques(menu, place, base, false);
 }
 
 void TPasseEtatMenus::SauverPosition()

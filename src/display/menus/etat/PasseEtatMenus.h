@@ -11,6 +11,7 @@
 // Threads: the user-interface thread, between messages.
 
 #include "core/fichiers/RegistreApplication.h"
+#include "core/objet/IPtr.h"
 #include "display/menus/etat/ContexteEtatMenus.h"
 
 #include <functional>
@@ -20,6 +21,7 @@
 namespace orv {
 
 class TAppliqueurEtatMenus;
+struct IGestionInfosDynamiques;
 class TEtatMenus;
 class TFicheMenus;
 
@@ -32,8 +34,8 @@ struct TSourceEtatMenus
     std::function<void()> LibererObjetsDifferes;
     // The main window's data panel, exclusive-mode panel and operating-mode button hidden.
     std::function<void()> CacherPanneauxEcran;
-    // The news manager's pending news (with or without a base).
-    std::function<void(bool ABaseOuverte)> Nouvelles;
+    // The news manager; none: no news.
+    std::function<IPtr<IGestionInfosDynamiques>()> GestionNouvelles;
     std::function<void()> MettreAJourBoutonRapides;
     std::function<void()> MettreAJourObjetDomaine;
     // The display engine refreshes the accessibility of its tree; true when something changed.
@@ -62,6 +64,7 @@ public:
 
 private:
     void SauverPosition();
+    void Nouvelles();
 
     TFicheMenus& FMenus;
     TSourceEtatMenus FSource;

@@ -6,6 +6,8 @@
 #include "display/menus/etat/PasseEtatMenus.h"
 
 #include "core/fichiers/RegistreApplication.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/utilisateurs/InfosDynamiques.h"
 #include "display/arbre/ArbreAffichage.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/menus/EcrMenus.h"
@@ -42,6 +44,37 @@ std::unique_ptr<TSXGroupesDeTravail> ArbrePasse()
     return racine;
 }
 
+// A news manager that records what the pass asks of it.
+class TNouvellesEssai : public TObjetInterfacable, public virtual IGestionInfosDynamiques
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IGestionInfosDynamiques)
+    int32_t GetStatut() override { return Statut; }
+    void SetStatut(int32_t AStatut) override { Statut = AStatut; }
+    void InitialiserDemande(const TypeDemandeInfosDynamiques&) override {}
+    void AfficherNews(const QList<int32_t>& APriorites, bool AForce) override
+    {
+        Priorites = APriorites;
+        Force = AForce;
+    }
+    void GererMenusDynamiques(QMenu* AMenu, QAction* APlace, bool ABaseChargee, bool ASupprimer) override
+    {
+        Menu = AMenu;
+        Place = APlace;
+        BaseChargee = ABaseChargee;
+        Supprimer = ASupprimer;
+    }
+    void NotifierChangementUtilisateur(TypeEnsCibleInfosDyn, const TypeLoginCrypte&) override {}
+
+    int32_t Statut = 1;
+    QList<int32_t> Priorites;
+    bool Force = true;
+    QMenu* Menu = nullptr;
+    QAction* Place = nullptr;
+    bool BaseChargee = false;
+    bool Supprimer = true;
+};
+
 class PasseEtatMenus : public ::testing::Test
 {
 protected:
@@ -74,6 +107,7 @@ protected:
         TSourceEtatMenus source;
         source.Rassembler = [this](TContexteEtatMenus& C) { C = Contexte; };
         source.MettreAJourBoutonRapides = [this] { ++BoutonsRapides; };
+        source.GestionNouvelles = [this] { return IPtr<IGestionInfosDynamiques>(Nouvelles); };
         source.MettreAJourObjetDomaine = [this] { ++ObjetsDomaine; };
         source.MettreAJourArbre = [this] { return std::exchange(ArbreChange, false); };
         source.EtatFenetre = [this] { return Fenetre; };
@@ -110,6 +144,7 @@ protected:
     test::TTraductionsEssai Traductions;
     QTemporaryDir FDossier;
     IPtr<TMoteurAffichage> Moteur;
+    IPtr<TNouvellesEssai> Nouvelles = CreerPartage<TNouvellesEssai>();
     std::unique_ptr<TFicheMenus> Menus;
     std::unique_ptr<TPasseEtatMenus> Passe;
     TContexteEtatMenus Contexte;
@@ -219,6 +254,35 @@ TEST_F(PasseEtatMenus, MenuDesAffichagesReconstruitQuandLArbreChange)
     ArbreChange = true;
     Passe->Executer();
     EXPECT_TRUE(ArbreChange);
+}
+
+TEST_F(PasseEtatMenus, EtapeDesNouvelles)
+{
+    const struct
+    {
+        bool Base;
+        int32_t Statut;
+        QList<int32_t> Priorites;
+        const char16_t* Place;
+    } cas[] = {
+        {true, 1, {1, 3, 2}, u"CmdParametrerContenu"},
+        {true, 2, {3}, u"CmdParametrerContenu"},
+        {true, 0, {3}, u"CmdParametrerContenu"},
+        {false, 1, {1, 3}, u"CmdParametrerContenuDebut"},
+        {false, 2, {3}, u"CmdParametrerContenuDebut"},
+    };
+    for (const auto& c : cas) {
+        Contexte.BaseChargee = c.Base;
+        Nouvelles->Statut = c.Statut;
+        Passe->Executer();
+        EXPECT_EQ(Nouvelles->Priorites, c.Priorites) << c.Statut;
+        EXPECT_FALSE(Nouvelles->Force);
+        EXPECT_EQ(Nouvelles->Place, &Item(c.Place));
+        ASSERT_NE(Nouvelles->Menu, nullptr);
+        EXPECT_TRUE(Nouvelles->Menu->actions().contains(Nouvelles->Place));
+        EXPECT_EQ(Nouvelles->BaseChargee, c.Base);
+        EXPECT_FALSE(Nouvelles->Supprimer);
+    }
 }
 
 TEST_F(PasseEtatMenus, PositionDeLaFenetre)

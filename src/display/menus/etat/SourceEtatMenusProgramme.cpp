@@ -5,6 +5,8 @@
 
 #include "controls/listes/SaisieDynamique.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/InfosDynamiques.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXPanelArrondi.h"
@@ -72,6 +74,7 @@ TSourceEtatMenus TSourceEtatMenus::Programme()
             bouton->setEnabled(false);
         }
     };
+    s.GestionNouvelles = [] { return DonnerExtension<IGestionInfosDynamiques>(); };
     s.MettreAJourBoutonRapides = [] {
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->MettreAJourBoutonRapides();
