@@ -43,6 +43,13 @@ void TPasseEtatMenus::Executer()
 
     FContexte = TContexteEtatMenus{};
     Appeler(FSource.Rassembler, FContexte);
+    // The recent-bases lists are the form's own.
+    const auto premierVisible = [this](const char16_t* ASousMenu) {
+        const QMenu* menu = FMenus.SousMenu(ASousMenu);
+        return menu && !menu->actions().isEmpty() && menu->actions().first()->isVisible();
+    };
+    FContexte.RecentFichierVisible = premierVisible(u"RechargerBase");
+    FContexte.RecentDebutVisible = premierVisible(u"RechargerBaseDebut");
     CalculerDrapeauxContexte(FContexte);
     FMenus.ContexteCours = FContexte.ContexteCours;
     *FEtat = CalculerEtatMenus(FContexte);

@@ -11,8 +11,13 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXPanelArrondi.h"
 #include "display/principal/EcranPrincipal.h"
+#include "display/principal/FicheGlobales.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/DroitsUtilisateur.h"
+#include "users/base/XiUtilisateur.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
@@ -27,6 +32,16 @@ namespace orv {
 
 namespace {
 
+// Whether the connected user's record lets him change his password.
+bool MotDePasseModifiableConnecte()
+{
+    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    TBaseXiUtilisateursOV* base = DonnerBaseUtilisateurs();
+    TypeUtilisateur utilisateur;
+    return connecte && base && base->FXiUtilisateur && connecte->GetNumero() != 0 &&
+           base->FXiUtilisateur->TryGet(connecte->GetNumero(), utilisateur) && utilisateur.MDPModifiable;
+}
+
 void RassemblerProgramme(TContexteEtatMenus& C)
 {
     C.BaseEnregistree = EstNetBaseAssignee(0);
@@ -36,6 +51,9 @@ void RassemblerProgramme(TContexteEtatMenus& C)
     if (const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs())
         C.Administrateur = droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     C.Droits = DonnerDroitsFonctionnelsUtilisateurConnecte();
+    C.MotDePasseModifiable = MotDePasseModifiableConnecte();
+    if (const TFicheGlobales* globales = FicheGlobales())
+        C.SessionModifiee = globales->LaSessionDeTravailEstModifiee();
     C.Droits.CoursConsult = DroitUtilisateurCoursConsult();
     C.Droits.CreationDeCours = DroitUtilisateurCreationDeCours();
     if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage()) {
