@@ -1,5 +1,6 @@
 #include "app/demarrage/EtatMenusDemarrage.h"
 
+#include "business/feries/JoursFeries.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/etat/ObjetDomaineMenus.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -98,10 +100,21 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         if (const TypeFicheCours* fiche = m.BaseOuverte ? FFicheCours() : nullptr)
             c.Editabilite = fiche->EditabiliteFiche;
         if (const TBaseXiOV* base = m.BaseOuverte ? DonnerBaseXiOVCourante() : nullptr)
-            if (const TParametresTemps* temps = base->ParametresTemps()) {
+            if (TParametresTemps* temps = base->ParametresTemps()) {
                 c.DomaineVerrouillage = temps->DomaineVerrouillage();
                 if (temps->PremiereDate().Valeur() > 0)
                     c.PremierJour = DateToStr(temps->PremiereDate(), FormatSettingsFrancais());
+                c.SemainesFeriees = SemainesFerieesDuDomaine(DomainePlein);
+                // The one course of the sheet, placed: the weeks in which the day of its place is
+                // a public holiday.
+                const TypeFicheCours* fiche = FFicheCours();
+                TypeCours cours;
+                if (fiche && fiche->Cours.size() == 1 && base->XiCours() &&
+                    base->XiCours()->TryGet(*fiche->Cours.begin(), cours) && cours.Place < temps->NONPLACE()) {
+                    c.UnCoursPlace = true;
+                    const TypeJourOV jour = TRequetesParametresTemps(temps).PlaceDansLaGrilleEnJourOV(cours.Place);
+                    c.FeriesCoursPlace = DomaineFerieDuJour(jour, cours.DomainePotentiel, temps->PremiereDate());
+                }
             }
         if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
             c.DomaineAffichage = parametres->DomaineAffichage();
