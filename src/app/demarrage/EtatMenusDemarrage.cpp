@@ -1,6 +1,7 @@
 #include "app/demarrage/EtatMenusDemarrage.h"
 
 #include "business/feries/JoursFeries.h"
+#include "business/relations/RelationRessourcesRegles.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/etat/ObjetDomaineMenus.h"
@@ -9,6 +10,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/DateTime.h"
@@ -17,6 +19,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QTimer>
@@ -55,6 +58,19 @@ void RemplirBase(TContexteEtatMenus& C)
     }
     C.TableCoursNonVide = TXi::GetNombreArticles(base->XiCours()) > 0;
     C.TableFamillesNonVide = TXi::GetNombreArticles(base->XiFamille()) > 0;
+    // The classes' list: is one of the selected resources a class proper (not a part or an
+    // option)? The relations are read without moving the tables' cursors.
+    if (C.Genre == TypeGenreListe::GL_Classe && base->XiRessource()) {
+        C.ClasseSelectionnee = false;
+        for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
+            TypeRessource ressource;
+            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+            if (numero != 0 && base->XiRessource()->TryGet(numero, ressource) && ressource.Genre == TypeGenreRessource::Classe) {
+                C.ClasseSelectionnee = true;
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
