@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QStorageInfo>
 #include <QWidget>
 
@@ -68,8 +69,11 @@ void RassemblerProgramme(TContexteEtatMenus& C)
     C.NombreSelectionCourante = int32_t(listes[size_t(C.Genre)].Selection.Count());
     C.SaisieDynamiqueEnCours = SaisieDynamiqueEnCours();
     if (const QClipboard* pressePapier = QGuiApplication::clipboard())
-        C.PressePapierTexte = !pressePapier->text().isEmpty();
-    C.VolumeLisible = QStorageInfo(QCoreApplication::applicationDirPath()).isValid();
+        if (const QMimeData* donnees = pressePapier->mimeData())
+            C.PressePapierTexte = donnees->hasText();
+    // The program's drive does not change while it runs.
+    static const bool volumeLisible = QStorageInfo(QCoreApplication::applicationDirPath()).isValid();
+    C.VolumeLisible = volumeLisible;
     C.MAJAutomatique = LireValeurSession(QStringLiteral("MAJ Automatique")).trimmed() != QLatin1String("0");
 }
 
