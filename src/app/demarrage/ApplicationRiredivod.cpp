@@ -2,6 +2,7 @@
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
+#include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
@@ -369,6 +370,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
     FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
+    FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -457,6 +460,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
+    FEtatMenus.reset();
     FCommandesMenus.reset();
     FFicheMenus.reset();
 }
