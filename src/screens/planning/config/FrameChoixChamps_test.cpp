@@ -138,8 +138,9 @@ TEST_F(ChoixChamps, GrilleSansBoutonsDeTri)
     TFrameChoixChampsAffichageEnseignants enseignants(nullptr, FParametres, G::GA_Grille);
     for (QWidget* frame : std::initializer_list<QWidget*>{&salles, &matieres, &enseignants})
         for (QWidget* w : frame->findChildren<QWidget*>())
-            if (dynamic_cast<TSXFlatBoutonImage*>(w)) // the class has no meta-object of its own
+            if (dynamic_cast<TSXFlatBoutonImage*>(w)) { // the class has no meta-object of its own
                 EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+            }
     EXPECT_EQ(Case(&matieres, "cbChCode")->x(), 10);
     EXPECT_EQ(Case(&enseignants, "cbChEnMajuscule")->x(), 20);
 }
