@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -42,7 +44,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     : TSXSkinFrame(AOwner), FParametres(AParametres)
 {
     setObjectName(QStringLiteral("FicheChoixAffichageCoursAffichage"));
-    FPanelJours = new TSXSkinGroupBox(this);
+    FPanelJours = std::make_unique<TSXSkinGroupBox>(this).release();
     FPanelJours->setObjectName(QStringLiteral("PanelJours"));
     FPanelJours->SetCaption(QStringLiteral("Définition des Axes"));
     FPanelJours->setGeometry(5, 5, 540, 110);
@@ -55,7 +57,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     enLigne->setObjectName(QStringLiteral("lblEnLigne"));
     enLigne->setGeometry(12, 54, 80, 18);
     auto panelAxe = [this](const char* ANomPanel, const char* ANomLabel, int AY, QLabel*& ALabel) {
-        auto* p = new TSXPanelArrondi(FPanelJours);
+        auto* p = std::make_unique<TSXPanelArrondi>(FPanelJours).release();
         p->setObjectName(QLatin1String(ANomPanel));
         p->setGeometry(95, AY, 180, 22);
         ALabel = new QLabel(p);
@@ -70,7 +72,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     FPanelHoraire = panelAxe("PanelHoraire", "lblHoraire", 24, FLblHoraire);
     FPanelTranche = panelAxe("PanelTranche", "lblTranche", 52, FLblTranche);
     auto bouton = [this](const char* ANom, const char* AImage, int AY) {
-        auto* b = new TSXFlatBoutonImage(FPanelJours);
+        auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelJours).release();
         b->setObjectName(QLatin1String(ANom));
         b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QLatin1String(AImage)));
         b->setToolTip(TxtOuDefaut(u"FrameImpressionGrilleDipositionPermuterAxes", QStringLiteral("Permuter les axes")));
@@ -80,11 +82,11 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     };
     FImgBtnPermuterAxesFlecheHaut = bouton("imgBtnPermuterAxesFlecheHaut", "IntervertirLigneDerriere", 26);
     FImgBtnPermuterAxesFlecheBas = bouton("imgBtnPermuterAxesFlecheBas", "IntervertirLigneDevant", 50);
-    auto* aDroite = new TSXSkinCheckBox(FPanelJours);
+    auto* aDroite = std::make_unique<TSXSkinCheckBox>(FPanelJours).release();
     aDroite->setObjectName(QStringLiteral("isknchckbxCBADroite"));
     aDroite->SetCaption(QStringLiteral("A droite"));
     aDroite->move(330, 26);
-    FCheckBoxAfficherHintGrille = new TSXSkinCheckBox(FPanelJours);
+    FCheckBoxAfficherHintGrille = std::make_unique<TSXSkinCheckBox>(FPanelJours).release();
     FCheckBoxAfficherHintGrille->setObjectName(QStringLiteral("CheckBoxAfficherHintGrille"));
     FCheckBoxAfficherHintGrille->SetCaption(
         TxtOuDefaut(u"EcrChoixAffichagePlanningAfficherHint", QStringLiteral("Afficher la date du jour dans hint")));
@@ -97,9 +99,9 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     FPanelConfigurationPlanningGrille = new QWidget(this);
     FPanelConfigurationPlanningGrille->setObjectName(QStringLiteral("PanelConfigurationPlanningGrille"));
     FPanelConfigurationPlanningGrille->setGeometry(10, 125, 530, 80);
-    FChoixAffichageGrilleJours = new TFicheParametresGrilleJours(FPanelConfigurationPlanningGrille, FParametres);
+    FChoixAffichageGrilleJours = std::make_unique<TFicheParametresGrilleJours>(FPanelConfigurationPlanningGrille, FParametres).release();
 
-    FPanelNombreJourMaximun = new TSXSkinGroupBox(this);
+    FPanelNombreJourMaximun = std::make_unique<TSXSkinGroupBox>(this).release();
     FPanelNombreJourMaximun->setObjectName(QStringLiteral("PanelNombreJourMaximun"));
     FPanelNombreJourMaximun->SetCaption(
         TxtOuDefaut(u"EcrCfgPlNbJoursMax", QStringLiteral("Nombre de jours maximum à l'écran")));
@@ -108,13 +110,13 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
                                      FPanelNombreJourMaximun);
     lblNombreJour->setObjectName(QStringLiteral("lblNombreJour"));
     lblNombreJour->setGeometry(12, 24, 220, 18);
-    FNombreJours = new TSXbsSkinComboBox(FPanelNombreJourMaximun);
+    FNombreJours = std::make_unique<TSXbsSkinComboBox>(FPanelNombreJourMaximun).release();
     FNombreJours->setObjectName(QStringLiteral("NombreJours"));
     FNombreJours->setGeometry(240, 22, 60, 20);
     FLblRessource = new QLabel(FPanelNombreJourMaximun);
     FLblRessource->setObjectName(QStringLiteral("lblRessource"));
     FLblRessource->setGeometry(12, 50, 220, 18);
-    FNombreRessource = new TSXbsSkinComboBox(FPanelNombreJourMaximun);
+    FNombreRessource = std::make_unique<TSXbsSkinComboBox>(FPanelNombreJourMaximun).release();
     FNombreRessource->setObjectName(QStringLiteral("NombreRessource"));
     FNombreRessource->setGeometry(240, 48, 60, 20);
     FNombreRessource->OnChange = [this] { ChangementNombreRessource(); };

@@ -69,7 +69,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     : TSXSkinFrame(AOwner), FParametres(AParametres), FInfos(AInfos)
 {
     setObjectName(QStringLiteral("FicheChoixAffichageCoursOrdre"));
-    FGBInfo = new TSXSkinGroupBox(this);
+    FGBInfo = std::make_unique<TSXSkinGroupBox>(this).release();
     FGBInfo->setObjectName(QStringLiteral("GBInfo"));
     FGBInfo->SetCaption(TxtOuDefaut(u"EcrChoixAffichagePlanningInformation", QStringLiteral("Information")));
     FGBInfo->setGeometry(5, 5, 545, 330);
@@ -78,7 +78,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
                          FGBInfo);
     FLabel2->setObjectName(QStringLiteral("Label2"));
     FLabel2->setGeometry(10, 20, 250, 18);
-    FComboChoixRessource = new TSXbsSkinComboBox(FGBInfo);
+    FComboChoixRessource = std::make_unique<TSXbsSkinComboBox>(FGBInfo).release();
     FComboChoixRessource->setObjectName(QStringLiteral("ComboChoixRessource"));
     FComboChoixRessource->setGeometry(265, 18, 170, 20);
     FLabel1 = new QLabel(TxtOuDefaut(u"EcrChoixAffichagePlanningTitreLabel1",
@@ -87,13 +87,13 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
                          FGBInfo);
     FLabel1->setObjectName(QStringLiteral("Label1"));
     FLabel1->setGeometry(10, 42, 525, 18);
-    FListGenres = new TSXSkinListe(FGBInfo);
+    FListGenres = std::make_unique<TSXSkinListe>(FGBInfo).release();
     FListGenres->setObjectName(QStringLiteral("ListGenres"));
     FListGenres->move(10, 66);
     FPnlParametresAffichage = new QWidget(FGBInfo);
     FPnlParametresAffichage->setObjectName(QStringLiteral("pnlParametresAffichage"));
     FPnlParametresAffichage->setGeometry(210, 66, 330, 258);
-    FPuceTitreChampsAffichage = new TSXSkinPuceTitre(FPnlParametresAffichage);
+    FPuceTitreChampsAffichage = std::make_unique<TSXSkinPuceTitre>(FPnlParametresAffichage).release();
     FPuceTitreChampsAffichage->setObjectName(QStringLiteral("PuceTitreChampsAffichage"));
     FPuceTitreChampsAffichage->setGeometry(0, 0, 330, 20);
     FPanelParametres = new QWidget(FPnlParametresAffichage);
@@ -103,13 +103,13 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FPanelParametres2->setObjectName(QStringLiteral("PanelParametres2"));
     FPanelParametres2->setGeometry(5, 340, 545, 100);
 
-    FGBCouleur = new TSXSkinGroupBox(this);
+    FGBCouleur = std::make_unique<TSXSkinGroupBox>(this).release();
     FGBCouleur->setObjectName(QStringLiteral("GBCouleur"));
     FGBCouleur->SetCaption(TxtOuDefaut(u"EcrChoixAffichagePlanningLabelAfficherCouleur", QStringLiteral("Couleurs")));
     FGBCouleur->setGeometry(5, 442, 545, 50);
     auto radio = [this](const char* ANom, const char16_t* ACle, const QString& ADefaut, int AX,
                         TypeGenreAffichageCouleurCours AValeur) {
-        auto* r = new TSXSkinRadioButton(FGBCouleur);
+        auto* r = std::make_unique<TSXSkinRadioButton>(FGBCouleur).release();
         r->setObjectName(QLatin1String(ANom));
         r->SetCaption(TxtOuDefaut(ACle, ADefaut));
         r->move(AX, 22);
@@ -175,7 +175,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FPuceTitreChampsAffichage->hide();
     MiseAJourBoutons();
 
-    FChoixAffichageNumeroOrdreSeance = new TFicheChoixAffichageNumeroOrdreSeance(this, FParametres);
+    FChoixAffichageNumeroOrdreSeance = std::make_unique<TFicheChoixAffichageNumeroOrdreSeance>(this, FParametres).release();
     FChoixAffichageNumeroOrdreSeance->hide();
     FChoixAffichageNumeroOrdreSeance->PanelParent()->setParent(FPanelParametres2);
     FChoixAffichageNumeroOrdreSeance->PanelParent()->move(5, 0);
@@ -186,7 +186,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
 TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre()
 {
     LibererSousFrame();
-    delete FChoixAffichageNumeroOrdreSeance;
+    const std::unique_ptr<QWidget> numeroOrdre(FChoixAffichageNumeroOrdreSeance);
 }
 
 GR TFicheChoixAffichageCoursOrdre::GenreChoisi() const
@@ -364,7 +364,7 @@ int32_t TFicheChoixAffichageCoursOrdre::RangeeSelectionnee() const
 
 void TFicheChoixAffichageCoursOrdre::LibererSousFrame()
 {
-    delete FSousFrame.data();
+    const std::unique_ptr<QWidget> sousFrame(FSousFrame.data());
     FPuceTitreChampsAffichage->hide();
 }
 
@@ -375,26 +375,26 @@ void TFicheChoixAffichageCoursOrdre::CreerSousFrame(const TypeInfoAfficheePlanni
     QString titre;
     switch (ALigne.GenreAffiche) {
     case GA::AffMatiere:
-        frame = new TFicheChoixChampsAffichageMatieres(this, FParametres, grille);
+        frame = std::make_unique<TFicheChoixChampsAffichageMatieres>(this, FParametres, grille).release();
         titre = TxtOuDefaut(u"EcrParametresChoixAffichageMatieres", QStringLiteral("Affichage des matières"));
         break;
     case GA::AffProf:
-        frame = new TFrameChoixChampsAffichageEnseignants(this, FParametres, grille);
+        frame = std::make_unique<TFrameChoixChampsAffichageEnseignants>(this, FParametres, grille).release();
         titre = TxtOuDefaut(u"EcrParametresListeCommentAfficherEnseignants", QStringLiteral("Affichage des enseignants"));
         break;
     case GA::AffSalle:
-        frame = new TFicheChoixChampsAffichageSalles(this, FParametres, grille);
+        frame = std::make_unique<TFicheChoixChampsAffichageSalles>(this, FParametres, grille).release();
         titre = TxtOuDefaut(u"EcrChoixAffichageCoursChampsAffichageTitreSalles", QStringLiteral("Affichage des salles"));
         break;
     case GA::AffClasse:
     case GA::AffAutrePublic:
         if (ALigne.GenreAffiche == GA::AffClasse && ALigne.GenreRessource == GR::ClasseEx) {
-            frame = new TFicheChoixChampsAffichageTDOption(this, FParametres, grille);
+            frame = std::make_unique<TFicheChoixChampsAffichageTDOption>(this, FParametres, grille).release();
             titre = TxtOuDefaut(u"EcrParametresListeClassesAffichageDuNomDesParties",
                                 QStringLiteral("Affichage du nom des parties"));
         } else {
             // The composite frame has its own titles.
-            auto* composite = new TFicheChoixAffichageGrillePromoTDOpt(this, FParametres);
+            auto* composite = std::make_unique<TFicheChoixAffichageGrillePromoTDOpt>(this, FParametres).release();
             composite->hide();
             composite->PanelParent()->setParent(FPnlParametresAffichage);
             composite->PanelParent()->move(0, 0);

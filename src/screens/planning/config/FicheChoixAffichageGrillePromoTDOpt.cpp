@@ -5,6 +5,8 @@
 #include "screens/planning/config/FicheChoixChampsAffichageTDOption.h"
 #include "screens/planning/config/FrameChoixChampsAffichagePromotion.h"
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -18,7 +20,7 @@ QWidget* CreerPanelAvecTitre(QWidget* AParent, const char* ANomPanel, TSXSkinPuc
 {
     auto* panel = new QWidget(AParent);
     panel->setObjectName(QLatin1String(ANomPanel));
-    APuce = new TSXSkinPuceTitre(panel);
+    APuce = std::make_unique<TSXSkinPuceTitre>(panel).release();
     APuce->setObjectName(QLatin1String(ANomPuce));
     APuce->SetCaption(ATitre);
     APuce->setGeometry(0, 0, KLargeurPanel, KHauteurPuce);
@@ -37,10 +39,10 @@ TFicheChoixAffichageGrillePromoTDOpt::TFicheChoixAffichageGrillePromoTDOpt(QWidg
 {
     FPanelParent = new QWidget(this);
     FPanelParent->setObjectName(QStringLiteral("panelParent"));
-    FFramePromotion = new TFrameChoixChampsAffichagePromotion(this, AParametres, TypeGenreAffichage::GA_Grille,
-                                                              TypeCategorieRessource::CR_Diplomes);
-    FFrameTDOption = new TFicheChoixChampsAffichageTDOption(this, AParametres, TypeGenreAffichage::GA_Grille,
-                                                            TypeCategorieRessource::CR_Diplomes);
+    FFramePromotion = std::make_unique<TFrameChoixChampsAffichagePromotion>(this, AParametres, TypeGenreAffichage::GA_Grille,
+                                                              TypeCategorieRessource::CR_Diplomes).release();
+    FFrameTDOption = std::make_unique<TFicheChoixChampsAffichageTDOption>(this, AParametres, TypeGenreAffichage::GA_Grille,
+                                                            TypeCategorieRessource::CR_Diplomes).release();
     FFramePromotion->hide();
     FFrameTDOption->hide();
     QWidget* diplomes = CreerPanelAvecTitre(
@@ -59,10 +61,9 @@ TFicheChoixAffichageGrillePromoTDOpt::TFicheChoixAffichageGrillePromoTDOpt(QWidg
 
 TFicheChoixAffichageGrillePromoTDOpt::~TFicheChoixAffichageGrillePromoTDOpt()
 {
-    // The sub-frames first (their panels lie in ours), then our panel wherever the host put it.
-    delete FFramePromotion;
-    delete FFrameTDOption;
-    delete FPanelParent.data();
+    // Our panel, wherever the host put it, takes the sub-frames' panels with it; the sub-frames,
+    // our children, then go with us.
+    const std::unique_ptr<QWidget> panel(FPanelParent.data());
 }
 
 } // namespace orv

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -42,7 +44,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
 {
     FPanelParent = new QWidget(this);
     FPanelParent->setObjectName(QStringLiteral("PanelParent"));
-    FCheckBoxNumeroOrdreSession = new TSXSkinCheckBox(FPanelParent);
+    FCheckBoxNumeroOrdreSession = std::make_unique<TSXSkinCheckBox>(FPanelParent).release();
     FCheckBoxNumeroOrdreSession->setObjectName(QStringLiteral("CheckBoxNumeroOrdreSession"));
     FCheckBoxNumeroOrdreSession->SetCaption(TxtOuDefaut(u"EcrParametrePreferenceDonneesApportNumOrdreSession",
                                                         QStringLiteral("Afficher le numéro d'ordre des sessions")));
@@ -58,7 +60,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
                   {"RBNumeroOrdre2", u"EcrChoixAffichageNumeroOrdreSeanceDuoPromoMatiere", "en fonction de public - matière"},
                   {"RBNumeroOrdre3", u"EcrChoixAffichageNumeroOrdreSeanceDuoPromoProf", "en fonction de public - enseignant"}};
     for (int i = 0; i < 3; ++i) {
-        auto* r = new TSXSkinRadioButton(FPanelParent);
+        auto* r = std::make_unique<TSXSkinRadioButton>(FPanelParent).release();
         r->setObjectName(QLatin1String(radios[i].Nom));
         r->SetCaption(TxtOuDefaut(radios[i].Cle, QString::fromUtf8(radios[i].Defaut)));
         r->move(25, 26 + 22 * i);
@@ -84,7 +86,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
 
 TFicheChoixAffichageNumeroOrdreSeance::~TFicheChoixAffichageNumeroOrdreSeance()
 {
-    delete FPanelParent.data();
+    const std::unique_ptr<QWidget> panel(FPanelParent.data());
 }
 
 void TFicheChoixAffichageNumeroOrdreSeance::MettreAJourChecked()

@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -35,7 +36,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(IParametresAffichagePla
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    FOngletConfigurationPlanning = new TSXbsSkinPageControl(client);
+    FOngletConfigurationPlanning = std::make_unique<TSXbsSkinPageControl>(client).release();
     FOngletConfigurationPlanning->setObjectName(QStringLiteral("OngletConfigurationPlanning"));
     FOngletConfigurationPlanning->setGeometry(0, 0, KLargeurClient, KHauteurClient - KHauteurBouton - 8);
     FTabGrille = new QWidget;
@@ -48,12 +49,12 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(IParametresAffichagePla
     panelCours->setObjectName(QStringLiteral("PanelConfigurationPlanningCours"));
     FOngletConfigurationPlanning->addTab(FTabGrille, TxtOuDefaut(u"EcrConfigurationPlanning", QStringLiteral("Grille")));
     FOngletConfigurationPlanning->addTab(FTabCours, TxtOuDefaut(u"EcrConfigurationContenuCours", QStringLiteral("Cours")));
-    FChoixAffichageCoursAffichage = new TFicheChoixAffichageCoursAffichage(panelGrille, AParametres);
+    FChoixAffichageCoursAffichage = std::make_unique<TFicheChoixAffichageCoursAffichage>(panelGrille, AParametres).release();
     panelGrille->resize(FChoixAffichageCoursAffichage->size());
-    FChoixAffichageCoursOrdre = new TFicheChoixAffichageCoursOrdre(panelCours, AParametres, AInfos);
+    FChoixAffichageCoursOrdre = std::make_unique<TFicheChoixAffichageCoursOrdre>(panelCours, AParametres, AInfos).release();
     panelCours->resize(FChoixAffichageCoursOrdre->size());
 
-    FBtnFermer = new TSXbsSkinButton(client);
+    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release();
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     FBtnFermer->SetModalResult(QDialog::Accepted);
@@ -162,10 +163,9 @@ void TFicheConfigurationPlanning::Executer()
 
 void TFicheConfigurationPlanning::Fermer()
 {
-    delete FChoixAffichageCoursAffichage;
-    FChoixAffichageCoursAffichage = nullptr;
-    delete FChoixAffichageCoursOrdre;
-    FChoixAffichageCoursOrdre = nullptr;
+    // The grid page stores the number of days as it goes.
+    const std::unique_ptr<QWidget> grille(std::exchange(FChoixAffichageCoursAffichage, nullptr));
+    const std::unique_ptr<QWidget> cours(std::exchange(FChoixAffichageCoursOrdre, nullptr));
 }
 
 } // namespace orv

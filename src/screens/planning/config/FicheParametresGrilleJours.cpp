@@ -10,12 +10,14 @@
 
 #include <algorithm>
 
+#include <memory>
+
 namespace orv {
 
 TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* AOwner, IParametresAffichagePlanning& AParametres)
     : TSXSkinFrame(AOwner), FParametres(AParametres), FJours(AParametres.JoursOuvres())
 {
-    FPanelJourAAfficher = new TSXSkinGroupBox(this);
+    FPanelJourAAfficher = std::make_unique<TSXSkinGroupBox>(this).release();
     FPanelJourAAfficher->setObjectName(QStringLiteral("PanelJourAAfficher"));
     FPanelJourAAfficher->SetCaption(
         TxtOuDefaut(u"EcrCfgPlJoursAAfficher", QStringLiteral("Jours à afficher dans le planning")));
@@ -23,16 +25,16 @@ TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* AOwner, IParam
     auto* du = new QLabel(TxtOuDefaut(u"SupConstDu1", QStringLiteral("Du")), FPanelJourAAfficher);
     du->setObjectName(QStringLiteral("Label22"));
     du->setGeometry(12, 24, 30, 18);
-    FPremierJour = new TSXbsSkinComboBox(FPanelJourAAfficher);
+    FPremierJour = std::make_unique<TSXbsSkinComboBox>(FPanelJourAAfficher).release();
     FPremierJour->setObjectName(QStringLiteral("PremierJour"));
     FPremierJour->setGeometry(45, 22, 110, 20);
     auto* au = new QLabel(TxtOuDefaut(u"SupConstAu", QStringLiteral("au")), FPanelJourAAfficher);
     au->setObjectName(QStringLiteral("Label21"));
     au->setGeometry(165, 24, 30, 18);
-    FDernierJour = new TSXbsSkinComboBox(FPanelJourAAfficher);
+    FDernierJour = std::make_unique<TSXbsSkinComboBox>(FPanelJourAAfficher).release();
     FDernierJour->setObjectName(QStringLiteral("DernierJour"));
     FDernierJour->setGeometry(198, 22, 110, 20);
-    FCheckBoxAfficherDuree = new TSXSkinCheckBox(FPanelJourAAfficher);
+    FCheckBoxAfficherDuree = std::make_unique<TSXSkinCheckBox>(FPanelJourAAfficher).release();
     FCheckBoxAfficherDuree->setObjectName(QStringLiteral("CheckBoxAfficherDuree"));
     FCheckBoxAfficherDuree->SetCaption(QStringLiteral("Afficher la durée des cours placés sur chaque semaine"));
     FCheckBoxAfficherDuree->move(12, 50);

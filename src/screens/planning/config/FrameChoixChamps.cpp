@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -36,13 +38,13 @@ TFrameChoixChamps::TFrameChoixChamps(QWidget* AOwner, IParametresAffichagePlanni
 
 TFrameChoixChamps::~TFrameChoixChamps()
 {
-    delete FPanelParent.data();
+    const std::unique_ptr<QWidget> panel(FPanelParent.data());
 }
 
 TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t* ACle, const QString& ADefaut,
                                                 TypeParametreAffichage AChamp, bool AAuMoinsUn, int AY, int AX)
 {
-    auto* c = new TSXSkinCheckBox(FPanelParent);
+    auto* c = std::make_unique<TSXSkinCheckBox>(FPanelParent).release();
     c->setObjectName(QLatin1String(ANom));
     c->SetCaption(TxtOuDefaut(ACle, ADefaut));
     c->SetAutoSize(false);
@@ -54,7 +56,7 @@ TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t
 
 void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANom, TypeParamChampTri AChampTri)
 {
-    auto* b = new TSXFlatBoutonImage(FPanelParent);
+    auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelParent).release();
     b->setObjectName(QLatin1String(ANom));
     // The sort is kept for grids too (the room rule applies to it), only the buttons hide.
     b->SetGroupIndex(KGroupeBoutonsTri);
@@ -76,7 +78,7 @@ void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANo
 TSXSkinRadioButton* TFrameChoixChamps::AjouterRadio(const char* ANom, const char16_t* ACle, const QString& ADefaut,
                                                     int AX, int AY)
 {
-    auto* r = new TSXSkinRadioButton(FPanelParent);
+    auto* r = std::make_unique<TSXSkinRadioButton>(FPanelParent).release();
     r->setObjectName(QLatin1String(ANom));
     r->SetCaption(TxtOuDefaut(ACle, ADefaut));
     r->SetAutoSize(false);

@@ -1,6 +1,6 @@
 // The direct entry of an hour label over a grid's row title, with a scripted editor, a service
 // that writes into the labels (or refuses) and a recording message box; and the grid position.
-#include "screens/planning/config/PositionGrille.h"
+#include "screens/planning/config/PositionGrilleSouris.h"
 #include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
 
 #include "controls/testing/MessagesEssai.h"

@@ -1,4 +1,4 @@
-#include "screens/planning/config/PositionGrille.h"
+#include "screens/planning/config/PositionGrilleSouris.h"
 
 namespace orv {
 
