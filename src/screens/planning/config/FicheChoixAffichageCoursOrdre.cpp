@@ -72,47 +72,47 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FGBInfo = std::make_unique<TSXSkinGroupBox>(this).release();
     FGBInfo->setObjectName(QStringLiteral("GBInfo"));
     FGBInfo->SetCaption(TxtOuDefaut(u"EcrChoixAffichagePlanningInformation", QStringLiteral("Information")));
-    FGBInfo->setGeometry(5, 5, 545, 330);
+    FGBInfo->setGeometry(5, 2, 545, 312);
     FLabel2 = new QLabel(TxtOuDefaut(u"EcrChoixAffichagePlanningTitreLabel2",
                                      QStringLiteral("Pour les emplois du temps et plannings des :")),
                          FGBInfo);
     FLabel2->setObjectName(QStringLiteral("Label2"));
-    FLabel2->setGeometry(10, 20, 250, 18);
+    FLabel2->setGeometry(10, 18, 250, 18);
     FComboChoixRessource = std::make_unique<TSXbsSkinComboBox>(FGBInfo).release();
     FComboChoixRessource->setObjectName(QStringLiteral("ComboChoixRessource"));
-    FComboChoixRessource->setGeometry(265, 18, 170, 20);
+    FComboChoixRessource->setGeometry(265, 16, 170, 20);
     FLabel1 = new QLabel(TxtOuDefaut(u"EcrChoixAffichagePlanningTitreLabel1",
                                      QStringLiteral("Les informations cochées sont affichées dans les cours, dans l'ordre "
                                                     "défini ici.")),
                          FGBInfo);
     FLabel1->setObjectName(QStringLiteral("Label1"));
-    FLabel1->setGeometry(10, 42, 525, 18);
+    FLabel1->setGeometry(10, 38, 525, 18);
     FListGenres = std::make_unique<TSXSkinListe>(FGBInfo).release();
     FListGenres->setObjectName(QStringLiteral("ListGenres"));
-    FListGenres->move(10, 66);
+    FListGenres->move(10, 60);
     FPnlParametresAffichage = new QWidget(FGBInfo);
     FPnlParametresAffichage->setObjectName(QStringLiteral("pnlParametresAffichage"));
-    FPnlParametresAffichage->setGeometry(210, 66, 330, 258);
+    FPnlParametresAffichage->setGeometry(210, 58, 330, 252);
     FPuceTitreChampsAffichage = std::make_unique<TSXSkinPuceTitre>(FPnlParametresAffichage).release();
     FPuceTitreChampsAffichage->setObjectName(QStringLiteral("PuceTitreChampsAffichage"));
-    FPuceTitreChampsAffichage->setGeometry(0, 0, 330, 20);
+    FPuceTitreChampsAffichage->setGeometry(0, 0, 330, 18);
     FPanelParametres = new QWidget(FPnlParametresAffichage);
     FPanelParametres->setObjectName(QStringLiteral("PanelParametres"));
-    FPanelParametres->setGeometry(0, 22, 330, 236);
+    FPanelParametres->setGeometry(0, 20, 330, 232);
     FPanelParametres2 = new QWidget(this);
     FPanelParametres2->setObjectName(QStringLiteral("PanelParametres2"));
-    FPanelParametres2->setGeometry(5, 340, 545, 100);
+    FPanelParametres2->setGeometry(5, 314, 545, 78);
 
     FGBCouleur = std::make_unique<TSXSkinGroupBox>(this).release();
     FGBCouleur->setObjectName(QStringLiteral("GBCouleur"));
     FGBCouleur->SetCaption(TxtOuDefaut(u"EcrChoixAffichagePlanningLabelAfficherCouleur", QStringLiteral("Couleurs")));
-    FGBCouleur->setGeometry(5, 442, 545, 50);
+    FGBCouleur->setGeometry(5, 392, 545, 38);
     auto radio = [this](const char* ANom, const char16_t* ACle, const QString& ADefaut, int AX,
                         TypeGenreAffichageCouleurCours AValeur) {
         auto* r = std::make_unique<TSXSkinRadioButton>(FGBCouleur).release();
         r->setObjectName(QLatin1String(ANom));
         r->SetCaption(TxtOuDefaut(ACle, ADefaut));
-        r->move(AX, 22);
+        r->move(AX, 16);
         r->OnClick = [this, AValeur](TSXCustomCBRB&) { FParametres.SetGenreAffichageCouleurCours(AValeur); };
         return r;
     };
@@ -180,7 +180,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FChoixAffichageNumeroOrdreSeance->PanelParent()->setParent(FPanelParametres2);
     FChoixAffichageNumeroOrdreSeance->PanelParent()->move(5, 0);
     FChoixAffichageNumeroOrdreSeance->PanelParent()->show();
-    resize(555, 497);
+    resize(555, 430);
 }
 
 TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre()
@@ -353,8 +353,8 @@ void TFicheChoixAffichageCoursOrdre::DessinerLibelle(int32_t ARow, QRect& ARect,
 void TFicheChoixAffichageCoursOrdre::RetaillerAffichage()
 {
     const int32_t rangees = NombreLignes() + 1;
-    FListGenres->resize(FListGenres->LargeurHabillage() + KLargeurColonneCoche + KLargeurColonneLibelle,
-                        (KHauteurLigneListe + 1) * rangees + 1);
+    // The rows and the two columns with the list's own frame and panels around them.
+    FListGenres->resize(FListGenres->LargeurTotale(), FListGenres->HauteurTotaleTheorique(rangees));
 }
 
 int32_t TFicheChoixAffichageCoursOrdre::RangeeSelectionnee() const

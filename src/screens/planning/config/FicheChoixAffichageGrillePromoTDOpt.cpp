@@ -11,8 +11,8 @@ namespace orv {
 
 namespace {
 
-constexpr int KHauteurPuce = 20;
-constexpr int KLargeurPanel = 240;
+constexpr int KHauteurPuce = 18;
+constexpr int KLargeurPanel = 330;
 
 // A panel holding a bullet title and, below it, the panel of a frame re-parented into it.
 QWidget* CreerPanelAvecTitre(QWidget* AParent, const char* ANomPanel, TSXSkinPuceTitre*& APuce, const char* ANomPuce,
@@ -53,7 +53,7 @@ TFicheChoixAffichageGrillePromoTDOpt::TFicheChoixAffichageGrillePromoTDOpt(QWidg
     QWidget* parties = CreerPanelAvecTitre(
         FPanelParent, "PanelTdOpt", FPuceTitreTdOpt, "PuceTitreTdOpt",
         TxtOuDefaut(u"EcrParametresListeClassesAffichageDuNomDesParties", QStringLiteral("Affichage du nom des parties")),
-        FFrameTDOption->PanelParent(), diplomes->geometry().bottom() + 6);
+        FFrameTDOption->PanelParent(), diplomes->geometry().bottom() + 3);
     FFrameTDOption->PanelParent()->setObjectName(QStringLiteral("PanelGrillesTdOpt"));
     FPanelParent->setGeometry(0, 0, KLargeurPanel, parties->geometry().bottom() + 1);
     resize(FPanelParent->size());

@@ -49,7 +49,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
     FCheckBoxNumeroOrdreSession->SetCaption(TxtOuDefaut(u"EcrParametrePreferenceDonneesApportNumOrdreSession",
                                                         QStringLiteral("Afficher le numéro d'ordre des sessions")));
     FCheckBoxNumeroOrdreSession->setToolTip(TxtOuDefaut(u"EcrParametrePreferenceDonneesApportHintNumOrdreSession", QString()));
-    FCheckBoxNumeroOrdreSession->move(5, 4);
+    FCheckBoxNumeroOrdreSession->move(5, 2);
     FCheckBoxNumeroOrdreSession->OnClick = [this](TSXCustomCBRB&) { CheckBoxClick(); };
     const struct
     {
@@ -63,7 +63,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
         auto* r = std::make_unique<TSXSkinRadioButton>(FPanelParent).release();
         r->setObjectName(QLatin1String(radios[i].Nom));
         r->SetCaption(TxtOuDefaut(radios[i].Cle, QString::fromUtf8(radios[i].Defaut)));
-        r->move(25, 26 + 22 * i);
+        r->move(25, 20 + 19 * i);
         r->OnClick = [this, i](TSXCustomCBRB&) { RadioClick(i + 1); };
         FRBNumeroOrdre[i] = r;
     }
@@ -79,7 +79,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
     FImageNumeroOrdreSession->setGeometry(FCheckBoxNumeroOrdreSession->x() + KDebutLegende + FLabelBidon->width()
                                               + KEcartPicto,
                                           FCheckBoxNumeroOrdreSession->y() + 2, KTaillePicto, KTaillePicto);
-    FPanelParent->setGeometry(0, 0, 330, 26 + 22 * 3 + 4);
+    FPanelParent->setGeometry(0, 0, 330, 20 + 19 * 3 + 1);
     resize(FPanelParent->size());
     MettreAJourChecked();
 }

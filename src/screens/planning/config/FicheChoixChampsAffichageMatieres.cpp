@@ -12,10 +12,10 @@ TFicheChoixChampsAffichageMatieres::TFicheChoixChampsAffichageMatieres(QWidget* 
     : TFrameChoixChamps(AOwner, AParametres, AGenre, ACategorie)
 {
     auto* couleur = AjouterCase("cbChCouleur", u"SupConstCouleur1", QStringLiteral("Couleur"), P::PAI_Couleur, true, 4);
-    auto* code = AjouterCase("cbChCode", u"SupConstCode", QStringLiteral("Code"), P::PAI_Code, true, 26);
-    auto* nom = AjouterCase("cbChLibelle", u"SupConstLibelle", QStringLiteral("Libellé"), P::PAI_Nom, true, 48);
+    auto* code = AjouterCase("cbChCode", u"SupConstCode", QStringLiteral("Code"), P::PAI_Code, true, 23);
+    auto* nom = AjouterCase("cbChLibelle", u"SupConstLibelle", QStringLiteral("Libellé"), P::PAI_Nom, true, 42);
     auto* libLong = AjouterCase("cbChLibelleLong", u"SupConstLibellé_long3", QStringLiteral("Libellé long"),
-                                P::PAI_LibelleLong, true, 70);
+                                P::PAI_LibelleLong, true, 61);
     AjouterBoutonTri(couleur, "BtnTriCouleur", T::CT_Couleur);
     AjouterBoutonTri(code, "BtnTriCode", T::CT_Code);
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_Nom);

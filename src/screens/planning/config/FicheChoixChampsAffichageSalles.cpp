@@ -16,10 +16,10 @@ TFicheChoixChampsAffichageSalles::TFicheChoixChampsAffichageSalles(QWidget* AOwn
     : TFrameChoixChamps(AOwner, AParametres, AGenre, ACategorie)
 {
     auto* code = AjouterCase("cbChampsAffichageCode", u"SupConstCode", QStringLiteral("Code"), P::PAI_Code, true, 4);
-    auto* nom = AjouterCase("cbChampsAffichageNom", u"SupConstNom", QStringLiteral("Nom"), P::PAI_Nom, true, 26);
+    auto* nom = AjouterCase("cbChampsAffichageNom", u"SupConstNom", QStringLiteral("Nom"), P::PAI_Nom, true, 23);
     auto* libLong = AjouterCase("cbChampsAffichageLibelleLong", u"SupConstLibellé_long3",
-                                QStringLiteral("Libellé long"), P::PAI_LibelleLong, true, 48);
-    FCbSite = AjouterCase("cbChampsAffichageSite", u"SupConstSite1", QStringLiteral("Site"), P::PAI_Site, false, 70);
+                                QStringLiteral("Libellé long"), P::PAI_LibelleLong, true, 42);
+    FCbSite = AjouterCase("cbChampsAffichageSite", u"SupConstSite1", QStringLiteral("Site"), P::PAI_Site, false, 61);
     AjouterBoutonTri(code, "BtnTriCode", T::CT_Code);
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_Nom);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLong);

@@ -15,19 +15,19 @@ TFicheChoixChampsAffichageTDOption::TFicheChoixChampsAffichageTDOption(QWidget* 
 {
     FRbDiplomeTdOpt = AjouterRadio("rbDiplomeTdOpt", u"EcrParametresListeClassesDiplomeTDOpt",
                                    QStringLiteral("Promotion et TD/option"), 0, 4);
-    FRbTDOpt = AjouterRadio("rbTDOpt", u"EcrParametresListeClassesTDOpt", QStringLiteral("TD/option"), 0, 26);
+    FRbTDOpt = AjouterRadio("rbTDOpt", u"EcrParametresListeClassesTDOpt", QStringLiteral("TD/option"), 0, 23);
     FRbDipPartTdOpt = AjouterRadio("rbDipPartTdOpt", u"EcrParametresListeClassesDiplomePartitionTDOpt",
-                                   QStringLiteral("Promotion, partition et TD/option"), 0, 48);
-    FRbTDOptSsChevrons = AjouterRadio("rbTDOptSsChevrons", u"SupConstTd/option4", QStringLiteral("TD/option"), 0, 70);
+                                   QStringLiteral("Promotion, partition et TD/option"), 0, 42);
+    FRbTDOptSsChevrons = AjouterRadio("rbTDOptSsChevrons", u"SupConstTd/option4", QStringLiteral("TD/option"), 0, 61);
     for (TSXSkinRadioButton* r : {FRbDiplomeTdOpt, FRbTDOpt, FRbDipPartTdOpt, FRbTDOptSsChevrons})
         BrancherRadio(r);
     // The course sheet always names a part without its promotion's marks.
     if (AGenre == TypeGenreAffichage::GA_FicheCours)
         FRbTDOpt->hide();
-    auto* code = AjouterCase("cbChCodeTD", u"SupConstCode", QStringLiteral("Code"), P::PAI_CodeTDOpt, true, 98);
-    auto* nom = AjouterCase("cbChNomTD", u"SupConstNom", QStringLiteral("Nom"), P::PAI_NomTDOpt, true, 120);
+    auto* code = AjouterCase("cbChCodeTD", u"SupConstCode", QStringLiteral("Code"), P::PAI_CodeTDOpt, true, 82);
+    auto* nom = AjouterCase("cbChNomTD", u"SupConstNom", QStringLiteral("Nom"), P::PAI_NomTDOpt, true, 101);
     auto* libLong = AjouterCase("cbChLibelleLongTd", u"SupConstLibellé_long3", QStringLiteral("Libellé long"),
-                                P::PAI_LibelleLongTDOpt, true, 142);
+                                P::PAI_LibelleLongTDOpt, true, 120);
     AjouterBoutonTri(code, "BtnTriCode", T::CT_CodeTDOpt);
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_NomTDOpt);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLongTDOpt);

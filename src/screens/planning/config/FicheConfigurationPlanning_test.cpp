@@ -1,5 +1,5 @@
 // The planning configuration dialog over settings in memory: the pages a caller offers, the day
-// range, the numbers of days, weeks and resources, and the axis swap.
+// range, the numbers of days, weeks and resources, the axis swap, and the pictures of both pages.
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
@@ -8,13 +8,17 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <memory>
 
@@ -122,6 +126,47 @@ TEST_F(ConfigurationPlanning, PermutationDesAxes)
     EXPECT_TRUE(FParametres.VerticalOzm);
     EXPECT_EQ(grille->LblTranche()->text(), QStringLiteral("Heures"));
     EXPECT_FALSE(FParametres.VerticalPlanning); // the other flag untouched
+}
+
+// The pages as drawn, in the reference pictures' font; the application's font and style come back.
+class ImagesConfigurationPlanning : public ConfigurationPlanning
+{
+protected:
+    void SetUp() override
+    {
+        FPolice = QApplication::font();
+        FStyle = QApplication::style()->name();
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPointSize(9);
+        QApplication::setFont(police);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    }
+    void TearDown() override
+    {
+        QApplication::setFont(FPolice);
+        QApplication::setStyle(FStyle);
+    }
+
+    QFont FPolice;
+    QString FStyle;
+};
+
+TEST_F(ImagesConfigurationPlanning, PagesGrilleEtCours)
+{
+    auto f = Creer();
+    TypeParametrageFicheConfigurationGrille p;
+    p.FTexteTranche = QStringLiteral("Semaines");
+    p.FTexteHoraire = QStringLiteral("Jours");
+    f->SetParametreConfigurationGrille(p);
+    f->Preparer();
+    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("configuration_grille")));
+    f->OngletConfigurationPlanning()->setCurrentWidget(f->TabCours());
+    f->ChoixAffichageCoursOrdre()->ListGenres()->AjouterSelection(3);
+    f->ChoixAffichageCoursOrdre()->MiseAJourBoutons();
+    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("configuration_cours")));
 }
 
 } // namespace

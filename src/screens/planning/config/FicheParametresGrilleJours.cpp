@@ -7,12 +7,29 @@
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include <algorithm>
 
 #include <memory>
 
 namespace orv {
+
+namespace {
+
+// The translated name of the day; the French one when no language module gives it.
+QString NomJour(TypeJourOV AJour)
+{
+    const QString nom = TJourOV::JourToStr(AJour, true, false, true);
+    if (!nom.isEmpty())
+        return nom;
+    QString francais = QLocale(QLocale::French).standaloneDayName(int(AJour));
+    if (!francais.isEmpty())
+        francais[0] = francais[0].toUpper();
+    return francais;
+}
+
+} // namespace
 
 TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* AOwner, IParametresAffichagePlanning& AParametres)
     : TSXSkinFrame(AOwner), FParametres(AParametres), FJours(AParametres.JoursOuvres())
@@ -42,7 +59,7 @@ TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* AOwner, IParam
     for (TSXbsSkinComboBox* c : {FPremierJour, FDernierJour}) {
         c->InitClear();
         for (TypeJourOV j : FJours)
-            c->InitAddStrComboBox(TJourOV::JourToStr(j, true, false, true));
+            c->InitAddStrComboBox(NomJour(j));
     }
     FPremierJour->InitIndex(PositionDansLaGrille(FParametres.PremierJourPlanning()));
     FDernierJour->InitIndex(PositionDansLaGrille(FParametres.DernierJourPlanning()));

@@ -20,8 +20,8 @@ constexpr int KXBoutonTri = 10;
 constexpr int KXCaseAvecTri = 35;
 // A grid has no sort: the boxes move to the left edge.
 constexpr int KXCaseSansTri = 10;
-constexpr int KLargeurCase = 170;
-constexpr int KHauteurCase = 20;
+constexpr int KLargeurCase = 240;
+constexpr int KHauteurCase = 19;
 // The sort buttons join this group: pressing one releases the others.
 constexpr int KGroupeBoutonsTri = 1;
 

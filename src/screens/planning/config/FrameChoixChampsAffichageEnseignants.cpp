@@ -20,13 +20,13 @@ TFrameChoixChampsAffichageEnseignants::TFrameChoixChampsAffichageEnseignants(QWi
     : TFrameChoixChamps(AOwner, AParametres, AGenre, ACategorie)
 {
     auto* code = AjouterCase("cbChCode", u"SupConstCode", QStringLiteral("Code"), P::PAI_Code, true, 4);
-    AjouterCase("cbChCivilite", u"SupConstCivilité2", QStringLiteral("Civilité"), P::PAI_Civilite, false, 26);
-    FCbChPrenom = AjouterCase("cbChPrenom", u"SupConstPrénom2", QStringLiteral("Prénom"), P::PAI_Prenom, false, 48);
+    AjouterCase("cbChCivilite", u"SupConstCivilité2", QStringLiteral("Civilité"), P::PAI_Civilite, false, 23);
+    FCbChPrenom = AjouterCase("cbChPrenom", u"SupConstPrénom2", QStringLiteral("Prénom"), P::PAI_Prenom, false, 42);
     FRbInitialePrenom = AjouterRadio("rbInitialePrenom", u"EcrParametresListeEtudiantsInitialeDuPrenom",
-                                     QStringLiteral("Initiale du prénom"), KRetraitSousChoix, 70);
+                                     QStringLiteral("Initiale du prénom"), KRetraitSousChoix, 61);
     FRbPrenomComplet = AjouterRadio("rbPrenomComplet", u"EcrChoixChampsAffichagePrenomComplet",
-                                    QStringLiteral("Prénom complet"), KRetraitSousChoix, 92);
-    FCbChNom = AjouterCase("cbChNom", u"SupConstNomProf", QStringLiteral("Nom"), P::PAI_Nom, true, 114);
+                                    QStringLiteral("Prénom complet"), KRetraitSousChoix, 80);
+    FCbChNom = AjouterCase("cbChNom", u"SupConstNomProf", QStringLiteral("Nom"), P::PAI_Nom, true, 99);
     FCbChEnMajuscule = AjouterCase("cbChEnMajuscule", u"EcrParametresListeEtudiantsEnMajuscule",
                                    QStringLiteral("En majuscule"), P::PAI_EnMajuscule, false, 136, KRetraitSousChoix);
     BrancherRadio(FRbInitialePrenom);

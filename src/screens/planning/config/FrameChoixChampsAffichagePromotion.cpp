@@ -16,9 +16,9 @@ TFrameChoixChampsAffichagePromotion::TFrameChoixChampsAffichagePromotion(QWidget
     const P champNom = diplomes ? P::PAI_NomDiplome : P::PAI_Nom;
     const P champLibLong = diplomes ? P::PAI_LibelleLongDiplome : P::PAI_LibelleLong;
     auto* code = AjouterCase("cbChAffCode", u"SupConstCode", QStringLiteral("Code"), champCode, true, 4);
-    auto* nom = AjouterCase("cbChAffNom", u"SupConstNom", QStringLiteral("Nom"), champNom, true, 26);
+    auto* nom = AjouterCase("cbChAffNom", u"SupConstNom", QStringLiteral("Nom"), champNom, true, 23);
     auto* libLong = AjouterCase("cbChLibelleLong", u"SupConstLibellé_long3", QStringLiteral("Libellé long"),
-                                champLibLong, true, 48);
+                                champLibLong, true, 42);
     AjouterBoutonTri(code, "BtnTriCode", T::CT_Code);
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_Nom);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLong);
