@@ -145,6 +145,17 @@ TEST_F(ChoixChamps, GrilleSansBoutonsDeTri)
     EXPECT_EQ(Case(&enseignants, "cbChEnMajuscule")->x(), 20);
 }
 
+TEST_F(ChoixChamps, SurLaGrilleLeTriCacheNeRetientAucuneCase)
+{
+    // A grid has no sort: the hidden button pressed from the stored entry keeps no box checked.
+    Stocker(C::CR_Enseignants, G::GA_Grille, {P::PAI_Code, P::PAI_Nom, P::PAI_PrenomComplet});
+    TFrameChoixChampsAffichageEnseignants frame(nullptr, FParametres, G::GA_Grille);
+    EXPECT_TRUE(Bouton(&frame, "BtnTriCode")->Down());
+    Case(&frame, "cbChCode")->Click();
+    EXPECT_FALSE(Case(&frame, "cbChCode")->Checked());
+    EXPECT_FALSE(Stocke(C::CR_Enseignants, G::GA_Grille).Contient(P::PAI_Code));
+}
+
 TEST_F(ChoixChamps, PartieSurLaFicheCoursSansChevrons)
 {
     Stocker(C::CR_Diplomes, G::GA_FicheCours, {P::PAI_NomDiplome, P::PAI_NomTDOpt}, {T::CT_Nom, T::CT_NomTDOpt});

@@ -3,6 +3,7 @@
 #include "screens/planning/config/PositionGrilleSouris.h"
 #include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
 
+#include "controls/anciens/CustomGrille.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/acces/ServicesOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -132,6 +133,28 @@ TEST_F(SaisieLibelleHoraire, EditeurDAuMoinsDouzePixels)
     EXPECT_EQ(RectEditeur, QRect(5, 29, 40, 12));
     DoubleClic(QRect(5, 30, 40, 16));
     EXPECT_EQ(RectEditeur, QRect(5, 30, 40, 16));
+}
+
+TEST_F(SaisieLibelleHoraire, BrancheeSurLesTitresDeLignes)
+{
+    TCustomGrille grille;
+    const TInfosLibelleHoraire debut3(TypePositionPlage::H_Debut, 3);
+    QList<std::pair<int, QString>> ecrits;
+    TSaisieDirecteLibelleHoraireSurGrille::Brancher(grille, FContexte, {nullptr, &debut3},
+                                                    [&](int AIndice, const QString& ATexte) { ecrits.append({AIndice, ATexte}); });
+    ASSERT_TRUE(grille.SurTitreLigneDblClickOnLibelle);
+    Saisie = QStringLiteral("07h45");
+    bool invalider = false;
+    // Title 1 is not an hour title; title 3 is beyond the information given.
+    grille.SurTitreLigneDblClickOnLibelle(grille, QRect(0, 0, 30, 10), 1, invalider);
+    grille.SurTitreLigneDblClickOnLibelle(grille, QRect(0, 0, 30, 10), 3, invalider);
+    EXPECT_FALSE(invalider);
+    EXPECT_TRUE(ecrits.isEmpty());
+    grille.SurTitreLigneDblClickOnLibelle(grille, QRect(0, 0, 30, 10), 2, invalider);
+    EXPECT_TRUE(invalider);
+    ASSERT_EQ(ecrits.size(), 1);
+    EXPECT_EQ(ecrits[0], std::make_pair(2, QStringLiteral("07h45")));
+    EXPECT_EQ(Stocke(), QStringLiteral("07h45"));
 }
 
 TEST(PositionGrille, EgaliteEtCopie)
