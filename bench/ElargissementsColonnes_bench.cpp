@@ -4,8 +4,9 @@
 // is fitted against n log n. And the time to open the planning configuration dialog (both pages
 // built over the user's settings of the test base, then freed), as the grid frames open it.
 //
-// Measured (Release, 8 cores shared, load average about 15): 6.5 us for 10 columns, 70 us for
-// 100, 1.18 ms for 1000 (fitted 118 n log n ns, 1 % RMS); opening the dialog 3.8 ms.
+// Measured (Release, 8 cores shared, load average 11 to 15, two runs): 6.5 to 8.9 us for 10
+// columns, 70 to 97 us for 100, 1.18 to 1.22 ms for 1000 (fitted 118 to 123 n log n ns, RMS 1 to
+// 2 %); opening the dialog 3.8 to 4.6 ms.
 
 #include "screens/planning/config/ElargissementsColonnes.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
