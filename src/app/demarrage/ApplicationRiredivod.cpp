@@ -5,6 +5,7 @@
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
+#include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -238,6 +239,7 @@ void TApplicationRiredivod::Initialize()
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+        FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -507,6 +509,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();
         FFichesCours.reset();
