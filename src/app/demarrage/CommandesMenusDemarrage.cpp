@@ -15,6 +15,7 @@
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
 #include "operations/contextefiche/ContexteFicheProgramme.h"
+#include "operations/dialogues/CreationCours.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
@@ -238,6 +239,8 @@ void TCommandesMenusDemarrage::ActualiserEtats()
                 action->setEnabled(actif);
             }
     }
+    // While the creation form is open, its week editor follows the sheet.
+    MettreAJourFicheCreationSelonLeContexte();
     // The recent bases follow the opening of a base.
     for (const char16_t* n : {u"RechargerBase", u"RechargerBaseDebut"})
         if (QAction* action = FMenus.Item(n))

@@ -6,6 +6,8 @@
 //   validated there, "Créer" makes the course and the base holds it with that class.
 // - The room road: a room chosen in the program's dialog for the main sheet's course through
 //   AjouterSallesAuxCoursFiche reaches the base as a relation of the course.
+// - "Droits d'accès" of the courses opens on the main sheet's courses; that of the rooms, without
+//   a room list's selection, opens nothing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -234,4 +236,53 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
     EXPECT_TRUE(choix.Propose && choix.Valide);
     EXPECT_EQ(resultat, KCodeModifie) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(relation);
+}
+
+// "Droits d'accès" of the courses opens on the main sheet's courses; that of the rooms needs a
+// room list's selection, which the program's lists do not give yet: nothing opens.
+TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
+{
+    test::TFauxDialogues dialogues;
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    int boitesCours = -1, boitesSalles = -1;
+    bool trouves = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        TypeCours c;
+        ABase.XiCours()->InitialiserArticle(c);
+        c.ParenteCours = TypeParenteCours::CoursSimple;
+        c.Etat = TypeEtatCours::APoser;
+        c.Duree = 1;
+        c.DomaineCours = c.DomainePotentiel = SemainesCreationEssai(1, 10);
+        c.NombreSemaines = 10;
+        c.EstVisualisable = true;
+        c.DansDomaine = true;
+        const uint32_t cours = ABase.XiCours()->CreerCS(c);
+        t->Commit();
+        TypeFicheCours* fiche = ContexteOperationsCoursProgramme()->FicheCours();
+        ASSERT_NE(fiche, nullptr);
+        fiche->AjouterLesCours({cours});
+        QAction* itemCours = ItemMenuPrincipal(QStringLiteral("CmdModifierProtectionCours"));
+        QAction* itemSalles = ItemMenuPrincipal(QStringLiteral("CmdModifierProtectionSalles"));
+        trouves = itemCours != nullptr && itemSalles != nullptr;
+        if (!trouves)
+            return;
+        {
+            test::TPiloteBoites pilote;
+            pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+            itemCours->trigger();
+            boitesCours = pilote.NombreBoitesVues();
+        }
+        {
+            test::TPiloteBoites pilote;
+            pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+            itemSalles->trigger();
+            boitesSalles = pilote.NombreBoitesVues();
+        }
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(trouves);
+    EXPECT_EQ(boitesCours, 1) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boitesSalles, 0);
 }
