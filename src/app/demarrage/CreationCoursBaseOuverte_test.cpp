@@ -227,8 +227,8 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
         MontrerNonExtraits();
         choix.Article = salle;
         choix.Programmer();
-        TContexteCommandesFiche commandes = programmeFiche->ContexteCommandes();
-        resultat = AjouterSallesAuxCoursFiche(commandes);
+        const std::unique_ptr<TCommandesFicheProgramme> commandes = programmeFiche->Commandes();
+        resultat = AjouterSallesAuxCoursFiche(commandes->Contexte);
         relation = !ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, salle).empty();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -85,12 +85,13 @@ void TContexteFicheProgramme::ChangerDomaineAffichage(const TypeDomaine& ADomain
         FOperations.EditionSemaines().ChangerDomaineAffichage(ADomaine);
 }
 
-TContexteCommandesFiche TContexteFicheProgramme::ContexteCommandes(TypeFicheCours* AFiche)
+std::unique_ptr<TCommandesFicheProgramme> TContexteFicheProgramme::Commandes(TypeFicheCours* AFiche)
 {
-    FOperationsCommandes = std::make_unique<TContexteOperationsCours>(FOperations.Contexte());
+    TContexteOperationsCours operations = FOperations.Contexte();
     if (AFiche != nullptr)
-        FOperationsCommandes->Fiche = AFiche;
-    return {*FOperationsCommandes, *FAcces, *FSelection, *FPatience, FEtat, EtatEditionFiche()};
+        operations.Fiche = AFiche;
+    return std::make_unique<TCommandesFicheProgramme>(operations, *FAcces, *FSelection, *FPatience, FEtat,
+                                                      EtatEditionFiche());
 }
 
 IEcransRegroupementFiche& TContexteFicheProgramme::EcransRegroupement()
@@ -152,8 +153,8 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     c.ModificationsProtection = &modifications;
     // The form's lists are edited by the sheet's edit commands, on the creation sheet.
     c.EditerRubrique = [this, creation](uint32_t AListe, uint32_t ALigne) {
-        TContexteCommandesFiche commandes = ContexteCommandes(creation);
-        EditerRubriqueFicheCours(commandes, AListe, ALigne);
+        const std::unique_ptr<TCommandesFicheProgramme> commandes = Commandes(creation);
+        EditerRubriqueFicheCours(commandes->Contexte, AListe, ALigne);
     };
     return OuvrirFicheCreationCours(c, APreRemplissage);
 }

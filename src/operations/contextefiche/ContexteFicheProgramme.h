@@ -7,13 +7,14 @@
 //
 //   TContexteFicheProgramme programme(*ContexteOperationsCoursProgramme(), [&](TypeFicheBaseChargee f) { ... });
 //   DefinirContexteFicheProgramme(&programme);
-//   TContexteCommandesFiche ctx = programme.ContexteCommandes();
-//   AjouterSallesAuxCoursFiche(ctx);
+//   const auto commandes = programme.Commandes();
+//   AjouterSallesAuxCoursFiche(commandes->Contexte);
 //   programme.CreerCours(true);                 // "Création de cours" with the list's selection
 //
 // Threads: the user-interface thread only.
 
 #include "editing/commandes/ContexteCommandesFiche.h"
+#include "operations/cours/ContexteOperationsCours.h"
 
 #include <functional>
 #include <memory>
@@ -29,9 +30,25 @@ class TSelectionCommandesFicheProgramme;
 class TypeFicheCours;
 struct IEcransExtraction;
 struct IEcransRegroupementFiche;
-struct TContexteOperationsCours;
 struct TypePreRemplissageCreation;
 enum class TypeFicheBaseChargee : uint8_t;
+
+// The records one run of the edit commands takes: the course operations' record over a sheet and
+// the commands' record, which refers to it (hence neither copied nor moved).
+struct TCommandesFicheProgramme
+{
+    TCommandesFicheProgramme(const TContexteOperationsCours& AOperations, IAccesCommandesFiche& AAcces,
+                             ISelectionCommandesFiche& ASelection, IPatienceCommandesFiche& APatience,
+                             TEtatCommandesFiche& AEtat, TEtatEditionFiche& AEdition)
+        : Operations(AOperations), Contexte{Operations, AAcces, ASelection, APatience, AEtat, AEdition}
+    {
+    }
+    TCommandesFicheProgramme(const TCommandesFicheProgramme&) = delete;
+    TCommandesFicheProgramme& operator=(const TCommandesFicheProgramme&) = delete;
+
+    TContexteOperationsCours Operations;
+    TContexteCommandesFiche Contexte;
+};
 
 class TContexteFicheProgramme
 {
@@ -45,9 +62,9 @@ public:
     TContexteFicheProgramme(const TContexteFicheProgramme&) = delete;
     TContexteFicheProgramme& operator=(const TContexteFicheProgramme&) = delete;
 
-    // The record the edit commands take, over the main course sheet of the moment (AFiche: that
-    // sheet instead). Valid until the next call.
-    TContexteCommandesFiche ContexteCommandes(TypeFicheCours* AFiche = nullptr);
+    // The records the edit commands take, over the main course sheet of the moment (AFiche: that
+    // sheet instead).
+    std::unique_ptr<TCommandesFicheProgramme> Commandes(TypeFicheCours* AFiche = nullptr);
     IEcransRegroupementFiche& EcransRegroupement();
     IAccesCommandesFiche& Acces();
 
@@ -78,8 +95,6 @@ private:
     std::unique_ptr<TEcransRegroupementFicheProgramme> FRegroupement;
     std::unique_ptr<TEnvironnementCreationCoursProgramme> FEnvironnementCreation;
     TEtatCommandesFiche FEtat;
-    // The operations' record the last commands' record refers to.
-    std::unique_ptr<TContexteOperationsCours> FOperationsCommandes;
 };
 
 // The installed context, none by default (no base open, or no program running).
