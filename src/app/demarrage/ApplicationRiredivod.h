@@ -41,6 +41,7 @@ class TFicheMenus;
 class TFichesCoursDemarrage;
 class TOperationsCoursDemarrage;
 class TChoixRubriquesDemarrage;
+class TContexteFicheDemarrage;
 class TBaseXi;
 enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
     std::unique_ptr<TOperationsCoursDemarrage> FOperationsCours;
     std::unique_ptr<TChoixRubriquesDemarrage> FChoixRubriques;
+    std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The menus and the global module outlive the window, which lends the one and follows the other.
