@@ -71,9 +71,10 @@ TFrameEnsembleGrille::~TFrameEnsembleGrille()
 {
     Abonner(false);
     // The frames and their views go first, while the multi-grid and the shared information live.
-    for (TFrameGrille* f : FArrayFrameGrille)
-        delete f;
-    FArrayFrameGrille.clear();
+    std::vector<TFrameGrille*> frames;
+    frames.swap(FArrayFrameGrille);
+    for (TFrameGrille* f : frames)
+        std::unique_ptr<TFrameGrille>(f).reset();
 }
 
 void TFrameEnsembleGrille::Abonner(bool AAbonner)
@@ -133,7 +134,7 @@ void TFrameEnsembleGrille::SupprimerDerniereFrameGrille()
         return;
     TFrameGrille* f = FArrayFrameGrille.back();
     FArrayFrameGrille.pop_back();
-    delete f;
+    std::unique_ptr<TFrameGrille>(f).reset();
     Disposer();
 }
 

@@ -14,6 +14,8 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/mobilier/SXbsSkinTabControl.h"
+#include "controls/testing/EnfantEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/cours/Cours.h"
 #include "grid/testing/GrilleStdEssai.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include <memory>
@@ -149,7 +152,7 @@ protected:
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
         CoursNonPlaceAvantModification() = 0;
         Ecran.resize(806, 600);
-        Ensemble = new TFrameEnsembleGrille(&Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
+        Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(&Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
                                             f.Base, &Parametres, &Contexte);
         Ensemble->resize(806, 600);
     }
@@ -165,11 +168,11 @@ protected:
 TEST_F(FrameEnsembleGrilleTest, TroisPuisQuatreFrames)
 {
     for (int i = 0; i < 3; ++i)
-        new TFrameJoursEssai(Ensemble);
+        test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     EXPECT_EQ(Ensemble->Frame(0)->geometry(), QRect(0, 0, 400, 600));
     EXPECT_EQ(Ensemble->Frame(1)->geometry(), QRect(406, 0, 400, 300));
     EXPECT_EQ(Ensemble->Frame(2)->geometry(), QRect(406, 300, 400, 300));
-    new TFrameJoursEssai(Ensemble);
+    test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     EXPECT_EQ(Ensemble->Frame(0)->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(Ensemble->Frame(3)->geometry(), QRect(0, 300, 400, 300));
     Ensemble->SupprimerDerniereFrameGrille();
@@ -179,8 +182,8 @@ TEST_F(FrameEnsembleGrilleTest, TroisPuisQuatreFrames)
 
 TEST_F(FrameEnsembleGrilleTest, SansRessourceNiSemaine)
 {
-    auto* frame = new TFrameJoursEssai(Ensemble);
-    auto* seconde = new TFrameJoursEssai(Ensemble);
+    auto* frame = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* seconde = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     Ensemble->Actualiser();
     EXPECT_TRUE(frame->GetTitre().startsWith(QStringLiteral("??? - ")));
     EXPECT_TRUE(frame->LabelMessageAucuneSelection()->isVisibleTo(frame));
@@ -207,8 +210,8 @@ TEST_F(FrameEnsembleGrilleTest, SansRessourceNiSemaine)
 
 TEST_F(FrameEnsembleGrilleTest, BoutonsDesRessourcesLiees)
 {
-    auto* classes = new TFrameJoursEssai(Ensemble);
-    auto* salles = new TFrameJoursEssai(Ensemble);
+    auto* classes = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* salles = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     classes->SetRessourcesEtDomaine({Classe(f.Classe6A)}, DomainePlein);
     salles->SetRessourcesEtDomaine({test::Salle(f.Salle101)}, DomainePlein);
     // Rooms without a group: the booking-request button only.
@@ -236,7 +239,7 @@ TEST_F(FrameEnsembleGrilleTest, BoutonsDesRessourcesLiees)
 
 TEST_F(FrameEnsembleGrilleTest, BoutonDesCoursNonPlaces)
 {
-    auto* frame = new TFrameJoursEssai(Ensemble);
+    auto* frame = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     Ensemble->Actualiser();
     ASSERT_NE(frame->BoutonCoursNonPlaces(), nullptr);
     EXPECT_FALSE(frame->BoutonCoursNonPlaces()->isEnabled());
@@ -255,8 +258,8 @@ TEST_F(FrameEnsembleGrilleTest, BoutonDesCoursNonPlaces)
 
 TEST_F(FrameEnsembleGrilleTest, UnDepotSurUneFrameSansDragAndDrop)
 {
-    auto* sans = new TFrameJoursEssai(Ensemble);
-    auto* avec = new TFrameJoursEssai(Ensemble, true);
+    auto* sans = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* avec = test::CreerEnfant<TFrameJoursEssai>(Ensemble, true);
     EXPECT_FALSE(sans->OnDragAndDrop(test::Prof(f.Durand), DomainePlein));
     EXPECT_TRUE(sans->GetRessources().empty());
     EXPECT_TRUE(avec->OnDragAndDrop(test::Prof(f.Martin), DomainePlein));
@@ -270,7 +273,7 @@ TEST_F(FrameEnsembleGrilleTest, UnDepotSurUneFrameSansDragAndDrop)
 
 TEST_F(FrameEnsembleGrilleTest, ConfigurationAnnuleeOuValidee)
 {
-    auto* frame = new TFrameJoursEssai(Ensemble);
+    auto* frame = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     frame->ConfigurationClick();
     EXPECT_EQ(Contexte.Configurations, 1);
     EXPECT_EQ(Contexte.Rafraichissements, 0);
@@ -281,8 +284,8 @@ TEST_F(FrameEnsembleGrilleTest, ConfigurationAnnuleeOuValidee)
 
 TEST_F(FrameEnsembleGrilleTest, UneModificationNeReconstruitQueLesGrillesConcernees)
 {
-    auto* durand = new TFrameJoursEssai(Ensemble);
-    auto* martin = new TFrameJoursEssai(Ensemble);
+    auto* durand = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* martin = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
     durand->SetRessourcesEtDomaine({test::Prof(f.Durand)}, DomainePlein);
     martin->SetRessourcesEtDomaine({test::Prof(f.Martin)}, DomainePlein);
     const auto marquee = [](TFrameGrille* F) {
@@ -311,7 +314,7 @@ TEST_F(FrameEnsembleGrilleTest, UneModificationNeReconstruitQueLesGrillesConcern
 
 TEST_F(FrameEnsembleGrilleTest, SelectionDUnCoursNonPlaceCreeLesGrillesDesOnglets)
 {
-    auto* planning = new TFramePlanningEssai(Ensemble);
+    auto* planning = test::CreerEnfant<TFramePlanningEssai>(Ensemble);
     Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, DomainePlein);
     ASSERT_EQ(planning->GetTotalOnglets(), 6);
     EXPECT_EQ(planning->NbGrilles(), 1);
@@ -333,7 +336,7 @@ TEST_F(FrameEnsembleGrilleTest, SelectionDUnCoursNonPlaceCreeLesGrillesDesOnglet
 
 TEST_F(FrameEnsembleGrilleTest, LesOngletsGardentLeursGrillesEtSeCreentAuBesoin)
 {
-    auto* planning = new TFramePlanningEssai(Ensemble);
+    auto* planning = test::CreerEnfant<TFramePlanningEssai>(Ensemble);
     Parametres.SetPremierJourPlanning(1);
     Parametres.SetDernierJourPlanning(5);
     Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, DomainePlein);
@@ -363,7 +366,7 @@ TEST_F(FrameEnsembleGrilleTest, LesOngletsGardentLeursGrillesEtSeCreentAuBesoin)
 
 TEST_F(FrameEnsembleGrilleTest, ParSemaineUnSeulOngletSansBarre)
 {
-    auto* planning = new TFramePlanningEssai(Ensemble);
+    auto* planning = test::CreerEnfant<TFramePlanningEssai>(Ensemble);
     Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, DomainePlein);
     planning->ListeOnglet()->setCurrentIndex(3);
     // Checking the button runs its click.
@@ -378,6 +381,45 @@ TEST_F(FrameEnsembleGrilleTest, ParSemaineUnSeulOngletSansBarre)
     planning->RbParJour->SetChecked(true);
     EXPECT_EQ(planning->GetTotalOnglets(), 6);
     EXPECT_EQ(planning->GetNumeroOnglet(), 3);
+}
+
+// ---- pictures
+
+QImage Rendu(QWidget& AWidget)
+{
+    QImage image(AWidget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    AWidget.render(&image);
+    return image;
+}
+
+TEST_F(FrameEnsembleGrilleTest, ReferenceTroisFrames)
+{
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(9);
+    QApplication::setFont(police);
+    auto* durand = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* martin = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* petit = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    durand->SetRessourcesEtDomaine({test::Prof(f.Durand)}, B::Semaines(1, 1));
+    martin->SetRessourcesEtDomaine({test::Prof(f.Martin)}, B::Semaines(1, 1));
+    petit->SetRessourcesEtDomaine({test::Prof(f.Petit)}, B::Semaines(1, 1));
+    EXPECT_TRUE(test::ComparerAvecReference(Rendu(*Ensemble), QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("ensemble_trois_frames")));
+}
+
+TEST_F(FrameEnsembleGrilleTest, ReferencePlanningCinqOnglets)
+{
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(9);
+    QApplication::setFont(police);
+    Parametres.SetPremierJourPlanning(1);
+    Parametres.SetDernierJourPlanning(5);
+    auto* planning = test::CreerEnfant<TFramePlanningEssai>(Ensemble);
+    planning->SetRessourcesEtDomaine({test::Prof(f.Durand)}, B::Semaines(1, 1));
+    ASSERT_EQ(planning->GetTotalOnglets(), 5);
+    EXPECT_TRUE(test::ComparerAvecReference(Rendu(*Ensemble), QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("planning_cinq_onglets")));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TFrameGrille::TFrameGrille(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille 
     FLabelMessageAucuneSelection->setFont(police);
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    FTitrePlanning = new TSXSkinPanelTitre(this);
+    FTitrePlanning = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the frame
     FTitrePlanning->SetBouton(EnumBoutonTitre::BasculeCours, false);
     FTitrePlanning->SetBouton(EnumBoutonTitre::Aide, false);
     FTitrePlanning->SetBouton(EnumBoutonTitre::Configuration, false);
@@ -155,15 +155,19 @@ std::unique_ptr<TOptionsGrille> TFrameGrille::CreerOptionsGrille()
 
 void TFrameGrille::CreerGrille()
 {
-    delete FGrille;
+    std::unique_ptr<TSXGrilleCours> ancienne(FGrille);
+    FGrille = nullptr;
+    ancienne.reset();
     FGrille = ConstruireGrille(SansTag);
 }
 
 TSXGrilleCours* TFrameGrille::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
                                              bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions)
 {
-    return new TSXGrilleCours(this, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(), std::move(AOptions),
-                              AMultiGrille, std::move(AModele));
+    // Owned by the frame.
+    return std::make_unique<TSXGrilleCours>(this, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(),
+                                            std::move(AOptions), AMultiGrille, std::move(AModele))
+        .release();
 }
 
 void TFrameGrille::CreerActionneur(TInfoGrille& AModele)

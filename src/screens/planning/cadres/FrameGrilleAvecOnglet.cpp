@@ -11,7 +11,7 @@
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/standard/DetailSelectionGrille.h"
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QResizeEvent>
 
@@ -29,7 +29,7 @@ constexpr int MargeGauche = 3, MargeHaut = 3, MargeDroite = 3, MargeBas = 4;
 TFrameGrilleAvecOnglet::TFrameGrilleAvecOnglet(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille)
     : TFrameGrille(AOwner, AGenreElementGrille)
 {
-    FListeOnglet = new TSXbsSkinTabControl(this);
+    FListeOnglet = std::make_unique<TSXbsSkinTabControl>(this).release(); // owned by the frame
     QObject::connect(FListeOnglet, &QTabBar::currentChanged, FListeOnglet, [this](int) {
         if (!FChangementInterne)
             ListeOngletChange();
@@ -56,7 +56,8 @@ int32_t TFrameGrilleAvecOnglet::GetTotalOnglets() const
 void TFrameGrilleAvecOnglet::CreerGrille()
 {
     for (TGrilleTag& e : FGrilles)
-        delete e.Grille;
+        std::unique_ptr<TSXGrilleCours>(e.Grille).reset();
+    FGrille = nullptr;
     FGrilles.assign(1, TGrilleTag{});
     FGrilles[0].Grille = ConstruireGrille(0);
     FGrille = FGrilles[0].Grille;
@@ -68,7 +69,7 @@ void TFrameGrilleAvecOnglet::ReconstruireGrillesOnglets(const std::vector<int32_
         if (e.Grille != nullptr && std::find(ATags.begin(), ATags.end(), e.Tag) == ATags.end()) {
             if (FGrille == e.Grille)
                 FGrille = nullptr;
-            delete e.Grille;
+            std::unique_ptr<TSXGrilleCours>(e.Grille).reset();
             e.Grille = nullptr;
         }
     TArrayGrilleTag nouvelles;
@@ -261,16 +262,18 @@ TFrameGrilleAvecOngletEtRadioBouton::TFrameGrilleAvecOngletEtRadioBouton(TFrameE
                                                                          TypeGenreElementGrille AGenreElementGrille)
     : TFrameGrilleAvecOnglet(AOwner, AGenreElementGrille)
 {
-    RbParJour = new TSXSkinRadioButton(TitrePlanning());
-    RbParSemaine = new TSXSkinRadioButton(TitrePlanning());
-    RbParJour->SetCaption(Txt_(u"SupFrameGrilleAvecOngletEtRadioParjour"));
-    RbParSemaine->SetCaption(Txt_(u"SupFrameGrilleAvecOngletEtRadioParSemaine"));
+    // Owned by the title panel.
+    RbParJour = std::make_unique<TSXSkinRadioButton>(TitrePlanning()).release();
+    RbParSemaine = std::make_unique<TSXSkinRadioButton>(TitrePlanning()).release();
+    RbParJour->SetCaption(TxtOuDefaut(u"SupFrameGrilleAvecOngletEtRadioParjour", QStringLiteral("Par jour")));
+    RbParSemaine->SetCaption(
+        TxtOuDefaut(u"SupFrameGrilleAvecOngletEtRadioParSemaine", QStringLiteral("Par semaine")));
     for (TSXSkinRadioButton* rb : {RbParJour, RbParSemaine}) {
         rb->move(rb->x(), 1);
         rb->SetTransparent(true);
-        QPalette palette = rb->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        rb->setPalette(palette);
+        // Its own font, in white on the title's gradient, not the skin's.
+        rb->SXSkinInformations().SetUseSkinFont(false);
+        rb->SetCouleurPolice(0xFFFFFF);
     }
     RbParJour->OnClick = [this](TSXCustomCBRB&) { RbParJourClick(); };
     RbParSemaine->OnClick = [this](TSXCustomCBRB&) { RbParSemaineClick(); };

@@ -7,7 +7,15 @@
 
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 
+#include "screens/planning/grille/OptionsGrilleCours.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/grillevue/MultiGrille.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/testing/EnfantEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -16,6 +24,9 @@
 #include "timetable/parametres/ParametresDemiPension.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -338,6 +349,39 @@ TEST_F(FixtureIndispo, LaLigneDeDemiJourneeSansPauseDejeuner)
     g->GetLignesDJ(tranches, dejeuner, demiJournee);
     EXPECT_EQ(tranches, std::vector<int32_t>{-1});
     EXPECT_EQ(dejeuner, (std::vector<TypeHoraire>{TypeHoraire(dp.Debut()), TypeHoraire(dp.Fin())}));
+}
+
+// ---- picture
+
+TEST_F(FixtureIndispo, ReferenceZonesPeintes)
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(9);
+    QApplication::setFont(police);
+    Indisponible(f.Durand, 2 * 20 + 6); // Wednesday, place 6, stored
+    auto modele = std::make_unique<TInfoGrilleCoursEmploiIndispoJoursRessource>(&commune);
+    ASSERT_TRUE(modele->Dimensionner({0}, {0}, JoursOuvres, commune.FNbHorairesMaster, 0));
+    modele->SetRessourceGrille({test::Prof(f.Durand)}, B::Semaines(1, 4));
+    TInfoGrilleCoursEmploiIndispoJoursRessource& m = *modele;
+    TJeuxCouleurs jeu;
+    jeu.CouleurLight = 0xF8F0E8;
+    jeu.CouleurClaire = 0xD0C0B0;
+    jeu.CouleurFoncee = 0x503020;
+    QWidget parent;
+    parent.resize(720, 600);
+    auto* grille = test::CreerEnfant<TSXGrilleCours>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
+                                      std::make_unique<TOptionsGrilleCours>(jeu), nullptr, std::move(modele));
+    grille->resize(720, 600);
+    // Unavailable from Monday 10 to Tuesday 12 while the gesture goes on; a wish on Thursday.
+    m.ModifierZone(Cellule(1, 10), Cellule(2, 12), false, false, 0);
+    grille->Reconstruire();
+    QImage image(grille->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    grille->render(&image);
+    EXPECT_EQ(m.GetCodeZone(Cellule(2, 11)), cIndispoPeriodeTotale);
+    EXPECT_TRUE(test::ComparerAvecReference(image, QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("grille_indispo_zones_peintes")));
 }
 
 } // namespace
