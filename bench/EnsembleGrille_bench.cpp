@@ -3,6 +3,11 @@
 // of four week frames and filling it with the teachers; rebuilding after one course of the first
 // teacher was modified (the notification marks only the views the course concerns, which are then
 // served); making the grid of a day tab the first time it is shown.
+//
+// Measured (Release, 8 cores shared, load average about 13): building and filling the four
+// frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
+// refreshed once, in a group; one refresh per frame took 5.3 and 52 ms); rebuilding after one
+// modification (one view of four) 0.42 and 1.84 ms; a day tab's grid 0.10 and 0.37 ms.
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/cadres/FrameGrilleAvecOnglet.h"
@@ -136,6 +141,7 @@ struct BaseBench
     {
         for (int32_t i = 0; i < NbFrames; ++i)
             test::CreerEnfant<TFrameSemaineBench>(&AEnsemble);
+        const TActualisationGroupee groupe(AEnsemble);
         for (int32_t i = 0; i < NbFrames; ++i)
             AEnsemble.Frame(i)->SetRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Profs[size_t(i)])},
                                                        B::Semaines(1, 10));

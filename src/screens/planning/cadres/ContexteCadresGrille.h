@@ -4,7 +4,7 @@
 // shows unplaced courses, the refresh of the current display, the world of the placement
 // operations, the attendance-sheet printing and the skin's pictures and colours. Every answer has
 // a default that does nothing (no controller, a dialog that is cancelled); the screens hand a
-// context that answers with the real pieces, tests a spy.
+// context that answers with the real controllers and screens, tests a spy.
 //
 // Threads: the user-interface thread only.
 

@@ -56,8 +56,8 @@ TFrameEnsembleGrille::TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInf
                                            TBaseXiOV* ABaseXiOV, TParametresUtilisateur* AParametresUtilisateur,
                                            IContexteCadresGrille* AContexte)
     : QWidget(AOwner),
-      FMultiGrille(std::make_unique<TSXMultiGrille>()),
       FInfoCommune(std::move(AInfoCommune)),
+      FMultiGrille(std::make_unique<TSXMultiGrille>()),
       FXiB(ABaseXiOV),
       FParametresUtilisateur(AParametresUtilisateur),
       FContexte(AContexte ? AContexte : &ContexteCadresGrilleProgramme())
@@ -187,10 +187,22 @@ void TFrameEnsembleGrille::Disposer()
 
 void TFrameEnsembleGrille::Actualiser()
 {
+    if (FGroupesActualisation > 0) {
+        FActualisationDemandee = true;
+        return;
+    }
     for (TFrameGrille* f : FArrayFrameGrille)
         f->ActualiserFrame();
     for (TFrameGrille* f : FArrayFrameGrille)
         f->ActualiserBoutonCoursNonPlaces();
+}
+
+void TFrameEnsembleGrille::FermerGroupeActualisation()
+{
+    if (--FGroupesActualisation > 0 || !FActualisationDemandee)
+        return;
+    FActualisationDemandee = false;
+    Actualiser();
 }
 
 void TFrameEnsembleGrille::ActualiserRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources,
@@ -200,6 +212,7 @@ void TFrameEnsembleGrille::ActualiserRessourcesEtDomaine(const std::vector<TypeR
         FMultiGrille->ViderExterne(true);
     if (FArrayFrameGrille.empty())
         return;
+    const TActualisationGroupee groupe(*this);
     FArrayFrameGrille.front()->SetRessourcesEtDomaine(ARessources, ADomaine);
     for (size_t i = 1; i < FArrayFrameGrille.size(); ++i) {
         const std::vector<TypeRessourceEx> siennes = FArrayFrameGrille[i]->GetRessources();

@@ -55,8 +55,12 @@ public:
     TFrameGrille* Frame(int32_t AIndice) const;
     void SetMessageAucuneSelection(const QString& AMessage);
 
-    // Every frame refreshed, then the unplaced-courses buttons.
+    // Every frame refreshed, then the unplaced-courses buttons; once at the end of a group.
     void Actualiser();
+    // While a group is open (TActualisationGroupee), refreshes are asked, not done: the frames
+    // filled one after the other are then refreshed once rather than once per frame.
+    void OuvrirGroupeActualisation() { ++FGroupesActualisation; }
+    void FermerGroupeActualisation();
     // The first frame takes the resources, the others keep theirs with the new weeks; an unplaced
     // course that is not among ACours is forgotten.
     virtual void ActualiserRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources,
@@ -106,11 +110,30 @@ private:
     void Abonner(bool AAbonner);
 
     std::vector<TFrameGrille*> FArrayFrameGrille;
-    std::unique_ptr<TSXMultiGrille> FMultiGrille;
+    // Freed after the multi-grid, which goes after the frames.
     std::unique_ptr<TInfoCommuneGrilleCours> FInfoCommune;
+    std::unique_ptr<TSXMultiGrille> FMultiGrille;
     TBaseXiOV* FXiB;
     TParametresUtilisateur* FParametresUtilisateur;
     IContexteCadresGrille* FContexte;
+    int32_t FGroupesActualisation = 0;
+    bool FActualisationDemandee = false;
+};
+
+// A group of refreshes of a set, done once when it goes.
+class TActualisationGroupee
+{
+public:
+    explicit TActualisationGroupee(TFrameEnsembleGrille& AEnsemble) : FEnsemble(AEnsemble)
+    {
+        FEnsemble.OuvrirGroupeActualisation();
+    }
+    ~TActualisationGroupee() { FEnsemble.FermerGroupeActualisation(); }
+    TActualisationGroupee(const TActualisationGroupee&) = delete;
+    TActualisationGroupee& operator=(const TActualisationGroupee&) = delete;
+
+private:
+    TFrameEnsembleGrille& FEnsemble;
 };
 
 // The course remembered as unplaced before its modification, for every set of the program.

@@ -18,6 +18,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/cours/Cours.h"
+#include "grid/standard/InfoGrilleStd.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -178,6 +179,25 @@ TEST_F(FrameEnsembleGrilleTest, TroisPuisQuatreFrames)
     Ensemble->SupprimerDerniereFrameGrille();
     EXPECT_EQ(Ensemble->NombreGrille(), 3);
     EXPECT_EQ(Ensemble->Frame(0)->geometry(), QRect(0, 0, 400, 600));
+}
+
+TEST_F(FrameEnsembleGrilleTest, LesRessourcesDuPremierEtLesSemainesDesAutres)
+{
+    auto* premiere = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* seconde = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    auto* vide = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    seconde->SetRessourcesEtDomaine({test::Prof(f.Martin)}, B::Semaines(1, 4));
+    const int avant = vide->Actualisations;
+    Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, B::Semaines(5, 8));
+    // Each frame is refreshed once for the whole change.
+    EXPECT_EQ(vide->Actualisations, avant + 1);
+    ASSERT_EQ(premiere->GetRessources().size(), 1u);
+    EXPECT_EQ(premiere->GetRessources()[0].Numero, f.Durand);
+    ASSERT_EQ(seconde->GetRessources().size(), 1u);
+    EXPECT_EQ(seconde->GetRessources()[0].Numero, f.Martin);
+    EXPECT_EQ(dynamic_cast<TInfoGrilleStd&>(seconde->Grille()->InfoGrille()).GetDomaineGrille(), B::Semaines(5, 8));
+    EXPECT_TRUE(vide->GetRessources().empty());
+    EXPECT_EQ(Ensemble->GetRessources().size(), 2u);
 }
 
 TEST_F(FrameEnsembleGrilleTest, SansRessourceNiSemaine)
