@@ -12,12 +12,14 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/grillemodele/ActionneurGrilleSelec.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/cours/Cours.h"
+#include "grid/standard/DetailSelectionGrille.h"
 #include "grid/standard/InfoGrilleStd.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
@@ -48,6 +50,12 @@ public:
         return Valider;
     }
     void RafraichirAffichageCourant() override { ++Rafraichissements; }
+    // A selection controller stands for the course grid controller.
+    void InstallerActionneur(TInfoGrille& AModele) override
+    {
+        (void)orv::InstallerActionneur<TActionneurGrilleSelec>(AModele, TypeModeSelection::cSelecCours);
+    }
+    void ImprimerFeuillePresence(const TDetailSelectionGrille& ADetail) override { CoursImprimes = ADetail.Numeros(); }
     void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine&) override
     {
         RessourcesNonPlaces = ARessources;
@@ -64,6 +72,7 @@ public:
     int Configurations = 0;
     int Rafraichissements = 0;
     std::vector<uint32_t> RessourcesNonPlaces;
+    std::vector<uint32_t> CoursImprimes;
 };
 
 void DimensionnerJours(TInfoGrille& AModele, const std::vector<int32_t>& AJours)
@@ -350,6 +359,26 @@ TEST_F(FrameEnsembleGrilleTest, SelectionDUnCoursNonPlaceCreeLesGrillesDesOnglet
     planning->MontrerGrilles({planning->Grilles()[4].Grille});
     EXPECT_EQ(planning->GetNumeroOnglet(), 4);
     EXPECT_EQ(planning->Grille(), planning->Grilles()[4].Grille);
+}
+
+TEST_F(FrameEnsembleGrilleTest, CommandesSurLaSelectionDesGrilles)
+{
+    auto* durand = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    durand->SetRessourcesEtDomaine({test::Prof(f.Durand)}, DomainePlein);
+    EXPECT_TRUE(Ensemble->SelectionnerLesCoursDeLaPremiereGrilleEnabled());
+    Ensemble->SetCoursSelectionne({f.MathsA});
+    EXPECT_FALSE(Ensemble->PermuterDeuxSeancesEnabled());
+    // Two blocks of two courses: their lessons may be swapped; the sheet lists both.
+    Ensemble->SetCoursSelectionne({f.MathsA, f.LanguesCours});
+    EXPECT_TRUE(Ensemble->PermuterDeuxSeancesEnabled());
+    Ensemble->ImprimerFeuillePresenceClick();
+    EXPECT_EQ(Contexte.CoursImprimes, (std::vector<uint32_t>{f.MathsA, f.LanguesCours}));
+    // Without a world for the placement operations, the permutation does nothing.
+    Ensemble->PermuterDeuxCoursClick();
+    EXPECT_EQ(Ensemble->MultiGrille()->SelectionExterne(), (std::vector<uint32_t>{f.MathsA, f.LanguesCours}));
+    // Every course of the first grid.
+    Ensemble->SelectionnerLesCoursDeLaPremiereGrilleClick();
+    EXPECT_EQ(Ensemble->MultiGrille()->SelectionExterne().size(), 3u);
 }
 
 // ---- tabs
