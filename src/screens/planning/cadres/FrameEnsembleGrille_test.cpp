@@ -225,6 +225,8 @@ TEST_F(FrameEnsembleGrilleTest, SansRessourceNiSemaine)
     EXPECT_FALSE(frame->LabelMessageAucuneSelection()->isVisibleTo(frame));
     EXPECT_TRUE(frame->Grille()->isVisibleTo(frame));
     EXPECT_TRUE(frame->TitrePlanning()->Caption().startsWith(QStringLiteral("Durand - ")));
+    frame->FTitreFrame = QStringLiteral("Emploi du temps");
+    EXPECT_EQ(frame->GetTitre(), QStringLiteral("Durand - Emploi du temps "));
     // No week shown: every grid hidden, the week message on the first frame only.
     Ensemble->SetMessageAucuneSelection(QString());
     Parametres.SetDomaineAffichage(DomaineVide);

@@ -20,6 +20,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
+#include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -327,8 +328,10 @@ QString TFrameGrille::GetTitre() const
     else {
         const TypeGenreElementGrille genre = GenreElementDe(ressources.front().Genre);
         if (ressources.size() == 1) {
-            if (genre != TypeGenreElementGrille::geg_Eleve)
-                texte = XiB()->RequetesVisuRessources()->StrNomRessource(ressources.front().Numero);
+            // A student's number is not a resource number.
+            texte = genre == TypeGenreElementGrille::geg_Eleve
+                        ? XiB()->RequetesVisuEleve()->StrNom(ressources.front().Numero)
+                        : XiB()->RequetesVisuRessources()->StrNomRessource(ressources.front().Numero);
         } else {
             QString pluriel;
             LibellePlurielGenreRessource(int32_t(GenreRessourceExEnGenreRessource(ressources.front().Genre)), pluriel);
