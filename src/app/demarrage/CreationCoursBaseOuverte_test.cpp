@@ -155,6 +155,7 @@ TEST(CreationCoursBaseOuverte, LeMenuOuvreLaFicheQuiCreeLeCoursDansLaBase)
         MontrerNonExtraits();
 
         test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000); // the form stays up while the course is made
         pilote.Puis([&](QWidget& AFiche) {
             formulaire = AFiche.findChild<QWidget*>(QStringLiteral("MultiListesCreation1")) != nullptr;
             choixMatiere.Article = matiere;
