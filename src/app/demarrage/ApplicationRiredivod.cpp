@@ -3,6 +3,7 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/FicheMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
+#include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -233,6 +234,7 @@ void TApplicationRiredivod::Initialize()
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
         FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
+        FGlobalesGraphiques = std::make_unique<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
     }
@@ -495,6 +497,7 @@ void TApplicationRiredivod::Finalize()
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
         FOperationsCours.reset();
+        FGlobalesGraphiques.reset();
         FFichesCours.reset();
         DefinirControlesProduit(nullptr);
         FControles.reset();

@@ -37,6 +37,7 @@ class TExportsAutomatiques;
 class TFicheGlobales;
 class TFicheMenusDemarrage;
 class TFichesCoursDemarrage;
+class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
 class TBaseXi;
 enum class TypeOperationOuverture : uint8_t;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
     std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
+    std::unique_ptr<TGlobalesGraphiquesDemarrage> FGlobalesGraphiques;
     std::unique_ptr<TOperationsCoursDemarrage> FOperationsCours;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
