@@ -65,7 +65,7 @@ bool EstEntete(const TypePartieEleveEnCommun& APaire)
 
 } // namespace
 
-// A column of the pairs: part 1, the link, part 2.
+// A column of the pairs: the first part, the link, the second part.
 class TFichePartieElevesEnCommun::TColonneParties : public TSXInfoColonneSkinnee
 {
 public:

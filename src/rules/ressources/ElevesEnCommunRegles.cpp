@@ -77,7 +77,7 @@ bool GroupeContientRessource(uint32_t ARessource, uint32_t AGroupe)
                TypeGenreRessource::Groupe, AGroupe, GenreDe(ARessource), ARessource) != 0;
 }
 
-// Whether part 2 takes part in the course, or, for a child, in a brother that overlaps it.
+// Whether the second part takes part in the course, or, for a child, in a brother that overlaps it.
 bool CoursPartage(uint32_t ACours, const TypeCours& C, uint32_t APartie2)
 {
     if (RessourceParticipeAuCoursSurDomaine(APartie2, ACours, DomainePlein))

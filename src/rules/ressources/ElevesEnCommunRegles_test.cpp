@@ -124,7 +124,7 @@ TEST_F(ElevesEnCommunRegles, LeLienDUnePaireSeBasculeSelonSesEleves)
         EXPECT_FALSE(ExisteCoupleAvecEleves());
         EXPECT_TRUE(BasculerLienDeLaPaire());
         EXPECT_EQ(Etat(), L::Bonhomme);
-        // Both students unticked from part 1: no student left in both parts.
+        // Both students unticked from the first part: no student left in both parts.
         for (uint32_t n : {1u, 2u}) {
             ASSERT_TRUE(AccederNiemeEleve(n));
             BasculerEleve(1);
@@ -175,12 +175,12 @@ TEST_F(ElevesEnCommunRegles, LaValidationCorrigeLesCoursDesParties)
     (void)ailleurs;
     Verifier([&](TypeBilanElevesEnCommun& ABilan) {
         ASSERT_TRUE(AccederNiemeEleve(1));
-        BasculerEleve(2); // the first student leaves part 2
+        BasculerEleve(2); // the first student leaves the second part
         EXPECT_TRUE(BasculerLienDeLaPaire());
         ValiderElevesEnCommun(ABilan);
     });
     EXPECT_EQ(Bilan.NbCoursModifies, 1u);
-    EXPECT_EQ(Bilan.NbCoursDepositionnes, 1u) << "only the course that overlaps one of part 2";
+    EXPECT_EQ(Bilan.NbCoursDepositionnes, 1u) << "only the course that overlaps one of the second part";
     EXPECT_EQ(Bilan.LstCoursAExt, (std::vector<uint32_t>{partage, chevauche}));
     EXPECT_EQ(Bilan.NbGroupesModifies, 0u);
     EXPECT_EQ(Eleve->J.Appels, QStringList{QStringLiteral("Retirer %1 %2").arg(Alice).arg(F.TD6AG2)});
