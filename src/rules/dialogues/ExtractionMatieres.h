@@ -16,6 +16,7 @@
 
 namespace orv {
 
+struct TCriteresExtractionCours;
 struct TEtatExtractionMatieres;
 
 struct TEcransExtractionMatieres
@@ -37,6 +38,9 @@ struct TEcransExtractionMatieres
     std::function<void()> MasquerSelection;
     // Whether a list's in-place input is under way (closing is refused meanwhile).
     std::function<bool()> SaisieEnCours;
+    // The course extraction criteria, whose minimum numbers of teachers and classes the dialog
+    // clears when shown (none: nothing to clear).
+    TCriteresExtractionCours* CriteresCours = nullptr;
     // The main window's width (a 640-pixel window puts the dialog at the top).
     std::function<int()> LargeurFichePrincipale;
 };

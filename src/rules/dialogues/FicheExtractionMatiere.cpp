@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/Canevas.h"
+#include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionMatieresCriteres.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "runtime/application/Dialogues.h"
@@ -201,6 +202,8 @@ void TFicheExtractionMatiere::FormShow()
     if (FEcrans.MasquerFicheFlottante)
         FEcrans.MasquerFicheFlottante();
     FEcrans.Etat.AvecRubriques = false;
+    if (FEcrans.CriteresCours)
+        FEcrans.CriteresCours->NombreMinProfesseurs = FEcrans.CriteresCours->NombreMinClasses = 0;
     if (FEcrans.UtiliserFicheExtraction)
         FEcrans.UtiliserFicheExtraction(3);
     FEcrans.Etat.RubriquesChoisies.clear();

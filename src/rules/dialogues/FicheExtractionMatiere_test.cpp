@@ -13,6 +13,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "rules/dialogues/internal/FicheExtractionMatiere.h"
+#include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/extraction/ExtractionMatieresCriteres.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -143,9 +144,15 @@ TEST_F(FicheExtractionMatiereTest, LesRubriquesCocheesDansLArbre)
 
 TEST_F(FicheExtractionMatiereTest, AnnulerNeChangeRien)
 {
+    TCriteresExtractionCours criteres;
+    criteres.NombreMinProfesseurs = 2;
+    criteres.NombreMinClasses = 1;
+    Ecrans.CriteresCours = &criteres;
     Ouvrir([&](TFicheExtractionMatiere& f) { f.BtnAnnuler->ButtonClick(); });
     EXPECT_TRUE(Extraites().empty());
     EXPECT_EQ(Fiche, (QList<int32_t>{3, 0}));
+    EXPECT_EQ(criteres.NombreMinProfesseurs, 0u);
+    EXPECT_EQ(criteres.NombreMinClasses, 0u);
 }
 
 } // namespace
