@@ -16,6 +16,7 @@
 
 namespace orv {
 
+class TArticlesCourantsGlobaux;
 struct TCriteresExtractionCours;
 struct TEtatExtractionMatieres;
 
@@ -41,6 +42,9 @@ struct TEcransExtractionMatieres
     // The course extraction criteria, whose minimum numbers of teachers and classes the dialog
     // clears when shown (none: nothing to clear).
     TCriteresExtractionCours* CriteresCours = nullptr;
+    // Every current article, saved and restored around the painting of the colour list (none:
+    // nothing saved).
+    TArticlesCourantsGlobaux* ArticlesCourants = nullptr;
     // The main window's width (a 640-pixel window puts the dialog at the top).
     std::function<int()> LargeurFichePrincipale;
 };

@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/Canevas.h"
+#include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionMatieresCriteres.h"
 #include "rules/extraction/ModeExtraction.h"
@@ -115,6 +116,14 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TEcransExtractionMatieres& AEcr
     ListeCouleurs->setGeometry(8, 20, 219, 222);
     ListeCouleurs->SetFixedCols(0);
     ListeCouleurs->SetFixedRows(LignesFixesCouleurs);
+    ListeCouleurs->SurSauverPointeurs = [this](TSXSkinListe*) {
+        if (FEcrans.ArticlesCourants)
+            FEcrans.ArticlesCourants->SauverArticlesCourantsGlobaux();
+    };
+    ListeCouleurs->SurRestaurerPointeurs = [this](TSXSkinListe*) {
+        if (FEcrans.ArticlesCourants)
+            FEcrans.ArticlesCourants->RestaurerArticlesCourantsGlobaux();
+    };
     ListeCouleurs->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
         ListeCouleursSurSelection(uint32_t(C.Y - LignesFixesCouleurs + 1));
         return false;

@@ -13,7 +13,10 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "rules/dialogues/internal/FicheExtractionMatiere.h"
+#include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CriteresExtractionCours.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/extraction/ExtractionMatieresCriteres.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -153,6 +156,20 @@ TEST_F(FicheExtractionMatiereTest, AnnulerNeChangeRien)
     EXPECT_EQ(Fiche, (QList<int32_t>{3, 0}));
     EXPECT_EQ(criteres.NombreMinProfesseurs, 0u);
     EXPECT_EQ(criteres.NombreMinClasses, 0u);
+}
+
+TEST_F(FicheExtractionMatiereTest, LaListeDesCouleursRemetLesArticlesCourantsApresSonDessin)
+{
+    TArticlesCourantsGlobaux courants(*F.Base);
+    Ecrans.ArticlesCourants = &courants;
+    TGestionCourant_* matieres = F.Base->XiMatiere()->_Courant();
+    ASSERT_TRUE(matieres->Acceder(Physique));
+    Ouvrir([&](TFicheExtractionMatiere& f) {
+        (void)f.ListeCouleurs->grab();
+        EXPECT_EQ(matieres->Numero(), Physique);
+        EXPECT_EQ(matieres->NombreSauvegardes(), 0) << "every save has its restore";
+        f.BtnAnnuler->ButtonClick();
+    });
 }
 
 } // namespace
