@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/acces/ServicesEleves.h"
 #include "data/testing/AccesEssai.h"
@@ -48,7 +49,11 @@ protected:
     {
         ASSERT_TRUE(T.Charger({{QStringLiteral("EcrPartieElevesEnCommunLabelJauneAutresClasses"), QStringLiteral("Autres classes")},
                                {QStringLiteral("EcrPartieElevesEnCommunElevesConcernes"), QStringLiteral("Élèves concernés")},
-                               {QStringLiteral("EcrPartieElevesEnCommunLienImpossible"), QStringLiteral("Lien impossible")}}));
+                               {QStringLiteral("EcrPartieElevesEnCommunLienImpossible"), QStringLiteral("Lien impossible")},
+                               {QStringLiteral("EcrPartieElevesEnCommunPartie1"), QStringLiteral("Partie 1")},
+                               {QStringLiteral("EcrPartieElevesEnCommunLien"), QStringLiteral("Lien")},
+                               {QStringLiteral("EcrPartieElevesEnCommunPartie2"), QStringLiteral("Partie 2")},
+                               {QStringLiteral("SupConstEtudiants"), QStringLiteral("Étudiants")}}));
         Services.EnregistrerTout();
         Services.Enregistrer<IServiceEleve>(Eleve.get());
         Services.Attacher(F.Base);
@@ -204,6 +209,20 @@ TEST_F(FichePartieElevesEnCommun, DecocherDUnePartieLaDecocheDansToutesLesPaires
         EXPECT_EQ(PaireCourante().EtatDuLien, L::Rien);
         ASSERT_TRUE(Cliquer(f.ListeDeParties, 0, 6));
         EXPECT_EQ(f.TitreEleveConcerne->Caption(), QStringLiteral("Élèves concernés : 1/1")) << "G1 is not in that pair";
+    });
+}
+
+// How the pairs look: the heading of the pairs across classes and its pair of classes (selected),
+// the heading of 6A, its pair of parts once linked with students still in common.
+TEST_F(FichePartieElevesEnCommun, ImageDesPaires)
+{
+    Ouvrir([&](TFichePartieElevesEnCommun& f) {
+        f.BasculerLienDeLaPaire(4);
+        f.ListeDeParties->Liste()->viewport()->update();
+        EXPECT_TRUE(test::ComparerAvecReference(f.ListeDeParties->Liste()->viewport()->grab().toImage(),
+                                                QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("paires_eleves_en_commun")));
+        EXPECT_TRUE(test::ComparerAvecReference(f.ListeEleves->Liste()->viewport()->grab().toImage(),
+                                                QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("eleves_en_commun")));
     });
 }
 
