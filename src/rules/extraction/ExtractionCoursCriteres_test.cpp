@@ -14,6 +14,8 @@
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "business/sites/Module.h"
+#include "business/sites/Sites.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -45,6 +47,8 @@ TypeOccupation Places(std::initializer_list<uint32_t> APlaces)
 class ExtractionCoursCriteres : public testing::Test
 {
 protected:
+    // The sites of courses and rooms are read through the sites object of the open base.
+    static void SetUpTestSuite() { InitialiserModule_business_sites(); }
     void SetUp() override
     {
         Durand = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
@@ -371,7 +375,6 @@ TEST_F(ExtractionCoursCriteres, UnPereSuitSesEnfantsDansLaPlage)
 
 TEST_F(ExtractionCoursCriteres, DesSitesIncoherentsNePassentQueSansSite)
 {
-    // Without the sites object of a loaded base the course's own site is read, always coherent.
     const uint32_t nord = Cours([&](TypeCours& c) { c.NumeroSite = Nord; });
     const uint32_t sans = Cours();
     Criteres.Sites.AjouterSiteExtraction(0);
@@ -439,6 +442,32 @@ TEST_F(ExtractionCoursCriteres, UneMatierePersonnelleVautLaMatiereDeLaFiche)
     Criteres.Fiche.Rubriques = {{R::RubMatiere, 0}, {R::RubMatiere, Latin}};
     Extraire(cModeExtractionRemplacer);
     EXPECT_TRUE(Extrait(cours));
+}
+
+TEST_F(ExtractionCoursCriteres, DesSallesDeSitesDifferentsLesMemesSemainesNePassentQueSansSite)
+{
+    ASSERT_NE(DonnerTSites(), nullptr);
+    const auto salle = [&](const QString& ANom, uint32_t ASite) {
+        const uint32_t s = F.Salle(ANom);
+        TypeRessource r = F.Base->XiRessource()->Get(s);
+        r.NumeroSite = ASite;
+        F.Base->XiRessource()->ModifierArticle(s, r);
+        return s;
+    };
+    const uint32_t nord = salle(QStringLiteral("N1"), Nord), sud = salle(QStringLiteral("S1"), Sud);
+    const uint32_t incoherent = Cours();
+    F.RelationCours(incoherent, nord, DomainePlein);
+    F.RelationCours(incoherent, sud, DomainePlein);
+    const uint32_t auNord = Cours();
+    F.RelationCours(auNord, nord, DomainePlein);
+    Criteres.Sites.AjouterSiteExtraction(Nord);
+    Extraire(cModeExtractionRemplacer);
+    EXPECT_FALSE(Extrait(incoherent));
+    EXPECT_TRUE(Extrait(auNord)) << "the site of its room";
+    Criteres.Sites.SetSansSiteExtraction(true);
+    Extraire(cModeExtractionRemplacer);
+    EXPECT_TRUE(Extrait(incoherent));
+    EXPECT_TRUE(Extrait(auNord));
 }
 
 TEST(ChoixSitesExtraction, AjoutRetraitEtParcours)
