@@ -2,12 +2,13 @@
 // about 5,000, 10,000 and 20,000 courses, with every criterion of the dialog set, each to a
 // value most courses meet so that the tests run to the last one (weeks, duration, subjects,
 // states, types, sub-families, groupings, weighting, owner, access, teachers and classes, a time
-// range over the whole week, site 0, three teachers of the sheet with "Au moins une"); and the
+// range over the whole week, every site and no site, three teachers of the sheet with "Au moins une"); and the
 // table of the colours used by 1,000 and 2,000 subjects. Each doubling should cost about x2
 // (x2.2 at most); the counter "par_cours" is the time per course.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_extraction_criteres.
 
+#include "business/sites/Module.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
@@ -16,6 +17,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Site.h"
 #include "domain/temps/ParametresTemps.h"
 #include "rules/extraction/CouleursUtilisees.h"
 #include "rules/extraction/CriteresExtractionCours.h"
@@ -96,6 +98,9 @@ TCriteresExtractionCours PreparerCriteres(test::TBaseEssaiGeneree& g)
     const uint32_t places = b.ParametresTemps()->PlacesParSemaine();
     k.Fiche.DisponibilitesFiche.assign(size_t(NombreMotsBitSet(int32_t(places))), BitSet{0xFFFFFFFFu});
     k.Sites.AjouterSiteExtraction(0);
+    for (uint32_t site : b.XiSite()->NumerosArticles())
+        k.Sites.AjouterSiteExtraction(site);
+    k.Sites.SetSansSiteExtraction(true);
     b.XiPonderation()->_Courant()->Acceder(b.XiCours()->Get(b.XiCours()->NumerosArticles().front()).NumeroPonderation);
     return k;
 }
@@ -151,6 +156,8 @@ BENCHMARK(BM_TableDesCouleurs)->Arg(1000)->Arg(2000)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The sites of the courses are read through the sites object, as in the program.
+    InitialiserModule_business_sites();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

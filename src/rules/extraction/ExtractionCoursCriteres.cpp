@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace orv {
 
@@ -267,13 +268,17 @@ bool TExtractionCoursCriteres::CorrespondSites()
     }
     if (siteCours != 0)
         return choix.SiteExtractionChoisi(siteCours);
-    const bool sansSiteDeSalle = !sitesSalles || sitesSalles->GetNombre() == 0;
-    if (sansSiteDeSalle)
+    // A room without site (and no default site) brings site 0: it is no site either.
+    std::set<uint32_t> sitesDesSalles;
+    if (sitesSalles)
+        sitesSalles->NumerosDeSite(sitesDesSalles);
+    sitesDesSalles.erase(0);
+    if (sitesDesSalles.empty())
         return choix.SiteExtractionChoisi(0);
     int32_t position = -1;
     uint32_t site = 0;
     while (choix.SiteExtractionSuivant(position, site))
-        if (site != 0 && sitesSalles->EstSitePresent(site))
+        if (site != 0 && sitesDesSalles.count(site) != 0)
             return true;
     return false;
 }

@@ -468,6 +468,15 @@ TEST_F(ExtractionCoursCriteres, DesSallesDeSitesDifferentsLesMemesSemainesNePass
     Extraire(cModeExtractionRemplacer);
     EXPECT_TRUE(Extrait(incoherent));
     EXPECT_TRUE(Extrait(auNord));
+
+    // A room without site brings no site: the course stands with those of site 0.
+    const uint32_t sansSite = Cours();
+    F.RelationCours(sansSite, salle(QStringLiteral("X1"), 0), DomainePlein);
+    Criteres.Sites.InitialiserSitesExtraction();
+    Criteres.Sites.AjouterSiteExtraction(0);
+    Extraire(cModeExtractionRemplacer);
+    EXPECT_TRUE(Extrait(sansSite));
+    EXPECT_FALSE(Extrait(auNord));
 }
 
 TEST(ChoixSitesExtraction, AjoutRetraitEtParcours)
