@@ -69,10 +69,16 @@ void TExtractionCoursCriteres::ExtraireCoursSelonCriteres()
     Criteres.AvecPlage = EtatPlagesDisponibilitesFiche(false) != 0;
     const int32_t mode = C.Etat.ModeExtraction;
     const bool limiter = C.Etat.LimiterAuxExtraits;
+    FNomsVides.clear();
     for (uint32_t n : cours->NumerosArticles()) {
-        TRelationParenteCours::MettreAJourDansDomaineCours(n);
         TypeCours c;
-        if (!cours->TryGet(n, c) || c.ParenteCours == P::CoursFils)
+        if (!cours->TryGet(n, c))
+            continue;
+        // Written only when it changes: rewriting every course would update the table's
+        // indexes for nothing.
+        if (TRelationParenteCours::CalculerDansDomaineCours(n, c) != c.DansDomaine)
+            TRelationParenteCours::MettreAJourDansDomaineCours(n);
+        if (c.ParenteCours == P::CoursFils)
             continue;
         // Whether the course is examined at all does not depend on the test: an unexamined
         // course is never tested.
@@ -305,8 +311,7 @@ bool TExtractionCoursCriteres::CorrespondRessourcesFiche(uint32_t ANumeroCours)
     const TypeDomaine affiches = C.Parametres.DomaineAffichage();
     const auto present = [&](const TRubriqueCritere& ARubrique, bool AToutes) {
         const TypeGenreRessource genre = GenreRubriqueVersGenreRessource(ARubrique.Genre);
-        TypeRessource ressource;
-        if (C.Base.XiRessource()->TryGet(ARubrique.NumeroRessource, ressource) && ressource.Nom.isEmpty()) {
+        if (NomVide(ARubrique.NumeroRessource)) {
             // The empty resource of a kind stands for a resource missing from the course.
             TypeDomaine couvert;
             for (const TypeRelationCours& rel : relationsCours)
@@ -327,6 +332,18 @@ bool TExtractionCoursCriteres::CorrespondRessourcesFiche(uint32_t ANumeroCours)
     if (rubriques.size() == 1 || Criteres.ToutesLesRessources)
         return std::all_of(rubriques.begin(), rubriques.end(), [&](const TRubriqueCritere& r) { return present(r, true); });
     return std::any_of(rubriques.begin(), rubriques.end(), [&](const TRubriqueCritere& r) { return present(r, false); });
+}
+
+bool TExtractionCoursCriteres::NomVide(uint32_t ARessource)
+{
+    // Asked for every course and rubric: the answer is kept for the walk.
+    const auto it = FNomsVides.find(ARessource);
+    if (it != FNomsVides.end())
+        return it->second;
+    TypeRessource ressource;
+    const bool vide = C.Base.XiRessource()->TryGet(ARessource, ressource) && ressource.Nom.isEmpty();
+    FNomsVides.emplace(ARessource, vide);
+    return vide;
 }
 
 bool TExtractionCoursCriteres::CoursDansLaPlage()

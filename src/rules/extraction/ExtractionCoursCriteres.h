@@ -14,6 +14,7 @@
 #include "rules/extraction/ContexteExtraction.h"
 
 #include <cstdint>
+#include <map>
 
 namespace orv {
 
@@ -43,9 +44,12 @@ private:
     bool CorrespondFamilles(uint32_t ANumeroCours);
     bool CorrespondSites();
     bool CorrespondRessourcesFiche(uint32_t ANumeroCours);
+    // Whether the resource is the empty one of its kind (a missing resource on the sheet).
+    bool NomVide(uint32_t ARessource);
 
     TContexteExtraction C;
     TCriteresExtractionCours& Criteres;
+    std::map<uint32_t, bool> FNomsVides;
 };
 
 } // namespace orv
