@@ -4,6 +4,7 @@
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
+#include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
@@ -237,6 +238,7 @@ void TApplicationRiredivod::Initialize()
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
         FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
+        FGlobalesGraphiques = std::make_unique<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
@@ -516,6 +518,7 @@ void TApplicationRiredivod::Finalize()
         FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();
+        FGlobalesGraphiques.reset();
         FFichesCours.reset();
         DefinirControlesProduit(nullptr);
         FControles.reset();

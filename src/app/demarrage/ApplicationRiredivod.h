@@ -39,6 +39,7 @@ class TCommandesMenusDemarrage;
 class TEtatMenusDemarrage;
 class TFicheMenus;
 class TFichesCoursDemarrage;
+class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
 class TChoixRubriquesDemarrage;
 class TContexteFicheDemarrage;
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
     std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
+    std::unique_ptr<TGlobalesGraphiquesDemarrage> FGlobalesGraphiques;
     std::unique_ptr<TOperationsCoursDemarrage> FOperationsCours;
     std::unique_ptr<TChoixRubriquesDemarrage> FChoixRubriques;
     std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
