@@ -39,6 +39,10 @@ public:
     QStringList Questions;
     TypeChoixCreation DerniereCreation;
     int NbPlacements = 0, NbConfirmations = 0;
+    // The last placement kept the part of the course outside its weeks.
+    bool HorsGarde = false;
+    // What the creation confirmation answers for the residual lessons.
+    bool ResidusChoisis = true;
     std::vector<uint32_t> Fiche;
 
     bool LireCours(uint32_t n, TypeCours& c) const override
@@ -83,9 +87,11 @@ public:
         APb = PbMatiere;
         return Permutables;
     }
-    uint32_t ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool, const TypeDomaine&, bool, uint32_t& AHors) override
+    uint32_t ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool AGarderHors, const TypeDomaine&, bool,
+                                     uint32_t& AHors) override
     {
         ++NbPlacements;
+        HorsGarde = AGarderHors;
         if (ServiceLeve)
             throw Exception(QStringLiteral("service en panne"));
         AHors = 0;
@@ -125,7 +131,7 @@ public:
         DerniereCreation = AChoix;
         Questions << AChoix.Question;
         AModele = 0;
-        AAvecResidus = true;
+        AAvecResidus = ResidusChoisis;
         return Reponses;
     }
 };
@@ -163,6 +169,39 @@ TEST_F(SupTraitementGrilleTest, CreationDeDixSemainesDontSeptPlacables)
     EXPECT_TRUE(r.CreerResidus);
     EXPECT_TRUE(Monde.Reglages().ChoixCreationCoursAvecResidus);
     EXPECT_EQ(w, Semaines(1, 7));
+}
+
+TEST_F(SupTraitementGrilleTest, LaPartieHorsDesSemainesPlaceesNEstSupprimeeQueSurRefusDesResidus)
+{
+    // Placing on part of a course's weeks splits it; the other part is the residual of a
+    // creation, but the rest of the course for a move or a placement: it may only go when the
+    // planner declined the residual lessons offered.
+    struct Cas
+    {
+        const char* Nom;
+        O Operation;
+        TypeEtatCours Etat;
+        bool ResidusChoisis;
+        bool HorsGarde;
+    };
+    const std::vector<Cas> cas{
+        {"création, résidus refusés", O::ogCreationEtPlacement, TypeEtatCours::APoser, false, false},
+        {"création, résidus acceptés", O::ogCreationEtPlacement, TypeEtatCours::APoser, true, true},
+        {"déplacement", O::ogDeplacement, TypeEtatCours::Pose, false, true},
+        {"placement", O::ogPlacement, TypeEtatCours::APoser, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Cours[1] = CoursEssai(10, c.Etat, c.Etat == TypeEtatCours::Pose ? 10 : 100);
+        Monde.Reponse.Domaine = Semaines(1, 7);
+        Monde.ResidusChoisis = c.ResidusChoisis;
+        Monde.HorsGarde = !c.HorsGarde;
+        uint32_t modele = 0;
+        EXPECT_EQ(TraiterPlacementCours(Monde, 1, 12, c.Operation, modele, false, false, Semaines(1, 10),
+                                        Semaines(1, 10)),
+                  1u);
+        EXPECT_EQ(Monde.HorsGarde, c.HorsGarde);
+    }
 }
 
 TEST_F(SupTraitementGrilleTest, UnCoursVerrouilleQuiDepositionneCommenceParSonTexte)
