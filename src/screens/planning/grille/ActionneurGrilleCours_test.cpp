@@ -206,10 +206,11 @@ TEST_F(ActionneurGrilleCoursTest, SansDroitOuEnConsultationAucunBlocNEstPris)
         Monde.Droit = c.Droit;
         Monde.Consultation = c.Consultation;
         EXPECT_EQ(Actionneur->EstBlocImmobile(maths), c.Immobile);
-        if (c.Immobile) {
-            (void)Actionneur->Diagnostiquer(maths);
-            EXPECT_EQ(Commune.MarqueurDeplacement(), nullptr);
-        }
+        // The block is picked up as the grid does: selected, then diagnosed.
+        (void)Actionneur->SelectionnerBloc(maths->Blocs().front(), false);
+        (void)Actionneur->Diagnostiquer(maths);
+        EXPECT_EQ(Commune.MarqueurDeplacement() != nullptr, !c.Immobile);
+        (void)Actionneur->QuitterModeDiagnostic();
     }
 }
 
