@@ -13,6 +13,8 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -29,6 +31,12 @@ void AjouterGeneraux(TMenuContextuel& AModele, const QList<uint32_t>& AGroupes)
     TListeMenuContextuelItem* liste = general ? general->GetListeItemsMenuGeneral() : nullptr;
     if (liste)
         AModele.AjouterMenuGeneral(AGroupes, *liste);
+}
+
+// A grid item owned by its Qt parent (the menu), which frees it.
+TMenuItemGrilleOV* CreerItemGrille(QObject* AOwner)
+{
+    return std::make_unique<TMenuItemGrilleOV>(AOwner).release();
 }
 
 } // namespace
@@ -52,7 +60,7 @@ void TMenuContextuelOV::RecopierMenuItem(QAction* ASource, QAction* ACible)
 
 QAction* TMenuContextuelOV::CreerMenuItem(QObject* AOwner)
 {
-    return new TMenuItemGrilleOV(AOwner);
+    return CreerItemGrille(AOwner);
 }
 
 bool TMenuContextuelOVVisible::EstMenuItemVisible(const QAction*) const
@@ -76,7 +84,7 @@ void TFournisseurPopupGrilleCours::LibererMenu()
 
 TMenuItemGrilleOV* TFournisseurPopupGrilleCours::NouvelItem(TSXPopupMenu* AMenu, const QString& ATitre)
 {
-    auto* item = new TMenuItemGrilleOV(AMenu);
+    TMenuItemGrilleOV* item = CreerItemGrille(AMenu);
     item->setText(ATitre);
     AMenu->addAction(item);
     return item;
@@ -84,7 +92,7 @@ TMenuItemGrilleOV* TFournisseurPopupGrilleCours::NouvelItem(TSXPopupMenu* AMenu,
 
 void TFournisseurPopupGrilleCours::AjouterSeparateur(TSXPopupMenu* AMenu)
 {
-    auto* item = new TMenuItemGrilleOV(AMenu);
+    TMenuItemGrilleOV* item = CreerItemGrille(AMenu);
     item->setText(QStringLiteral("-"));
     item->setSeparator(true);
     AMenu->addAction(item);

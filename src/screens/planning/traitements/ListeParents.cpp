@@ -1,6 +1,6 @@
 #include "screens/planning/traitements/ListeParents.h"
 
-#include "screens/planning/traitements/EcransListesRessources.h"
+#include "screens/planning/traitements/EcransSuppressionSelection.h"
 
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -45,7 +45,7 @@ TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffiche
     return t;
 }
 
-bool ConfirmerSupprimerParents(IEcransListesRessources& AEcrans, const std::vector<uint32_t>& AParents)
+bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents)
 {
     if (AParents.empty())
         return false;
@@ -74,14 +74,14 @@ bool ConfirmerSupprimerParents(IEcransListesRessources& AEcrans, const std::vect
     return supprimes;
 }
 
-void SupprimerParentsSelectionnes(IEcransListesRessources& AEcrans)
+void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans)
 {
     const std::vector<uint32_t> parents = AEcrans.ParentsSelectionnes();
     if (ConfirmerSupprimerParents(AEcrans, parents))
         AEcrans.RetirerParentsDesLignes(parents);
 }
 
-void SupprimerSelectionAffichage(IEcransListesRessources& AEcrans)
+void SupprimerSelectionAffichage(IEcransSuppressionSelection& AEcrans)
 {
     const QString onglet = AEcrans.IdentifiantOngletCourant();
     if (onglet == QStringLiteral("MATIERES"))

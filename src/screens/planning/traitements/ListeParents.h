@@ -15,7 +15,7 @@
 
 namespace orv {
 
-class IEcransListesRessources;
+class IEcransSuppressionSelection;
 
 // The positions of the parents columns in the list of their names.
 inline constexpr uint32_t KColParentsBidon = 0;
@@ -39,11 +39,11 @@ TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffiche
 
 // "Voulez-vous supprimer le parent sélectionné ?" (or "les parents sélectionnés"); on yes the
 // parents service deletes them behind the waiting box. False without parents or on no.
-bool ConfirmerSupprimerParents(IEcransListesRessources& AEcrans, const std::vector<uint32_t>& AParents);
+bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents);
 // The selected parents, deleted after the question, leave the rows of the list.
-void SupprimerParentsSelectionnes(IEcransListesRessources& AEcrans);
+void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans);
 
 // The deletion of the selection of the current display, after the current tab.
-void SupprimerSelectionAffichage(IEcransListesRessources& AEcrans);
+void SupprimerSelectionAffichage(IEcransSuppressionSelection& AEcrans);
 
 } // namespace orv

@@ -3,7 +3,7 @@
 // against the columns shown, and the deletion dispatched on the current tab.
 #include "screens/planning/traitements/ListeParents.h"
 
-#include "screens/planning/traitements/EcransListesRessources.h"
+#include "screens/planning/traitements/EcransSuppressionSelection.h"
 
 #include "business/testing/DialoguesEssai.h"
 
@@ -12,7 +12,7 @@
 namespace orv {
 namespace {
 
-class TEcransListesEssai : public IEcransListesRessources
+class TEcransSuppressionEssai : public IEcransSuppressionSelection
 {
 public:
     QString IdentifiantOngletCourant() const override { return Onglet; }
@@ -51,7 +51,7 @@ class ListeParentsTest : public ::testing::Test
 {
 protected:
     test::TDialoguesEssai Dialogues;
-    TEcransListesEssai Ecrans;
+    TEcransSuppressionEssai Ecrans;
 };
 
 TEST_F(ListeParentsTest, LaQuestionNommeLeOuLesParents)

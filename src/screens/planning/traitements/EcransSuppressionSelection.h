@@ -1,5 +1,5 @@
 #pragma once
-// IEcransListesRessources: what the deletion of the selection and the parents list ask of the
+// IEcransSuppressionSelection: what the deletion of the selection and the parents list ask of the
 // resource list screens, the list tables and the deletions of the other screens, none of which
 // this floor holds: the program hands in its implementation; tests a recording fake.
 //
@@ -12,10 +12,10 @@
 
 namespace orv {
 
-class IEcransListesRessources
+class IEcransSuppressionSelection
 {
 public:
-    virtual ~IEcransListesRessources() = default;
+    virtual ~IEcransSuppressionSelection() = default;
 
     // ---- the current display
     // The identifier of the current tab (display engine, level 1).
