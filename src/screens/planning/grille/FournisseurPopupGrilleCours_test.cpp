@@ -2,7 +2,9 @@
 // gives select-all, the unplaced courses of the slice's resource and the configuration (without
 // the unplaced courses when there is no resource), the swap item of a block is enabled with one
 // marked course only, a course tied to a booking request gives only general items, all visible,
-// and "Placer..." on the move template waits for the marker to move.
+// and "Placer..." on the move template waits for the marker to move. The same real grid takes a
+// zone drawn with the mouse as a local course, which goes with its block, and draws nothing in
+// consultation.
 #include "screens/planning/grille/FournisseurPopupGrilleCours.h"
 
 #include "screens/planning/grille/ActionneurGrilleCours.h"
@@ -26,8 +28,14 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/testing/EnfantEssai.h"
+#include "data/basexi/BaseXi.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/cours/Cours.h"
+#include "timetable/base/BaseXiOV.h"
 #include "grid/testing/GrilleStdEssai.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,13 +72,14 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     bool DroitCreationCours() const override { return true; }
     bool DroitModificationCours() const override { return true; }
-    bool ModeConsultation() const override { return false; }
+    bool ModeConsultation() const override { return Consultation; }
     bool DroitCreationDemandeSiSalleOccupee() const override { return false; }
     uint32_t CopieUtilisateurConnecte() const override { return 0; }
     bool VerrouillageImposeActif() const override { return false; }
     void AjouterMesDemandesExtraites(uint32_t) override {}
     const TAccesDemandesReservation& AccesDemandes() override { return FAcces; }
     uint32_t CreerCours(uint32_t, uint32_t, const std::vector<uint32_t>&, const TypeDomaine&) override { return 0; }
+    bool Consultation = false;
     bool SupprimerCours(uint32_t) override { return true; }
     void MarquerExtraitFamille(uint32_t) override {}
     uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 1; }
@@ -116,6 +125,7 @@ class FournisseurPopupGrilleCoursTest : public ::testing::Test
 protected:
     FournisseurPopupGrilleCoursTest()
     {
+        TSetupBaseXi::SetBaseTrans(f.Base, IPtr<IBaseTrans>(Transactions.get()));
         // The general items: one of group 11 (blocks) and one of group 22 (requests), hidden.
         Cache = new QAction(QStringLiteral("Demandes"), &Proprietaire);
         Cache->setVisible(false);
@@ -144,6 +154,9 @@ protected:
     {
         Fournisseur = nullptr;
         DefinirMenuContextuelGeneral(nullptr);
+        // The temporary courses go while the base still has its transactions.
+        (void)Actionneur->QuitterModeDiagnostic();
+        TSetupBaseXi::SetBaseTrans(f.Base, {});
     }
     TSXBloc* Bloc(uint32_t ACours) const
     {
@@ -158,6 +171,7 @@ protected:
     QAction* Bloc11 = nullptr;
     TSingletonMenuContextuelOV General;
     B f;
+    IPtr<test::TBaseTransEssai> Transactions = CreerPartage<test::TBaseTransEssai>(f.Base);
     test::TMondeEssai Traitement;
     TMondeGrillePopupEssai Monde{*f.Base};
     TInfoCommuneGrilleCoursEmploiJour Commune{f.Base, {}, nullptr};
@@ -237,6 +251,56 @@ TEST_F(FournisseurPopupGrilleCoursTest, PlacerAttendQueLeGabaritAitBouge)
     const_cast<QAction*>(placer)->trigger();
     EXPECT_EQ(Frame.Clics, QStringList{QStringLiteral("Placer")});
     (void)Actionneur->QuitterModeDiagnostic();
+}
+
+// A press at the first point, the pointer to the last with the button held, a release there.
+void GlisserSur(QWidget* AGrille, QPoint ADepart, QPoint AFin)
+{
+    QMouseEvent presse(QEvent::MouseButtonPress, ADepart, AGrille->mapToGlobal(ADepart), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(AGrille, &presse);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint p = ADepart + (AFin - ADepart) * i / 4;
+        QMouseEvent e(QEvent::MouseMove, p, AGrille->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(AGrille, &e);
+        QCoreApplication::processEvents();
+    }
+    QMouseEvent relache(QEvent::MouseButtonRelease, AFin, AGrille->mapToGlobal(AFin), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(AGrille, &relache);
+    QCoreApplication::processEvents();
+}
+
+int CoursLocaux(TBaseXiOV& ABase)
+{
+    int n = 0;
+    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
+        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
+            ++n;
+    return n;
+}
+
+TEST_F(FournisseurPopupGrilleCoursTest, UneZoneDessineeALaSourisEstUnCoursLocalQuiPartAvecSonBloc)
+{
+    TSXBloc* maths = Bloc(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    // Below the Monday course, on empty cells of the same day.
+    const int32_t ligne = Grille->Geometrie().PixelsParHoraire();
+    const QPoint depart = maths->Rect().center() + QPoint(0, 4 * ligne);
+    const QPoint fin = depart + QPoint(0, ligne);
+
+    Monde.Consultation = true;
+    GlisserSur(Grille, depart, fin);
+    EXPECT_EQ(Commune.CoursManuel(), nullptr);
+    EXPECT_EQ(CoursLocaux(*f.Base), 0);
+
+    Monde.Consultation = false;
+    GlisserSur(Grille, depart, fin);
+    ASSERT_NE(Commune.CoursManuel(), nullptr);
+    EXPECT_EQ(CoursLocaux(*f.Base), 1);
+    (void)Actionneur->QuitterModeDiagnostic();
+    EXPECT_EQ(Commune.CoursManuel(), nullptr);
+    EXPECT_EQ(CoursLocaux(*f.Base), 0);
 }
 
 } // namespace
