@@ -580,8 +580,9 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
         const uint32_t S = K.Place + K.Duree;
         if (K.Place == P || S == D + P) {
             if (VerifierDemandesReservation(resultat, numeros, operation, WT, D, P)) {
+                // A change refused or declined leaves the course as it was, not undone.
                 const uint32_t change = ChangerDureeCours(FMondeTraitement, resultat, D, K.Place != P, WT);
-                resultat = change != 0 ? change : ACours;
+                resultat = change != 0 ? change : resultat;
             } else
                 resultat = 0;
         } else {

@@ -27,6 +27,8 @@
 #include "grid/testing/GrilleStdEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -401,6 +403,14 @@ TEST(GrilleStd, OngletsEtFantomes)
     EXPECT_EQ(texte, 0xFFFFFFu);
     CouleursFantome(GenreCouleurFantome(false), fond, texte);
     EXPECT_EQ(fond, 0x0000FFu);
+    // Over a control the ghost is navy; outside it the colours stay.
+    QWidget controle;
+    controle.setGeometry(100, 100, 50, 40);
+    EXPECT_TRUE(CouleurFantomeSurControle(&controle, controle.mapToGlobal(QPoint(10, 10)), fond, texte));
+    EXPECT_EQ(fond, 0x800000u);
+    fond = 1;
+    EXPECT_FALSE(CouleurFantomeSurControle(&controle, controle.mapToGlobal(QPoint(60, 10)), fond, texte));
+    EXPECT_EQ(fond, 1u);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "grid/cours/ContexteGrilleCours.h"
 #include "grid/standard/ContextesGrilleStd.h"
 
+#include <QWidget>
+
 namespace orv {
 
 std::unique_ptr<TInfoCours> TActionneurGrilleStd::CreerCoursManuel(const TypePosition& APosition)
@@ -82,6 +84,14 @@ void CouleursFantome(int32_t AGenre, uint32_t& AFond, uint32_t& ATexte)
     // Colour values of the class library: blue in the high byte.
     AFond = AGenre == 0 ? 0x008000u : AGenre == 2 ? 0x800000u : 0x0000FFu;
     ATexte = 0xFFFFFFu;
+}
+
+bool CouleurFantomeSurControle(const QWidget* AControle, QPoint APositionEcran, uint32_t& AFond, uint32_t& ATexte)
+{
+    if (!AControle || !AControle->rect().contains(AControle->mapFromGlobal(APositionEcran)))
+        return false;
+    CouleursFantome(2, AFond, ATexte);
+    return true;
 }
 
 } // namespace orv

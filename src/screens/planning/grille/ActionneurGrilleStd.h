@@ -13,11 +13,14 @@
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace orv {
 
@@ -54,5 +57,8 @@ bool CleOngletRessource(const TypeRessourceEx& ARessource, QString& ACle);
 int32_t GenreCouleurFantome(bool AConsultation);
 // Kind 0 green, 2 navy, the others red; the text white.
 void CouleursFantome(int32_t AGenre, uint32_t& AFond, uint32_t& ATexte);
+// With the cursor (screen coordinates) inside the control's client area: the navy ghost and
+// true; otherwise false and the colours untouched.
+bool CouleurFantomeSurControle(const QWidget* AControle, QPoint APositionEcran, uint32_t& AFond, uint32_t& ATexte);
 
 } // namespace orv
