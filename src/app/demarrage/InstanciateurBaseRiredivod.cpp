@@ -10,6 +10,7 @@
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
 #include "services/liaisons/LiaisonsServices.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -42,6 +43,8 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
     net->SetEnvironnement(FEnvironnement);
     net->DefinirSourcesChoixCouleurSkin(&SourcesChoixCouleurSkinProgramme());
+    // The article flags of the user's settings file go on through the extraction rules.
+    net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);
     ANetBase = std::move(net);
 }
