@@ -12,6 +12,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
+#include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
 #include "services/liaisons/LiaisonsServices.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -48,6 +49,8 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     // grids' block source reads them there (InfosAfficheesPlanning).
     net->SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning,
                                           std::make_shared<TSectionInfosAfficheesPlanning>());
+    // The article flags of the user's settings file go on through the extraction rules.
+    net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);
     ANetBase = std::move(net);
 }
