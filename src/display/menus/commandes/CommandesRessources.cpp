@@ -126,11 +126,17 @@ void CmdDupliquerSelectionRessourceClick(TEnvironnementCommandesMenus& E)
         return;
     const TListeRessourcesMenus ressources = c.RessourcesSelectionnees(TypeGenreListe::GL_Classe);
     TListeNumeros copies;
+    bool echec = false;
     E.Dialogues->AvecProgression(QStringLiteral("EcrMenusDuplicationEnCours"), static_cast<int32_t>(ressources.size()),
                                  [&](int32_t AIndice) {
                                      const TRessourceMenus& r = ressources.at(AIndice);
-                                     if (r.Genre == TypeGenreRessource::Classe)
-                                         copies << E.Listes->DupliquerClasse(r);
+                                     if (echec || r.Genre != TypeGenreRessource::Classe)
+                                         return;
+                                     // A copy that could not be made ends the duplication.
+                                     if (const int32_t copie = E.Listes->DupliquerClasse(r); copie != 0)
+                                         copies << copie;
+                                     else
+                                         echec = true;
                                  });
     if (!copies.isEmpty()) {
         c.DefinirSelection(TypeGenreListe::GL_Classe, copies);

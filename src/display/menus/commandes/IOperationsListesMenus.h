@@ -29,7 +29,8 @@ public:
     virtual void AffecterCouleurMatieres(const TListeNumeros& AMatieres, const QColor& ACouleur) = 0;
     // The calendar of a resource, nothing when the resource does not exist.
     virtual std::optional<int32_t> Calendrier(const TRessourceMenus& ARessource) = 0;
-    // Duplicates a class, marks the copy as extracted and answers the copy's relation.
+    // Duplicates a class, marks the copy as extracted and answers the copy's relation,
+    // 0 when no copy was made.
     virtual int32_t DupliquerClasse(const TRessourceMenus& AClasse) = 0;
     virtual void AffecterApportHebdomadaire() = 0;
     // The rooms service; may raise.
