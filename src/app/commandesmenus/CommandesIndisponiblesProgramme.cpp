@@ -4,21 +4,6 @@
 
 namespace orv {
 
-namespace {
-
-const char* const KNomsOperationsListes[] = {
-    "Affecter une civilité", "Affecter une civilité", "Maximum d'heures par jour", "Maximum d'heures par semaine",
-    "Maximum d'heures par jour", "Maximum d'heures par semaine", "Jours de présence par an",
-    "Jours de présence par semaine", "Demi-journées de présence par semaine", "Affecter un calendrier",
-    "Affecter une famille", "Affecter un mot de passe", "Générer un mot de passe", "Affecter un nombre de salles",
-    "Modifier le site des salles", "Affecter un effectif", "Modifier un diplôme", "Choisir parmi toutes les matières",
-    "Affecter les matières enseignées", "Gérer les liens avec les élèves", "Gérer les liens sans les élèves",
-    "Modifier le propriétaire", "Dupliquer les modules", "Dupliquer les cursus", "Affecter une salle selon les critères",
-    "Modifier les destinataires", "Affecter la salle de la demande", "Affecter un diplôme préférentiel",
-};
-
-} // namespace
-
 void TCommandesIndisponiblesProgramme::ImprimerAffichageCourant()
 {
     SignalerCommandeIndisponible(QStringLiteral("Imprimer"));
@@ -84,44 +69,6 @@ void TCommandesIndisponiblesProgramme::NommerFamille(int32_t)
 void TCommandesIndisponiblesProgramme::ChoisirFamille(int32_t)
 {
     SignalerCommandeIndisponible(QStringLiteral("Choisir la famille d'extraction"));
-}
-
-QString TCommandesIndisponiblesProgramme::ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&,
-                                                         const TListeRessourcesMenus&, bool)
-{
-    SignalerCommandeIndisponible(QStringLiteral("Modifier la sélection"));
-    return {};
-}
-
-void TCommandesIndisponiblesProgramme::RendreTousVisibles(TypeGenreListe)
-{
-    SignalerCommandeIndisponible(QStringLiteral("Rendre tous les éléments visibles"));
-}
-
-void TCommandesIndisponiblesProgramme::Executer(TypeOperationListe AOperation)
-{
-    SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
-}
-
-void TCommandesIndisponiblesProgramme::AffecterCouleurMatieres(const TListeNumeros&, const QColor&)
-{
-    SignalerCommandeIndisponible(QStringLiteral("Affecter une couleur"));
-}
-
-int32_t TCommandesIndisponiblesProgramme::DupliquerClasse(const TRessourceMenus&)
-{
-    SignalerCommandeIndisponible(QStringLiteral("Dupliquer la sélection"));
-    return 0;
-}
-
-void TCommandesIndisponiblesProgramme::AffecterApportHebdomadaire()
-{
-    SignalerCommandeIndisponible(QStringLiteral("Apport hebdomadaire"));
-}
-
-void TCommandesIndisponiblesProgramme::ModifierAccessibleALaReservation(const TListeNumeros&, bool)
-{
-    SignalerCommandeIndisponible(QStringLiteral("Accessible à la réservation"));
 }
 
 } // namespace orv

@@ -105,14 +105,12 @@ public:
     void CreerCoursParRessource(const TListeRessourcesMenus& ARessources) override;
     void RechargerFiche(const TListeNumeros& ACours) override;
     void TrierCours() override;
+    std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) override;
 };
 
-// The print catalogue, the HTML publishing, the SMS order, the extraction module's commands
-// and the resource-list operations: not in this version yet.
-class TCommandesIndisponiblesProgramme : public IImpressionMenus,
-                                         public IPublicationMenus,
-                                         public IExtractionMenus,
-                                         public IOperationsListesMenus
+// The print catalogue, the HTML publishing, the SMS order and the extraction module's commands:
+// not in this version yet.
+class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus, public IExtractionMenus
 {
 public:
     void ImprimerAffichageCourant() override;
@@ -129,6 +127,13 @@ public:
     void ExtraireRessourcesOccupeesPlusDe100() override;
     void NommerFamille(int32_t) override;
     void ChoisirFamille(int32_t) override;
+};
+
+// The rooms' accessibility goes to the rooms service of the open base; the other resource-list
+// operations are not in this version yet.
+class TOperationsListesMenusProgramme : public IOperationsListesMenus
+{
+public:
     QString ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&, const TListeRessourcesMenus&,
                             bool) override;
     void RendreTousVisibles(TypeGenreListe) override;
@@ -140,7 +145,7 @@ public:
     std::optional<int32_t> Calendrier(const TRessourceMenus&) override { return std::nullopt; }
     int32_t DupliquerClasse(const TRessourceMenus&) override;
     void AffecterApportHebdomadaire() override;
-    void ModifierAccessibleALaReservation(const TListeNumeros&, bool) override;
+    void ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible) override;
     void MemoriserCourants() override {}
     void RestaurerCourants() override {}
 };

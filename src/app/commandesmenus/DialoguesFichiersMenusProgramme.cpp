@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <iterator>
 #include <map>
 
 namespace orv {
@@ -54,6 +55,16 @@ QString TexteCleCommandes(const QString& ACle)
         {QStringLiteral("EcrMenusDuplicationCursusTitre"), QStringLiteral("Duplication des cursus")},
         {QStringLiteral("SupConstAffecter"), QStringLiteral("Affecter")},
         {QStringLiteral("EcrListeCoursTitreNbSeance"), QStringLiteral("Nombre de séances")},
+        {QStringLiteral("EcrMenus_RS_RegroupementTermine"), QStringLiteral("Regroupement terminé")},
+        {QStringLiteral("EcrMenus_RS_CoursSimpleRegroupe"),
+         QStringLiteral("Les cours simples ont bien été regroupés mais la création de père n'a pas été nécessaire.")},
+        {QStringLiteral("EcrMenus_RS_CoursCoursAjoutesAuPere"),
+         QStringLiteral("Le(s) cours simple(s) a (ont) bien été ajouté(s) au cours père sélectionné.")},
+        {QStringLiteral("EcrMenus_RS_CoursSimpleSousPere"),
+         QStringLiteral("Les cours simples ont bien été regroupés sous un même père.")},
+        {QStringLiteral("EcrMenus_RS_FusionImpossible"), QStringLiteral("Regroupement impossible")},
+        {QStringLiteral("EcrMenus_RS_ModificationEchoue"), QStringLiteral("Le regroupement a échoué")},
+        {QStringLiteral("EcrMenus_RS_RegroupementEchec"), QStringLiteral("Echec du regroupement")},
     };
     const auto i = defauts.find(ACle);
     return TxtOuDefaut(ACle, i != defauts.end() ? i->second : ACle);
@@ -118,6 +129,7 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoi
 {
     static const char* const noms[] = {"Modifier la pondération", "Modifier la pondération T2", "Modifier la typologie",
                                        "Modifier le site"};
+    static_assert(std::size(noms) == size_t(TypeChoixSelection::Site) + 1);
     SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AChoix)]));
     return std::nullopt;
 }

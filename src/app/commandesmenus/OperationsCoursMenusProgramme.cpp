@@ -15,6 +15,9 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orv {
 
 namespace {
@@ -96,8 +99,9 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         "Modifier la durée", "Affecter un mémo", "Modifier les droits d'accès des cours",
         "Modifier les droits d'accès des ressources", "Grouper les cours", "Nommer le regroupement",
         "Modifier le nom du regroupement", "Statut de l'export", "Réactiver la fiche cours", "Détail du cours",
-        "Détail du service", "Regrouper sous un père", "Rendre les ressources présentes", "Choisir les cursus",
+        "Détail du service", "Rendre les ressources présentes", "Choisir les cursus",
     };
+    static_assert(std::size(noms) == size_t(TypeOperationCours::ChoisirCursus) + 1);
     SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AOperation)]));
 }
 
@@ -168,5 +172,11 @@ void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourc
 void TOperationsCoursMenusProgramme::RechargerFiche(const TListeNumeros&) {}
 
 void TOperationsCoursMenusProgramme::TrierCours() {}
+
+std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSousPere(const TListeNumeros&)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Regrouper sous un père"));
+    return std::nullopt;
+}
 
 } // namespace orv

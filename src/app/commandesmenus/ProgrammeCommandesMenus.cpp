@@ -18,7 +18,7 @@ struct TProgrammeCommandesMenus::TDonnees
         Environnement.Publication = &Indisponibles;
         Environnement.Extraction = &Indisponibles;
         Environnement.Cours = &Cours;
-        Environnement.Listes = &Indisponibles;
+        Environnement.Listes = &Listes;
     }
 
     TContexteProgrammeCommandesMenus Contexte;
@@ -27,6 +27,7 @@ struct TProgrammeCommandesMenus::TDonnees
     TFichiersBaseMenusProgramme Fichiers;
     TOperationsCoursMenusProgramme Cours;
     TCommandesIndisponiblesProgramme Indisponibles;
+    TOperationsListesMenusProgramme Listes;
     TEnvironnementCommandesMenus Environnement;
 };
 

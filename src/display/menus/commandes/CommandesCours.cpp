@@ -177,7 +177,25 @@ void CmdModifierNomGroupeClick(TEnvironnementCommandesMenus& E)
 
 void CmdCoursRegrouperSousPereClick(TEnvironnementCommandesMenus& E)
 {
-    E.Cours->Executer(TypeOperationCours::RegrouperSousPere);
+    const TListeNumeros cours = E.Cours->CoursFiche(false);
+    if (cours.isEmpty())
+        return;
+    const std::optional<TRegroupementSousPere> r = E.Cours->RegrouperSousPere(cours);
+    if (!r)
+        return;
+    const auto informer = [&E](const QString& ATexte, const char* ATitre) {
+        (void)E.Dialogues->Message(ATexte, QString::fromLatin1(ATitre), TOzMMsgDlgType::MDTInformation, MDBOK, false);
+    };
+    if (!r->Possible)
+        informer(r->Raisons, "EcrMenus_RS_FusionImpossible");
+    else if (r->Echec)
+        informer(QStringLiteral("EcrMenus_RS_ModificationEchoue"), "EcrMenus_RS_RegroupementEchec");
+    else if (!r->PereRetourne)
+        informer(QStringLiteral("EcrMenus_RS_CoursSimpleRegroupe"), "EcrMenus_RS_RegroupementTermine");
+    else if (r->PereDejaSelectionne)
+        informer(QStringLiteral("EcrMenus_RS_CoursCoursAjoutesAuPere"), "EcrMenus_RS_RegroupementTermine");
+    else
+        informer(QStringLiteral("EcrMenus_RS_CoursSimpleSousPere"), "EcrMenus_RS_RegroupementTermine");
 }
 
 void CmdCoursAjouterUneSeanceClick(TEnvironnementCommandesMenus& E)

@@ -175,6 +175,45 @@ TEST_F(CommandesCoursTest, RessourcesPresentesDemandentConfirmation)
                                                  Op(TypeOperationCours::RendrePresentesRessources)}));
 }
 
+TEST_F(CommandesCoursTest, RegrouperSousUnPereRendCompte)
+{
+    const auto regroupement = [](bool APossible, bool AEchec, bool APere, bool ADeja) {
+        TRegroupementSousPere r;
+        r.Possible = APossible;
+        r.Raisons = QStringLiteral("Les cours n'ont pas la même matière.");
+        r.Echec = AEchec;
+        r.PereRetourne = APere;
+        r.PereDejaSelectionne = ADeja;
+        return r;
+    };
+    const struct
+    {
+        TRegroupementSousPere Resultat;
+        const char* Message;
+    } cas[] = {
+        {regroupement(false, false, false, false), "Les cours n'ont pas la même matière.|EcrMenus_RS_FusionImpossible"},
+        {regroupement(true, true, false, false), "EcrMenus_RS_ModificationEchoue|EcrMenus_RS_RegroupementEchec"},
+        {regroupement(true, false, false, false), "EcrMenus_RS_CoursSimpleRegroupe|EcrMenus_RS_RegroupementTermine"},
+        {regroupement(true, false, true, true), "EcrMenus_RS_CoursCoursAjoutesAuPere|EcrMenus_RS_RegroupementTermine"},
+        {regroupement(true, false, true, false), "EcrMenus_RS_CoursSimpleSousPere|EcrMenus_RS_RegroupementTermine"},
+    };
+    for (const auto& c : cas) {
+        Espion.Appels.clear();
+        Espion.Regroupement = c.Resultat;
+        CmdCoursRegrouperSousPereClick(E);
+        ASSERT_EQ(Espion.Appels.size(), 2);
+        EXPECT_EQ(Espion.Appels.first(), QStringLiteral("RegrouperSousPere [10,20]"));
+        EXPECT_EQ(Espion.Appels.last(), QStringLiteral("Message %1||0").arg(QString::fromUtf8(c.Message)));
+    }
+    // No course on the sheet, or the operation did not run: no message.
+    Espion.Appels.clear();
+    Espion.Regroupement.reset();
+    CmdCoursRegrouperSousPereClick(E);
+    Espion.Cours.clear();
+    CmdCoursRegrouperSousPereClick(E);
+    EXPECT_EQ(Espion.Appels, QStringList{QStringLiteral("RegrouperSousPere [10,20]")});
+}
+
 TEST_F(CommandesCoursTest, AjouterUneSeanceAuPremierCours)
 {
     CmdCoursAjouterUneSeanceClick(E);

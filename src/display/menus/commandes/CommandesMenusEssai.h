@@ -67,6 +67,7 @@ public:
     QHash<int32_t, int32_t> Calendriers; // resource number -> calendar (absent: no such resource)
     int32_t ProchaineCopie = 1000;
     QString NonModifies;
+    std::optional<TRegroupementSousPere> Regroupement;
     bool InactiviteSuspendue = false;
     bool FenetreActive = true;
 
@@ -275,6 +276,11 @@ public:
     }
     void RechargerFiche(const TListeNumeros& A) override { Noter(QStringLiteral("Recharger [%1]").arg(Texte(A))); }
     void TrierCours() override { Noter(QStringLiteral("TrierCours")); }
+    std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) override
+    {
+        Noter(QStringLiteral("RegrouperSousPere [%1]").arg(Texte(ACours)));
+        return Regroupement;
+    }
 
     // ---- IOperationsListesMenus
     QString ModifierBooleen(TypeProprieteRessource A, TypeGenreListe AGenre, const TListeNumeros& ASelection,

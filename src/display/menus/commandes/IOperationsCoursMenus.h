@@ -9,6 +9,20 @@
 
 namespace orv {
 
+// What grouping courses under a parent gave.
+struct TRegroupementSousPere
+{
+    // The courses could be grouped; otherwise Raisons says why.
+    bool Possible = false;
+    QString Raisons;
+    // The course service refused the grouping.
+    bool Echec = false;
+    // The course answered is a parent (a simple grouping needs none).
+    bool PereRetourne = false;
+    // A parent course was already among the sheet's courses.
+    bool PereDejaSelectionne = false;
+};
+
 class IOperationsCoursMenus
 {
 public:
@@ -33,6 +47,9 @@ public:
     // Reloads those courses into the sheet; saves and restores the current course.
     virtual void RechargerFiche(const TListeNumeros& ACours) = 0;
     virtual void TrierCours() = 0;
+    // Groups the courses under a parent when they can be, refreshes the course list and loads
+    // the parent (or the courses) into the sheet; nothing when the operation did not run.
+    virtual std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) = 0;
 };
 
 } // namespace orv

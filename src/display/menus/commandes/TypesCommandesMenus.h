@@ -72,7 +72,6 @@ enum class TypeOperationCours : uint8_t {
     ReactiverFiche,
     DetailsCours,
     DetailsService,
-    RegrouperSousPere,
     RendrePresentesRessources,
     ChoisirCursus,
 };
