@@ -106,6 +106,8 @@ public:
     void RechargerFiche(const TListeNumeros& ACours) override;
     void TrierCours() override;
     std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) override;
+    bool FicheAvecCoursNonPlace() override;
+    bool AfficherDetailService(const TListeNumeros& ACours) override;
 };
 
 // The print catalogue, the HTML publishing, the SMS order and the extraction module's commands:

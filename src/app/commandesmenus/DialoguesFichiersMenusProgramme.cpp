@@ -65,6 +65,10 @@ QString TexteCleCommandes(const QString& ACle)
         {QStringLiteral("EcrMenus_RS_FusionImpossible"), QStringLiteral("Regroupement impossible")},
         {QStringLiteral("EcrMenus_RS_ModificationEchoue"), QStringLiteral("Le regroupement a échoué")},
         {QStringLiteral("EcrMenus_RS_RegroupementEchec"), QStringLiteral("Echec du regroupement")},
+        {QStringLiteral("EcrMenus_RS_PlusieursServicesSelectionnes"),
+         QStringLiteral("La sélection correspond à différents services d'enseignement.")},
+        {QStringLiteral("EcrMenus_RS_AffichageServiceImpossible"),
+         QStringLiteral("Affichage du détail des séances du service impossible")},
     };
     const auto i = defauts.find(ACle);
     return TxtOuDefaut(ACle, i != defauts.end() ? i->second : ACle);

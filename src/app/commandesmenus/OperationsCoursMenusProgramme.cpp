@@ -98,8 +98,7 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         "Créer un cours", "Supprimer", "Supprimer sur la période active", "Supprimer la sélection", "Dupliquer",
         "Modifier la durée", "Affecter un mémo", "Modifier les droits d'accès des cours",
         "Modifier les droits d'accès des ressources", "Grouper les cours", "Nommer le regroupement",
-        "Modifier le nom du regroupement", "Statut de l'export", "Réactiver la fiche cours", "Détail du cours",
-        "Détail du service", "Rendre les ressources présentes", "Choisir les cursus",
+        "Modifier le nom du regroupement", "Statut de l'export", "Réactiver la fiche cours", "Détail du cours", "Rendre les ressources présentes", "Choisir les cursus",
     };
     static_assert(std::size(noms) == size_t(TypeOperationCours::ChoisirCursus) + 1);
     SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AOperation)]));
@@ -177,6 +176,20 @@ std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSo
 {
     SignalerCommandeIndisponible(QStringLiteral("Regrouper sous un père"));
     return std::nullopt;
+}
+
+bool TOperationsCoursMenusProgramme::FicheAvecCoursNonPlace()
+{
+    bool nonPlace = false;
+    SurContexteCours([&](TContexteOperationsCours& C) { nonPlace = C.Fiche->NbCoursNonPlaces > 0; });
+    return nonPlace;
+}
+
+bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros&)
+{
+    // The session detail screen is not in this version: nothing more to say than that.
+    SignalerCommandeIndisponible(QStringLiteral("Détail du service"));
+    return true;
 }
 
 } // namespace orv

@@ -254,7 +254,12 @@ void CmdAfficherDetailsClick(TEnvironnementCommandesMenus& E)
 
 void CmdAfficherDetailsServiceClick(TEnvironnementCommandesMenus& E)
 {
-    E.Cours->Executer(TypeOperationCours::DetailsService);
+    if (E.Cours->FicheAvecCoursNonPlace())
+        return;
+    if (!E.Cours->AfficherDetailService(E.Cours->CoursFiche(true)))
+        (void)E.Dialogues->Message(QStringLiteral("EcrMenus_RS_PlusieursServicesSelectionnes"),
+                                   QStringLiteral("EcrMenus_RS_AffichageServiceImpossible"),
+                                   TOzMMsgDlgType::MDTInformation, MDBOK, true);
 }
 
 } // namespace orv

@@ -214,6 +214,20 @@ TEST_F(CommandesCoursTest, RegrouperSousUnPereRendCompte)
     EXPECT_EQ(Espion.Appels, QStringList{QStringLiteral("RegrouperSousPere [10,20]")});
 }
 
+TEST_F(CommandesCoursTest, DetailDuServiceSeulementSansCoursNonPlace)
+{
+    Espion.CoursNonPlace = true;
+    CmdAfficherDetailsServiceClick(E);
+    EXPECT_TRUE(Espion.Appels.isEmpty());
+    Espion.CoursNonPlace = false;
+    CmdAfficherDetailsServiceClick(E);
+    Espion.UnSeulService = false;
+    CmdAfficherDetailsServiceClick(E);
+    EXPECT_EQ(Espion.Appels,
+              (QStringList{QStringLiteral("DetailService [11,12,20]"), QStringLiteral("DetailService [11,12,20]"),
+                           QStringLiteral("Message EcrMenus_RS_PlusieursServicesSelectionnes|EcrMenus_RS_AffichageServiceImpossible||1")}));
+}
+
 TEST_F(CommandesCoursTest, AjouterUneSeanceAuPremierCours)
 {
     CmdCoursAjouterUneSeanceClick(E);

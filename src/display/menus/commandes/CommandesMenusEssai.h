@@ -68,6 +68,8 @@ public:
     int32_t ProchaineCopie = 1000;
     QString NonModifies;
     std::optional<TRegroupementSousPere> Regroupement;
+    bool CoursNonPlace = false;
+    bool UnSeulService = true;
     bool InactiviteSuspendue = false;
     bool FenetreActive = true;
 
@@ -280,6 +282,12 @@ public:
     {
         Noter(QStringLiteral("RegrouperSousPere [%1]").arg(Texte(ACours)));
         return Regroupement;
+    }
+    bool FicheAvecCoursNonPlace() override { return CoursNonPlace; }
+    bool AfficherDetailService(const TListeNumeros& ACours) override
+    {
+        Noter(QStringLiteral("DetailService [%1]").arg(Texte(ACours)));
+        return UnSeulService;
     }
 
     // ---- IOperationsListesMenus

@@ -50,6 +50,11 @@ public:
     // Groups the courses under a parent when they can be, refreshes the course list and loads
     // the parent (or the courses) into the sheet; nothing when the operation did not run.
     virtual std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) = 0;
+    // Whether the sheet holds an unplaced course.
+    virtual bool FicheAvecCoursNonPlace() = 0;
+    // Shows the sessions of the one teaching service those courses' sessions belong to over the
+    // user's, the sheet's and the year's weeks; false when they belong to several services.
+    virtual bool AfficherDetailService(const TListeNumeros& ACours) = 0;
 };
 
 } // namespace orv

@@ -71,7 +71,6 @@ enum class TypeOperationCours : uint8_t {
     StatutExportLumerel,
     ReactiverFiche,
     DetailsCours,
-    DetailsService,
     RendrePresentesRessources,
     ChoisirCursus,
 };
