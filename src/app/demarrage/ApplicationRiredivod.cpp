@@ -1,6 +1,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
+#include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
@@ -373,7 +374,14 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TContexteFicheMenus contexteMenus;
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
     FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
+    TContexteProgrammeCommandesMenus commandes;
+    commandes.Quitter = menus.Quitter;
+    commandes.ActiverFenetre = [this](bool AActif) {
+        if (FEcranPrincipal)
+            FEcranPrincipal->setEnabled(AActif);
+    };
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
+    FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     // The global module is made first so that the window is handed it; it shows nothing.
@@ -465,6 +473,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FEtatMenus.reset();
+    FCommandesMenusProgramme.reset();
     FCommandesMenus.reset();
     FFicheMenus.reset();
 }

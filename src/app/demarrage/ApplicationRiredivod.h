@@ -36,6 +36,7 @@ class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
 class TFicheGlobales;
 class TCommandesMenusDemarrage;
+class TProgrammeCommandesMenus;
 class TEtatMenusDemarrage;
 class TFicheMenus;
 class TFichesCoursDemarrage;
@@ -103,6 +104,9 @@ private:
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
+    // The commands on bases, printing, extractions, courses and resources (bound after the
+    // start-up's, whose open, save and quit they take over).
+    std::unique_ptr<TProgrammeCommandesMenus> FCommandesMenusProgramme;
     // The menu-state pass, in place of the start-up's interim one.
     std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
