@@ -3,6 +3,7 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
+#include "app/gestionmenus/GestionMenusProgramme.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
@@ -372,6 +373,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+    FGestionMenus = std::make_unique<TGestionMenusProgramme>(
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -460,6 +463,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
+    FGestionMenus.reset();
     FEtatMenus.reset();
     FCommandesMenus.reset();
     FFicheMenus.reset();

@@ -38,6 +38,7 @@ class TFicheGlobales;
 class TCommandesMenusDemarrage;
 class TEtatMenusDemarrage;
 class TFicheMenus;
+class TGestionMenusProgramme;
 class TFichesCoursDemarrage;
 class TOperationsCoursDemarrage;
 class TChoixRubriquesDemarrage;
@@ -101,6 +102,8 @@ private:
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
     // The menu-state pass, in place of the start-up's interim one.
     std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
+    // The commands of placement, identifiers, mailing, exchanges and verification.
+    std::unique_ptr<TGestionMenusProgramme> FGestionMenus;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;
