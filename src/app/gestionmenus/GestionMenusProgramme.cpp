@@ -31,6 +31,7 @@
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/base/XiUtilisateur.h"
+#include "users/ecrans/EcranMotDePasse.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/InfosListes.h"
 
@@ -174,6 +175,10 @@ TIdentifiantsMenus IdentifiantsProgramme()
             (void)ReconnecterLogin(utilisateurs->Get(AUtilisateur).LoginUtilisateur, false);
     };
     i.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
+    i.ModifierMotDePasse = [] {
+        TEcranMotDePasse ecran(DonnerBaseUtilisateurs(), DonnerGestionUtilisateurConnecte(), QApplication::activeWindow());
+        ecran.exec();
+    };
     return i;
 }
 
