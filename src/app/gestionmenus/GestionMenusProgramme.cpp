@@ -4,6 +4,7 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/gestionmenus/EnvironnementVerificationProgramme.h"
+#include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
@@ -13,10 +14,19 @@
 #include "data/acces/EnveloppesEleve.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "data/utilisateurs/InfosDynamiques.h"
+#include "data/verification/Verifiable.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/base/NetBase.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "display/parametres/FicheParamsInfosDynamiques.h"
+#include "display/parametres/MenuSarvex.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/parcours/ContexteTestsAffichage.h"
+#include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/ressources/Ressource.h"
@@ -97,6 +107,11 @@ TPlacementMenus PlacementProgramme()
     p.ToutSelectionner = [](bool) {
         if (IAffichageListeOV* liste = ListeDuGenre(GenreListeCourante()))
             liste->ToutSelectionner();
+    };
+    p.OuvrirPreferences = [](const QString& AArbre, const QString& APage, bool ARafraichirCouleurs) {
+        OuvrirFenetrePreferences(AArbre, APage);
+        if (TEcranPrincipal* ecran = ARafraichirCouleurs ? EcranPrincipal() : nullptr)
+            ecran->RafraichirCouleurs();
     };
     p.FocusSurListeCourante = [] {
         IAffichageListeOV* liste = ListeDuGenre(GenreListeCourante());
@@ -206,6 +221,17 @@ TEchangesMenus EchangesProgramme()
     };
     e.LancerZip = [](bool ACompression, QString& ABase) { return TModuleZip::LancerZip(ACompression, ABase); };
     e.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
+    e.ParametrerAssistanceTempsReel = [] {
+        const IPtr<IGestionInfosDynamiques> gestion = DonnerExtension<IGestionInfosDynamiques>();
+        int statut = gestion ? gestion->GetStatut() : LireModeInfosDynamiques();
+        TFicheParamsInfosDynamiques::ParametrerInfosDynamiques(
+            QStringLiteral("En activant cette commande votre programme met à jour, à chaque lancement, des "
+                           "informations et tutoriels relatifs à l'utilisation d'ORVANEL."),
+            statut);
+        if (gestion)
+            gestion->SetStatut(statut);
+        EcrireModeInfosDynamiques(statut);
+    };
     e.ConfirmerMotDePasse = &ConfirmerMotDePasseConnecte;
     e.MAJAutomatiqueActive = [] { return TMajLogicielSW::AlerteMajActive(); };
     e.DefinirMAJAutomatique = [](bool AActive) { TMajLogicielSW::SetAlerteMajActive(AActive); };
@@ -223,7 +249,51 @@ TEchangesMenus EchangesProgramme()
     return e;
 }
 
-TVerificationMenus VerificationProgramme(std::function<TypeFicheCours*()> AFicheCours)
+IVerifiable* VerificateurBaseCourante()
+{
+    return EstNetBaseAssignee(0) ? dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)) : nullptr;
+}
+
+// The developer tools this edition has; the others say that they are not available here.
+void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
+{
+    IVerifiable* verificateur = VerificateurBaseCourante();
+    switch (AOutil) {
+    case TypeOutilDeveloppeur::ActiverDesactiverVerificateur:
+        if (QAction* item = AMenus.Item(u"CmdActiverDesactiverServiceVerifiable"); item && verificateur)
+            TMenuSarvex::ActiverDesactiverVerificateurBase(*item, *verificateur);
+        return;
+    case TypeOutilDeveloppeur::VerifierBaseManuellement:
+        if (verificateur)
+            TMenuSarvex::VerifierBaseManuellement(*verificateur);
+        return;
+    case TypeOutilDeveloppeur::CorrigerBase:
+        if (verificateur)
+            TMenuSarvex::CorrigerBase(*verificateur);
+        return;
+    case TypeOutilDeveloppeur::TestsAffichageLancer: {
+        if (TFicheTestsMoteurAffichage* existante = TFicheTestsMoteurAffichage::Instance()) {
+            existante->show();
+            return;
+        }
+        // The window frees itself when it is closed.
+        auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(EcranPrincipal()));
+        fiche->setAttribute(Qt::WA_DeleteOnClose);
+        fiche->SetMoteurAFfichage(DonnerMoteurAffichage().get());
+        fiche.release()->show();
+        return;
+    }
+    case TypeOutilDeveloppeur::TestsAffichageStopper:
+        if (TFicheTestsMoteurAffichage* fiche = TFicheTestsMoteurAffichage::Instance())
+            fiche->Stop();
+        return;
+    default:
+        SignalerCommandeIndisponible();
+        return;
+    }
+}
+
+TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
 {
     TVerificationMenus v;
     v.VerifierBase = [AFicheCours] {
@@ -257,6 +327,7 @@ TVerificationMenus VerificationProgramme(std::function<TypeFicheCours*()> AFiche
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->setVisible(AVisible);
     };
+    v.OutilDeveloppeur = [&AMenus](TypeOutilDeveloppeur AOutil) { OutilDeveloppeurProgramme(AMenus, AOutil); };
     v.CompactageVerrouille = [] { return CompactageVerrouille(); };
     v.VerrouillerCompactage = [] { VerrouillerCompactage(); };
     v.DeverrouillerCompactage = [] { DeverrouillerCompactage(); };
@@ -272,7 +343,7 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::fu
     c.Placement = PlacementProgramme();
     c.Identifiants = IdentifiantsProgramme();
     c.Echanges = EchangesProgramme();
-    c.Verification = VerificationProgramme(std::move(AFicheCours));
+    c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours));
     return c;
 }
 
