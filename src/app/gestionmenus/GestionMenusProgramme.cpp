@@ -29,6 +29,7 @@
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/coherence/VerificationCoherence.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
@@ -131,6 +132,15 @@ std::optional<TypeRessource> Ressource(uint32_t ANumero)
     return r;
 }
 
+std::optional<TypeEleve> Eleve(uint32_t ANumero)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeEleve e;
+    if (!base || !base->XiEleve() || !base->XiEleve()->TryGet(ANumero, e))
+        return std::nullopt;
+    return e;
+}
+
 TIdentifiantsMenus IdentifiantsProgramme()
 {
     TIdentifiantsMenus i;
@@ -148,6 +158,10 @@ TIdentifiantsMenus IdentifiantsProgramme()
         bool valide = false;
         const QString texte = QInputDialog::getText(QApplication::activeWindow(), ATitre, ALibelle, QLineEdit::Normal, AValeur, &valide);
         return valide ? std::optional<QString>(texte) : std::nullopt;
+    };
+    i.IdentifiantConnexionEleve = [](uint32_t ANumero) {
+        const std::optional<TypeEleve> e = Eleve(ANumero);
+        return e ? e->IdentifiantConnexion : QString();
     };
     i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant) {
         return ModifierIdentifiantConnexionViaService(ARessource, AIdentifiant);
@@ -174,6 +188,11 @@ TIdentifiantsMenus IdentifiantsProgramme()
     i.ReporterUIDVersCASRessource = [](uint32_t ARessource) {
         if (const std::optional<TypeRessource> r = Ressource(ARessource))
             (void)ModifierIdentifiantCASViaService(ARessource, r->Identifiant);
+    };
+    i.EleveExiste = [](uint32_t AEleve) { return Eleve(AEleve).has_value(); };
+    i.ReporterUIDVersCASEleve = [](uint32_t AEleve) {
+        if (const std::optional<TypeEleve> e = Eleve(AEleve))
+            (void)TEnveloppesEleve::ModifierIdentifiantCAS(AEleve, e->Identifiant);
     };
     i.UtilisateurConnecte = []() -> uint32_t {
         const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
