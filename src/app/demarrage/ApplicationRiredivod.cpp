@@ -4,6 +4,7 @@
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
+#include "app/gestionmenus/GestionMenusProgramme.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
@@ -384,6 +385,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+    FGestionMenus = std::make_unique<TGestionMenusProgramme>(
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -472,6 +475,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
+    FGestionMenus.reset();
     FEtatMenus.reset();
     FCommandesMenusProgramme.reset();
     FCommandesMenus.reset();

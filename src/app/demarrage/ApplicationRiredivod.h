@@ -39,6 +39,7 @@ class TCommandesMenusDemarrage;
 class TProgrammeCommandesMenus;
 class TEtatMenusDemarrage;
 class TFicheMenus;
+class TGestionMenusProgramme;
 class TFichesCoursDemarrage;
 class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<TProgrammeCommandesMenus> FCommandesMenusProgramme;
     // The menu-state pass, in place of the start-up's interim one.
     std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
+    // The commands of placement, identifiers, mailing, exchanges and verification.
+    std::unique_ptr<TGestionMenusProgramme> FGestionMenus;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;
