@@ -7,6 +7,7 @@
 
 #include "editing/libres/EnvironnementSallesLibres.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -151,10 +152,8 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     TXiSalleLibre* SallesLibres() const override { return SallesLibresTable.get(); }
     TSalleAffichee Salle(const TypeSalleLibre& ALigne) const override
     {
-        for (const TSalleEssai& s : SallesEssai)
-            if (s.Rang == ALigne.RangDeLaSalle)
-                return s.Affichee;
-        return {};
+        const auto it = IndexSalles.find(ALigne.RangDeLaSalle);
+        return it == IndexSalles.end() ? TSalleAffichee{} : SallesEssai[it->second].Affichee;
     }
     bool DiagnosticIncompatible(uint32_t) const override { return false; }
     void DefinirPlaceChoisie(uint32_t APlace) override { PlaceChoisie = APlace; }
@@ -205,6 +204,9 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
         Tables.clear();
         SallesLibresTable = std::make_unique<TXiSalleLibre>();
         Editeurs.clear();
+        IndexSalles.clear();
+        for (size_t i = 0; i < SallesEssai.size(); ++i)
+            IndexSalles[SallesEssai[i].Rang] = i;
         for (const TSalleEssai& s : SallesEssai) {
             Editeurs.push_back(std::make_unique<TEditeurSemainesSalleEssai>());
             TypeSalleLibre l;
@@ -228,15 +230,10 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
             }
         }
     }
+    // The row of the room's rank in the room table's order.
     uint32_t RangLigne(uint32_t ARangSalle) const
     {
-        for (uint32_t r = 1; r <= SallesLibresTable->NombreArticles(); ++r) {
-            TypeSalleLibre s;
-            SallesLibresTable->FIndexParRangDeLaSalle->ArticleDuRang(r, s);
-            if (s.RangDeLaSalle == ARangSalle)
-                return r;
-        }
-        return 0;
+        return uint32_t(std::distance(IndexSalles.begin(), IndexSalles.find(ARangSalle))) + 1;
     }
 
     uint32_t ParJour = 8, ParHeure = 2, Jours = 5;
@@ -275,6 +272,8 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     std::unique_ptr<TXiSalleLibre> SallesLibresTable;
     std::map<uint32_t, std::unique_ptr<TXiPlaceLibre>> Tables;
     std::vector<std::unique_ptr<TEditeurSemainesSalleEssai>> Editeurs;
+    // The position in SallesEssai of each rank.
+    std::map<uint32_t, size_t> IndexSalles;
 };
 
 } // namespace orv::test
