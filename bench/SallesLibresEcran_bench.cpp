@@ -54,8 +54,8 @@ struct TEcranBench
         Fiche->setGeometry(0, 0, 1200, 800);
         Fiche->Actualiser();
         Fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
-        Grille = Fiche->findChild<TGrilleSallesLibres*>();
-        Liste = Fiche->findChild<TListeSallesLibres*>();
+        Grille = Fiche->findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
+        Liste = Fiche->findChild<TListeSallesLibres*>(QStringLiteral("RechercheListeSalles"));
     }
 
     void Peindre(QWidget* AWidget)
