@@ -141,7 +141,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     D->GroupBoxPeriodeConcernee->setTitle(pourCours ? T(u"EcrLibreCaracteristiqueCours", u"Caractéristiques du cours")
                                                     : T(u"EcrLibreCoursACreer", u"Cours à créer"));
     auto* periode = new QVBoxLayout(D->GroupBoxPeriodeConcernee);
-    D->DomaineCours = Nomme(new TSXSkinCustomDomaine(D->GroupBoxPeriodeConcernee), "DomaineCours");
+    D->DomaineCours = Nomme(std::make_unique<TSXSkinCustomDomaine>(D->GroupBoxPeriodeConcernee).release(), "DomaineCours");
     D->DomaineCours->SetLibelle(T(u"SupConstPériode2", u"Période"));
     D->DomaineCours->SetCouleurSelection(Rvb(D->Reglages.SemainesCours));
     D->DomaineCours->SetCouleurFond(Rvb(D->Reglages.FondSemainesCours));
@@ -237,7 +237,8 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     D->LabelChoixSalles->setText(Blanc + (pourCours ? T(u"EcrLibreChoixSallesCours", u"Choix des salles du cours")
                                                     : T(u"EcrLibreChoixSalles", u"Choix des salles")));
     gauche->addWidget(D->LabelChoixSalles);
-    D->Liste = new TListeSallesLibres(D->PanelSalleLibre, D->Reglages);
+    // Owned by their parent widget.
+    D->Liste = std::make_unique<TListeSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
     D->Liste->setMinimumHeight(120);
     gauche->addWidget(D->Liste, 1);
     auto* compteurs = new QHBoxLayout;
@@ -255,7 +256,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     // The place grid.
     D->LabelChoixPlace = Nomme(new QLabel(D->PanelSalleLibre), "LabelChoixPlace");
     D->LabelChoixPlace->setText(Blanc + T(u"EcrLibreChoixPlace", u"Choix de la place"));
-    D->GrilleSalles = new TGrilleSallesLibres(D->PanelSalleLibre, D->Reglages);
+    D->GrilleSalles = std::make_unique<TGrilleSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
     droite->addWidget(D->LabelChoixPlace);
     droite->addWidget(D->GrilleSalles, 1);
 

@@ -445,7 +445,7 @@ TEST_F(SallesLibresEcran, LeRegistreOuvreLEcranSousSonNom)
     QWidget* cadre = registre.Creer(QStringLiteral("TFicRechercheSallesLibres"), &proprietaire);
     EXPECT_NE(dynamic_cast<TFicRechercheSallesLibres*>(cadre), nullptr);
     EXPECT_EQ(TFicRechercheSallesLibres::Instance(), cadre);
-    delete cadre;
+    std::unique_ptr<QWidget>(cadre).reset();
     EXPECT_EQ(TFicRechercheSallesLibres::Instance(), nullptr);
 }
 
