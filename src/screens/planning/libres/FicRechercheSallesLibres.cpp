@@ -395,6 +395,12 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
         D->Liste->update();
     };
 
+    d.Liste->SurModificationSemaines = [this] {
+        D->PlacerCreerLeCours->setEnabled(D->Resultat.CumulerEtAutoriser());
+        D->Liste->DefinirCumul(Union(D->Monde.DomaineSallesChoisies(), D->Monde.DomaineSallesExistantes()),
+                               D->Monde.TexteCumulSalles());
+    };
+
     connect(d.PlacerCreerLeCours, &QPushButton::clicked, this, [this] {
         D->PlacerCreerLeCours->setEnabled(false);
         bool existe = false;

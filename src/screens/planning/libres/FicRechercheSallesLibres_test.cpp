@@ -382,6 +382,35 @@ TEST_F(SallesLibresEcran, LeCumulDesSallesCocheesPermetDePlacer)
     EXPECT_FALSE(Bouton("PlacerCreerLeCours")->isEnabled());
 }
 
+TEST_F(SallesLibresEcran, LEditeurDeLaLigneRestreintLesSemainesPrisesDansLaSalle)
+{
+    Ouvrir();
+    Rechercher();
+    CliquerCellule(0, 0);
+    const QRect ligne = Liste()->RectangleLigne(3);
+    // Unticked: no editor.
+    QTest::mouseClick(Liste(), Qt::LeftButton, {}, QPoint(Liste()->GaucheSemaines() + 40, ligne.center().y()));
+    EXPECT_TRUE(Liste()->Editeur() == nullptr || !Liste()->Editeur()->isVisible());
+    Cocher(3);
+    QTest::mouseClick(Liste(), Qt::LeftButton, {}, QPoint(Liste()->GaucheSemaines() + 40, ligne.center().y()));
+    TSXSkinCustomDomaine* editeur = Liste()->Editeur();
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_TRUE(editeur->isVisible());
+    EXPECT_EQ(Liste()->RangEdite(), 3u);
+    EXPECT_EQ(editeur->Domaine(), TypeDomaine(TypeDomaine::BitsIntervalle(1, 5)));
+    // Weeks outside the room's free weeks are never taken.
+    editeur->SetDomaine(TypeDomaine(TypeDomaine::BitsIntervalle(2, 8)));
+    editeur->SurPostModificationDomaine(*editeur);
+    EXPECT_EQ(FMonde.Choisies, TypeDomaine(TypeDomaine::BitsIntervalle(2, 5)));
+    EXPECT_TRUE(Bouton("PlacerCreerLeCours")->isEnabled());
+    editeur->SetDomaine(DomaineVide);
+    editeur->SurPostModificationDomaine(*editeur);
+    EXPECT_FALSE(Bouton("PlacerCreerLeCours")->isEnabled());
+    // Choosing another place hides it.
+    CliquerCellule(0, 1);
+    EXPECT_FALSE(editeur->isVisible());
+}
+
 // ---- placing
 
 TEST_F(SallesLibresEcran, LeCoursSePlaceDansLesDeuxSallesCochees)

@@ -1,5 +1,8 @@
 #include "screens/planning/libres/ListeSallesLibres.h"
 
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "editing/libres/EnvironnementSallesLibres.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,8 +37,52 @@ TListeSallesLibres::TListeSallesLibres(QWidget* AParent, const TReglagesEcranSal
 {
     setObjectName(QStringLiteral("RechercheListeSalles"));
     FAscenseur->setObjectName(QStringLiteral("RechercheListeSalles3"));
-    connect(FAscenseur, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(FAscenseur, &QScrollBar::valueChanged, this, [this] {
+        MasquerEditeur();
+        update();
+    });
     AjusterAscenseur();
+}
+
+void TListeSallesLibres::EditerSemaines(uint32_t ARang)
+{
+    MasquerEditeur();
+    TResultatSallesLibres::TLigne l;
+    const QRect r = RectangleLigne(ARang);
+    if (!r.isValid() || !Ligne || !Ligne(ARang, l) || !l.Salle.Selectionnee || !l.Salle.EditeurDomaine)
+        return;
+    if (!FEditeur) {
+        // Owned by the list.
+        FEditeur = std::make_unique<TSXSkinCustomDomaine>(this).release();
+        FEditeur->setObjectName(QStringLiteral("EditeurSemainesSalle"));
+        FEditeur->SetInfosMois(false);
+        FEditeur->SetEditionValeur(false);
+        FEditeur->SetCouleurSelection(FReglages.SemainesCumul.red() | (FReglages.SemainesCumul.green() << 8)
+                                      | (FReglages.SemainesCumul.blue() << 16));
+        FEditeur->SurPostModificationDomaine = [this](TSXSkinCustomDomaine& AEditeur) {
+            TResultatSallesLibres::TLigne ligne;
+            if (FRangEdite == 0 || !Ligne || !Ligne(FRangEdite, ligne) || !ligne.Salle.EditeurDomaine)
+                return;
+            // Only weeks where the room is free may be taken.
+            ligne.Salle.EditeurDomaine->DefinirDomaineSaisi(AEditeur.Domaine() & ligne.Place.DomaineLibre);
+            if (SurModificationSemaines)
+                SurModificationSemaines();
+            update();
+        };
+    }
+    FRangEdite = ARang;
+    FEditeur->SetMaskDomaine(l.Place.DomaineLibre);
+    FEditeur->SetDomaine(l.Salle.EditeurDomaine->DomaineSaisi());
+    FEditeur->setGeometry(GaucheSemaines() + 2, r.top() + 1, FReglages.LargeurSemaines - 4, r.height() - 2);
+    FEditeur->show();
+    FEditeur->raise();
+}
+
+void TListeSallesLibres::MasquerEditeur()
+{
+    FRangEdite = 0;
+    if (FEditeur)
+        FEditeur->hide();
 }
 
 int32_t TListeSallesLibres::GaucheSemaines() const
@@ -84,6 +131,7 @@ QRect TListeSallesLibres::RectangleSemaine(const QRect& ALigne, uint32_t ASemain
 
 void TListeSallesLibres::DefinirNombreLignes(uint32_t ANombre)
 {
+    MasquerEditeur();
     FNombreLignes = ANombre;
     AjusterAscenseur();
     update();
@@ -193,11 +241,17 @@ void TListeSallesLibres::mousePressEvent(QMouseEvent* AEvent)
     const QPoint pt = AEvent->position().toPoint();
     const int32_t h = FReglages.HauteurLigneListe;
     // The title row and the cumulative row are not rooms.
-    if (pt.y() < h || pt.y() >= RectangleCumul().top() || pt.x() >= GaucheSemaines())
+    if (pt.y() < h || pt.y() >= RectangleCumul().top())
         return;
     const uint32_t rang = PremiereLigneVisible() + uint32_t(pt.y() / h - 1);
-    if (rang <= FNombreLignes && SurClic)
+    if (rang > FNombreLignes)
+        return;
+    if (pt.x() >= GaucheSemaines())
+        EditerSemaines(rang);
+    else if (SurClic) {
+        MasquerEditeur();
         SurClic(rang);
+    }
 }
 
 void TListeSallesLibres::wheelEvent(QWheelEvent* AEvent)

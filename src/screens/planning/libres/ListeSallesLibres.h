@@ -16,6 +16,8 @@ class QScrollBar;
 
 namespace orv {
 
+class TSXSkinCustomDomaine;
+
 class TListeSallesLibres : public QWidget
 {
 public:
@@ -39,9 +41,18 @@ public:
     QRect RectangleSemaine(const QRect& ALigne, uint32_t ASemaine) const;
     QRect RectangleCumul() const;
 
+    // The week editor over a ticked room's row, where the user narrows the weeks taken in the
+    // room; one at most, hidden when the list scrolls or changes.
+    void EditerSemaines(uint32_t ARang);
+    void MasquerEditeur();
+    TSXSkinCustomDomaine* Editeur() const { return FEditeur; }
+    uint32_t RangEdite() const { return FRangEdite; }
+
     TFonctionLigne Ligne;
     // A click on the left columns of a row.
     std::function<void(uint32_t ARang)> SurClic;
+    // The weeks taken in a room changed in the editor.
+    std::function<void()> SurModificationSemaines;
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;
@@ -57,6 +68,8 @@ private:
 
     const TReglagesEcranSallesLibres& FReglages;
     QScrollBar* FAscenseur;
+    TSXSkinCustomDomaine* FEditeur = nullptr;
+    uint32_t FRangEdite = 0;
     uint32_t FNombreLignes = 0;
     TypeDomaine FSemainesCumul;
     QString FTexteCumul;
