@@ -50,6 +50,7 @@ enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
+struct IMondeRechercheSallesLibres;
 struct IGestionSkin;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
@@ -102,6 +103,8 @@ private:
     std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
+    // The free-room screen's world over the open base; none yet, so its displays stay empty.
+    std::unique_ptr<IMondeRechercheSallesLibres> FMondeSallesLibres;
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
