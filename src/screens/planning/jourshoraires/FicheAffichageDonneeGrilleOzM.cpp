@@ -99,6 +99,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     void InitialiserGrilleEnPlanning();
     void Relayer();
     void RemplirGrilleSurLAnnee();
+    TypePtrGrilleOzMSurLAnnee Reunion(const std::vector<uint32_t>& ARessources, const TypeDomaine& ASemaines) const;
     void Actualiser();
     void MettreAJourCurseurGrille();
     void ChoisirPinceau(TypeGenreDisponibilite AGenre);
@@ -323,10 +324,28 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Relayer()
 void TFicheAffichageDonneeGrilleOzM::TImpl::RemplirGrilleSurLAnnee()
 {
     const TypeDomaine semaines = Monde->SemainesTraitement();
-    PtrGrilleSelectionSurLAnnee = CreerGrilleAnnuelle(semaines, PlacesParSemaine());
+    std::vector<uint32_t> numeros;
     for (const TRessourceGrilleDispo& r : Selection)
-        if (TypePtrGrilleOzMSurLAnnee g = Monde->GrilleRessource(r.Numero, semaines))
-            FusionnerGrillesAnnuelles(*g, *PtrGrilleSelectionSurLAnnee, false);
+        numeros.push_back(r.Numero);
+    PtrGrilleSelectionSurLAnnee = Reunion(numeros, semaines);
+}
+
+TypePtrGrilleOzMSurLAnnee TFicheAffichageDonneeGrilleOzM::TImpl::Reunion(const std::vector<uint32_t>& ARessources,
+                                                                        const TypeDomaine& ASemaines) const
+{
+    // The first grid is taken whole: a merge into an empty grid would lose its "every week"
+    // flags and its courses.
+    TypePtrGrilleOzMSurLAnnee reunion = CreerGrilleAnnuelle(ASemaines, PlacesParSemaine());
+    bool premiere = true;
+    for (uint32_t r : ARessources)
+        if (TypePtrGrilleOzMSurLAnnee g = Monde->GrilleRessource(r, ASemaines)) {
+            if (premiere)
+                CopierGrilleAnnuelle(*g, *reunion);
+            else
+                FusionnerGrillesAnnuelles(*g, *reunion, false);
+            premiere = false;
+        }
+    return reunion;
 }
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::Actualiser()
@@ -478,10 +497,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::MouseDown(const TCoordonneeGrille& A
             PtrGrilleMasqueRessourceSurLAnnee = Monde->GrilleRessource(masque.Groupe, semaines);
             MasqueSurSuppression = false;
         } else if (masque.Type == TypeMasqueSalles::SallesDuGroupe) {
-            PtrGrilleMasqueRessourceSurLAnnee = CreerGrilleAnnuelle(semaines, PlacesParSemaine());
-            for (uint32_t salle : Monde->SallesDuGroupe(masque.Groupe))
-                if (TypePtrGrilleOzMSurLAnnee g = Monde->GrilleRessource(salle, semaines))
-                    FusionnerGrillesAnnuelles(*g, *PtrGrilleMasqueRessourceSurLAnnee, false);
+            PtrGrilleMasqueRessourceSurLAnnee = Reunion(Monde->SallesDuGroupe(masque.Groupe), semaines);
             MasqueSurSuppression = true;
         }
         const bool unNonProtege =
