@@ -2,6 +2,7 @@
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
+#include "app/demarrage/ExtractionCoursDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
@@ -38,6 +39,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
+#include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -280,6 +282,9 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
+    // The availability grid: its world over the open base is handed in once the resource and
+    // course services answer it; without one it shows its empty message.
+    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,6 +374,9 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
     FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
+    // The extraction by criteria is handed in once installed; until then the dialog's actions stay off.
+    FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
+        *FFicheMenus, TContexteExtractionDemarrage{{}, [this]() -> QWidget* { return FEcranPrincipal.get(); }});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -457,6 +465,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
+    FCommandesExtraction.reset();
     FCommandesMenus.reset();
     FFicheMenus.reset();
 }
@@ -494,6 +503,7 @@ void TApplicationRiredivod::Finalize()
         RetirerEvaluationPlacesCours();
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

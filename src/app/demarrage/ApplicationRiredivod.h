@@ -36,6 +36,7 @@ class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
 class TFicheGlobales;
 class TCommandesMenusDemarrage;
+class TCommandesExtractionCours;
 class TFicheMenus;
 class TFichesCoursDemarrage;
 class TOperationsCoursDemarrage;
@@ -98,6 +99,7 @@ private:
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
+    std::unique_ptr<TCommandesExtractionCours> FCommandesExtraction;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;

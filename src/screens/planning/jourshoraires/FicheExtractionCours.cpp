@@ -288,8 +288,9 @@ void TFicheExtractionCours::TImpl::Montrer()
     Domaine = Contexte.DomaineAffichage;
     Plages().clear();
     PreparerGrille();
+    // Without an extraction to run, the actions would do nothing: they stay disabled.
     for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
-        Btn(b).setEnabled(true);
+        Btn(b).setEnabled(Contexte.Extraction != nullptr);
 }
 
 void TFicheExtractionCours::TImpl::CheckBoxClic()

@@ -145,6 +145,13 @@ TEST_F(FicheExtraction, ChaqueActionAtteintLExtractionAvecSesCriteres)
         EXPECT_EQ(c.ExtractionAuMoinsNProfesseurs, 2);
         EXPECT_FALSE(Fiche->Bouton("BtnAjouter").isEnabled());
     }
+    // Without an extraction to run, the actions stay off.
+    Contexte.Extraction = nullptr;
+    Ouvrir();
+    EXPECT_FALSE(Fiche->Bouton("BtnExtraire").isEnabled());
+    EXPECT_FALSE(Fiche->Bouton("BtnEnlever").isEnabled());
+    EXPECT_TRUE(Fiche->Bouton("BtnAnnuler").isEnabled());
+    Contexte.Extraction = &Extraction;
     // Cancelling reaches nothing.
     Extraction.Appels.clear();
     Ouvrir();
