@@ -133,9 +133,9 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
     Choix->setObjectName(QStringLiteral("SXbsSkinComboBoxChoixAffichage"));
     Choix->addItem(TxtGrilleOzM(u"EcrAffDonneeGrilleOzMSurLaGrille", "Sur la grille"));
     Choix->addItem(TxtGrilleOzM(u"EcrAffDonneeGrilleOzMSurLePlanning", "Sur le planning"));
-    BtnIndisp = new TSXbsSkinButton(Panel);
+    BtnIndisp = std::make_unique<TSXbsSkinButton>(Panel).release(); // owned by its parent
     BtnIndisp->setObjectName(QStringLiteral("BtnIndisponibilites"));
-    BtnVoeux = new TSXbsSkinButton(Panel);
+    BtnVoeux = std::make_unique<TSXbsSkinButton>(Panel).release();
     BtnVoeux->setObjectName(QStringLiteral("BtnVoeux"));
     for (TSXbsSkinButton* b : {BtnIndisp, BtnVoeux}) {
         b->SetGroupIndex(1);
@@ -149,7 +149,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
     AucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     AucuneSelection->setAlignment(Qt::AlignCenter);
 
-    Grille = new TCustomGrilleZoom(Panel);
+    Grille = std::make_unique<TCustomGrilleZoom>(Panel).release();
     Grille->setObjectName(QStringLiteral("GrilleOzMRessource"));
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
         DessinerCellule(APeintre, AColonne, ALigne, ARect);

@@ -284,9 +284,10 @@ TEST_F(GrilleDisponibilites, AucunGlissementEnConsultationNiSansDroit)
         Glisser({0, 0}, {1, 1});
         EXPECT_TRUE(Monde->Ecritures.empty());
         EXPECT_EQ(Fiche->MotAffiche(0, 0), 0u);
-        delete Fiche;
+        // The frame goes with its owner's other children before the next one is made.
+        std::unique_ptr<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
+        Fiche = nullptr;
     }
-    Fiche = nullptr;
 }
 
 TEST_F(GrilleDisponibilites, SansSelectionLeMessageSeul)

@@ -56,7 +56,7 @@ struct TFicheExtractionCours::TImpl
     template <class T>
     T* Creer(const char* ANom, QWidget* AParent)
     {
-        auto* c = new T(AParent);
+        auto* c = std::make_unique<T>(AParent).release(); // owned by its parent
         c->setObjectName(QString::fromLatin1(ANom));
         Controles.insert(c->objectName(), c);
         return c;

@@ -1,7 +1,7 @@
 #pragma once
-// For the tests of the availability grid: a scripted world of five days of 8 places (one an
-// hour), weeks 1 to 10 displayed and processed, the year grids of the resources by number (week
-// grid 1 holds the grid-mode view), and spies on the writes.
+// For the tests and benches of the availability grid: a scripted world of five days of 8 places
+// (or those given, one an hour), weeks 1 to 10 displayed and processed, the year grids of the
+// resources by number (week grid 1 holds the grid-mode view), and spies on the writes.
 
 #include "screens/planning/jourshoraires/MondeGrilleDisponibilites.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
@@ -21,10 +21,8 @@ struct TEcritureEspionnee
 class TMondeGrilleDisponibilitesEssai : public IMondeGrilleDisponibilites
 {
 public:
-    static constexpr uint32_t PlacesParJour = 8;
-    static constexpr uint32_t PlacesParSemaine = PlacesParJour * 5;
-
-    TMondeGrilleDisponibilitesEssai()
+    explicit TMondeGrilleDisponibilitesEssai(uint32_t APlacesParJour = 8)
+        : PlacesParJour(APlacesParJour), PlacesParSemaine(APlacesParJour * 5)
     {
         Affichage.AjouterIntervalle(1, 10);
         Traitement = Affichage;
@@ -90,6 +88,8 @@ public:
     void DefinirModePlanning(bool APlanning) override { Planning = APlanning; }
     bool JoursVerticauxPlanning() override { return JoursVerticaux; }
 
+    const uint32_t PlacesParJour;
+    const uint32_t PlacesParSemaine;
     std::set<uint32_t> Visibles;
     bool Cours = false;
     bool Droit = true;
