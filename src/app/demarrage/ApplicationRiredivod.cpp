@@ -2,10 +2,13 @@
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
+#include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/demarrage/ExtractionCoursDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
+#include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
+#include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -237,9 +240,11 @@ void TApplicationRiredivod::Initialize()
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
         FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
+        FGlobalesGraphiques = std::make_unique<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+        FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -374,9 +379,10 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
     FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
-    // The extraction by criteria is handed in once installed; until then the dialog's actions stay off.
+    FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
-        *FFicheMenus, TContexteExtractionDemarrage{{}, [this]() -> QWidget* { return FEcranPrincipal.get(); }});
+        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -466,6 +472,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FCommandesExtraction.reset();
+    FEtatMenus.reset();
     FCommandesMenus.reset();
     FFicheMenus.reset();
 }
@@ -517,8 +524,10 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();
+        FGlobalesGraphiques.reset();
         FFichesCours.reset();
         DefinirControlesProduit(nullptr);
         FControles.reset();

@@ -36,11 +36,14 @@ class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
 class TFicheGlobales;
 class TCommandesMenusDemarrage;
+class TEtatMenusDemarrage;
 class TCommandesExtractionCours;
 class TFicheMenus;
 class TFichesCoursDemarrage;
+class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
 class TChoixRubriquesDemarrage;
+class TContexteFicheDemarrage;
 class TBaseXi;
 enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
@@ -92,13 +95,17 @@ private:
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
     std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
+    std::unique_ptr<TGlobalesGraphiquesDemarrage> FGlobalesGraphiques;
     std::unique_ptr<TOperationsCoursDemarrage> FOperationsCours;
     std::unique_ptr<TChoixRubriquesDemarrage> FChoixRubriques;
+    std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
+    // The menu-state pass, in place of the start-up's interim one.
+    std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
     std::unique_ptr<TCommandesExtractionCours> FCommandesExtraction;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;

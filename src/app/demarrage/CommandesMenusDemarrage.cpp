@@ -14,6 +14,8 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
+#include "operations/contextefiche/ContexteFicheProgramme.h"
+#include "operations/dialogues/CreationCours.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
@@ -169,6 +171,19 @@ void TCommandesMenusDemarrage::Lier()
         if (c.Quitter)
             c.Quitter();
     });
+    // The course commands over the open base; nothing while none is open.
+    lier("CmdNouveauCoursClick", [](QAction*) {
+        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+            (void)f->CreerCours(true);
+    });
+    lier("CmdModifierProtectionCoursClick", [](QAction*) {
+        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+            (void)f->ModifierProtection(true);
+    });
+    lier("CmdModifierProtectionRessourceClick", [](QAction*) {
+        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+            (void)f->ModifierProtection(false);
+    });
     lier("RechargerBaseNumeroClick", [&c](QAction* A) {
         if (const QString fichier = A ? TReouvertureBases::CheminItem(*A) : QString(); !fichier.isEmpty())
             c.OuvrirBase(fichier);
@@ -224,6 +239,8 @@ void TCommandesMenusDemarrage::ActualiserEtats()
                 action->setEnabled(actif);
             }
     }
+    // While the creation form is open, its week editor follows the sheet.
+    MettreAJourFicheCreationSelonLeContexte();
     // The recent bases follow the opening of a base.
     for (const char16_t* n : {u"RechargerBase", u"RechargerBaseDebut"})
         if (QAction* action = FMenus.Item(n))

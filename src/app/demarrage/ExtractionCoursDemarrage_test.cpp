@@ -27,11 +27,10 @@ TEST(ExtractionCoursDemarrage, LItemDefinirUneExtractionEstLie)
     const QString nom = QStringLiteral("CmdDefinirExtractionClick");
     EXPECT_FALSE(menus.GestionnaireRempli(nom));
     int demandes = 0;
-    TCommandesExtractionCours commandes(menus, {[&]() -> IExtractionCoursSelonCriteres* {
+    TCommandesExtractionCours commandes(menus, {{}, [&]() -> IExtractionCoursSelonCriteres* {
                                                     ++demandes;
                                                     return nullptr;
-                                                },
-                                                {}});
+                                                }});
     EXPECT_TRUE(menus.GestionnaireRempli(nom));
     // Without an open base the command opens nothing.
     ASSERT_EQ(DonnerBaseXiOVCourante(), nullptr);

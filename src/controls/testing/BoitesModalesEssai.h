@@ -38,6 +38,9 @@ public:
     }
     // How many boxes were handed to an action.
     int NombreBoitesVues() const { return FVues; }
+    // How long a box may stay open after its action before Escape closes it: longer for an
+    // action whose work runs while the box still shows (the whole program on a loaded machine).
+    void DefinirDelaiEchap(int AMillisecondes) { FDelaiEchap = AMillisecondes; }
 
 private:
     static void Echap(QWidget* ABoite)
@@ -52,7 +55,7 @@ private:
         if (!boite || !boite->isVisible())
             return;
         if (boite == FDerniere) {
-            if (FDepuisAction.elapsed() > 2000)
+            if (FDepuisAction.elapsed() > FDelaiEchap)
                 Echap(boite);
             return;
         }
@@ -74,6 +77,7 @@ private:
     QPointer<QWidget> FDerniere;
     QElapsedTimer FDepuisAction;
     int FVues = 0;
+    int FDelaiEchap = 2000;
 };
 
 } // namespace orv::test

@@ -763,6 +763,14 @@ void TFicheMenus::SortieEditionListe(QAction* ASender)
     if (QMenu* menu = ASender->menu())
         QTimer::singleShot(0, menu, [menu] { menu->hide(); });
     ASender->setEnabled(false);
+    FMenuSortieEdition = ASender;
+}
+
+void TFicheMenus::ReactiverMenuSortieEdition()
+{
+    if (FMenuSortieEdition)
+        FMenuSortieEdition->setEnabled(true);
+    FMenuSortieEdition = nullptr;
 }
 
 QMenuBar* TFicheMenus::MenuPrincipal(bool AAvecBase)

@@ -21,6 +21,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -102,6 +103,8 @@ public:
     // The top-level menus' click: an in-place input in progress is ended and that menu
     // disabled until the next menu-state pass.
     void SortieEditionListe(QAction* ASender);
+    // The menu that click disabled is enabled again (the first step of the menu-state pass).
+    void ReactiverMenuSortieEdition();
 
     // Whether a grid command is available; the grid screens replace them and put back
     // CommandeNonDisponible when they leave.
@@ -147,6 +150,7 @@ private:
     QList<QIcon> FListeImagesCommandes;
     QList<QIcon> FImagesProprietesPlacement;
     std::function<void()> FIdleProc;
+    QPointer<QAction> FMenuSortieEdition;
     bool FTestsFaits = false;
 };
 

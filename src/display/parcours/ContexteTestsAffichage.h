@@ -3,6 +3,8 @@
 // the window it resizes and photographs, the print catalogue, and its delays. The program hands
 // its own; tests hand a temporary folder, a fake verifier and short delays.
 
+#include "core/objet/TypeVersion.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -20,6 +22,7 @@ struct TLimitesTestsAffichage
     int AttenteDialogueMs = 1000;   // a dialog is left open that long before it is handled
     int SommeilAnnulationMs = 1000; // the cancellation thread's sleep
     int DelaiSansIdleMs = 4000;     // no idle for that long: the foreground dialog is closed
+    int AttenteSaisieMs = 1000;     // an in-place input is left open that long before it is cancelled
 };
 
 struct TContexteTestsAffichage
@@ -28,6 +31,8 @@ struct TContexteTestsAffichage
     QString Dossier;
     // The open base's file; empty without a base.
     std::function<QString()> NomBase;
+    // The open base's version (taken when the window is made); none without a base.
+    std::function<TypeVersion()> VersionBase;
     // The open base's verifier, switched off during a run; none without a base.
     std::function<IVerifiable*()> Verificateur;
     // The window resized to each size and photographed; the tests window's own parent when nil.

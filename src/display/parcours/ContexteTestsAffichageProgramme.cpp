@@ -1,5 +1,6 @@
 #include "display/parcours/ContexteTestsAffichage.h"
 
+#include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/verification/Verifiable.h"
 
@@ -19,6 +20,10 @@ TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipal
     contexte.NomBase = [] {
         const INetBase* base = DonnerListeNetBases().GetNetBase(0);
         return base && base->GetEstChargee() ? base->NomFichier() : QString();
+    };
+    contexte.VersionBase = [] {
+        const auto* base = dynamic_cast<const TNetBase*>(DonnerListeNetBases().GetNetBase(0));
+        return base && base->GetEstChargee() ? base->GetVersion() : TypeVersion{};
     };
     contexte.Verificateur = []() -> IVerifiable* { return dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)); };
     contexte.FichePrincipale = AFichePrincipale;

@@ -4,6 +4,8 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXCustomCBRB.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "data/verification/Verifiable.h"
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,6 +122,9 @@ TFicheTestsMoteurAffichage::TFicheTestsMoteurAffichage(TContexteTestsAffichage A
     setWindowTitle(QStringLiteral("Tests moteur d'affichage"));
     if (FContexte.Dossier.isEmpty())
         FContexte.Dossier = DossierTestsAffichageParDefaut();
+    if (FContexte.VersionBase)
+        FVersionLogiciel = FContexte.VersionBase();
+    FAttenteSaisie = TAttenteSaisie(FContexte.Limites.AttenteSaisieMs);
     CreerControles();
     CreerCasesMenus();
     FTimer = new QTimer(this);
@@ -190,6 +196,8 @@ void TFicheTestsMoteurAffichage::CreerControles()
         new QLabel(QStringLiteral("Liste des classname des modales à ignorer (séparé par des ;) :"), this));
     EditClassNameAIgnorer = new QLineEdit(QStringLiteral("TFicheEditionDesListes"), this);
     disposition->addWidget(EditClassNameAIgnorer);
+    CBLancerEditionListe = new QCheckBox(QStringLiteral("Lancer les éditions de la ligne sélectionnée des listes"), this);
+    disposition->addWidget(CBLancerEditionListe);
 
     auto* groupeMenu = new QGroupBox(QStringLiteral("Tests menus"), this);
     auto* defilement = new QScrollArea(groupeMenu);
@@ -548,7 +556,45 @@ void TFicheTestsMoteurAffichage::EtapeSelection(QWidget* AParent)
         if (FEtape != EnumEtape::ET_NOSELECTION && liste->SurSelection)
             liste->SurSelection(liste);
         TraiterMessages();
+        if (CBLancerEditionListe->isChecked() && liste->Liste() && liste->Liste()->NombreLignesSelectionnees() > 0)
+            EditerLigneSelectionnee(*liste);
         Tracer(QStringLiteral("------ Fin étape Liste n°%1 Nom = %2").arg(numero).arg(liste->objectName()));
+    }
+}
+
+void TFicheTestsMoteurAffichage::EditerLigneSelectionnee(TSXSkinListe& AListe)
+{
+    TOzMStringList* liste = AListe.Liste();
+    const int32_t ligne = int32_t(liste->LigneSelectionnee(1)) - 1 + liste->FixedRows();
+    for (int32_t numero = 1; numero <= liste->TotalColCount(); ++numero) {
+        // Only the columns that edit in place, and may be edited.
+        const auto* colonne = dynamic_cast<TInfoColonneCallbacks*>(liste->Colonne(numero));
+        if (!colonne || !liste->ColonneAffichee(numero) || !colonne->EditableAvecProcedureEdition())
+            continue;
+        const int32_t col = liste->PositionAfficheeColonne(numero) - 1;
+        if (AListe.SurSelection)
+            AListe.SurSelection(&AListe);
+        const TListOzMModeState mode = liste->ModeState;
+        liste->ModeState = AvecModification;
+        // The cell being edited is framed in red, so that a screenshot shows which one.
+        auto cadre = std::make_unique<QFrame>(liste->viewport());
+        cadre->setObjectName(QStringLiteral("CadreEditionTest"));
+        cadre->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cadre->setStyleSheet(QStringLiteral("QFrame { border: 3px solid red; background: transparent; }"));
+        cadre->setGeometry(liste->CellRect(col, ligne).adjusted(-13, -13, 13, 13));
+        cadre->show();
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        try {
+            liste->Colonne(numero)->AppliquerProcedureEdition(col, ligne, touche, continuer);
+        } catch (const Exception& e) {
+            Tracer(QStringLiteral("Exception--%1--edition colonne %2").arg(e.Message(), liste->NomColonne(numero)));
+        } catch (const std::exception& e) {
+            Tracer(QStringLiteral("std::exception--%1--edition colonne %2").arg(QString::fromUtf8(e.what()), liste->NomColonne(numero)));
+        }
+        TraiterMessages();
+        cadre.reset();
+        liste->ModeState = mode;
     }
 }
 
@@ -656,14 +702,14 @@ void TFicheTestsMoteurAffichage::SurIdle()
     QWidget* active = QApplication::activeModalWidget();
     if (!active)
         active = QApplication::activeWindow();
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
     if (!active || active == FActiveForm || active == this) {
         FDialogueVu = nullptr;
-        if (active == FActiveForm && SaisieDynamiqueEnCours())
+        if (FAttenteSaisie.AAnnuler(active == FActiveForm && SaisieDynamiqueEnCours(), maintenant))
             TerminerSaisieDynamique(true);
         return;
     }
     // A dialog is open: it is left to settle a moment first.
-    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
     if (FDialogueVu != active) {
         FDialogueVu = active;
         FDialogueVuDepuis = maintenant;

@@ -37,6 +37,7 @@ class QVBoxLayout;
 namespace orv {
 
 struct IMoteurAffichage;
+class TSXSkinListe;
 class TThreadCancel;
 
 class TFicheTestsMoteurAffichage : public QWidget
@@ -71,6 +72,8 @@ public:
     // The lines traced so far in this run, and the files it wrote.
     const QStringList& LignesTrace() const { return FLignesTrace; }
     const std::set<QString>& FichiersEcrits() const { return FFichiersEcrits; }
+    // The open base's version when the window was made.
+    const TypeVersion& VersionLogiciel() const { return FVersionLogiciel; }
     QString CheminTrace() const;
 
     // The controls, as a user sets them.
@@ -91,6 +94,7 @@ public:
     QCheckBox* CBTestTousLesItemsCB = nullptr;
     QCheckBox* CBLancerImpression = nullptr;
     QCheckBox* CBOrdreInverse = nullptr;
+    QCheckBox* CBLancerEditionListe = nullptr;
     QLineEdit* EditClassNameAIgnorer = nullptr;
     QListWidget* Memo1 = nullptr;
     QWidget* ButtonDebutTest = nullptr;
@@ -109,6 +113,7 @@ private:
     void AppliquerResolution(EnumResolution AResolution);
     void TraiterAffichage(const QString& AAdresse);
     void EtapeSelection(QWidget* AParent);
+    void EditerLigneSelectionnee(TSXSkinListe& AListe);
     void CliquerDePartout(QWidget* AParent);
     void CliquerControles(QWidget* AParent);
     void TestMenus();
@@ -140,6 +145,8 @@ private:
     bool FDansIdle = false;
     QPointer<QWidget> FDialogueVu;
     qint64 FDialogueVuDepuis = 0;
+    TAttenteSaisie FAttenteSaisie{1000};
+    TypeVersion FVersionLogiciel;
     std::atomic<int64_t> FLastIdle{0};
     std::unique_ptr<TThreadCancel> FThreadCancel;
     QStringList FListeModaleAIgnorer;

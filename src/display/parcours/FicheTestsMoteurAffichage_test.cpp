@@ -7,6 +7,9 @@
 #include "display/parcours/ThreadCancel.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/EnfantEssai.h"
 #include "data/verification/Verifiable.h"
 #include "display/arbre/InterfacesAffichage.h"
@@ -159,6 +162,48 @@ std::unique_ptr<TSXGroupesDeTravail> ArbreEssai()
     return racine;
 }
 
+// A list of five rows: column A edits in place, column B has no editor.
+struct TEditionsListe
+{
+    std::vector<std::pair<int32_t, int32_t>> Cellules;
+    std::vector<TListOzMModeState> Modes;
+    int Cadres = 0;
+    int Selections = 0;
+};
+TEditionsListe* GEditions = nullptr;
+
+class TPageListe : public QWidget, public IAffichage
+{
+public:
+    explicit TPageListe(QWidget* AParent) : QWidget(AParent)
+    {
+        auto* liste = test::CreerEnfant<TSXSkinListe>(this);
+        liste->Liste()->SetFixedCols(0);
+        auto a = liste->Liste()->CreerColonne(QStringLiteral("A"), 60);
+        a->ProcedureEdition = [](TOzMStringList* AListe, int32_t ACol, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) {
+            // The row of the first data line.
+            GEditions->Cellules.push_back({ACol, ARow - AListe->FixedRows()});
+            GEditions->Modes.push_back(AListe->ModeState);
+            GEditions->Cadres += AListe->viewport()->findChild<QWidget*>(QStringLiteral("CadreEditionTest")) != nullptr;
+            AContinuer = false;
+        };
+        liste->AjouterColonne(std::move(a));
+        liste->AjouterColonne(liste->Liste()->CreerColonne(QStringLiteral("B"), 60));
+        liste->InitialiserNombreLignes(5, 0);
+        liste->SurSelection = [](TSXSkinListe*) { ++GEditions->Selections; };
+        liste->setGeometry(0, 0, 300, 200);
+    }
+    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    void AfficherDansParent(QWidget* AParent) override { setParent(AParent); show(); }
+    void Retirer() override {}
+    void CalculerTailleNecessaire(uint16_t, QPoint&) override {}
+    void Redimensionner(uint16_t, QPoint, TRectangle ARect) override
+    {
+        setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    }
+    void Actualiser() override {}
+};
+
 class TVerificateurEssai : public TCustomVerifiable
 {
 public:
@@ -202,6 +247,7 @@ protected:
             return pdf.open(QIODevice::WriteOnly) && pdf.write("%PDF-1.4\n") > 0;
         };
         contexte.Limites = {10, 10, 50, 20, 300};
+        contexte.VersionBase = [] { return TypeVersion::FaireVersion(9, 0, 2, 8); };
         FFiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
         FFiche->setAttribute(Qt::WA_DeleteOnClose, false);
         FFiche->SetMoteurAFfichage(FMoteur.get());
@@ -399,6 +445,70 @@ TEST_F(TestsMoteurAffichage, DossierImpossibleArreteLaCourse)
     EXPECT_TRUE(FQuestions.first().startsWith("Impossible de créer le dossier"));
     EXPECT_FALSE(fiche.EnCours());
     EXPECT_TRUE(FVerificateur->GetVerificationActive());
+}
+
+TEST_F(TestsMoteurAffichage, VersionDeLaBasePriseALaCreation)
+{
+    EXPECT_EQ(FFiche->VersionLogiciel(), TypeVersion::FaireVersion(9, 0, 2, 8));
+}
+
+TEST_F(TestsMoteurAffichage, EditionsDeLaLigneSelectionnee)
+{
+    TEditionsListe editions;
+    GEditions = &editions;
+    TRegistreClassesCadres::Programme().Enregistrer("TPageSimple", [](QWidget* p) { return test::CreerEnfant<TPageListe>(p); });
+    FFiche->RadioBoucleAffichageAdresse->setChecked(true);
+    FFiche->FEditAdresse->setText("A.T1");
+    FFiche->CheckBoxMonoSelection->setChecked(true);
+    // Unchecked: nothing is edited.
+    ASSERT_TRUE(Executer());
+    EXPECT_TRUE(editions.Cellules.empty());
+    FFiche->CBLancerEditionListe->setChecked(true);
+    ASSERT_TRUE(Executer());
+    GEditions = nullptr;
+    // The editable column alone, on the selected first row, in modification mode, framed.
+    ASSERT_EQ(editions.Cellules.size(), 1u);
+    EXPECT_EQ(editions.Cellules.front(), std::make_pair(0, 0));
+    EXPECT_EQ(editions.Modes.front(), AvecModification);
+    EXPECT_EQ(editions.Cadres, 1);
+    EXPECT_GE(editions.Selections, 2);
+}
+
+TEST(ParcoursAffichages, SaisieEnCoursAnnuleeApresLAttente)
+{
+    TAttenteSaisie attente(1000);
+    // (input in progress, instant in ms, cancel expected)
+    const struct
+    {
+        bool EnCours;
+        int64_t Instant;
+        bool Annuler;
+    } cas[] = {
+        {true, 5000, false}, {true, 5999, false}, {true, 6000, true},   // a second after it was seen
+        {true, 6100, false}, {true, 7100, true},                        // seen again: a new wait
+        {false, 7200, false}, {true, 7300, false}, {true, 8299, false}, // ended meanwhile: from the start
+        {true, 8300, true},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(attente.AAnnuler(c.EnCours, c.Instant), c.Annuler) << c.Instant;
+}
+
+TEST(ThreadCancel, ActiveLApplicationAvantDeFermer)
+{
+    struct TCompteur : QObject
+    {
+        int Activations = 0;
+        bool eventFilter(QObject*, QEvent* AEvenement) override
+        {
+            Activations += AEvenement->type() == QEvent::ApplicationActivate;
+            return false;
+        }
+    } compteur;
+    qApp->installEventFilter(&compteur);
+    TThreadCancel::FermerFenetreAuPremierPlan();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&compteur);
+    EXPECT_GE(compteur.Activations, 1);
 }
 
 TEST(ThreadCancel, FermeLeDialogueSansIdle)

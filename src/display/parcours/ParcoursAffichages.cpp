@@ -140,4 +140,18 @@ std::optional<std::pair<int, int>> TailleResolution(EnumResolution AResolution)
     return std::nullopt;
 }
 
+bool TAttenteSaisie::AAnnuler(bool ASaisieEnCours, int64_t AInstantMs)
+{
+    if (!ASaisieEnCours) {
+        FDepuis = -1;
+        return false;
+    }
+    if (FDepuis < 0)
+        FDepuis = AInstantMs;
+    if (AInstantMs - FDepuis < FAttenteMs)
+        return false;
+    FDepuis = -1;
+    return true;
+}
+
 } // namespace orv

@@ -39,4 +39,17 @@ QString NomEtape(EnumEtape AEtape);
 // The window size of a resolution; none for the maximised window.
 std::optional<std::pair<int, int>> TailleResolution(EnumResolution AResolution);
 
+// An in-place input left open in a display is cancelled once it has been open for the wait, as
+// a user would leave it a moment: AAnnuler answers true once, at the first look past the wait.
+class TAttenteSaisie
+{
+public:
+    explicit TAttenteSaisie(int64_t AAttenteMs) : FAttenteMs(AAttenteMs) {}
+    bool AAnnuler(bool ASaisieEnCours, int64_t AInstantMs);
+
+private:
+    int64_t FAttenteMs;
+    int64_t FDepuis = -1;
+};
+
 } // namespace orv

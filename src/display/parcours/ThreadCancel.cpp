@@ -42,6 +42,10 @@ void TThreadCancel::run()
 
 void TThreadCancel::FermerFenetreAuPremierPlan()
 {
+    // The application is told it is active again first, as when the user comes back to it, so
+    // that a dialog waiting for that wakes up.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QCoreApplication::postEvent(application, new QEvent(QEvent::ApplicationActivate));
     QWidget* fenetre = QApplication::activePopupWidget();
     if (!fenetre)
         fenetre = QApplication::activeModalWidget();

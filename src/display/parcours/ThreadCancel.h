@@ -24,7 +24,8 @@ public:
     // Asks the loop to end and waits for it.
     void Arreter();
 
-    // Posts Escape to the active modal or popup window, else to the active window.
+    // Posts the application's activation to the application, then Escape to the active modal
+    // or popup window, else to the active window.
     static void FermerFenetreAuPremierPlan();
 
 protected:

@@ -627,5 +627,21 @@ TEST_F(EditionRubriqueFicheTest, LaMatiereEstRemplaceeSurLesCoursQuiLOnt)
     for (const QString& t : m.Ops.Dialogues.Textes)
         EXPECT_FALSE(t.startsWith(QStringLiteral("Q:"))) << t.toStdString();
 }
+// The creation form's sheet describes a course still to make: its lines go to the resource
+// choice of the sheet being edited, never to the commands' dialog or the course service.
+TEST_F(EditionRubriqueFicheTest, LaFicheDeCreationNePassePasParLesCommandesDesCours)
+{
+    const auto& b = m.Base;
+    m.Charger({b.MathsA});
+    m.Ops.Fiche.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
+    m.Selection.Lignes = {m.LigneRessource(b.Salle102)};
+    m.Selection.Matiere = m.Base.Matiere(QStringLiteral("Physique"));
+    for (uint32_t ligne : {1u, Ligne(b.Salle101, TypeGenreRubrique::RubSalle)})
+        EditerRubriqueFicheCours(m.Contexte, Liste(TypeGenreRubrique::RubSalle), ligne);
+    EditerRubriqueFicheCours(m.Contexte, Liste(TypeGenreRubrique::RubMatiere), 1);
+    EXPECT_TRUE(m.Selection.Ouvertures.empty());
+    EXPECT_TRUE(m.Cours->Journal.isEmpty());
+    EXPECT_EQ(m.Edition.GenreRubriqueEdite, TypeGenreRubrique::RubMatiere);
+}
 } // namespace
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "editing/commandes/DemandesSallesFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
 #include "editing/fiche/ChoixRessourcesFiche.h"
+#include "editing/fiche/ChoixRubriqueFiche.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/SelectionFicheCours.h"
@@ -50,6 +51,13 @@ void EditerRubriqueFicheCours(TContexteCommandesFiche& AContexte, uint32_t AList
         numero += fiche.NombreRubriquesDuGenre(TypeGenreRubrique(g));
     bool titre = fiche.EstLeNumeroDuLabelDuGenre(numero, genre);
     AContexte.Edition.GenreRubriqueEdite = genre;
+    // The creation form's sheet describes a course still to make: its rubrics themselves take
+    // the chosen resources, through the resource choice of the sheet being edited (the heading
+    // adds, a rubric line is replaced).
+    if (fiche.ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours) {
+        ChoisirRessourcesRubrique(genre, titre ? 0 : int32_t(ALigne) - 1, nullptr, titre ? OptionAjouterRubrique : 0);
+        return;
+    }
     const bool demande = genre == TypeGenreRubrique::RubSalleDemande;
     const bool droitDemande = AContexte.Acces.DroitCreationDemande();
     if (titre ? (demande && !droitDemande) : (demande && fiche.Cours.size() >= 2))

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -81,6 +82,11 @@ struct TContexteCreationCours
     IEnvironnementCreationCours* Environnement = nullptr;
     ISourceProtection* SourceProtection = nullptr;
     IModificationsProtection* ModificationsProtection = nullptr;
+    // Edits a line of the form's resource list AListe (from 1, list k showing rubric genre k - 1)
+    // at ALigne (from 1, the genre's heading first): the heading adds resources, a rubric line
+    // replaces its resource. The program hands in the sheet's edit command; none: the lists only
+    // select.
+    std::function<void(uint32_t AListe, uint32_t ALigne)> EditerRubrique;
 };
 
 } // namespace orv

@@ -144,6 +144,7 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
     auto* coucheRessources = std::make_unique<QGridLayout>(ressources).release();
     for (int n = 1; n <= 7; ++n) {
         ListesCreation[size_t(n - 1)] = std::make_unique<TListeRubriquesCreation>(*this, n, ressources).release();
+        ListesCreation[size_t(n - 1)]->setObjectName(QStringLiteral("MultiListesCreation%1").arg(n));
         coucheRessources->addWidget(ListesCreation[size_t(n - 1)], (n - 1) / 2, (n - 1) % 2);
     }
     coucheDroite->addWidget(ressources, 1);
@@ -161,6 +162,9 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
     BtnAnnuler->SetCancel(true);
     BtnCreer = std::make_unique<TSXbsSkinButton>(droite).release();
     BtnCreer->SetCaption(Txt_(u"EcrCreatCreer"));
+    // Named for whoever drives the form through its widgets.
+    BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnCreer);

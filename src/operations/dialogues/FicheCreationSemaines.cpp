@@ -438,6 +438,19 @@ void TFicheCreation::MultiListesCreationSurSelection(int ANoListe, int ALigne)
     MettreAJourSelonLeContexte();
 }
 
+void TFicheCreation::MultiListesCreationEdition(int ANoListe, int ALigne)
+{
+    if (!FContexte.EditerRubrique || ANoListe < 1 || ANoListe > 7 || ALigne < 0)
+        return;
+    FContexte.EditerRubrique(uint32_t(ANoListe), uint32_t(ALigne) + 1);
+    // The rubric selected may have gone with the edit.
+    SetRubriqueSelection(RubriqueSelection());
+    ActualiserFicheCoursPourCreation();
+    ActualiserEffectifCalcule();
+    Fiche().MAJDisponibilitesDesRubriques();
+    GrilleCreation->InvalidateGrille();
+}
+
 void TFicheCreation::MultiListesCreationSurSuppression()
 {
     if (TRubrique* r = RubriqueSelection()) {
@@ -523,12 +536,25 @@ void TListeRubriquesCreation::mousePressEvent(QMouseEvent* AEvenement)
     LigneSelectionnee = rangee >= 0 && rangee < Textes().size() - 1 ? rangee : -1;
     FFiche.MultiListesCreationSurSelection(FNoListe, LigneSelectionnee);
     update();
+    // A click on the heading adds resources of the list's genre.
+    if (rangee == -1)
+        FFiche.MultiListesCreationEdition(FNoListe, 0);
+}
+
+void TListeRubriquesCreation::mouseDoubleClickEvent(QMouseEvent* AEvenement)
+{
+    // A double click on a rubric line replaces its resource.
+    const int rangee = int(AEvenement->position().y()) / HauteurLigne - 1;
+    if (rangee >= 0 && rangee < Textes().size() - 1)
+        FFiche.MultiListesCreationEdition(FNoListe, rangee + 1);
 }
 
 void TListeRubriquesCreation::keyPressEvent(QKeyEvent* AEvenement)
 {
     if (AEvenement->key() == Qt::Key_Delete)
         FFiche.MultiListesCreationSurSuppression();
+    else if ((AEvenement->key() == Qt::Key_Return || AEvenement->key() == Qt::Key_Enter) && LigneSelectionnee >= 0)
+        FFiche.MultiListesCreationEdition(FNoListe, LigneSelectionnee + 1);
     else
         QWidget::keyPressEvent(AEvenement);
 }

@@ -33,6 +33,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,38 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
     DefinirEntreeFicheSelection(nullptr);
     // Hidden, the form leaves an empty sheet for the next opening.
     EXPECT_EQ(Creation.ModeUtilisation, TypeModeUtilisationFicheCours::Aucun);
+}
+
+// A heading click adds through the context's edit command, a double click or Enter on a rubric
+// line replaces; the form then shows the edited sheet and may create.
+TEST_F(FicheCreationEssai, TheListsAreEditedThroughTheContextsCommand)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> editions;
+    Contexte.EditerRubrique = [&](uint32_t AListe, uint32_t ALigne) {
+        editions.emplace_back(AListe, ALigne);
+        if (AListe == 1 && ALigne == 1)
+            Inserer(Maths, GR::RubMatiere, DomaineVide);
+        else if (AListe == 2 && ALigne == 1)
+            Inserer(F.Durand, GR::RubProfesseur);
+    };
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->resize(TFicheCreation::Largeur, TFicheCreation::Hauteur);
+    ASSERT_FALSE(f->BtnCreer->isEnabled());
+    TListeRubriquesCreation* matieres = f->findChild<TListeRubriquesCreation*>(QStringLiteral("MultiListesCreation1"));
+    TListeRubriquesCreation* professeurs = f->ListesCreation[1];
+    ASSERT_EQ(matieres, f->ListesCreation[0]);
+    const int h = TListeRubriquesCreation::HauteurLigne;
+    QTest::mouseClick(matieres, Qt::LeftButton, Qt::NoModifier, QPoint(5, h / 2));
+    QTest::mouseClick(professeurs, Qt::LeftButton, Qt::NoModifier, QPoint(5, h / 2));
+    EXPECT_EQ(professeurs->Textes().size(), 2);
+    EXPECT_TRUE(f->BtnCreer->isEnabled());
+    // A click on a rubric line only selects it.
+    QTest::mouseClick(professeurs, Qt::LeftButton, Qt::NoModifier, QPoint(5, h + h / 2));
+    EXPECT_EQ(professeurs->LigneSelectionnee, 0);
+    QTest::mouseDClick(professeurs, Qt::LeftButton, Qt::NoModifier, QPoint(5, h + h / 2));
+    QTest::keyClick(professeurs, Qt::Key_Return);
+    const std::vector<std::pair<uint32_t, uint32_t>> attendues{{1, 1}, {2, 1}, {2, 2}, {2, 2}};
+    EXPECT_EQ(editions, attendues);
 }
 
 TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)

@@ -58,6 +58,9 @@ public:
     void ActualiserEffectifCalcule();
     void MultiListesCreationSurSelection(int ANoListe, int ALigne);
     void MultiListesCreationSurSuppression();
+    // A line of list ANoListe edited (ALigne from 0, the heading first): the heading adds
+    // resources, a rubric line replaces its resource; the form then shows the sheet again.
+    void MultiListesCreationEdition(int ANoListe, int ALigne);
 
     // ---- characteristics
     void RemplirModelesCours(uint32_t ANumeroModele);
@@ -188,6 +191,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* AEvenement) override;
     void mousePressEvent(QMouseEvent* AEvenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
     void keyPressEvent(QKeyEvent* AEvenement) override;
 
 private:

@@ -56,7 +56,7 @@ public:
 
     const TVoeuxEtIndispoCouleur* Indispos() const { return FIndispos.get(); }
 
-private:
+protected: // the unavailability grids paint on a working copy
     std::unique_ptr<TVoeuxEtIndispoCouleur> FIndispos;
 };
 

@@ -1,6 +1,6 @@
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 
-#include "screens/planning/jourshoraires/CriteresExtractionCours.h"
+#include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/RectangleGlisse.h"
 
@@ -9,6 +9,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/socle/MessageOzm.h"
+#include "rules/extraction/CriteresExtractionCours.h"
+#include "rules/extraction/ModeExtraction.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QGridLayout>
@@ -46,7 +48,7 @@ struct TFicheExtractionCours::TImpl
     QSpinBox* EditAuMoinsUneClasse = nullptr;
     TypeDomaine Domaine;
 
-    std::vector<bool> GrilleInitiale;
+    TypeOccupation GrilleInitiale;
     TRectangleGlisse Rectangle;
     bool Dragging = false;
     bool Ajout = false;
@@ -81,8 +83,19 @@ struct TFicheExtractionCours::TImpl
     {
         return uint32_t(ACellule.Colonne) * PlacesParJour() + uint32_t(ACellule.Ligne);
     }
-    std::vector<bool>& Plages() const { return Contexte.Criteres.Plages; }
-    bool DansPlages(uint32_t APlace) const { return APlace < Plages().size() && Plages()[APlace]; }
+    // The chosen places: the criteria sheet's places, one bit a place of the week.
+    TypeOccupation& Plages() const { return Contexte.Criteres.Fiche.DisponibilitesFiche; }
+    uint32_t NombrePlaces() const { return uint32_t(Grille->ColCount()) * PlacesParJour(); }
+    bool DansPlages(uint32_t APlace) const
+    {
+        return APlace < NombrePlaces() && APlace / 32 < Plages().size()
+               && TMethodesBitSet::BitIsIncluded(Plages(), uint16_t(APlace));
+    }
+    void Marquer(TypeOccupation& APlages, uint32_t APlace, bool AInclure) const
+    {
+        if (APlace < NombrePlaces() && APlace / 32 < APlages.size())
+            TMethodesBitSet::IncludeOrExcludeBit(APlages, uint16_t(APlace), AInclure);
+    }
 
     void Construire();
     void ConstruireEtats(QVBoxLayout* ALayout);
@@ -125,9 +138,9 @@ void TFicheExtractionCours::TImpl::Construire()
     grilleAuMoins->addWidget(EditAuMoinsUneClasse, 1, 0);
     grilleAuMoins->addWidget(new QLabel(Txt(u"EcrExtCrDiplomes", "classe(s)"), auMoins), 1, 1);
     QObject::connect(EditAuMoinsUnProf, &QSpinBox::valueChanged,
-                     [this](int AValeur) { Contexte.Criteres.ExtractionAuMoinsNProfesseurs = AValeur; });
+                     [this](int AValeur) { Contexte.Criteres.NombreMinProfesseurs = uint32_t(AValeur); });
     QObject::connect(EditAuMoinsUneClasse, &QSpinBox::valueChanged,
-                     [this](int AValeur) { Contexte.Criteres.ExtractionAuMoinsNClasses = AValeur; });
+                     [this](int AValeur) { Contexte.Criteres.NombreMinClasses = uint32_t(AValeur); });
     gauche->addWidget(auMoins);
 
     ConstruireEtats(gauche);
@@ -139,7 +152,7 @@ void TFicheExtractionCours::TImpl::Construire()
     auto* limiter = Creer<TSXSkinCheckBox>("BtnDepuisListeCrs", &Fiche);
     limiter->SetCaption(Txt(u"EcrExtCrLimiterRechercheCoursDejaExtraits", "Limiter la recherche aux cours déjà extraits"));
     limiter->setMinimumSize(300, 17);
-    limiter->OnClick = [this](TSXCustomCBRB& ACase) { Contexte.Criteres.ExtractionLimiteeAuxExtraits = ACase.Checked(); };
+    limiter->OnClick = [this](TSXCustomCBRB& ACase) { Contexte.Etat.LimiterAuxExtraits = ACase.Checked(); };
     boutons->addWidget(limiter, 1);
     const struct
     {
@@ -261,9 +274,9 @@ void TFicheExtractionCours::TImpl::PreparerGrille()
 {
     const TypeEnsembleJoursOV jours = Contexte.Temps.JoursOuvres.Valeur();
     PreparerGrilleJoursHoraires(*Grille, Contexte.Temps, Domaine, PlacesParJour(), jours);
-    const size_t places = size_t(TJourOV::CompterJours(jours)) * PlacesParJour();
-    if (Plages().size() != places)
-        Plages().assign(places, false);
+    const size_t mots = size_t(NombreMotsBitSet(int32_t(NombrePlaces())));
+    if (Plages().size() < mots)
+        Plages().resize(mots);
     Grille->InvalidateGrille();
 }
 
@@ -272,22 +285,22 @@ void TFicheExtractionCours::TImpl::Montrer()
     GrilleInitiale.clear();
     Dragging = false;
     CB("BtnDepuisListeCrs").InitialiserChecked(false);
-    Contexte.Criteres.ExtractionLimiteeAuxExtraits = false;
+    Contexte.Etat.LimiterAuxExtraits = false;
     EditAuMoinsUnProf->setValue(0);
     EditAuMoinsUneClasse->setValue(0);
-    Contexte.Criteres.ExtractionAuMoinsNProfesseurs = 0;
-    Contexte.Criteres.ExtractionAuMoinsNClasses = 0;
-    Contexte.Criteres.ExtractionSousFamilles.clear();
-    Contexte.Criteres.ExtractionTypologies.clear();
-    Contexte.Criteres.ExtractionRegroupements.clear();
+    Contexte.Criteres.SousFamillesChoisies.clear();
+    Contexte.Criteres.TypologiesChoisies.clear();
+    Contexte.Criteres.RegroupementsChoisis.clear();
     RB("RBChevauchantPlage").setEnabled(false);
     RB("RBDansPlage").setEnabled(false);
-    RB("RBDansPlage").SetChecked(Contexte.Criteres.ExtractionEntierementDansPlage);
-    RB("RBChevauchantPlage").SetChecked(!Contexte.Criteres.ExtractionEntierementDansPlage);
+    RB("RBDansPlage").SetChecked(Contexte.Criteres.EntierementDansPlage);
+    RB("RBChevauchantPlage").SetChecked(!Contexte.Criteres.EntierementDansPlage);
     // The ranges start empty at each showing, over the display weeks.
     Domaine = Contexte.DomaineAffichage;
     Plages().clear();
     PreparerGrille();
+    Contexte.Criteres.NombreMinProfesseurs = 0;
+    Contexte.Criteres.NombreMinClasses = 0;
     // Without an extraction to run, the actions would do nothing: they stay disabled.
     for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
         Btn(b).setEnabled(Contexte.Extraction != nullptr);
@@ -297,7 +310,7 @@ void TFicheExtractionCours::TImpl::CheckBoxClic()
 {
     if (CB("CheckBoxPlaces").Checked() || CB("CheckBoxVerouilles").Checked())
         return;
-    std::fill(Plages().begin(), Plages().end(), false);
+    TMethodesBitSet::Clear(Plages());
     Grille->InvalidateGrille();
 }
 
@@ -337,7 +350,7 @@ void TFicheExtractionCours::TImpl::CheckBoxEnfantClick(const char* AParent, std:
 
 void TFicheExtractionCours::TImpl::GrilleMouseDown(const TCoordonneeGrille& ACellule)
 {
-    if (ACellule.Colonne < 0 || ACellule.Ligne < 0 || PlaceDe(ACellule) >= Plages().size())
+    if (ACellule.Colonne < 0 || ACellule.Ligne < 0 || PlaceDe(ACellule) >= NombrePlaces())
         return;
     Dragging = true;
     Rectangle.Commencer(ACellule);
@@ -363,11 +376,8 @@ void TFicheExtractionCours::TImpl::GrilleMouseMove(const TCoordonneeGrille& ACel
     Plages() = GrilleInitiale;
     const TRectangleGrille r = Rectangle.Rectangle();
     for (int c = r.HautGauche.Colonne; c <= r.BasDroite.Colonne; ++c)
-        for (int l = r.HautGauche.Ligne; l <= r.BasDroite.Ligne; ++l) {
-            const uint32_t p = PlaceDe({c, l});
-            if (p < Plages().size())
-                Plages()[p] = Ajout;
-        }
+        for (int l = r.HautGauche.Ligne; l <= r.BasDroite.Ligne; ++l)
+            Marquer(Plages(), PlaceDe({c, l}), Ajout);
     Grille->InvalidateGrilleRect(TRectangleGlisse::Union(ancien, r));
 }
 
@@ -376,7 +386,7 @@ void TFicheExtractionCours::TImpl::GrilleMouseUp()
     if (!Dragging)
         return;
     Dragging = false;
-    const bool avecPlages = Contexte.Criteres.AvecPlages();
+    const bool avecPlages = !TMethodesBitSet::IsEmpty(Plages());
     RB("RBChevauchantPlage").setEnabled(avecPlages);
     RB("RBDansPlage").setEnabled(avecPlages);
 }
@@ -392,22 +402,22 @@ void TFicheExtractionCours::TImpl::StockerEtats()
     const bool aucunEtat = !CB("CheckBoxPlaces").Checked() && !CB("CheckBoxVerouilles").Checked()
                            && !CB("CheckBoxNonPlaces").Checked() && !CB("CheckBoxEnEchec").Checked()
                            && !CB("CheckBoxNonPlacables").Checked();
-    c.ExtractionVerrouilles = aucunEtat || CB("CheckBoxVerouilles").Checked();
-    c.ExtractionPlaces = aucunEtat || CB("CheckBoxPlaces").Checked();
-    c.ExtractionNonPlaces = aucunEtat || CB("CheckBoxNonPlaces").Checked();
-    c.ExtractionNonPlacables = aucunEtat || CB("CheckBoxNonPlacables").Checked();
-    c.ExtractionEnEchec = aucunEtat || CB("CheckBoxEnEchec").Checked();
+    c.AvecVerrouilles = aucunEtat || CB("CheckBoxVerouilles").Checked();
+    c.AvecPlaces = aucunEtat || CB("CheckBoxPlaces").Checked();
+    c.AvecNonPlaces = aucunEtat || CB("CheckBoxNonPlaces").Checked();
+    c.AvecNonPlacables = aucunEtat || CB("CheckBoxNonPlacables").Checked();
+    c.AvecEnEchec = aucunEtat || CB("CheckBoxEnEchec").Checked();
     const bool aucunFractionnement = !CB("CheckBoxFractionnes").Checked() && !CB("CheckBoxNonFractionnes").Checked();
-    c.ExtractionFractionnes = aucunFractionnement || CB("CheckBoxFractionnes").Checked();
-    c.ExtractionNonFractionnes = aucunFractionnement || CB("CheckBoxNonFractionnes").Checked();
-    c.ExtractionToutesProprietesPlacement = CB("CheckBoxFixe").State() == TCheckBoxState::cbUnchecked
-                                            && CB("CheckBoxVariable").State() == TCheckBoxState::cbUnchecked;
-    const bool toutes = c.ExtractionToutesProprietesPlacement;
-    c.ExtractionFixeNonMobiles = toutes || CB("CheckBoxFixeDetermines").Checked();
-    c.ExtractionFixeMobiles = toutes || CB("CheckBoxFixeMobiles").Checked();
-    c.ExtractionVariableDeterminees = toutes || CB("CheckBoxVariableDetermines").Checked();
-    c.ExtractionVariableMobiles = toutes || CB("CheckBoxVariableMobiles").Checked();
-    c.ExtractionVariableCumulables = toutes || CB("CheckBoxVariableCumulables").Checked();
+    c.AvecFractionnes = aucunFractionnement || CB("CheckBoxFractionnes").Checked();
+    c.AvecNonFractionnes = aucunFractionnement || CB("CheckBoxNonFractionnes").Checked();
+    c.SansFiltrePlacement = CB("CheckBoxFixe").State() == TCheckBoxState::cbUnchecked
+                            && CB("CheckBoxVariable").State() == TCheckBoxState::cbUnchecked;
+    const bool toutes = c.SansFiltrePlacement;
+    c.FixeNonMobiles = toutes || CB("CheckBoxFixeDetermines").Checked();
+    c.FixeMobiles = toutes || CB("CheckBoxFixeMobiles").Checked();
+    c.VariableDetermines = toutes || CB("CheckBoxVariableDetermines").Checked();
+    c.VariableMobiles = toutes || CB("CheckBoxVariableMobiles").Checked();
+    c.VariableCumulables = toutes || CB("CheckBoxVariableCumulables").Checked();
 }
 
 void TFicheExtractionCours::TImpl::BtnExtraireClick(int ATag)
@@ -420,12 +430,12 @@ void TFicheExtractionCours::TImpl::BtnExtraireClick(int ATag)
     for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
         Btn(b).setEnabled(false);
     TCriteresExtractionCours& c = Contexte.Criteres;
-    c.ActionExtraction = TypeActionExtraction(ATag);
-    c.ExtractionAvecFamilles = !c.ExtractionSousFamilles.empty();
-    c.ExtractionAvecTypologies = !c.ExtractionTypologies.empty();
-    c.ExtractionAvecRegroupements = !c.ExtractionRegroupements.empty();
-    c.ExtractionDomaine = Domaine;
-    c.ExtractionEntierementDansPlage = RB("RBDansPlage").Checked();
+    DefinirModeExtraction(Contexte.Etat, ATag);
+    c.AvecFamilles = !c.SousFamillesChoisies.empty();
+    c.AvecTypologies = !c.TypologiesChoisies.empty();
+    c.AvecRegroupements = !c.RegroupementsChoisis.empty();
+    c.DomaineExtraction = Domaine;
+    c.EntierementDansPlage = RB("RBDansPlage").Checked();
 
     // Weeks outside the display: the user may widen the display to see what is extracted; a
     // refusal still extracts, the display weeks unchanged.
@@ -443,7 +453,7 @@ void TFicheExtractionCours::TImpl::BtnExtraireClick(int ATag)
         }
     }
     if (Contexte.Extraction)
-        Contexte.Extraction->ExtraireCoursSelonCriteres(c);
+        Contexte.Extraction->ExtraireCoursSelonCriteres(Contexte.Etat, c);
     Fiche.accept();
     if (Contexte.ApresExtraction)
         Contexte.ApresExtraction();
@@ -509,7 +519,6 @@ void TFicheExtractionCours::showEvent(QShowEvent* AEvenement)
 
 void OuvrirExtractionCours(TContexteFicheExtractionCours& AContexte, QWidget* AParent)
 {
-    AContexte.Criteres.ExtractionEnCours = true;
     TFicheExtractionCours fiche(AContexte, AParent);
     fiche.exec();
 }

@@ -5,7 +5,7 @@
 // rectangle, one that starts on a free place adds it); the dialog fills the criteria and asks the
 // extraction to replace, add to or remove from the extracted courses.
 //
-//   TContexteFicheExtractionCours c{temps, criteres, &extraction, affichage};
+//   TContexteFicheExtractionCours c{temps, criteres, etat, &extraction, affichage, {}, {}};
 //   OuvrirExtractionCours(c, fenetre);
 
 #include "domain/temps/JourOV.h"
@@ -25,12 +25,14 @@ class TSXSkinRadioButton;
 class TSXbsSkinButton;
 struct IExtractionCoursSelonCriteres;
 struct TCriteresExtractionCours;
+struct TEtatExtraction;
 
 struct TContexteFicheExtractionCours
 {
     TTempsJoursHoraires Temps;
-    // Kept between two openings; the dialog fills it.
+    // Kept between two openings; the dialog fills them.
     TCriteresExtractionCours& Criteres;
+    TEtatExtraction& Etat;
     IExtractionCoursSelonCriteres* Extraction = nullptr;
     // The user's display weeks; the weeks offered for the extraction at each showing.
     TypeDomaine DomaineAffichage;

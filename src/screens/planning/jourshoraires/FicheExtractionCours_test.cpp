@@ -1,6 +1,6 @@
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 
-#include "screens/planning/jourshoraires/CriteresExtractionCours.h"
+#include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -8,6 +8,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/testing/MessagesEssai.h"
+#include "rules/extraction/CriteresExtractionCours.h"
+#include "rules/extraction/ModeExtraction.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +22,21 @@
 namespace orv {
 namespace {
 
-// Keeps what the extraction was asked, criteria included.
+// Keeps what the extraction was asked, criteria and mode included.
+struct TAppelExtraction
+{
+    int32_t Mode = -1;
+    bool LimiterAuxExtraits = false;
+    TCriteresExtractionCours Criteres;
+};
+
 struct TExtractionEspion : IExtractionCoursSelonCriteres
 {
-    void ExtraireCoursSelonCriteres(const TCriteresExtractionCours& ACriteres) override { Appels.push_back(ACriteres); }
-    std::vector<TCriteresExtractionCours> Appels;
+    void ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat, TCriteresExtractionCours& ACriteres) override
+    {
+        Appels.push_back({AEtat.ModeExtraction, AEtat.LimiterAuxExtraits, ACriteres});
+    }
+    std::vector<TAppelExtraction> Appels;
 };
 
 TypeDomaine SemainesDe(uint32_t ADebut, uint32_t AFin)
@@ -76,16 +88,18 @@ protected:
     std::vector<uint32_t> Choisies() const
     {
         std::vector<uint32_t> r;
-        for (uint32_t p = 0; p < Criteres.Plages.size(); ++p)
-            if (Criteres.Plages[p])
+        const TypeOccupation& plages = Criteres.Fiche.DisponibilitesFiche;
+        for (uint32_t p = 0; p < plages.size() * 32; ++p)
+            if (TMethodesBitSet::BitIsIncluded(plages, uint16_t(p)))
                 r.push_back(p);
         return r;
     }
 
     test::TEnregistreurMessages Messages;
     TCriteresExtractionCours Criteres;
+    TEtatExtraction Etat;
     TExtractionEspion Extraction;
-    TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, nullptr, {}, {}, {}};
+    TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, Etat, nullptr, {}, {}, {}};
     std::optional<TypeDomaine> NouvelAffichage;
     int Actualisations = 0;
     std::unique_ptr<TFicheExtractionCours> Fiche;
@@ -94,18 +108,18 @@ protected:
 TEST_F(FicheExtraction, SansCritereUnGroupeVeutDireToutes)
 {
     // Leftovers of an earlier use of the criteria do not survive the boxes.
-    Criteres.ExtractionPlaces = false;
-    Criteres.ExtractionFixeMobiles = false;
+    Criteres.AvecPlaces = false;
+    Criteres.FixeMobiles = false;
+    Etat.ModeExtraction = cModeExtractionEnlever;
     Bouton("BtnExtraire");
     ASSERT_EQ(Extraction.Appels.size(), 1u);
-    const TCriteresExtractionCours& c = Extraction.Appels[0];
-    EXPECT_EQ(c.ActionExtraction, TypeActionExtraction::Remplacer);
-    for (bool b : {c.ExtractionVerrouilles, c.ExtractionPlaces, c.ExtractionNonPlaces, c.ExtractionNonPlacables,
-                   c.ExtractionEnEchec, c.ExtractionFractionnes, c.ExtractionNonFractionnes,
-                   c.ExtractionToutesProprietesPlacement, c.ExtractionFixeNonMobiles, c.ExtractionFixeMobiles,
-                   c.ExtractionVariableDeterminees, c.ExtractionVariableMobiles, c.ExtractionVariableCumulables})
+    EXPECT_EQ(Extraction.Appels[0].Mode, cModeExtractionRemplacer);
+    const TCriteresExtractionCours& c = Extraction.Appels[0].Criteres;
+    for (bool b : {c.AvecVerrouilles, c.AvecPlaces, c.AvecNonPlaces, c.AvecNonPlacables, c.AvecEnEchec,
+                   c.AvecFractionnes, c.AvecNonFractionnes, c.SansFiltrePlacement, c.FixeNonMobiles, c.FixeMobiles,
+                   c.VariableDetermines, c.VariableMobiles, c.VariableCumulables})
         EXPECT_TRUE(b);
-    EXPECT_EQ(c.ExtractionDomaine, SemainesDe(1, 10));
+    EXPECT_EQ(c.DomaineExtraction, SemainesDe(1, 10));
     EXPECT_FALSE(Messages.Messages.size());
     EXPECT_EQ(Actualisations, 1);
     EXPECT_FALSE(Fiche->isVisible());
@@ -116,10 +130,10 @@ TEST_F(FicheExtraction, ChaqueActionAtteintLExtractionAvecSesCriteres)
     const struct
     {
         const char* Bouton;
-        TypeActionExtraction Action;
-    } cas[] = {{"BtnExtraire", TypeActionExtraction::Remplacer},
-               {"BtnAjouter", TypeActionExtraction::Ajouter},
-               {"BtnEnlever", TypeActionExtraction::Enlever}};
+        int32_t Mode;
+    } cas[] = {{"BtnExtraire", cModeExtractionRemplacer},
+               {"BtnAjouter", cModeExtractionAjouter},
+               {"BtnEnlever", cModeExtractionEnlever}};
     for (const auto& a : cas) {
         Extraction.Appels.clear();
         Ouvrir();
@@ -131,18 +145,17 @@ TEST_F(FicheExtraction, ChaqueActionAtteintLExtractionAvecSesCriteres)
         EXPECT_EQ(Fiche->CheckBox("CheckBoxVariable").State(), TCheckBoxState::cbGrayed);
         Bouton(a.Bouton);
         ASSERT_EQ(Extraction.Appels.size(), 1u) << a.Bouton;
-        const TCriteresExtractionCours& c = Extraction.Appels[0];
-        EXPECT_EQ(c.ActionExtraction, a.Action);
-        EXPECT_TRUE(c.ExtractionNonPlaces);
-        EXPECT_FALSE(c.ExtractionPlaces || c.ExtractionVerrouilles || c.ExtractionEnEchec || c.ExtractionNonPlacables);
-        EXPECT_TRUE(c.ExtractionNonFractionnes);
-        EXPECT_FALSE(c.ExtractionFractionnes);
-        EXPECT_FALSE(c.ExtractionToutesProprietesPlacement);
-        EXPECT_TRUE(c.ExtractionVariableCumulables);
-        EXPECT_FALSE(c.ExtractionVariableMobiles || c.ExtractionVariableDeterminees || c.ExtractionFixeMobiles
-                     || c.ExtractionFixeNonMobiles);
-        EXPECT_TRUE(c.ExtractionLimiteeAuxExtraits);
-        EXPECT_EQ(c.ExtractionAuMoinsNProfesseurs, 2);
+        EXPECT_EQ(Extraction.Appels[0].Mode, a.Mode);
+        EXPECT_TRUE(Extraction.Appels[0].LimiterAuxExtraits);
+        const TCriteresExtractionCours& c = Extraction.Appels[0].Criteres;
+        EXPECT_TRUE(c.AvecNonPlaces);
+        EXPECT_FALSE(c.AvecPlaces || c.AvecVerrouilles || c.AvecEnEchec || c.AvecNonPlacables);
+        EXPECT_TRUE(c.AvecNonFractionnes);
+        EXPECT_FALSE(c.AvecFractionnes);
+        EXPECT_FALSE(c.SansFiltrePlacement);
+        EXPECT_TRUE(c.VariableCumulables);
+        EXPECT_FALSE(c.VariableMobiles || c.VariableDetermines || c.FixeMobiles || c.FixeNonMobiles);
+        EXPECT_EQ(c.NombreMinProfesseurs, 2u);
         EXPECT_FALSE(Fiche->Bouton("BtnAjouter").isEnabled());
     }
     // Without an extraction to run, the actions stay off.
@@ -197,8 +210,8 @@ TEST_F(FicheExtraction, GlisserAjouteRetireEtRestaure)
     QTest::mouseClick(&Fiche->RBDansPlage(), Qt::LeftButton, {}, QPoint(5, 8));
     Bouton("BtnAjouter");
     ASSERT_EQ(Extraction.Appels.size(), 1u);
-    EXPECT_TRUE(Extraction.Appels[0].ExtractionEntierementDansPlage);
-    EXPECT_TRUE(Extraction.Appels[0].AvecPlages());
+    EXPECT_TRUE(Extraction.Appels[0].Criteres.EntierementDansPlage);
+    EXPECT_FALSE(TMethodesBitSet::IsEmpty(Extraction.Appels[0].Criteres.Fiche.DisponibilitesFiche));
 }
 
 TEST_F(FicheExtraction, DecocherPlacesEtVerrouillesVideLesPlages)
@@ -230,7 +243,7 @@ TEST_F(FicheExtraction, PeriodeHorsAffichageConfirmeeOuNon)
         EXPECT_EQ(Messages.Messages[0].Type, TOzMMsgDlgType::MDTConfirmation);
         // Declining still extracts, the display weeks unchanged.
         ASSERT_EQ(Extraction.Appels.size(), 1u) << oui;
-        EXPECT_EQ(Extraction.Appels[0].ExtractionDomaine, SemainesDe(8, 12));
+        EXPECT_EQ(Extraction.Appels[0].Criteres.DomaineExtraction, SemainesDe(8, 12));
         EXPECT_EQ(NouvelAffichage.has_value(), oui);
         EXPECT_EQ(Contexte.DomaineAffichage, oui ? SemainesDe(1, 12) : SemainesDe(1, 10));
     }

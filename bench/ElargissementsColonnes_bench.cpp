@@ -1,0 +1,105 @@
+// The column widenings of a list: a table of n columns with mixed shares and caps (a third
+// capped tightly, a third loosely, a third without cap) built and then distributing 2000 pixels
+// over the columns the list shows (one in ten hidden), for 10, 100 and 1000 columns; the growth
+// is fitted against n log n. And the time to open the planning configuration dialog (both pages
+// built over the user's settings of the test base, then freed), as the grid frames open it.
+//
+// Measured (Release, 8 cores shared, load average 11 to 15, two runs): 6.5 to 8.9 us for 10
+// columns, 70 to 97 us for 100, 1.18 to 1.22 ms for 1000 (fitted 118 to 123 n log n ns, RMS 1 to
+// 2 %); opening the dialog 3.8 to 4.6 ms.
+
+#include "screens/planning/config/ElargissementsColonnes.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "screens/planning/grille/InfoAfficheePlanning.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+#include <QHash>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+class TColonnesBench final : public IColonnesElargissables
+{
+public:
+    explicit TColonnesBench(int32_t ANombre)
+    {
+        for (int32_t i = 0; i < ANombre; ++i) {
+            Noms.push_back(QStringLiteral("col%1").arg(i));
+            FLargeurs.insert(Noms.back(), 40);
+            if (i % 10 == 9)
+                FMasquees.insert(Noms.back(), true);
+        }
+    }
+    bool ColonneAfficheeParNom(const QString& ANom) const override
+    {
+        return FLargeurs.contains(ANom) && !FMasquees.contains(ANom);
+    }
+    int32_t LargeurColonneParNom(const QString& ANom) const override { return FLargeurs.value(ANom); }
+    void ModifierLargeurColonneParNom(const QString& ANom, int32_t ALargeur) override
+    {
+        if (auto p = FLargeurs.find(ANom); p != FLargeurs.end())
+            *p = ALargeur;
+    }
+    std::vector<QString> Noms;
+
+private:
+    QHash<QString, int32_t> FLargeurs;
+    QHash<QString, bool> FMasquees;
+};
+
+void BM_ElargirColonnes(benchmark::State& state)
+{
+    const auto n = int32_t(state.range(0));
+    TColonnesBench colonnes(n);
+    for (auto _ : state) {
+        TTableElargissementsColonnes table;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t maximum = i % 3 == 0 ? 5 + i % 7 : (i % 3 == 1 ? 60 + i % 11 : 0);
+            table.DefinirElargissement(colonnes.Noms[size_t(i)], 1 + i % 4, maximum);
+        }
+        benchmark::DoNotOptimize(table.Elargir(colonnes, 2000));
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ElargirColonnes)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
+
+void BM_OuvrirConfigurationPlanning(benchmark::State& state)
+{
+    test::TBaseEssaiVide base;
+    TParametresUtilisateur utilisateur(*base.Base);
+    TParametresAffichagePlanningUtilisateur parametres(utilisateur);
+    TXiInfoAfficheePlanning infos;
+    infos.RemplirParDefaut();
+    TypeParametrageFicheConfigurationGrille p;
+    p.FGenreOngletCours = TypeGenreRessourceEx::ClasseEx;
+    for (auto _ : state) {
+        TFicheConfigurationPlanning fiche(parametres, infos);
+        fiche.SetParametreConfigurationGrille(p);
+        fiche.Preparer();
+        benchmark::DoNotOptimize(fiche.grab().size());
+        fiche.Fermer();
+    }
+}
+BENCHMARK(BM_OuvrirConfigurationPlanning)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

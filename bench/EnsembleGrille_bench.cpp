@@ -1,0 +1,225 @@
+// The grid-frame set of a timetable screen on a generated base of 500 or 3,000 courses over four
+// teachers (one-hour and two-hour courses, 6 days of 20 places, weeks 1 to 10): building a set
+// of four week frames and filling it with the teachers; rebuilding after one course of the first
+// teacher was modified (the notification marks only the views the course concerns, which are then
+// served); making the grid of a day tab the first time it is shown.
+//
+// Measured (Release, 8 cores shared, load average about 13): building and filling the four
+// frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
+// refreshed once, in a group; one refresh per frame took 5.3 and 52 ms); rebuilding after one
+// modification (one view of four) 0.42 and 1.84 ms; a day tab's grid 0.10 and 0.37 ms.
+
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
+#include "screens/planning/cadres/FrameGrilleAvecOnglet.h"
+
+#include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/grillevue/MultiGrille.h"
+#include "controls/testing/EnfantEssai.h"
+#include "data/basexi/PublisherBaseXi.h"
+#include "domain/cours/Cours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace orv;
+
+namespace {
+
+using B = test::TBaseEssaiVide;
+
+constexpr int32_t NbFrames = 4;
+
+class TContexteBench : public IContexteCadresGrille
+{
+public:
+    TJeuxCouleurs JeuCouleurs() override
+    {
+        TJeuxCouleurs j;
+        j.CouleurLight = 0xF8F0E8;
+        return j;
+    }
+};
+
+void Dimensionner(TInfoGrille& AModele, const std::vector<int32_t>& AJours)
+{
+    (void)AModele.Dimensionner({0}, {0}, AJours, AModele.InfoCommune()->FNbHorairesMaster, 0);
+}
+
+class TFrameSemaineBench : public TFrameGrille
+{
+public:
+    explicit TFrameSemaineBench(TFrameEnsembleGrille* AOwner) : TFrameGrille(AOwner, TypeGenreElementGrille::geg_Professeur)
+    {
+        CreerGrille();
+    }
+    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    {
+        AOptions = CreerOptionsGrille();
+        AVerticales = true;
+        AHint = false;
+    }
+    bool JoursVerticaux() const override { return true; }
+    void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t) override { Dimensionner(AModele, {1, 2, 3, 4, 5, 6}); }
+    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    {
+        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+    }
+};
+
+class TFrameJoursBench : public TFrameGrilleAvecOngletEtRadioBouton
+{
+public:
+    explicit TFrameJoursBench(TFrameEnsembleGrille* AOwner)
+        : TFrameGrilleAvecOngletEtRadioBouton(AOwner, TypeGenreElementGrille::geg_Professeur)
+    {
+        CreerGrille();
+    }
+    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    {
+        AOptions = CreerOptionsGrille();
+        AVerticales = false;
+        AHint = false;
+    }
+    bool JoursVerticaux() const override { return false; }
+    void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t ATag) override
+    {
+        Dimensionner(AModele, ATag >= 1 && ATag <= 7 ? std::vector<int32_t>{ATag} : std::vector<int32_t>{1, 2, 3, 4, 5, 6});
+    }
+    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    {
+        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+    }
+    QStringList GetLibellesOnglets() const override
+    {
+        QStringList l;
+        for (int32_t tag : GetTagsOnglets())
+            l << QStringLiteral("Jour %1").arg(tag);
+        return l;
+    }
+};
+
+struct BaseBench
+{
+    explicit BaseBench(int32_t ANbCours)
+    {
+        for (int32_t i = 0; i < NbFrames; ++i)
+            Profs.push_back(F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Prof %1").arg(i)));
+        const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+        for (int32_t i = 0; i < ANbCours; ++i) {
+            const uint32_t place = uint32_t((i / NbFrames) * 7 % (6 * 20 - 2));
+            const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, 1 + uint32_t(i % 2),
+                                       B::Semaines(1, 10));
+            F.RelationCours(c, Profs[size_t(i % NbFrames)], B::Semaines(1, 10));
+            F.RelationCours(c, classe, B::Semaines(1, 10));
+            if (i % NbFrames == 0 && Modifie == 0)
+                Modifie = c;
+        }
+        Ecran.resize(1600, 1000);
+    }
+    std::unique_ptr<TFrameEnsembleGrille> CreerEnsemble()
+    {
+        auto e = std::make_unique<TFrameEnsembleGrille>(
+            &Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr), F.Base, &Parametres,
+            &Contexte);
+        e->resize(1600, 1000);
+        return e;
+    }
+    // The four frames, each with its teacher.
+    void Remplir(TFrameEnsembleGrille& AEnsemble)
+    {
+        for (int32_t i = 0; i < NbFrames; ++i)
+            test::CreerEnfant<TFrameSemaineBench>(&AEnsemble);
+        const TActualisationGroupee groupe(AEnsemble);
+        for (int32_t i = 0; i < NbFrames; ++i)
+            AEnsemble.Frame(i)->SetRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Profs[size_t(i)])},
+                                                       B::Semaines(1, 10));
+    }
+
+    B F;
+    TParametresUtilisateur Parametres{*F.Base};
+    TContexteBench Contexte;
+    QWidget Ecran;
+    std::vector<uint32_t> Profs;
+    uint32_t Modifie = 0;
+};
+
+void BM_ConstruireEtRemplirQuatreFrames(benchmark::State& state)
+{
+    BaseBench b(int32_t(state.range(0)));
+    for (auto _ : state) {
+        std::unique_ptr<TFrameEnsembleGrille> e = b.CreerEnsemble();
+        b.Remplir(*e);
+        benchmark::DoNotOptimize(e->Frame(0)->Grille()->InfoGrille().Blocs().size());
+    }
+}
+BENCHMARK(BM_ConstruireEtRemplirQuatreFrames)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_ReconstruireApresUneModification(benchmark::State& state)
+{
+    BaseBench b(int32_t(state.range(0)));
+    std::unique_ptr<TFrameEnsembleGrille> e = b.CreerEnsemble();
+    b.Remplir(*e);
+    QImage image(800, 500, QImage::Format_RGB32);
+    TPublisherBaseXi& p = *b.F.Base->Publisher();
+    int64_t reconstruites = 0;
+    for (auto _ : state) {
+        p.NotifierXiCS(b.F.Base->XiCours(), TypeOperation::cNotifAvantModification, b.Modifie, nullptr);
+        p.NotifierXiCS(b.F.Base->XiCours(), TypeOperation::cNotifApresModification, b.Modifie, nullptr);
+        // The marked views rebuild as they are next painted.
+        for (int32_t i = 0; i < e->NombreGrille(); ++i) {
+            TSXGrilleCours* g = e->Frame(i)->Grille();
+            if (g->AReconstruire() == TypeReconstruction::cReconstruireInutile)
+                continue;
+            ++reconstruites;
+            QPainter peintre(&image);
+            g->render(&peintre, QPoint(0, 0));
+        }
+    }
+    state.counters["vues/iteration"] = double(reconstruites) / double(state.iterations());
+}
+BENCHMARK(BM_ReconstruireApresUneModification)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_CreerUnOngletDeJour(benchmark::State& state)
+{
+    BaseBench b(int32_t(state.range(0)));
+    std::unique_ptr<TFrameEnsembleGrille> e = b.CreerEnsemble();
+    auto* planning = test::CreerEnfant<TFrameJoursBench>(e.get());
+    planning->SetRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, b.Profs[0])}, B::Semaines(1, 10));
+    const std::vector<int32_t> jours = planning->GetTagsOnglets();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Tuesday's grid freed, Monday's kept and shown.
+        planning->ActiverOnglet(0);
+        planning->ReconstruireGrillesOnglets({jours.front()});
+        planning->ReconstruireGrillesOnglets(jours);
+        planning->SetLibellesOnglets(planning->GetLibellesOnglets());
+        state.ResumeTiming();
+        planning->ActiverOnglet(1);
+        benchmark::DoNotOptimize(planning->Grille());
+    }
+}
+BENCHMARK(BM_CreerUnOngletDeJour)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

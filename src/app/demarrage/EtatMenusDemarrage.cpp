@@ -1,0 +1,153 @@
+#include "app/demarrage/EtatMenusDemarrage.h"
+
+#include "business/feries/JoursFeries.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/etat/ObjetDomaineMenus.h"
+#include "display/menus/etat/PasseEtatMenus.h"
+#include "display/principal/EcranPrincipal.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/Famille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "operations/fiche/FicheCours.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QTimer>
+
+namespace orv {
+
+namespace {
+
+// The course sheet's share of the menus' context.
+void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
+{
+    TEtatFicheCoursMenus& f = C.Fiche;
+    f.Existe = AFiche != nullptr;
+    if (!AFiche)
+        return;
+    f.ContientCoursBase = AFiche->ContientAuMoinsUnCoursBase();
+    f.NbCours = int32_t(AFiche->Cours.size());
+    f.NbCoursFils = AFiche->NbCoursFils;
+    f.NbCoursPeres = AFiche->NbCoursPeres;
+    f.NbCoursVerrouilles = AFiche->NbCoursVerrouilles;
+    f.NbCoursPoses = AFiche->NbCoursPoses;
+    f.NbCoursNonPlaces = AFiche->NbCoursNonPlaces;
+    f.NbCoursEnEchec = AFiche->NbCoursEnEchec;
+    f.NbCoursNonPlacables = AFiche->NbCoursNonPlacables;
+    f.TousPlaces = f.NbCours > 0 && f.NbCoursNonPlaces == 0 && f.NbCoursEnEchec == 0;
+}
+
+void RemplirBase(TContexteEtatMenus& C)
+{
+    const TBaseXiOV* base = C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr;
+    if (!base)
+        return;
+    if (const TParametresConfiguration* configuration = base->ParametresConfiguration()) {
+        C.ActivationCFA = configuration->FActivationCFA;
+        C.GestionParEleves = configuration->FGestionParEleves;
+    }
+    C.TableCoursNonVide = TXi::GetNombreArticles(base->XiCours()) > 0;
+    C.TableFamillesNonVide = TXi::GetNombreArticles(base->XiFamille()) > 0;
+    // The classes' list: is one of the selected resources a class proper (not a part or an
+    // option)? The relations are read without moving the tables' cursors.
+    if (C.Genre == TypeGenreListe::GL_Classe && base->XiRessource()) {
+        C.ClasseSelectionnee = false;
+        for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
+            TypeRessource ressource;
+            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(relation);
+            if (numero != 0 && base->XiRessource()->TryGet(numero, ressource) && ressource.Genre == TypeGenreRessource::Classe) {
+                C.ClasseSelectionnee = true;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
+    : FMenus(AMenus), FFicheCours(std::move(AFicheCours)),
+      FObjetDomaine(std::make_unique<TObjetDomaineMenus>(*AMenus.TimerException()))
+{
+    TSourceEtatMenus source = TSourceEtatMenus::Programme();
+    const auto rassembler = source.Rassembler;
+    source.Rassembler = [this, rassembler](TContexteEtatMenus& C) {
+        rassembler(C);
+        RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C);
+        RemplirBase(C);
+        const auto repondre = [](const TFicheMenus::TCommandeDisponible& AQuestion) { return AQuestion && AQuestion(0); };
+        C.SelectionPartielle = repondre(FMenus.OnCmdSelectionPartielEnabled);
+        C.PlacerAmenager = repondre(FMenus.OnCmdPlacerAmenagerEnabled);
+        C.PermuterDeuxSeances = repondre(FMenus.OnCmdPermuterDeuxSeanceEnabled);
+        C.SelectionnerPremiereGrille = repondre(FMenus.OnCmdSelectionnerLesCoursDeLaPremiereGrilleEnabled);
+    };
+    source.MettreAJourObjetDomaine = [this] {
+        TEcranPrincipal* ecran = EcranPrincipal();
+        if (!ecran || !FPasse)
+            return;
+        const TContexteEtatMenus& m = FPasse->Contexte();
+        TContexteObjetDomaine c;
+        c.BaseOuverte = m.BaseOuverte;
+        c.ActivationCFA = m.ActivationCFA;
+        c.ModeAcces = m.ModeAcces;
+        c.ContexteCours = m.ContexteCours;
+        c.ContexteRessource = m.ContexteRessource;
+        c.Genre = m.Genre;
+        c.NombreSelection = m.NombreSelectionCourante;
+        c.D1 = m.D1;
+        c.D2 = m.D2;
+        c.AffichageCoursDeRessourceActif = m.AffichageCoursDeRessourceActif;
+        c.AffichageServicesActif = m.AffichageServicesActif;
+        c.LignesServicesSelectionnees = m.LignesServicesSelectionnees;
+        c.NbCours = m.Fiche.NbCours;
+        c.NbCoursPeres = m.Fiche.NbCoursPeres;
+        c.ContientCoursBase = m.Fiche.ContientCoursBase;
+        c.SelectionPartielle = m.SelectionPartielle;
+        if (const TypeFicheCours* fiche = m.BaseOuverte ? FFicheCours() : nullptr)
+            c.Editabilite = fiche->EditabiliteFiche;
+        if (const TBaseXiOV* base = m.BaseOuverte ? DonnerBaseXiOVCourante() : nullptr)
+            if (TParametresTemps* temps = base->ParametresTemps()) {
+                c.DomaineVerrouillage = temps->DomaineVerrouillage();
+                if (temps->PremiereDate().Valeur() > 0)
+                    c.PremierJour = DateToStr(temps->PremiereDate(), FormatSettingsFrancais());
+                c.SemainesFeriees = SemainesFerieesDuDomaine(DomainePlein);
+                // The one course of the sheet, placed: the weeks in which the day of its place is
+                // a public holiday.
+                const TypeFicheCours* fiche = FFicheCours();
+                TypeCours cours;
+                if (fiche && fiche->Cours.size() == 1 && base->XiCours() &&
+                    base->XiCours()->TryGet(*fiche->Cours.begin(), cours) && cours.Place < temps->NONPLACE()) {
+                    c.UnCoursPlace = true;
+                    const TypeJourOV jour = TRequetesParametresTemps(temps).PlaceDansLaGrilleEnJourOV(cours.Place);
+                    c.FeriesCoursPlace = DomaineFerieDuJour(jour, cours.DomainePotentiel, temps->PremiereDate());
+                }
+            }
+        if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+            c.DomaineAffichage = parametres->DomaineAffichage();
+            c.PlacementSurJourFerie = parametres->PlacementSurJourFerie();
+        }
+        FObjetDomaine->Executer(ecran->ObjetDomaine(), c);
+    };
+    FPasse = std::make_unique<TPasseEtatMenus>(AMenus, std::move(source));
+    QObject::connect(AMenus.TimerException(), &QTimer::timeout, AMenus.TimerException(),
+                     [this] { FObjetDomaine->TimerExceptionTimer(); });
+    FMenus.PasseEtatMenus = [this] { FPasse->Executer(); };
+}
+
+TEtatMenusDemarrage::~TEtatMenusDemarrage()
+{
+    FMenus.PasseEtatMenus = {};
+    QObject::disconnect(FMenus.TimerException(), &QTimer::timeout, nullptr, nullptr);
+}
+
+} // namespace orv

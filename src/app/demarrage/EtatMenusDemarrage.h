@@ -1,0 +1,35 @@
+#pragma once
+// The program's menu-state pass: over the menu form, the main window and the open base's
+// course sheet, installed as the menu form's idle pass in place of the start-up's interim
+// one, with the week-set widget and its TimerException.
+//
+//   FEtatMenus = std::make_unique<TEtatMenusDemarrage>(*FFicheMenus, [this] { return FicheCours(); });
+//
+// Threads: the user-interface thread.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TFicheMenus;
+class TObjetDomaineMenus;
+class TPasseEtatMenus;
+class TypeFicheCours;
+
+class TEtatMenusDemarrage
+{
+public:
+    TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours);
+    ~TEtatMenusDemarrage();
+
+    TObjetDomaineMenus& ObjetDomaine() const { return *FObjetDomaine; }
+
+private:
+    TFicheMenus& FMenus;
+    std::function<TypeFicheCours*()> FFicheCours;
+    std::unique_ptr<TObjetDomaineMenus> FObjetDomaine;
+    std::unique_ptr<TPasseEtatMenus> FPasse;
+};
+
+} // namespace orv

@@ -1,0 +1,318 @@
+// The menu-state pass on the real menu form, offscreen: only changed values are written, the
+// consultation mode on the widgets, the clipboard keys, the Edit menu's order on the course
+// lists, the menu disabled by the end of an input enabled again, the menu of displays rebuilt
+// when the tree changed, and the main window's position over a temporary settings store.
+
+#include "display/menus/etat/PasseEtatMenus.h"
+
+#include "core/fichiers/RegistreApplication.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/utilisateurs/InfosDynamiques.h"
+#include "display/arbre/ArbreAffichage.h"
+#include "display/arbre/SXArbreAffichage.h"
+#include "display/menus/EcrMenus.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/menus/Module.h"
+#include "display/menus/OrdonnanceurInactivite.h"
+#include "display/menus/etat/EtatMenus.h"
+#include "display/moteur/MoteurAffichage.h"
+#include "platform/system/MagasinReglages.h"
+#include "runtime/testing/TraductionsEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace orv;
+
+namespace {
+
+using G = TypeGenreListe;
+
+std::unique_ptr<TSXGroupesDeTravail> ArbrePasse()
+{
+    auto racine = std::make_unique<TSXGroupesDeTravail>();
+    for (const char* id : {"PLANNINGS", "ETATS"}) {
+        auto* groupe = CreerDans<TSXGroupeDeTravail>(*racine, QString::fromLatin1(id));
+        groupe->Nom = QString::fromLatin1(id);
+        auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), QStringLiteral("COURS"));
+        onglet->Nom = QStringLiteral("Cours");
+        CreerDans<TSXAffichage>(onglet->Affichages(), QStringLiteral("LISTE"))->Nom = QStringLiteral("Liste");
+    }
+    return racine;
+}
+
+// A news manager that records what the pass asks of it.
+class TNouvellesEssai : public TObjetInterfacable, public virtual IGestionInfosDynamiques
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IGestionInfosDynamiques)
+    int32_t GetStatut() override { return Statut; }
+    void SetStatut(int32_t AStatut) override { Statut = AStatut; }
+    void InitialiserDemande(const TypeDemandeInfosDynamiques&) override {}
+    void AfficherNews(const QList<int32_t>& APriorites, bool AForce) override
+    {
+        Priorites = APriorites;
+        Force = AForce;
+    }
+    void GererMenusDynamiques(QMenu* AMenu, QAction* APlace, bool ABaseChargee, bool ASupprimer) override
+    {
+        Menu = AMenu;
+        Place = APlace;
+        BaseChargee = ABaseChargee;
+        Supprimer = ASupprimer;
+    }
+    void NotifierChangementUtilisateur(TypeEnsCibleInfosDyn, const TypeLoginCrypte&) override {}
+
+    int32_t Statut = 1;
+    QList<int32_t> Priorites;
+    bool Force = true;
+    QMenu* Menu = nullptr;
+    QAction* Place = nullptr;
+    bool BaseChargee = false;
+    bool Supprimer = true;
+};
+
+class PasseEtatMenus : public ::testing::Test
+{
+protected:
+    PasseEtatMenus()
+    {
+        InitialiserModule_display_menus();
+        DeclarerResourceStringsMenus();
+        TMagasinReglages::DefinirRacines(FDossier.filePath(QStringLiteral("machine")), FDossier.filePath(QStringLiteral("user")));
+        TypeVersion v = TypeVersion::FaireVersion(9, 0, 2, 8);
+        v.SetNomApplication(QStringLiteral("ORVANEL"));
+        InitialiserRegistre(v, 10);
+        Moteur = CreerPartage<TMoteurAffichage>(ArbrePasse(), QString(), nullptr, nullptr);
+        TContexteFicheMenus contexte;
+        contexte.Moteur = [this] { return IPtr<IMoteurAffichage>(Moteur); };
+        contexte.MoteurParametre = [] { return IPtr<IMoteurAffichageParametre>(); };
+        contexte.MoteurPreference = [] { return IPtr<IMoteurAffichageParametresPref>(); };
+        contexte.MenuSarvexVisible = [] { return false; };
+        contexte.TerminerSaisie = [this] { return std::exchange(SaisieOuverte, false); };
+        contexte.ValeurParametre = [](const QString&, QString&) { return false; };
+        Menus = std::make_unique<TFicheMenus>(contexte);
+        Menus->Inactivite().Arreter();
+
+        Contexte.BaseEnregistree = Contexte.BaseChargee = Contexte.Fiche.Existe = true;
+        Contexte.LoginEffectue = true;
+        Contexte.D0 = QStringLiteral("PLANNINGS");
+        Contexte.D1 = QStringLiteral("ENSEIGNANTS");
+        Contexte.D2 = QStringLiteral("LISTE");
+        Contexte.Genre = G::GL_Professeur;
+        Contexte.Droits.ActivationEnvoiMails = true;
+        TSourceEtatMenus source;
+        source.Rassembler = [this](TContexteEtatMenus& C) { C = Contexte; };
+        source.MettreAJourBoutonRapides = [this] { ++BoutonsRapides; };
+        source.GestionNouvelles = [this] { return IPtr<IGestionInfosDynamiques>(Nouvelles); };
+        source.MettreAJourObjetDomaine = [this] { ++ObjetsDomaine; };
+        source.MettreAJourArbre = [this] { return std::exchange(ArbreChange, false); };
+        source.EtatFenetre = [this] { return Fenetre; };
+        source.SauverFenetre = [this](const TypeEtatFenetre& A) {
+            ++Ecritures;
+            SauverFenetrePrincipale(A);
+        };
+        Passe = std::make_unique<TPasseEtatMenus>(*Menus, source);
+    }
+    ~PasseEtatMenus() override
+    {
+        Passe.reset();
+        Menus.reset();
+        LibererRegistre();
+        TMagasinReglages::DefinirRacines(QString(), QString());
+    }
+    QAction& Item(const char16_t* ANom)
+    {
+        QAction* item = Menus->Item(ANom);
+        EXPECT_NE(item, nullptr);
+        return *item;
+    }
+    static TypeEtatFenetre Fenetre_(int ATop, int ALeft, bool AMaximisee = false)
+    {
+        TypeEtatFenetre f;
+        f.Top = ATop;
+        f.Left = ALeft;
+        f.Height = 600;
+        f.Width = 800;
+        f.Maximisee = AMaximisee;
+        return f;
+    }
+
+    test::TTraductionsEssai Traductions;
+    QTemporaryDir FDossier;
+    IPtr<TMoteurAffichage> Moteur;
+    IPtr<TNouvellesEssai> Nouvelles = CreerPartage<TNouvellesEssai>();
+    std::unique_ptr<TFicheMenus> Menus;
+    std::unique_ptr<TPasseEtatMenus> Passe;
+    TContexteEtatMenus Contexte;
+    bool SaisieOuverte = false;
+    bool ArbreChange = false;
+    std::optional<TypeEtatFenetre> Fenetre;
+    int BoutonsRapides = 0;
+    int ObjetsDomaine = 0;
+    int Ecritures = 0;
+};
+
+TEST_F(PasseEtatMenus, NEcritQueCeQuiChange)
+{
+    Passe->Executer();
+    EXPECT_GT(Passe->ChangementsAppliques(), 0);
+    EXPECT_EQ(BoutonsRapides, 1);
+    EXPECT_EQ(ObjetsDomaine, 1);
+    // The same context again: nothing to write, the title centring included.
+    Passe->Executer();
+    EXPECT_EQ(Passe->ChangementsAppliques(), 0);
+    Contexte.SessionModifiee = true;
+    Passe->Executer();
+    EXPECT_EQ(Passe->ChangementsAppliques(), 1);
+    EXPECT_TRUE(Item(u"CmdEnregistrer").isEnabled());
+}
+
+TEST_F(PasseEtatMenus, ConsultationSurLeFormulaire)
+{
+    Contexte.ModeAcces = 2;
+    Contexte.SessionModifiee = true;
+    Passe->Executer();
+    EXPECT_FALSE(Item(u"CmdEnregistrer").isEnabled());
+    for (const char16_t* n : {u"CmdEnregistrer", u"CmdEnregistrerSous", u"CmdCreerCopieBase", u"CmdImportASCII",
+                              u"CmdExportASCII", u"CmdExporterVersPressePapier", u"CmdImporterPressePapier", u"MenuEtat",
+                              u"MenuPlacement"})
+        EXPECT_FALSE(Item(n).isVisible()) << QString::fromUtf16(n).toStdString();
+    EXPECT_FALSE(Item(u"MenuEtat").isEnabled());
+    EXPECT_FALSE(Item(u"MenuPlacement").isEnabled());
+    EXPECT_TRUE(Item(u"MenuWeb").isVisible());
+}
+
+TEST_F(PasseEtatMenus, RaccourcisDuPressePapierLibres)
+{
+    const QKeySequence libre = TFicheMenus::RaccourciCtrl(QString());
+    Passe->Executer();
+    EXPECT_EQ(Item(u"CmdExporterVersPressePapier").shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(Item(u"CmdImporterPressePapier").shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    Contexte.D1 = QStringLiteral("COURRIERS");
+    Passe->Executer();
+    EXPECT_EQ(Item(u"CmdExporterVersPressePapier").shortcut(), libre);
+    EXPECT_EQ(Item(u"CmdImporterPressePapier").shortcut(), libre);
+    Contexte.D1 = QStringLiteral("ENSEIGNANTS");
+    Contexte.SaisieDynamiqueEnCours = true;
+    Passe->Executer();
+    EXPECT_EQ(Item(u"CmdExporterVersPressePapier").shortcut(), libre);
+    Contexte.SaisieDynamiqueEnCours = false;
+    Passe->Executer();
+    EXPECT_EQ(Item(u"CmdExporterVersPressePapier").shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+}
+
+TEST_F(PasseEtatMenus, OrdreDuMenuEditerSurLesCours)
+{
+    QMenu* editer = Menus->SousMenu(u"Editer1");
+    ASSERT_NE(editer, nullptr);
+    Passe->Executer();
+    const QList<QAction*> actions = editer->actions();
+    const qsizetype supprimer = actions.indexOf(&Item(u"CmdSupprimerSelection"));
+    EXPECT_EQ(actions.indexOf(&Item(u"N11")), supprimer + 1);
+    EXPECT_EQ(actions.indexOf(&Item(u"CmdAfficherPreferences")),
+              actions.indexOf(&Item(u"CmdPersonnalisationDesListes")) + 1);
+    Contexte.Genre = G::GL_Cours;
+    Passe->Executer();
+    const QList<QAction*> cours = editer->actions();
+    EXPECT_EQ(cours.last(), &Item(u"CmdAfficherPreferences"));
+    EXPECT_EQ(cours.at(cours.size() - 6), &Item(u"N11"));
+    Contexte.Genre = G::GL_Professeur;
+    Passe->Executer();
+    EXPECT_EQ(editer->actions(), actions);
+}
+
+TEST_F(PasseEtatMenus, MenuReactiveApresLaFinDUneSaisie)
+{
+    QAction& editer = Item(u"Editer1");
+    SaisieOuverte = true;
+    Menus->SortieEditionListe(&editer);
+    EXPECT_FALSE(editer.isEnabled());
+    Passe->Executer();
+    EXPECT_TRUE(editer.isEnabled());
+}
+
+TEST_F(PasseEtatMenus, MenuDesAffichagesReconstruitQuandLArbreChange)
+{
+    QMenu* menu = Menus->SousMenu(u"MenuAfficher");
+    Passe->Executer();
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_TRUE(menu->actions().at(1)->isVisible());
+    // ETATS becomes inaccessible: the next pass empties and rebuilds the menu.
+    Moteur->GetGroupesDeTravail()->Objet(1)->Visible = false;
+    Passe->Executer();
+    EXPECT_TRUE(menu->actions().at(1)->isVisible());
+    ArbreChange = true;
+    Passe->Executer();
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_FALSE(menu->actions().at(1)->isVisible());
+    // Without a base the tree is not asked.
+    Contexte.BaseChargee = false;
+    ArbreChange = true;
+    Passe->Executer();
+    EXPECT_TRUE(ArbreChange);
+}
+
+TEST_F(PasseEtatMenus, EtapeDesNouvelles)
+{
+    const struct
+    {
+        bool Base;
+        int32_t Statut;
+        QList<int32_t> Priorites;
+        const char16_t* Place;
+    } cas[] = {
+        {true, 1, {1, 3, 2}, u"CmdParametrerContenu"},
+        {true, 2, {3}, u"CmdParametrerContenu"},
+        {true, 0, {3}, u"CmdParametrerContenu"},
+        {false, 1, {1, 3}, u"CmdParametrerContenuDebut"},
+        {false, 2, {3}, u"CmdParametrerContenuDebut"},
+    };
+    for (const auto& c : cas) {
+        Contexte.BaseChargee = c.Base;
+        Nouvelles->Statut = c.Statut;
+        Passe->Executer();
+        EXPECT_EQ(Nouvelles->Priorites, c.Priorites) << c.Statut;
+        EXPECT_FALSE(Nouvelles->Force);
+        EXPECT_EQ(Nouvelles->Place, &Item(c.Place));
+        ASSERT_NE(Nouvelles->Menu, nullptr);
+        EXPECT_TRUE(Nouvelles->Menu->actions().contains(Nouvelles->Place));
+        EXPECT_EQ(Nouvelles->BaseChargee, c.Base);
+        EXPECT_FALSE(Nouvelles->Supprimer);
+    }
+}
+
+TEST_F(PasseEtatMenus, PositionDeLaFenetre)
+{
+    // Hidden: nothing written.
+    Passe->Executer();
+    EXPECT_EQ(Ecritures, 0);
+    Fenetre = Fenetre_(10, 20);
+    Passe->Executer();
+    EXPECT_EQ(Ecritures, 1);
+    Passe->Executer();
+    Passe->Executer();
+    EXPECT_EQ(Ecritures, 1);
+    Fenetre = Fenetre_(30, 20);
+    Passe->Executer();
+    EXPECT_EQ(Ecritures, 2);
+    TypeEtatFenetre lue;
+    RestaurerFenetrePrincipale(lue);
+    EXPECT_FALSE(lue.Maximisee);
+    EXPECT_EQ(lue.Top, 30);
+    EXPECT_EQ(lue.Left, 20);
+    // Maximised: "FullSize" alone, the normal bounds kept.
+    Fenetre = Fenetre_(0, 0, true);
+    Passe->Executer();
+    EXPECT_EQ(Ecritures, 3);
+    TypeEtatFenetre maximisee;
+    RestaurerFenetrePrincipale(maximisee);
+    EXPECT_TRUE(maximisee.Maximisee);
+    EXPECT_EQ(maximisee.Top, 30);
+    EXPECT_EQ(maximisee.Width, 800);
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The dialog of the students in common between parts, as the student management opens it for
+// one check: it shows the pairs of parts that share students without a link, lets the user
+// restore links or untick the common students, and applies his choices when he validates.
+//
+//   std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
+//   VerifierElevesEnCommun(classes, dernier, forcer, bilan, fiche.get());
+//
+// Threads: the user-interface thread only.
+
+#include "rules/ressources/ElevesEnCommunRegles.h"
+
+#include <memory>
+
+namespace orv {
+
+std::unique_ptr<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun();
+
+} // namespace orv

@@ -1,0 +1,39 @@
+#include "rules/extraction/GlobalesGraphiquesBase.h"
+
+#include "business/cumuls/CumulsFamilles.h"
+#include "business/cumuls/MiseAJourOccupation.h"
+#include "solver/diagnostic/Diagnostics.h"
+
+namespace orv {
+
+TGlobalesGraphiquesBase::TGlobalesGraphiquesBase() = default;
+
+TGlobalesGraphiquesBase::~TGlobalesGraphiquesBase()
+{
+    LibererGlobalesGraphiquesBase();
+}
+
+void TGlobalesGraphiquesBase::InitialiserGlobalesGraphiquesBase(uint32_t APlacesParSemaine)
+{
+    LibererGlobalesGraphiquesBase();
+    FDiagnostics = std::make_unique<TDiagnostics>(APlacesParSemaine);
+    FExistent = true;
+    ReinitialiserRessourcesAMettreAJour();
+    CreerCumulsFamilles();
+    FNiveauxExtraction.fill(0);
+}
+
+void TGlobalesGraphiquesBase::LibererGlobalesGraphiquesBase()
+{
+    if (!FExistent)
+        return;
+    FDiagnostics.reset();
+    if (LibererInfosFiche)
+        LibererInfosFiche();
+    FExistent = false;
+    ViderRessourcesAMettreAJour();
+    // The table's rows share their monthly totals: they go with the last row that holds them.
+    LibererCumulsFamilles();
+}
+
+} // namespace orv

@@ -1,0 +1,50 @@
+#include "rules/ressources/ClientsServiceEleve.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "data/acces/ServicesEleves.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "platform/rtl/Exception.h"
+#include "rules/ressources/AppelClientService.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+namespace {
+
+IPtr<IServiceEleve> ServiceEleve()
+{
+    IPtr<IServiceEleve> s = DonnerServiceEleve(BaseOVCourante().ListeProxies());
+    if (!s)
+        throw Exception(QStringLiteral("IServiceEleve"));
+    return s;
+}
+
+} // namespace
+
+bool InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
+{
+    return AppelerServiceCreation(BaseOVCourante().XiRelationRessourceEleve()->_Courant(), [&](uint32_t& ANumero) {
+        ServiceEleve()->InsererDansLaRessource(AEleve, ARessource, ADateEntree, ANumero);
+    });
+}
+
+bool RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto)
+{
+    try {
+        IPtr<IResultat> r = ServiceEleve()->RetirerDeLaRessource(AEleve, ARessource, ASupprimerLiensAuto,
+                                                                  TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return !r || !r->GetEstUneErreur();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources)
+{
+    return AppelerServiceTableau(AEleves, [&] {
+        return ServiceEleve()->RetirerTableauDuTableauRessources(AEleves, ARessources,
+                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
+}
+
+} // namespace orv

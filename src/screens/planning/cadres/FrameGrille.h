@@ -1,0 +1,184 @@
+#pragma once
+// TFrameGrille: one grid of a timetable screen: a title panel naming the resources, a message
+// shown instead of the grid when nothing is selected, and one course grid view with its model.
+// It is abstract: each kind of screen derives a frame that says which model to make, how to
+// dimension it and which options to use; this class fixes the order in which they are built,
+// refreshed and shown, the title, the linked-resource buttons of the title panel (a class with
+// its parts, a room group with its rooms…), the unplaced-courses button and drops of resources.
+//
+// A frame belongs to a grid-frame set (TFrameEnsembleGrille), which lays it out and owns the
+// information its grids share; it adds itself to the set when it is made. A derived frame calls
+// CreerGrille at the end of its constructor.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/cadres/ContexteCadresGrille.h"
+
+#include "controls/grillemodele/CelluleGrille.h"
+#include "values/conteneurs/RessourceEx.h"
+#include "values/temps/Domaine.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace orv {
+
+class TBaseXiOV;
+class TDetailSelectionGrille;
+class TFrameEnsembleGrille;
+class TInfoCommuneGrilleCours;
+class TInfoGrille;
+class TOptionsGrille;
+class TSXFlatBoutonImage;
+class TSXGrille;
+class TSXGrilleCours;
+class TSXMultiGrille;
+class TSXSkinPanelTitre;
+
+enum class TypeGenreElementGrille : uint8_t {
+    geg_Professeur,
+    geg_Classe,
+    geg_Salle,
+    geg_Cours,
+    geg_Eleve,
+    geg_Groupe,
+    geg_DemandeReservation
+};
+
+// Where a dragged resource comes from.
+enum class TypeObjetGraphiqueEmetteur : uint8_t { oge_Liste, oge_FicheCours };
+
+// The bits of the linked-resource buttons, in the order of the title panel.
+enum TypeBitBoutonRessourceLiee : uint8_t {
+    cBoutonClasseAjoutPartie = 1,
+    cBoutonPartieAjoutClasse = 2,
+    cBoutonPartieAjoutPartieLiee = 4,
+    cBoutonGroupeAjoutComposante = 8,
+    cBoutonGroupeSalleAjoutSalle = 16,
+    cBoutonSalleAjoutDemande = 32
+};
+
+class TFrameGrille : public QWidget
+{
+public:
+    TFrameGrille(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
+    ~TFrameGrille() override;
+
+    TFrameEnsembleGrille* FrameParente() const { return FEnsemble; }
+    TBaseXiOV* XiB() const;
+    bool EstLaPremiereFrame() const;
+    TSXGrilleCours* Grille() const { return FGrille; }
+    TSXSkinPanelTitre* TitrePlanning() const { return FTitrePlanning; }
+    QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
+    TypeGenreElementGrille GenreElementGrille() const { return FGenreElementGrille; }
+    void SetMessageAucuneSelection(const QString& AMessage) { FMessageAucuneSelection = AMessage; }
+
+    // The resources are handed to the grid, the linked-resource buttons made again, the set
+    // refreshed.
+    void SetRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine);
+    // The courses of a course unavailability grid; the set is refreshed.
+    void SetCoursGrille(const std::vector<uint32_t>& ANumerosCours, const TypeDomaine& ADomaine);
+    // The grid's resources; none without a resource context.
+    std::vector<TypeRessourceEx> GetRessources() const;
+    // With their linked resources in those weeks, as the user's setting says.
+    std::vector<TypeRessourceEx> GetRessourcesAssociees(const TypeDomaine& ADomaine) const;
+
+    // A resource dropped on the frame: false when the frame refuses drops.
+    bool OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDomaine& ADomaine);
+    void GetCouleurFantomeDragAndDropGrille(QPoint ACursorPos, TypeObjetGraphiqueEmetteur AEmetteur, QColor& ACouleurFond,
+                                            QColor& ACouleurPolice) const;
+
+    // ---- refresh: PreparerActualisation, ReappliquerOptions, ActualiserAffichage.
+    void ActualiserFrame();
+    void ActualiserBoutonCoursNonPlaces();
+    QString GetMessage() const;
+
+    // ---- for derived frames
+    TSXGrilleCours* ConstruireGrille(int32_t ATag);
+    void ReconfigurerGrille(TSXGrilleCours* AVue, int32_t ATag);
+    void ActiverBoutonConfiguration(const QString& AHint);
+    void ActiverBoutonAide(const QString& AIdentifiant);
+    void AjouterBoutonCoursNonPlaces();
+    // The days 1 to 7 the user shows in plannings, in increasing order.
+    std::vector<int32_t> GetJoursAAfficher() const;
+    void FixerTaillesPlanning(TOptionsGrille& AOptions) const;
+    void CreerBoutonsRessourceLiee(uint8_t AVisibles, uint8_t AActifs);
+    void ActualiserEtatBoutonsRessourceLiee();
+    TSXFlatBoutonImage* BoutonRessourceLiee(uint8_t ABit) const;
+    TSXFlatBoutonImage* BoutonCoursNonPlaces() const;
+
+    // ---- commands
+    void ConfigurationClick();
+    void AfficherCoursNonPlaceClick();
+    void BoutonRessourceLieeClick(TSXFlatBoutonImage* ABouton);
+    bool SelectionnerTousLesCoursEnabled() const;
+    void SelectionnerTousLesCoursClick();
+
+    // ---- overridable (the first four must be given by every frame)
+    virtual void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+                                     bool& AAfficherHint) = 0;
+    virtual bool JoursVerticaux() const = 0;
+    virtual void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t ATag) = 0;
+    virtual std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) = 0;
+    virtual std::unique_ptr<TOptionsGrille> CreerOptionsGrille();
+    virtual void CreerGrille();
+    virtual TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                           bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions);
+    virtual void CreerActionneur(TInfoGrille& AModele);
+    virtual QString GetTitre() const;
+    virtual bool AucuneSelection() const;
+    virtual QString GetMessageAucuneSemaine() const;
+    virtual QString GetMessageAucuneRessource() const;
+    virtual void InitialiserBoutonsTitre() {}
+    virtual void PreparerActualisation() {}
+    virtual void ReappliquerOptions();
+    virtual void ActualiserAffichage();
+    virtual void ActualiserVisibilite(bool AAvecTitre);
+    virtual void DeterminerBoutonsRessourceLiee(const std::vector<TypeRessourceEx>& ARessources, uint8_t& AVisibles,
+                                                uint8_t& AActifs) const;
+    virtual TypeParametrageFicheConfigurationGrille GetParametrageConfiguration() const;
+    virtual void AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine);
+    virtual std::unique_ptr<TDetailSelectionGrille> CreerDetailSelection() const;
+    virtual void CreerGrillesManquantes() {}
+    virtual void MontrerGrilles(const std::vector<TSXGrille*>& AVues) { (void)AVues; }
+    virtual void PermuterDeuxSeancesClick() {}
+    virtual bool DragAndDropAutoriser() const { return false; }
+
+    // Text appended to the title by derived frames.
+    QString FTitreFrame;
+    // Also shows (disabled) the neighbouring linked-resource buttons.
+    bool FEtendreBoutonSelectionCours = false;
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
+    // Places the title, the message and the grid area; derived frames lay out their own parts.
+    virtual void Disposer();
+    // The rectangle below the title where grids go.
+    QRect ZoneGrilles() const;
+    void AppliquerModeleRessources(TSXGrilleCours& AVue, const std::vector<TypeRessourceEx>& ARessources,
+                                   const TypeDomaine& ADomaine) const;
+
+    TSXGrilleCours* FGrille = nullptr;
+
+private:
+    TFrameEnsembleGrille* FEnsemble;
+    QLabel* FLabelMessageAucuneSelection = nullptr;
+    TSXSkinPanelTitre* FTitrePlanning = nullptr;
+    TypeGenreElementGrille FGenreElementGrille;
+    QString FMessageAucuneSelection;
+    std::array<QString, 6> FListeBouton;
+};
+
+// The frame under a point of the screen, walking up the parents; none.
+TFrameGrille* FrameGrilleSousPoint(QPoint APoint);
+// Repaints a panel and its children.
+void InvaliderPanneauEtEnfants(QWidget* APanneau);
+
+} // namespace orv

@@ -1,0 +1,26 @@
+#pragma once
+// How subjects are named: colour, code, name, long label; at least one of them.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/config/FrameChoixChamps.h"
+
+namespace orv {
+
+class TFicheChoixChampsAffichageMatieres : public TFrameChoixChamps
+{
+public:
+    TFicheChoixChampsAffichageMatieres(QWidget* AOwner, IParametresAffichagePlanning& AParametres, TypeGenreAffichage AGenre,
+       TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Matieres);
+
+protected:
+    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
+
+private:
+    TSXFlatBoutonImage* FBtnTriCouleur = nullptr;
+    TSXFlatBoutonImage* FBtnTriCode = nullptr;
+    TSXFlatBoutonImage* FBtnTriNom = nullptr;
+    TSXFlatBoutonImage* FBtnTriLibLong = nullptr;
+};
+
+} // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+// How rooms are named: code, name, long label, and their site while sites are active (the site box
+// and its sort button hide otherwise, and a sort on the site falls back to the name).
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/config/FrameChoixChamps.h"
+
+namespace orv {
+
+class TFicheChoixChampsAffichageSalles : public TFrameChoixChamps
+{
+public:
+    TFicheChoixChampsAffichageSalles(QWidget* AOwner, IParametresAffichagePlanning& AParametres, TypeGenreAffichage AGenre,
+       TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Salles);
+
+protected:
+    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
+    void ApresChargement() override;
+    bool CaseCompte(const TypeCaseChamp& ACase) const override;
+
+private:
+    TSXSkinCheckBox* FCbSite = nullptr;
+    TSXFlatBoutonImage* FBtnTriCode = nullptr;
+    TSXFlatBoutonImage* FBtnTriNom = nullptr;
+    TSXFlatBoutonImage* FBtnTriLibLong = nullptr;
+    TSXFlatBoutonImage* FBtnTriSite = nullptr;
+};
+
+} // namespace orv

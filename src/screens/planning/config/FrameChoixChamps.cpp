@@ -1,0 +1,212 @@
+#include "screens/planning/config/FrameChoixChamps.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/images/GraphiqueRessource.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
+
+#include <algorithm>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+// Layout of the frames, in pixels.
+constexpr int KXBoutonTri = 10;
+constexpr int KXCaseAvecTri = 35;
+// A grid has no sort: the boxes move to the left edge.
+constexpr int KXCaseSansTri = 10;
+constexpr int KLargeurCase = 240;
+constexpr int KHauteurCase = 19;
+// The sort buttons join this group: pressing one releases the others.
+constexpr int KGroupeBoutonsTri = 1;
+
+} // namespace
+
+TFrameChoixChamps::TFrameChoixChamps(QWidget* AOwner, IParametresAffichagePlanning& AParametres,
+                                     TypeGenreAffichage AGenre, TypeCategorieRessource ACategorie)
+    : TSXSkinFrame(AOwner), FParametres(AParametres), FGenreAffichage(AGenre), FCategorieRessource(ACategorie)
+{
+    FPanelParent = new QWidget(this);
+    FPanelParent->setObjectName(QStringLiteral("PanelParent"));
+    FPanelParent->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+TFrameChoixChamps::~TFrameChoixChamps()
+{
+    const std::unique_ptr<QWidget> panel(FPanelParent.data());
+}
+
+TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t* ACle, const QString& ADefaut,
+                                                TypeParametreAffichage AChamp, bool AAuMoinsUn, int AY, int AX)
+{
+    auto* c = std::make_unique<TSXSkinCheckBox>(FPanelParent).release();
+    c->setObjectName(QLatin1String(ANom));
+    c->SetCaption(TxtOuDefaut(ACle, ADefaut));
+    c->SetAutoSize(false);
+    c->setGeometry((AvecTri() ? KXCaseAvecTri : KXCaseSansTri) + AX, AY, KLargeurCase, KHauteurCase);
+    c->OnClick = [this](TSXCustomCBRB& AEmetteur) { CaseCliquee(static_cast<TSXSkinCheckBox&>(AEmetteur)); };
+    FCases.push_back({c, AChamp, nullptr, {}, AAuMoinsUn});
+    return c;
+}
+
+void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANom, TypeParamChampTri AChampTri)
+{
+    auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelParent).release();
+    b->setObjectName(QLatin1String(ANom));
+    // The sort is kept for grids too (the room rule applies to it), only the buttons hide.
+    b->SetGroupIndex(KGroupeBoutonsTri);
+    if (AvecTri()) {
+        b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("TriPourParametres")));
+        b->SetAllowAllUp(true);
+        b->move(KXBoutonTri, ACase->y());
+    } else {
+        b->hide();
+    }
+    b->OnClick = [this, b] { BoutonTriClique(*b); };
+    for (TypeCaseChamp& c : FCases)
+        if (c.Case == ACase) {
+            c.BoutonTri = b;
+            c.ChampTri = AChampTri;
+        }
+}
+
+TSXSkinRadioButton* TFrameChoixChamps::AjouterRadio(const char* ANom, const char16_t* ACle, const QString& ADefaut,
+                                                    int AX, int AY)
+{
+    auto* r = std::make_unique<TSXSkinRadioButton>(FPanelParent).release();
+    r->setObjectName(QLatin1String(ANom));
+    r->SetCaption(TxtOuDefaut(ACle, ADefaut));
+    r->SetAutoSize(false);
+    r->setGeometry((AvecTri() ? KXCaseAvecTri : KXCaseSansTri) + AX, AY, KLargeurCase, KHauteurCase);
+    return r;
+}
+
+void TFrameChoixChamps::BrancherRadio(TSXCustomCBRB* ARadio)
+{
+    ARadio->OnClick = [this](TSXCustomCBRB&) {
+        if (!FEnChargement)
+            EcrireChamps();
+    };
+}
+
+void TFrameChoixChamps::Initialiser()
+{
+    int hauteur = 0;
+    for (QWidget* w : FPanelParent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        hauteur = std::max(hauteur, w->geometry().bottom() + 1);
+    FPanelParent->setGeometry(0, 0, KXCaseAvecTri + KLargeurCase + 20, hauteur + 4);
+    resize(FPanelParent->size());
+    Charger();
+}
+
+void TFrameChoixChamps::Charger()
+{
+    FEnChargement = true;
+    const TypeParametresAffichage champs = FParametres.LireChampsLibelleAffichage(FCategorieRessource, FGenreAffichage);
+    for (const TypeCaseChamp& c : FCases)
+        c.Case->InitialiserChecked(champs.Contient(c.Champ));
+    ChargerSpecifique(champs);
+    const std::vector<TSXFlatBoutonImage*> ordre = OrdreTestsTri();
+    if (!ordre.empty()) {
+        const TypeParamsChampTri tri = FParametres.DonnerChampsTri(FCategorieRessource, FGenreAffichage);
+        TSXFlatBoutonImage* presse = ordre.back();
+        for (size_t i = 0; i + 1 < ordre.size(); ++i) {
+            const auto c = std::find_if(FCases.begin(), FCases.end(),
+                                        [&](const TypeCaseChamp& x) { return x.BoutonTri == ordre[i]; });
+            if (c != FCases.end() && tri.Contient(c->ChampTri)) {
+                presse = ordre[i];
+                break;
+            }
+        }
+        presse->SetDown(true);
+    }
+    ApresChargement();
+    MettreAJourDependances();
+    MettreAJourBoutonsTri();
+    FEnChargement = false;
+}
+
+bool TFrameChoixChamps::CaseCompte(const TypeCaseChamp& ACase) const
+{
+    return ACase.Case->Checked();
+}
+
+TypeParametresAffichage TFrameChoixChamps::ConstruireChamps() const
+{
+    TypeParametresAffichage champs;
+    if (FMasqueChampsConserves) {
+        const uint32_t stocke =
+            ParametresAffichageEnCardinal(FParametres.LireChampsLibelleAffichage(FCategorieRessource, FGenreAffichage));
+        champs = CardinalEnParametresAffichage(stocke & ~ParametresAffichageEnCardinal(*FMasqueChampsConserves));
+    }
+    for (const TypeCaseChamp& c : FCases)
+        if (CaseCompte(c))
+            champs.Inclure(c.Champ);
+    AjouterChampsSpecifiques(champs);
+    return champs;
+}
+
+void TFrameChoixChamps::EcrireChamps()
+{
+    // A refused set leaves the stored one: the controls show it again.
+    if (!FParametres.EcrireChampsLibelleAffichage(FCategorieRessource, FGenreAffichage, ConstruireChamps()))
+        Charger();
+}
+
+void TFrameChoixChamps::EcrireTri()
+{
+    TypeParamsChampTri tri;
+    if (FMasqueTriConserve)
+        for (uint8_t b = 0; b < 8; ++b) {
+            const auto champ = TypeParamChampTri(b);
+            if (!FMasqueTriConserve->Contient(champ)
+                && FParametres.DonnerChampsTri(FCategorieRessource, FGenreAffichage).Contient(champ))
+                tri.Inclure(champ);
+        }
+    for (const TypeCaseChamp& c : FCases)
+        if (c.BoutonTri && c.BoutonTri->Down())
+            tri.Inclure(c.ChampTri);
+    if (!FParametres.EcrireChampsTri(FCategorieRessource, FGenreAffichage, tri))
+        Charger();
+}
+
+void TFrameChoixChamps::CaseCliquee(TSXSkinCheckBox& ACase)
+{
+    if (FEnChargement)
+        return;
+    FEnChargement = true;
+    if (std::none_of(FCases.begin(), FCases.end(), [](const TypeCaseChamp& c) { return c.AuMoinsUn && c.Case->Checked(); }))
+        ACase.InitialiserChecked(true);
+    // The field sorted on stays displayed; a grid has no sort, its hidden buttons hold nothing.
+    if (AvecTri())
+        for (const TypeCaseChamp& c : FCases)
+            if (c.BoutonTri && c.BoutonTri->Down())
+                c.Case->InitialiserChecked(true);
+    MettreAJourDependances();
+    FEnChargement = false;
+    EcrireChamps();
+    MettreAJourBoutonsTri();
+}
+
+void TFrameChoixChamps::BoutonTriClique(TSXFlatBoutonImage& ABouton)
+{
+    if (FEnChargement)
+        return;
+    if (std::none_of(FCases.begin(), FCases.end(), [](const TypeCaseChamp& c) { return c.BoutonTri && c.BoutonTri->Down(); }))
+        ABouton.SetDown(true);
+    EcrireTri();
+}
+
+void TFrameChoixChamps::MettreAJourBoutonsTri()
+{
+    for (const TypeCaseChamp& c : FCases)
+        if (c.BoutonTri)
+            c.BoutonTri->setEnabled(c.Case->Checked() && !c.Case->isHidden());
+}
+
+} // namespace orv

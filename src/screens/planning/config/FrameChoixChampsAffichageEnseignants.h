@@ -1,0 +1,33 @@
+#pragma once
+// How teachers are named: code, civility, first name (its initial or in full), name (in upper
+// case or not); the code or the name at least.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/config/FrameChoixChamps.h"
+
+namespace orv {
+
+class TFrameChoixChampsAffichageEnseignants : public TFrameChoixChamps
+{
+public:
+    TFrameChoixChampsAffichageEnseignants(QWidget* AOwner, IParametresAffichagePlanning& AParametres, TypeGenreAffichage AGenre,
+       TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Enseignants);
+
+protected:
+    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
+    void ChargerSpecifique(const TypeParametresAffichage& AChamps) override;
+    void MettreAJourDependances() override;
+    void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const override;
+
+private:
+    TSXSkinCheckBox* FCbChPrenom = nullptr;
+    TSXSkinCheckBox* FCbChNom = nullptr;
+    TSXSkinCheckBox* FCbChEnMajuscule = nullptr;
+    TSXSkinRadioButton* FRbInitialePrenom = nullptr;
+    TSXSkinRadioButton* FRbPrenomComplet = nullptr;
+    TSXFlatBoutonImage* FBtnTriCode = nullptr;
+    TSXFlatBoutonImage* FBtnTriNom = nullptr;
+};
+
+} // namespace orv
