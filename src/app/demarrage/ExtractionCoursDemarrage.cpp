@@ -1,6 +1,7 @@
 #include "app/demarrage/ExtractionCoursDemarrage.h"
 
 #include "display/menus/EcrMenus.h"
+#include "domain/temps/ParametresTemps.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/contextecours/EcransExtractionProgramme.h"
 #include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
@@ -10,6 +11,7 @@
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
+#include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -56,6 +58,8 @@ void TCommandesExtractionCours::Ouvrir()
                                            *FEtat,
                                            extraction,
                                            parametres ? parametres->DomaineAffichage() : TypeDomaine(TypeDomaine::Masque),
+                                           base->ParametresTemps() ? base->ParametresTemps()->DomaineVerrouillage()
+                                                                   : TypeDomaine(),
                                            {},
                                            {}};
     if (parametres)

@@ -7,6 +7,8 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/socle/MessageOzm.h"
 #include "rules/extraction/CriteresExtractionCours.h"
@@ -44,6 +46,7 @@ struct TFicheExtractionCours::TImpl
     TContexteFicheExtractionCours& Contexte;
     QHash<QString, QWidget*> Controles;
     TSXCustomGrille* Grille = nullptr;
+    TSXSkinObjetDomaine* DomaineExtraction = nullptr;
     QSpinBox* EditAuMoinsUnProf = nullptr;
     QSpinBox* EditAuMoinsUneClasse = nullptr;
     TypeDomaine Domaine;
@@ -256,6 +259,18 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
     l->addLayout(radios);
     ALayout->addWidget(groupe, 1);
 
+    // The weeks of the extraction: a change lays the range grid out again for them.
+    DomaineExtraction = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &Fiche);
+    DomaineExtraction->SetOptionDomaine(TypeOptionDomaine::OdEdition);
+    DomaineExtraction->SetNombreDomaines(1);
+    DomaineExtraction->DonnerDomaine(1).SetLibelle(Txt(u"SupConstPériode2", "Période") + QStringLiteral(" :"));
+    DomaineExtraction->setMinimumHeight(40);
+    DomaineExtraction->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t) {
+        Domaine = DomaineExtraction->DonnerDomaine(1).Domaine();
+        PreparerGrille();
+    };
+    ALayout->addWidget(DomaineExtraction);
+
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
         DessinerCellule(APeintre, AColonne, ALigne, ARect);
     };
@@ -297,6 +312,8 @@ void TFicheExtractionCours::TImpl::Montrer()
     RB("RBChevauchantPlage").SetChecked(!Contexte.Criteres.EntierementDansPlage);
     // The ranges start empty at each showing, over the display weeks.
     Domaine = Contexte.DomaineAffichage;
+    DomaineExtraction->DonnerDomaine(1).SetDomaine(Domaine);
+    DomaineExtraction->DonnerDomaine(1).SetDomaineGrise(Contexte.SemainesVerrouillees);
     Plages().clear();
     PreparerGrille();
     Contexte.Criteres.NombreMinProfesseurs = 0;
@@ -478,6 +495,7 @@ TypeDomaine TFicheExtractionCours::DomaineExtraction() const
 void TFicheExtractionCours::SetDomaineExtraction(const TypeDomaine& ADomaine)
 {
     F->Domaine = ADomaine;
+    F->DomaineExtraction->DonnerDomaine(1).SetDomaine(ADomaine);
     F->PreparerGrille();
 }
 

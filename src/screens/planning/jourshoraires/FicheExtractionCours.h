@@ -5,7 +5,7 @@
 // rectangle, one that starts on a free place adds it); the dialog fills the criteria and asks the
 // extraction to replace, add to or remove from the extracted courses.
 //
-//   TContexteFicheExtractionCours c{temps, criteres, etat, &extraction, affichage, {}, {}};
+//   TContexteFicheExtractionCours c{temps, criteres, etat, &extraction, affichage, verrouillees, {}, {}};
 //   OuvrirExtractionCours(c, fenetre);
 
 #include "domain/temps/JourOV.h"
@@ -36,6 +36,8 @@ struct TContexteFicheExtractionCours
     IExtractionCoursSelonCriteres* Extraction = nullptr;
     // The user's display weeks; the weeks offered for the extraction at each showing.
     TypeDomaine DomaineAffichage;
+    // The base's locked weeks, greyed in the week editor.
+    TypeDomaine SemainesVerrouillees;
     // The display weeks become these (the user accepted to widen them).
     std::function<void(const TypeDomaine&)> ChangerDomaineAffichage;
     // After the extraction: the course sheet reloaded, the current display refreshed.

@@ -5,7 +5,10 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/anciens/CadreLibelles.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
@@ -99,7 +102,7 @@ protected:
     TCriteresExtractionCours Criteres;
     TEtatExtraction Etat;
     TExtractionEspion Extraction;
-    TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, Etat, nullptr, {}, {}, {}};
+    TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, Etat, nullptr, {}, {}, {}, {}};
     std::optional<TypeDomaine> NouvelAffichage;
     int Actualisations = 0;
     std::unique_ptr<TFicheExtractionCours> Fiche;
@@ -226,6 +229,16 @@ TEST_F(FicheExtraction, DecocherPlacesEtVerrouillesVideLesPlages)
     EXPECT_EQ(Choisies(), std::vector<uint32_t>{29});
     EXPECT_TRUE(Fiche->CheckBox("CheckBoxPlaces").Checked());
     EXPECT_TRUE(Fiche->CheckBox("CheckBoxVerouilles").Checked());
+}
+
+TEST_F(FicheExtraction, LEditeurDeSemainesMontreLesSemainesAffichees)
+{
+    auto& editeur = static_cast<TSXSkinObjetDomaine&>(Fiche->Controle("DomaineExtraction"));
+    EXPECT_EQ(editeur.DonnerDomaine(1).Domaine(), SemainesDe(1, 10));
+    // One week chosen: the days of the range grid are titled by their dates.
+    Fiche->SetDomaineExtraction(SemainesDe(2, 2));
+    EXPECT_EQ(editeur.DonnerDomaine(1).Domaine(), SemainesDe(2, 2));
+    EXPECT_TRUE(Fiche->GrilleExtraction().PanelColonnes().Libelles.value(0).contains(QStringLiteral("09")));
 }
 
 TEST_F(FicheExtraction, PeriodeHorsAffichageConfirmeeOuNon)
