@@ -189,11 +189,11 @@ TEST(TitresGrilleZoom, TitresDesPlacesAuMilieuDeChaqueJour)
 TEST(TitresGrilleZoom, LibellesHorairesMontresSeulement)
 {
     QStringList titres;
-    std::vector<TLibelleHoraireTitre> infos;
+    std::vector<std::optional<TInfosLibelleHoraire>> infos;
     RemplirTitresHoraires(TempsEssai(8), 8, titres, &infos);
     EXPECT_EQ(titres, QStringList(9, QString()));
     ASSERT_EQ(infos.size(), 9u);
-    EXPECT_FALSE(infos[8].Present);
+    EXPECT_FALSE(infos[8].has_value());
 
     using test::CleVisible;
     using P = TypePositionPlage;
@@ -203,9 +203,10 @@ TEST(TitresGrilleZoom, LibellesHorairesMontresSeulement)
     EXPECT_EQ(titres[2], QStringLiteral("d2"));
     EXPECT_EQ(titres[3], QString());
     EXPECT_EQ(titres[8], QStringLiteral("f7"));
-    EXPECT_TRUE(infos[8].Present);
-    EXPECT_EQ(infos[8].Position, P::H_Fin);
-    EXPECT_EQ(infos[8].Place, 7u);
+    ASSERT_TRUE(infos[8].has_value());
+    EXPECT_EQ(infos[8]->PositionPlage(), P::H_Fin);
+    EXPECT_EQ(infos[8]->Place(), 7u);
+    EXPECT_FALSE(infos[3].has_value());
     RemplirTitresHoraires(TempsEssai(8, 4, JoursLundiAVendredi, {CleVisible(P::H_Fin, 7)}), 8, titres);
     EXPECT_EQ(titres[8], QStringLiteral("f7"));
 }

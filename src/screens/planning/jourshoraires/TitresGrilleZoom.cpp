@@ -33,7 +33,7 @@ void RemplirTitresJours(const TTempsJoursHoraires& ATemps, const TypeDomaine& AS
 }
 
 void RemplirTitresHoraires(const TTempsJoursHoraires& ATemps, uint32_t ANombrePlaces, QStringList& ATitres,
-                           std::vector<TLibelleHoraireTitre>* AInfos)
+                           std::vector<std::optional<TInfosLibelleHoraire>>* AInfos)
 {
     ATitres.clear();
     if (AInfos)
@@ -47,7 +47,8 @@ void RemplirTitresHoraires(const TTempsJoursHoraires& ATemps, uint32_t ANombrePl
     const auto ajouter = [&](bool AMontre, TypePositionPlage APosition, uint32_t APlace) {
         ATitres.append(AMontre ? libelle(APosition, APlace) : QString());
         if (AInfos)
-            AInfos->push_back(AMontre ? TLibelleHoraireTitre{true, APosition, APlace} : TLibelleHoraireTitre{});
+            AInfos->push_back(AMontre ? std::optional<TInfosLibelleHoraire>(TInfosLibelleHoraire(APosition, APlace))
+                                      : std::nullopt);
     };
     for (uint32_t p = 0; p < ANombrePlaces; ++p)
         ajouter(visible(TypePositionPlage::H_Debut, p), TypePositionPlage::H_Debut, p);

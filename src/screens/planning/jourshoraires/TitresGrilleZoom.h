@@ -6,10 +6,12 @@
 
 #include "domain/temps/JourOV.h"
 #include "domain/temps/SemaineEtPlace.h"
+#include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -17,20 +19,13 @@ namespace orv {
 struct TTempsJoursHoraires;
 struct TypeDomaine;
 
-// The hour label a row title carries: which boundary of which place it shows.
-struct TLibelleHoraireTitre
-{
-    bool Present = false;
-    TypePositionPlage Position = TypePositionPlage::H_Debut;
-    uint32_t Place = 0;
-};
-
 // One title per day 1..7 that is in ADays and is a working day of the base.
 void RemplirTitresJours(const TTempsJoursHoraires& ATemps, const TypeDomaine& ASemaines, const QString& AFormat,
                         QStringList& ATitres, TypeEnsembleJoursOV AJours);
-// ANombrePlaces + 1 titles, one per place boundary; AInfos (when given) receives the label of each.
+// ANombrePlaces + 1 titles, one per place boundary; AInfos (when given) receives, for each, the
+// place boundary its hour label shows (none for an empty title), for the direct entry of labels.
 void RemplirTitresHoraires(const TTempsJoursHoraires& ATemps, uint32_t ANombrePlaces, QStringList& ATitres,
-                           std::vector<TLibelleHoraireTitre>* AInfos = nullptr);
+                           std::vector<std::optional<TInfosLibelleHoraire>>* AInfos = nullptr);
 // One title per column; the days counted from APremierJourPlanning.
 void RemplirTitresPlaces(const TTempsJoursHoraires& ATemps, uint32_t ANombreColonnes, const TypeDomaine& ASemaines,
                          const QString& AFormat, QStringList& ATitres, TypeJourOV APremierJourPlanning);
