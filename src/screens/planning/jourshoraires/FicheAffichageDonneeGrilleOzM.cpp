@@ -154,7 +154,13 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
         DessinerCellule(APeintre, AColonne, ALigne, ARect);
     };
-    // The move stays bound; the press and release only while the frame is active.
+    Grille->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers, const QPoint&,
+                                        const TCoordonneeGrille& ACellule) {
+        if (ABouton == Qt::LeftButton)
+            MouseDown(ACellule);
+    };
+    Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
+                                      const TCoordonneeGrille&) { MouseUp(); };
     Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
                                         const TCoordonneeGrille& ACellule) { MouseMove(ACellule); };
     Grille->SurRequeteSeparateurGrille = [this](TCustomGrille& AGrille, TDirectionStyle ADirection,
@@ -545,7 +551,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::MouseMove(const TCoordonneeGrille& A
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::MouseUp()
 {
-    if (!Dragging)
+    if (!Dragging || !FActive)
         return;
     Dragging = false;
     if (OngletCours)
@@ -631,20 +637,11 @@ void TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres& ARegist
 
 void TFicheAffichageDonneeGrilleOzM::ActiverDesactiver(bool AOnActive)
 {
+    // The press and release handlers stay bound and ask FActive: the refresh that follows a
+    // write runs inside the release handler, which must not be replaced while it runs.
     F->FActive = AOnActive;
-    if (AOnActive) {
-        F->Grille->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers,
-                                               const QPoint&, const TCoordonneeGrille& ACellule) {
-            if (ABouton == Qt::LeftButton)
-                F->MouseDown(ACellule);
-        };
-        F->Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                             const TCoordonneeGrille&) { F->MouseUp(); };
-    } else {
-        F->Grille->SurGrilleMouseDown = {};
-        F->Grille->SurGrilleMouseUp = {};
+    if (!AOnActive)
         F->Dragging = false;
-    }
     F->MettreAJourCurseurGrille();
 }
 

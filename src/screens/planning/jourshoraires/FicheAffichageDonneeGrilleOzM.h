@@ -35,7 +35,7 @@ public:
     // Registers the class under its name; each frame asks AFabrique for its world.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFabriqueMonde AFabrique);
 
-    // Binds or unbinds the drag; the cursor follows.
+    // Allows the drag or not; the cursor follows.
     void ActiverDesactiver(bool AOnActive);
     bool Active() const;
     TypeGenreDisponibilite Pinceau() const;

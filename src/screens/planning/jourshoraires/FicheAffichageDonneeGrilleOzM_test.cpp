@@ -256,7 +256,10 @@ TEST_F(GrilleDisponibilites, RessourcesProtegeesSignaleesApresLEcriture)
     Monde->Selectionnees = {{7, false, false, 1, 0}, {8, true, false, 1, 0}, {9, true, false, 1, 0}};
     Monde->Reponse = {1, 0, 2};
     Ouvrir();
+    // The display's refresh after the write reaches the frame from inside its release handler.
+    Monde->SurActualisation = [this] { Fiche->Actualiser(); };
     Glisser({2, 2}, {2, 3});
+    EXPECT_EQ(Monde->Actualisations, 1);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Type, TOzMMsgDlgType::MDTInformation);
     EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral(" 2 "))) << Messages.Messages[0].Message.toStdString();

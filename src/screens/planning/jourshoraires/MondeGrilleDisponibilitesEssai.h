@@ -6,6 +6,7 @@
 #include "screens/planning/jourshoraires/MondeGrilleDisponibilites.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
+#include <functional>
 #include <map>
 
 namespace orv::test {
@@ -81,7 +82,12 @@ public:
         Ecritures.push_back({AAjout, AGenre, {}, AEcriture});
         return Reponse;
     }
-    void ActualiserAffichage() override { ++Actualisations; }
+    void ActualiserAffichage() override
+    {
+        ++Actualisations;
+        if (SurActualisation)
+            SurActualisation();
+    }
     TypeGenreDisponibilite Pinceau() override { return PinceauUtilisateur; }
     void DefinirPinceau(TypeGenreDisponibilite AGenre) override { PinceauUtilisateur = AGenre; }
     bool ModePlanning() override { return Planning; }
@@ -108,6 +114,8 @@ public:
     std::vector<TEcritureEspionnee> Ecritures;
     TCompteursDisponibilites Reponse;
     int Actualisations = 0;
+    // What the refresh of the display does besides (the program refreshes the frame itself).
+    std::function<void()> SurActualisation;
 };
 
 } // namespace orv::test
