@@ -22,7 +22,7 @@ namespace {
 const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
 using G = TypeGenreDisponibilite;
 
-TypeDomaine SemainesDe(std::initializer_list<uint32_t> ASemaines)
+TypeDomaine SemainesListe(std::initializer_list<uint32_t> ASemaines)
 {
     TypeDomaine d;
     for (uint32_t s : ASemaines)
@@ -91,18 +91,18 @@ TEST(EcritureDisponibilites, UnAppelParJourEnPlanningSansLesSemainesVerrouillees
     // Days down the side (8 places a day), weeks across: rows 5 to 18 span days 0 to 2,
     // columns 1 to 3 the 2nd to 4th displayed weeks (3, 4 and 6), week 4 locked.
     const TRectangleGrille r{{1, 5}, {3, 18}};
-    const auto ecritures = EcrituresEnPlanning(r, true, 8, 1, SemainesDe({1, 3, 4, 6, 9}), SemainesDe({4}));
-    const TypeDomaine semaines = SemainesDe({3, 6});
+    const auto ecritures = EcrituresEnPlanning(r, true, 8, 1, SemainesListe({1, 3, 4, 6, 9}), SemainesListe({4}));
+    const TypeDomaine semaines = SemainesListe({3, 6});
     ASSERT_EQ(ecritures.size(), 3u);
     EXPECT_EQ(ecritures[0], (TEcritureDisponibilite{semaines, 1, 1, 5, 7}));
     EXPECT_EQ(ecritures[1], (TEcritureDisponibilite{semaines, 2, 2, 0, 7}));
     EXPECT_EQ(ecritures[2], (TEcritureDisponibilite{semaines, 3, 3, 0, 2}));
     // Days across: the transpose.
-    const auto transposees = EcrituresEnPlanning({{5, 1}, {6, 1}}, false, 8, 0, SemainesDe({1, 3}), {});
+    const auto transposees = EcrituresEnPlanning({{5, 1}, {6, 1}}, false, 8, 0, SemainesListe({1, 3}), {});
     ASSERT_EQ(transposees.size(), 1u);
-    EXPECT_EQ(transposees[0], (TEcritureDisponibilite{SemainesDe({3}), 0, 0, 5, 6}));
+    EXPECT_EQ(transposees[0], (TEcritureDisponibilite{SemainesListe({3}), 0, 0, 5, 6}));
     // Every week locked: nothing to write.
-    EXPECT_TRUE(EcrituresEnPlanning(r, true, 8, 0, SemainesDe({1, 3, 4, 6}), SemainesDe({3, 4, 6})).empty());
+    EXPECT_TRUE(EcrituresEnPlanning(r, true, 8, 0, SemainesListe({1, 3, 4, 6}), SemainesListe({3, 4, 6})).empty());
 }
 
 TEST(EcritureDisponibilites, MessagesApresLEcriture)
@@ -230,8 +230,8 @@ TEST_F(GrilleDisponibilites, MasquesDesSallesEtDesGroupes)
 TEST_F(GrilleDisponibilites, PlanningUnAppelParJourSansSemaineVerrouillee)
 {
     Monde->Planning = true;
-    Monde->Verrouillees = SemainesDe({3});
-    Monde->Affichage = SemainesDe({1, 2, 3, 4, 5});
+    Monde->Verrouillees = SemainesListe({3});
+    Monde->Affichage = SemainesListe({1, 2, 3, 4, 5});
     Ouvrir();
     EXPECT_EQ(Fiche->ChoixAffichage().currentIndex(), 1);
     TCustomGrilleZoom& g = Fiche->Grille();
@@ -241,8 +241,8 @@ TEST_F(GrilleDisponibilites, PlanningUnAppelParJourSansSemaineVerrouillee)
     // Weeks 2 to 4 (columns 1 to 3), from place 6 of day 0 to place 1 of day 1.
     Glisser({1, 6}, {3, 9});
     ASSERT_EQ(Monde->Ecritures.size(), 2u);
-    EXPECT_EQ(Monde->Ecritures[0].Ecriture, (TEcritureDisponibilite{SemainesDe({2, 4}), 0, 0, 6, 7}));
-    EXPECT_EQ(Monde->Ecritures[1].Ecriture, (TEcritureDisponibilite{SemainesDe({2, 4}), 1, 1, 0, 1}));
+    EXPECT_EQ(Monde->Ecritures[0].Ecriture, (TEcritureDisponibilite{SemainesListe({2, 4}), 0, 0, 6, 7}));
+    EXPECT_EQ(Monde->Ecritures[1].Ecriture, (TEcritureDisponibilite{SemainesListe({2, 4}), 1, 1, 0, 1}));
 
     // Back to the grid: the user's setting follows.
     Fiche->ChoixAffichage().setCurrentIndex(0);
@@ -337,7 +337,7 @@ TEST_F(GrilleDisponibilites, ImageDeReferenceDUnEnseignant)
     Monde->DefinirMot(7, 12, BitIndispo | BitVoeu | 1);
     Monde->DefinirMot(7, 33, 2);
     // One week shown: the days are titled by their dates; every hour label on screen.
-    Monde->Affichage = SemainesDe({2});
+    Monde->Affichage = SemainesListe({2});
     for (uint32_t p = 0; p <= 8; ++p)
         Monde->Visibles.insert(test::CleVisible(TypePositionPlage::H_Debut, p));
     Ouvrir();
