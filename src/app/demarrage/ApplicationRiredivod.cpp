@@ -5,6 +5,7 @@
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
+#include "app/demarrage/ExtractionCoursDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
@@ -45,6 +46,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
+#include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -290,6 +292,9 @@ void TApplicationRiredivod::Initialize()
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
+    // The availability grid: its world over the open base is handed in once the resource and
+    // course services answer it; without one it shows its empty message.
+    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -390,6 +395,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+    FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
+        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -479,6 +486,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
+    FCommandesExtraction.reset();
     FEtatMenus.reset();
     FCommandesMenusProgramme.reset();
     FCommandesMenus.reset();
@@ -519,6 +527,7 @@ void TApplicationRiredivod::Finalize()
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicRechercheSallesLibres::NomClasse));
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

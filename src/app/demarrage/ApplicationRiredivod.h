@@ -38,6 +38,7 @@ class TFicheGlobales;
 class TCommandesMenusDemarrage;
 class TProgrammeCommandesMenus;
 class TEtatMenusDemarrage;
+class TCommandesExtractionCours;
 class TFicheMenus;
 class TGestionMenusProgramme;
 class TFichesCoursDemarrage;
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
     // The commands of placement, identifiers, mailing, exchanges and verification.
     std::unique_ptr<TGestionMenusProgramme> FGestionMenus;
+    std::unique_ptr<TCommandesExtractionCours> FCommandesExtraction;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;
