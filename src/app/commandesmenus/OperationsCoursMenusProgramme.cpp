@@ -6,6 +6,7 @@
 
 #include "business/services/MobiliteCours.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/contextefiche/ContexteFicheProgramme.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/NombreSeancesCours.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
@@ -90,6 +91,17 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::Dupliquer:
         SurContexteCours([](TContexteOperationsCours& C) { (void)DupliquerCoursFiche(C); });
+        return;
+    // The creation form and the access-rights dialog over the open base's sheet; nothing while
+    // no base is open.
+    case TypeOperationCours::CreerAvecRessourcesSelectionnees:
+        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+            (void)f->CreerCours(true);
+        return;
+    case TypeOperationCours::ProtectionCours:
+    case TypeOperationCours::ProtectionRessources:
+        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+            (void)f->ModifierProtection(AOperation == TypeOperationCours::ProtectionCours);
         return;
     default:
         break;

@@ -14,7 +14,6 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
-#include "operations/contextefiche/ContexteFicheProgramme.h"
 #include "operations/dialogues/CreationCours.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
@@ -170,19 +169,6 @@ void TCommandesMenusDemarrage::Lier()
     lier("CmdQuitterClick", [&c](QAction*) {
         if (c.Quitter)
             c.Quitter();
-    });
-    // The course commands over the open base; nothing while none is open.
-    lier("CmdNouveauCoursClick", [](QAction*) {
-        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
-            (void)f->CreerCours(true);
-    });
-    lier("CmdModifierProtectionCoursClick", [](QAction*) {
-        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
-            (void)f->ModifierProtection(true);
-    });
-    lier("CmdModifierProtectionRessourceClick", [](QAction*) {
-        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
-            (void)f->ModifierProtection(false);
     });
     lier("RechargerBaseNumeroClick", [&c](QAction* A) {
         if (const QString fichier = A ? TReouvertureBases::CheminItem(*A) : QString(); !fichier.isEmpty())

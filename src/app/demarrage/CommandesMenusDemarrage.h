@@ -4,9 +4,8 @@
 // the support service, the user administration, quit, reopen a recent base) are bound by name
 // to the menu form's handlers, and the states of their items follow the connection, the access
 // mode, the user's administration right and the open base at each idle pass of the form
-// (ActualiserEtats). The course commands of the main menu that open the course creation form
-// and the access-rights dialog are bound too; they run over the context start-up installs while
-// a base is open (ContexteFicheProgramme) and do nothing without one.
+// (ActualiserEtats). The course commands (creation form, access rights) are the menu commands'
+// (app/commandesmenus).
 //
 //   TContexteMenusDemarrage c;
 //   c.Quitter = [&] { ecran.close(); };
