@@ -1,7 +1,21 @@
 #include "screens/planning/cadres/ContexteCadresGrille.h"
 
+#include "screens/planning/cadres/FrameGrille.h"
+#include "screens/planning/grille/ActionneurGrilleCours.h"
+#include "screens/planning/grille/FournisseurPopupGrilleCours.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+#include "screens/planning/monde/MondeGrilleProgramme.h"
+
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/skin/IGestionSkin.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/ecrans/Login.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <vector>
 
 namespace orv {
 
@@ -10,6 +24,25 @@ namespace {
 class TContexteCadresGrilleProgramme final : public IContexteCadresGrille
 {
 public:
+    // The course grid controller over the program's world; none (read only) without an open
+    // base and its course sheet.
+    void InstallerActionneur(TInfoGrille& AModele) override
+    {
+        if (TMondeGrilleProgramme* monde = MondeProgramme())
+            (void)orv::InstallerActionneur<TActionneurGrilleCours>(AModele, TypeModeSelection::cSelecCours, *monde,
+                                                                   *monde);
+    }
+    // The course grid menus, answered by the frame that holds the view.
+    void PreparerVue(TSXGrilleCours& AVue) override
+    {
+        for (QWidget* w = AVue.parentWidget(); w != nullptr; w = w->parentWidget())
+            if (auto* frame = dynamic_cast<TFrameGrille*>(w)) {
+                AVue.SetFournisseurPopup(CreerPartage<TFournisseurPopupGrilleCours>(frame));
+                return;
+            }
+    }
+    IMondeTraitementGrille* Monde() override { return MondeProgramme(); }
+    bool ModificationAutorisee() override { return orv::ModificationAutorisee(); }
     void RafraichirAffichageCourant() override { orv::RafraichirAffichageCourant(false, true); }
     QImage ImageSkin(const QString& ANom) override
     {
@@ -24,6 +57,29 @@ public:
             return skin->GetJeuxCouleursSkinData(0);
         return {};
     }
+
+private:
+    // The world over the open base and the course sheet of the moment; a new one when either
+    // changed (each base read makes new sheets). The worlds made before stay: the controllers
+    // of grids still shown hold them.
+    TMondeGrilleProgramme* MondeProgramme()
+    {
+        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (operations == nullptr || base == nullptr || parametres == nullptr || operations->FicheCours() == nullptr)
+            return nullptr;
+        const TContexteOperationsCours contexte = operations->Contexte();
+        if (!FMondes.empty() && &FMondes.back()->Base() == base && &FMondes.back()->Fiche() == contexte.Fiche
+            && FParametres == parametres)
+            return FMondes.back().get();
+        FParametres = parametres;
+        FMondes.push_back(std::make_unique<TMondeGrilleProgramme>(*base, contexte, *parametres));
+        return FMondes.back().get();
+    }
+
+    std::vector<std::unique_ptr<TMondeGrilleProgramme>> FMondes;
+    TParametresUtilisateur* FParametres = nullptr;
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "grid/standard/InfoGrilleStd.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
@@ -484,6 +485,27 @@ TSXFlatBoutonImage* TFrameGrille::BoutonCoursNonPlaces() const
     return FTitrePlanning->ChercherBoutonPerso(NomBoutonCoursNonPlaces);
 }
 
+bool TFrameGrille::CoursNonPlacesAAfficher(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines) const
+{
+    if (ARessource.EstInvalide())
+        return false;
+    TBaseXiOV& base = *XiB();
+    TypeEnsembleCoursAAfficherRessourceLiee preference;
+    preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
+    for (const TypeRessourceEx& r : AvecRessourcesLiees(base, {ARessource}, OptionsRessourcesLiees(preference, false))) {
+        if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx)
+            continue;
+        for (uint32_t n : base.XiRelationCours()->ListeRelationsDeRessource(r.Numero, ASemaines)) {
+            TypeRelationCours rel;
+            TypeCours c;
+            if (base.XiRelationCours()->TryGet(n, rel) && base.XiCours()->TryGet(rel.NumeroCours, c)
+                && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser))
+                return true;
+        }
+    }
+    return false;
+}
+
 void TFrameGrille::ActualiserBoutonCoursNonPlaces()
 {
     TSXFlatBoutonImage* b = BoutonCoursNonPlaces();
@@ -492,27 +514,8 @@ void TFrameGrille::ActualiserBoutonCoursNonPlaces()
     bool actif = false;
     TypeRessourceEx ressource;
     auto* contexte = FGrille ? dynamic_cast<IContexteGrilleRessourceStd*>(&FGrille->InfoGrille()) : nullptr;
-    if (contexte && contexte->GetRessourceUnique(ressource)) {
-        TBaseXiOV& base = *XiB();
-        const TypeDomaine semaines = FEnsemble->ParametresUtilisateur()->DomaineAffichage();
-        TypeEnsembleCoursAAfficherRessourceLiee preference;
-        preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
-        for (const TypeRessourceEx& r : AvecRessourcesLiees(base, {ressource}, OptionsRessourcesLiees(preference, false))) {
-            if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx)
-                continue;
-            for (uint32_t n : base.XiRelationCours()->ListeRelationsDeRessource(r.Numero, semaines)) {
-                TypeRelationCours rel;
-                TypeCours c;
-                if (base.XiRelationCours()->TryGet(n, rel) && base.XiCours()->TryGet(rel.NumeroCours, c)
-                    && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser)) {
-                    actif = true;
-                    break;
-                }
-            }
-            if (actif)
-                break;
-        }
-    }
+    if (contexte && contexte->GetRessourceUnique(ressource))
+        actif = CoursNonPlacesAAfficher(ressource, FEnsemble->ParametresUtilisateur()->DomaineAffichage());
     b->setEnabled(actif);
     b->setToolTip(actif ? HintCoursNonPlaces : HintAucunCoursNonPlaces);
     Disposer();
@@ -520,10 +523,19 @@ void TFrameGrille::ActualiserBoutonCoursNonPlaces()
 
 void TFrameGrille::AfficherCoursNonPlaceClick()
 {
+    AfficherCoursNonPlaceClick(nullptr);
+}
+
+void TFrameGrille::AfficherCoursNonPlaceClick(TMenuItemGrilleOV* AItem)
+{
     TypeRessourceEx ressource;
-    auto* contexte = FGrille ? dynamic_cast<IContexteGrilleRessourceStd*>(&FGrille->InfoGrille()) : nullptr;
-    if (contexte == nullptr || !contexte->GetRessourceUnique(ressource))
-        return;
+    if (AItem != nullptr && !AItem->FRessourceEx.EstInvalide())
+        ressource = AItem->FRessourceEx;
+    else {
+        auto* contexte = FGrille ? dynamic_cast<IContexteGrilleRessourceStd*>(&FGrille->InfoGrille()) : nullptr;
+        if (contexte == nullptr || !contexte->GetRessourceUnique(ressource))
+            return;
+    }
     const TypeDomaine semaines = FEnsemble->ParametresUtilisateur()->DomaineAffichage();
     TypeEnsembleCoursAAfficherRessourceLiee preference;
     preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
@@ -561,6 +573,41 @@ std::unique_ptr<TDetailSelectionGrille> TFrameGrille::CreerDetailSelection() con
     if (auto* m = dynamic_cast<const TInfoGrilleStd*>(&FGrille->InfoGrille()))
         return m->CreerDetailSelection({TypeMarqueBloc::cBlocSelectionne});
     return std::make_unique<TDetailSelectionGrille>();
+}
+
+// ---- the grid's pop-up menus
+
+void TFrameGrille::SelectionnerTousLesCoursClick(TMenuItemGrilleOV*)
+{
+    SelectionnerTousLesCoursClick();
+}
+
+void TFrameGrille::ConfigurationClick(TMenuItemGrilleOV*)
+{
+    ConfigurationClick();
+}
+
+void TFrameGrille::CoursPermutableClick(TMenuItemGrilleOV*)
+{
+    FEnsemble->CoursPermutableClick();
+}
+
+bool TFrameGrille::CoursEnSelectionPartiel() const
+{
+    return FEnsemble->CoursEnSelectionPartiel();
+}
+
+void TFrameGrille::PlacerClick(TMenuItemGrilleOV*)
+{
+    if (FEnsemble->PlacerAmenageEnabled())
+        FEnsemble->PlacerAmenageClick();
+}
+
+bool TFrameGrille::EstLieAUneDemandeDeReservation(uint32_t ACours) const
+{
+    TBaseXiOV* base = XiB();
+    return base != nullptr && base->RequetesDemandeReservation() != nullptr
+           && base->RequetesDemandeReservation()->EstLieAUneDemandeDeReservation(std::vector<uint32_t>{ACours});
 }
 
 // ---- drag and drop
