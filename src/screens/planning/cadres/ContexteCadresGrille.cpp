@@ -1,18 +1,23 @@
 #include "screens/planning/cadres/ContexteCadresGrille.h"
 
 #include "screens/planning/cadres/FrameGrille.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/FournisseurPopupGrilleCours.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/monde/MondeGrilleProgramme.h"
 
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/skin/IGestionSkin.h"
+#include "data/basexi/ListeNetBases.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <vector>
@@ -42,6 +47,18 @@ public:
             }
     }
     IMondeTraitementGrille* Monde() override { return MondeProgramme(); }
+    // The dialog over the connected user's settings and the block-lines table of the open base;
+    // nothing to configure without them.
+    bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage) override
+    {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        TXiInfoAfficheePlanning* infos = net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
+        if (parametres == nullptr || infos == nullptr)
+            return false;
+        TParametresAffichagePlanningUtilisateur affichage(*parametres);
+        return TFicheConfigurationPlanning::Configurer(affichage, *infos, AParametrage);
+    }
     bool ModificationAutorisee() override { return orv::ModificationAutorisee(); }
     void RafraichirAffichageCourant() override { orv::RafraichirAffichageCourant(false, true); }
     QImage ImageSkin(const QString& ANom) override

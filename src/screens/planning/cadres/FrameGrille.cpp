@@ -1,6 +1,7 @@
 #include "screens/planning/cadres/FrameGrille.h"
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"
@@ -637,6 +638,13 @@ void TFrameGrille::GetCouleurFantomeDragAndDropGrille(QPoint, TypeObjetGraphique
 TypeParametrageFicheConfigurationGrille TFrameGrille::GetParametrageConfiguration() const
 {
     TypeParametrageFicheConfigurationGrille r;
+    r.FAvecOngletGrille = true;
+    r.FAvecOngletCours = true;
+    r.FAvecHintGrilleVisible = false;
+    r.FAvecOngletGrilleNombreJourMaximunVisible = true;
+    r.FAfficherLesCoursVertical = TypeParametreUtilisateurVertical::puv_Planning;
+    r.FTypeTranche = TypeParametreTranche::pt_Semaine;
+    r.FAvecDureeHebdo = false;
     r.FTexteTranche = Txt_(u"SupConstHeures");
     r.FTexteHoraire = Txt_(u"SupAffRessource");
     return r;
