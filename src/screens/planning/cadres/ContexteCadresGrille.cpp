@@ -9,7 +9,6 @@
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/monde/MondeGrilleProgramme.h"
 
-#include "controls/menus/SXPopupMenu.h"
 #include "controls/skin/IGestionSkin.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/RafraichirAffichage.h"

@@ -52,6 +52,15 @@ public:
         (void)ARessources;
         (void)ADomaine;
     }
+    // The course list screen shows the courses of those resources that could take that place in
+    // those weeks.
+    virtual void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
+                                                const TypeDomaine& ADomaine)
+    {
+        (void)ARessources;
+        (void)APlace;
+        (void)ADomaine;
+    }
     // The world of the placement operations (permutations, place and arrange); none: refused.
     virtual IMondeTraitementGrille* Monde() { return nullptr; }
     // Prints the attendance sheet of the selection.

@@ -10,8 +10,11 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/grillemodele/InfoCommuneGrille.h"
+#include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/grillevue/GabaritDeplacement.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "grid/cours/ContexteGrilleCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -588,9 +591,38 @@ void TFrameGrille::ConfigurationClick(TMenuItemGrilleOV*)
     ConfigurationClick();
 }
 
-void TFrameGrille::CoursPermutableClick(TMenuItemGrilleOV*)
+void TFrameGrille::CoursPermutableClick(TMenuItemGrilleOV* AItem)
 {
-    FEnsemble->CoursPermutableClick();
+    if (AItem == nullptr || AItem->FInfoBloc == nullptr || FGrille == nullptr)
+        return;
+    (void)FEnsemble->MultiGrille()->MarquerPermutablesCours(FGrille, AItem->FInfoBloc, true);
+}
+
+void TFrameGrille::CoursPlacerALaPlaceClick(TMenuItemGrilleOV* AItem)
+{
+    if (AItem == nullptr || FGrille == nullptr)
+        return;
+    (void)FEnsemble->MultiGrille()->MarquerPermutablesPlace(FGrille, AItem->FCellule, true);
+}
+
+void TFrameGrille::AfficherCoursNonPlacerALaPlaceClick(TMenuItemGrilleOV* AItem)
+{
+    if (AItem == nullptr || FGrille == nullptr || AItem->FRessourceEx.EstInvalide())
+        return;
+    IContexteGrilleCours* contexte = FGrille->ContexteCours();
+    if (contexte == nullptr)
+        return;
+    uint32_t place = 0;
+    TypeDomaine semaines;
+    contexte->PositionEnPlaceEtDomaine(CelluleMasterEnPosition(AItem->FCellule), place, semaines);
+    TypeEnsembleCoursAAfficherRessourceLiee preference;
+    preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
+    std::vector<uint32_t> numeros;
+    for (const TypeRessourceEx& r :
+         AvecRessourcesLiees(*XiB(), {AItem->FRessourceEx}, OptionsRessourcesLiees(preference, false)))
+        if (!r.EstInvalide())
+            numeros.push_back(r.Numero);
+    FEnsemble->Contexte().AfficherCoursPlacablesALaPlace(numeros, place, semaines);
 }
 
 bool TFrameGrille::CoursEnSelectionPartiel() const
@@ -598,10 +630,11 @@ bool TFrameGrille::CoursEnSelectionPartiel() const
     return FEnsemble->CoursEnSelectionPartiel();
 }
 
-void TFrameGrille::PlacerClick(TMenuItemGrilleOV*)
+void TFrameGrille::PlacerClick(TMenuItemGrilleOV* AItem)
 {
-    if (FEnsemble->PlacerAmenageEnabled())
-        FEnsemble->PlacerAmenageClick();
+    // The template's own slice; every operation that changes something asks first.
+    if (AItem != nullptr && AItem->FGabaritDeplacement != nullptr)
+        AItem->FGabaritDeplacement->Placer(false, true);
 }
 
 bool TFrameGrille::EstLieAUneDemandeDeReservation(uint32_t ACours) const

@@ -135,9 +135,15 @@ public:
     void AfficherCoursNonPlaceClick(TMenuItemGrilleOV* AItem) override;
     bool CoursNonPlacesAAfficher(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines) const override;
     void ConfigurationClick(TMenuItemGrilleOV* AItem) override;
+    // The courses that can swap with the item's block, or move to the item's cell, marked on
+    // this frame's view.
     void CoursPermutableClick(TMenuItemGrilleOV* AItem) override;
+    void CoursPlacerALaPlaceClick(TMenuItemGrilleOV* AItem);
+    // The course list screen shows the courses of the item's resource (and its linked resources)
+    // that could take the item's cell.
+    void AfficherCoursNonPlacerALaPlaceClick(TMenuItemGrilleOV* AItem);
     bool CoursEnSelectionPartiel() const override;
-    // Place and arrange the course of the move template at its place.
+    // The item's move template places its course.
     void PlacerClick(TMenuItemGrilleOV* AItem) override;
     bool EstLieAUneDemandeDeReservation(uint32_t ACours) const override;
 

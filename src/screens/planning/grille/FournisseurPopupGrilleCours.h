@@ -13,6 +13,9 @@
 
 #include "screens/planning/grille/FramePopupGrille.h"
 
+// The menus' own header first: the menu machinery below keeps pointers to complete menus.
+#include "controls/menus/SXPopupMenu.h"
+
 #include "controls/grillevue/FournisseurPopupGrilleStd.h"
 #include "controls/menus/MenuContextuel.h"
 
