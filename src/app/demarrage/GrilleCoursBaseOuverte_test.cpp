@@ -11,6 +11,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/EnfantEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -128,10 +129,10 @@ TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
 
         QWidget ecran;
         ecran.resize(806, 600);
-        auto* ensemble = new TFrameEnsembleGrille(
+        auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
             &ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase, parametres);
         ensemble->resize(806, 600);
-        auto* frame = new TFrameSemaineProf(ensemble);
+        auto* frame = test::CreerEnfant<TFrameSemaineProf>(ensemble);
         ensemble->ActualiserRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, c.Prof)}, {},
                                                 SemainesGrille(10, 12));
         TSXGrilleCours* vue = frame->Grille();
@@ -153,7 +154,7 @@ TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
         TypeCours apres;
         if (resultat != 0 && ABase.XiCours()->TryGet(resultat, apres))
             placeApres = apres.Place;
-        delete ensemble;
+        // The set goes with the screen, before the program closes the base.
     });
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(affiche);
