@@ -1,9 +1,9 @@
 // The course grid on a base the program opened: the program started on a copy of the reference
 // base with the guest connected, a teacher of the test's own with one course made in a committed
 // transaction, then a grid-frame set over the program's own frame context shows that teacher's
-// week. His course is on the grid, the grid carries the course grid controller and menus, and the
-// course moved by the controller two rows down (every question answered Yes) is at its new place
-// in the base.
+// week. His course is on the grid, the grid carries the course grid controller, menus and the
+// block source over the user's block lines, and the course moved by the controller two rows down
+// (every question answered Yes) is at its new place in the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -21,6 +21,7 @@
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/grille/SXGrilleCours.h"
+#include "screens/planning/grille/SourceBlocsCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -120,7 +121,7 @@ TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     uint32_t placeApres = 0, placeAttendue = 0;
-    bool controleur = false, menus = false, affiche = false;
+    bool controleur = false, menus = false, source = false, affiche = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const TCoursGrille c = CreerCoursGrille(ANet, ABase);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
@@ -141,6 +142,7 @@ TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
         affiche = info != nullptr;
         ASSERT_TRUE(affiche) << "le cours du professeur n'est pas sur la grille";
         menus = vue->FournisseurPopup() != nullptr;
+        source = vue->SourceBlocs() != nullptr && vue->SourceBlocs()->InfosAffichees() != nullptr;
         auto* actionneur = dynamic_cast<TActionneurGrilleCours*>(vue->InfoGrille().Actionneur());
         controleur = actionneur != nullptr;
         ASSERT_TRUE(controleur);
@@ -160,6 +162,7 @@ TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
     EXPECT_TRUE(affiche);
     EXPECT_TRUE(controleur);
     EXPECT_TRUE(menus);
+    EXPECT_TRUE(source) << "la grille ne lit pas les lignes des blocs de l'utilisateur";
     EXPECT_EQ(placeApres, placeAttendue) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
     // The move was confirmed through the program's message box.
     EXPECT_FALSE(programme.Messages.isEmpty());

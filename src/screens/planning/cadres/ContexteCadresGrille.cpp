@@ -6,6 +6,8 @@
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/FournisseurPopupGrilleCours.h"
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
+#include "screens/planning/grille/SourceBlocsCoursBase.h"
+#include "screens/planning/grille/SupTraitementGrille.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/monde/MondeGrilleProgramme.h"
 
@@ -17,6 +19,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <vector>
@@ -36,14 +39,29 @@ public:
             (void)orv::InstallerActionneur<TActionneurGrilleCours>(AModele, TypeModeSelection::cSelecCours, *monde,
                                                                    *monde);
     }
-    // The course grid menus, answered by the frame that holds the view.
+    // The course grid menus, answered by the frame that holds the view, and the block source over
+    // the open base with the user's block lines and display choices.
     void PreparerVue(TSXGrilleCours& AVue) override
     {
         for (QWidget* w = AVue.parentWidget(); w != nullptr; w = w->parentWidget())
             if (auto* frame = dynamic_cast<TFrameGrille*>(w)) {
                 AVue.SetFournisseurPopup(CreerPartage<TFournisseurPopupGrilleCours>(frame));
-                return;
+                break;
             }
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (base == nullptr || parametres == nullptr)
+            return;
+        TParametresAffichagePlanningUtilisateur affichage(*parametres);
+        TypeReglagesSourceBlocs reglages;
+        reglages.NumeroOrdreSeance = affichage.AfficherNumeroOrdreSessionCours();
+        reglages.GenreCouleur = affichage.GenreAffichageCouleurCours();
+        reglages.DomaineAffichage = parametres->DomaineAffichage();
+        reglages.CreationParDemande = [this](const std::vector<TypeRessourceEx>& ARessources) {
+            TMondeGrilleProgramme* monde = MondeProgramme();
+            return monde != nullptr && CreationParDemandeReservation(*monde, ARessources);
+        };
+        AVue.SetSourceBlocs(std::make_shared<TSourceBlocsCoursBase>(*base, InfosAffichees(), std::move(reglages)));
     }
     IMondeTraitementGrille* Monde() override { return MondeProgramme(); }
     // The dialog over the connected user's settings and the block-lines table of the open base;
@@ -51,8 +69,7 @@ public:
     bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage) override
     {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
-        TXiInfoAfficheePlanning* infos = net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
+        TXiInfoAfficheePlanning* infos = InfosAffichees();
         if (parametres == nullptr || infos == nullptr)
             return false;
         TParametresAffichagePlanningUtilisateur affichage(*parametres);
@@ -75,6 +92,13 @@ public:
     }
 
 private:
+    // The user's table of block information lines of the open base; none.
+    static TXiInfoAfficheePlanning* InfosAffichees()
+    {
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        return net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
+    }
+
     // The world over the open base and the course sheet of the moment; a new one when either
     // changed (each base read makes new sheets). The worlds made before stay: the controllers
     // of grids still shown hold them.
