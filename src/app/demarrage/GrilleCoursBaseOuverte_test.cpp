@@ -2,8 +2,9 @@
 // base with the guest connected, a teacher of the test's own with one course made in a committed
 // transaction, then a grid-frame set over the program's own frame context shows that teacher's
 // week. His course is on the grid, the grid carries the course grid controller, menus and the
-// block source over the user's block lines, and the course moved by the controller two rows down
-// (every question answered Yes) is at its new place in the base.
+// block source over the user's block lines, and what the controller does with the course reaches
+// the base: moved two rows down or stretched from the top when every question is answered Yes,
+// left where it was when the planner answers No.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -26,7 +27,10 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -114,20 +118,32 @@ TInfoCours* InfoDuCours(TSXGrilleCours& AVue, uint32_t ACours)
     return nullptr;
 }
 
-} // namespace
-
-TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
+// What the grid showed and what became of the course after one gesture of the controller.
+struct TResultatGeste
 {
-    test::TProgrammeSurBaseEssai programme(mrYes);
-    ASSERT_TRUE(programme.Preparer());
-    uint32_t placeApres = 0, placeAttendue = 0;
-    bool controleur = false, menus = false, source = false, affiche = false;
+    bool BaseOuverte = false, Affiche = false, Controleur = false, Menus = false, Source = false;
+    uint32_t PlaceAvant = 0;
+    // The course after the gesture (the resulting course, else the one moved).
+    uint32_t Place = 0, Duree = 0;
+    QStringList Messages;
+};
+
+// Runs the program, shows the teacher's week and hands the controller the course's move from
+// its position to the one AGeste makes of it; every box answers AReponse.
+TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>& AGeste)
+{
+    TResultatGeste r;
+    test::TProgrammeSurBaseEssai programme(AReponse);
+    if (!programme.Preparer())
+        return r;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const TCoursGrille c = CreerCoursGrille(ANet, ABase);
+        r.PlaceAvant = c.Place;
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         parametres->SetDomaineAffichage(SemainesGrille(10, 12));
 
+        // The set and its frame go with the screen, before the program closes the base.
         QWidget ecran;
         ecran.resize(806, 600);
         auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
@@ -139,31 +155,58 @@ TEST(GrilleCoursBaseOuverte, UnCoursDeplaceParLActionneurEstPlaceDansLaBase)
         TSXGrilleCours* vue = frame->Grille();
         ASSERT_NE(vue, nullptr);
         TInfoCours* info = InfoDuCours(*vue, c.Cours);
-        affiche = info != nullptr;
-        ASSERT_TRUE(affiche) << "le cours du professeur n'est pas sur la grille";
-        menus = vue->FournisseurPopup() != nullptr;
-        source = vue->SourceBlocs() != nullptr && vue->SourceBlocs()->InfosAffichees() != nullptr;
+        r.Affiche = info != nullptr;
+        r.Menus = vue->FournisseurPopup() != nullptr;
+        r.Source = vue->SourceBlocs() != nullptr && vue->SourceBlocs()->InfosAffichees() != nullptr;
         auto* actionneur = dynamic_cast<TActionneurGrilleCours*>(vue->InfoGrille().Actionneur());
-        controleur = actionneur != nullptr;
-        ASSERT_TRUE(controleur);
+        r.Controleur = actionneur != nullptr;
+        if (info == nullptr || actionneur == nullptr)
+            return;
 
         const TypePosition avant = info->Position;
         TypePosition cible = avant;
-        cible.HoraireDebut += 2;
-        placeAttendue = c.Place + 2;
+        AGeste(cible);
         const uint32_t resultat =
             actionneur->PlacerCoursSurCible(c.Cours, avant, TypePlacabiliteInfoCours::cInfoCoursPlace, cible);
         TypeCours apres;
-        if (resultat != 0 && ABase.XiCours()->TryGet(resultat, apres))
-            placeApres = apres.Place;
-        // The set goes with the screen, before the program closes the base.
+        if (ABase.XiCours()->TryGet(resultat != 0 ? resultat : c.Cours, apres)) {
+            r.Place = apres.Place;
+            r.Duree = apres.Duree;
+        }
     });
-    EXPECT_TRUE(programme.BaseOuverte);
-    EXPECT_TRUE(affiche);
-    EXPECT_TRUE(controleur);
-    EXPECT_TRUE(menus);
-    EXPECT_TRUE(source) << "la grille ne lit pas les lignes des blocs de l'utilisateur";
-    EXPECT_EQ(placeApres, placeAttendue) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
-    // The move was confirmed through the program's message box.
-    EXPECT_FALSE(programme.Messages.isEmpty());
+    r.BaseOuverte = programme.BaseOuverte;
+    r.Messages = programme.Messages;
+    return r;
+}
+
+} // namespace
+
+TEST(GrilleCoursBaseOuverte, LesGestesDuControleurAtteignentLaBase)
+{
+    struct Cas
+    {
+        const char* Nom;
+        int32_t Reponse;
+        std::function<void(TypePosition&)> Geste;
+        int32_t DecalagePlace;
+        uint32_t Duree;
+    };
+    const Cas cas[] = {
+        {"déplacé de deux rangs", mrYes, [](TypePosition& P) { P.HoraireDebut += 2; }, 2, 1},
+        {"étiré par le haut", mrYes, [](TypePosition& P) { P.HoraireDebut -= 1; P.Duree += 1; }, -1, 2},
+        {"déplacement refusé", mrNo, [](TypePosition& P) { P.HoraireDebut += 2; }, 0, 1},
+    };
+    for (const Cas& c : cas) {
+        const TResultatGeste r = Geste(c.Reponse, c.Geste);
+        ASSERT_TRUE(r.BaseOuverte) << c.Nom;
+        EXPECT_TRUE(r.Affiche) << c.Nom << ": le cours du professeur n'est pas sur la grille";
+        EXPECT_TRUE(r.Controleur) << c.Nom;
+        EXPECT_TRUE(r.Menus) << c.Nom;
+        EXPECT_TRUE(r.Source) << c.Nom << ": la grille ne lit pas les lignes des blocs de l'utilisateur";
+        EXPECT_EQ(int64_t(r.Place), int64_t(r.PlaceAvant) + c.DecalagePlace)
+            << c.Nom << ": " << r.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(r.Duree, c.Duree) << c.Nom;
+        // Every change was asked through the program's message box.
+        EXPECT_FALSE(r.Messages.isEmpty()) << c.Nom;
+    }
 }
