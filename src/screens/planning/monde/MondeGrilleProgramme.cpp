@@ -27,6 +27,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -372,13 +373,12 @@ uint32_t TMondeGrilleProgramme::PicOccupation(uint32_t ARessource, uint32_t APla
     TRequetesSalles* salles = FBase.RequetesSalles();
     if (salles == nullptr || !salles->EstUnGroupeDeSalles(ARessource))
         return 0;
-    // Per place of the interval and per week, how many rooms of the group a placed course
-    // holds; the highest count.
+    // Per place of the interval and per week, the rooms of the group in use: each of its rooms a
+    // placed course holds, and one room for each booking of the group itself. The highest count.
     const uint32_t duree = std::max<uint32_t>(ADuree, 1);
-    std::map<std::pair<uint32_t, uint32_t>, uint32_t> occupation;
-    for (uint32_t salle : salles->ListeSallesDuGroupeDeSalles(ARessource).CopierVersTableau()) {
-        std::set<std::pair<uint32_t, uint32_t>> prises;
-        for (uint32_t n : FBase.XiRelationCours()->ListeRelationsDeRessource(salle, ASemaines)) {
+    using TCase = std::pair<uint32_t, uint32_t>;
+    const auto casesPrises = [&](uint32_t ASalle, const std::function<void(const TCase&)>& APrise) {
+        for (uint32_t n : FBase.XiRelationCours()->ListeRelationsDeRessource(ASalle, ASemaines)) {
             TypeRelationCours rel;
             TypeCours c;
             if (!FBase.XiRelationCours()->TryGet(n, rel) || !FBase.XiCours()->TryGet(rel.NumeroCours, c)
@@ -390,14 +390,20 @@ uint32_t TMondeGrilleProgramme::PicOccupation(uint32_t ARessource, uint32_t APla
                     TypeDomaine une;
                     une.Ajouter(s);
                     if (!(une & semaines).EstVide())
-                        prises.insert({p, s});
+                        APrise({p, s});
                 }
         }
-        for (const auto& ps : prises)
-            ++occupation[ps];
+    };
+    std::map<TCase, uint32_t> occupation;
+    for (uint32_t salle : salles->ListeSallesDuGroupeDeSalles(ARessource).CopierVersTableau()) {
+        std::set<TCase> prises;
+        casesPrises(salle, [&](const TCase& ACase) { prises.insert(ACase); });
+        for (const TCase& c : prises)
+            ++occupation[c];
     }
+    casesPrises(ARessource, [&](const TCase& ACase) { ++occupation[ACase]; });
     uint32_t pic = 0;
-    for (const auto& [ps, nombre] : occupation)
+    for (const auto& [c, nombre] : occupation)
         pic = std::max(pic, nombre);
     return pic;
 }

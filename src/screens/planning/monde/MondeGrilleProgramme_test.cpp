@@ -7,6 +7,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/Matiere.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -118,13 +119,41 @@ TEST_F(MondeGrilleProgramme, DroitsDesParametresDesOperations)
     EXPECT_FALSE(M->RessourceProtegeePourUtilisateur(CreerRessourceEx(TypeGenreRessourceEx::EleveEx, B.Durand)));
 }
 
-TEST_F(MondeGrilleProgramme, PicOccupationDesGroupesDeSallesSeulement)
+TEST_F(MondeGrilleProgramme, MatiereTrouveeParSonNomSinonCreee)
 {
-    TypeCours c;
-    ASSERT_TRUE(B.Base->XiCours()->TryGet(B.MathsA, c));
-    // Room 101 is no room group; nothing at a place no course holds.
-    EXPECT_EQ(M->PicOccupation(B.Salle101, c.Place, c.Duree, DomainePlein), 0u);
-    EXPECT_EQ(M->PicOccupation(B.Labo, c.Place, c.Duree, DomainePlein), 0u);
+    const uint32_t creee = M->MatiereDeNom(QStringLiteral("Réservation de salles"));
+    ASSERT_NE(creee, 0u);
+    EXPECT_EQ(B.Base->XiMatiere()->Get(creee).Libelle, QStringLiteral("Réservation de salles"));
+    // Found again, whatever the case, rather than made twice.
+    EXPECT_EQ(M->MatiereDeNom(QStringLiteral("réservation DE salles")), creee);
+    EXPECT_EQ(M->MatiereDeNom(QString()), 0u);
+}
+
+TEST_F(MondeGrilleProgramme, PicOccupationDesGroupesDeSalles)
+{
+    // The TP books the lab group three times, Wednesday from place 40 for 4 places, all year; a
+    // course of lab 1 on weeks 1 to 5 at place 42 adds a fourth room there.
+    const uint32_t labo1 = B.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 42, 1, TBaseEssaiRelations::Semaines(1, 5));
+    (void)B.RelationCours(labo1, B.Labo1, TBaseEssaiRelations::Semaines(1, 5));
+    struct Cas
+    {
+        uint32_t Ressource, Place, Duree;
+        TypeDomaine Semaines;
+        uint32_t Pic;
+    };
+    const Cas cas[] = {
+        {B.Labo, 40, 2, DomainePlein, 3},
+        {B.Labo, 40, 4, DomainePlein, 4},
+        {B.Labo, 40, 4, TBaseEssaiRelations::Semaines(6, 10), 3},
+        {B.Labo, 44, 2, DomainePlein, 0},
+        {B.Labo, 38, 2, DomainePlein, 0},
+        // Not a room group.
+        {B.Labo1, 42, 1, DomainePlein, 0},
+        {B.Salle101, 0, 4, DomainePlein, 0},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(M->PicOccupation(c.Ressource, c.Place, c.Duree, c.Semaines), c.Pic)
+            << c.Ressource << " " << c.Place << "+" << c.Duree;
 }
 
 } // namespace
