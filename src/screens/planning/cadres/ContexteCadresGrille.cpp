@@ -12,6 +12,7 @@
 #include "screens/planning/monde/MondeGrilleProgramme.h"
 
 #include "controls/skin/IGestionSkin.h"
+#include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
@@ -114,7 +115,9 @@ private:
             && FParametres == parametres)
             return FMondes.back().get();
         FParametres = parametres;
-        FMondes.push_back(std::make_unique<TMondeGrilleProgramme>(*base, contexte, *parametres));
+        auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
+        FMondes.push_back(std::make_unique<TMondeGrilleProgramme>(*base, contexte, *parametres,
+                                                                  net != nullptr ? net->SessionDeTravail() : nullptr));
         return FMondes.back().get();
     }
 

@@ -66,10 +66,10 @@ TSupportMondeGrille::TSupportMondeGrille(TBaseXiOV& ABase, TypeFicheCours& AFich
 TSupportMondeGrille::~TSupportMondeGrille() = default;
 
 TMondeGrilleProgramme::TMondeGrilleProgramme(TBaseXiOV& ABase, const TContexteOperationsCours& AContexte,
-                                             TParametresUtilisateur& AParametres)
+                                             TParametresUtilisateur& AParametres, ISessionDeTravail* ASession)
     : TSupportMondeGrille(ABase, *AContexte.Fiche), TMondeTraitementGrilleBase(ABase, *TSupportMondeGrille::FSource),
       TMondeActionneurGrilleCoursBase(ABase, ReglagesPermutationDe(AParametres)), FBase(ABase), FContexte(AContexte),
-      FParametres(AParametres)
+      FParametres(AParametres), FSession(ASession)
 {
 }
 
@@ -248,7 +248,9 @@ bool TMondeGrilleProgramme::PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APl
     if (!LireCours(ANumeroCours, c))
         return false;
     // Counted but never freed by its last release: it lives on this frame.
-    TFichePlacerEtAmenager fenetre({});
+    TContexteFichePlacerEtAmenager contexte;
+    contexte.Session = FSession;
+    TFichePlacerEtAmenager fenetre(contexte);
     fenetre.Afficher();
     uint32_t cours = ANumeroCours;
     const bool succes = PlacerEtAmenagerCours(IPtr<IProgressionOptimiseur>(&fenetre), cours, APlace, c.DomaineCours);

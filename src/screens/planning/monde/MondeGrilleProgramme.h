@@ -27,6 +27,7 @@ namespace orv {
 class TDiagnostics;
 class TParametresUtilisateur;
 class TSourceDomainePlacementCache;
+struct ISessionDeTravail;
 
 // The evaluation source of the sheet, made before the worlds that read it.
 class TSupportMondeGrille
@@ -47,10 +48,11 @@ class TMondeGrilleProgramme final : private TSupportMondeGrille,
                                     public TMondeActionneurGrilleCoursBase
 {
 public:
-    // The sheet of the context must be set; the base, the context's collaborators and the
-    // settings outlive the world.
+    // The sheet of the context must be set; the base, the context's collaborators, the settings
+    // and the working session (told when place-and-arrange changed the base; none) outlive the
+    // world.
     TMondeGrilleProgramme(TBaseXiOV& ABase, const TContexteOperationsCours& AContexte,
-                          TParametresUtilisateur& AParametres);
+                          TParametresUtilisateur& AParametres, ISessionDeTravail* ASession = nullptr);
     ~TMondeGrilleProgramme() override;
 
     TypeFicheCours& Fiche() const { return *FContexte.Fiche; }
@@ -111,6 +113,7 @@ private:
     TBaseXiOV& FBase;
     TContexteOperationsCours FContexte;
     TParametresUtilisateur& FParametres;
+    ISessionDeTravail* FSession;
     TypeReglagesTraitementGrille FReglages;
     // What the settings held when Reglages was last answered: the operations' changes since are
     // written back before reading the settings again.
