@@ -178,9 +178,8 @@ void TMondeGrilleProgramme::AjouterCoursFiche(uint32_t ANumeroCours, const TypeD
 {
     if (!CoursExiste(ANumeroCours))
         return;
-    Fiche().AjouterCoursDansLaFiche(ANumeroCours, true, ADomaine, true);
-    if (ASelectionner)
-        FContexte.Ecrans.SelectionnerDansListePrimaire({ANumeroCours});
+    // The course an operation ends on starts the sheet again, over those weeks; the others join it.
+    Fiche().AjouterCoursNumero(ANumeroCours, ASelectionner, true, true, ADomaine);
 }
 
 void TMondeGrilleProgramme::SelectionnerCoursFiche()

@@ -60,9 +60,14 @@ TEST_F(MondeGrilleProgramme, FicheEtSelection)
 {
     EXPECT_EQ(M->NbCoursFiche(), 0u);
     EXPECT_FALSE(M->FicheContientCours(B.MathsA));
+    M->AjouterCoursFiche(B.MathsA, DomainePlein, false);
+    M->AjouterCoursFiche(B.FrancaisB, DomainePlein, false);
+    EXPECT_EQ(O.Fiche.Cours, (std::set<uint32_t>{B.MathsA, B.FrancaisB}));
+    // The course an operation ends on starts the sheet again.
     M->AjouterCoursFiche(B.MathsA, DomainePlein, true);
     EXPECT_EQ(M->NbCoursFiche(), 1u);
     EXPECT_TRUE(M->FicheContientCours(B.MathsA));
+    EXPECT_FALSE(M->FicheContientCours(B.FrancaisB));
     // A course that is not in the base is not added.
     M->AjouterCoursFiche(987654, DomainePlein, false);
     EXPECT_EQ(M->NbCoursFiche(), 1u);
