@@ -27,25 +27,8 @@ class TActionneurGrille;
 class TDetailSelectionGrille;
 class TInfoGrille;
 class TSXGrilleCours;
-
-// How courses run in the configuration dialog's choice of vertical display, and what a slice is.
-enum class TypeAffichageVerticalConfiguration : uint8_t { puv_Planning };
-enum class TypeTrancheConfiguration : uint8_t { pt_Semaine };
-
-// What a frame asks of the planning configuration dialog.
-struct TypeParametrageFicheConfigurationGrille
-{
-    bool FAvecOngletGrille = true;
-    bool FAvecOngletCours = true;
-    bool FAvecHintGrilleVisible = false;
-    bool FAvecOngletGrilleNombreJourMaximunVisible = true;
-    TypeAffichageVerticalConfiguration FAfficherLesCoursVertical = TypeAffichageVerticalConfiguration::puv_Planning;
-    QString FTexteTranche;
-    QString FTexteHoraire;
-    TypeTrancheConfiguration FTypeTranche = TypeTrancheConfiguration::pt_Semaine;
-    bool FAvecDureeHebdo = false;
-    int32_t FGenreOngletCours = 0;
-};
+// The planning configuration dialog's record (FicheConfigurationPlanning.h).
+struct TypeParametrageFicheConfigurationGrille;
 
 class IContexteCadresGrille
 {
@@ -67,6 +50,15 @@ public:
     virtual void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine)
     {
         (void)ARessources;
+        (void)ADomaine;
+    }
+    // The course list screen shows the courses of those resources that could take that place in
+    // those weeks.
+    virtual void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
+                                                const TypeDomaine& ADomaine)
+    {
+        (void)ARessources;
+        (void)APlace;
         (void)ADomaine;
     }
     // The world of the placement operations (permutations, place and arrange); none: refused.

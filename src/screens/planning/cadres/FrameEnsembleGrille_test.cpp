@@ -5,6 +5,8 @@
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/cadres/FrameGrilleAvecOnglet.h"
 
+#include "screens/planning/grille/DepotRessourceGrille.h"
+#include "screens/planning/grille/FournisseurPopupGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 
@@ -68,8 +70,16 @@ public:
         j.CouleurFoncee = 0x503020;
         return j;
     }
+    void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
+                                        const TypeDomaine&) override
+    {
+        RessourcesALaPlace = ARessources;
+        PlaceDemandee = APlace;
+    }
     bool Valider = false;
     int Configurations = 0;
+    std::vector<uint32_t> RessourcesALaPlace;
+    uint32_t PlaceDemandee = UINT32_MAX;
     int Rafraichissements = 0;
     std::vector<uint32_t> RessourcesNonPlaces;
     std::vector<uint32_t> CoursImprimes;
@@ -300,6 +310,66 @@ TEST_F(FrameEnsembleGrilleTest, UnDepotSurUneFrameSansDragAndDrop)
     EXPECT_EQ(fond, QColor(0, 0x80, 0));
     sans->GetCouleurFantomeDragAndDropGrille({}, TypeObjetGraphiqueEmetteur::oge_Liste, fond, police);
     EXPECT_EQ(fond, QColor(0xFF, 0, 0));
+}
+
+// The frame answers the grid menus for the item they were opened on.
+TEST_F(FrameEnsembleGrilleTest, LesMenusDeLaGrilleAgissentSurLElementDuMenu)
+{
+    auto* frame = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
+    Ensemble->ActualiserRessourcesEtDomaine({test::Salle(f.Salle102)}, {}, DomainePlein);
+    IFrameGrillePopup& popup = *frame;
+
+    // Durand has a course to place, room 102 none: the item's resource wins over the grid's.
+    EXPECT_TRUE(popup.CoursNonPlacesAAfficher(test::Prof(f.Durand), DomainePlein));
+    EXPECT_FALSE(popup.CoursNonPlacesAAfficher(test::Salle(f.Salle102), DomainePlein));
+    EXPECT_FALSE(popup.CoursNonPlacesAAfficher(CreerRessourceEx(TypeGenreRessourceEx::InvalideEx, 0), DomainePlein));
+    TMenuItemGrilleOV item(nullptr);
+    item.FRessourceEx = test::Prof(f.Durand);
+    popup.AfficherCoursNonPlaceClick(&item);
+    EXPECT_EQ(Contexte.RessourcesNonPlaces, std::vector<uint32_t>{f.Durand});
+    // Without a resource on the item, the grid's single resource.
+    TMenuItemGrilleOV sansRessource(nullptr);
+    popup.AfficherCoursNonPlaceClick(&sansRessource);
+    EXPECT_EQ(Contexte.RessourcesNonPlaces, std::vector<uint32_t>{f.Salle102});
+
+    // The courses that could take the cell: the item's resource and the cell's place.
+    item.FCellule.Plage = 0;
+    item.FCellule.Tranche = 0;
+    item.FCellule.Horaire = 2;
+    frame->AfficherCoursNonPlacerALaPlaceClick(&item);
+    EXPECT_EQ(Contexte.RessourcesALaPlace, std::vector<uint32_t>{f.Durand});
+    EXPECT_NE(Contexte.PlaceDemandee, UINT32_MAX);
+    Contexte.PlaceDemandee = UINT32_MAX;
+    frame->AfficherCoursNonPlacerALaPlaceClick(&sansRessource);
+    EXPECT_EQ(Contexte.PlaceDemandee, UINT32_MAX);
+
+    // Configuration through the menu; no booking request on the base's courses; commands on an
+    // item without block or template do nothing.
+    popup.ConfigurationClick(&item);
+    EXPECT_EQ(Contexte.Configurations, 1);
+    EXPECT_FALSE(popup.EstLieAUneDemandeDeReservation(f.MathsA));
+    EXPECT_FALSE(popup.CoursEnSelectionPartiel());
+    popup.CoursPermutableClick(&item);
+    popup.PlacerClick(&item);
+}
+
+// A drop of a list resource reaches the frame through the drop routine of the grids.
+TEST_F(FrameEnsembleGrilleTest, UnDepotDeListeParLaRoutineDesGrilles)
+{
+    auto* premiere = test::CreerEnfant<TFrameJoursEssai>(Ensemble, true);
+    auto* seconde = test::CreerEnfant<TFrameJoursEssai>(Ensemble, true);
+    EXPECT_TRUE(static_cast<IFrameGrilleDepot&>(*premiere).EstPremiereFrame());
+    EXPECT_FALSE(static_cast<IFrameGrilleDepot&>(*seconde).EstPremiereFrame());
+    TContexteDepotRessource contexte;
+    contexte.OngletCourant = QStringLiteral("Cours");
+    EXPECT_TRUE(DeposerRessourceSurGrille(*seconde, test::Prof(f.Martin), DomainePlein, contexte));
+    const std::vector<TypeRessourceEx> affichees = static_cast<IFrameGrilleDepot&>(*seconde).RessourcesAffichees();
+    ASSERT_EQ(affichees.size(), 1u);
+    EXPECT_EQ(affichees.front().Numero, f.Martin);
+    // The ghost over the second frame: green, the resource replaces its own.
+    QColor fond, police;
+    seconde->GetCouleurFantomeDragAndDrop({}, TypeObjetGraphiqueEmetteur::oge_Liste, fond, police);
+    EXPECT_EQ(fond, QColor(0, 0x80, 0));
 }
 
 TEST_F(FrameEnsembleGrilleTest, ConfigurationAnnuleeOuValidee)

@@ -1,6 +1,7 @@
 #include "screens/planning/cadres/FrameGrille.h"
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"
@@ -9,8 +10,11 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/grillemodele/InfoCommuneGrille.h"
+#include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/grillevue/GabaritDeplacement.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "grid/cours/ContexteGrilleCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -19,6 +23,7 @@
 #include "grid/standard/InfoGrilleStd.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
@@ -484,6 +489,27 @@ TSXFlatBoutonImage* TFrameGrille::BoutonCoursNonPlaces() const
     return FTitrePlanning->ChercherBoutonPerso(NomBoutonCoursNonPlaces);
 }
 
+bool TFrameGrille::CoursNonPlacesAAfficher(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines) const
+{
+    if (ARessource.EstInvalide())
+        return false;
+    TBaseXiOV& base = *XiB();
+    TypeEnsembleCoursAAfficherRessourceLiee preference;
+    preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
+    for (const TypeRessourceEx& r : AvecRessourcesLiees(base, {ARessource}, OptionsRessourcesLiees(preference, false))) {
+        if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx)
+            continue;
+        for (uint32_t n : base.XiRelationCours()->ListeRelationsDeRessource(r.Numero, ASemaines)) {
+            TypeRelationCours rel;
+            TypeCours c;
+            if (base.XiRelationCours()->TryGet(n, rel) && base.XiCours()->TryGet(rel.NumeroCours, c)
+                && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser))
+                return true;
+        }
+    }
+    return false;
+}
+
 void TFrameGrille::ActualiserBoutonCoursNonPlaces()
 {
     TSXFlatBoutonImage* b = BoutonCoursNonPlaces();
@@ -492,27 +518,8 @@ void TFrameGrille::ActualiserBoutonCoursNonPlaces()
     bool actif = false;
     TypeRessourceEx ressource;
     auto* contexte = FGrille ? dynamic_cast<IContexteGrilleRessourceStd*>(&FGrille->InfoGrille()) : nullptr;
-    if (contexte && contexte->GetRessourceUnique(ressource)) {
-        TBaseXiOV& base = *XiB();
-        const TypeDomaine semaines = FEnsemble->ParametresUtilisateur()->DomaineAffichage();
-        TypeEnsembleCoursAAfficherRessourceLiee preference;
-        preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
-        for (const TypeRessourceEx& r : AvecRessourcesLiees(base, {ressource}, OptionsRessourcesLiees(preference, false))) {
-            if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx)
-                continue;
-            for (uint32_t n : base.XiRelationCours()->ListeRelationsDeRessource(r.Numero, semaines)) {
-                TypeRelationCours rel;
-                TypeCours c;
-                if (base.XiRelationCours()->TryGet(n, rel) && base.XiCours()->TryGet(rel.NumeroCours, c)
-                    && (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser)) {
-                    actif = true;
-                    break;
-                }
-            }
-            if (actif)
-                break;
-        }
-    }
+    if (contexte && contexte->GetRessourceUnique(ressource))
+        actif = CoursNonPlacesAAfficher(ressource, FEnsemble->ParametresUtilisateur()->DomaineAffichage());
     b->setEnabled(actif);
     b->setToolTip(actif ? HintCoursNonPlaces : HintAucunCoursNonPlaces);
     Disposer();
@@ -520,10 +527,19 @@ void TFrameGrille::ActualiserBoutonCoursNonPlaces()
 
 void TFrameGrille::AfficherCoursNonPlaceClick()
 {
+    AfficherCoursNonPlaceClick(nullptr);
+}
+
+void TFrameGrille::AfficherCoursNonPlaceClick(TMenuItemGrilleOV* AItem)
+{
     TypeRessourceEx ressource;
-    auto* contexte = FGrille ? dynamic_cast<IContexteGrilleRessourceStd*>(&FGrille->InfoGrille()) : nullptr;
-    if (contexte == nullptr || !contexte->GetRessourceUnique(ressource))
-        return;
+    if (AItem != nullptr && !AItem->FRessourceEx.EstInvalide())
+        ressource = AItem->FRessourceEx;
+    else {
+        auto* contexte = FGrille ? dynamic_cast<IContexteGrilleRessourceStd*>(&FGrille->InfoGrille()) : nullptr;
+        if (contexte == nullptr || !contexte->GetRessourceUnique(ressource))
+            return;
+    }
     const TypeDomaine semaines = FEnsemble->ParametresUtilisateur()->DomaineAffichage();
     TypeEnsembleCoursAAfficherRessourceLiee preference;
     preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
@@ -563,6 +579,71 @@ std::unique_ptr<TDetailSelectionGrille> TFrameGrille::CreerDetailSelection() con
     return std::make_unique<TDetailSelectionGrille>();
 }
 
+// ---- the grid's pop-up menus
+
+void TFrameGrille::SelectionnerTousLesCoursClick(TMenuItemGrilleOV*)
+{
+    SelectionnerTousLesCoursClick();
+}
+
+void TFrameGrille::ConfigurationClick(TMenuItemGrilleOV*)
+{
+    ConfigurationClick();
+}
+
+void TFrameGrille::CoursPermutableClick(TMenuItemGrilleOV* AItem)
+{
+    if (AItem == nullptr || AItem->FInfoBloc == nullptr || FGrille == nullptr)
+        return;
+    (void)FEnsemble->MultiGrille()->MarquerPermutablesCours(FGrille, AItem->FInfoBloc, true);
+}
+
+void TFrameGrille::CoursPlacerALaPlaceClick(TMenuItemGrilleOV* AItem)
+{
+    if (AItem == nullptr || FGrille == nullptr)
+        return;
+    (void)FEnsemble->MultiGrille()->MarquerPermutablesPlace(FGrille, AItem->FCellule, true);
+}
+
+void TFrameGrille::AfficherCoursNonPlacerALaPlaceClick(TMenuItemGrilleOV* AItem)
+{
+    if (AItem == nullptr || FGrille == nullptr || AItem->FRessourceEx.EstInvalide())
+        return;
+    IContexteGrilleCours* contexte = FGrille->ContexteCours();
+    if (contexte == nullptr)
+        return;
+    uint32_t place = 0;
+    TypeDomaine semaines;
+    contexte->PositionEnPlaceEtDomaine(CelluleMasterEnPosition(AItem->FCellule), place, semaines);
+    TypeEnsembleCoursAAfficherRessourceLiee preference;
+    preference.Bits = BitsRessourceLiee(*FEnsemble->ParametresUtilisateur());
+    std::vector<uint32_t> numeros;
+    for (const TypeRessourceEx& r :
+         AvecRessourcesLiees(*XiB(), {AItem->FRessourceEx}, OptionsRessourcesLiees(preference, false)))
+        if (!r.EstInvalide())
+            numeros.push_back(r.Numero);
+    FEnsemble->Contexte().AfficherCoursPlacablesALaPlace(numeros, place, semaines);
+}
+
+bool TFrameGrille::CoursEnSelectionPartiel() const
+{
+    return FEnsemble->CoursEnSelectionPartiel();
+}
+
+void TFrameGrille::PlacerClick(TMenuItemGrilleOV* AItem)
+{
+    // The template's own slice; every operation that changes something asks first.
+    if (AItem != nullptr && AItem->FGabaritDeplacement != nullptr)
+        AItem->FGabaritDeplacement->Placer(false, true);
+}
+
+bool TFrameGrille::EstLieAUneDemandeDeReservation(uint32_t ACours) const
+{
+    TBaseXiOV* base = XiB();
+    return base != nullptr && base->RequetesDemandeReservation() != nullptr
+           && base->RequetesDemandeReservation()->EstLieAUneDemandeDeReservation(std::vector<uint32_t>{ACours});
+}
+
 // ---- drag and drop
 
 bool TFrameGrille::OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDomaine& ADomaine)
@@ -590,6 +671,13 @@ void TFrameGrille::GetCouleurFantomeDragAndDropGrille(QPoint, TypeObjetGraphique
 TypeParametrageFicheConfigurationGrille TFrameGrille::GetParametrageConfiguration() const
 {
     TypeParametrageFicheConfigurationGrille r;
+    r.FAvecOngletGrille = true;
+    r.FAvecOngletCours = true;
+    r.FAvecHintGrilleVisible = false;
+    r.FAvecOngletGrilleNombreJourMaximunVisible = true;
+    r.FAfficherLesCoursVertical = TypeParametreUtilisateurVertical::puv_Planning;
+    r.FTypeTranche = TypeParametreTranche::pt_Semaine;
+    r.FAvecDureeHebdo = false;
     r.FTexteTranche = Txt_(u"SupConstHeures");
     r.FTexteHoraire = Txt_(u"SupAffRessource");
     return r;

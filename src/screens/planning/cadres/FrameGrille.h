@@ -13,6 +13,8 @@
 // Threads: the user-interface thread only.
 
 #include "screens/planning/cadres/ContexteCadresGrille.h"
+#include "screens/planning/grille/DepotRessourceGrille.h"
+#include "screens/planning/grille/FramePopupGrille.h"
 
 #include "controls/grillemodele/CelluleGrille.h"
 #include "values/conteneurs/RessourceEx.h"
@@ -65,7 +67,7 @@ enum TypeBitBoutonRessourceLiee : uint8_t {
     cBoutonSalleAjoutDemande = 32
 };
 
-class TFrameGrille : public QWidget
+class TFrameGrille : public QWidget, public IFrameGrillePopup, public IFrameGrilleDepot
 {
 public:
     TFrameGrille(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
@@ -91,7 +93,13 @@ public:
     std::vector<TypeRessourceEx> GetRessourcesAssociees(const TypeDomaine& ADomaine) const;
 
     // A resource dropped on the frame: false when the frame refuses drops.
-    bool OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDomaine& ADomaine);
+    bool OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDomaine& ADomaine) override;
+    // The drag ghost over the frame at that point of the screen (green, navy or red).
+    void GetCouleurFantomeDragAndDrop(QPoint ACursorPos, TypeObjetGraphiqueEmetteur AEmetteur, QColor& ACouleurFond,
+                                      QColor& ACouleurPolice) const
+    {
+        GetCouleurFantomeDragAndDropGrille(ACursorPos, AEmetteur, ACouleurFond, ACouleurPolice);
+    }
     void GetCouleurFantomeDragAndDropGrille(QPoint ACursorPos, TypeObjetGraphiqueEmetteur AEmetteur, QColor& ACouleurFond,
                                             QColor& ACouleurPolice) const;
 
@@ -118,8 +126,30 @@ public:
     void ConfigurationClick();
     void AfficherCoursNonPlaceClick();
     void BoutonRessourceLieeClick(TSXFlatBoutonImage* ABouton);
-    bool SelectionnerTousLesCoursEnabled() const;
+    bool SelectionnerTousLesCoursEnabled() const override;
     void SelectionnerTousLesCoursClick();
+
+    // ---- the grid's pop-up menus: the item knows the cell, block or resource it was opened on
+    void SelectionnerTousLesCoursClick(TMenuItemGrilleOV* AItem) override;
+    // The resource of the item (else the grid's single resource) and its linked resources.
+    void AfficherCoursNonPlaceClick(TMenuItemGrilleOV* AItem) override;
+    bool CoursNonPlacesAAfficher(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines) const override;
+    void ConfigurationClick(TMenuItemGrilleOV* AItem) override;
+    // The courses that can swap with the item's block, or move to the item's cell, marked on
+    // this frame's view.
+    void CoursPermutableClick(TMenuItemGrilleOV* AItem) override;
+    void CoursPlacerALaPlaceClick(TMenuItemGrilleOV* AItem);
+    // The course list screen shows the courses of the item's resource (and its linked resources)
+    // that could take the item's cell.
+    void AfficherCoursNonPlacerALaPlaceClick(TMenuItemGrilleOV* AItem);
+    bool CoursEnSelectionPartiel() const override;
+    // The item's move template places its course.
+    void PlacerClick(TMenuItemGrilleOV* AItem) override;
+    bool EstLieAUneDemandeDeReservation(uint32_t ACours) const override;
+
+    // ---- drops
+    bool EstPremiereFrame() const override { return EstLaPremiereFrame(); }
+    std::vector<TypeRessourceEx> RessourcesAffichees() const override { return GetRessources(); }
 
     // ---- overridable (the first four must be given by every frame)
     virtual void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
@@ -149,7 +179,7 @@ public:
     virtual void CreerGrillesManquantes() {}
     virtual void MontrerGrilles(const std::vector<TSXGrille*>& AVues) { (void)AVues; }
     virtual void PermuterDeuxSeancesClick() {}
-    virtual bool DragAndDropAutoriser() const { return false; }
+    bool DragAndDropAutoriser() const override { return false; }
 
     // Text appended to the title by derived frames.
     QString FTitreFrame;

@@ -11,6 +11,11 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/planning/grille/FramePopupGrille.h"
+
+// The menus' own header first: the menu machinery below keeps pointers to complete menus.
+#include "controls/menus/SXPopupMenu.h"
+
 #include "controls/grillevue/FournisseurPopupGrilleStd.h"
 #include "controls/menus/MenuContextuel.h"
 
@@ -56,26 +61,6 @@ class TMenuContextuelOVVisible : public TMenuContextuelOV
 public:
     using TMenuContextuelOV::TMenuContextuelOV;
     bool EstMenuItemVisible(const QAction* ASource) const override;
-};
-
-// What the menus ask of the grid frame that owns the view.
-class IFrameGrillePopup
-{
-public:
-    virtual ~IFrameGrillePopup() = default;
-    virtual void SelectionnerTousLesCoursClick(TMenuItemGrilleOV* AItem) = 0;
-    virtual bool SelectionnerTousLesCoursEnabled() const = 0;
-    virtual void AfficherCoursNonPlaceClick(TMenuItemGrilleOV* AItem) = 0;
-    // The resource has unplaced courses to show over the weeks (with the linked resources the
-    // frame set's settings add).
-    virtual bool CoursNonPlacesAAfficher(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines) const = 0;
-    virtual void ConfigurationClick(TMenuItemGrilleOV* AItem) = 0;
-    virtual void CoursPermutableClick(TMenuItemGrilleOV* AItem) = 0;
-    // The frame set's selection is partial.
-    virtual bool CoursEnSelectionPartiel() const = 0;
-    virtual void PlacerClick(TMenuItemGrilleOV* AItem) = 0;
-    // The course is tied to a booking request.
-    virtual bool EstLieAUneDemandeDeReservation(uint32_t ACours) const = 0;
 };
 
 class TFournisseurPopupGrilleCours : public TFournisseurPopupGrille
