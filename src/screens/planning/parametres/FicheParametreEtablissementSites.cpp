@@ -167,7 +167,8 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* AP
         pauses->addWidget(F->PanelPause[size_t(i)], i, 0);
         pauses->addWidget(F->ComboBoxPause[size_t(i)], i, 1);
         QObject::connect(F->PanelPause[size_t(i)], &QCheckBox::clicked, this, [this, i] { PanelPauseClick(i); });
-        QObject::connect(F->ComboBoxPause[size_t(i)], &QComboBox::activated, this, [this, i] { ComboBoxPauseChange(i); });
+        QObject::connect(F->ComboBoxPause[size_t(i)], &QComboBox::activated, this,
+                         [this, i](int AIndex) { ComboBoxPauseChange(i, AIndex); });
     }
     disposition->addLayout(pauses);
     auto* maxima = new QGridLayout();
@@ -199,7 +200,8 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* AP
             l.Combo->addItem(QString::number(v));
         const uint32_t stocke = F->Sites() ? F->Sites()->GetMaxChangements(l.Genre) : 0;
         l.Combo->setCurrentIndex(int(std::min(n, stocke)));
-        QObject::connect(l.Combo, &QComboBox::activated, this, [this, tag = l.Tag] { ComboMaxChange(tag); });
+        QObject::connect(l.Combo, &QComboBox::activated, this,
+                         [this, tag = l.Tag](int AIndex) { ComboMaxChange(tag, AIndex); });
     }
 
     QObject::connect(F->ActiveSite, &QCheckBox::clicked, this, [this] { ActiveSiteClick(); });
@@ -462,13 +464,12 @@ void TFicheParametreEtablissementSites::PanelPauseClick(int ATag)
     ActualiserComboSites();
 }
 
-void TFicheParametreEtablissementSites::ComboBoxPauseChange(int ATag)
+void TFicheParametreEtablissementSites::ComboBoxPauseChange(int ATag, int AIndex)
 {
     ICatalogueSites* sites = F->Sites();
-    QComboBox* combo = F->ComboBoxPause[size_t(ATag)];
-    if (!sites || combo->currentIndex() < 0)
+    if (!sites || AIndex < 0)
         return;
-    const uint32_t choix = uint32_t(combo->currentIndex());
+    const uint32_t choix = uint32_t(AIndex);
     bool ok = true;
     const auto poser = [&](int APause, uint32_t APlace) { ok = sites->SetPlacePause(APause, APlace) && ok; };
     // Each break stays after the one before it: a break moved onto the next pushes it later.
@@ -489,14 +490,14 @@ void TFicheParametreEtablissementSites::ComboBoxPauseChange(int ATag)
     ActualiserComboSites();
 }
 
-void TFicheParametreEtablissementSites::ComboMaxChange(int ATag)
+void TFicheParametreEtablissementSites::ComboMaxChange(int ATag, int AIndex)
 {
     ICatalogueSites* sites = F->Sites();
     QComboBox* combo = ATag == 1 ? F->ComboMaxProfs : F->ComboMaxEleves;
     const TypeGenreRessource genre = ATag == 1 ? TypeGenreRessource::Professeur : TypeGenreRessource::Classe;
-    if (!sites || combo->currentIndex() < 0)
+    if (!sites || AIndex < 0)
         return;
-    if (!sites->SetMaxChangements(genre, uint32_t(combo->currentIndex()))) {
+    if (!sites->SetMaxChangements(genre, uint32_t(AIndex))) {
         Refus();
         const QSignalBlocker bloqueur(combo);
         combo->setCurrentIndex(int(std::min<uint32_t>(sites->GetMaxChangements(genre), uint32_t(combo->count() - 1))));

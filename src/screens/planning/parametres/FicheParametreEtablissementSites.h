@@ -71,8 +71,8 @@ private:
     void ActiveSiteClick();
     void ModeClique();
     void PanelPauseClick(int ATag);
-    void ComboBoxPauseChange(int ATag);
-    void ComboMaxChange(int ATag);
+    void ComboBoxPauseChange(int ATag, int AIndex);
+    void ComboMaxChange(int ATag, int AIndex);
     void ActualiserEtat();
     void ActualiserPauses();
     void ActualiserComboSites();

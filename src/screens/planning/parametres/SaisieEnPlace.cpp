@@ -77,8 +77,9 @@ std::optional<QString> SaisirTexteEnPlace(QWidget* AParent, const QRect& ARect, 
     if (editeur) {
         if (editeur->Fin == TypeFinSaisieEnPlace::Validee)
             resultat = editeur->text();
-        editeur->hide();
-        editeur->deleteLater();
+        // The loop has left the editor's handlers: it can go at once, so that the next input
+        // over the same control is the only one there.
+        delete editeur.data();
     }
     return resultat;
 }
