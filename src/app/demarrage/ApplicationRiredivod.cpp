@@ -16,6 +16,7 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
+#include "screens/planning/parametres/FichesParametresEtablissement.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"
@@ -285,6 +286,7 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
+    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------

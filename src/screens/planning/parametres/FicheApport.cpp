@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "screens/planning/parametres/SaisieEnPlace.h"
+#include "screens/planning/parametres/SaisieLigneEnPlace.h"
 
 namespace orv {
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace orv {
 
@@ -150,7 +151,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     disposition->addLayout(ligneCases);
 
     F->Defilement = new QScrollArea(this);
-    F->GrilleFermeture = new TGrillePlacesPauseDejeuner(nullptr, env, F->Dimensions);
+    F->GrilleFermeture = std::make_unique<TGrillePlacesPauseDejeuner>(nullptr, env, F->Dimensions).release();
     F->Defilement->setWidget(F->GrilleFermeture); // the scroll area owns it
     F->Defilement->setWidgetResizable(true);
     disposition->addWidget(F->Defilement, 1);

@@ -4,7 +4,7 @@
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
-#include "screens/planning/parametres/SaisieEnPlace.h"
+#include "screens/planning/parametres/SaisieLigneEnPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

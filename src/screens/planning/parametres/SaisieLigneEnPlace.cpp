@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/SaisieEnPlace.h"
+#include "screens/planning/parametres/SaisieLigneEnPlace.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -77,9 +77,8 @@ std::optional<QString> SaisirTexteEnPlace(QWidget* AParent, const QRect& ARect, 
     if (editeur) {
         if (editeur->Fin == TypeFinSaisieEnPlace::Validee)
             resultat = editeur->text();
-        // The loop has left the editor's handlers: it can go at once, so that the next input
-        // over the same control is the only one there.
-        delete editeur.data();
+        editeur->hide();
+        editeur->deleteLater();
     }
     return resultat;
 }
