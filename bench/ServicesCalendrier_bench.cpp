@@ -10,10 +10,12 @@
 // Measured in the checking build (-O1 with AddressSanitizer, so several times slower than
 // Release) on the shared machine under other builds, CPU time:
 //   ModifierPremiereDate  100: 16.6 ms (166 us a request), 10,000: 1,725 ms (172 us): x104.
-// In Release (median of 3, machine at load 20), CPU time, requests deleted from the highest
-// number down: 100: 0.375 ms (3.8 us a request), 10,000: 52.1 ms (5.2 us): x139. The growth past
-// linear is spread over the indexes' and the rollback journal's upkeep and memory traffic (no
-// single step dominates the profile); deleting in ascending order gave x190.
+// In Release, CPU time, requests deleted from the highest number down (median of 15, machine at
+// load 15): 100: 0.232 ms (2.3 us a request), 10,000: 27.0 ms (2.7 us): x116 (the best of 15:
+// x119). Before the undo journal kept its levels beside its entries (one marker per nested level
+// and 24 bytes of level fields in every entry had made the journal of a 10,000-request deletion
+// outgrow the caches): 0.338 ms and 49.6 ms, x147. What is left past linear is the journal's own
+// entries, written to fresh memory.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"

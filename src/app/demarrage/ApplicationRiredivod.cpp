@@ -1,8 +1,11 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/demarrage/EnvironnementSolveurApplication.h"
+#include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
+#include "app/gestionmenus/GestionMenusProgramme.h"
+#include "app/demarrage/ExtractionCoursDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
@@ -27,6 +30,8 @@
 #include "controls/skin/GestionSkin.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
+#include "screens/planning/libres/FicRechercheSallesLibres.h"
+#include "screens/planning/libres/MondeRechercheSallesLibres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/ContexteArbresParametres.h"
@@ -42,6 +47,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
+#include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -286,7 +292,14 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
+<<<<<<< HEAD
     EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
+=======
+    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
+    // The availability grid: its world over the open base is handed in once the resource and
+    // course services answer it; without one it shows its empty message.
+    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
+>>>>>>> main
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -375,9 +388,20 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TContexteFicheMenus contexteMenus;
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
     FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
+    TContexteProgrammeCommandesMenus commandes;
+    commandes.Quitter = menus.Quitter;
+    commandes.ActiverFenetre = [this](bool AActif) {
+        if (FEcranPrincipal)
+            FEcranPrincipal->setEnabled(AActif);
+    };
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
+    FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+    FGestionMenus = std::make_unique<TGestionMenusProgramme>(
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+    FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
+        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -466,7 +490,10 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     FBaseAffichee = false;
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
+    FGestionMenus.reset();
+    FCommandesExtraction.reset();
     FEtatMenus.reset();
+    FCommandesMenusProgramme.reset();
     FCommandesMenus.reset();
     FFicheMenus.reset();
 }
@@ -504,6 +531,8 @@ void TApplicationRiredivod::Finalize()
         RetirerEvaluationPlacesCours();
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicRechercheSallesLibres::NomClasse));
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

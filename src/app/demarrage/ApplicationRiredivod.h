@@ -36,8 +36,11 @@ class TEnvironnementSolveurApplication;
 class TExportsAutomatiques;
 class TFicheGlobales;
 class TCommandesMenusDemarrage;
+class TProgrammeCommandesMenus;
 class TEtatMenusDemarrage;
+class TCommandesExtractionCours;
 class TFicheMenus;
+class TGestionMenusProgramme;
 class TFichesCoursDemarrage;
 class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
@@ -48,6 +51,7 @@ enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
+struct IMondeRechercheSallesLibres;
 struct IGestionSkin;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
@@ -100,11 +104,19 @@ private:
     std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
+    // The free-room screen's world over the open base; none yet, so its displays stay empty.
+    std::unique_ptr<IMondeRechercheSallesLibres> FMondeSallesLibres;
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
+    // The commands on bases, printing, extractions, courses and resources (bound after the
+    // start-up's, whose open, save and quit they take over).
+    std::unique_ptr<TProgrammeCommandesMenus> FCommandesMenusProgramme;
     // The menu-state pass, in place of the start-up's interim one.
     std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
+    // The commands of placement, identifiers, mailing, exchanges and verification.
+    std::unique_ptr<TGestionMenusProgramme> FGestionMenus;
+    std::unique_ptr<TCommandesExtractionCours> FCommandesExtraction;
     std::unique_ptr<TFicheGlobales> FFicheGlobales;
     std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;

@@ -11,6 +11,8 @@
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
+#include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
 #include "services/liaisons/LiaisonsServices.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -43,6 +45,12 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
     net->SetEnvironnement(FEnvironnement);
     net->DefinirSourcesChoixCouleurSkin(&SourcesChoixCouleurSkinProgramme());
+    // The planning display fields live in the user's settings file of each base; the course
+    // grids' block source reads them there (InfosAfficheesPlanning).
+    net->SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning,
+                                          std::make_shared<TSectionInfosAfficheesPlanning>());
+    // The article flags of the user's settings file go on through the extraction rules.
+    net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);
     ANetBase = std::move(net);
 }

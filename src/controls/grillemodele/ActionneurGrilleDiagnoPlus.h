@@ -36,8 +36,10 @@ public:
     virtual std::unique_ptr<TInfoCours> CreerCoursManuel(const TypePosition& APosition);
     // Whether a course may be drawn from that cell in those slices (AHint says why not).
     virtual bool CreationPossible(const TypeCelluleMaster& ACellule, const std::vector<int32_t>& ATranches, QString& AHint);
-    // The remover handed to the hand-drawn course.
-    void SupprimerCoursManuel(uint32_t ANumero);
+    // The remover handed to the hand-drawn course: the common information forgets it; a
+    // derived controller also deletes the temporary course it made (and must leave diagnosis
+    // in its own destructor, while its override is still there).
+    virtual void SupprimerCoursManuel(uint32_t ANumero);
 
     // Selects the blocks inside the zone between two normalised master cells, unmarks the others.
     TypeMajGrille SelectionnerZone(const TypeCelluleMaster& ACelluleDebut, const TypeCelluleMaster& ACelluleFin);

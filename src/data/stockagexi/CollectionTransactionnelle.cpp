@@ -22,6 +22,18 @@ bool TEnsemble_Transactionnel::Contains(uint32_t AValeur) const
 
 int32_t TEnsemble_Transactionnel::Find(uint32_t AValeur) const
 {
+    // The ends first: numbers are mostly added in ascending order and taken out from either end
+    // (a table's new articles, its holes, a deletion from the highest number down), and a
+    // bisection over a large set would touch a line of memory at each step.
+    const int32_t n = Count();
+    if (n > 0) {
+        const uint32_t dernier = FStockage.At(n - 1);
+        if (AValeur >= dernier)
+            return AValeur == dernier ? n - 1 : -n - 1;
+        const uint32_t premier = FStockage.At(0);
+        if (AValeur <= premier)
+            return AValeur == premier ? 0 : -1;
+    }
     const int32_t p = FStockage.LowerBound(AValeur, [](uint32_t a, uint32_t b) { return a < b; });
     if (p < Count() && FStockage.At(p) == AValeur)
         return p;

@@ -3,7 +3,9 @@
 // transaction level is rolled back. While a level is open every change records its inverse in an
 // undo journal; emptying records the whole former array once (the level's snapshot), after which
 // the level records nothing more for that collection. Levels nest: a committed level's entries
-// stay in the journal as part of its parent's undo.
+// stay in the journal as part of its parent's undo. The levels themselves are kept beside the
+// entries (where each began, its snapshot), so that a level costs no entry: a long operation
+// made of many small nested levels keeps a journal the size of its changes alone.
 //
 //   TListe_Transactionnelle<uint32_t> l;
 //   l.InitTrans();
@@ -30,15 +32,15 @@ enum class TypeGenreRollback : uint8_t {
     opInsert,   // a deletion at a position: insert the value back
     opDel,      // an insertion: delete at the position
     opMove,     // a move from p1 to p2, kept as (p2, p1): move back
-    opRestore,  // an emptying: the whole former array kept
-    opSet,      // an overwrite: the former value kept
-    opNewTrans  // the bottom of a level
+    opRestore,  // an emptying: the whole former array, kept by its level
+    opSet       // an overwrite: the former value kept
 };
 
 template <class V, class S>
 class TCollection_Transactionnelle;
 
-// The undo journal of one collection: a chain of entries, newest first, allocated by blocks.
+// The undo journal of one collection: a chain of entries, newest first, allocated by blocks, and
+// the stack of the open levels.
 template <class V, class S>
 class TJournalRollback : public TAllocateurParBloc
 {
@@ -49,32 +51,36 @@ public:
         int32_t FPosition;
         int32_t FPosition2;
         V FValeur;
-        TEntree* FSuivant;           // next older entry
-        TEntree* FMarqueurPrecedent; // opNewTrans: the marker of the enclosing level
-        TEntree* FSnapshot;          // opNewTrans: the level's snapshot entry, if any
-        S* FStockage;                // opRestore: the kept array (owned)
+        TEntree* FSuivant; // next older entry
     };
 
     TJournalRollback() : TAllocateurParBloc(int32_t(sizeof(TEntree)), 3, int32_t(alignof(TEntree))) {}
     ~TJournalRollback() override;
 
-    // Records an entry; refused (false, nothing recorded) when the kind is not opNewTrans and
-    // the current level already has a snapshot, which covers every later change of the level.
+    // Records an entry; refused (false, nothing recorded) when the current level already has a
+    // snapshot, which covers every later change of the level.
     bool AjouterOp(TypeGenreRollback AGenre, int32_t APosition, int32_t APosition2 = 0, V AValeur = V());
 
     int32_t NbBackups() const { return FNbBackups; }
-    int32_t NbTrans() const { return FNbTrans; }
+    int32_t NbTrans() const { return static_cast<int32_t>(FNiveaux.size()); }
 
 private:
     friend class TCollection_Transactionnelle<V, S>;
 
+    // An open level: the newest entry when it began (its own entries are those above it), and
+    // its snapshot, if any: the opRestore entry and the former array it keeps (owned).
+    struct TNiveau
+    {
+        TEntree* Debut = nullptr;
+        TEntree* Snapshot = nullptr;
+        S* Stockage = nullptr;
+    };
+
     TEntree* Pousser(TypeGenreRollback AGenre);
-    void LibererEntree(TEntree* AEntree);
 
     int32_t FNbBackups = 0;
     TEntree* FOp = nullptr;
-    TEntree* FTransactionCourante = nullptr;
-    int32_t FNbTrans = 0;
+    std::vector<TNiveau> FNiveaux;
 };
 
 template <class V, class S>

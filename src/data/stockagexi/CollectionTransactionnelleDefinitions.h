@@ -18,32 +18,23 @@ namespace orv {
 template <class V, class S>
 TJournalRollback<V, S>::~TJournalRollback()
 {
-    // The kept arrays of the snapshots still held.
-    for (TEntree* e = FOp; e; e = e->FSuivant)
-        if (e->FGenre == TypeGenreRollback::opRestore)
-            delete e->FStockage;
+    // The kept arrays of the snapshots still held; the entries go with the blocks.
+    for (const TNiveau& n : FNiveaux)
+        delete n.Stockage;
 }
 
 template <class V, class S>
 typename TJournalRollback<V, S>::TEntree* TJournalRollback<V, S>::Pousser(TypeGenreRollback AGenre)
 {
-    auto* e = new (Allouer()) TEntree{AGenre, 0, 0, V(), FOp, nullptr, nullptr, nullptr};
+    auto* e = new (Allouer()) TEntree{AGenre, 0, 0, V(), FOp};
     FOp = e;
     return e;
 }
 
 template <class V, class S>
-void TJournalRollback<V, S>::LibererEntree(TEntree* AEntree)
-{
-    if (AEntree->FGenre == TypeGenreRollback::opRestore)
-        delete AEntree->FStockage;
-    Liberer(AEntree);
-}
-
-template <class V, class S>
 bool TJournalRollback<V, S>::AjouterOp(TypeGenreRollback AGenre, int32_t APosition, int32_t APosition2, V AValeur)
 {
-    if (AGenre != TypeGenreRollback::opNewTrans && FTransactionCourante && FTransactionCourante->FSnapshot)
+    if (!FNiveaux.empty() && FNiveaux.back().Snapshot)
         return false;
     TEntree* e = Pousser(AGenre);
     e->FPosition = APosition;
@@ -57,10 +48,7 @@ void TCollection_Transactionnelle<V, S>::InitTrans()
 {
     if (!FJournal)
         FJournal = std::make_unique<TJournalRollback<V, S>>();
-    auto* marqueur = FJournal->Pousser(TypeGenreRollback::opNewTrans);
-    marqueur->FMarqueurPrecedent = FJournal->FTransactionCourante;
-    FJournal->FTransactionCourante = marqueur;
-    ++FJournal->FNbTrans;
+    FJournal->FNiveaux.push_back({FJournal->FOp, nullptr, nullptr});
 }
 
 template <class V, class S>
@@ -69,31 +57,24 @@ void TCollection_Transactionnelle<V, S>::Commit()
     if (!Journalise())
         return;
     TJournalRollback<V, S>& j = *FJournal;
-    --j.FNbTrans;
-    auto* marqueur = j.FTransactionCourante;
-    if (j.FNbTrans == 0) {
+    const typename TJournalRollback<V, S>::TNiveau niveau = j.FNiveaux.back();
+    j.FNiveaux.pop_back();
+    if (j.FNiveaux.empty()) {
+        delete niveau.Stockage;
         FJournal.reset();
         return;
     }
-    auto* parent = marqueur->FMarqueurPrecedent;
-    if (marqueur->FSnapshot) {
-        if (!parent->FSnapshot) {
-            parent->FSnapshot = marqueur->FSnapshot;
+    if (niveau.Snapshot) {
+        typename TJournalRollback<V, S>::TNiveau& parent = j.FNiveaux.back();
+        if (!parent.Snapshot) {
+            parent.Snapshot = niveau.Snapshot;
+            parent.Stockage = niveau.Stockage;
         } else {
-            // The parent's own snapshot covers it: its kept array is of no further use.
-            delete marqueur->FSnapshot->FStockage;
-            marqueur->FSnapshot->FStockage = nullptr;
+            // The parent's own snapshot covers it: its kept array is of no further use, and its
+            // entry, newer than the parent's snapshot, is dropped unread by the parent's rollback.
+            delete niveau.Stockage;
             --j.FNbBackups;
         }
-        marqueur->FSnapshot = nullptr;
-    }
-    j.FTransactionCourante = parent;
-    if (j.FOp == marqueur) {
-        // The level recorded nothing: its marker would only lengthen the parent's chain, so a
-        // run of empty inner levels costs what they change (nothing), not a marker each.
-        j.FOp = marqueur->FSuivant;
-        j.Liberer(marqueur);
-        return;
     }
     // The committed level's entries stay in the chain, undone with the parent's.
 }
@@ -104,19 +85,19 @@ void TCollection_Transactionnelle<V, S>::Rollback()
     if (!Journalise())
         return;
     TJournalRollback<V, S>& j = *FJournal;
-    --j.FNbTrans;
-    auto* marqueur = j.FTransactionCourante;
+    typename TJournalRollback<V, S>::TNiveau niveau = j.FNiveaux.back();
+    j.FNiveaux.pop_back();
     auto* e = j.FOp;
-    if (marqueur->FSnapshot) {
+    if (niveau.Snapshot) {
         // The snapshot covers everything the level did after it.
-        while (e != marqueur->FSnapshot) {
+        while (e != niveau.Snapshot) {
             auto* suivant = e->FSuivant;
-            j.LibererEntree(e);
+            j.Liberer(e);
             e = suivant;
         }
     }
     // Undone straight on the storage: nothing of the undo is recorded.
-    while (e != marqueur) {
+    while (e != niveau.Debut) {
         auto* suivant = e->FSuivant;
         switch (e->FGenre) {
         case TypeGenreRollback::opInsert:
@@ -131,32 +112,25 @@ void TCollection_Transactionnelle<V, S>::Rollback()
             break;
         }
         case TypeGenreRollback::opRestore:
-            if (e->FStockage) {
-                FStockage.swap(*e->FStockage);
-                if (marqueur->FSnapshot == e)
-                    marqueur->FSnapshot = nullptr;
+            // Only the level's snapshot keeps an array: an inner level's was dropped when it
+            // was committed under this one's.
+            if (e == niveau.Snapshot && niveau.Stockage) {
+                FStockage.swap(*niveau.Stockage);
+                delete niveau.Stockage;
+                niveau.Stockage = nullptr;
                 --j.FNbBackups;
             }
             break;
         case TypeGenreRollback::opSet:
             FStockage.Set(e->FPosition, e->FValeur);
             break;
-        case TypeGenreRollback::opNewTrans:
-            // The marker of an inner level committed earlier.
-            break;
         }
-        j.LibererEntree(e);
+        j.Liberer(e);
         e = suivant;
     }
-    if (j.FNbTrans == 0) {
-        j.FOp = nullptr;
-        j.Liberer(marqueur);
+    j.FOp = niveau.Debut;
+    if (j.FNiveaux.empty())
         FJournal.reset();
-        return;
-    }
-    j.FOp = marqueur->FSuivant;
-    j.FTransactionCourante = marqueur->FMarqueurPrecedent;
-    j.Liberer(marqueur);
 }
 
 template <class V, class S>
@@ -166,8 +140,9 @@ void TCollection_Transactionnelle<V, S>::Clear()
         auto garde = std::make_unique<S>();
         if (FJournal->AjouterOp(TypeGenreRollback::opRestore, FStockage.Count())) {
             garde->swap(FStockage);
-            FJournal->FOp->FStockage = garde.release();
-            FJournal->FTransactionCourante->FSnapshot = FJournal->FOp;
+            typename TJournalRollback<V, S>::TNiveau& niveau = FJournal->FNiveaux.back();
+            niveau.Snapshot = FJournal->FOp;
+            niveau.Stockage = garde.release();
             ++FJournal->FNbBackups;
         } else {
             // The level's snapshot already covers this array: its memory goes now.

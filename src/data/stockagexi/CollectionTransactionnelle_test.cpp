@@ -108,9 +108,9 @@ TEST(CollectionTransactionnelle, NiveauInterieurAnnuleSeulementSesChangements)
     EXPECT_EQ(l.Items(), (Valeurs{1, 2, 3}));
 }
 
-// Many inner levels committed inside one outer level: those that changed nothing leave no entry
-// behind (the journal holds what was changed, not one marker per level), and the outer rollback
-// still undoes the changes of the others, before and after the empty ones.
+// Many inner levels committed inside one outer level: the journal holds what was changed and
+// nothing per level, and the outer rollback still undoes the changes of the inner levels, before
+// and after the empty ones.
 TEST(CollectionTransactionnelle, NiveauxInterieursVidesNeLaissentRienDansLeJournal)
 {
     ListeBlocs l;
@@ -120,17 +120,28 @@ TEST(CollectionTransactionnelle, NiveauxInterieursVidesNeLaissentRienDansLeJourn
         l.InitTrans();
         l.Commit();
     }
-    EXPECT_EQ(l.NbEntreesJournal(), 1); // the outer marker
+    EXPECT_EQ(l.NbEntreesJournal(), 0);
     l.Append(3);
     l.InitTrans();
     l.Set(0, 9);
     l.Commit();
     const int32_t avecChangements = l.NbEntreesJournal();
+    EXPECT_EQ(avecChangements, 2); // the append and the overwrite
+    // Inner levels that change something add their changes alone.
+    for (int i = 0; i < 10; ++i) {
+        l.InitTrans();
+        l.Set(1, uint32_t(20 + i));
+        l.Commit();
+    }
+    EXPECT_EQ(l.NbEntreesJournal(), avecChangements + 10);
+    l.InitTrans();
+    l.Set(1, 2);
+    l.Commit();
     for (int i = 0; i < 1000; ++i) {
         l.InitTrans();
         l.Commit();
     }
-    EXPECT_EQ(l.NbEntreesJournal(), avecChangements);
+    EXPECT_EQ(l.NbEntreesJournal(), avecChangements + 11);
     // An empty level nested in a level that changed something, that level then rolled back.
     l.InitTrans();
     l.Append(4);
@@ -168,6 +179,29 @@ TEST(EnsembleTransactionnel, AjoutRechercheEtRetrait)
     EXPECT_TRUE(e.Remove(10));
     EXPECT_FALSE(e.Remove(10));
     EXPECT_EQ(e.Items(), (Valeurs{20, 30, 0xFFFFFFFFu}));
+}
+
+// The answer is the same at the ends, looked at first, as inside the set, across several runs.
+TEST(EnsembleTransactionnel, RechercheAuxBoutsEtAuMilieu)
+{
+    TEnsemble_Transactionnel vide;
+    EXPECT_EQ(vide.Find(7), -1);
+    TEnsemble_Transactionnel e;
+    for (uint32_t v = 2000; v >= 10; v -= 2)
+        ASSERT_TRUE(e.Add(v)); // from the highest down: each one goes first
+    const struct
+    {
+        uint32_t Valeur;
+        int32_t Attendu;
+    } cas[] = {{0, -1},       {9, -1},       {10, 0},          {11, -2},         {12, 1},
+               {1000, 495},   {1001, -497},  {1998, 994},      {1999, -996},     {2000, 995},
+               {2001, -997},  {0xFFFFFFFFu, -997}};
+    for (const auto& c : cas)
+        EXPECT_EQ(e.Find(c.Valeur), c.Attendu) << c.Valeur;
+    EXPECT_TRUE(e.Remove(2000));
+    EXPECT_TRUE(e.Remove(10));
+    EXPECT_EQ(e.Find(1998), 993);
+    EXPECT_EQ(e.Find(12), 0);
 }
 
 TEST(EnsembleTransactionnel, AssignSortedSauteLesRepetitionsEtRefuseLeDesordre)

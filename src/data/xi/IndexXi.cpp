@@ -448,6 +448,11 @@ uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero)
         FDernierRangTrouve = r + 1;
         return r + 1;
     }
+    // Walks backwards, and deletions from the highest number down: the rank before.
+    if (r >= 2 && r - 1 <= count && FArticlesTries.Get(int32_t(r) - 2).FNumero == ANumero) {
+        FDernierRangTrouve = r - 1;
+        return r - 1;
+    }
     const TArticleXi_* a = FXi->GetArticle_Untyped(ANumero);
     if (!a)
         return 0;

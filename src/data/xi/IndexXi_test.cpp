@@ -72,6 +72,29 @@ TEST(IndexXi, ClesEgalesNonUniquesParNumeroCroissant)
     EXPECT_EQ(parAge->NumeroDuRang(6), 7u);
 }
 
+// Ranks asked walking forwards, backwards and at random give the same answers, and deletions
+// from the highest number down keep the order.
+TEST(IndexXi, RangsDansLesDeuxSensEtSuppressionsDecroissantes)
+{
+    TXiT<TypePersonneEssai> t;
+    auto* parAge = t.CreerIndex(false, {QStringLiteral("Age")});
+    for (int i = 1; i <= 12; ++i)
+        t.CreerArticle(Personne(QStringLiteral("p%1").arg(i), i % 3));
+    const Numeros ordre = parAge->NumerosArticles(); // by age, then number
+    EXPECT_EQ(ordre, (Numeros{3, 6, 9, 12, 1, 4, 7, 10, 2, 5, 8, 11}));
+    for (uint32_t r = 1; r <= 12; ++r)
+        EXPECT_EQ(parAge->RangDuNumero(ordre[r - 1]), r);
+    for (uint32_t r = 12; r >= 1; --r)
+        EXPECT_EQ(parAge->RangDuNumero(ordre[r - 1]), r);
+    for (uint32_t r : {7u, 2u, 11u, 10u, 1u})
+        EXPECT_EQ(parAge->RangDuNumero(ordre[r - 1]), r);
+    for (uint32_t n = 12; n >= 7; --n)
+        t.DetruireArticle(n);
+    EXPECT_EQ(parAge->NumerosArticles(), (Numeros{3, 6, 1, 4, 2, 5}));
+    EXPECT_EQ(parAge->RangDuNumero(4), 4u);
+    EXPECT_EQ(parAge->RangDuNumero(1), 3u);
+}
+
 TEST(IndexXi, RechercheEntreDeuxClesEtApresLaDerniere)
 {
     TXiT<TypePersonneEssai> t;

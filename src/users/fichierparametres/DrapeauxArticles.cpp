@@ -12,6 +12,10 @@
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "users/fichierparametres/EncodageParametres.h"
+#include "users/fichierparametres/SuiteDrapeauxArticles.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <vector>
 
 namespace orv {
 
@@ -69,6 +73,56 @@ void Appliquer(Table* ATable, const TDrapeauxLus& ALus, F AAffecter)
     }
 }
 
+void AppliquerDrapeauxPartitions(TBaseXiOV& ABase)
+{
+    TXiPartition* partitions = ABase.XiPartition();
+    for (uint32_t n : partitions->NumerosArticles()) {
+        TypePartition p = partitions->Get(n);
+        const bool deployee = ABase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(p.NumeroClasse, false);
+        if (p.EstExtrait != deployee || p.EstDeployee != deployee) {
+            p.EstExtrait = deployee;
+            p.EstDeployee = deployee;
+            partitions->ModifierArticle(n, p);
+        }
+    }
+}
+
+// The courses the file names first, then the others. The rules' steps store the course
+// themselves: the families are set on the record read after them.
+void AppliquerDrapeauxCours(TParametresUtilisateur& AParametres, const TDrapeauxLus& ALus,
+                            ISuiteDrapeauxArticles* ASuite)
+{
+    TXiCours* cours = AParametres.Base().XiCours();
+    std::vector<uint32_t> absents;
+    for (uint32_t n : cours->NumerosArticles()) {
+        TypeCours c = cours->Get(n);
+        const auto it = ALus.find(c.Ident);
+        if (it == ALus.end()) {
+            absents.push_back(n);
+            continue;
+        }
+        const TypeDrapeauArticle& d = it->second;
+        if (c.ParenteCours != TypeParenteCours::CoursFils) {
+            if (ASuite != nullptr)
+                ASuite->MarquerCoursExtrait(AParametres, n, d.Drapeau);
+            else if (Changer(c.EstExtrait, d.Drapeau))
+                cours->ModifierArticle(n, c);
+        }
+        if (ASuite != nullptr)
+            ASuite->MettreAJourDansDomaineCours(AParametres, n);
+        c = cours->Get(n);
+        if (Changer(c.Familles.Octets[0], d.Familles))
+            cours->ModifierArticle(n, c);
+    }
+    for (uint32_t n : absents) {
+        TypeCours c = cours->Get(n);
+        if (Changer(c.EstExtrait, true) | Changer(c.Familles.Octets[0], uint8_t(0)))
+            cours->ModifierArticle(n, c);
+        if (ASuite != nullptr)
+            ASuite->MettreAJourDansDomaineCours(AParametres, n);
+    }
+}
+
 } // namespace
 
 void EcrireDrapeauxArticles(const TBaseXiOV& ABase, IFormatter* AFormatter)
@@ -87,67 +141,36 @@ void EcrireDrapeauxArticles(const TBaseXiOV& ABase, IFormatter* AFormatter)
     EcrireListe(ABase.XiProgramme(), w, [](const TypeProgramme& a) { return a.EstDeploye; }, sansFamilles, false);
 }
 
-void LireDrapeauxArticles(TBaseXiOV& ABase, IFormatter* AFormatter)
+void LireDrapeauxArticles(TParametresUtilisateur& AParametres, IFormatter* AFormatter, ISuiteDrapeauxArticles* ASuite)
 {
     TLecteurParametres r(AFormatter);
-    const TDrapeauxLus relations = LireListe(r, false);
-    const TDrapeauxLus cours = LireListe(r, true);
-    const TDrapeauxLus eleves = LireListe(r, false);
-    const TDrapeauxLus demandes = LireListe(r, false);
-    const TDrapeauxLus programmes = LireListe(r, false);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Relations, relations);
-    AppliquerDrapeauxPartitions(ABase);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Cours, cours);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Eleves, eleves);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Demandes, demandes);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Programmes, programmes);
+    TListesDrapeauxLus lus;
+    lus.Relations = LireListe(r, false);
+    lus.Cours = LireListe(r, true);
+    lus.Eleves = LireListe(r, false);
+    lus.Demandes = LireListe(r, false);
+    lus.Programmes = LireListe(r, false);
+    AppliquerDrapeauxLus(AParametres, lus, ASuite);
 }
 
-void AppliquerDrapeaux(TBaseXiOV& ABase, TypeListeDrapeaux AListe, const TDrapeauxLus& ALus)
+void AppliquerDrapeauxLus(TParametresUtilisateur& AParametres, const TListesDrapeauxLus& ALus,
+                          ISuiteDrapeauxArticles* ASuite)
 {
-    switch (AListe) {
-    case TypeListeDrapeaux::Relations:
-        Appliquer(ABase.XiRelationRessources(), ALus, [](TypeRelationRessources& a, const TypeDrapeauArticle* d) {
-            return d != nullptr && Changer(a.EstExtrait, d->Drapeau);
-        });
-        break;
-    case TypeListeDrapeaux::Cours:
-        Appliquer(ABase.XiCours(), ALus, [](TypeCours& a, const TypeDrapeauArticle* d) {
-            if (d == nullptr)
-                return Changer(a.EstExtrait, true) | Changer(a.Familles.Octets[0], uint8_t(0));
-            const bool extrait =
-                a.ParenteCours != TypeParenteCours::CoursFils && Changer(a.EstExtrait, d->Drapeau);
-            return extrait | Changer(a.Familles.Octets[0], d->Familles);
-        });
-        break;
-    case TypeListeDrapeaux::Eleves:
-        Appliquer(ABase.XiEleve(), ALus,
-                  [](TypeEleve& a, const TypeDrapeauArticle* d) { return Changer(a.EstExtrait, d == nullptr || d->Drapeau); });
-        break;
-    case TypeListeDrapeaux::Demandes:
-        Appliquer(ABase.XiDemandeReservation(), ALus, [](TypeDemandeReservation& a, const TypeDrapeauArticle* d) {
-            return Changer(a.EstExtrait, d == nullptr || d->Drapeau);
-        });
-        break;
-    case TypeListeDrapeaux::Programmes:
-        Appliquer(ABase.XiProgramme(), ALus,
-                  [](TypeProgramme& a, const TypeDrapeauArticle* d) { return Changer(a.EstDeploye, d == nullptr || d->Drapeau); });
-        break;
-    }
-}
-
-void AppliquerDrapeauxPartitions(TBaseXiOV& ABase)
-{
-    TXiPartition* partitions = ABase.XiPartition();
-    for (uint32_t n : partitions->NumerosArticles()) {
-        TypePartition p = partitions->Get(n);
-        const bool deployee = ABase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(p.NumeroClasse, false);
-        if (p.EstExtrait != deployee || p.EstDeployee != deployee) {
-            p.EstExtrait = deployee;
-            p.EstDeployee = deployee;
-            partitions->ModifierArticle(n, p);
-        }
-    }
+    TBaseXiOV& base = AParametres.Base();
+    Appliquer(base.XiRelationRessources(), ALus.Relations, [](TypeRelationRessources& a, const TypeDrapeauArticle* d) {
+        return d != nullptr && Changer(a.EstExtrait, d->Drapeau);
+    });
+    if (ASuite != nullptr)
+        ASuite->DeployerRelations(AParametres);
+    AppliquerDrapeauxPartitions(base);
+    AppliquerDrapeauxCours(AParametres, ALus.Cours, ASuite);
+    Appliquer(base.XiEleve(), ALus.Eleves,
+              [](TypeEleve& a, const TypeDrapeauArticle* d) { return Changer(a.EstExtrait, d == nullptr || d->Drapeau); });
+    Appliquer(base.XiDemandeReservation(), ALus.Demandes, [](TypeDemandeReservation& a, const TypeDrapeauArticle* d) {
+        return Changer(a.EstExtrait, d == nullptr || d->Drapeau);
+    });
+    Appliquer(base.XiProgramme(), ALus.Programmes,
+              [](TypeProgramme& a, const TypeDrapeauArticle* d) { return Changer(a.EstDeploye, d == nullptr || d->Drapeau); });
 }
 
 } // namespace orv

@@ -4,10 +4,13 @@
 // course. Five lists, each the table's number of articles then one entry per article in number
 // order (ident, flag; courses also their families' byte).
 //
-// Reading applies them to the base: a relation takes its flag when the file names it; a course
-// the file names takes its flag (a child course keeps its own) and families; a course, student,
-// request or programme the file does not name comes out extracted (unfolded), a course without
-// families. The partitions then follow whether their class shows its parts.
+// Reading applies them to the base: a relation takes its flag when the file names it, then the
+// relations of the components of each resource follow whether it is unfolded and the partitions
+// whether their class is; a course the file names takes its flag with its whole family (a child
+// course is left to its parent) and its families; a course, student, request or programme the
+// file does not name comes out extracted (unfolded), a course without families; every course's
+// period state is computed again. The unfolding, the family and the period are the extraction
+// rules' (ISuiteDrapeauxArticles); without them the flags are stored as read.
 //
 // Threads: the user-interface thread only.
 
@@ -17,8 +20,9 @@
 namespace orv {
 
 class TBaseXiOV;
-class TStream;
+class TParametresUtilisateur;
 struct IFormatter;
+struct ISuiteDrapeauxArticles;
 
 // One list as read: ident → flag and, for courses, families' byte.
 struct TypeDrapeauArticle
@@ -28,14 +32,22 @@ struct TypeDrapeauArticle
 };
 using TDrapeauxLus = std::map<uint32_t, TypeDrapeauArticle>;
 
-enum class TypeListeDrapeaux : uint8_t { Relations, Cours, Eleves, Demandes, Programmes };
+// The lists of the base's tables, as read (an absent list, as an old file may have, is left
+// empty: every article takes the flag of an absent one, relations keep theirs).
+struct TListesDrapeauxLus
+{
+    TDrapeauxLus Relations;
+    TDrapeauxLus Cours;
+    TDrapeauxLus Eleves;
+    TDrapeauxLus Demandes;
+    TDrapeauxLus Programmes;
+};
 
 void EcrireDrapeauxArticles(const TBaseXiOV& ABase, IFormatter* AFormatter);
-void LireDrapeauxArticles(TBaseXiOV& ABase, IFormatter* AFormatter);
-// What the readers share: one list applied to its table (an absent list, as an old file may
-// have, is given as nothing read: every article takes the flag of an absent one).
-void AppliquerDrapeaux(TBaseXiOV& ABase, TypeListeDrapeaux AListe, const TDrapeauxLus& ALus);
-// The partitions' flags after the relations'.
-void AppliquerDrapeauxPartitions(TBaseXiOV& ABase);
+// The base is the settings' own; ASuite may be null.
+void LireDrapeauxArticles(TParametresUtilisateur& AParametres, IFormatter* AFormatter, ISuiteDrapeauxArticles* ASuite);
+// What both readers share: the lists applied to the base in the order above.
+void AppliquerDrapeauxLus(TParametresUtilisateur& AParametres, const TListesDrapeauxLus& ALus,
+                          ISuiteDrapeauxArticles* ASuite);
 
 } // namespace orv

@@ -86,7 +86,7 @@ TypeVersionParametres LireFichierParametres(const TContexteFichierParametres& c,
     v.SousRelease = r.C();
     LireBlocParametres(c.Parametres, c.Visibilites, AFormatter, v);
     LireSectionExterne(c, X::ChoixPlanning, AFormatter, v);
-    LireDrapeauxArticles(c.Parametres.Base(), AFormatter);
+    LireDrapeauxArticles(c.Parametres, AFormatter, c.Sections.SuiteDrapeaux());
     LireSectionExterne(c, X::ColonnesListes, AFormatter, v);
     LireSectionExterne(c, X::VisibiliteMatieres, AFormatter, v);
     (void)LireSectionVisibilite(c.Visibilites, V::Ressources, AFormatter);

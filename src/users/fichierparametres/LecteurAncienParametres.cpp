@@ -154,7 +154,8 @@ void LirePremierEnregistrement(P& p, const TEnregistrement& e, const TypeVersion
 }
 
 // The old form of the article flags: up to eight lists of 8-byte entries.
-void LireDrapeauxAnciens(TBaseXiOV& ABase, P& p, TLecteurBrut& r, const TypeVersionParametres& v)
+void LireDrapeauxAnciens(TBaseXiOV& ABase, P& p, TLecteurBrut& r, const TypeVersionParametres& v,
+                         ISuiteDrapeauxArticles* ASuite)
 {
     const bool avant699 = v.Avant(6, 0, 99);
     const int listes = avant699 ? 6 : 8;
@@ -200,14 +201,9 @@ void LireDrapeauxAnciens(TBaseXiOV& ABase, P& p, TLecteurBrut& r, const TypeVers
         }
     };
     extraits(p.MatieresExtraites, ABase.XiMatiere(), lus[0]);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Relations, lus[1]);
-    AppliquerDrapeauxPartitions(ABase);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Cours, lus[2]);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Eleves, lus[3]);
     extraits(p.ModulesExtraits, ABase.XiModule(), lus[4]);
     extraits(p.CursusExtraits, ABase.XiCursus(), lus[5]);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Demandes, lus[6]);
-    AppliquerDrapeaux(ABase, TypeListeDrapeaux::Programmes, lus[7]);
+    AppliquerDrapeauxLus(p, {lus[1], lus[2], lus[3], lus[6], lus[7]}, ASuite);
 }
 
 
@@ -487,7 +483,7 @@ TypeIssueLectureAncienne LireFichierParametresAncien(const TContexteFichierParam
     if (!planning->LireAncien(AStream, v))
         planning->Reinitialiser();
     // 10. the article flags.
-    LireDrapeauxAnciens(base, p, r, v);
+    LireDrapeauxAnciens(base, p, r, v, c.Sections.SuiteDrapeaux());
     // 11. the list columns, theirs; what follows them is read with them.
     ISectionParametresUtilisateur* colonnes = c.Sections.Section(TypeSectionExterne::ColonnesListes);
     if (colonnes == nullptr)

@@ -5,11 +5,14 @@
 // base that reads and writes the file; until it does, a visibility section is written empty
 // in the common form (count 0, size 8) and skipped when read, and the three others are
 // neither written nor read (a file from elsewhere is then read up to the first of them).
+// The extraction rules register likewise what follows the article flags (ISuiteDrapeauxArticles).
 //
 //   base.SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning, monSection);
+//   base.SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<MaSuite>());
 //
 // Threads: the user-interface thread only.
 
+#include "users/fichierparametres/SuiteDrapeauxArticles.h"
 #include "users/fichierparametres/VersionFichierParametres.h"
 
 #include <array>
@@ -62,9 +65,13 @@ public:
     {
         return FSections[size_t(ASection)].get();
     }
+    // Null withdraws it.
+    void DefinirSuiteDrapeaux(std::shared_ptr<ISuiteDrapeauxArticles> ASuite) { FSuiteDrapeaux = std::move(ASuite); }
+    ISuiteDrapeauxArticles* SuiteDrapeaux() const { return FSuiteDrapeaux.get(); }
 
 private:
     std::array<std::shared_ptr<ISectionParametresUtilisateur>, NombreSectionsExternes> FSections;
+    std::shared_ptr<ISuiteDrapeauxArticles> FSuiteDrapeaux;
 };
 
 } // namespace orv

@@ -114,7 +114,9 @@ public:
                                          bool& AAvecPbMatiere) = 0;
 
     // ---- services; each answers false (or 0) when the service refused or raised
-    // The resulting course; AHorsPlacement the residual course, 0 for none.
+    // The resulting course; AHorsPlacement the residual course, 0 for none. ACreerResidus false:
+    // the part of the course outside ADomaine is deleted (the residual lessons the planner
+    // declined when creating a course); true keeps it.
     virtual uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
                                              const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement) = 0;
     virtual uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,

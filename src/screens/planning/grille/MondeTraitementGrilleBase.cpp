@@ -62,7 +62,10 @@ uint32_t TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCou
                                                             uint32_t& AHorsPlacement)
 {
     const TypeReglagesTraitementGrille& r = Reglages();
-    // Lessons left out of the placing make a residual course unless the planner declined them.
+    // Lessons left out of the placing make a residual course unless the planner declined them:
+    // the service then deletes the part outside the placed weeks. The user's setting of
+    // splitting fixed courses has no part in a placement at a chosen place (only the solver's
+    // analysis of failures reads it), so the service has no parameter for it.
     return ModifierPlaceSurDomaineAvecHorsPlacementViaService(
         ANumeroCours, AHorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
         r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus);

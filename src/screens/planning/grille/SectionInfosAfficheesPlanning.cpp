@@ -1,5 +1,7 @@
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+
 namespace orv {
 
 TSectionInfosAfficheesPlanning::TSectionInfosAfficheesPlanning()
@@ -25,6 +27,13 @@ bool TSectionInfosAfficheesPlanning::Lire(IFormatter* AFormatter, const TypeVers
 bool TSectionInfosAfficheesPlanning::LireAncien(TStream* AStream, const TypeVersionParametres& AVersion)
 {
     return FTable.Lire(AStream, AVersion);
+}
+
+TXiInfoAfficheePlanning* InfosAfficheesPlanning(TSupNetBaseUtilisateur& ANet)
+{
+    auto* section = dynamic_cast<TSectionInfosAfficheesPlanning*>(
+        ANet.SectionsParametres().Section(TypeSectionExterne::ChoixPlanning));
+    return section ? &section->Table() : nullptr;
 }
 
 } // namespace orv

@@ -6,7 +6,7 @@
 //
 //   auto section = std::make_shared<TSectionInfosAfficheesPlanning>();
 //   base.SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning, section);
-//   grille->SetInfosAffichees(&section->Table());
+//   auto source = std::make_shared<TSourceBlocsCoursBase>(base, InfosAfficheesPlanning(net), reglages);
 //
 // Threads: the user-interface thread only.
 
@@ -15,6 +15,8 @@
 #include "users/fichierparametres/SectionsExternesParametres.h"
 
 namespace orv {
+
+class TSupNetBaseUtilisateur;
 
 class TSectionInfosAfficheesPlanning : public ISectionParametresUtilisateur
 {
@@ -33,5 +35,9 @@ public:
 private:
     TXiInfoAfficheePlanning FTable;
 };
+
+// The table of the section registered with that base, what the course grids' block source is
+// handed; none when no section of this kind is registered there.
+TXiInfoAfficheePlanning* InfosAfficheesPlanning(TSupNetBaseUtilisateur& ANet);
 
 } // namespace orv

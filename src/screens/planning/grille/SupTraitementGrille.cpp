@@ -241,6 +241,7 @@ bool Confirmer(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t A
         if (!choix.ChoixAvecResidus.isEmpty()) {
             AMonde.Reglages().ChoixCreationCoursAvecResidus = avecResidus;
             AResultat.CreerResidus = avecResidus;
+            AResultat.ResidusProposes = true;
         }
         AResultat.ModeleCours = oui ? modele : 0;
         return oui;
@@ -331,7 +332,10 @@ uint32_t TraiterPlacementCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroC
         AMonde.Reglages().CoursAAfficherRessourceLiee.Inclure(TypeCoursAAfficherRessourceLiee::carl_SalleAvecDemande);
     if (c != 0 && r.APlacer) {
         uint32_t hors = 0;
-        c = PlacerCoursAvecAttente(AMonde, c, APlace, W, r.CreerResidus, hors, AImpose, r.ToutesSemainesSpeciales);
+        // The part of the course outside W is dropped only when the planner declined the residual
+        // lessons of a creation; a moved or placed course keeps its other weeks.
+        const bool garderHors = r.CreerResidus || !r.ResidusProposes;
+        c = PlacerCoursAvecAttente(AMonde, c, APlace, W, garderHors, hors, AImpose, r.ToutesSemainesSpeciales);
     }
     if (c != 0 && r.ModeleCours != 0)
         (void)AMonde.AppliquerModeleCours(c, r.ModeleCours, ADomaineSource);

@@ -21,6 +21,8 @@ namespace orv {
 struct TResultatConfirmationPlacement
 {
     bool CreerResidus = false;
+    // The creation confirmation offered the residual lessons (and CreerResidus is the answer).
+    bool ResidusProposes = false;
     // The course model chosen in the creation confirmation, 0 for none.
     uint32_t ModeleCours = 0;
     // False for a booking request: only the request is made.

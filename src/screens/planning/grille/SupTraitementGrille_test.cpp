@@ -3,6 +3,8 @@
 // silent drop on the course's own place, and the waiting box gone when the service raises.
 #include "screens/planning/grille/SupTraitementGrille.h"
 
+#include "screens/planning/grille/MondeTraitementGrilleEssai.h"
+
 #include "business/testing/DialoguesEssai.h"
 #include "platform/rtl/Exception.h"
 
@@ -13,6 +15,8 @@
 namespace orv {
 namespace {
 
+using test::TMondeEssai;
+
 using O = TypeOperationGrille;
 
 TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
@@ -21,114 +25,6 @@ TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
     d.AjouterIntervalle(ADebut, AFin);
     return d;
 }
-
-// A world that answers as told and notes the calls.
-class TMondeEssai : public IMondeTraitementGrille
-{
-public:
-    std::map<uint32_t, TypeCours> Cours;
-    TypeReglagesTraitementGrille FReglages;
-    TypeReponseDomainePlacement Reponse;
-    TypeDiagnosticPlace Diagnostic;
-    bool Droit = true;
-    uint32_t NbFiche = 1, NbProteges = 0;
-    bool Reponses = true;
-    bool ServiceLeve = false;
-    bool Permutables = true, PbMatiere = false;
-    // Noted.
-    QStringList Questions;
-    TypeChoixCreation DerniereCreation;
-    int NbPlacements = 0, NbConfirmations = 0;
-    std::vector<uint32_t> Fiche;
-
-    bool LireCours(uint32_t n, TypeCours& c) const override
-    {
-        const auto it = Cours.find(n);
-        if (it == Cours.end())
-            return false;
-        c = it->second;
-        return true;
-    }
-    bool CoursExiste(uint32_t n) const override { return Cours.count(n) != 0; }
-    uint32_t PlacesParSemaine() const override { return 100; }
-    TypeDomaine DomaineVerrouillage() const override { return {}; }
-    TypeDomaine DomaineFerieDuJour(uint32_t) const override { return {}; }
-    TypeDomaine DomaineSeance() const override { return DomainePlein; }
-    TypeDomaine DomainePeriodeActive() const override { return DomainePlein; }
-    TypeParenteCours Parente(uint32_t) const override { return TypeParenteCours::CoursSimple; }
-    TypeReglagesTraitementGrille& Reglages() override { return FReglages; }
-    bool DroitModificationCours() const override { return Droit; }
-    bool DroitCreationDemandeReservation() const override { return true; }
-    bool GestionDemandeReservation() const override { return true; }
-    bool CoursProtegePourUtilisateur(uint32_t) const override { return false; }
-    bool RessourceProtegeePourUtilisateur(const TypeRessourceEx& r) const override { return r.Numero == 99; }
-    uint32_t NbCoursFiche() const override { return NbFiche; }
-    uint32_t NbCoursProteges() const override { return NbProteges; }
-    uint32_t NbCoursAvecRessourcesProtegees() const override { return 0; }
-    bool FicheContientCours(uint32_t n) const override { return std::find(Fiche.begin(), Fiche.end(), n) != Fiche.end(); }
-    void AjouterCoursFiche(uint32_t n, const TypeDomaine&, bool) override { Fiche.push_back(n); }
-    void SelectionnerCoursFiche() override {}
-    TypeDiagnosticPlace DiagnosticPlace(uint32_t) const override { return Diagnostic; }
-    bool PresenceCoursVerrouillesOuProteges(uint32_t, uint32_t) const override { return false; }
-    void InvaliderListesFiche() override {}
-    void RafraichirListeCourante() override {}
-    void RemplacerDansSelection(uint32_t, uint32_t) override {}
-    TypeReponseDomainePlacement DomainePlacement(uint32_t, const TypeDomaine&, uint32_t, uint32_t, const TypeDomaine&,
-                                                 const TypeDomaine&, bool) override
-    {
-        return Reponse;
-    }
-    bool LesCoursSontPermutables(uint32_t, uint32_t, const TypeDomaine&, bool& APb) override
-    {
-        APb = PbMatiere;
-        return Permutables;
-    }
-    uint32_t ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool, const TypeDomaine&, bool, uint32_t& AHors) override
-    {
-        ++NbPlacements;
-        if (ServiceLeve)
-            throw Exception(QStringLiteral("service en panne"));
-        AHors = 0;
-        Cours[n].Place = APlace;
-        return n;
-    }
-    uint32_t EtendreDomaine(uint32_t n, uint32_t, const TypeDomaine&, const TypeDomaine&, const TypeDomaine&) override
-    {
-        return n;
-    }
-    bool AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&) override { return true; }
-    bool ChangerDuree(uint32_t, bool, uint32_t, const TypeDomaine&) override { return true; }
-    bool Permuter(uint32_t c1, uint32_t c2, const TypeDomaine&, uint32_t& APremier, std::vector<uint32_t>& ACours) override
-    {
-        APremier = c1;
-        ACours = {c1, c2};
-        return true;
-    }
-    bool PlacerEtAmenager(uint32_t, uint32_t, bool& AInterrompu) override
-    {
-        AInterrompu = false;
-        return true;
-    }
-    bool RemplacerRessource(uint32_t, const TypeRessourceEx&, const TypeDomaine&, const TypeRessourceEx&) override
-    {
-        return true;
-    }
-    bool ConfirmerOuiNon(const QString& AQuestion, bool) override
-    {
-        ++NbConfirmations;
-        Questions << AQuestion;
-        return Reponses;
-    }
-    bool ConfirmerCreation(const TypeChoixCreation& AChoix, uint32_t& AModele, bool& AAvecResidus) override
-    {
-        ++NbConfirmations;
-        DerniereCreation = AChoix;
-        Questions << AChoix.Question;
-        AModele = 0;
-        AAvecResidus = true;
-        return Reponses;
-    }
-};
 
 TypeCours CoursEssai(uint32_t ANombreSemaines, TypeEtatCours AEtat, uint32_t APlace)
 {
@@ -163,6 +59,39 @@ TEST_F(SupTraitementGrilleTest, CreationDeDixSemainesDontSeptPlacables)
     EXPECT_TRUE(r.CreerResidus);
     EXPECT_TRUE(Monde.Reglages().ChoixCreationCoursAvecResidus);
     EXPECT_EQ(w, Semaines(1, 7));
+}
+
+TEST_F(SupTraitementGrilleTest, LaPartieHorsDesSemainesPlaceesNEstSupprimeeQueSurRefusDesResidus)
+{
+    // Placing on part of a course's weeks splits it; the other part is the residual of a
+    // creation, but the rest of the course for a move or a placement: it may only go when the
+    // planner declined the residual lessons offered.
+    struct Cas
+    {
+        const char* Nom;
+        O Operation;
+        TypeEtatCours Etat;
+        bool ResidusChoisis;
+        bool HorsGarde;
+    };
+    const std::vector<Cas> cas{
+        {"création, résidus refusés", O::ogCreationEtPlacement, TypeEtatCours::APoser, false, false},
+        {"création, résidus acceptés", O::ogCreationEtPlacement, TypeEtatCours::APoser, true, true},
+        {"déplacement", O::ogDeplacement, TypeEtatCours::Pose, false, true},
+        {"placement", O::ogPlacement, TypeEtatCours::APoser, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Cours[1] = CoursEssai(10, c.Etat, c.Etat == TypeEtatCours::Pose ? 10 : 100);
+        Monde.Reponse.Domaine = Semaines(1, 7);
+        Monde.ResidusChoisis = c.ResidusChoisis;
+        Monde.HorsGarde = !c.HorsGarde;
+        uint32_t modele = 0;
+        EXPECT_EQ(TraiterPlacementCours(Monde, 1, 12, c.Operation, modele, false, false, Semaines(1, 10),
+                                        Semaines(1, 10)),
+                  1u);
+        EXPECT_EQ(Monde.HorsGarde, c.HorsGarde);
+    }
 }
 
 TEST_F(SupTraitementGrilleTest, UnCoursVerrouilleQuiDepositionneCommenceParSonTexte)

@@ -1,0 +1,155 @@
+#pragma once
+// The program's answers to the menu commands' collaborators, one class each; made and bound by
+// TProgrammeCommandesMenus.
+
+#include "app/commandesmenus/ProgrammeCommandesMenus.h"
+#include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "display/menus/commandes/IDialoguesCommandesMenus.h"
+#include "display/menus/commandes/IExtractionMenus.h"
+#include "display/menus/commandes/IFichiersBaseMenus.h"
+#include "display/menus/commandes/IImpressionPublicationMenus.h"
+#include "display/menus/commandes/IOperationsCoursMenus.h"
+#include "display/menus/commandes/IOperationsListesMenus.h"
+
+namespace orv {
+
+// Tells the user the command's work is not in this version.
+void SignalerCommandeIndisponible(const QString& ACommande);
+
+class TContexteCommandesMenusProgramme : public IContexteCommandesMenus
+{
+public:
+    TContexteCommandesMenusProgramme(TFicheMenus& AMenus, const TContexteProgrammeCommandesMenus& AContexte)
+        : FMenus(AMenus), FContexte(AContexte)
+    {
+    }
+    bool TerminerSaisieDynamique() override;
+    void SuspendreInactivite() override;
+    void ReprendreInactivite() override;
+    QString IdentifiantAffichage(int32_t ANiveau) override;
+    QString IdentifiantOngletCourant() override { return IdentifiantAffichage(1); }
+    bool AffichagePlanning() override;
+    bool AffichageServices() override;
+    bool AffichageSuiviHebdoApprentissage() override;
+    bool AffichageAvecListe() override;
+    TypeGenreListe GenreListeCourante() override;
+    bool ContexteCours() override;
+    bool ContexteEleve() override;
+    TListeNumeros Selection(TypeGenreListe AGenre) override;
+    void DefinirSelection(TypeGenreListe AGenre, const TListeNumeros& ANumeros) override;
+    TListeRessourcesMenus RessourcesSelectionnees(TypeGenreListe AGenre) override;
+    bool RessourceProtegeePourUtilisateur(const TRessourceMenus& ARessource) override;
+    bool ModeConsultation() override;
+    bool ModeCentreApprentissage() override;
+    bool DroitModificationCours() override;
+    bool TriCoursParMatiere() override;
+    void MettreAJourLignes(TypeGenreListe AGenre) override;
+    void ActualiserListe() override;
+    void FocusSurListeCourante() override;
+    void ActualiserAffichageCourant() override;
+    void MettreAJourObjetDomaine() override {}
+    void FermerFenetrePrincipale() override;
+    void ActiverPourImpression(bool AActif) override;
+
+private:
+    TFicheMenus& FMenus;
+    const TContexteProgrammeCommandesMenus& FContexte;
+};
+
+class TDialoguesCommandesMenusProgramme : public IDialoguesCommandesMenus
+{
+public:
+    int32_t Message(const QString& ACle, const QString& ACleTitre, TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons,
+                    bool AToujours, const QString& ASuite) override;
+    void AvecPatience(const QString& ACle, const std::function<void()>& ATravail) override;
+    void AvecProgression(const QString& ACle, int32_t ANombre, const std::function<void(int32_t)>& APas) override;
+    std::optional<int32_t> ChoisirValeur(TypeChoixSelection AChoix, const QString& ACleTitre) override;
+    std::optional<TChoixSalles> ChoisirSalles() override;
+    std::optional<int32_t> ChoisirMatiere() override;
+    std::optional<int32_t> SaisirEffectif() override;
+    std::optional<int32_t> SaisirNombre(const QString& ACleTitre, const QString& ACleLibelle,
+                                        std::optional<int32_t> APropose, int32_t AMaximum) override;
+    std::optional<QColor> ChoisirCouleur(const QColor& ADepart) override;
+    void AfficherAPropos() override;
+    void AfficherPagesHTML() override;
+    void AfficherApport(std::optional<TypeSaisieApport> AGenre) override;
+    void AfficherCursusParPeriode(const TListeRessourcesMenus& AClasses, int32_t ACalendrier) override;
+};
+
+class TFichiersBaseMenusProgramme : public IFichiersBaseMenus
+{
+public:
+    QString BaseRecente() override;
+    QString DossierExemples() override;
+    QString Traduire(const QString& ACle) override;
+    bool ChoisirFichier(const TDemandeOuvertureBase& ADemande, QString& AFichier) override;
+    void OuvrirBaseDansInterface(const QString& AFichier) override;
+    void DemanderEtCreerBase() override;
+    void EnregistrerBaseCourante() override;
+    void EnregistrerBaseSous() override;
+    void DemanderEtCopierBase() override;
+};
+
+class TOperationsCoursMenusProgramme : public IOperationsCoursMenus
+{
+public:
+    TListeNumeros CoursFiche(bool AAvecFils) override;
+    QString TexteDomaineFiche() override;
+    std::optional<int32_t> NombreSeancesCommun(const TListeNumeros& ACours) override;
+    int32_t GenreCours(int32_t ACours) override;
+    void Executer(TypeOperationCours AOperation) override;
+    void Modifier(TypeProprieteCours APropriete, const TListeNumeros& ACours, int32_t AValeur) override;
+    void ModifierProprietesPlacement(const TListeNumeros& ACours, bool AVariable, int32_t AModeSeances) override;
+    void AjouterSeance(int32_t ACours) override;
+    void RemplacerRessources(const TListeRessourcesMenus& ASalles, bool ARemplacer) override;
+    void CreerCoursParRessource(const TListeRessourcesMenus& ARessources) override;
+    void RechargerFiche(const TListeNumeros& ACours) override;
+    void TrierCours() override;
+    std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) override;
+    bool FicheAvecCoursNonPlace() override;
+    bool AfficherDetailService(const TListeNumeros& ACours) override;
+};
+
+// The print catalogue, the HTML publishing, the SMS order and the extraction module's commands:
+// not in this version yet.
+class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus, public IExtractionMenus
+{
+public:
+    void ImprimerAffichageCourant() override;
+    void OuvrirEntree(const QStringList& AChemin) override;
+    bool RepertoireDisponible() override;
+    void PreparerRepertoire(bool) override {}
+    void OuvrirCommandeSMS() override;
+    void OuvrirDialogue(TypeDialogueExtraction) override;
+    void Extraire(TypeCibleExtraction, int32_t) override;
+    void ExtraireCours(TypeSourceCoursExtraits, int32_t) override;
+    void ExtraireElevesPresents() override;
+    void ExtraireEnseignantsMaxT1(bool) override;
+    void ExtraireRessourcesDeSelection(bool) override;
+    void ExtraireRessourcesOccupeesPlusDe100() override;
+    void NommerFamille(int32_t) override;
+    void ChoisirFamille(int32_t) override;
+};
+
+// The rooms' accessibility goes to the rooms service of the open base; the other resource-list
+// operations are not in this version yet.
+class TOperationsListesMenusProgramme : public IOperationsListesMenus
+{
+public:
+    QString ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&, const TListeRessourcesMenus&,
+                            bool) override;
+    void RendreTousVisibles(TypeGenreListe) override;
+    void ActualiserApresChangementVisibilite() override {}
+    void Trier(TypeGenreListe) override {}
+    void Executer(TypeOperationListe) override;
+    QColor CouleurMatiereCourante() override { return {}; }
+    void AffecterCouleurMatieres(const TListeNumeros&, const QColor&) override;
+    std::optional<int32_t> Calendrier(const TRessourceMenus&) override { return std::nullopt; }
+    int32_t DupliquerClasse(const TRessourceMenus&) override;
+    void AffecterApportHebdomadaire() override;
+    void ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible) override;
+    void MemoriserCourants() override {}
+    void RestaurerCourants() override {}
+};
+
+} // namespace orv

@@ -1,0 +1,247 @@
+// The program's message and waiting boxes, the value dialogs of the menu commands, and the
+// base-file manager as the File menu reaches it.
+
+#include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "app/commandesmenus/Messages.h"
+
+#include "app/apropos/AboutBox.h"
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "controls/selection/SaisieStd.h"
+#include "core/fichiers/RegistreApplication.h"
+#include "data/basexi/ListeNetBases.h"
+#include "runtime/application/ApplicationOV.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <iterator>
+#include <map>
+
+namespace orv {
+
+namespace {
+
+// The French words of the keys the menu commands show, when no language module gives them.
+QString TexteCleCommandes(const QString& ACle)
+{
+    static const std::map<QString, QString> defauts = {
+        {QStringLiteral("EcranSupBases"), QStringLiteral("Bases")},
+        {QStringLiteral("SupConstTraitement_en_cours_...7"), QStringLiteral("Traitement en cours...")},
+        {QStringLiteral("SupRessourceSuppressionImpossibleDroitUtilisateur"),
+         QStringLiteral("Vous n'avez pas le droit de modifier les cours.")},
+        {QStringLiteral("EcrFicheCoursModificationImpossible"), QStringLiteral("Modification impossible")},
+        {QStringLiteral("EcrCoursVVChangerPonderationSelection"),
+         QStringLiteral("Voulez-vous changer la pondération des cours sélectionnés")},
+        {QStringLiteral("EcrCoursConfirmerChangerTypologie"),
+         QStringLiteral("Voulez-vous changer la typologie des cours sélectionnés")},
+        {QStringLiteral("EcrCoursConfirmerChangerSite"), QStringLiteral("Voulez-vous changer le site des cours sélectionnés")},
+        {QStringLiteral("EcrCoursVVChangerEffectifSelection"),
+         QStringLiteral("Voulez-vous changer l'effectif des cours sélectionnés")},
+        {QStringLiteral("EcrMenusEtesVousSurRendrePresenteRessource"),
+         QStringLiteral("Êtes-vous sûr de vouloir rendre les ressources présentes sur toute la période active ?")},
+        {QStringLiteral("EcrMenusModificationCours"), QStringLiteral("Modification des cours")},
+        {QStringLiteral("SupRessourceModificationPartielle"), QStringLiteral("Modification partielle")},
+        {QStringLiteral("EcrMenusConfirmerDupliquerSelectionDiplome"),
+         QStringLiteral("Voulez-vous dupliquer les classes sélectionnées")},
+        {QStringLiteral("EcrMenusDuplicationDiplomeTitre"), QStringLiteral("Duplication des classes")},
+        {QStringLiteral("EcrMenusDuplicationEnCours"), QStringLiteral("Duplication en cours...")},
+        {QStringLiteral("EcrCoursConfirmerDupliquerSelection"), QStringLiteral("Voulez-vous dupliquer la sélection")},
+        {QStringLiteral("EcrMenusDuplicationModuleTitre"), QStringLiteral("Duplication des modules")},
+        {QStringLiteral("EcrMenusDuplicationCursusTitre"), QStringLiteral("Duplication des cursus")},
+        {QStringLiteral("SupConstAffecter"), QStringLiteral("Affecter")},
+        {QStringLiteral("EcrListeCoursTitreNbSeance"), QStringLiteral("Nombre de séances")},
+        {QStringLiteral("EcrMenus_RS_RegroupementTermine"), QStringLiteral("Regroupement terminé")},
+        {QStringLiteral("EcrMenus_RS_CoursSimpleRegroupe"),
+         QStringLiteral("Les cours simples ont bien été regroupés mais la création de père n'a pas été nécessaire.")},
+        {QStringLiteral("EcrMenus_RS_CoursCoursAjoutesAuPere"),
+         QStringLiteral("Le(s) cours simple(s) a (ont) bien été ajouté(s) au cours père sélectionné.")},
+        {QStringLiteral("EcrMenus_RS_CoursSimpleSousPere"),
+         QStringLiteral("Les cours simples ont bien été regroupés sous un même père.")},
+        {QStringLiteral("EcrMenus_RS_FusionImpossible"), QStringLiteral("Regroupement impossible")},
+        {QStringLiteral("EcrMenus_RS_ModificationEchoue"), QStringLiteral("Le regroupement a échoué")},
+        {QStringLiteral("EcrMenus_RS_RegroupementEchec"), QStringLiteral("Echec du regroupement")},
+        {QStringLiteral("EcrMenus_RS_PlusieursServicesSelectionnes"),
+         QStringLiteral("La sélection correspond à différents services d'enseignement.")},
+        {QStringLiteral("EcrMenus_RS_AffichageServiceImpossible"),
+         QStringLiteral("Affichage du détail des séances du service impossible")},
+    };
+    const auto i = defauts.find(ACle);
+    return TxtOuDefaut(ACle, i != defauts.end() ? i->second : ACle);
+}
+
+bool ConfirmationsActives()
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    return !parametres || parametres->ConfirmerMessages();
+}
+
+} // namespace
+
+void SignalerCommandeIndisponible(const QString& ACommande)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(commandesmenus::MsgCommandeIndisponible().arg(ACommande),
+                                                  commandesmenus::MsgTitreCommandeIndisponible(),
+                                                  TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+// ---- dialogues
+
+int32_t TDialoguesCommandesMenusProgramme::Message(const QString& ACle, const QString& ACleTitre, TOzMMsgDlgType AType,
+                                                   TOzMMsgDlgButtons ABoutons, bool AToujours, const QString& ASuite)
+{
+    // Confirmations off: a question counts as Yes, an information as OK.
+    if (!AToujours && !ConfirmationsActives())
+        return (ABoutons & MDBYes) ? mrYes : mrOk;
+    const QString titre = ACleTitre.isEmpty() ? QString() : TexteCleCommandes(ACleTitre);
+    return DonnerDialoguesApplication().OzmMessage(TexteCleCommandes(ACle) + ASuite, titre, AType, ABoutons);
+}
+
+void TDialoguesCommandesMenusProgramme::AvecPatience(const QString& ACle, const std::function<void()>& ATravail)
+{
+    std::unique_ptr<IFichePatience> patience =
+        DonnerDialoguesApplication().CreerFichePatience(QString(), TexteCleCommandes(ACle), false, false, true);
+    if (patience)
+        patience->Afficher();
+    struct TMasquage
+    {
+        IFichePatience* Fiche;
+        ~TMasquage()
+        {
+            if (Fiche)
+                Fiche->Masquer();
+        }
+    } masquage{patience.get()};
+    ATravail();
+}
+
+void TDialoguesCommandesMenusProgramme::AvecProgression(const QString& ACle, int32_t ANombre,
+                                                        const std::function<void(int32_t)>& APas)
+{
+    // The program's waiting box offers no interruption yet: every step runs.
+    AvecPatience(ACle, [&] {
+        for (int32_t i = 0; i < ANombre; ++i)
+            APas(i);
+    });
+}
+
+std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoixSelection AChoix, const QString&)
+{
+    static const char* const noms[] = {"Modifier la pondération", "Modifier la pondération T2", "Modifier la typologie",
+                                       "Modifier le site"};
+    static_assert(std::size(noms) == size_t(TypeChoixSelection::Site) + 1);
+    SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AChoix)]));
+    return std::nullopt;
+}
+
+std::optional<TChoixSalles> TDialoguesCommandesMenusProgramme::ChoisirSalles()
+{
+    SignalerCommandeIndisponible(QStringLiteral("Trouver une salle"));
+    return std::nullopt;
+}
+
+std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirMatiere()
+{
+    SignalerCommandeIndisponible(QStringLiteral("Modifier la matière"));
+    return std::nullopt;
+}
+
+std::optional<int32_t> TDialoguesCommandesMenusProgramme::SaisirEffectif()
+{
+    constexpr int32_t annule = -1;
+    const int32_t valeur = TSaisieStd::SaisirEntier(TexteCleCommandes(QStringLiteral("EcrEffectifCoursNouvelEffectif")), 0,
+                                                    9999, 0, annule, QRect());
+    return valeur == annule ? std::nullopt : std::optional<int32_t>(valeur);
+}
+
+std::optional<int32_t> TDialoguesCommandesMenusProgramme::SaisirNombre(const QString& ACleTitre, const QString& ACleLibelle,
+                                                                       std::optional<int32_t> APropose, int32_t AMaximum)
+{
+    constexpr int32_t annule = -1;
+    const int32_t valeur =
+        TSaisieStd::SaisirEntier(TexteCleCommandes(ACleTitre) + QStringLiteral(" : ") + TexteCleCommandes(ACleLibelle), 0,
+                                 AMaximum, APropose.value_or(0), annule, QRect());
+    return valeur == annule ? std::nullopt : std::optional<int32_t>(valeur);
+}
+
+std::optional<QColor> TDialoguesCommandesMenusProgramme::ChoisirCouleur(const QColor&)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Affecter une couleur"));
+    return std::nullopt;
+}
+
+void TDialoguesCommandesMenusProgramme::AfficherAPropos()
+{
+    TAboutBox::AfficherAPropos(TypePaysDistribution(VersionPaysCourante()));
+}
+
+void TDialoguesCommandesMenusProgramme::AfficherPagesHTML()
+{
+    SignalerCommandeIndisponible(QStringLiteral("Supervision des pages Web"));
+}
+
+void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieApport>)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Affecter un apport"));
+}
+
+void TDialoguesCommandesMenusProgramme::AfficherCursusParPeriode(const TListeRessourcesMenus&, int32_t)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Affecter un cursus"));
+}
+
+// ---- base files
+
+QString TFichiersBaseMenusProgramme::BaseRecente()
+{
+    return LireValeurSession(QStringLiteral("Base 1")).trimmed();
+}
+
+QString TFichiersBaseMenusProgramme::DossierExemples()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Exemples")) + QLatin1Char('/');
+}
+
+QString TFichiersBaseMenusProgramme::Traduire(const QString& ACle)
+{
+    return TexteCleCommandes(ACle);
+}
+
+bool TFichiersBaseMenusProgramme::ChoisirFichier(const TDemandeOuvertureBase& ADemande, QString& AFichier)
+{
+    const auto& choisir = FabriqueGestionnaireFichier().EnvironnementFichiers().ChoisirFichier;
+    return choisir && choisir(ADemande.Filtre, ADemande.FichierPropose, AFichier);
+}
+
+void TFichiersBaseMenusProgramme::OuvrirBaseDansInterface(const QString& AFichier)
+{
+    (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier);
+}
+
+void TFichiersBaseMenusProgramme::DemanderEtCreerBase()
+{
+    (void)TGestionnaireFichier::DemanderEtCreerBase();
+}
+
+void TFichiersBaseMenusProgramme::EnregistrerBaseCourante()
+{
+    if (EstNetBaseChargee(0))
+        (void)CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
+}
+
+void TFichiersBaseMenusProgramme::EnregistrerBaseSous()
+{
+    if (EstNetBaseChargee(0))
+        (void)CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseSous(QString());
+}
+
+void TFichiersBaseMenusProgramme::DemanderEtCopierBase()
+{
+    (void)TGestionnaireFichier::DemanderEtCopierBase();
+}
+
+} // namespace orv

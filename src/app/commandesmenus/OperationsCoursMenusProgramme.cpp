@@ -1,0 +1,195 @@
+// The course commands over the course operations of the open base: the sheet's courses, their
+// deletion, duplication and property changes. The operations that need a dialog or a screen not
+// in this version say so.
+
+#include "app/commandesmenus/CommandesMenusProgramme.h"
+
+#include "business/services/MobiliteCours.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/cours/BilanOperationsCours.h"
+#include "operations/cours/NombreSeancesCours.h"
+#include "operations/cours/SuppressionDuplicationCours.h"
+#include "operations/cours/TravailleursCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace orv {
+
+namespace {
+
+TListeCours VersListeCours(const TListeNumeros& ACours)
+{
+    TListeCours l;
+    l.reserve(size_t(ACours.size()));
+    for (const int32_t c : ACours)
+        l.push_back(uint32_t(c));
+    return l;
+}
+
+// Runs an operation on the open base's context; nothing between bases.
+template <typename TOperation>
+void SurContexteCours(TOperation&& AOperation)
+{
+    if (TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme()) {
+        TContexteOperationsCours contexte = programme->Contexte();
+        if (contexte.Fiche)
+            AOperation(contexte);
+    }
+}
+
+} // namespace
+
+TListeNumeros TOperationsCoursMenusProgramme::CoursFiche(bool AAvecFils)
+{
+    TListeNumeros numeros;
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*C.Fiche);
+        if (AAvecFils)
+            if (TBaseXiOV* base = DonnerBaseXiOVCourante())
+                cours = RemplacerCoursPeresParLeursFils(*base, cours);
+        for (const uint32_t c : cours)
+            numeros << int32_t(c);
+    });
+    return numeros;
+}
+
+QString TOperationsCoursMenusProgramme::TexteDomaineFiche()
+{
+    QString texte = QStringLiteral(" ?");
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        texte.clear();
+        CompleterTexteDomaineFicheCours(C, texte);
+    });
+    return texte;
+}
+
+std::optional<int32_t> TOperationsCoursMenusProgramme::NombreSeancesCommun(const TListeNumeros&)
+{
+    // The input proposes nothing; the change keeps the numbers the user types.
+    return std::nullopt;
+}
+
+int32_t TOperationsCoursMenusProgramme::GenreCours(int32_t)
+{
+    return 0;
+}
+
+void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
+{
+    switch (AOperation) {
+    case TypeOperationCours::Supprimer:
+        SurContexteCours([](TContexteOperationsCours& C) { (void)SupprimerCoursFiche(C, ListeCoursFiche(C)); });
+        return;
+    case TypeOperationCours::SupprimerSeancesPeriodeActive:
+        SurContexteCours([](TContexteOperationsCours& C) { (void)SupprimerSeancesFiche(C, ListeCoursFiche(C)); });
+        return;
+    case TypeOperationCours::Dupliquer:
+        SurContexteCours([](TContexteOperationsCours& C) { (void)DupliquerCoursFiche(C); });
+        return;
+    default:
+        break;
+    }
+    static const char* const noms[] = {
+        "Créer un cours", "Supprimer", "Supprimer sur la période active", "Supprimer la sélection", "Dupliquer",
+        "Modifier la durée", "Affecter un mémo", "Modifier les droits d'accès des cours",
+        "Modifier les droits d'accès des ressources", "Grouper les cours", "Nommer le regroupement",
+        "Modifier le nom du regroupement", "Statut de l'export", "Réactiver la fiche cours", "Détail du cours", "Rendre les ressources présentes", "Choisir les cursus",
+    };
+    static_assert(std::size(noms) == size_t(TypeOperationCours::ChoisirCursus) + 1);
+    SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AOperation)]));
+}
+
+void TOperationsCoursMenusProgramme::Modifier(TypeProprieteCours APropriete, const TListeNumeros& ACours, int32_t AValeur)
+{
+    const TListeCours cours = VersListeCours(ACours);
+    const uint32_t valeur = uint32_t(std::max(AValeur, 0));
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        const TypeDomaine domaine = C.Parametres.DomaineTraitement();
+        switch (APropriete) {
+        case TypeProprieteCours::Ponderation:
+            (void)ModifierPonderationCours(C, cours, valeur);
+            break;
+        case TypeProprieteCours::PonderationT2:
+            (void)ModifierPonderationT2Cours(C, cours, valeur);
+            break;
+        case TypeProprieteCours::Typologie:
+            (void)ModifierTypologieCours(C, cours, valeur, domaine);
+            break;
+        case TypeProprieteCours::Site:
+            (void)ModifierSiteCours(C, cours, valeur, domaine);
+            break;
+        case TypeProprieteCours::Effectif:
+            (void)ModifierEffectifCours(C, cours, valeur);
+            break;
+        case TypeProprieteCours::NombreSeances:
+            (void)ModifierNombreSeancesCours(C, cours, AValeur);
+            break;
+        case TypeProprieteCours::RespectPauses:
+            (void)ModifierRespecterPausesCours(C, cours, AValeur != 0);
+            break;
+        case TypeProprieteCours::AppelObligatoire:
+            (void)ModifierAppelObligatoireCours(C, cours, AValeur != 0, true);
+            break;
+        case TypeProprieteCours::Matiere:
+            SignalerCommandeIndisponible(QStringLiteral("Modifier la matière"));
+            break;
+        }
+    });
+}
+
+void TOperationsCoursMenusProgramme::ModifierProprietesPlacement(const TListeNumeros& ACours, bool AVariable,
+                                                                 int32_t AModeSeances)
+{
+    const TypeMobiliteCours mobilite = AModeSeances == 2   ? TypeMobiliteCours::Cumulable
+                                       : AModeSeances == 1 ? TypeMobiliteCours::Mobile
+                                                           : TypeMobiliteCours::Determine;
+    const TListeCours cours = VersListeCours(ACours);
+    SurContexteCours(
+        [&](TContexteOperationsCours& C) { (void)ModifierProprietesPlacementCours(C, cours, AVariable, mobilite); });
+}
+
+void TOperationsCoursMenusProgramme::AjouterSeance(int32_t)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Ajouter une séance"));
+}
+
+void TOperationsCoursMenusProgramme::RemplacerRessources(const TListeRessourcesMenus&, bool)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Trouver une salle"));
+}
+
+void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourcesMenus&)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Créer un cours par ressource sélectionnée"));
+}
+
+void TOperationsCoursMenusProgramme::RechargerFiche(const TListeNumeros&) {}
+
+void TOperationsCoursMenusProgramme::TrierCours() {}
+
+std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSousPere(const TListeNumeros&)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Regrouper sous un père"));
+    return std::nullopt;
+}
+
+bool TOperationsCoursMenusProgramme::FicheAvecCoursNonPlace()
+{
+    bool nonPlace = false;
+    SurContexteCours([&](TContexteOperationsCours& C) { nonPlace = C.Fiche->NbCoursNonPlaces > 0; });
+    return nonPlace;
+}
+
+bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros&)
+{
+    // The session detail screen is not in this version: nothing more to say than that.
+    SignalerCommandeIndisponible(QStringLiteral("Détail du service"));
+    return true;
+}
+
+} // namespace orv

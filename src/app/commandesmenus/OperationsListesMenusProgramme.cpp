@@ -1,0 +1,77 @@
+// The resource-list operations of the menu commands over the open base.
+
+#include "app/commandesmenus/CommandesMenusProgramme.h"
+
+#include "business/services/ServicesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+#include <iterator>
+
+namespace orv {
+
+namespace {
+
+const char* const KNomsOperationsListes[] = {
+    "Affecter une civilité", "Affecter une civilité", "Maximum d'heures par jour", "Maximum d'heures par semaine",
+    "Maximum d'heures par jour", "Maximum d'heures par semaine", "Jours de présence par an",
+    "Jours de présence par semaine", "Demi-journées de présence par semaine", "Affecter un calendrier",
+    "Affecter une famille", "Affecter un mot de passe", "Générer un mot de passe", "Affecter un nombre de salles",
+    "Modifier le site des salles", "Affecter un effectif", "Modifier un diplôme", "Choisir parmi toutes les matières",
+    "Affecter les matières enseignées", "Gérer les liens avec les élèves", "Gérer les liens sans les élèves",
+    "Modifier le propriétaire", "Dupliquer les modules", "Dupliquer les cursus", "Affecter une salle selon les critères",
+    "Modifier les destinataires", "Affecter la salle de la demande", "Affecter un diplôme préférentiel",
+};
+static_assert(std::size(KNomsOperationsListes) == size_t(TypeOperationListe::DiplomePreferentiel) + 1);
+
+} // namespace
+
+QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&,
+                                                         const TListeRessourcesMenus&, bool)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Modifier la sélection"));
+    return {};
+}
+
+void TOperationsListesMenusProgramme::RendreTousVisibles(TypeGenreListe)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Rendre tous les éléments visibles"));
+}
+
+void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
+{
+    SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+}
+
+void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros&, const QColor&)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Affecter une couleur"));
+}
+
+int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus&)
+{
+    SignalerCommandeIndisponible(QStringLiteral("Dupliquer la sélection"));
+    return 0;
+}
+
+void TOperationsListesMenusProgramme::AffecterApportHebdomadaire()
+{
+    SignalerCommandeIndisponible(QStringLiteral("Apport hebdomadaire"));
+}
+
+void TOperationsListesMenusProgramme::ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const IPtr<IServiceSalle> service = base ? DonnerServiceSalle(base->ListeProxies()) : IPtr<IServiceSalle>();
+    if (!service)
+        return;
+    TTableauNumeros salles;
+    salles.reserve(size_t(ASalles.size()));
+    for (const int32_t s : ASalles)
+        salles.push_back(uint32_t(s));
+    // Each room in error is recorded and the others go on; the command shows the list again.
+    (void)service->ModifierAccessibleALaReservationTableau(salles, AAccessible,
+                                                           TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+}
+
+} // namespace orv

@@ -1,0 +1,42 @@
+#include "app/commandesmenus/ProgrammeCommandesMenus.h"
+
+#include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "display/menus/commandes/EnvironnementCommandesMenus.h"
+#include "display/menus/commandes/LiaisonCommandesMenus.h"
+
+namespace orv {
+
+struct TProgrammeCommandesMenus::TDonnees
+{
+    TDonnees(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
+        : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte)
+    {
+        Environnement.Contexte = &ContexteCommandes;
+        Environnement.Dialogues = &Dialogues;
+        Environnement.Fichiers = &Fichiers;
+        Environnement.Impression = &Indisponibles;
+        Environnement.Publication = &Indisponibles;
+        Environnement.Extraction = &Indisponibles;
+        Environnement.Cours = &Cours;
+        Environnement.Listes = &Listes;
+    }
+
+    TContexteProgrammeCommandesMenus Contexte;
+    TContexteCommandesMenusProgramme ContexteCommandes;
+    TDialoguesCommandesMenusProgramme Dialogues;
+    TFichiersBaseMenusProgramme Fichiers;
+    TOperationsCoursMenusProgramme Cours;
+    TCommandesIndisponiblesProgramme Indisponibles;
+    TOperationsListesMenusProgramme Listes;
+    TEnvironnementCommandesMenus Environnement;
+};
+
+TProgrammeCommandesMenus::TProgrammeCommandesMenus(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
+    : FDonnees(std::make_unique<TDonnees>(AMenus, std::move(AContexte)))
+{
+    LierCommandesMenus(AMenus, FDonnees->Environnement);
+}
+
+TProgrammeCommandesMenus::~TProgrammeCommandesMenus() = default;
+
+} // namespace orv

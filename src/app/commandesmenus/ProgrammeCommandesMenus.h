@@ -1,0 +1,45 @@
+#pragma once
+// The program's side of the menu commands on base files, printing, extractions, courses and
+// resources: what answers their collaborators in the running program (the main engine's current
+// display, the lists' selections, the base-file manager, the course operations of the open
+// base, the program's message and waiting boxes), bound to the menu form by name. Work that no
+// library of this version does yet (the print catalogue, HTML publishing, the SMS order, the
+// extraction module's commands, the resource-list operations, the contribution dialog) answers
+// with a French message saying the command is not available yet.
+//
+//   TContexteProgrammeCommandesMenus c;
+//   c.Quitter = [&] { ecran.close(); };
+//   FCommandes = std::make_unique<TProgrammeCommandesMenus>(menus, std::move(c));
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TFicheMenus;
+
+struct TContexteProgrammeCommandesMenus
+{
+    // Closes the main window (its own closing rules end the program).
+    std::function<void()> Quitter;
+    // Enables or disables the main window around a print.
+    std::function<void(bool AActif)> ActiverFenetre;
+};
+
+class TProgrammeCommandesMenus
+{
+public:
+    // AMenus must outlive this object; the handlers are bound at once.
+    TProgrammeCommandesMenus(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte);
+    ~TProgrammeCommandesMenus();
+    TProgrammeCommandesMenus(const TProgrammeCommandesMenus&) = delete;
+    TProgrammeCommandesMenus& operator=(const TProgrammeCommandesMenus&) = delete;
+
+private:
+    struct TDonnees;
+    std::unique_ptr<TDonnees> FDonnees;
+};
+
+} // namespace orv

@@ -1,0 +1,98 @@
+// The program's menu commands on the real menu form, offscreen, without a base: a print whose
+// work is not in this version says so and leaves the main window enabled, the web pages open no
+// window, quitting closes the main window.
+
+#include "app/commandesmenus/ProgrammeCommandesMenus.h"
+
+#include "core/fichiers/RegistreApplication.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/Module.h"
+#include "platform/system/MagasinReglages.h"
+#include "runtime/testing/ApplicationEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+
+namespace orv::test {
+namespace {
+
+class ProgrammeCommandesMenusTest : public ::testing::Test
+{
+protected:
+    ProgrammeCommandesMenusTest()
+    {
+        InitialiserModule_display_menus();
+        DeclarerResourceStringsMenus();
+        TMagasinReglages::DefinirRacines(FDossier.filePath(QStringLiteral("machine")), FDossier.filePath(QStringLiteral("user")));
+        TypeVersion v = TypeVersion::FaireVersion(9, 0, 2, 8);
+        v.SetNomApplication(QStringLiteral("ORVANEL"));
+        InitialiserRegistre(v, 10);
+        TContexteFicheMenus contexte;
+        contexte.MenuSarvexVisible = [] { return false; };
+        contexte.ActualiserAffichage = [] {};
+        Menus = std::make_unique<TFicheMenus>(contexte);
+        TContexteProgrammeCommandesMenus c;
+        c.Quitter = [this] { ++Fermetures; };
+        c.ActiverFenetre = [this](bool AActif) { Activations << AActif; };
+        Commandes = std::make_unique<TProgrammeCommandesMenus>(*Menus, std::move(c));
+    }
+    ~ProgrammeCommandesMenusTest() override
+    {
+        Commandes.reset();
+        Menus.reset();
+        LibererRegistre();
+        TMagasinReglages::DefinirRacines(QString(), QString());
+    }
+    void Cliquer(const char16_t* ANom)
+    {
+        QAction* item = Menus->Item(ANom);
+        ASSERT_NE(item, nullptr) << QString::fromUtf16(ANom).toStdString();
+        item->trigger();
+    }
+
+    TTraductionsEssai Traductions;
+    TFauxDialogues Dialogues;
+    QTemporaryDir FDossier;
+    std::unique_ptr<TFicheMenus> Menus;
+    std::unique_ptr<TProgrammeCommandesMenus> Commandes;
+    int Fermetures = 0;
+    QList<bool> Activations;
+};
+
+TEST_F(ProgrammeCommandesMenusTest, ImpressionIndisponibleLaisseLaFenetreActive)
+{
+    Cliquer(u"CmdImprimer1");
+    EXPECT_EQ(Activations, (QList<bool>{false, true}));
+    ASSERT_EQ(Dialogues.Messages.size(), 1);
+    EXPECT_EQ(Dialogues.Messages.first().Message,
+              QStringLiteral("La commande « Imprimer » n'est pas encore disponible dans cette version d'Orvanel."));
+    EXPECT_EQ(Dialogues.Messages.first().Titre, QStringLiteral("Commande indisponible"));
+}
+
+TEST_F(ProgrammeCommandesMenusTest, PagesWebSansDestinationUnSeulMessage)
+{
+    Cliquer(u"CmdGestionHTML2");
+    EXPECT_EQ(Dialogues.Messages.size(), 1);
+}
+
+TEST_F(ProgrammeCommandesMenusTest, QuitterFermeLaFenetrePrincipale)
+{
+    Cliquer(u"CmdQuitter");
+    EXPECT_EQ(Fermetures, 1);
+    EXPECT_TRUE(Dialogues.Messages.isEmpty());
+}
+
+TEST_F(ProgrammeCommandesMenusTest, SansBaseLesCommandesDeCoursNeFontRien)
+{
+    // No open base: no course sheet, so deleting or duplicating reaches no operation.
+    Cliquer(u"CmdSupprimerCours");
+    Cliquer(u"CmdDupliquerCours");
+    Cliquer(u"CmdRendreCoursFixes");
+    EXPECT_TRUE(Dialogues.Messages.isEmpty());
+}
+
+} // namespace
+} // namespace orv::test

@@ -1,0 +1,72 @@
+#include "app/demarrage/ExtractionCoursDemarrage.h"
+
+#include "display/menus/EcrMenus.h"
+#include "domain/temps/ParametresTemps.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/contextecours/EcransExtractionProgramme.h"
+#include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/CriteresExtractionCours.h"
+#include "rules/extraction/ExtractionCoursCriteres.h"
+#include "rules/extraction/ModeExtraction.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/planning/jourshoraires/FicheExtractionCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat,
+                                                           TCriteresExtractionCours& ACriteres)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+    if (!base || !parametres || !operations)
+        return;
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    TEcransExtractionProgramme ecrans([operations] { return operations->Contexte(); });
+    TEtatExtraction etat = AEtat;
+    const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), etat};
+    TExtractionCoursCriteres(contexte, ACriteres).ExtraireCoursSelonCriteres();
+    // The extracted courses go to the course sheet and the display shows them.
+    ecrans.SelectionnerCoursDansFiche(ecrans.CoursFiche(), true);
+    ecrans.ActualiserAffichageCourant();
+}
+
+TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TContexteExtractionDemarrage AContexte)
+    : FContexte(std::move(AContexte)), FCriteres(std::make_unique<TCriteresExtractionCours>()),
+      FEtat(std::make_unique<TEtatExtraction>())
+{
+    AMenus.DefinirGestionnaire(QStringLiteral("CmdDefinirExtractionClick"), [this](QAction*) { Ouvrir(); });
+}
+
+TCommandesExtractionCours::~TCommandesExtractionCours() = default;
+
+void TCommandesExtractionCours::Ouvrir()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return;
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    IExtractionCoursSelonCriteres* extraction =
+        FContexte.Extraction ? FContexte.Extraction() : &FExtractionProgramme;
+    TContexteFicheExtractionCours contexte{TempsJoursHorairesDeBase(*base),
+                                           *FCriteres,
+                                           *FEtat,
+                                           extraction,
+                                           parametres ? parametres->DomaineAffichage() : TypeDomaine(TypeDomaine::Masque),
+                                           base->ParametresTemps() ? base->ParametresTemps()->DomaineVerrouillage()
+                                                                   : TypeDomaine(),
+                                           {},
+                                           {}};
+    if (parametres)
+        contexte.ChangerDomaineAffichage = [parametres](const TypeDomaine& ADomaine) {
+            parametres->SetDomaineAffichage(ADomaine);
+        };
+    OuvrirExtractionCours(contexte, FContexte.Fenetre ? FContexte.Fenetre() : nullptr);
+}
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#pragma once
+// The Extract menu's item that defines an extraction of courses ("Définir une extraction ...")
+// opens the course extraction dialog over the open base, with the criteria and the extraction
+// mode kept from one opening to the next and the connected user's display weeks; the dialog's
+// actions run the extraction by criteria over the open base (TExtractionCoursProgramme).
+//
+//   TCommandesExtractionCours extraction(menus, {[&]() -> QWidget* { return &ecran; }});
+
+#include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace orv {
+
+class TFicheMenus;
+struct TCriteresExtractionCours;
+struct TEtatExtraction;
+
+// The extraction by criteria over the open base, the user's settings and the course operations'
+// context of the program; nothing when one of them is missing.
+class TExtractionCoursProgramme : public IExtractionCoursSelonCriteres
+{
+public:
+    void ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat, TCriteresExtractionCours& ACriteres) override;
+};
+
+struct TContexteExtractionDemarrage
+{
+    // The window the dialog is modal over.
+    std::function<QWidget*()> Fenetre;
+    // The extraction the dialog runs; the program's when empty.
+    std::function<IExtractionCoursSelonCriteres*()> Extraction;
+};
+
+class TCommandesExtractionCours
+{
+public:
+    // AMenus must outlive the commands.
+    TCommandesExtractionCours(TFicheMenus& AMenus, TContexteExtractionDemarrage AContexte);
+    ~TCommandesExtractionCours();
+
+    // Opens the dialog; nothing without an open base.
+    void Ouvrir();
+
+private:
+    TContexteExtractionDemarrage FContexte;
+    std::unique_ptr<TCriteresExtractionCours> FCriteres;
+    std::unique_ptr<TEtatExtraction> FEtat;
+    TExtractionCoursProgramme FExtractionProgramme;
+};
+
+} // namespace orv

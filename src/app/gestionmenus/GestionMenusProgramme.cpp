@@ -1,0 +1,376 @@
+#include "app/gestionmenus/GestionMenusProgramme.h"
+
+#include "app/archives/ModuleZip.h"
+#include "app/fichiers/FermetureBase.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "app/gestionmenus/EnvironnementVerificationProgramme.h"
+#include "app/infosdyn/GestionInfosDynamiques.h"
+#include "app/miseajour/MajAutomatique.h"
+#include "business/relations/Compactage.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "business/services/EnveloppesRessources.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/acces/EnveloppesEleve.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "data/utilisateurs/InfosDynamiques.h"
+#include "data/verification/Verifiable.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/base/NetBase.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/gestion/ContexteGestionMenus.h"
+#include "display/menus/gestion/GestionMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/parametres/FicheParamsInfosDynamiques.h"
+#include "display/parametres/MenuSarvex.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/parcours/ContexteTestsAffichage.h"
+#include "display/parcours/FicheTestsMoteurAffichage.h"
+#include "display/principal/EcranPrincipal.h"
+#include "display/principal/FicheGlobales.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "editing/coherence/VerificationCoherence.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/cours/EtatsCoursMenus.h"
+#include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/base/XiUtilisateur.h"
+#include "users/ecrans/EcranMotDePasse.h"
+#include "users/ecrans/Login.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTemporaryFile>
+
+#include <optional>
+#include <set>
+
+namespace orv {
+
+namespace {
+
+IAffichageListeOV* ListeDuGenre(TypeGenreListe AGenre)
+{
+    return InfosListes()[size_t(AGenre)].FInfosListe.get();
+}
+
+TMondeMenus MondeProgramme(TFicheMenus& AMenus)
+{
+    TMondeMenus m;
+    m.GenreListe = [] { return GenreListeCourante(); };
+    m.Identifiant = [](int ANiveau) {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+    };
+    m.Selection = [](TypeGenreListe AGenre) {
+        std::vector<uint32_t> selection;
+        for (const uint32_t n : InfosListes()[size_t(AGenre)].Selection)
+            selection.push_back(n);
+        return selection;
+    };
+    m.TerminerSaisie = [] { return TerminerSaisieDynamique(false); };
+    m.Droits = [] { return DonnerDroitsFonctionnelsUtilisateurConnecte(); };
+    m.MettreAJourLignes = [](TypeGenreListe AGenre) {
+        if (IAffichageListeOV* liste = ListeDuGenre(AGenre))
+            liste->MettreAJourLignes();
+    };
+    m.RafraichirAffichageCourant = [&AMenus] { AMenus.CmdActualiserAffichageClick(nullptr); };
+    m.RafraichirAvecListePrimaire = m.RafraichirAffichageCourant;
+    m.Permuter = [](const QString& AGroupe, const QString& AOnglet, const QString& AAffichage, bool AForcer) {
+        if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+            (void)moteur->PermuterSur(AGroupe, AOnglet, AAffichage, AForcer);
+    };
+    return m;
+}
+
+TPlacementMenus PlacementProgramme()
+{
+    TPlacementMenus p;
+    p.ChangerEtatCours = [](TypeOperationPlacement AOperation, bool ASelection) {
+        TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme();
+        if (!programme)
+            return;
+        TContexteOperationsCours contexte = programme->Contexte();
+        (void)CommandeEtatCours(contexte, TypeModificationEtatCours(uint8_t(AOperation)), ASelection, false);
+    };
+    // The list shows no parents of its own: both commands select every row.
+    p.ToutSelectionner = [](bool) {
+        if (IAffichageListeOV* liste = ListeDuGenre(GenreListeCourante()))
+            liste->ToutSelectionner();
+    };
+    p.OuvrirPreferences = [](const QString& AArbre, const QString& APage, bool ARafraichirCouleurs) {
+        OuvrirFenetrePreferences(AArbre, APage);
+        if (TEcranPrincipal* ecran = ARafraichirCouleurs ? EcranPrincipal() : nullptr)
+            ecran->RafraichirCouleurs();
+    };
+    p.FocusSurListeCourante = [] {
+        IAffichageListeOV* liste = ListeDuGenre(GenreListeCourante());
+        TSXSkinListe* controle = liste ? liste->Liste() : nullptr;
+        if (controle && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
+            controle->setFocus();
+    };
+    return p;
+}
+
+std::optional<TypeRessource> Ressource(uint32_t ANumero)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeRessource r;
+    if (!base || !base->XiRessource() || !base->XiRessource()->TryGet(ANumero, r))
+        return std::nullopt;
+    return r;
+}
+
+std::optional<TypeEleve> Eleve(uint32_t ANumero)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeEleve e;
+    if (!base || !base->XiEleve() || !base->XiEleve()->TryGet(ANumero, e))
+        return std::nullopt;
+    return e;
+}
+
+TIdentifiantsMenus IdentifiantsProgramme()
+{
+    TIdentifiantsMenus i;
+    i.RessourceDeRelation = [](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(ARelation); };
+    i.GenreRessource = [](uint32_t ANumero) -> std::optional<TypeGenreRessource> {
+        if (const std::optional<TypeRessource> r = Ressource(ANumero))
+            return r->Genre;
+        return std::nullopt;
+    };
+    i.IdentifiantConnexionRessource = [](uint32_t ANumero) {
+        const std::optional<TypeRessource> r = Ressource(ANumero);
+        return r ? r->IdentifiantConnexion : QString();
+    };
+    i.SaisirTexte = [](const QString& ATitre, const QString& ALibelle, const QString& AValeur) -> std::optional<QString> {
+        bool valide = false;
+        const QString texte = QInputDialog::getText(QApplication::activeWindow(), ATitre, ALibelle, QLineEdit::Normal, AValeur, &valide);
+        return valide ? std::optional<QString>(texte) : std::nullopt;
+    };
+    i.IdentifiantConnexionEleve = [](uint32_t ANumero) {
+        const std::optional<TypeEleve> e = Eleve(ANumero);
+        return e ? e->IdentifiantConnexion : QString();
+    };
+    i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant) {
+        return ModifierIdentifiantConnexionViaService(ARessource, AIdentifiant);
+    };
+    i.ModifierIdentifiantConnexionEleve = [](uint32_t AEleve, const QString& AIdentifiant) {
+        return TEnveloppesEleve::ModifierIdentifiantConnexion(AEleve, AIdentifiant);
+    };
+    i.EffacerIdentifiantsRessources = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
+        const TTableauNumeros ressources(ARessources.begin(), ARessources.end());
+        switch (AQuoi) {
+        case TypeIdentifiantEfface::Connexion: (void)EffacerIdentifiantConnexionTableauViaService(ressources); break;
+        case TypeIdentifiantEfface::CAS: (void)EffacerIdentifiantCASTableauViaService(ressources); break;
+        case TypeIdentifiantEfface::Identifiant: (void)EffacerIdentifiantTableauViaService(ressources); break;
+        }
+    };
+    i.EffacerIdentifiantsEleves = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& AEleves) {
+        switch (AQuoi) {
+        case TypeIdentifiantEfface::Connexion: (void)TEnveloppesEleve::EffacerIdentifiantConnexionTableau(AEleves); break;
+        case TypeIdentifiantEfface::CAS: (void)TEnveloppesEleve::EffacerIdentifiantCASTableau(AEleves); break;
+        case TypeIdentifiantEfface::Identifiant: (void)TEnveloppesEleve::EffacerIdentifiantTableau(AEleves); break;
+        }
+    };
+    i.RessourceExiste = [](uint32_t ARessource) { return Ressource(ARessource).has_value(); };
+    i.ReporterUIDVersCASRessource = [](uint32_t ARessource) {
+        if (const std::optional<TypeRessource> r = Ressource(ARessource))
+            (void)ModifierIdentifiantCASViaService(ARessource, r->Identifiant);
+    };
+    i.EleveExiste = [](uint32_t AEleve) { return Eleve(AEleve).has_value(); };
+    i.ReporterUIDVersCASEleve = [](uint32_t AEleve) {
+        if (const std::optional<TypeEleve> e = Eleve(AEleve))
+            (void)TEnveloppesEleve::ModifierIdentifiantCAS(AEleve, e->Identifiant);
+    };
+    i.UtilisateurConnecte = []() -> uint32_t {
+        const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+        return connecte && EstConnecte() ? connecte->GetNumero() : 0;
+    };
+    i.BaseChargee = [] { return DonnerBaseXiOVCourante() != nullptr; };
+    i.FichierBase = [] { return EstNetBaseAssignee(0) ? DonnerNomFichierNetBase(0) : QString(); };
+    i.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(false); };
+    i.VersionApplication = [] { return QCoreApplication::applicationVersion(); };
+    i.DialogueConnexion = [](const QString& ATitre) { (void)SaisirLeLogin(ATitre, false); };
+    i.ReconnecterUtilisateur = [](uint32_t AUtilisateur) {
+        TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
+        if (utilisateurs && utilisateurs->Existe(AUtilisateur))
+            (void)ReconnecterLogin(utilisateurs->Get(AUtilisateur).LoginUtilisateur, false);
+    };
+    i.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
+    i.ModifierMotDePasse = [] {
+        TEcranMotDePasse ecran(DonnerBaseUtilisateurs(), DonnerGestionUtilisateurConnecte(), QApplication::activeWindow());
+        ecran.exec();
+    };
+    return i;
+}
+
+// The password of the connected user given again; another user's password confirms nothing.
+bool ConfirmerMotDePasseConnecte()
+{
+    const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
+    if (!connecte || !EstConnecte())
+        return false;
+    uint32_t numero = 0;
+    return LoginDialog(QStringLiteral("Confirmation du mot de passe"), QString(), true, false, true, numero, QString()) != 0 &&
+           numero == connecte->GetNumero();
+}
+
+TEchangesMenus EchangesProgramme()
+{
+    TEchangesMenus e;
+    e.PreparerRepertoireArchive = [] {
+        const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
+        if (dossier.isEmpty() || !QDir().mkpath(dossier))
+            return false;
+        // Writable when a file can be made in it.
+        QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral("essai_XXXXXX")));
+        return essai.open();
+    };
+    e.LancerZip = [](bool ACompression, QString& ABase) { return TModuleZip::LancerZip(ACompression, ABase); };
+    e.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
+    e.ParametrerAssistanceTempsReel = [] {
+        const IPtr<IGestionInfosDynamiques> gestion = DonnerExtension<IGestionInfosDynamiques>();
+        int statut = gestion ? gestion->GetStatut() : LireModeInfosDynamiques();
+        TFicheParamsInfosDynamiques::ParametrerInfosDynamiques(
+            QStringLiteral("En activant cette commande votre programme met à jour, à chaque lancement, des "
+                           "informations et tutoriels relatifs à l'utilisation d'ORVANEL."),
+            statut);
+        if (gestion)
+            gestion->SetStatut(statut);
+        EcrireModeInfosDynamiques(statut);
+    };
+    e.ConfirmerMotDePasse = &ConfirmerMotDePasseConnecte;
+    e.MAJAutomatiqueActive = [] { return TMajLogicielSW::AlerteMajActive(); };
+    e.DefinirMAJAutomatique = [](bool AActive) { TMajLogicielSW::SetAlerteMajActive(AActive); };
+    e.SessionModifiee = [] {
+        const TFicheGlobales* globales = FicheGlobales();
+        return globales && globales->LaSessionDeTravailEstModifiee();
+    };
+    // Nothing downloaded is run here: the check leads to the update's page and never answers
+    // that an installation started, so the program does not quit.
+    e.LancerMiseAJour = [] {
+        TContexteMaj contexte;
+        contexte.DossierProgramme = QCoreApplication::applicationDirPath();
+        return TMajLogicielSW::MAJAuto(contexte, true, false, QStringLiteral("ovm"), 0, 9, 0, 2, 8, MajOR_VersionSuperieure);
+    };
+    return e;
+}
+
+IVerifiable* VerificateurBaseCourante()
+{
+    return EstNetBaseAssignee(0) ? dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)) : nullptr;
+}
+
+// The developer tools this edition has; the others say that they are not available here.
+void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
+{
+    IVerifiable* verificateur = VerificateurBaseCourante();
+    switch (AOutil) {
+    case TypeOutilDeveloppeur::ActiverDesactiverVerificateur:
+        if (QAction* item = AMenus.Item(u"CmdActiverDesactiverServiceVerifiable"); item && verificateur)
+            TMenuSarvex::ActiverDesactiverVerificateurBase(*item, *verificateur);
+        return;
+    case TypeOutilDeveloppeur::VerifierBaseManuellement:
+        if (verificateur)
+            TMenuSarvex::VerifierBaseManuellement(*verificateur);
+        return;
+    case TypeOutilDeveloppeur::CorrigerBase:
+        if (verificateur)
+            TMenuSarvex::CorrigerBase(*verificateur);
+        return;
+    case TypeOutilDeveloppeur::TestsAffichageLancer: {
+        if (TFicheTestsMoteurAffichage* existante = TFicheTestsMoteurAffichage::Instance()) {
+            existante->show();
+            return;
+        }
+        // The window frees itself when it is closed.
+        auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(EcranPrincipal()));
+        fiche->setAttribute(Qt::WA_DeleteOnClose);
+        fiche->SetMoteurAFfichage(DonnerMoteurAffichage().get());
+        fiche.release()->show();
+        return;
+    }
+    case TypeOutilDeveloppeur::TestsAffichageStopper:
+        if (TFicheTestsMoteurAffichage* fiche = TFicheTestsMoteurAffichage::Instance())
+            fiche->Stop();
+        return;
+    default:
+        SignalerCommandeIndisponible();
+        return;
+    }
+}
+
+TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
+{
+    TVerificationMenus v;
+    v.VerifierBase = [AFicheCours] {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (!base)
+            return false;
+        TEnvironnementVerificationProgramme environnement(*base, AFicheCours);
+        return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction, true, nullptr, &environnement);
+    };
+    v.ReparerBase = [AFicheCours] {
+        TResultatReparation resultat;
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (!base)
+            return resultat;
+        TEnvironnementVerificationProgramme environnement(*base, AFicheCours);
+        std::set<uint32_t> cours;
+        resultat.Repare = VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation, true, &cours, &environnement);
+        resultat.CoursRepares.assign(cours.begin(), cours.end());
+        return resultat;
+    };
+    v.TerminerReparation = [] {
+        if (TBaseXiOV* base = DonnerBaseXiOVCourante())
+            DemanderEcritureInfosVerifications(*base);
+    };
+    v.VerifierCoherenceCours = [](const std::vector<uint32_t>& ACours) {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return !base || VerifierListeCours(*base, ACours, false);
+    };
+    v.ValeurParametre = [](const QString& AOption, QString& AValeur) { return TCmdLine::ValeurParam(AOption, AValeur); };
+    v.AfficherFenetrePrincipale = [](bool AVisible) {
+        if (TEcranPrincipal* ecran = EcranPrincipal())
+            ecran->setVisible(AVisible);
+    };
+    v.OutilDeveloppeur = [&AMenus](TypeOutilDeveloppeur AOutil) { OutilDeveloppeurProgramme(AMenus, AOutil); };
+    v.CompactageVerrouille = [] { return CompactageVerrouille(); };
+    v.VerrouillerCompactage = [] { VerrouillerCompactage(); };
+    v.DeverrouillerCompactage = [] { DeverrouillerCompactage(); };
+    return v;
+}
+
+} // namespace
+
+TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
+{
+    TContexteGestionMenus c;
+    c.Monde = MondeProgramme(AMenus);
+    c.Placement = PlacementProgramme();
+    c.Identifiants = IdentifiantsProgramme();
+    c.Echanges = EchangesProgramme();
+    c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours));
+    return c;
+}
+
+TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
+    : FGestion(std::make_unique<TGestionMenus>(AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours))))
+{
+}
+
+TGestionMenusProgramme::~TGestionMenusProgramme() = default;
+
+} // namespace orv

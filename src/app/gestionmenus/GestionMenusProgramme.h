@@ -1,0 +1,38 @@
+#pragma once
+// The menu commands of placement and lists, identifiers, mailing, exchanges and verification
+// bound to the running program: each collaborator the commands hand their work to is filled
+// with the program's own where this edition has it; the others stay empty, and their commands
+// say that they are not available on this system.
+//
+//   TGestionMenusProgramme gestion(menus, [&] { return operations->FicheCours(); });
+//
+// Made by the start-up after its own commands (it binds some of the same handlers with the
+// checks they lack), and destroyed before the menu form.
+// Threads: the user-interface thread only.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TFicheMenus;
+class TGestionMenus;
+class TypeFicheCours;
+struct TContexteGestionMenus;
+
+// The program's collaborators; AFicheCours: the course sheet of the open base (nullptr: none).
+TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours);
+
+class TGestionMenusProgramme
+{
+public:
+    TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours);
+    ~TGestionMenusProgramme();
+
+    TGestionMenus& Gestion() const { return *FGestion; }
+
+private:
+    std::unique_ptr<TGestionMenus> FGestion;
+};
+
+} // namespace orv

@@ -1,0 +1,94 @@
+// The program's side of the menu commands: the compacting lock is counted, the commands whose
+// work this edition lacks say so, and the update flag follows the session setting.
+
+#include "app/gestionmenus/GestionMenusProgramme.h"
+
+#include "business/relations/Compactage.h"
+#include "controls/testing/MessagesEssai.h"
+#include "core/fichiers/RegistreApplication.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/Module.h"
+#include "display/menus/gestion/ContexteGestionMenus.h"
+#include "display/menus/gestion/GestionMenus.h"
+#include "platform/system/MagasinReglages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+
+using namespace orv;
+
+namespace {
+
+class GestionMenusProgramme : public ::testing::Test
+{
+protected:
+    GestionMenusProgramme()
+    {
+        InitialiserModule_display_menus();
+        TMagasinReglages::DefinirRacines(FDossier.filePath(QStringLiteral("machine")), FDossier.filePath(QStringLiteral("user")));
+        TypeVersion v = TypeVersion::FaireVersion(9, 0, 2, 8);
+        v.SetNomApplication(QStringLiteral("ORVANEL"));
+        InitialiserRegistre(v, 10);
+        ReinitialiserVerrouillageCompactage();
+        TContexteFicheMenus contexte;
+        contexte.TerminerSaisie = [] { return false; };
+        contexte.MenuSarvexVisible = [] { return true; };
+        Menus = std::make_unique<TFicheMenus>(contexte);
+        Programme = std::make_unique<TGestionMenusProgramme>(*Menus, [] { return nullptr; });
+    }
+    ~GestionMenusProgramme() override
+    {
+        Programme.reset();
+        Menus.reset();
+        ReinitialiserVerrouillageCompactage();
+        LibererRegistre();
+        TMagasinReglages::DefinirRacines(QString(), QString());
+    }
+
+    QTemporaryDir FDossier;
+    test::TEnregistreurMessages Boite;
+    std::unique_ptr<TFicheMenus> Menus;
+    std::unique_ptr<TGestionMenusProgramme> Programme;
+};
+
+TEST_F(GestionMenusProgramme, DeuxVerrouillagesEtUnDeverrouillageLaissentLeCompactageVerrouille)
+{
+    QAction* item = Menus->Item(u"CmdDbgVerrouillerCompactage");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(CompactageVerrouille());
+    VerrouillerCompactage(); // an operation holds it too
+    item->trigger();         // unlocks once
+    EXPECT_TRUE(CompactageVerrouille());
+    item->trigger();
+    EXPECT_FALSE(CompactageVerrouille());
+    ASSERT_EQ(Boite.Messages.size(), 3);
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("compactage verrouillé"));
+    EXPECT_EQ(Boite.Messages[1].Message, QStringLiteral("compactage déverrouillé"));
+}
+
+TEST_F(GestionMenusProgramme, LesCommandesSansMoteurIciLeDisent)
+{
+    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"cmdExportManuelLumerelHeberge",
+                              u"CmdInfoInvocationServices"}) {
+        Boite.Messages.clear();
+        Menus->Item(n)->trigger();
+        ASSERT_EQ(Boite.Messages.size(), 1) << QString::fromUtf16(n).toStdString();
+        EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
+    }
+}
+
+TEST_F(GestionMenusProgramme, LaMiseAJourAutomatiqueSuitLaValeurDeSession)
+{
+    TEchangesMenus& e = Programme->Gestion().Contexte().Echanges;
+    EXPECT_TRUE(e.MAJAutomatiqueActive()); // on unless "0"
+    e.DefinirMAJAutomatique(false);
+    EXPECT_EQ(LireValeurSession(QStringLiteral("MAJ Automatique")), QStringLiteral("0"));
+    EXPECT_FALSE(e.MAJAutomatiqueActive());
+    e.DefinirMAJAutomatique(true);
+    EXPECT_TRUE(e.MAJAutomatiqueActive());
+}
+
+} // namespace

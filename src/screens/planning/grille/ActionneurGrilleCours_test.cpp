@@ -1,0 +1,417 @@
+// The course grid controller over the test base and a teacher's (or a student's) week grid by
+// days: rights and consultation keep blocks where they are, the hints of a refused zone, a drawn
+// block made of local courses that go with it, a drop on its own place and weeks handed back
+// silently, a resize from the top passing the start-moved flag, the change of a block's room
+// (refused together with a change of place), the booking request refused over an occupied room,
+// and a request created then undone when the placing fails.
+#include "screens/planning/grille/ActionneurGrilleCours.h"
+
+#include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
+#include "screens/planning/grille/MondeActionneurGrilleCours.h"
+#include "screens/planning/grille/MondeTraitementGrilleEssai.h"
+#include "screens/planning/traitements/AppelsDemandeReservation.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "controls/grillemodele/InfoCommuneGrille.h"
+#include "controls/grillemodele/InfoCours.h"
+#include "controls/grillemodele/Marqueur.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/basexi/BaseXi.h"
+#include "data/testing/BaseXiEssai.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/reservations/EnumerationsDemandeReservation.h"
+#include "editing/placement/CoursLocaux.h"
+#include "grid/testing/GrilleStdEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using B = test::TBaseEssaiRelations;
+
+// The request service: notes the calls; a creation makes an unplaced course in the test base.
+class TServiceDemandesGrilleEssai : public TObjetInterfacable, public virtual IServiceDemandeReservation
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceDemandeReservation)
+    explicit TServiceDemandesGrilleEssai(B& ABase) : FBase(ABase) {}
+
+    uint32_t CreerHistoriqueCours(uint32_t, uint32_t, uint32_t, uint32_t) override { return 0; }
+    void CreerRelationReservationHistoriqueCoursRessource(uint32_t, uint32_t, const TypeDomaine&) override {}
+    void CreerSansCourExistant(TypeDemandeurDemandeReservation, uint32_t, uint32_t ADuree, const TypeDomaine& ADomaine,
+                               uint32_t, uint32_t, uint32_t, TypeGenreCalendrier, uint32_t, uint32_t, uint32_t,
+                               TypeEtatLorsDemande, const std::vector<uint32_t>& ARessources,
+                               const std::vector<uint32_t>&, const std::vector<uint32_t>&, const QString&,
+                               uint32_t& ACours, uint32_t& ACree) override
+    {
+        ACours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, ADuree, ADomaine);
+        for (uint32_t r : ARessources)
+            FBase.RelationCours(ACours, r, ADomaine);
+        ACree = 500;
+        Journal << QStringLiteral("Creer");
+    }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADemandes, bool, TypeOptionOperationTableau) override
+    {
+        Journal << QStringLiteral("Supprimer %1").arg(ADemandes.empty() ? 0 : ADemandes.front());
+        return {};
+    }
+
+    QStringList Journal;
+
+private:
+    B& FBase;
+};
+
+class TMondeGrilleEssai : public IMondeActionneurGrilleCours
+{
+public:
+    explicit TMondeGrilleEssai(B& ABase) : FBase(ABase)
+    {
+        Service = CreerPartage<TServiceDemandesGrilleEssai>(ABase);
+        Acces.Service = [this] { return IPtr<IServiceDemandeReservation>(Service); };
+        Acces.DemandeExiste = [](uint32_t n) { return n == 500; };
+    }
+
+    TBaseXiOV& Base() override { return *FBase.Base; }
+    bool DroitCreationCours() const override { return Droit; }
+    bool DroitModificationCours() const override { return Droit; }
+    bool ModeConsultation() const override { return Consultation; }
+    bool DroitCreationDemandeSiSalleOccupee() const override { return SalleOccupeePermise; }
+    uint32_t CopieUtilisateurConnecte() const override { return 3; }
+    bool VerrouillageImposeActif() const override { return false; }
+    void AjouterMesDemandesExtraites(uint32_t ADemande) override { MesDemandes.push_back(ADemande); }
+    const TAccesDemandesReservation& AccesDemandes() override { return Acces; }
+    uint32_t CreerCours(uint32_t, uint32_t ADuree, const std::vector<uint32_t>&, const TypeDomaine& ASemaines) override
+    {
+        ++NbCreations;
+        return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, ADuree, ASemaines);
+    }
+    bool SupprimerCours(uint32_t ACours) override
+    {
+        Supprimes.push_back(ACours);
+        return true;
+    }
+    void MarquerExtraitFamille(uint32_t) override {}
+    uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 7; }
+    uint32_t MatiereDeNom(const QString& ANom) override
+    {
+        Matieres << ANom;
+        return 8;
+    }
+    uint32_t MatiereParDefaut() const override { return 1; }
+    std::vector<uint32_t> MembresDuGroupe(uint32_t) const override { return {}; }
+    TypeDiagnostics DiagnosticsRessource(uint32_t, const TypeDomaine&, uint32_t, uint32_t) override { return {}; }
+    TypeDiagnostics DiagnosticsCumulRessources(uint32_t, const TypeDomaine&) override { return {}; }
+    uint32_t PicOccupation(uint32_t, uint32_t, uint32_t, const TypeDomaine&) const override { return 0; }
+    void ChercherPermutablesCours(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
+                                  std::vector<uint32_t>&) override
+    {
+    }
+    void ChercherPermutablesPlace(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
+                                  std::vector<uint32_t>&) override
+    {
+    }
+
+    bool Droit = true;
+    bool Consultation = false;
+    bool SalleOccupeePermise = false;
+    int NbCreations = 0;
+    std::vector<uint32_t> MesDemandes, Supprimes;
+    QStringList Matieres;
+    IPtr<TServiceDemandesGrilleEssai> Service;
+    TAccesDemandesReservation Acces;
+
+private:
+    B& FBase;
+};
+
+// The local courses left in the course table.
+int NombreCoursLocaux(TBaseXiOV& ABase)
+{
+    int n = 0;
+    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
+        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
+            ++n;
+    return n;
+}
+
+class ActionneurGrilleCoursTest : public ::testing::Test
+{
+protected:
+    ActionneurGrilleCoursTest() { TSetupBaseXi::SetBaseTrans(f.Base, IPtr<IBaseTrans>(Transactions.get())); }
+    ~ActionneurGrilleCoursTest() override
+    {
+        Actionneur = nullptr;
+        Modele.reset();
+        TSetupBaseXi::SetBaseTrans(f.Base, {});
+    }
+
+    // The grid of the resource over the days Monday to Saturday, with its controller.
+    void Creer(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines)
+    {
+        Actionneur = nullptr;
+        Modele.reset();
+        Modele = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+        Modele->Dimensionner({0}, {0}, {0, 1, 2, 3, 4, 5}, Commune.FNbHorairesMaster, 0);
+        Modele->SetRessourceGrille({ARessource}, ASemaines);
+        Modele->RecalculerBlocs(false, false);
+        Actionneur = InstallerActionneur<TActionneurGrilleCours>(*Modele, TypeModeSelection::cSelecCours, Traitement, Monde);
+    }
+    TInfoCours* Info(uint32_t ACours) const
+    {
+        for (TInfoBloc* b : Modele->Blocs())
+            if (b->InfoCours->NumeroRef == ACours)
+                return b->InfoCours;
+        return nullptr;
+    }
+    // The placement operations' world knows the course as the base does.
+    void Connaitre(uint32_t ACours) { Traitement.Cours[ACours] = f.Base->XiCours()->Get(ACours); }
+    TypeCelluleMaster Cellule(int32_t ATranche, int32_t AHoraire) const
+    {
+        TypeCelluleMaster c;
+        c.Plage = 0;
+        c.Tranche = ATranche;
+        c.Horaire = AHoraire;
+        return c;
+    }
+
+    test::TDialoguesEssai Dialogues;
+    B f;
+    IPtr<test::TBaseTransEssai> Transactions = CreerPartage<test::TBaseTransEssai>(f.Base);
+    test::TMondeEssai Traitement;
+    TMondeGrilleEssai Monde{f};
+    TInfoCommuneGrilleCoursEmploiJour Commune{f.Base, {}, nullptr};
+    std::unique_ptr<TInfoGrilleCoursEmploiJourNormal> Modele;
+    TActionneurGrilleCours* Actionneur = nullptr;
+};
+
+TEST_F(ActionneurGrilleCoursTest, SansDroitOuEnConsultationAucunBlocNEstPris)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    struct Cas
+    {
+        const char* Nom;
+        bool Droit, Consultation, Immobile;
+    };
+    for (const Cas& c : {Cas{"sans le droit", false, false, true}, Cas{"en consultation", true, true, true},
+                         Cas{"avec le droit", true, false, false}}) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Droit = c.Droit;
+        Monde.Consultation = c.Consultation;
+        EXPECT_EQ(Actionneur->EstBlocImmobile(maths), c.Immobile);
+        // The block is picked up as the grid does: selected, then diagnosed.
+        (void)Actionneur->SelectionnerBloc(maths->Blocs().front(), false);
+        (void)Actionneur->Diagnostiquer(maths);
+        EXPECT_EQ(Commune.MarqueurDeplacement() != nullptr, !c.Immobile);
+        (void)Actionneur->QuitterModeDiagnostic();
+    }
+}
+
+TEST_F(ActionneurGrilleCoursTest, UneZoneRefuseeDitPourquoiEtNeCreeRien)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Eleve;
+        TypeDomaine Verrouillage;
+        QString Hint;
+    };
+    const std::vector<Cas> cas{
+        {"colonne d'un élève", true, {}, QStringLiteral("Création impossible à partir de l'emploi du temps d'un élève.")},
+        {"semaines verrouillées", false, DomainePlein,
+         QStringLiteral("Création impossible (période ou ressource)\r\nLa période est clôturée.")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Traitement.Verrouillage = c.Verrouillage;
+        Creer(c.Eleve ? CreerRessourceEx(TypeGenreRessourceEx::EleveEx, f.Eleve(QStringLiteral("Zoé")))
+                      : test::Prof(f.Durand),
+              B::Semaines(1, 5));
+        TypeCurseur curseur{};
+        int32_t seuil = 0;
+        QString hint;
+        EXPECT_EQ(Actionneur->DemandeSelectionZone(ssGauche, Cellule(2, 4), nullptr, curseur, seuil, hint),
+                  TypeModeSelectionZone::cZoneInactive);
+        EXPECT_EQ(hint, c.Hint);
+        EXPECT_EQ(Commune.CoursManuel(), nullptr);
+        EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    }
+}
+
+TEST_F(ActionneurGrilleCoursTest, UnBlocDessineEstUnCoursLocalQuiPartAvecLui)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TypeCurseur curseur{};
+    int32_t seuil = 0;
+    QString hint;
+    ASSERT_EQ(Actionneur->DemandeSelectionZone(ssGauche, Cellule(2, 4), nullptr, curseur, seuil, hint),
+              TypeModeSelectionZone::cZoneActive);
+    (void)Actionneur->SelectionZone(true, Cellule(2, 4), Cellule(2, 5), 0);
+    ASSERT_NE(Commune.CoursManuel(), nullptr);
+    const uint32_t local = Commune.CoursManuel()->NumeroRef;
+    const TypeCours c = f.Base->XiCours()->Get(local);
+    EXPECT_EQ(c.Persistance, TypePersistance::epLocale);
+    EXPECT_EQ(c.Duree, 2u);
+    EXPECT_EQ(c.NumeroMatiere, 7u); // the teacher's first subject
+    EXPECT_EQ(NombreCoursLocaux(*f.Base), 1);
+    (void)Actionneur->QuitterModeDiagnostic();
+    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+
+    // Drawn again, then the grid and its controller go: nothing is left either.
+    ASSERT_EQ(Actionneur->DemandeSelectionZone(ssGauche, Cellule(3, 4), nullptr, curseur, seuil, hint),
+              TypeModeSelectionZone::cZoneActive);
+    (void)Actionneur->SelectionZone(true, Cellule(3, 4), Cellule(3, 4), 0);
+    EXPECT_EQ(NombreCoursLocaux(*f.Base), 1);
+    Actionneur = nullptr;
+    Modele.reset();
+    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+}
+
+TEST_F(ActionneurGrilleCoursTest, UnDepotSurSaPlaceEtSesSemainesRendLeCoursSansQuestion)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    Connaitre(f.MathsA);
+    EXPECT_EQ(Actionneur->PlacerCoursSurCible(f.MathsA, maths->Position, TypePlacabiliteInfoCours::cInfoCoursPlace,
+                                              maths->Position),
+              f.MathsA);
+    EXPECT_EQ(Traitement.NbConfirmations, 0);
+    EXPECT_EQ(Traitement.NbPlacements, 0);
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
+}
+
+TEST_F(ActionneurGrilleCoursTest, UnRetaillageParLeHautGardeLaFin)
+{
+    // A course of Durand's two rows after the first of the day.
+    const uint32_t tard = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose,
+                                  f.Base->XiCours()->Get(f.MathsA).Place + 2, 1, B::Semaines(1, 5));
+    f.RelationCours(tard, f.Durand, B::Semaines(1, 5));
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TInfoCours* maths = Info(tard);
+    ASSERT_NE(maths, nullptr);
+    ASSERT_GT(maths->Position.HoraireDebut, 0);
+    Connaitre(tard);
+    const uint32_t duree = 1;
+    TypePosition haut = maths->Position;
+    haut.HoraireDebut -= 1;
+    haut.Duree += 1;
+    EXPECT_EQ(Actionneur->PlacerCoursSurCible(tard, maths->Position, TypePlacabiliteInfoCours::cInfoCoursPlace, haut),
+              tard);
+    EXPECT_EQ(Traitement.Durees, QStringList{QStringLiteral("%1:%2:debut").arg(tard).arg(duree + 1)});
+
+    // Both ends moved: refused without a word.
+    Traitement.Durees.clear();
+    TypePosition deuxBouts = haut;
+    deuxBouts.Duree += 1;
+    EXPECT_EQ(Actionneur->PlacerCoursSurCible(tard, maths->Position, TypePlacabiliteInfoCours::cInfoCoursPlace,
+                                              deuxBouts),
+              0u);
+    EXPECT_TRUE(Traitement.Durees.isEmpty());
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
+}
+
+TEST_F(ActionneurGrilleCoursTest, LaSalleDUnBlocEstRemplaceeSeulementSansChangementDePlace)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    // The simulated copy of the course, its room 101 replaced by room 102.
+    uint32_t copie = 0;
+    ASSERT_TRUE(CopierCoursLocal(*f.Base, f.MathsA, B::Semaines(1, 5), true, copie));
+    TXiRelationCours* relations = f.Base->XiRelationCours();
+    for (uint32_t n : relations->NumerosArticlesDeCoursEtRessource(copie, f.Salle101)) {
+        TypeRelationCours r = relations->Get(n);
+        r.NumeroRessource = f.Salle102;
+        ASSERT_TRUE(relations->ModifierArticle(n, r));
+    }
+    EXPECT_EQ(Actionneur->ChangerRessourceCours(copie, f.MathsA, true, {}), 0u);
+    EXPECT_EQ(Actionneur->ChangerRessourceCours(copie, f.MathsA, false, {TypeDiagnostic::DOccupe}), 0u);
+    ASSERT_EQ(Dialogues.Titres.size(), 2);
+    EXPECT_EQ(Dialogues.Titres[0], QStringLiteral("Changement de ressource impossible"));
+    EXPECT_TRUE(Dialogues.Textes[0].startsWith(QStringLiteral("On peut diagnostiquer le changement simultané")));
+    EXPECT_TRUE(Traitement.Remplacements.isEmpty());
+
+    EXPECT_EQ(Actionneur->ChangerRessourceCours(copie, f.MathsA, false, {TypeDiagnostic::DVoeuRessource}), f.MathsA);
+    EXPECT_EQ(Traitement.Remplacements,
+              QStringList{QStringLiteral("%1:%2>%3").arg(f.MathsA).arg(f.Salle101).arg(f.Salle102)});
+    Actionneur->SupprimerCoursTemporaire(copie);
+    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+}
+
+TEST_F(ActionneurGrilleCoursTest, UneDemandeSurUneSalleOccupeeEstRefuseeSaufAvecLeDroit)
+{
+    const TypeCours maths = f.Base->XiCours()->Get(f.MathsA);
+    const uint32_t autre = f.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 5));
+    Creer(test::Salle(f.Salle101), B::Semaines(1, 5));
+    EXPECT_FALSE(Actionneur->VerifierDemandesReservation(autre, {f.Salle101}, TypeOperationGrille::ogCreationDemande,
+                                                         B::Semaines(1, 5), 1, maths.Place));
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Cette salle a déjà des cours sur tout ou partie de la période active.")});
+    EXPECT_EQ(Dialogues.Titres, QStringList{QStringLiteral("Demande de réservation impossible")});
+    Monde.SalleOccupeePermise = true;
+    EXPECT_TRUE(Actionneur->VerifierDemandesReservation(autre, {f.Salle101}, TypeOperationGrille::ogCreationDemande,
+                                                        B::Semaines(1, 5), 1, maths.Place));
+    // A free hour of the room is accepted.
+    Monde.SalleOccupeePermise = false;
+    EXPECT_TRUE(Actionneur->VerifierDemandesReservation(autre, {f.Salle101}, TypeOperationGrille::ogCreationDemande,
+                                                        B::Semaines(1, 5), 1, maths.Place + maths.Duree + 3));
+}
+
+TEST_F(ActionneurGrilleCoursTest, UneDemandeCreeePuisRefuseeEstDefaite)
+{
+    Traitement.SalleProtegee = f.Salle101;
+    Creer(test::Salle(f.Salle101), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    // A block drawn on the room at the hour of the course already there.
+    uint32_t local = 0;
+    ASSERT_TRUE(CreerCoursLocal(*f.Base, 8, maths->Position.Duree, B::Semaines(1, 5), local, {f.Salle101}));
+    const uint32_t r = Actionneur->PlacerCoursSurCible(local, maths->Position, TypePlacabiliteInfoCours::cInfoCoursManuel,
+                                                       maths->Position);
+    EXPECT_EQ(r, 0u);
+    EXPECT_EQ(Monde.Service->Journal, (QStringList{QStringLiteral("Creer"), QStringLiteral("Supprimer 500")}));
+    EXPECT_EQ(Monde.MesDemandes, std::vector<uint32_t>{500});
+    EXPECT_EQ(Dialogues.Textes.size(), 1);
+    (void)SupprimerCoursLocal(*f.Base, local);
+}
+
+TEST(GrilleStd, OngletsEtFantomes)
+{
+    QString cle = QStringLiteral("avant");
+    const std::vector<std::pair<TypeGenreRessourceEx, QString>> cas{
+        {TypeGenreRessourceEx::ProfesseurEx, QStringLiteral("PROFESSEURS")},
+        {TypeGenreRessourceEx::PartieEx, QStringLiteral("CLASSES")},
+        {TypeGenreRessourceEx::SalleEx, QStringLiteral("SALLES")},
+        {TypeGenreRessourceEx::EleveEx, QStringLiteral("ETUDIANTS")},
+    };
+    for (const auto& [genre, attendu] : cas) {
+        EXPECT_TRUE(CleOngletRessource(CreerRessourceEx(genre, 1), cle));
+        EXPECT_EQ(cle, attendu);
+    }
+    EXPECT_FALSE(CleOngletRessource(CreerRessourceEx(TypeGenreRessourceEx::PersonnelEx, 1), cle));
+    EXPECT_EQ(cle, QStringLiteral("ETUDIANTS"));
+    uint32_t fond = 0, texte = 0;
+    CouleursFantome(GenreCouleurFantome(true), fond, texte);
+    EXPECT_EQ(fond, 0x800000u);
+    EXPECT_EQ(texte, 0xFFFFFFu);
+    CouleursFantome(GenreCouleurFantome(false), fond, texte);
+    EXPECT_EQ(fond, 0x0000FFu);
+    // Over a control the ghost is navy; outside it the colours stay.
+    QWidget controle;
+    controle.setGeometry(100, 100, 50, 40);
+    EXPECT_TRUE(CouleurFantomeSurControle(&controle, controle.mapToGlobal(QPoint(10, 10)), fond, texte));
+    EXPECT_EQ(fond, 0x800000u);
+    fond = 1;
+    EXPECT_FALSE(CouleurFantomeSurControle(&controle, controle.mapToGlobal(QPoint(60, 10)), fond, texte));
+    EXPECT_EQ(fond, 1u);
+}
+
+} // namespace
+} // namespace orv

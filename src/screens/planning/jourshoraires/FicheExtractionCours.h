@@ -1,0 +1,77 @@
+#pragma once
+// The dialog "Extraire les cours": the user describes courses by their state, splitting and
+// placement properties, the number of teachers and classes they have, and the places of the week
+// they lie on (dragged over a day-by-time grid: a drag that starts on a chosen place removes the
+// rectangle, one that starts on a free place adds it); the dialog fills the criteria and asks the
+// extraction to replace, add to or remove from the extracted courses.
+//
+//   TContexteFicheExtractionCours c{temps, criteres, etat, &extraction, affichage, verrouillees, {}, {}};
+//   OuvrirExtractionCours(c, fenetre);
+
+#include "domain/temps/JourOV.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
+#include "values/temps/Domaine.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TSXCustomGrille;
+class TSXSkinCheckBox;
+class TSXSkinRadioButton;
+class TSXbsSkinButton;
+struct IExtractionCoursSelonCriteres;
+struct TCriteresExtractionCours;
+struct TEtatExtraction;
+
+struct TContexteFicheExtractionCours
+{
+    TTempsJoursHoraires Temps;
+    // Kept between two openings; the dialog fills them.
+    TCriteresExtractionCours& Criteres;
+    TEtatExtraction& Etat;
+    IExtractionCoursSelonCriteres* Extraction = nullptr;
+    // The user's display weeks; the weeks offered for the extraction at each showing.
+    TypeDomaine DomaineAffichage;
+    // The base's locked weeks, greyed in the week editor.
+    TypeDomaine SemainesVerrouillees;
+    // The display weeks become these (the user accepted to widen them).
+    std::function<void(const TypeDomaine&)> ChangerDomaineAffichage;
+    // After the extraction: the course sheet reloaded, the current display refreshed.
+    std::function<void()> ApresExtraction;
+};
+
+class TFicheExtractionCours : public QDialog
+{
+public:
+    // AContexte must outlive the dialog.
+    TFicheExtractionCours(TContexteFicheExtractionCours& AContexte, QWidget* AParent = nullptr);
+    ~TFicheExtractionCours() override;
+
+    // The weeks the extraction covers (the display weeks at each showing).
+    TypeDomaine DomaineExtraction() const;
+    void SetDomaineExtraction(const TypeDomaine& ADomaine);
+
+    // The controls, for the tests that drive them.
+    TSXCustomGrille& GrilleExtraction() const;
+    TSXSkinCheckBox& CheckBox(const char* ANom) const;
+    TSXSkinRadioButton& RBDansPlage() const;
+    TSXSkinRadioButton& RBChevauchantPlage() const;
+    TSXbsSkinButton& Bouton(const char* ANom) const;
+    QWidget& Controle(const char* ANom) const;
+
+protected:
+    void showEvent(QShowEvent* AEvenement) override;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
+};
+
+// Opens the dialog modally for an extraction and frees it afterwards.
+void OuvrirExtractionCours(TContexteFicheExtractionCours& AContexte, QWidget* AParent);
+
+} // namespace orv

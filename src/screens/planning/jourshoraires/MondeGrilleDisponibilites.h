@@ -1,0 +1,64 @@
+#pragma once
+// What the availability grid frame needs of the open base, the connected user and the services:
+// the selection of the current tab, its year grids, the rights, the user's settings, and the
+// writes through the resource and course services. The program answers it over the open base;
+// tests answer it with a scripted fake.
+
+#include "screens/planning/jourshoraires/EcritureDisponibilites.h"
+#include "screens/planning/jourshoraires/PinceauDisponibilites.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace orv {
+
+struct IMondeGrilleDisponibilites
+{
+    virtual ~IMondeGrilleDisponibilites() = default;
+
+    virtual TTempsJoursHoraires Temps() = 0;
+    // The courses tab rather than a resource tab.
+    virtual bool OngletCours() = 0;
+    // The frame may paint: the right of the current genre (or on courses), not in consultation,
+    // weeks to process.
+    virtual bool AutoriseModification() = 0;
+    virtual TypeDomaine SemainesTraitement() = 0;
+    virtual TypeDomaine SemainesAffichage() = 0;
+    virtual TypeDomaine SemainesVerrouillees() = 0;
+    // The grid's first day in planning mode.
+    virtual uint32_t PremierJourPlanning() = 0;
+
+    // Resource tabs: the selected resources in selection order, their display title, and the
+    // year grid of one of them (courses and flags) over the weeks given.
+    virtual std::vector<TRessourceGrilleDispo> Selection() = 0;
+    virtual QString TitreSelection() = 0;
+    virtual TypePtrGrilleOzMSurLAnnee GrilleRessource(uint32_t ANumero, const TypeDomaine& ASemaines) = 0;
+    // The rooms of a room group.
+    virtual std::vector<uint32_t> SallesDuGroupe(uint32_t AGroupe) = 0;
+
+    // Courses tab: the number of selected courses and the places of the pen's kind (of the one
+    // course, or of all of them together), which the drag replaces while it is drawn.
+    virtual uint32_t NombreCoursSelectionnes() = 0;
+    virtual std::vector<bool> PlacesCours(TypeGenreDisponibilite AGenre) = 0;
+    virtual void DefinirPlacesCours(TypeGenreDisponibilite AGenre, const std::vector<bool>& APlaces) = 0;
+
+    // The writes; each answers its counters.
+    virtual TCompteursDisponibilites EcrireRessources(bool AAjout, TypeGenreDisponibilite AGenre,
+                                                      const std::vector<uint32_t>& ARessources,
+                                                      const TEcritureDisponibilite& AEcriture) = 0;
+    virtual TCompteursDisponibilites EcrireCours(bool AAjout, TypeGenreDisponibilite AGenre,
+                                                 const TEcritureDisponibilite& AEcriture) = 0;
+    // The current display refreshed after a write.
+    virtual void ActualiserAffichage() = 0;
+
+    // The user's settings: the pen and the entry mode (planning rather than grid).
+    virtual TypeGenreDisponibilite Pinceau() = 0;
+    virtual void DefinirPinceau(TypeGenreDisponibilite AGenre) = 0;
+    virtual bool ModePlanning() = 0;
+    virtual void DefinirModePlanning(bool APlanning) = 0;
+    virtual bool JoursVerticauxPlanning() = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,59 @@
+#pragma once
+// TFicRechercheSallesLibres: the display frame that finds free rooms, for the course of the
+// course sheet (a selected course or booking request) or for a room booking still to be
+// created. The user gives the criteria, searches, picks a start place in the place grid and
+// ticks rooms in the list of that place; the course is then placed, or created, in those rooms.
+// Its mode is fixed at creation from the current list's genre; one instance at a time.
+//
+//   TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [] { return monde; });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/planning/libres/ReglagesEcranSallesLibres.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TRegistreClassesCadres;
+class TResultatSallesLibres;
+struct IMondeRechercheSallesLibres;
+enum class TypeRechercheSalle : uint8_t;
+
+class TFicRechercheSallesLibres : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicRechercheSallesLibres";
+    // The world of the screen at the time a display opens it; null leaves the display empty.
+    using TFournisseurMonde = std::function<IMondeRechercheSallesLibres*()>;
+
+    // AMonde outlives the frame.
+    TFicRechercheSallesLibres(QWidget* AProprietaire, IMondeRechercheSallesLibres& AMonde,
+                              const TReglagesEcranSallesLibres& AReglages = {});
+    ~TFicRechercheSallesLibres() override;
+
+    // Registers the class under its name, its world given by AMonde.
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+    // The instance shown, null when none.
+    static TFicRechercheSallesLibres* Instance();
+
+    TypeRechercheSalle Mode() const;
+    TResultatSallesLibres& Resultat();
+    // Empties the result after any change of the criteria.
+    void ToutReinitialiser();
+
+protected:
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override;
+    void Sortir() override;
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+
+private:
+    struct TDonnees;
+    std::unique_ptr<TDonnees> D;
+};
+
+} // namespace orv

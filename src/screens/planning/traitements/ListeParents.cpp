@@ -1,0 +1,112 @@
+#include "screens/planning/traitements/ListeParents.h"
+
+#include "screens/planning/traitements/EcransSuppressionSelection.h"
+
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+// The position a sort field names, without its high bit.
+constexpr uint32_t PositionChampTri(uint32_t AChamp)
+{
+    return AChamp & 0x7Fu;
+}
+
+bool EstAffichee(const std::vector<uint32_t>& AColonnes, uint32_t AChamp)
+{
+    return std::find(AColonnes.begin(), AColonnes.end(), PositionChampTri(AChamp)) != AColonnes.end();
+}
+
+} // namespace
+
+TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffichees, const TTriListeParents& AActuel)
+{
+    TTriListeParents t = AActuel;
+    if (!EstAffichee(AColonnesAffichees, t.Champ1))
+        t.Champ1 = KColParentsNom;
+    if (EstAffichee(AColonnesAffichees, t.Champ2))
+        return t;
+    if (AColonnesAffichees.size() == 1)
+        t.Champ2 = KColParentsBidon;
+    else if (EstAffichee(AColonnesAffichees, KColParentsPrenom))
+        t.Champ2 = KColParentsPrenom;
+    else
+        for (uint32_t c : AColonnesAffichees)
+            if (c != PositionChampTri(t.Champ1)) {
+                t.Champ2 = c;
+                break;
+            }
+    return t;
+}
+
+bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents)
+{
+    if (AParents.empty())
+        return false;
+    const QString question = TxtOuDefaut(u"SupConstVoulez-vous_supprimer3", QStringLiteral("Voulez-vous supprimer"))
+                             + QStringLiteral(" ")
+                             + (AParents.size() == 1 ? QStringLiteral("le parent sélectionné")
+                                                     : QStringLiteral("les parents sélectionnés"))
+                             + QStringLiteral(" ?");
+    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
+    if (dialogues.OzmMessage(question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
+        return false;
+    std::unique_ptr<IFichePatience> patience = dialogues.CreerFichePatience(
+        TxtOuDefaut(u"SupConstTraitement_en_cours_...7", QStringLiteral("Traitement en cours...")), QString(), false,
+        false, true);
+    if (patience)
+        patience->Afficher();
+    bool supprimes = false;
+    try {
+        supprimes = AEcrans.SupprimerParents(AParents);
+    } catch (...) {
+        supprimes = false;
+    }
+    if (patience)
+        patience->Masquer();
+    // A refusal of the service leaves the rows as they are.
+    return supprimes;
+}
+
+void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans)
+{
+    const std::vector<uint32_t> parents = AEcrans.ParentsSelectionnes();
+    if (ConfirmerSupprimerParents(AEcrans, parents))
+        AEcrans.RetirerParentsDesLignes(parents);
+}
+
+void SupprimerSelectionAffichage(IEcransSuppressionSelection& AEcrans)
+{
+    const QString onglet = AEcrans.IdentifiantOngletCourant();
+    if (onglet == QStringLiteral("MATIERES"))
+        AEcrans.SupprimerMatieres();
+    else if (onglet == QStringLiteral("COURS")) {
+        AEcrans.SupprimerCoursFiche();
+        AEcrans.ActualiserAffichageCourant(true);
+    } else if (onglet == QStringLiteral("ETUDIANTS"))
+        AEcrans.SupprimerEleves();
+    else if (onglet == QStringLiteral("MODULESCURSUS")) {
+        if (AEcrans.ListeCouranteEstModules())
+            AEcrans.SupprimerModules();
+        else
+            AEcrans.SupprimerCursus();
+        AEcrans.ActualiserAffichageCourant(false);
+    } else if (onglet == QStringLiteral("DEMANDE"))
+        AEcrans.SupprimerDemandes();
+    else if (onglet == QStringLiteral("CLASSES") && AEcrans.AvecListePrimaire())
+        AEcrans.SupprimerSelectionListePrimaire();
+    else if (onglet == QStringLiteral("PARENTS"))
+        SupprimerParentsSelectionnes(AEcrans);
+    else {
+        AEcrans.SupprimerRessourcesSelectionnees();
+        AEcrans.ActualiserAffichageCourant(true);
+    }
+}
+
+} // namespace orv
