@@ -292,14 +292,11 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
-<<<<<<< HEAD
-    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
-=======
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
     // The availability grid: its world over the open base is handed in once the resource and
     // course services answer it; without one it shows its empty message.
     TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
->>>>>>> main
+    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------

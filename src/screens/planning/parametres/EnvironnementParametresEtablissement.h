@@ -19,6 +19,7 @@ namespace orv {
 
 class ICatalogueSites;
 class TParametresDemiPension;
+struct TTempsJoursHoraires;
 struct IServiceDemiPension;
 
 class IEnvironnementParametresEtablissement
@@ -41,6 +42,8 @@ public:
     virtual QString LibellePlace(uint32_t APlace) const = 0;
     // The text of a duration counted in places.
     virtual QString DureeEnChaine(uint32_t ANombrePlaces) const = 0;
+    // The time grid as the day-by-time grids read it.
+    virtual TTempsJoursHoraires TempsJoursHoraires() const = 0;
 
     // ---- lunch break (nil without an open base)
     virtual const TParametresDemiPension* DemiPension() const = 0;

@@ -9,6 +9,7 @@
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
@@ -66,6 +67,12 @@ public:
         if (base && base->RequetesVisuParametresTemps())
             base->RequetesVisuParametresTemps()->DureeEnChaine(2 * ANombrePlaces, texte, QString());
         return texte.trimmed();
+    }
+
+    TTempsJoursHoraires TempsJoursHoraires() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires{};
     }
 
     const TParametresDemiPension* DemiPension() const override

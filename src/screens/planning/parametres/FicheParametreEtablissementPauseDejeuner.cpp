@@ -1,6 +1,10 @@
 #include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
 
+#include "controls/grillesimple/SXCustomGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
+#include "values/temps/Domaine.h"
 #include "screens/planning/parametres/EcrituresDemiPension.h"
 #include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
 #include "services/referentiel/InterfacesParametres.h"
@@ -12,9 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,55 +30,6 @@ namespace {
 
 const QColor CouleurBarreDemiJournee(0x00, 0xFF, 0x00);
 const QColor CouleurMarquePause(0xFF, 0xFF, 0x00);
-
-// The day's places as rows, their start labels in the left column, the working days as
-// columns; the bars and the marks of the breaks are laid over it.
-class TGrillePlacesPauseDejeuner final : public QWidget
-{
-public:
-    TGrillePlacesPauseDejeuner(QWidget* AParent, IEnvironnementParametresEtablissement& AEnvironnement,
-                               const TDimensionsPauseDejeuner& ADimensions)
-        : QWidget(AParent), FEnvironnement(AEnvironnement), FDimensions(ADimensions)
-    {
-        setObjectName(QStringLiteral("GrilleFermeture"));
-        Preparer();
-    }
-
-    // One row a place of the day, one column a working day.
-    void Preparer()
-    {
-        FNombreLignes = int(std::min<uint32_t>(FEnvironnement.PlacesParJour(), 1000));
-        FNombreJours = int(std::clamp<uint32_t>(FEnvironnement.NombreJoursOuvres(), 1, 7));
-        setMinimumSize(FDimensions.LargeurColonneTitres + FNombreJours * 60, FNombreLignes * FDimensions.HauteurLigne + 4);
-        resize(minimumSize().expandedTo(size()));
-    }
-    int NombreLignes() const { return FNombreLignes; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const int h = FDimensions.HauteurLigne;
-        const int x0 = FDimensions.LargeurColonneTitres;
-        const int largeurJour = std::max(1, (width() - x0) / FNombreJours);
-        p.fillRect(rect(), palette().color(QPalette::Base));
-        p.setPen(palette().color(QPalette::Mid));
-        for (int l = 0; l <= FNombreLignes; ++l)
-            p.drawLine(0, l * h, width(), l * h);
-        for (int j = 0; j <= FNombreJours; ++j)
-            p.drawLine(x0 + j * largeurJour, 0, x0 + j * largeurJour, FNombreLignes * h);
-        p.setPen(palette().color(QPalette::Text));
-        for (int l = 0; l < FNombreLignes; ++l)
-            p.drawText(QRect(2, l * h, x0 - 4, h), Qt::AlignRight | Qt::AlignVCenter,
-                       FEnvironnement.LibellePlace(uint32_t(l)));
-    }
-
-private:
-    IEnvironnementParametresEtablissement& FEnvironnement;
-    const TDimensionsPauseDejeuner& FDimensions;
-    int FNombreLignes = 0;
-    int FNombreJours = 1;
-};
 
 } // namespace
 
@@ -94,8 +48,7 @@ struct TFicheParametreEtablissementPauseDejeuner::TPrive
     QCheckBox* CheckBoxDemiPensionDiplome = nullptr;
     QLabel* LabelDureeService = nullptr;
     QComboBox* ComboBoxDureeServiceDemiPension = nullptr;
-    QScrollArea* Defilement = nullptr;
-    TGrillePlacesPauseDejeuner* GrilleFermeture = nullptr;
+    TSXCustomGrille* GrilleFermeture = nullptr;
     QFrame* PanelBarreDebutDemiPension = nullptr;
     QFrame* PanelBarreFinDemiPension = nullptr;
     QFrame* Contour = nullptr;
@@ -150,14 +103,21 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     ligneCases->addWidget(F->ComboBoxDureeServiceDemiPension);
     disposition->addLayout(ligneCases);
 
-    F->Defilement = new QScrollArea(this);
-    F->GrilleFermeture = std::make_unique<TGrillePlacesPauseDejeuner>(nullptr, env, F->Dimensions).release();
-    F->Defilement->setWidget(F->GrilleFermeture); // the scroll area owns it
-    F->Defilement->setWidgetResizable(true);
-    disposition->addWidget(F->Defilement, 1);
+    // The week's grid: one column a working day, one row a place, the hour labels as titles.
+    F->GrilleFermeture = new TSXCustomGrille(this);
+    F->GrilleFermeture->setObjectName(QStringLiteral("GrilleFermeture"));
+    const TTempsJoursHoraires temps = env.TempsJoursHoraires();
+    PreparerGrilleJoursHoraires(*F->GrilleFermeture, temps,
+                                TypeDomaine(TypeDomaine::BitsIntervalle(1, TypeDomaine::NombreSemainesAnnee)),
+                                temps.PlacesParJour, temps.JoursOuvres.Valeur());
+    F->GrilleFermeture->SetRowHeight(F->Dimensions.HauteurLigne);
+    disposition->addWidget(F->GrilleFermeture, 1);
+    QWidget* zone = F->GrilleFermeture->viewport();
+    // The grid may size its rows to its view: the bars are laid again on every resize.
+    zone->installEventFilter(this);
 
     const auto creerBarre = [this](const char* ANom) {
-        auto* barre = new QFrame(F->GrilleFermeture);
+        auto* barre = new QFrame(F->GrilleFermeture->viewport());
         barre->setObjectName(QString::fromLatin1(ANom));
         barre->setAutoFillBackground(true);
         QPalette palette = barre->palette();
@@ -170,14 +130,14 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     F->PanelBarreDebutDemiPension = creerBarre("PanelBarreDebutDemiPension");
     F->PanelBarreFinDemiPension = creerBarre("PanelBarreFinDemiPension");
     // The outline that follows the pointer during a drag.
-    F->Contour = new QFrame(F->GrilleFermeture);
+    F->Contour = new QFrame(zone);
     F->Contour->setObjectName(QStringLiteral("ContourBarre"));
     F->Contour->setFrameStyle(QFrame::Box | QFrame::Plain);
     F->Contour->setStyleSheet(QStringLiteral("border: 1px solid #00FF00; background: transparent;"));
     F->Contour->hide();
     for (size_t i = 0; i < F->MarquesPauses.size(); ++i)
         for (QFrame*& marque : F->MarquesPauses[i]) {
-            marque = new QFrame(F->GrilleFermeture);
+            marque = new QFrame(zone);
             marque->setObjectName(QStringLiteral("BarrePause%1").arg(i + 1));
             marque->setAutoFillBackground(true);
             QPalette palette = marque->palette();
@@ -186,6 +146,13 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
             marque->hide();
         }
 
+    // The bars follow the rows when the grid scrolls.
+    QObject::connect(F->GrilleFermeture->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!F->PDragging) {
+            PlacerBarres();
+            PlacerMarquesPauses();
+        }
+    });
     QObject::connect(F->CheckBoxPauseEnseignants, &QCheckBox::clicked, this, [this] { CaseGenresCliquee(); });
     QObject::connect(F->CheckBoxDemiPensionDiplome, &QCheckBox::clicked, this, [this] { CaseGenresCliquee(); });
     QObject::connect(F->ComboBoxDureeServiceDemiPension, &QComboBox::activated, this,
@@ -216,9 +183,16 @@ QWidget* TFicheParametreEtablissementPauseDejeuner::BarreDebut() const { return 
 QWidget* TFicheParametreEtablissementPauseDejeuner::BarreFin() const { return F->PanelBarreFinDemiPension; }
 const TDimensionsPauseDejeuner& TFicheParametreEtablissementPauseDejeuner::Dimensions() const { return F->Dimensions; }
 
+int TFicheParametreEtablissementPauseDejeuner::YDeLigne(uint32_t ALigne) const
+{
+    // Rows start one pixel into the grid's zone, which the view shows from its scroll position.
+    return int(ALigne) * F->GrilleFermeture->RowHeight() + 1 - F->GrilleFermeture->verticalScrollBar()->value();
+}
+
 uint32_t TFicheParametreEtablissementPauseDejeuner::LigneDeBarre(const QWidget* ABarre) const
 {
-    return ABarre ? uint32_t(std::max(0, (ABarre->y() + 2) / F->Dimensions.HauteurLigne)) : 0;
+    const int h = std::max(1, F->GrilleFermeture->RowHeight());
+    return ABarre ? uint32_t(std::max(0, (ABarre->y() + 2 - YDeLigne(0) + h / 2) / h)) : 0;
 }
 
 void TFicheParametreEtablissementPauseDejeuner::ChargerEtat()
@@ -251,13 +225,12 @@ void TFicheParametreEtablissementPauseDejeuner::PlacerBarres()
 {
     const TParametresDemiPension* bloc = F->Bloc();
     const bool activation = F->Activation();
-    const int h = F->Dimensions.HauteurLigne;
     const int marge = F->Dimensions.MargeBarre;
-    const int largeur = std::max(1, F->GrilleFermeture->width() - 2 * marge);
+    const int largeur = std::max(1, F->GrilleFermeture->viewport()->width() - 2 * marge);
     const uint32_t debut = bloc ? (activation ? bloc->Debut() : bloc->PlaceDemiJournee()) : 0;
     const uint32_t fin = bloc ? bloc->Fin() : 0;
-    F->PanelBarreDebutDemiPension->setGeometry(marge, int(debut) * h - 2, largeur, F->Dimensions.HauteurBarre);
-    F->PanelBarreFinDemiPension->setGeometry(marge, int(fin) * h - 2, largeur, F->Dimensions.HauteurBarre);
+    F->PanelBarreDebutDemiPension->setGeometry(marge, YDeLigne(debut) - 2, largeur, F->Dimensions.HauteurBarre);
+    F->PanelBarreFinDemiPension->setGeometry(marge, YDeLigne(fin) - 2, largeur, F->Dimensions.HauteurBarre);
     F->PanelBarreDebutDemiPension->show();
     F->PanelBarreFinDemiPension->setVisible(activation);
     // With a kept break the start bar's lower half is drawn full: its picture marks the window.
@@ -269,14 +242,13 @@ void TFicheParametreEtablissementPauseDejeuner::PlacerBarres()
 void TFicheParametreEtablissementPauseDejeuner::PlacerMarquesPauses()
 {
     const TParametresDemiPension* bloc = F->Bloc();
-    const int h = F->Dimensions.HauteurLigne;
     const int l = F->Dimensions.LargeurMarquePause;
     for (int i = 0; i < int(F->MarquesPauses.size()); ++i) {
         const bool active = bloc && bloc->GetPauseActive(i + 1);
-        const int y = bloc ? int(bloc->GetPausePlace(i + 1)) * h - 2 : 0;
+        const int y = bloc ? YDeLigne(bloc->GetPausePlace(i + 1)) - 2 : 0;
         auto& [gauche, droite] = F->MarquesPauses[size_t(i)];
         gauche->setGeometry(1, y, l, F->Dimensions.HauteurBarre);
-        droite->setGeometry(F->GrilleFermeture->width() - l - 1, y, l, F->Dimensions.HauteurBarre);
+        droite->setGeometry(F->GrilleFermeture->viewport()->width() - l - 1, y, l, F->Dimensions.HauteurBarre);
         for (QFrame* marque : {gauche, droite}) {
             marque->setEnabled(active);
             marque->setVisible(active);
@@ -337,6 +309,10 @@ void TFicheParametreEtablissementPauseDejeuner::CaseGenresCliquee()
 
 bool TFicheParametreEtablissementPauseDejeuner::eventFilter(QObject* AObjet, QEvent* AEvent)
 {
+    if (AObjet == F->GrilleFermeture->viewport() && AEvent->type() == QEvent::Resize && !F->PDragging) {
+        PlacerBarres();
+        PlacerMarquesPauses();
+    }
     auto* barre = qobject_cast<QWidget*>(AObjet);
     if (barre && (barre == F->PanelBarreDebutDemiPension || barre == F->PanelBarreFinDemiPension)) {
         switch (AEvent->type()) {
@@ -368,11 +344,11 @@ bool TFicheParametreEtablissementPauseDejeuner::eventFilter(QObject* AObjet, QEv
 
 void TFicheParametreEtablissementPauseDejeuner::CommencerGlisser(QWidget* ABarre, const QPoint& APointGrille)
 {
-    const int h = F->Dimensions.HauteurLigne;
+    const int h = std::max(1, F->GrilleFermeture->RowHeight());
     F->PDragging = true;
     F->BarreGlissee = ABarre;
     F->DeltaPlace = (APointGrille.y() - ABarre->y()) / h;
-    F->PlaceDrag = uint32_t(std::max(0, (ABarre->y() + ABarre->height() / 2) / h - F->DeltaPlace));
+    F->PlaceDrag = LigneDeBarre(ABarre);
     F->Contour->setGeometry(ABarre->geometry());
     F->Contour->show();
     F->Contour->raise();
@@ -381,9 +357,9 @@ void TFicheParametreEtablissementPauseDejeuner::CommencerGlisser(QWidget* ABarre
 void TFicheParametreEtablissementPauseDejeuner::Glisser(const QPoint& APointGrille)
 {
     const TParametresDemiPension* bloc = F->Bloc();
-    const int h = F->Dimensions.HauteurLigne;
-    const int y = std::clamp(APointGrille.y() + h / 2, 0, F->GrilleFermeture->height() + 3);
-    int ligne = std::clamp(y / h - F->DeltaPlace, 0, F->GrilleFermeture->NombreLignes());
+    const int h = std::max(1, F->GrilleFermeture->RowHeight());
+    const int y = std::clamp(APointGrille.y() - YDeLigne(0) + h / 2, 0, F->GrilleFermeture->RowCount() * h + 3);
+    int ligne = std::clamp(y / h - F->DeltaPlace, 0, F->GrilleFermeture->RowCount());
     // The window's bars never meet: the start stays above the end, the end below the start.
     if (F->Activation() && bloc) {
         if (F->BarreGlissee == F->PanelBarreDebutDemiPension)
@@ -396,8 +372,8 @@ void TFicheParametreEtablissementPauseDejeuner::Glisser(const QPoint& APointGril
         return;
     const bool versLeBas = uint32_t(ligne) > F->PlaceDrag;
     F->PlaceDrag = uint32_t(ligne);
-    F->Contour->move(F->Contour->x(), ligne * h - 2);
-    F->Defilement->ensureVisible(0, (ligne + (versLeBas ? 1 : 0)) * h, 0, h);
+    F->GrilleFermeture->ClampInView({0, std::min(ligne + (versLeBas ? 1 : 0), F->GrilleFermeture->RowCount() - 1)});
+    F->Contour->move(F->Contour->x(), YDeLigne(uint32_t(ligne)) - 2);
 }
 
 void TFicheParametreEtablissementPauseDejeuner::TerminerGlisser()

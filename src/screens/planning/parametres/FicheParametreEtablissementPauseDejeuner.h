@@ -27,7 +27,6 @@ class TRegistreClassesCadres;
 struct TDimensionsPauseDejeuner
 {
     int HauteurLigne = 14;
-    int LargeurColonneTitres = 52;
     int MargeBarre = 26;
     int HauteurBarre = 5;
     int LargeurMarquePause = 25;
@@ -55,8 +54,9 @@ public:
     QWidget* Grille() const;
     QWidget* BarreDebut() const;
     QWidget* BarreFin() const;
-    // The row (place boundary) a bar stands on.
+    // The row (place boundary) a bar stands on, and where a row's top shows in the grid's view.
     uint32_t LigneDeBarre(const QWidget* ABarre) const;
+    int YDeLigne(uint32_t ALigne) const;
     const TDimensionsPauseDejeuner& Dimensions() const;
 
 protected:

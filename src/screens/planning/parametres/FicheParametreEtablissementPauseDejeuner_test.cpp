@@ -33,10 +33,9 @@ void EnvoyerSouris(QWidget* ABarre, QEvent::Type AType, int AYGrille)
 // Presses the bar, moves the pointer over ALigne, releases it.
 void Glisser(TFicheParametreEtablissementPauseDejeuner& APage, QWidget* ABarre, int ALigne)
 {
-    const int h = APage.Dimensions().HauteurLigne;
     EnvoyerSouris(ABarre, QEvent::MouseButtonPress, ABarre->y() + 2);
-    EnvoyerSouris(ABarre, QEvent::MouseMove, ALigne * h);
-    EnvoyerSouris(ABarre, QEvent::MouseButtonRelease, ALigne * h);
+    EnvoyerSouris(ABarre, QEvent::MouseMove, APage.YDeLigne(uint32_t(ALigne)));
+    EnvoyerSouris(ABarre, QEvent::MouseButtonRelease, APage.YDeLigne(uint32_t(ALigne)));
 }
 
 class PauseDejeuner : public ::testing::Test

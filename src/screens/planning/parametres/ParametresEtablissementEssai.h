@@ -7,6 +7,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
@@ -243,6 +244,15 @@ public:
         return QStringLiteral("%1h%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
     QString DureeEnChaine(uint32_t ANombrePlaces) const override { return QStringLiteral("%1 places").arg(ANombrePlaces); }
+    TTempsJoursHoraires TempsJoursHoraires() const override
+    {
+        TTempsJoursHoraires t;
+        t.PlacesParHeure = NombrePlacesParHeure;
+        t.PlacesParJour = NombrePlacesParJour;
+        t.LibelleHeure = [this](TypePositionPlage, uint32_t APlace) { return LibellePlace(APlace); };
+        t.VisibleEcran = [](TypePositionPlage, uint32_t) { return true; };
+        return t;
+    }
     const TParametresDemiPension* DemiPension() const override { return &Bloc; }
     IPtr<IServiceDemiPension> ServiceDemiPension() override { return IPtr<IServiceDemiPension>(Service.get()); }
     ICatalogueSites* Sites() override { return &Catalogue; }
