@@ -104,7 +104,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     disposition->addLayout(ligneCases);
 
     // The week's grid: one column a working day, one row a place, the hour labels as titles.
-    F->GrilleFermeture = new TSXCustomGrille(this);
+    F->GrilleFermeture = std::make_unique<TSXCustomGrille>(this).release(); // the page owns it
     F->GrilleFermeture->setObjectName(QStringLiteral("GrilleFermeture"));
     const TTempsJoursHoraires temps = env.TempsJoursHoraires();
     PreparerGrilleJoursHoraires(*F->GrilleFermeture, temps,
