@@ -20,6 +20,8 @@ namespace orv {
 class ICatalogueSites;
 class TParametresDemiPension;
 struct TTempsJoursHoraires;
+class TParametresLibelleHeure;
+struct IServiceLibelleHeure;
 struct IServiceDemiPension;
 
 class IEnvironnementParametresEtablissement
@@ -37,13 +39,15 @@ public:
     // ---- the open base's time grid
     virtual uint32_t PlacesParJour() const = 0;
     virtual uint32_t PlacesParHeure() const = 0;
-    virtual uint32_t NombreJoursOuvres() const = 0;
     // The start label of a place of the day (from 0).
     virtual QString LibellePlace(uint32_t APlace) const = 0;
     // The text of a duration counted in places.
     virtual QString DureeEnChaine(uint32_t ANombrePlaces) const = 0;
     // The time grid as the day-by-time grids read it.
     virtual TTempsJoursHoraires TempsJoursHoraires() const = 0;
+    // The hour labels and their service, for typing a label into a row title (nil: refused).
+    virtual const TParametresLibelleHeure* LibellesHeure() const = 0;
+    virtual IPtr<IServiceLibelleHeure> ServiceLibelleHeure() = 0;
 
     // ---- lunch break (nil without an open base)
     virtual const TParametresDemiPension* DemiPension() const = 0;

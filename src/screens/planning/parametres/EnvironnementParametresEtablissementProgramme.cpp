@@ -2,8 +2,8 @@
 
 #include "business/sites/Sites.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesOV.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "rules/ressources/ServicesAnnexes.h"
@@ -48,11 +48,6 @@ public:
         const TParametresTemps* temps = Temps();
         return temps ? temps->PlacesParHeure() : 0;
     }
-    uint32_t NombreJoursOuvres() const override
-    {
-        const TParametresTemps* temps = Temps();
-        return temps ? uint32_t(std::max(temps->JoursOuvres().Count(), 0)) : 0;
-    }
     QString LibellePlace(uint32_t APlace) const override
     {
         const TBaseXiOV* base = DonnerBaseXiOVCourante();
@@ -73,6 +68,17 @@ public:
     {
         const TBaseXiOV* base = DonnerBaseXiOVCourante();
         return base ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires{};
+    }
+
+    const TParametresLibelleHeure* LibellesHeure() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->LibelleHeure() : nullptr;
+    }
+    IPtr<IServiceLibelleHeure> ServiceLibelleHeure() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceLibelleHeure(base->ListeProxies()) : IPtr<IServiceLibelleHeure>();
     }
 
     const TParametresDemiPension* DemiPension() const override

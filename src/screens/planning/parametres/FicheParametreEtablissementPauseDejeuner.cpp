@@ -1,6 +1,10 @@
 #include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
 
+#include "controls/anciens/CadreLibelles.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "data/acces/ServicesOV.h"
+#include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
+#include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
@@ -22,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 #include <memory>
 
 namespace orv {
@@ -49,6 +55,9 @@ struct TFicheParametreEtablissementPauseDejeuner::TPrive
     QLabel* LabelDureeService = nullptr;
     QComboBox* ComboBoxDureeServiceDemiPension = nullptr;
     TSXCustomGrille* GrilleFermeture = nullptr;
+    // What each row title labels, and the service that stores a typed label (kept alive here).
+    std::vector<std::optional<TInfosLibelleHoraire>> InfosTitres;
+    IPtr<IServiceLibelleHeure> ServiceLibelleHeure;
     QFrame* PanelBarreDebutDemiPension = nullptr;
     QFrame* PanelBarreFinDemiPension = nullptr;
     QFrame* Contour = nullptr;
@@ -111,6 +120,23 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
                                 TypeDomaine(TypeDomaine::BitsIntervalle(1, TypeDomaine::NombreSemainesAnnee)),
                                 temps.PlacesParJour, temps.JoursOuvres.Valeur());
     F->GrilleFermeture->SetRowHeight(F->Dimensions.HauteurLigne);
+    // With a connection that may modify the base, a double click on an hour title types it.
+    if (env.ModificationAutorisee()) {
+        QStringList titres;
+        RemplirTitresHoraires(temps, temps.PlacesParJour, titres, &F->InfosTitres);
+        F->ServiceLibelleHeure = env.ServiceLibelleHeure();
+        std::vector<const TInfosLibelleHoraire*> infos;
+        for (const std::optional<TInfosLibelleHoraire>& i : F->InfosTitres)
+            infos.push_back(i ? &*i : nullptr);
+        TSaisieDirecteLibelleHoraireSurGrille::Brancher(
+            *F->GrilleFermeture, {env.LibellesHeure(), F->ServiceLibelleHeure.get(), {}}, std::move(infos),
+            [this](int AIndice, const QString& ATexte) {
+                QStringList& libelles = F->GrilleFermeture->PanelLignes().Libelles;
+                if (AIndice >= 0 && AIndice < libelles.size())
+                    libelles[AIndice] = ATexte;
+                F->GrilleFermeture->update();
+            });
+    }
     disposition->addWidget(F->GrilleFermeture, 1);
     QWidget* zone = F->GrilleFermeture->viewport();
     // The grid may size its rows to its view: the bars are laid again on every resize.

@@ -4,6 +4,7 @@
 
 #include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
 
+#include "controls/grillesimple/SXCustomGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/planning/parametres/ParametresEtablissementEssai.h"
 
@@ -38,6 +39,11 @@ void Glisser(TFicheParametreEtablissementPauseDejeuner& APage, QWidget* ABarre, 
     EnvoyerSouris(ABarre, QEvent::MouseButtonRelease, APage.YDeLigne(uint32_t(ALigne)));
 }
 
+TSXCustomGrille& Grille(TFicheParametreEtablissementPauseDejeuner& APage)
+{
+    return dynamic_cast<TSXCustomGrille&>(*APage.Grille());
+}
+
 class PauseDejeuner : public ::testing::Test
 {
 protected:
@@ -60,6 +66,10 @@ TEST_F(PauseDejeuner, SansPauseUneSeuleBarreQuiEcritLaDemiJournee)
     EXPECT_FALSE(page->BarreFin()->isVisibleTo(page.get()));
     EXPECT_EQ(page->LigneDeBarre(page->BarreDebut()), 8u);
     EXPECT_EQ(page->ComboDuree()->count(), 0);
+    // The shared set-up: one column a working day, one row a place, the hour titles.
+    EXPECT_EQ(Grille(*page).ColCount(), 6);
+    EXPECT_EQ(Grille(*page).RowCount(), 20);
+    EXPECT_TRUE(bool(Grille(*page).SurTitreLigneDblClickOnLibelle));
 
     Glisser(*page, page->BarreDebut(), 10);
     EXPECT_EQ(Env.Service->Appels, QStringList{"PlaceDemiJournee 10"});
@@ -177,6 +187,8 @@ TEST_F(PauseDejeuner, UnUtilisateurQuiNePeutModifierVoitLaPageGrisee)
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         Glisser(*page, page->BarreDebut(), 5);
         EXPECT_TRUE(Env.Service->Appels.filter("Debut").isEmpty());
+        // Hour titles are typed only over a connection that may modify the base.
+        EXPECT_EQ(bool(Grille(*page).SurTitreLigneDblClickOnLibelle), c.Modification);
     }
 }
 

@@ -6,6 +6,7 @@
 // and answered as set. Translations answer nothing, so the pages show their French texts.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesOV.h"
 #include "platform/rtl/Exception.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
@@ -237,7 +238,6 @@ public:
     bool ModificationAutorisee() const override { return Modification; }
     uint32_t PlacesParJour() const override { return NombrePlacesParJour; }
     uint32_t PlacesParHeure() const override { return NombrePlacesParHeure; }
-    uint32_t NombreJoursOuvres() const override { return 5; }
     QString LibellePlace(uint32_t APlace) const override
     {
         const uint32_t minutes = NombrePlacesParHeure ? 8 * 60 + APlace * 60 / NombrePlacesParHeure : 0;
@@ -253,6 +253,8 @@ public:
         t.VisibleEcran = [](TypePositionPlage, uint32_t) { return true; };
         return t;
     }
+    const TParametresLibelleHeure* LibellesHeure() const override { return nullptr; }
+    IPtr<IServiceLibelleHeure> ServiceLibelleHeure() override { return {}; }
     const TParametresDemiPension* DemiPension() const override { return &Bloc; }
     IPtr<IServiceDemiPension> ServiceDemiPension() override { return IPtr<IServiceDemiPension>(Service.get()); }
     ICatalogueSites* Sites() override { return &Catalogue; }
