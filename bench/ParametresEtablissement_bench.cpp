@@ -3,7 +3,9 @@
 // breaks) with 2, 10 and 30 sites; giving a contribution to 10 and 400 selected teachers, in one
 // call without the apprenticeship follow-up and teacher by teacher with it.
 //
-// Measured figures are in the report of the change that added this bench.
+// Measured (Release, 8 cores shared, load average about 6): the sites page opened in 0.91, 0.78
+// and 1.72 ms with 2, 10 and 30 sites (1, 45 and 435 travels); a contribution given in one call to
+// 10 and 400 teachers 1.9 and 27.4 us, teacher by teacher 7.5 and 302 us.
 
 #include "screens/planning/parametres/FicheParametreEtablissementSites.h"
 
