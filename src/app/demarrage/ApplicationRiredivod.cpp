@@ -19,6 +19,7 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
+#include "screens/planning/parametres/FichesParametresEtablissement.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"
@@ -295,6 +296,7 @@ void TApplicationRiredivod::Initialize()
     // The availability grid: its world over the open base is handed in once the resource and
     // course services answer it; without one it shows its empty message.
     TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
+    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,87 @@
+#pragma once
+// The contribution ("apport") given to every teacher selected in the teachers' list: the
+// annual contribution, set for the whole selection in one call, or, with the apprenticeship-
+// centre follow-up on, one of the teacher quotas of that follow-up, set teacher by teacher.
+// Quotas are stored in centi-hours and entered in minutes; the number of months is a count.
+// A teacher whose change was refused does not stop the others: he is named in the result.
+//
+// IEnvironnementApport is what the dialog needs of the session: the current tab, the follow-up
+// switch, the selection, the teacher service, the default values and the lists. The program's
+// answer (EnvironnementApportProgramme) reads the open base; tests hand a spy.
+//
+// Threads: the user-interface thread only.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+enum class TypeGenreSaisie : uint8_t {
+    GS_QuotiteProfesseur,
+    GS_QuotiteHebdoProfesseur,
+    GS_QuotiteT1Professeur,
+    GS_QuotiteT3Professeur,
+    GS_NbMoisProfesseur,
+    GS_T1MaxHebdoProfesseur,
+    GS_T1MaxCycleProfesseur,
+    GS_QuotiteMensuelProfesseur,
+    GS_DureeApportModule
+};
+
+inline constexpr int32_t NombreMoisMin = 1;
+inline constexpr int32_t NombreMoisMax = 12;
+
+class IEnvironnementApport
+{
+public:
+    virtual ~IEnvironnementApport() = default;
+
+    // The identifier of the main window's current tab ("PROFESSEURS", "MODULESCURSUS"…).
+    virtual QString OngletCourant() const = 0;
+    virtual bool CFAActive() const = 0;
+    // The relations selected in the current list, and the teacher of each (0 when it cannot
+    // be reached).
+    virtual std::vector<uint32_t> RelationsSelectionnees() const = 0;
+    virtual uint32_t ProfesseurDeRelation(uint32_t ARelation) const = 0;
+    virtual QString NomProfesseur(uint32_t AProfesseur) const = 0;
+    // The teacher service: false when the call failed.
+    virtual bool ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) = 0;
+    // One quota of the follow-up (centi-hours, or months for GS_NbMoisProfesseur).
+    virtual bool ModifierQuotite(TypeGenreSaisie AGenre, uint32_t AProfesseur, int32_t AValeur) = 0;
+    // The weeks on which the teacher's status applies.
+    virtual uint32_t NombreSemainesStatut(uint32_t AProfesseur) const = 0;
+    // The initial value of a kind: minutes, or months for GS_NbMoisProfesseur.
+    virtual int32_t ValeurInitiale(TypeGenreSaisie AGenre, bool ACFAActive) const = 0;
+    virtual void AfficherPatience(const QString& ATexte) = 0;
+    virtual void MasquerPatience() = 0;
+    // The current display's list shown again (list only).
+    virtual void RafraichirListeCourante() = 0;
+    virtual void TrierListes() = 0;
+    // The selected lines of the current primary list updated.
+    virtual void MettreAJourLignesSelectionnees() = 0;
+    virtual void Alerter(const QString& AMessage) = 0;
+    virtual QString Traduire(QStringView ACle) const = 0;
+};
+
+IEnvironnementApport& EnvironnementApportProgramme();
+
+struct TypeResultatApport
+{
+    // Something was given to teachers (the teachers' tab).
+    bool Applique = false;
+    // The teachers whose change failed.
+    std::vector<uint32_t> NonModifies;
+};
+
+// Gives AValeur (minutes, or months for GS_NbMoisProfesseur) to the selection of the current
+// tab as the kind says.
+TypeResultatApport AppliquerApport(IEnvironnementApport& AEnvironnement, TypeGenreSaisie AGenre, int32_t AValeur);
+
+// The message naming the teachers not changed; empty when there is none.
+QString MessageProfesseursNonModifies(const IEnvironnementApport& AEnvironnement,
+                                      const std::vector<uint32_t>& ANonModifies);
+
+} // namespace orv

@@ -1,0 +1,92 @@
+#include "screens/planning/parametres/CatalogueSites.h"
+
+#include "business/sites/Sites.h"
+#include "data/acces/ServicesOV.h"
+#include "data/basexi/BaseXi.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/tables/TrajetSite.h"
+
+#include <functional>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+class TCatalogueSitesMetier final : public ICatalogueSites
+{
+public:
+    explicit TCatalogueSitesMetier(std::function<TSites*()> ASites) : FDonnerSites(std::move(ASites)) {}
+
+    uint32_t GetNombreSites() const override { return S() ? S()->GetNombreSites() : 0; }
+    uint32_t GetNumeroSite(uint32_t AOrdre) const override { return S() ? S()->GetNumeroSite(AOrdre) : 0; }
+    QString GetNomSite(uint32_t N) const override { return S() ? S()->GetNomSite(N) : QString(); }
+    TColor GetCouleurSite(uint32_t N) const override { return S() ? S()->GetCouleurSite(N) : clBtnFace; }
+    bool EstUnSiteParDefaut(uint32_t N) const override { return S() && S()->EstUnSiteParDefaut(N); }
+    bool EstSiteUtilise(uint32_t N) const override { return S() && S()->EstSiteUtilise(N); }
+    bool Creer(const QString& ANom, TColor ACouleur) override { return S() && S()->Creer(ANom, ACouleur); }
+    bool SetNomSite(uint32_t N, const QString& ANom) override { return S() && S()->SetNomSite(N, ANom); }
+    bool SetCouleurSite(uint32_t N, TColor C) override { return S() && S()->SetCouleurSite(N, C); }
+    bool Supprimer(uint32_t N) override { return S() && S()->Supprimer(N); }
+    bool ModifierParDefaut(uint32_t N) override
+    {
+        // The catalogue has no writer of its own for the default site: the service decides
+        // (only a profile administrator may, and the current default is refused).
+        try {
+            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            IPtr<IServiceSite> service = base ? DonnerServiceSite(base->ListeProxies()) : IPtr<IServiceSite>();
+            if (!service)
+                return false;
+            service->ModifierSiteParDefaut(N);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    std::vector<uint32_t> NumerosTrajets() const override
+    {
+        TXiTrajetSite* table = S() ? S()->TableTrajetSite() : nullptr;
+        return table ? table->NumerosArticles() : std::vector<uint32_t>();
+    }
+    QString GetNomSiteA(uint32_t T) const override { return S() ? S()->GetNomSiteA(T) : QString(); }
+    QString GetNomSiteB(uint32_t T) const override { return S() ? S()->GetNomSiteB(T) : QString(); }
+    int32_t GetDureeTrajet(uint32_t T) const override { return S() ? S()->GetDureeTrajet(T) : 0; }
+    bool SetDureeTrajet(uint32_t T, int32_t D) override { return S() && S()->SetDureeTrajet(T, D); }
+    QString StrDureeTrajet(int32_t D) const override { return S() ? S()->StrDureeTrajet(D) : QString(); }
+
+    TypeGenreActivation GetGenreActivation() const override
+    {
+        return S() ? S()->GetGenreActivation() : TypeGenreActivation::Aucune;
+    }
+    bool SetGenreActivation(TypeGenreActivation G) override { return S() && S()->SetGenreActivation(G, false); }
+    bool GetActivationPause(int32_t P) const override { return S() && S()->GetActivationPause(P); }
+    bool SetActivationPause(int32_t P, bool A) override { return S() && S()->SetActivationPause(P, A, false); }
+    uint32_t GetPlacePause(int32_t P) const override { return S() ? S()->GetPlacePause(P) : 0; }
+    bool SetPlacePause(int32_t P, uint32_t Pl) override { return S() && S()->SetPlacePause(P, Pl, false); }
+    uint32_t GetMaxChangements(TypeGenreRessource G) const override { return S() ? S()->GetMaxChangements(G) : 0; }
+    bool SetMaxChangements(TypeGenreRessource G, uint32_t V) override
+    {
+        return S() && S()->SetMaxChangements(G, V, false);
+    }
+
+private:
+    TSites* S() const { return FDonnerSites ? FDonnerSites() : nullptr; }
+
+    std::function<TSites*()> FDonnerSites;
+};
+
+} // namespace
+
+std::unique_ptr<ICatalogueSites> CreerCatalogueSites(TSites* ASites)
+{
+    return std::make_unique<TCatalogueSitesMetier>([ASites] { return ASites; });
+}
+
+std::unique_ptr<ICatalogueSites> CreerCatalogueSitesBaseOuverte()
+{
+    return std::make_unique<TCatalogueSitesMetier>([]() -> TSites* { return DonnerBaseXiOVCourante() ? DonnerTSites() : nullptr; });
+}
+
+} // namespace orv

@@ -1,0 +1,108 @@
+// Both establishment pages shown by the real settings window: registered under their class
+// names, the window composes them when its engine switches to their address.
+
+#include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/planning/parametres/FicheParametreEtablissementSites.h"
+
+#include "controls/listes/SaisieDynamique.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/CompositionAffichageParametre.h"
+#include "display/moteur/MoteurAffichageParametre.h"
+#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/FenetreModaleAffichageParametre.h"
+#include "display/parametres/GroupesParametres.h"
+#include "display/parametres/OptionsCommunProduits.h"
+#include "platform/system/MagasinReglages.h"
+#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+class TContexteArbresEssai : public IContexteArbresParametres
+{
+public:
+    bool ModulesEtCursusActives() const override { return false; }
+    bool GestionParEleves() const override { return false; }
+    bool AdministrateurDuProfilCourant() const override { return true; }
+    bool FicheSelectionVisible() const override { return false; }
+};
+
+// The pages carry no meta-object of their own: they are found by their C++ type.
+template <class T>
+T* TrouverPage(QWidget& AFenetre)
+{
+    for (QWidget* w : AFenetre.findChildren<QWidget*>())
+        if (auto* page = dynamic_cast<T*>(w))
+            return page;
+    return nullptr;
+}
+
+void TraiterEvenements()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+class FenetreParametresEtablissement : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDossier.isValid());
+        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
+        OptionsCommunProduits() = {};
+        DefinirSaisieDynamiqueEnCours({});
+        Env.Catalogue.Ajouter(QStringLiteral("Nord"), true);
+        TFicheParametreEtablissementPauseDejeuner::Enregistrer(TRegistreClassesCadres::Programme(), Env);
+        TFicheParametreEtablissementSites::Enregistrer(TRegistreClassesCadres::Programme(), Env);
+        Moteur = CreerPartage<TMoteurAffichageParametre>(std::make_unique<TGroupesParametres>(Contexte),
+                                                         std::make_unique<TCompositionAffichageParametre>());
+    }
+    void TearDown() override
+    {
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheParametreEtablissementPauseDejeuner::NomClasse));
+        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheParametreEtablissementSites::NomClasse));
+        TMagasinReglages::DefinirRacines({}, {});
+        OptionsCommunProduits() = {};
+    }
+
+    QTemporaryDir FDossier;
+    TContexteArbresEssai Contexte;
+    test::TEnvironnementParametresEtablissementEssai Env;
+    IPtr<TMoteurAffichageParametre> Moteur;
+    TAccesTestsAffichage Tests;
+};
+
+TEST_F(FenetreParametresEtablissement, LaFenetreMontreLesDeuxPages)
+{
+    Moteur->SetAffichageInitial("GEN.MIJOURNEE");
+    auto fiche = std::unique_ptr<TFicheModaleAffichageParametre>(
+        CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(nullptr, Tests));
+    fiche->SetMoteurAffichage(Moteur.get());
+    fiche->show();
+    TraiterEvenements();
+    EXPECT_EQ(Moteur->DonnerAdresseAffichageCourant(), "GEN.MIJOURNEE.AFFICHAGESEUL");
+    auto* pause = TrouverPage<TFicheParametreEtablissementPauseDejeuner>(*fiche);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->isVisible());
+
+    EXPECT_TRUE(fiche->PermuterSur("GEN", "SITE"));
+    TraiterEvenements();
+    EXPECT_EQ(Moteur->DonnerAdresseAffichageCourant(), "GEN.SITE.AFFICHAGESEUL");
+    auto* sites = TrouverPage<TFicheParametreEtablissementSites>(*fiche);
+    ASSERT_NE(sites, nullptr);
+    EXPECT_TRUE(sites->isVisible());
+    EXPECT_EQ(sites->ListeSite()->rowCount(), 2);
+    fiche->hide();
+}
+
+} // namespace
+} // namespace orv

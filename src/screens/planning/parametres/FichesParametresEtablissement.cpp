@@ -1,0 +1,16 @@
+#include "screens/planning/parametres/FichesParametresEtablissement.h"
+
+#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/planning/parametres/FicheParametreEtablissementSites.h"
+
+namespace orv {
+
+void EnregistrerFichesParametresEtablissement(TRegistreClassesCadres& ARegistre)
+{
+    IEnvironnementParametresEtablissement& environnement = EnvironnementParametresEtablissementProgramme();
+    TFicheParametreEtablissementPauseDejeuner::Enregistrer(ARegistre, environnement);
+    TFicheParametreEtablissementSites::Enregistrer(ARegistre, environnement);
+}
+
+} // namespace orv
