@@ -3,6 +3,7 @@
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
 #include "grid/cours/InfoGrilleVueOngletsCours.h"
+#include "grid/cours/LignesDemiPension.h"
 #include "grid/cours/RessourcesLiees.h"
 
 #include "business/feries/JoursFeries.h"
@@ -217,14 +218,8 @@ std::vector<TypeHoraire> TInfoGrilleCours::GetRecreations(TypePlage) const
 void TInfoGrilleCours::GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
                                    std::vector<TypeHoraire>& AHorairesDJ) const
 {
-    ATranchesDP.clear();
-    AHorairesDP.clear();
-    AHorairesDJ.clear();
     const TParametresDemiPension* dp = XiB()->DemiPension();
-    if (dp == nullptr)
-        return;
-    AHorairesDJ.push_back(TypeHoraire(dp->PlaceDemiJournee()));
-    if (!dp->Activation())
+    if (!LignesDemiPension(dp, ATranchesDP, AHorairesDP, AHorairesDJ))
         return;
     for (int32_t t : Tranches()) {
         const TypeRessourceEx r = GetRessourceTranche(t);
@@ -233,7 +228,6 @@ void TInfoGrilleCours::GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vecto
     }
     if (!Tranches().empty() && ATranchesDP.size() == Tranches().size())
         ATranchesDP = {-1};
-    AHorairesDP = {TypeHoraire(dp->Debut()), TypeHoraire(dp->Fin())};
 }
 
 TypeCouloirs TInfoGrilleCours::CouloirsFeries(TypePlage APlage, int32_t ATranche) const

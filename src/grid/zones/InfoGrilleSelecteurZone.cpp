@@ -1,6 +1,7 @@
 #include "grid/zones/InfoGrilleSelecteurZone.h"
 
 #include "grid/cours/InfoCommuneGrilleCours.h"
+#include "grid/cours/LignesDemiPension.h"
 
 #include "controls/grillemodele/InfoCours.h"
 
@@ -52,17 +53,9 @@ std::vector<TypeHoraire> TInfoGrilleSelecteurZone::GetRecreations(TypePlage) con
 void TInfoGrilleSelecteurZone::GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
                                            std::vector<TypeHoraire>& AHorairesDJ) const
 {
-    ATranchesDP.clear();
-    AHorairesDP.clear();
-    AHorairesDJ.clear();
-    const TParametresDemiPension* dp = XiB()->DemiPension();
-    if (dp == nullptr)
-        return;
-    AHorairesDJ.push_back(TypeHoraire(dp->PlaceDemiJournee()));
-    if (!dp->Activation())
-        return;
-    ATranchesDP = {-1};
-    AHorairesDP = {TypeHoraire(dp->Debut()), TypeHoraire(dp->Fin())};
+    // The lunch line on every slice.
+    if (LignesDemiPension(XiB()->DemiPension(), ATranchesDP, AHorairesDP, AHorairesDJ))
+        ATranchesDP = {-1};
 }
 
 void TInfoGrilleSelecteurZone::ModifierZone(const TypeCelluleMaster& APremiere, const TypeCelluleMaster& ADerniere, bool AFinal,

@@ -1,5 +1,6 @@
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"
 
+#include "grid/cours/LignesDemiPension.h"
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 
@@ -128,17 +129,9 @@ std::unique_ptr<TInfoCours> TInfoGrilleIndispoCours::CreerInfoCours(uint32_t ANu
 void TInfoGrilleIndispoCours::GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
                                           std::vector<TypeHoraire>& AHorairesDJ) const
 {
-    ATranchesDP.clear();
-    AHorairesDP.clear();
-    AHorairesDJ.clear();
-    const TParametresDemiPension* dp = XiB()->DemiPension();
-    if (dp == nullptr)
-        return;
-    AHorairesDJ.push_back(TypeHoraire(dp->PlaceDemiJournee()));
-    if (!dp->Activation())
-        return;
-    ATranchesDP = {-1};
-    AHorairesDP = {TypeHoraire(dp->Debut()), TypeHoraire(dp->Fin())};
+    // The lunch line on every slice.
+    if (LignesDemiPension(XiB()->DemiPension(), ATranchesDP, AHorairesDP, AHorairesDJ))
+        ATranchesDP = {-1};
 }
 
 std::unique_ptr<TRessourceGrilleStd> TInfoGrilleIndispoCours::CreerRessourceGrille(const std::vector<TypeRessourceEx>&,
