@@ -47,6 +47,9 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
+#include "screens/planning/disponibilitesprogramme/MondeGrilleDisponibilitesProgramme.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -292,9 +295,10 @@ void TApplicationRiredivod::Initialize()
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
-    // The availability grid: its world over the open base is handed in once the resource and
-    // course services answer it; without one it shows its empty message.
-    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
+    // The availability grid: each frame gets the world of the open base (made when it opens);
+    // between bases it shows its empty message.
+    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(),
+                                                [this] { return FMondeDisponibilites; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,6 +428,7 @@ void TApplicationRiredivod::SurBaseChargee()
         return;
     }
     FBaseAffichee = true;
+    CreerMondeDisponibilites();
     // The base just opened heads the recent bases.
     if (FFicheMenus)
         FFicheMenus->RafraichirMenusReouvrir();
@@ -439,7 +444,19 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi*, TypeOperationOuv
     if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
         return;
     FBaseAffichee = false;
+    FMondeDisponibilites.reset();
     FFicheGlobales->FichierOzMCharge(false);
+}
+
+void TApplicationRiredivod::CreerMondeDisponibilites()
+{
+    TContexteMondeDisponibilites contexte;
+    contexte.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
+    contexte.ActualiserAffichage = [] { RafraichirAffichageCourant(false, false); };
+    contexte.AvecPatience = [](const QString& ATexte, const std::function<void()>& AEcriture) {
+        ExecuterAvecPatienceImpSkinnee(ATexte, AEcriture, false, {}, false);
+    };
+    FMondeDisponibilites = std::make_shared<TMondeGrilleDisponibilitesProgramme>(std::move(contexte));
 }
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
@@ -483,6 +500,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
     LibererFicheSelection();
     FBaseAffichee = false;
+    FMondeDisponibilites.reset();
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
