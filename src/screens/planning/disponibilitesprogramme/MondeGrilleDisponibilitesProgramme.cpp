@@ -10,11 +10,15 @@
 #include "business/services/ServiceCours.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServiceRessource.h"
+#include "data/basexi/ListeNetBases.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/noms/NomsRessources.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -22,6 +26,7 @@
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <algorithm>
@@ -61,6 +66,21 @@ TCompteursDisponibilites EcrireParService(
         AEchec = AErreur.Message();
     }
     return c;
+}
+
+// The resource kind of the dialog's course page, from the current list.
+TypeGenreRessourceEx GenreRessourceExDeLaListe(TypeGenreListe AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreListe::GL_Classe:
+        return TypeGenreRessourceEx::ClasseEx;
+    case TypeGenreListe::GL_Groupe:
+        return TypeGenreRessourceEx::GroupeEx;
+    case TypeGenreListe::GL_Salle:
+        return TypeGenreRessourceEx::SalleEx;
+    default:
+        return TypeGenreRessourceEx::ProfesseurEx;
+    }
 }
 
 } // namespace
@@ -317,6 +337,25 @@ bool TMondeGrilleDisponibilitesProgramme::JoursVerticauxPlanning()
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     return !p || p->AfficherLesJoursVerticalementPlanning();
+}
+
+bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)
+{
+    TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
+    if (!p || !infos)
+        return false;
+    TParametresAffichagePlanningUtilisateur parametres(*p, FContexte.ActualiserAffichage);
+    TypeParametrageFicheConfigurationGrille c;
+    c.FAvecOngletGrille = true;
+    c.FAvecOngletCours = false;
+    c.FGenreOngletCours = GenreRessourceExDeLaListe(GenreListeCourant());
+    c.FAfficherLesCoursVertical =
+        APlanning ? TypeParametreUtilisateurVertical::puv_Planning : TypeParametreUtilisateurVertical::puv_Ozm;
+    c.FTexteTranche = TxtOuDefaut(u"SupConstHeures", QStringLiteral("Heures"));
+    c.FTexteHoraire = TxtOuDefaut(u"SupConstSemaine", QStringLiteral("Semaine"));
+    return TFicheConfigurationPlanning::Configurer(parametres, *infos, c);
 }
 
 } // namespace orv

@@ -62,6 +62,7 @@ public:
     bool ModePlanning() override;
     void DefinirModePlanning(bool APlanning) override;
     bool JoursVerticauxPlanning() override;
+    bool ConfigurerAffichage(bool APlanning) override;
 
 private:
     std::vector<uint32_t> NumerosSelectionnes() const;

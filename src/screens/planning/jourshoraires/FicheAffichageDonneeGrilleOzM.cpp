@@ -64,6 +64,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     QComboBox* Choix = nullptr;
     TSXbsSkinButton* BtnIndisp = nullptr;
     TSXbsSkinButton* BtnVoeux = nullptr;
+    TSXbsSkinButton* BtnConfiguration = nullptr;
     QLabel* LabelIndisp = nullptr;
     QLabel* LabelVoeux = nullptr;
     QLabel* AucuneSelection = nullptr;
@@ -103,6 +104,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     void Actualiser();
     void MettreAJourCurseurGrille();
     void ChoisirPinceau(TypeGenreDisponibilite AGenre);
+    void Configurer();
 
     uint32_t PlaceDeCellule(int AColonne, int ALigne) const;
     uint32_t SemaineDeCellule(int AColonne, int ALigne) const;
@@ -127,6 +129,12 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
 {
     Titre = new QLabel(&Fiche);
     Titre->setObjectName(QStringLiteral("TitreGrilleOzM"));
+    BtnConfiguration = std::make_unique<TSXbsSkinButton>(&Fiche).release(); // owned by its parent
+    BtnConfiguration->setObjectName(QStringLiteral("BtnConfigurationGrilleOzM"));
+    BtnConfiguration->setFixedSize(Apparence.HauteurTitre, Apparence.HauteurTitre);
+    BtnConfiguration->SetCaption(QStringLiteral("..."));
+    BtnConfiguration->setToolTip(TxtGrilleOzM(u"SupConstConfigurer", "Configurer"));
+    BtnConfiguration->OnClick = [this] { Configurer(); };
     Panel = new QWidget(&Fiche);
     Panel->setObjectName(QStringLiteral("PanelAffichageDonneeGrilleOzM"));
     Choix = new QComboBox(Panel);
@@ -179,6 +187,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
 
     if (!Monde) {
         Titre->hide();
+        BtnConfiguration->hide();
         Panel->hide();
         AucuneSelection->show();
         return;
@@ -380,6 +389,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Actualiser()
     Fiche.ActiverDesactiver(Monde->AutoriseModification() && !Monde->SemainesTraitement().EstVide());
     Panel->setVisible(avecSelection);
     Titre->setVisible(avecSelection);
+    BtnConfiguration->setVisible(avecSelection);
     AucuneSelection->setVisible(!avecSelection);
     if (!TypeDomaine::Egal(FDomaineActif, Monde->SemainesAffichage()))
         Relayer();
@@ -405,6 +415,15 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::ChoisirPinceau(TypeGenreDisponibilit
             Grille->InvalidateGrille();
         }
     }
+}
+
+void TFicheAffichageDonneeGrilleOzM::TImpl::Configurer()
+{
+    // The dialog stores every choice at once: the grid is laid out again unless it says not to.
+    if (!Monde || Dragging || !Monde->ConfigurerAffichage(Planning))
+        return;
+    Relayer();
+    Actualiser();
 }
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::DessinerHachures(QPainter& APeintre, int AColonne, int ALigne,
@@ -675,6 +694,11 @@ TSXbsSkinButton& TFicheAffichageDonneeGrilleOzM::BtnVoeux() const
     return *F->BtnVoeux;
 }
 
+TSXbsSkinButton& TFicheAffichageDonneeGrilleOzM::BtnConfiguration() const
+{
+    return *F->BtnConfiguration;
+}
+
 QComboBox& TFicheAffichageDonneeGrilleOzM::ChoixAffichage() const
 {
     return *F->Choix;
@@ -716,7 +740,8 @@ void TFicheAffichageDonneeGrilleOzM::resizeEvent(QResizeEvent* AEvenement)
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::Disposer(const QRect& AZone)
 {
-    Titre->setGeometry(0, 0, AZone.width(), Apparence.HauteurTitre);
+    Titre->setGeometry(0, 0, std::max(AZone.width() - Apparence.HauteurTitre, 0), Apparence.HauteurTitre);
+    BtnConfiguration->move(std::max(AZone.width() - Apparence.HauteurTitre, 0), 0);
     const int haut = Apparence.HauteurTitre + Apparence.EcartSousTitre;
     Panel->setGeometry(0, haut, AZone.width(), std::max(AZone.height() - haut, 0));
     AucuneSelection->setGeometry(0, 0, AZone.width(), AZone.height());

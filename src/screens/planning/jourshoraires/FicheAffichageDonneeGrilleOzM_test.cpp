@@ -251,6 +251,28 @@ TEST_F(GrilleDisponibilites, PlanningUnAppelParJourSansSemaineVerrouillee)
     EXPECT_EQ(g.RowCount(), 8);
 }
 
+TEST_F(GrilleDisponibilites, ConfigurationDuModeCourantPuisNouvelleDisposition)
+{
+    Monde->Planning = true;
+    Monde->Affichage = SemainesListe({1, 2, 3, 4, 5});
+    Ouvrir();
+    ASSERT_TRUE(Fiche->BtnConfiguration().isVisible());
+    TCustomGrilleZoom& g = Fiche->Grille();
+    ASSERT_EQ(g.ColCount(), 5);
+    // The user's display weeks change behind the frame; only a dialog that asks for it lays the
+    // grid out again.
+    Monde->Affichage = SemainesListe({1, 2, 3});
+    Monde->ReponseConfiguration = false;
+    QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
+    EXPECT_EQ(g.ColCount(), 5);
+    Monde->ReponseConfiguration = true;
+    QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
+    EXPECT_EQ(g.ColCount(), 3);
+    Fiche->ChoixAffichage().setCurrentIndex(0);
+    QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
+    EXPECT_EQ(Monde->Configurations, (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(GrilleDisponibilites, RessourcesProtegeesSignaleesApresLEcriture)
 {
     Monde->Selectionnees = {{7, false, false, 1, 0}, {8, true, false, 1, 0}, {9, true, false, 1, 0}};

@@ -59,6 +59,10 @@ struct IMondeGrilleDisponibilites
     virtual bool ModePlanning() = 0;
     virtual void DefinirModePlanning(bool APlanning) = 0;
     virtual bool JoursVerticauxPlanning() = 0;
+
+    // The planning configuration dialog for the grid's mode (grid or planning); true when the
+    // display must be laid out again.
+    virtual bool ConfigurerAffichage(bool APlanning) = 0;
 };
 
 } // namespace orv

@@ -93,6 +93,11 @@ public:
     bool ModePlanning() override { return Planning; }
     void DefinirModePlanning(bool APlanning) override { Planning = APlanning; }
     bool JoursVerticauxPlanning() override { return JoursVerticaux; }
+    bool ConfigurerAffichage(bool APlanning) override
+    {
+        Configurations.push_back(APlanning);
+        return ReponseConfiguration;
+    }
 
     const uint32_t PlacesParJour;
     const uint32_t PlacesParSemaine;
@@ -114,6 +119,9 @@ public:
     std::vector<TEcritureEspionnee> Ecritures;
     TCompteursDisponibilites Reponse;
     int Actualisations = 0;
+    // The modes the configuration dialog was opened for, and what it answers.
+    std::vector<bool> Configurations;
+    bool ReponseConfiguration = true;
     // What the refresh of the display does besides (the program refreshes the frame itself).
     std::function<void()> SurActualisation;
 };
