@@ -2,6 +2,7 @@
 
 #include "screens/planning/disponibilitesprogramme/GrilleAnnuelleDisponibilites.h"
 
+#include "business/feries/JoursFeries.h"
 #include "business/occupation/OccupationRessource.h"
 #include "business/relations/Protections.h"
 #include "business/relations/RessourcesApparentees.h"
@@ -337,6 +338,17 @@ bool TMondeGrilleDisponibilitesProgramme::JoursVerticauxPlanning()
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     return !p || p->AfficherLesJoursVerticalementPlanning();
+}
+
+bool TMondeGrilleDisponibilitesProgramme::BulleDatePlanning()
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p && p->AffichageHintDatePlanningHebdommadaire();
+}
+
+bool TMondeGrilleDisponibilitesProgramme::EstJourFerie(const TDateTime& ADate)
+{
+    return DonnerBaseXiOVCourante() && orv::EstJourFerie(ADate);
 }
 
 bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)

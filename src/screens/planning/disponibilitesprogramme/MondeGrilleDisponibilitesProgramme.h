@@ -62,6 +62,8 @@ public:
     bool ModePlanning() override;
     void DefinirModePlanning(bool APlanning) override;
     bool JoursVerticauxPlanning() override;
+    bool BulleDatePlanning() override;
+    bool EstJourFerie(const TDateTime& ADate) override;
     bool ConfigurerAffichage(bool APlanning) override;
 
 private:

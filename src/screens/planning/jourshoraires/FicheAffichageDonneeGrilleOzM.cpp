@@ -10,11 +10,14 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/socle/MessageOzm.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -92,6 +95,8 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     int DecalageEnX = 0;
     int DecalageEnY = 0;
     int Curseur = 15;
+    // The cell whose date the hint shows.
+    TCoordonneeGrille CelluleBulle{-1, -1};
 
     uint32_t PlacesParSemaine() const { return Temps.PlacesParJour * uint32_t(std::max(Temps.JoursOuvres.Count(), 0)); }
     void Creer();
@@ -105,6 +110,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     void MettreAJourCurseurGrille();
     void ChoisirPinceau(TypeGenreDisponibilite AGenre);
     void Configurer();
+    void MontrerBulleDate(const TCoordonneeGrille& ACellule);
 
     uint32_t PlaceDeCellule(int AColonne, int ALigne) const;
     uint32_t SemaineDeCellule(int AColonne, int ALigne) const;
@@ -538,8 +544,29 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::MouseDown(const TCoordonneeGrille& A
     MouseMove(ACellule);
 }
 
+void TFicheAffichageDonneeGrilleOzM::TImpl::MontrerBulleDate(const TCoordonneeGrille& ACellule)
+{
+    if (!Planning || !Monde || ACellule.Colonne < 0 || ACellule.Ligne < 0 ||
+        (ACellule.Colonne == CelluleBulle.Colonne && ACellule.Ligne == CelluleBulle.Ligne) || !Monde->BulleDatePlanning())
+        return;
+    CelluleBulle = ACellule;
+    const uint32_t semaine = SemaineDeCellule(ACellule.Colonne, ACellule.Ligne);
+    if (semaine == 0)
+        return;
+    // Places count from the grid's first day, which is grid day 0.
+    const TypeJourOV jour = Temps.JourDePlace(PlaceDeCellule(ACellule.Colonne, ACellule.Ligne), 1);
+    const TDateTime date = TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(semaine), Temps.PremiereDate);
+    QString texte = FormatDateTime(QStringLiteral("dddd dd mmmm"), date, FormatSettingsFrancais());
+    if (Monde->EstJourFerie(date))
+        texte += QStringLiteral(" (") + TxtGrilleOzM(u"SupGrilleFerie", "férié") + QStringLiteral(")");
+    QWidget* vue = Grille->viewport();
+    vue->setToolTip(texte);
+    QToolTip::showText(QCursor::pos(), texte, vue);
+}
+
 void TFicheAffichageDonneeGrilleOzM::TImpl::MouseMove(const TCoordonneeGrille& ACellule)
 {
+    MontrerBulleDate(ACellule);
     if (!Dragging || !FActive)
         return;
     const TRectangleGrille ancien = Rectangle.Rectangle();

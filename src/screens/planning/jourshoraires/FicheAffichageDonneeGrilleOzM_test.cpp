@@ -7,6 +7,8 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,28 @@ TEST_F(GrilleDisponibilites, ConfigurationDuModeCourantPuisNouvelleDisposition)
     Fiche->ChoixAffichage().setCurrentIndex(0);
     QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
     EXPECT_EQ(Monde->Configurations, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(GrilleDisponibilites, BulleDeLaDateEnPlanningSelonLeReglage)
+{
+    Monde->Planning = true;
+    Monde->Affichage = SemainesListe({1, 2, 3});
+    Ouvrir();
+    QWidget& vue = *Fiche->Grille().viewport();
+    Souris(QEvent::MouseMove, {1, 9});
+    EXPECT_TRUE(vue.toolTip().isEmpty()) << "sans le réglage de l'utilisateur";
+
+    Monde->BulleDate = true;
+    const TTempsJoursHoraires temps = Monde->Temps();
+    // Week 2 (column 1), place 1 of the second day.
+    const TDateTime date = TJourOV::DateDuJourOVEtDeLaSemaineNumero(temps.JoursOuvres.IJourDansLaGrilleEnIJourOV(1),
+                                                                     2, temps.PremiereDate);
+    Souris(QEvent::MouseMove, {1, 9});
+    const QString texte = FormatDateTime(QStringLiteral("dddd dd mmmm"), date, FormatSettingsFrancais());
+    EXPECT_EQ(vue.toolTip(), texte);
+    Monde->Feries.insert(int64_t(double(date)));
+    Souris(QEvent::MouseMove, {1, 8});
+    EXPECT_EQ(vue.toolTip(), texte + QStringLiteral(" (férié)"));
 }
 
 TEST_F(GrilleDisponibilites, RessourcesProtegeesSignaleesApresLEcriture)

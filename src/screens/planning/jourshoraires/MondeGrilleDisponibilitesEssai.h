@@ -93,6 +93,8 @@ public:
     bool ModePlanning() override { return Planning; }
     void DefinirModePlanning(bool APlanning) override { Planning = APlanning; }
     bool JoursVerticauxPlanning() override { return JoursVerticaux; }
+    bool BulleDatePlanning() override { return BulleDate; }
+    bool EstJourFerie(const TDateTime& ADate) override { return Feries.count(int64_t(double(ADate))) != 0; }
     bool ConfigurerAffichage(bool APlanning) override
     {
         Configurations.push_back(APlanning);
@@ -122,6 +124,9 @@ public:
     // The modes the configuration dialog was opened for, and what it answers.
     std::vector<bool> Configurations;
     bool ReponseConfiguration = true;
+    bool BulleDate = false;
+    // The holidays, by day number.
+    std::set<int64_t> Feries;
     // What the refresh of the display does besides (the program refreshes the frame itself).
     std::function<void()> SurActualisation;
 };
