@@ -2,6 +2,7 @@
 
 #include "screens/planning/disponibilitesprogramme/GrilleAnnuelleDisponibilites.h"
 
+#include "business/calendriers/Calendriers.h"
 #include "business/feries/JoursFeries.h"
 #include "business/occupation/OccupationRessource.h"
 #include "business/relations/Protections.h"
@@ -349,6 +350,11 @@ bool TMondeGrilleDisponibilitesProgramme::BulleDatePlanning()
 bool TMondeGrilleDisponibilitesProgramme::EstJourFerie(const TDateTime& ADate)
 {
     return DonnerBaseXiOVCourante() && orv::EstJourFerie(ADate);
+}
+
+QString TMondeGrilleDisponibilitesProgramme::TexteSemaine(uint32_t ASemaine)
+{
+    return DonnerBaseXiOVCourante() ? TexteSemaineAvecDates(ASemaine) : QString();
 }
 
 bool TMondeGrilleDisponibilitesProgramme::ConfigurerAffichage(bool APlanning)

@@ -64,6 +64,7 @@ public:
     bool JoursVerticauxPlanning() override;
     bool BulleDatePlanning() override;
     bool EstJourFerie(const TDateTime& ADate) override;
+    QString TexteSemaine(uint32_t ASemaine) override;
     bool ConfigurerAffichage(bool APlanning) override;
 
 private:

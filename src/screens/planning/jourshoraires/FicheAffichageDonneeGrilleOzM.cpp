@@ -111,6 +111,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     void ChoisirPinceau(TypeGenreDisponibilite AGenre);
     void Configurer();
     void MontrerBulleDate(const TCoordonneeGrille& ACellule);
+    void MontrerBulleSemaine(int ARang, bool ABandeDesColonnes);
 
     uint32_t PlaceDeCellule(int AColonne, int ALigne) const;
     uint32_t SemaineDeCellule(int AColonne, int ALigne) const;
@@ -177,6 +178,12 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
                                       const TCoordonneeGrille&) { MouseUp(); };
     Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
                                         const TCoordonneeGrille& ACellule) { MouseMove(ACellule); };
+    Grille->SurTitreColonneMouseMove = [this](TCustomGrille&, const TCoordonneeGrille& ACellule) {
+        MontrerBulleSemaine(ACellule.Colonne, true);
+    };
+    Grille->SurTitreLigneMouseMove = [this](TCustomGrille&, const TCoordonneeGrille& ACellule) {
+        MontrerBulleSemaine(ACellule.Ligne, false);
+    };
     Grille->SurRequeteSeparateurGrille = [this](TCustomGrille& AGrille, TDirectionStyle ADirection,
                                                 const TCoordonneeGrille& ACellule) {
         return Planning ? TRequeteSeparateurGrille::Style(AGrille, Temps.PlacesParJour, ADirection, ACellule)
@@ -562,6 +569,24 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::MontrerBulleDate(const TCoordonneeGr
     QWidget* vue = Grille->viewport();
     vue->setToolTip(texte);
     QToolTip::showText(QCursor::pos(), texte, vue);
+}
+
+void TFicheAffichageDonneeGrilleOzM::TImpl::MontrerBulleSemaine(int ARang, bool ABandeDesColonnes)
+{
+    // The weeks run along the columns when the days run down the rows.
+    const bool semainesEnColonnes = Grille->Direction() == TDirectionStyle::dsVertical;
+    if (!Planning || !Monde || ARang < 0 || ABandeDesColonnes != semainesEnColonnes || !Monde->BulleDatePlanning())
+        return;
+    const uint32_t semaine = FDomaineActif.NiemeSemaine(uint32_t(ARang) + 1);
+    if (semaine == 0)
+        return;
+    QWidget& bande = ABandeDesColonnes ? static_cast<QWidget&>(Grille->PanelColonnes())
+                                       : static_cast<QWidget&>(Grille->PanelLignes());
+    const QString texte = Monde->TexteSemaine(semaine);
+    if (bande.toolTip() == texte)
+        return;
+    bande.setToolTip(texte);
+    QToolTip::showText(QCursor::pos(), texte, &bande);
 }
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::MouseMove(const TCoordonneeGrille& ACellule)

@@ -295,6 +295,16 @@ TEST_F(GrilleDisponibilites, BulleDeLaDateEnPlanningSelonLeReglage)
     Monde->Feries.insert(int64_t(double(date)));
     Souris(QEvent::MouseMove, {1, 8});
     EXPECT_EQ(vue.toolTip(), texte + QStringLiteral(" (férié)"));
+
+    // The title of the third column is week 3, with its dates.
+    TCustomGrilleZoom& g = Fiche->Grille();
+    QWidget& bande = g.PanelColonnes();
+    const QPointF point(g.CoordToRect({2, 0}).center().x() + g.viewport()->mapTo(&g, QPoint()).x()
+                            - bande.mapTo(&g, QPoint()).x(),
+                        bande.height() / 2.0);
+    QMouseEvent survol(QEvent::MouseMove, point, bande.mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&bande, &survol);
+    EXPECT_EQ(bande.toolTip(), QStringLiteral("Semaine 3"));
 }
 
 TEST_F(GrilleDisponibilites, RessourcesProtegeesSignaleesApresLEcriture)

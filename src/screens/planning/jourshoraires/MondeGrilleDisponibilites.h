@@ -62,6 +62,8 @@ struct IMondeGrilleDisponibilites
     // The user wants the date of the hovered cell in planning mode.
     virtual bool BulleDatePlanning() = 0;
     virtual bool EstJourFerie(const TDateTime& ADate) = 0;
+    // The text of a week with its dates, for the hint of its title.
+    virtual QString TexteSemaine(uint32_t ASemaine) = 0;
 
     // The planning configuration dialog for the grid's mode (grid or planning); true when the
     // display must be laid out again.

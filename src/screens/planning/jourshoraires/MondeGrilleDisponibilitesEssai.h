@@ -95,6 +95,7 @@ public:
     bool JoursVerticauxPlanning() override { return JoursVerticaux; }
     bool BulleDatePlanning() override { return BulleDate; }
     bool EstJourFerie(const TDateTime& ADate) override { return Feries.count(int64_t(double(ADate))) != 0; }
+    QString TexteSemaine(uint32_t ASemaine) override { return QStringLiteral("Semaine %1").arg(ASemaine); }
     bool ConfigurerAffichage(bool APlanning) override
     {
         Configurations.push_back(APlanning);
