@@ -9,10 +9,12 @@
 
 #include "business/occupation/Occupation.h"
 
+#include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "screens/planning/disponibilitesprogramme/GrilleAnnuelleDisponibilites.h"
 #include "screens/planning/jourshoraires/CustomGrilleZoom.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
@@ -186,6 +188,52 @@ TEST_F(DisponibilitesBaseOuverte, UnGlissementEnPlanningLaisseLaSemaineVerrouill
         EXPECT_TRUE(IndisponibleEnBase(ABase, prof, 1, place));
         EXPECT_FALSE(IndisponibleEnBase(ABase, prof, 2, place)) << "la semaine verrouillée a changé";
         EXPECT_TRUE(IndisponibleEnBase(ABase, prof, 3, place));
+    });
+    EXPECT_TRUE(FProgramme.BaseOuverte);
+}
+
+// The year grid of a teacher read from the base: an unavailability over weeks 1 and 2 and a wish
+// over weeks 1 to 3 at one place each keep their own flags week by week (a wish is no
+// unavailability), and the view over weeks 1 to 3 sets the "every week" flag of the wish only.
+TEST_F(DisponibilitesBaseOuverte, GrilleAnnuelleDesIndisponibilitesEtDesVoeux)
+{
+    (void)FProgramme.Executer(FProgramme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const uint32_t place = 3;
+        TypeDomaine semaines12, semaines123;
+        semaines12.AjouterIntervalle(1, 2);
+        semaines123.AjouterIntervalle(1, 3);
+        uint32_t prof = 0;
+        {
+            // A teacher of its own, without records nor courses.
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRessource r;
+            ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
+            r.Nom = QStringLiteral("Essai disponibilités");
+            prof = ABase.XiRessource()->CreerCS(r);
+            ASSERT_NE(prof, 0u);
+            TypeDisponibiliteRessource d;
+            d.NumeroRessource = prof;
+            d.PlaceDebut = d.PlaceFin = place;
+            d.Genre = TypeGenreDisponibilite::GRDisponibilite;
+            d.DomaineDisponibilite = semaines12;
+            (void)ABase.XiDisponibiliteRessource()->CreerCS(d);
+            d.Genre = TypeGenreDisponibilite::GRVoeu;
+            d.DomaineDisponibilite = semaines123;
+            (void)ABase.XiDisponibiliteRessource()->CreerCS(d);
+            t->Commit();
+        }
+        const uint32_t indispo = BitIndispo | BitIndispoToutesSemaines;
+        const uint32_t voeu = BitVoeu | BitVoeuToutesSemaines;
+        const TypePtrGrilleOzMSurLAnnee semaine = GrilleAnnuelleDisponibilitesRessource(ABase, prof, semaines123, false);
+        ASSERT_TRUE(semaine);
+        EXPECT_EQ(semaine->OzM[1][place] & ~MasqueNumeroOccupation, indispo | voeu);
+        EXPECT_EQ(semaine->OzM[2][place] & ~MasqueNumeroOccupation, indispo | voeu);
+        EXPECT_EQ(semaine->OzM[3][place] & ~MasqueNumeroOccupation, voeu);
+        EXPECT_EQ(semaine->OzM[3][place + 1], 0u);
+        const TypePtrGrilleOzMSurLAnnee vue = GrilleAnnuelleDisponibilitesRessource(ABase, prof, semaines123, true);
+        ASSERT_TRUE(vue);
+        EXPECT_EQ(vue->OzM[1][place] & ~MasqueNumeroOccupation, BitIndispo | voeu);
+        EXPECT_EQ(vue->OzM[1][place + 1] & (BitIndispo | BitVoeu), 0u);
     });
     EXPECT_TRUE(FProgramme.BaseOuverte);
 }
