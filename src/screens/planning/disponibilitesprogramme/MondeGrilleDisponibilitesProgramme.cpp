@@ -43,6 +43,12 @@ bool ListeDeRessources(TypeGenreListe AGenre)
            AGenre == TypeGenreListe::GL_Groupe || AGenre == TypeGenreListe::GL_Salle;
 }
 
+QString MsgEcritureImpossible()
+{
+    return TxtOuDefaut(u"EcrAffDonneeGrilleOzMEcritureImpossible",
+                       QStringLiteral("Les contraintes n'ont pas pu être enregistrées."));
+}
+
 // One array write of the open base's service I; a refusal or a raise answers its text.
 template <class I>
 TCompteursDisponibilites EcrireParService(
@@ -66,6 +72,8 @@ TCompteursDisponibilites EcrireParService(
             c = {modifies, conflits, proteges};
     } catch (const Exception& AErreur) {
         AEchec = AErreur.Message();
+    } catch (...) {
+        AEchec = MsgEcritureImpossible();
     }
     return c;
 }
