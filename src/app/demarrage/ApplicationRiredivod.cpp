@@ -50,6 +50,7 @@
 #include "screens/planning/disponibilitesprogramme/MondeGrilleDisponibilitesProgramme.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "runtime/patience/PatienceSkinnee.h"
+#include "operations/fiche/ListesCoursFiche.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -453,6 +454,10 @@ void TApplicationRiredivod::CreerMondeDisponibilites()
     TContexteMondeDisponibilites contexte;
     contexte.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
     contexte.ActualiserAffichage = [] { RafraichirAffichageCourant(false, false); };
+    contexte.CoursSelectionnes = [this] {
+        const TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr;
+        return fiche ? ListerCoursFicheSansFilsRedondants(*fiche) : std::vector<uint32_t>();
+    };
     contexte.AvecPatience = [](const QString& ATexte, const std::function<void()>& AEcriture) {
         ExecuterAvecPatienceImpSkinnee(ATexte, AEcriture, false, {}, false);
     };

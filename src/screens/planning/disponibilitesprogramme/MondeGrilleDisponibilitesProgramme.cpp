@@ -167,6 +167,13 @@ std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::NumerosSelectionnes()
     return numeros;
 }
 
+std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::CoursSelectionnes() const
+{
+    if (!DonnerBaseXiOVCourante() || GenreListeCourant() != TypeGenreListe::GL_Cours)
+        return {};
+    return FContexte.CoursSelectionnes ? FContexte.CoursSelectionnes() : NumerosSelectionnes();
+}
+
 std::vector<TRessourceGrilleDispo> TMondeGrilleDisponibilitesProgramme::Selection()
 {
     std::vector<TRessourceGrilleDispo> selection;
@@ -232,7 +239,7 @@ std::vector<uint32_t> TMondeGrilleDisponibilitesProgramme::SallesDuGroupe(uint32
 
 uint32_t TMondeGrilleDisponibilitesProgramme::NombreCoursSelectionnes()
 {
-    return OngletCours() && DonnerBaseXiOVCourante() ? uint32_t(NumerosSelectionnes().size()) : 0;
+    return uint32_t(CoursSelectionnes().size());
 }
 
 std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisponibilite AGenre)
@@ -245,7 +252,7 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
     std::vector<bool> places(base->ParametresTemps()->PlacesParSemaine(), false);
     TypeOccupation occupation;
     // Several courses show the places of any of them.
-    for (uint32_t cours : NumerosSelectionnes()) {
+    for (uint32_t cours : CoursSelectionnes()) {
         PlacesDisponibiliteCoursDeGenre(cours, occupation, AGenre);
         for (size_t p = 0; p < places.size(); ++p)
             if (TMethodesBitSet::BitIsIncluded(occupation, uint16_t(p)))
@@ -297,7 +304,7 @@ TCompteursDisponibilites TMondeGrilleDisponibilitesProgramme::EcrireRessources(b
 TCompteursDisponibilites TMondeGrilleDisponibilitesProgramme::EcrireCours(bool AAjout, TypeGenreDisponibilite AGenre,
                                                                            const TEcritureDisponibilite& AEcriture)
 {
-    const std::vector<uint32_t> cours = NumerosSelectionnes();
+    const std::vector<uint32_t> cours = CoursSelectionnes();
     TCompteursDisponibilites c;
     QString echec;
     Ecrire(cours.size(), [&] {

@@ -28,6 +28,9 @@ struct TContexteMondeDisponibilites
     std::function<void(const QString&)> Informer;
     // Runs a write behind the waiting box; runs it bare without it.
     std::function<void(const QString&, const std::function<void()>&)> AvecPatience;
+    // The courses tab's courses: those of the main course sheet; the course list's selection
+    // without it.
+    std::function<std::vector<uint32_t>()> CoursSelectionnes;
     // A write over more items than this shows the waiting box.
     size_t ElementsSansPatience = 2;
 };
@@ -69,6 +72,7 @@ public:
 
 private:
     std::vector<uint32_t> NumerosSelectionnes() const;
+    std::vector<uint32_t> CoursSelectionnes() const;
     void Informer(const QString& AMessage) const;
     void Ecrire(size_t ANombre, const std::function<void()>& AEcriture) const;
 
