@@ -48,6 +48,10 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
+#include "screens/planning/disponibilitesprogramme/MondeGrilleDisponibilitesProgramme.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "runtime/patience/PatienceSkinnee.h"
+#include "operations/fiche/ListesCoursFiche.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -293,9 +297,10 @@ void TApplicationRiredivod::Initialize()
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
-    // The availability grid: its world over the open base is handed in once the resource and
-    // course services answer it; without one it shows its empty message.
-    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
+    // The availability grid: each frame gets the world of the open base (made when it opens);
+    // between bases it shows its empty message.
+    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(),
+                                                [this] { return FMondeDisponibilites; });
     EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
 }
 
@@ -426,6 +431,7 @@ void TApplicationRiredivod::SurBaseChargee()
         return;
     }
     FBaseAffichee = true;
+    CreerMondeDisponibilites();
     // The base just opened heads the recent bases.
     if (FFicheMenus)
         FFicheMenus->RafraichirMenusReouvrir();
@@ -441,7 +447,23 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi*, TypeOperationOuv
     if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
         return;
     FBaseAffichee = false;
+    FMondeDisponibilites.reset();
     FFicheGlobales->FichierOzMCharge(false);
+}
+
+void TApplicationRiredivod::CreerMondeDisponibilites()
+{
+    TContexteMondeDisponibilites contexte;
+    contexte.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
+    contexte.ActualiserAffichage = [] { RafraichirAffichageCourant(false, false); };
+    contexte.CoursSelectionnes = [this] {
+        const TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr;
+        return fiche ? ListerCoursFicheSansFilsRedondants(*fiche) : std::vector<uint32_t>();
+    };
+    contexte.AvecPatience = [](const QString& ATexte, const std::function<void()>& AEcriture) {
+        ExecuterAvecPatienceImpSkinnee(ATexte, AEcriture, false, {}, false);
+    };
+    FMondeDisponibilites = std::make_shared<TMondeGrilleDisponibilitesProgramme>(std::move(contexte));
 }
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
@@ -485,6 +507,7 @@ void TApplicationRiredivod::LibererFichesPrincipales()
         TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
     LibererFicheSelection();
     FBaseAffichee = false;
+    FMondeDisponibilites.reset();
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();

@@ -52,6 +52,7 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 struct IMondeRechercheSallesLibres;
+struct IMondeGrilleDisponibilites;
 struct IGestionSkin;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
@@ -106,6 +107,8 @@ private:
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The free-room screen's world over the open base; none yet, so its displays stay empty.
     std::unique_ptr<IMondeRechercheSallesLibres> FMondeSallesLibres;
+    // The availability grid's world over the open base; none between bases.
+    std::shared_ptr<IMondeGrilleDisponibilites> FMondeDisponibilites;
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
@@ -122,6 +125,8 @@ private:
     bool FBaseAffichee = false;
     void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
     void SurBaseChargee();
+    // The availability grid's world over the base just opened.
+    void CreerMondeDisponibilites();
     std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;

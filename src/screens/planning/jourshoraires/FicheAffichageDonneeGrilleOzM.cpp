@@ -10,11 +10,14 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/socle/MessageOzm.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -64,6 +67,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     QComboBox* Choix = nullptr;
     TSXbsSkinButton* BtnIndisp = nullptr;
     TSXbsSkinButton* BtnVoeux = nullptr;
+    TSXbsSkinButton* BtnConfiguration = nullptr;
     QLabel* LabelIndisp = nullptr;
     QLabel* LabelVoeux = nullptr;
     QLabel* AucuneSelection = nullptr;
@@ -91,6 +95,8 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     int DecalageEnX = 0;
     int DecalageEnY = 0;
     int Curseur = 15;
+    // The cell whose date the hint shows.
+    TCoordonneeGrille CelluleBulle{-1, -1};
 
     uint32_t PlacesParSemaine() const { return Temps.PlacesParJour * uint32_t(std::max(Temps.JoursOuvres.Count(), 0)); }
     void Creer();
@@ -103,6 +109,9 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     void Actualiser();
     void MettreAJourCurseurGrille();
     void ChoisirPinceau(TypeGenreDisponibilite AGenre);
+    void Configurer();
+    void MontrerBulleDate(const TCoordonneeGrille& ACellule);
+    void MontrerBulleSemaine(int ARang, bool ABandeDesColonnes);
 
     uint32_t PlaceDeCellule(int AColonne, int ALigne) const;
     uint32_t SemaineDeCellule(int AColonne, int ALigne) const;
@@ -127,6 +136,12 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
 {
     Titre = new QLabel(&Fiche);
     Titre->setObjectName(QStringLiteral("TitreGrilleOzM"));
+    BtnConfiguration = std::make_unique<TSXbsSkinButton>(&Fiche).release(); // owned by its parent
+    BtnConfiguration->setObjectName(QStringLiteral("BtnConfigurationGrilleOzM"));
+    BtnConfiguration->setFixedSize(Apparence.HauteurTitre, Apparence.HauteurTitre);
+    BtnConfiguration->SetCaption(QStringLiteral("..."));
+    BtnConfiguration->setToolTip(TxtGrilleOzM(u"SupConstConfigurer", "Configurer"));
+    BtnConfiguration->OnClick = [this] { Configurer(); };
     Panel = new QWidget(&Fiche);
     Panel->setObjectName(QStringLiteral("PanelAffichageDonneeGrilleOzM"));
     Choix = new QComboBox(Panel);
@@ -163,6 +178,12 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
                                       const TCoordonneeGrille&) { MouseUp(); };
     Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
                                         const TCoordonneeGrille& ACellule) { MouseMove(ACellule); };
+    Grille->SurTitreColonneMouseMove = [this](TCustomGrille&, const TCoordonneeGrille& ACellule) {
+        MontrerBulleSemaine(ACellule.Colonne, true);
+    };
+    Grille->SurTitreLigneMouseMove = [this](TCustomGrille&, const TCoordonneeGrille& ACellule) {
+        MontrerBulleSemaine(ACellule.Ligne, false);
+    };
     Grille->SurRequeteSeparateurGrille = [this](TCustomGrille& AGrille, TDirectionStyle ADirection,
                                                 const TCoordonneeGrille& ACellule) {
         return Planning ? TRequeteSeparateurGrille::Style(AGrille, Temps.PlacesParJour, ADirection, ACellule)
@@ -179,6 +200,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
 
     if (!Monde) {
         Titre->hide();
+        BtnConfiguration->hide();
         Panel->hide();
         AucuneSelection->show();
         return;
@@ -380,6 +402,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Actualiser()
     Fiche.ActiverDesactiver(Monde->AutoriseModification() && !Monde->SemainesTraitement().EstVide());
     Panel->setVisible(avecSelection);
     Titre->setVisible(avecSelection);
+    BtnConfiguration->setVisible(avecSelection);
     AucuneSelection->setVisible(!avecSelection);
     if (!TypeDomaine::Egal(FDomaineActif, Monde->SemainesAffichage()))
         Relayer();
@@ -405,6 +428,15 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::ChoisirPinceau(TypeGenreDisponibilit
             Grille->InvalidateGrille();
         }
     }
+}
+
+void TFicheAffichageDonneeGrilleOzM::TImpl::Configurer()
+{
+    // The dialog stores every choice at once: the grid is laid out again unless it says not to.
+    if (!Monde || Dragging || !Monde->ConfigurerAffichage(Planning))
+        return;
+    Relayer();
+    Actualiser();
 }
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::DessinerHachures(QPainter& APeintre, int AColonne, int ALigne,
@@ -519,8 +551,47 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::MouseDown(const TCoordonneeGrille& A
     MouseMove(ACellule);
 }
 
+void TFicheAffichageDonneeGrilleOzM::TImpl::MontrerBulleDate(const TCoordonneeGrille& ACellule)
+{
+    if (!Planning || !Monde || ACellule.Colonne < 0 || ACellule.Ligne < 0 ||
+        (ACellule.Colonne == CelluleBulle.Colonne && ACellule.Ligne == CelluleBulle.Ligne) || !Monde->BulleDatePlanning())
+        return;
+    CelluleBulle = ACellule;
+    const uint32_t semaine = SemaineDeCellule(ACellule.Colonne, ACellule.Ligne);
+    if (semaine == 0)
+        return;
+    // Places count from the grid's first day, which is grid day 0.
+    const TypeJourOV jour = Temps.JourDePlace(PlaceDeCellule(ACellule.Colonne, ACellule.Ligne), 1);
+    const TDateTime date = TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(semaine), Temps.PremiereDate);
+    QString texte = FormatDateTime(QStringLiteral("dddd dd mmmm"), date, FormatSettingsFrancais());
+    if (Monde->EstJourFerie(date))
+        texte += QStringLiteral(" (") + TxtGrilleOzM(u"SupGrilleFerie", "férié") + QStringLiteral(")");
+    QWidget* vue = Grille->viewport();
+    vue->setToolTip(texte);
+    QToolTip::showText(QCursor::pos(), texte, vue);
+}
+
+void TFicheAffichageDonneeGrilleOzM::TImpl::MontrerBulleSemaine(int ARang, bool ABandeDesColonnes)
+{
+    // The weeks run along the columns when the days run down the rows.
+    const bool semainesEnColonnes = Grille->Direction() == TDirectionStyle::dsVertical;
+    if (!Planning || !Monde || ARang < 0 || ABandeDesColonnes != semainesEnColonnes || !Monde->BulleDatePlanning())
+        return;
+    const uint32_t semaine = FDomaineActif.NiemeSemaine(uint32_t(ARang) + 1);
+    if (semaine == 0)
+        return;
+    QWidget& bande = ABandeDesColonnes ? static_cast<QWidget&>(Grille->PanelColonnes())
+                                       : static_cast<QWidget&>(Grille->PanelLignes());
+    const QString texte = Monde->TexteSemaine(semaine);
+    if (bande.toolTip() == texte)
+        return;
+    bande.setToolTip(texte);
+    QToolTip::showText(QCursor::pos(), texte, &bande);
+}
+
 void TFicheAffichageDonneeGrilleOzM::TImpl::MouseMove(const TCoordonneeGrille& ACellule)
 {
+    MontrerBulleDate(ACellule);
     if (!Dragging || !FActive)
         return;
     const TRectangleGrille ancien = Rectangle.Rectangle();
@@ -675,6 +746,11 @@ TSXbsSkinButton& TFicheAffichageDonneeGrilleOzM::BtnVoeux() const
     return *F->BtnVoeux;
 }
 
+TSXbsSkinButton& TFicheAffichageDonneeGrilleOzM::BtnConfiguration() const
+{
+    return *F->BtnConfiguration;
+}
+
 QComboBox& TFicheAffichageDonneeGrilleOzM::ChoixAffichage() const
 {
     return *F->Choix;
@@ -716,7 +792,8 @@ void TFicheAffichageDonneeGrilleOzM::resizeEvent(QResizeEvent* AEvenement)
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::Disposer(const QRect& AZone)
 {
-    Titre->setGeometry(0, 0, AZone.width(), Apparence.HauteurTitre);
+    Titre->setGeometry(0, 0, std::max(AZone.width() - Apparence.HauteurTitre, 0), Apparence.HauteurTitre);
+    BtnConfiguration->move(std::max(AZone.width() - Apparence.HauteurTitre, 0), 0);
     const int haut = Apparence.HauteurTitre + Apparence.EcartSousTitre;
     Panel->setGeometry(0, haut, AZone.width(), std::max(AZone.height() - haut, 0));
     AucuneSelection->setGeometry(0, 0, AZone.width(), AZone.height());

@@ -46,6 +46,8 @@ public:
     TCustomGrilleZoom& Grille() const;
     TSXbsSkinButton& BtnIndisponibilites() const;
     TSXbsSkinButton& BtnVoeux() const;
+    // Opens the planning configuration dialog of the grid's mode.
+    TSXbsSkinButton& BtnConfiguration() const;
     QComboBox& ChoixAffichage() const;
     QLabel& LabelMessageAucuneSelection() const;
     QLabel& Titre() const;

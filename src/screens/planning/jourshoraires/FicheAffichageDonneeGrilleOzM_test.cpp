@@ -7,6 +7,8 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,60 @@ TEST_F(GrilleDisponibilites, PlanningUnAppelParJourSansSemaineVerrouillee)
     EXPECT_FALSE(Monde->Planning);
     EXPECT_EQ(g.ColCount(), 5);
     EXPECT_EQ(g.RowCount(), 8);
+}
+
+TEST_F(GrilleDisponibilites, ConfigurationDuModeCourantPuisNouvelleDisposition)
+{
+    Monde->Planning = true;
+    Monde->Affichage = SemainesListe({1, 2, 3, 4, 5});
+    Ouvrir();
+    ASSERT_TRUE(Fiche->BtnConfiguration().isVisible());
+    TCustomGrilleZoom& g = Fiche->Grille();
+    ASSERT_EQ(g.ColCount(), 5);
+    // The user's display weeks change behind the frame; only a dialog that asks for it lays the
+    // grid out again.
+    Monde->Affichage = SemainesListe({1, 2, 3});
+    Monde->ReponseConfiguration = false;
+    QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
+    EXPECT_EQ(g.ColCount(), 5);
+    Monde->ReponseConfiguration = true;
+    QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
+    EXPECT_EQ(g.ColCount(), 3);
+    Fiche->ChoixAffichage().setCurrentIndex(0);
+    QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
+    EXPECT_EQ(Monde->Configurations, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(GrilleDisponibilites, BulleDeLaDateEnPlanningSelonLeReglage)
+{
+    Monde->Planning = true;
+    Monde->Affichage = SemainesListe({1, 2, 3});
+    Ouvrir();
+    QWidget& vue = *Fiche->Grille().viewport();
+    Souris(QEvent::MouseMove, {1, 9});
+    EXPECT_TRUE(vue.toolTip().isEmpty()) << "sans le réglage de l'utilisateur";
+
+    Monde->BulleDate = true;
+    const TTempsJoursHoraires temps = Monde->Temps();
+    // Week 2 (column 1), place 1 of the second day.
+    const TDateTime date = TJourOV::DateDuJourOVEtDeLaSemaineNumero(temps.JoursOuvres.IJourDansLaGrilleEnIJourOV(1),
+                                                                     2, temps.PremiereDate);
+    Souris(QEvent::MouseMove, {1, 9});
+    const QString texte = FormatDateTime(QStringLiteral("dddd dd mmmm"), date, FormatSettingsFrancais());
+    EXPECT_EQ(vue.toolTip(), texte);
+    Monde->Feries.insert(int64_t(double(date)));
+    Souris(QEvent::MouseMove, {1, 8});
+    EXPECT_EQ(vue.toolTip(), texte + QStringLiteral(" (férié)"));
+
+    // The title of the third column is week 3, with its dates.
+    TCustomGrilleZoom& g = Fiche->Grille();
+    QWidget& bande = g.PanelColonnes();
+    const QPointF point(g.CoordToRect({2, 0}).center().x() + g.viewport()->mapTo(&g, QPoint()).x()
+                            - bande.mapTo(&g, QPoint()).x(),
+                        bande.height() / 2.0);
+    QMouseEvent survol(QEvent::MouseMove, point, bande.mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&bande, &survol);
+    EXPECT_EQ(bande.toolTip(), QStringLiteral("Semaine 3"));
 }
 
 TEST_F(GrilleDisponibilites, RessourcesProtegeesSignaleesApresLEcriture)

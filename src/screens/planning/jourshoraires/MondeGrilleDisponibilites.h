@@ -59,6 +59,15 @@ struct IMondeGrilleDisponibilites
     virtual bool ModePlanning() = 0;
     virtual void DefinirModePlanning(bool APlanning) = 0;
     virtual bool JoursVerticauxPlanning() = 0;
+    // The user wants the date of the hovered cell in planning mode.
+    virtual bool BulleDatePlanning() = 0;
+    virtual bool EstJourFerie(const TDateTime& ADate) = 0;
+    // The text of a week with its dates, for the hint of its title.
+    virtual QString TexteSemaine(uint32_t ASemaine) = 0;
+
+    // The planning configuration dialog for the grid's mode (grid or planning); true when the
+    // display must be laid out again.
+    virtual bool ConfigurerAffichage(bool APlanning) = 0;
 };
 
 } // namespace orv

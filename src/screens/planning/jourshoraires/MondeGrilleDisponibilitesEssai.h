@@ -93,6 +93,14 @@ public:
     bool ModePlanning() override { return Planning; }
     void DefinirModePlanning(bool APlanning) override { Planning = APlanning; }
     bool JoursVerticauxPlanning() override { return JoursVerticaux; }
+    bool BulleDatePlanning() override { return BulleDate; }
+    bool EstJourFerie(const TDateTime& ADate) override { return Feries.count(int64_t(double(ADate))) != 0; }
+    QString TexteSemaine(uint32_t ASemaine) override { return QStringLiteral("Semaine %1").arg(ASemaine); }
+    bool ConfigurerAffichage(bool APlanning) override
+    {
+        Configurations.push_back(APlanning);
+        return ReponseConfiguration;
+    }
 
     const uint32_t PlacesParJour;
     const uint32_t PlacesParSemaine;
@@ -114,6 +122,12 @@ public:
     std::vector<TEcritureEspionnee> Ecritures;
     TCompteursDisponibilites Reponse;
     int Actualisations = 0;
+    // The modes the configuration dialog was opened for, and what it answers.
+    std::vector<bool> Configurations;
+    bool ReponseConfiguration = true;
+    bool BulleDate = false;
+    // The holidays, by day number.
+    std::set<int64_t> Feries;
     // What the refresh of the display does besides (the program refreshes the frame itself).
     std::function<void()> SurActualisation;
 };
