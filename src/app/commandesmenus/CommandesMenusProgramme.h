@@ -110,9 +110,8 @@ public:
     bool AfficherDetailService(const TListeNumeros& ACours) override;
 };
 
-// The print catalogue, the HTML publishing, the SMS order and the extraction module's commands:
-// not in this version yet.
-class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus, public IExtractionMenus
+// The print catalogue, the HTML publishing and the SMS order: not in this version yet.
+class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus
 {
 public:
     void ImprimerAffichageCourant() override;
@@ -120,15 +119,6 @@ public:
     bool RepertoireDisponible() override;
     void PreparerRepertoire(bool) override {}
     void OuvrirCommandeSMS() override;
-    void OuvrirDialogue(TypeDialogueExtraction) override;
-    void Extraire(TypeCibleExtraction, int32_t) override;
-    void ExtraireCours(TypeSourceCoursExtraits, int32_t) override;
-    void ExtraireElevesPresents() override;
-    void ExtraireEnseignantsMaxT1(bool) override;
-    void ExtraireRessourcesDeSelection(bool) override;
-    void ExtraireRessourcesOccupeesPlusDe100() override;
-    void NommerFamille(int32_t) override;
-    void ChoisirFamille(int32_t) override;
 };
 
 // The rooms' accessibility goes to the rooms service of the open base; the other resource-list
