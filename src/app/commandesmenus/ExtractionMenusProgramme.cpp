@@ -2,11 +2,13 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "domain/temps/ParametresTemps.h"
 
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/contextecours/EcransExtractionProgramme.h"
 #include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
 #include "platform/rtl/DateTime.h"
+#include "rules/dialogues/ExtractionDuJour.h"
 #include "rules/dialogues/ExtractionMatieres.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionCours.h"
@@ -162,7 +164,14 @@ void TExtractionMenusProgramme::ExtraireCours(TypeSourceCoursExtraits ASource, i
 
 void TExtractionMenusProgramme::ExtraireElevesPresents()
 {
-    SurExtraction([](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireLesElevesPresents(Date()); });
+    // The day is asked in the date dialog; cancelled, nothing is extracted.
+    SurExtraction([](const TContexteExtraction& C) {
+        if (const TParametresTemps* temps = C.Base.ParametresTemps()) {
+            TExtractionCours cours(C);
+            TExtractionRessources ressources(C);
+            (void)ExtraireDuJour(TypeJourExtraction::Eleves, cours, ressources, *temps, Date());
+        }
+    });
 }
 
 void TExtractionMenusProgramme::ExtraireEnseignantsMaxT1(bool AParCycle)

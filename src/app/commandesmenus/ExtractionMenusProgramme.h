@@ -1,7 +1,7 @@
 #pragma once
 // The Extract menu's commands over the extraction module of the open base: the marks of courses
 // and resources set by the current list and its selection, the families of extracted courses,
-// the teachers over their T1 maximum, the students present today, the subject extraction
+// the teachers over their T1 maximum, the students present on a day asked, the subject extraction
 // dialog and (through the start-up) the course extraction dialog. The services and occupation
 // displays, the student and booking-request extractions are not in this version: those say so.
 //
@@ -37,9 +37,10 @@ public:
     void NommerFamille(int32_t ANumero) override;
     void ChoisirFamille(int32_t ANumero) override;
 
-private:
     // Runs the work over the open base's extraction context; nothing between bases.
     void SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail);
+
+private:
 
     IContexteCommandesMenus& FContexte;
     std::function<void()> FOuvrirExtractionCours;

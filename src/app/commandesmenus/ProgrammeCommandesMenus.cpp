@@ -42,4 +42,9 @@ TProgrammeCommandesMenus::TProgrammeCommandesMenus(TFicheMenus& AMenus, TContext
 
 TProgrammeCommandesMenus::~TProgrammeCommandesMenus() = default;
 
+void TProgrammeCommandesMenus::SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail)
+{
+    FDonnees->Extraction.SurExtraction(ATravail);
+}
+
 } // namespace orv

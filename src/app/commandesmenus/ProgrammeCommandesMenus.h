@@ -19,6 +19,7 @@
 namespace orv {
 
 class TFicheMenus;
+struct TContexteExtraction;
 
 struct TContexteProgrammeCommandesMenus
 {
@@ -39,6 +40,10 @@ public:
     ~TProgrammeCommandesMenus();
     TProgrammeCommandesMenus(const TProgrammeCommandesMenus&) = delete;
     TProgrammeCommandesMenus& operator=(const TProgrammeCommandesMenus&) = delete;
+
+    // Runs the work over the open base's extraction context, with the extraction state the Extract
+    // menu keeps; nothing between bases.
+    void SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail);
 
 private:
     struct TDonnees;

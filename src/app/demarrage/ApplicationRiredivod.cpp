@@ -400,7 +400,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
-        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
+        [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
+            if (FCommandesMenusProgramme)
+                FCommandesMenusProgramme->SurExtraction(ATravail);
+        });
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
         *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false});
     // The global module is made first so that the window is handed it; it shows nothing.

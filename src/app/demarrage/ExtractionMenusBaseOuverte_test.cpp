@@ -1,6 +1,8 @@
 // The Extract menu's commands on a base the program opened, through the menu form's handlers:
-// choosing every family ("Choisir une famille" 0) marks again a course taken out of the
-// extraction, and says nothing of a missing command.
+// - choosing every family ("Choisir une famille" 0) marks again a course taken out of the
+//   extraction, and says nothing of a missing command;
+// - the Placement menu's "Extraire les cours sans ressource" keeps only the course without
+//   resource.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -9,13 +11,13 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/CommandesCoursFiche.h"
 
 #include <QAction>
-
 
 #include <gtest/gtest.h>
 
@@ -103,4 +105,37 @@ TEST(ExtractionMenusBaseOuverte, ChoisirToutesLesFamillesRemarqueLesCours)
     // Nothing said the command was missing.
     for (const QString& m : programme.Messages)
         EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
+}
+
+TEST(ExtractionMenusBaseOuverte, LesCoursSansRessourceSeulsSontExtraits)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool avecExtrait = true;
+    QStringList ecarts;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = FicheMenusProgramme();
+        ASSERT_NE(menus, nullptr);
+        const TDonneesExtractionEssai donnees(ANet, ABase);
+        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
+        const TypeDomaine semaines = ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+        // Extracted when made: the command must take it out.
+        const uint32_t avec = CreerCoursExtrait(donnees.Matiere, 1, {donnees.Salles[0]}, semaines);
+        ASSERT_NE(avec, 0u);
+        menus->Executer(QStringLiteral("CmdExtraireCoursSansRessourceClick"));
+        avecExtrait = Extrait(ABase, avec);
+        // Every other course of the base: extracted exactly when it has no resource.
+        for (auto it = ABase.XiCours()->Numeros(); it.Suivant();) {
+            TypeCours c;
+            if (!ABase.XiCours()->TryGet(it.Courant(), c) || c.ParenteCours == TypeParenteCours::CoursPere)
+                continue;
+            const bool sansRessource = ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(it.Courant()).empty();
+            if (c.EstExtrait != sansRessource)
+                ecarts << QString::number(it.Courant());
+        }
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_FALSE(avecExtrait);
+    EXPECT_TRUE(ecarts.isEmpty()) << ecarts.join(QLatin1Char(' ')).toStdString();
 }
