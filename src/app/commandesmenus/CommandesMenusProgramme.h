@@ -121,11 +121,13 @@ public:
     void OuvrirCommandeSMS() override;
 };
 
-// The rooms' accessibility goes to the rooms service of the open base; the other resource-list
-// operations are not in this version yet.
+// The rooms' accessibility goes to the rooms service of the open base, the resources' maximum
+// hours to the resources service after the choice in the shared selection dialog; the other
+// resource-list operations are not in this version yet.
 class TOperationsListesMenusProgramme : public IOperationsListesMenus
 {
 public:
+    explicit TOperationsListesMenusProgramme(IContexteCommandesMenus& AContexte) : FContexte(AContexte) {}
     QString ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&, const TListeRessourcesMenus&,
                             bool) override;
     void RendreTousVisibles(TypeGenreListe) override;
@@ -140,6 +142,12 @@ public:
     void ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible) override;
     void MemoriserCourants() override {}
     void RestaurerCourants() override {}
+
+private:
+    // The selected resources of the current list get the daily (else weekly) maximum chosen.
+    void AffecterMaxHeuresRessources(bool AJournalier);
+
+    IContexteCommandesMenus& FContexte;
 };
 
 } // namespace orv

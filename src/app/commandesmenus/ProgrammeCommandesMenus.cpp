@@ -11,7 +11,7 @@ struct TProgrammeCommandesMenus::TDonnees
 {
     TDonnees(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
         : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte),
-          Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours)
+          Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours), Listes(ContexteCommandes)
     {
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
