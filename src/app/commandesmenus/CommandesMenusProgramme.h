@@ -110,9 +110,8 @@ public:
     bool AfficherDetailService(const TListeNumeros& ACours) override;
 };
 
-// The print catalogue, the HTML publishing, the SMS order and the extraction module's commands:
-// not in this version yet.
-class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus, public IExtractionMenus
+// The print catalogue, the HTML publishing and the SMS order: not in this version yet.
+class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus
 {
 public:
     void ImprimerAffichageCourant() override;
@@ -120,22 +119,15 @@ public:
     bool RepertoireDisponible() override;
     void PreparerRepertoire(bool) override {}
     void OuvrirCommandeSMS() override;
-    void OuvrirDialogue(TypeDialogueExtraction) override;
-    void Extraire(TypeCibleExtraction, int32_t) override;
-    void ExtraireCours(TypeSourceCoursExtraits, int32_t) override;
-    void ExtraireElevesPresents() override;
-    void ExtraireEnseignantsMaxT1(bool) override;
-    void ExtraireRessourcesDeSelection(bool) override;
-    void ExtraireRessourcesOccupeesPlusDe100() override;
-    void NommerFamille(int32_t) override;
-    void ChoisirFamille(int32_t) override;
 };
 
-// The rooms' accessibility goes to the rooms service of the open base; the other resource-list
-// operations are not in this version yet.
+// The rooms' accessibility goes to the rooms service of the open base, the resources' maximum
+// hours to the resources service after the choice in the shared selection dialog; the other
+// resource-list operations are not in this version yet.
 class TOperationsListesMenusProgramme : public IOperationsListesMenus
 {
 public:
+    explicit TOperationsListesMenusProgramme(IContexteCommandesMenus& AContexte) : FContexte(AContexte) {}
     QString ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&, const TListeRessourcesMenus&,
                             bool) override;
     void RendreTousVisibles(TypeGenreListe) override;
@@ -150,6 +142,12 @@ public:
     void ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible) override;
     void MemoriserCourants() override {}
     void RestaurerCourants() override {}
+
+private:
+    // The selected resources of the current list get the daily (else weekly) maximum chosen.
+    void AffecterMaxHeuresRessources(bool AJournalier);
+
+    IContexteCommandesMenus& FContexte;
 };
 
 } // namespace orv

@@ -8,16 +8,19 @@
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "controls/selection/SaisieStd.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "data/basexi/ListeNetBases.h"
 #include "runtime/application/ApplicationOV.h"
 #include "runtime/application/Dialogues.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRect>
 
 #include <iterator>
 #include <map>
@@ -146,8 +149,11 @@ std::optional<TChoixSalles> TDialoguesCommandesMenusProgramme::ChoisirSalles()
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirMatiere()
 {
-    SignalerCommandeIndisponible(QStringLiteral("Modifier la matière"));
-    return std::nullopt;
+    // One subject in the shared selection dialog; none when it was left without a choice.
+    uint32_t matiere = 0;
+    if (ChoisirMatieresDansFicheSelection(false, nullptr, QRect(), &matiere) != mrOk || matiere == 0)
+        return std::nullopt;
+    return int32_t(matiere);
 }
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::SaisirEffectif()

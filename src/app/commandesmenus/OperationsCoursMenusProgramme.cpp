@@ -1,13 +1,16 @@
 // The course commands over the course operations of the open base: the sheet's courses, their
-// deletion, duplication and property changes. The operations that need a dialog or a screen not
-// in this version say so.
+// deletion, duplication, grouping and property changes, one course per selected resource. The
+// operations that need a dialog or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
+#include "business/services/EnveloppesCours.h"
 #include "business/services/MobiliteCours.h"
+#include "editing/commandes/RegroupementFiche.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/contextefiche/ContexteFicheProgramme.h"
 #include "operations/cours/BilanOperationsCours.h"
+#include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/NombreSeancesCours.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
@@ -18,6 +21,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <set>
 
 namespace orv {
 
@@ -103,6 +108,26 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         if (TContexteFicheProgramme* f = ContexteFicheProgramme())
             (void)f->ModifierProtection(AOperation == TypeOperationCours::ProtectionCours);
         return;
+    // Each asks its value (the duration, the memo, the group's name) in its own dialog.
+    case TypeOperationCours::ModifierDuree:
+        SurContexteCours([](TContexteOperationsCours& C) { (void)ModifierDureeCoursFiche(C, nullptr, false); });
+        return;
+    case TypeOperationCours::AffecterMemo:
+        SurContexteCours([](TContexteOperationsCours& C) { (void)AffecterMemoCoursFiche(C, false); });
+        return;
+    case TypeOperationCours::Grouper:
+        SurContexteCours([](TContexteOperationsCours& C) { (void)GrouperCoursFiche(C); });
+        return;
+    case TypeOperationCours::NommerRegroupement:
+    case TypeOperationCours::RenommerRegroupement:
+        if (TContexteFicheProgramme* f = ContexteFicheProgramme()) {
+            const std::unique_ptr<TCommandesFicheProgramme> commandes = f->Commandes();
+            if (AOperation == TypeOperationCours::NommerRegroupement)
+                NommerRegroupement(commandes->Contexte, f->EcransRegroupement());
+            else
+                ModifierNomGroupe(commandes->Contexte, f->EcransRegroupement());
+        }
+        return;
     default:
         break;
     }
@@ -148,7 +173,10 @@ void TOperationsCoursMenusProgramme::Modifier(TypeProprieteCours APropriete, con
             (void)ModifierAppelObligatoireCours(C, cours, AValeur != 0, true);
             break;
         case TypeProprieteCours::Matiere:
-            SignalerCommandeIndisponible(QStringLiteral("Modifier la matière"));
+            // Parents carry the change to their children; the display shows the new subject.
+            if (!cours.empty() && valeur != 0 &&
+                ModifierMatiereTableauPereViaService(TTableauNumeros(cours.begin(), cours.end()), valeur))
+                C.Ecrans.ActualiserAffichageCourant(true, false);
             break;
         }
     });
@@ -175,9 +203,13 @@ void TOperationsCoursMenusProgramme::RemplacerRessources(const TListeRessourcesM
     SignalerCommandeIndisponible(QStringLiteral("Trouver une salle"));
 }
 
-void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourcesMenus&)
+void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourcesMenus& ARessources)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Créer un cours par ressource sélectionnée"));
+    std::set<uint32_t> ressources;
+    for (const TRessourceMenus& r : ARessources)
+        ressources.insert(uint32_t(r.Numero));
+    // The operation asks to confirm and loads the new courses into the sheet when asked to.
+    SurContexteCours([&](TContexteOperationsCours& C) { (void)::orv::CreerCoursParRessource(C, ressources); });
 }
 
 void TOperationsCoursMenusProgramme::RechargerFiche(const TListeNumeros&) {}

@@ -2,10 +2,16 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
+#include "business/services/EnveloppesRessources.h"
 #include "business/services/ServicesRessources.h"
+#include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
+#include <QRect>
+
+#include <algorithm>
 #include <iterator>
 
 namespace orv {
@@ -40,7 +46,34 @@ void TOperationsListesMenusProgramme::RendreTousVisibles(TypeGenreListe)
 
 void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
 {
-    SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+    switch (AOperation) {
+    case TypeOperationListe::MaxHeuresJourRessources:
+    case TypeOperationListe::MaxHeuresHebdoRessources:
+        AffecterMaxHeuresRessources(AOperation == TypeOperationListe::MaxHeuresJourRessources);
+        return;
+    default:
+        SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+        return;
+    }
+}
+
+void TOperationsListesMenusProgramme::AffecterMaxHeuresRessources(bool AJournalier)
+{
+    if (FContexte.ModeConsultation())
+        return;
+    const TypeGenreListe genre = FContexte.GenreListeCourante();
+    const TListeRessourcesMenus ressources = FContexte.RessourcesSelectionnees(genre);
+    if (ressources.isEmpty())
+        return;
+    const bool choisi = ChoisirMaxHeuresDansFicheSelection(AJournalier, QRect(), [&](int32_t AValeur) {
+        const uint32_t valeur = uint32_t(std::max(AValeur, 0));
+        // Each resource the service refuses keeps its value; the others change.
+        for (const TRessourceMenus& r : ressources)
+            (void)(AJournalier ? ModifierMaxHeuresJourViaService(uint32_t(r.Numero), valeur)
+                               : ModifierMaxHeuresHebdoViaService(uint32_t(r.Numero), valeur));
+    });
+    if (choisi && FContexte.AffichageAvecListe())
+        FContexte.MettreAJourLignes(genre);
 }
 
 void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros&, const QColor&)

@@ -1,6 +1,7 @@
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "app/commandesmenus/ExtractionMenusProgramme.h"
 #include "display/menus/commandes/EnvironnementCommandesMenus.h"
 #include "display/menus/commandes/LiaisonCommandesMenus.h"
 
@@ -9,14 +10,15 @@ namespace orv {
 struct TProgrammeCommandesMenus::TDonnees
 {
     TDonnees(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
-        : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte)
+        : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte),
+          Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours), Listes(ContexteCommandes)
     {
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;
         Environnement.Impression = &Indisponibles;
         Environnement.Publication = &Indisponibles;
-        Environnement.Extraction = &Indisponibles;
+        Environnement.Extraction = &Extraction;
         Environnement.Cours = &Cours;
         Environnement.Listes = &Listes;
     }
@@ -27,6 +29,7 @@ struct TProgrammeCommandesMenus::TDonnees
     TFichiersBaseMenusProgramme Fichiers;
     TOperationsCoursMenusProgramme Cours;
     TCommandesIndisponiblesProgramme Indisponibles;
+    TExtractionMenusProgramme Extraction;
     TOperationsListesMenusProgramme Listes;
     TEnvironnementCommandesMenus Environnement;
 };
@@ -38,5 +41,10 @@ TProgrammeCommandesMenus::TProgrammeCommandesMenus(TFicheMenus& AMenus, TContext
 }
 
 TProgrammeCommandesMenus::~TProgrammeCommandesMenus() = default;
+
+void TProgrammeCommandesMenus::SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail)
+{
+    FDonnees->Extraction.SurExtraction(ATravail);
+}
 
 } // namespace orv

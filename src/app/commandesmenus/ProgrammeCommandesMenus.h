@@ -2,10 +2,10 @@
 // The program's side of the menu commands on base files, printing, extractions, courses and
 // resources: what answers their collaborators in the running program (the main engine's current
 // display, the lists' selections, the base-file manager, the course operations of the open
-// base, the program's message and waiting boxes), bound to the menu form by name. Work that no
-// library of this version does yet (the print catalogue, HTML publishing, the SMS order, the
-// extraction module's commands, the resource-list operations, the contribution dialog) answers
-// with a French message saying the command is not available yet.
+// base, the extraction module, the program's message and waiting boxes), bound to the menu form
+// by name. Work that no library of this version does yet (the print catalogue, HTML publishing,
+// the SMS order, most resource-list operations, the contribution dialog) answers with a French
+// message saying the command is not available yet.
 //
 //   TContexteProgrammeCommandesMenus c;
 //   c.Quitter = [&] { ecran.close(); };
@@ -19,6 +19,7 @@
 namespace orv {
 
 class TFicheMenus;
+struct TContexteExtraction;
 
 struct TContexteProgrammeCommandesMenus
 {
@@ -26,6 +27,9 @@ struct TContexteProgrammeCommandesMenus
     std::function<void()> Quitter;
     // Enables or disables the main window around a print.
     std::function<void(bool AActif)> ActiverFenetre;
+    // Opens the course extraction dialog over the open base (empty: the command says it is not
+    // available).
+    std::function<void()> OuvrirExtractionCours;
 };
 
 class TProgrammeCommandesMenus
@@ -36,6 +40,10 @@ public:
     ~TProgrammeCommandesMenus();
     TProgrammeCommandesMenus(const TProgrammeCommandesMenus&) = delete;
     TProgrammeCommandesMenus& operator=(const TProgrammeCommandesMenus&) = delete;
+
+    // Runs the work over the open base's extraction context, with the extraction state the Extract
+    // menu keeps; nothing between bases.
+    void SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail);
 
 private:
     struct TDonnees;

@@ -396,14 +396,24 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcranPrincipal)
             FEcranPrincipal->setEnabled(AActif);
     };
+    commandes.OuvrirExtractionCours = [this] {
+        if (FCommandesExtraction)
+            FCommandesExtraction->Ouvrir();
+    };
+    // Open, save, archive, quit and the definition of an extraction are the menu commands'.
+    menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
-        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
+        [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
+            if (FCommandesMenusProgramme)
+                FCommandesMenusProgramme->SurExtraction(ATravail);
+        });
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
-        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}});
+        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());

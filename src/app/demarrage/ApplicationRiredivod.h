@@ -77,6 +77,7 @@ public:
     const TEnvironnementFichiers& EnvironnementFichiers() override { return FEnvironnement.Fichiers; }
 
     TEcranPrincipalRiredivod* EcranPrincipal() const { return FEcranPrincipal.get(); }
+    TFicheMenus* FicheMenus() const { return FFicheMenus.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).

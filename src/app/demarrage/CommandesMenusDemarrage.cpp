@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
 #include <map>
 
 namespace orv {
@@ -146,7 +147,11 @@ void TCommandesMenusDemarrage::Lier()
 {
     TContexteMenusDemarrage& c = FContexte;
     TFicheMenus& menus = FMenus;
-    const auto lier = [&menus](const char* ANom, std::function<void(QAction*)> AGestionnaire) {
+    const auto lier = [&menus, &c](const char* ANom, std::function<void(QAction*)> AGestionnaire) {
+        static const char* const laisses[] = {"CmdChargerBaseClick", "CmdEnregistrerClick", "CmdArchiveBaseClick",
+                                              "CmdQuitterClick"};
+        if (c.LaisserFichiersAuxMenus && std::ranges::any_of(laisses, [ANom](const char* L) { return qstrcmp(L, ANom) == 0; }))
+            return;
         menus.DefinirGestionnaire(QString::fromLatin1(ANom), std::move(AGestionnaire));
     };
     lier("CmdChargerBaseClick", [&menus, &c](QAction*) {

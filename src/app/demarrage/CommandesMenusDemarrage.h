@@ -49,6 +49,11 @@ struct TContexteMenusDemarrage
     std::function<void(bool ABaseOuverte)> AdministrerUtilisateurs;
     // Opens the base of that file (a recent base).
     std::function<void(const QString& AFichier)> OuvrirBase;
+
+    // True where the menu commands' libraries bind open, save, archive and quit with their own
+    // checks (an in-place input ended first, the archive folder tried): those items are left to
+    // them, so that each name has one handler.
+    bool LaisserFichiersAuxMenus = false;
 };
 
 // The items of the start-up's File menu.

@@ -126,6 +126,24 @@ TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
     EXPECT_EQ(Appels, QStringList{QStringLiteral("Ouvrir /bases/a.orv")});
 }
 
+// Where the menu commands bind open, save, archive and quit, the start-up leaves those names to
+// them and keeps its other commands.
+TEST_F(CommandesMenusDemarrage, LesCommandesDesMenusGardentLeursNoms)
+{
+    Menus.reset();
+    for (const char* nom : {"CmdChargerBaseClick", "CmdEnregistrerClick", "CmdArchiveBaseClick", "CmdQuitterClick",
+                            "CmdFermerBaseClick"})
+        Fiche->DefinirGestionnaire(QString::fromLatin1(nom), {});
+    TContexteMenusDemarrage c;
+    c.FermerBase = [this] { Appels << QStringLiteral("Fermer"); };
+    c.LaisserFichiersAuxMenus = true;
+    Menus = std::make_unique<TCommandesMenusDemarrage>(*Fiche, std::move(c));
+    for (const char* nom : {"CmdChargerBaseClick", "CmdEnregistrerClick", "CmdArchiveBaseClick", "CmdQuitterClick"})
+        EXPECT_FALSE(Fiche->GestionnaireRempli(QString::fromLatin1(nom))) << nom;
+    Fiche->Executer(QStringLiteral("CmdFermerBaseClick"));
+    EXPECT_EQ(Appels, QStringList{QStringLiteral("Fermer")});
+}
+
 TEST_F(CommandesMenusDemarrage, LesEtatsSuiventLaBaseLaConnexionEtLeModeDAcces)
 {
     struct TCas

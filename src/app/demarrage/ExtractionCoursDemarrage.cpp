@@ -40,7 +40,8 @@ TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TConte
     : FContexte(std::move(AContexte)), FCriteres(std::make_unique<TCriteresExtractionCours>()),
       FEtat(std::make_unique<TEtatExtraction>())
 {
-    AMenus.DefinirGestionnaire(QStringLiteral("CmdDefinirExtractionClick"), [this](QAction*) { Ouvrir(); });
+    if (FContexte.LierItem)
+        AMenus.DefinirGestionnaire(QStringLiteral("CmdDefinirExtractionClick"), [this](QAction*) { Ouvrir(); });
 }
 
 TCommandesExtractionCours::~TCommandesExtractionCours() = default;

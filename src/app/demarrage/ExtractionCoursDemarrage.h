@@ -33,6 +33,8 @@ struct TContexteExtractionDemarrage
     std::function<QWidget*()> Fenetre;
     // The extraction the dialog runs; the program's when empty.
     std::function<IExtractionCoursSelonCriteres*()> Extraction;
+    // Binds the menu item to Ouvrir; false where the menu commands bind it and call Ouvrir.
+    bool LierItem = true;
 };
 
 class TCommandesExtractionCours

@@ -31,9 +31,15 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "editing/coherence/VerificationCoherence.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/EtatsCoursMenus.h"
+#include "platform/rtl/DateTime.h"
+#include "rules/dialogues/ExtractionDuJour.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/ExtractionCours.h"
+#include "rules/extraction/ExtractionRessources.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -94,9 +100,46 @@ TMondeMenus MondeProgramme(TFicheMenus& AMenus)
     return m;
 }
 
-TPlacementMenus PlacementProgramme()
+// The Placement menu's special extractions over the extraction module; the days are asked in the
+// date dialog.
+void ExtractionSpeciale(const TContexteExtraction& C, TypeExtractionSpeciale AExtraction)
+{
+    TExtractionCours cours(C);
+    TExtractionRessources ressources(C);
+    switch (AExtraction) {
+    case TypeExtractionSpeciale::CoursDuJour:
+    case TypeExtractionSpeciale::RessourcesDuJour:
+        if (const TParametresTemps* temps = C.Base.ParametresTemps())
+            (void)ExtraireDuJour(AExtraction == TypeExtractionSpeciale::CoursDuJour ? TypeJourExtraction::Cours
+                                                                                    : TypeJourExtraction::Ressources,
+                                 cours, ressources, *temps, Date());
+        return;
+    case TypeExtractionSpeciale::CoursSurFeries: cours.ExtraireCoursSurJoursFeries(); return;
+    case TypeExtractionSpeciale::CoursAvecPbCapacite: cours.ExtraireLesCoursAyantUnProblemeDeCapacite(); return;
+    case TypeExtractionSpeciale::CoursSansRessource: cours.ExtraireLesCoursSansRessource(); return;
+    case TypeExtractionSpeciale::SeancesSansRessource: cours.ExtraireLesCoursAvecSeancesSansRessource(); return;
+    case TypeExtractionSpeciale::CoursComplexes: cours.ExtraireLesCoursComplexes(); return;
+    }
+}
+
+TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction)
 {
     TPlacementMenus p;
+    if (ASurExtraction) {
+        p.Extraire = [ASurExtraction](TypeExtractionSpeciale AExtraction) {
+            ASurExtraction([AExtraction](const TContexteExtraction& C) { ExtractionSpeciale(C, AExtraction); });
+        };
+        p.ExtraireGroupes = [ASurExtraction](TypeGenreListe, const std::vector<uint32_t>& ARelations) {
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(ARelations);
+            ASurExtraction([&ressources](const TContexteExtraction& C) {
+                TExtractionRessources(C).ExtraireLesGroupesDeLaSelection(ressources);
+            });
+        };
+        // The general items of the grids: the sheet's courses extracted (1) or added (3).
+        p.ExtraireCours = [ASurExtraction](int32_t AGenre) {
+            ASurExtraction([AGenre](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCours(AGenre); });
+        };
+    }
     p.ChangerEtatCours = [](TypeOperationPlacement AOperation, bool ASelection) {
         TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme();
         if (!programme)
@@ -355,19 +398,22 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
 
 } // namespace
 
-TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
+TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                                                    TSurExtractionProgramme ASurExtraction)
 {
     TContexteGestionMenus c;
     c.Monde = MondeProgramme(AMenus);
-    c.Placement = PlacementProgramme();
+    c.Placement = PlacementProgramme(ASurExtraction);
     c.Identifiants = IdentifiantsProgramme();
     c.Echanges = EchangesProgramme();
     c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours));
     return c;
 }
 
-TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
-    : FGestion(std::make_unique<TGestionMenus>(AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours))))
+TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                                               TSurExtractionProgramme ASurExtraction)
+    : FGestion(std::make_unique<TGestionMenus>(
+          AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours), std::move(ASurExtraction))))
 {
 }
 

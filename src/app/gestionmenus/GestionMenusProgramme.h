@@ -4,7 +4,8 @@
 // with the program's own where this edition has it; the others stay empty, and their commands
 // say that they are not available on this system.
 //
-//   TGestionMenusProgramme gestion(menus, [&] { return operations->FicheCours(); });
+//   TGestionMenusProgramme gestion(menus, [&] { return operations->FicheCours(); },
+//                                  [&](const auto& ATravail) { commandes->SurExtraction(ATravail); });
 //
 // Made by the start-up after its own commands (it binds some of the same handlers with the
 // checks they lack), and destroyed before the menu form.
@@ -18,15 +19,23 @@ namespace orv {
 class TFicheMenus;
 class TGestionMenus;
 class TypeFicheCours;
+struct TContexteExtraction;
 struct TContexteGestionMenus;
 
-// The program's collaborators; AFicheCours: the course sheet of the open base (nullptr: none).
-TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours);
+// Runs a work over the open base's extraction context (nothing between bases).
+using TSurExtractionProgramme = std::function<void(const std::function<void(const TContexteExtraction&)>& ATravail)>;
+
+// The program's collaborators; AFicheCours: the course sheet of the open base (nullptr: none);
+// ASurExtraction: the extraction context of the Extract menu (empty: the special extractions
+// are not available).
+TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                                                    TSurExtractionProgramme ASurExtraction = {});
 
 class TGestionMenusProgramme
 {
 public:
-    TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours);
+    TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                           TSurExtractionProgramme ASurExtraction = {});
     ~TGestionMenusProgramme();
 
     TGestionMenus& Gestion() const { return *FGestion; }

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 
@@ -217,6 +218,8 @@ struct TFicheMenus::TDonnees
     QHash<QString, QMenu*> SousMenus;
     QHash<QString, TGestionnaire> Gestionnaires;
     QStringList NomsGestionnaires;
+    QStringList Redefinis;
+    QSet<QString> Propres;
     TItemsBasesRecentes ListeCharge;
     TItemsBasesRecentes ListeDebut;
     TItemsBasesRecentes ListePopup;
@@ -390,10 +393,12 @@ void TFicheMenus::FormCreate()
         if (QAction* f5 = Item(u"F5"))
             f5->trigger();
     });
-    // The form's own handlers.
+    // The form's own handlers: defaults that a library may take over without counting as a rebind.
     DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [this](QAction* A) { SortieEditionListe(A); });
     DefinirGestionnaire(QStringLiteral("MenuAfficherClick"), [this](QAction* A) { MenuAfficherClick(A); });
     DefinirGestionnaire(QStringLiteral("CmdActualiserAffichageClick"), [this](QAction* A) { CmdActualiserAffichageClick(A); });
+    FDonnees->Propres = {QStringLiteral("SortieEditionListe"), QStringLiteral("MenuAfficherClick"),
+                         QStringLiteral("CmdActualiserAffichageClick")};
 
     // 1. The copy and paste keys go to the edit fields.
     LibererLesRaccourcisCopierColler();
@@ -486,7 +491,15 @@ QMenu* TFicheMenus::SousMenu(QStringView ANom) const
 
 void TFicheMenus::DefinirGestionnaire(const QString& ANom, TGestionnaire AGestionnaire)
 {
+    const bool propre = FDonnees->Propres.remove(ANom);
+    if (AGestionnaire && !propre && GestionnaireRempli(ANom) && !FDonnees->Redefinis.contains(ANom))
+        FDonnees->Redefinis << ANom;
     FDonnees->Gestionnaires.insert(ANom, std::move(AGestionnaire));
+}
+
+QStringList TFicheMenus::GestionnairesRedefinis() const
+{
+    return FDonnees->Redefinis;
 }
 
 bool TFicheMenus::GestionnaireRempli(const QString& ANom) const

@@ -75,6 +75,9 @@ public:
     // Every handler name the menus and the main window call, and those still unbound.
     QStringList NomsGestionnaires() const;
     QStringList GestionnairesNonRemplis() const;
+    // The names bound again while another library's handler was still bound (the later one won);
+    // taking over one of the form's own handlers does not count.
+    QStringList GestionnairesRedefinis() const;
 
     // ---- the form's routines
     void MettreAJourCaptionsMenus();

@@ -512,6 +512,18 @@ TEST_F(FicheMenus, GestionnairesLiesParLeurNom)
     EXPECT_EQ(emetteurs, (QList<QAction*>{f.Item(u"CmdRecupererBase"), f.Item(u"CmdArchiverCompacterBaseDebut")}));
     EXPECT_EQ(TagItem(*emetteurs.first()), 1);
 
+    // A second binding of a bound name is recorded once; taking over the form's own, clearing a
+    // name and binding it afresh are not rebinds.
+    EXPECT_TRUE(f.GestionnairesRedefinis().isEmpty());
+    f.DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [](QAction*) {});
+    f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), {});
+    f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), [&emetteurs](QAction* A) { emetteurs << A; });
+    EXPECT_TRUE(f.GestionnairesRedefinis().isEmpty());
+    for (int i = 0; i < 2; ++i)
+        f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), [&emetteurs](QAction* A) { emetteurs << A; });
+    f.DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [](QAction*) {});
+    EXPECT_EQ(f.GestionnairesRedefinis(), (QStringList{QStringLiteral("CmdArchiveBaseClick"), QStringLiteral("SortieEditionListe")}));
+
     // The quick buttons reach their handlers.
     QStringList rapides;
     for (const char* n : {"CmdChargerBaseClick", "RechercherBaseClick", "CmdEnregistrerClick", "CmdImpressionContexteClick",

@@ -1,0 +1,209 @@
+#include "app/commandesmenus/ExtractionMenusProgramme.h"
+
+#include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "domain/temps/ParametresTemps.h"
+
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/contextecours/EcransExtractionProgramme.h"
+#include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
+#include "platform/rtl/DateTime.h"
+#include "rules/dialogues/ExtractionDuJour.h"
+#include "rules/dialogues/ExtractionMatieres.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/ExtractionCours.h"
+#include "rules/extraction/ExtractionMatieresCriteres.h"
+#include "rules/extraction/ExtractionRessources.h"
+#include "rules/extraction/ModeExtraction.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+// The program's extraction screens with the current list and its selection taken from the menu
+// commands' context, which the extractions by selection read.
+class TEcransExtractionMenus : public TEcransExtractionProgramme
+{
+public:
+    TEcransExtractionMenus(std::function<TContexteOperationsCours()> AOperations, IContexteCommandesMenus& AContexte)
+        : TEcransExtractionProgramme(std::move(AOperations)), FContexte(AContexte)
+    {
+    }
+
+    TypeGenreListe GenreListeCourant() override { return FContexte.GenreListeCourante(); }
+
+    std::vector<uint32_t> SelectionListeCourante() override
+    {
+        std::vector<uint32_t> selection;
+        for (const int32_t n : FContexte.Selection(FContexte.GenreListeCourante()))
+            selection.push_back(uint32_t(n));
+        return selection;
+    }
+
+    void ViderSelectionListe() override { FContexte.DefinirSelection(FContexte.GenreListeCourante(), {}); }
+
+    void ActualiserAffichageCourant() override
+    {
+        TEcransExtractionProgramme::ActualiserAffichageCourant();
+        if (FContexte.AffichageAvecListe())
+            FContexte.MettreAJourLignes(FContexte.GenreListeCourante());
+    }
+
+private:
+    IContexteCommandesMenus& FContexte;
+};
+
+} // namespace
+
+TExtractionMenusProgramme::TExtractionMenusProgramme(IContexteCommandesMenus& AContexte,
+                                                     std::function<void()> AOuvrirExtractionCours)
+    : FContexte(AContexte), FOuvrirExtractionCours(std::move(AOuvrirExtractionCours)),
+      FEtat(std::make_unique<TEtatExtraction>()), FEtatMatieres(std::make_unique<TEtatExtractionMatieres>())
+{
+}
+
+TExtractionMenusProgramme::~TExtractionMenusProgramme() = default;
+
+void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+    if (!base || !parametres || !operations)
+        return;
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    TEcransExtractionMenus ecrans([operations] { return operations->Contexte(); }, FContexte);
+    const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), *FEtat};
+    ATravail(contexte);
+}
+
+void TExtractionMenusProgramme::OuvrirDialogue(TypeDialogueExtraction ADialogue)
+{
+    switch (ADialogue) {
+    case TypeDialogueExtraction::Cours:
+        if (FOuvrirExtractionCours)
+            FOuvrirExtractionCours();
+        else
+            SignalerCommandeIndisponible(QStringLiteral("Définir une extraction de cours"));
+        return;
+    case TypeDialogueExtraction::Matieres:
+        SurExtraction([this](const TContexteExtraction& C) {
+            TEcransExtractionMatieres ecrans{C, *FEtatMatieres};
+            ecrans.SaisieEnCours = [] { return false; };
+            OuvrirExtractionMatieres(ecrans);
+        });
+        return;
+    default:
+        // The resource, services and booking-request extraction dialogs are not in this version.
+        SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
+        return;
+    }
+}
+
+void TExtractionMenusProgramme::Extraire(TypeCibleExtraction ACible, int32_t AMode)
+{
+    switch (ACible) {
+    case TypeCibleExtraction::RessourcesPlannings:
+    case TypeCibleExtraction::Ressources:
+        SurExtraction([AMode](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireRessources(AMode); });
+        return;
+    case TypeCibleExtraction::Cours:
+        SurExtraction([AMode](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCours(AMode); });
+        return;
+    case TypeCibleExtraction::Matieres:
+        SurExtraction([AMode](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireMatieres(AMode); });
+        return;
+    case TypeCibleExtraction::Modules:
+        SurExtraction([AMode](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireModules(AMode); });
+        return;
+    case TypeCibleExtraction::Cursus:
+        SurExtraction([AMode](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireCursus(AMode); });
+        return;
+    case TypeCibleExtraction::Parents:
+        SurExtraction([AMode](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireParents(AMode); });
+        return;
+    case TypeCibleExtraction::Services:
+    case TypeCibleExtraction::Eleves:
+    case TypeCibleExtraction::DemandesReservation:
+    case TypeCibleExtraction::SuiviDemandes:
+        // The services screen and the student and booking-request extractions are not in this
+        // version.
+        SignalerCommandeIndisponible(QStringLiteral("Extraire"));
+        return;
+    }
+}
+
+void TExtractionMenusProgramme::ExtraireCours(TypeSourceCoursExtraits ASource, int32_t AMode)
+{
+    SurExtraction([ASource, AMode](const TContexteExtraction& C) {
+        TExtractionCours extraction(C);
+        switch (ASource) {
+        case TypeSourceCoursExtraits::LignesServices:
+            if (AMode == 2)
+                extraction.EnleverCoursDesServicesSelectionnes();
+            else
+                extraction.ExtraireCoursDesServicesSelectionnes();
+            break;
+        case TypeSourceCoursExtraits::Matieres:
+            extraction.ExtraireDepuisMatieres(AMode);
+            break;
+        case TypeSourceCoursExtraits::Demandes:
+            extraction.ExtraireCoursDeLaSelectionDesDemandesReservations(AMode);
+            break;
+        case TypeSourceCoursExtraits::Ressources:
+            extraction.ExtraireCoursDeLaSelection(AMode);
+            break;
+        }
+    });
+}
+
+void TExtractionMenusProgramme::ExtraireElevesPresents()
+{
+    // The day is asked in the date dialog; cancelled, nothing is extracted.
+    SurExtraction([](const TContexteExtraction& C) {
+        if (const TParametresTemps* temps = C.Base.ParametresTemps()) {
+            TExtractionCours cours(C);
+            TExtractionRessources ressources(C);
+            (void)ExtraireDuJour(TypeJourExtraction::Eleves, cours, ressources, *temps, Date());
+        }
+    });
+}
+
+void TExtractionMenusProgramme::ExtraireEnseignantsMaxT1(bool AParCycle)
+{
+    SurExtraction(
+        [AParCycle](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireEnseignantsDepassementT1(AParCycle); });
+}
+
+void TExtractionMenusProgramme::ExtraireRessourcesDeSelection(bool ALignesServices)
+{
+    if (ALignesServices) {
+        // The services display is not in this version.
+        SignalerCommandeIndisponible(QStringLiteral("Extraire les ressources de la sélection"));
+        return;
+    }
+    SurExtraction([](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireRessourcesDeSelectionCours(); });
+}
+
+void TExtractionMenusProgramme::ExtraireRessourcesOccupeesPlusDe100()
+{
+    // The occupancy computation is not in this version.
+    SignalerCommandeIndisponible(QStringLiteral("Extraire les ressources occupées à plus de 100 %"));
+}
+
+void TExtractionMenusProgramme::NommerFamille(int32_t ANumero)
+{
+    SurExtraction([ANumero](const TContexteExtraction& C) { TExtractionCours(C).NommerExtraction(ANumero); });
+}
+
+void TExtractionMenusProgramme::ChoisirFamille(int32_t ANumero)
+{
+    SurExtraction([ANumero](const TContexteExtraction& C) { TExtractionCours(C).ChoisirExtraction(ANumero); });
+}
+
+} // namespace orv

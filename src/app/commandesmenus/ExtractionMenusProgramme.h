@@ -1,0 +1,52 @@
+#pragma once
+// The Extract menu's commands over the extraction module of the open base: the marks of courses
+// and resources set by the current list and its selection, the families of extracted courses,
+// the teachers over their T1 maximum, the students present on a day asked, the subject extraction
+// dialog and (through the start-up) the course extraction dialog. The services and occupation
+// displays, the student and booking-request extractions are not in this version: those say so.
+//
+// Threads: the user-interface thread only.
+
+#include "display/menus/commandes/IExtractionMenus.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class IContexteCommandesMenus;
+struct TContexteExtraction;
+struct TEtatExtraction;
+struct TEtatExtractionMatieres;
+
+class TExtractionMenusProgramme : public IExtractionMenus
+{
+public:
+    // AContexte: the current list and its selection; AOuvrirExtractionCours opens the course
+    // extraction dialog (empty: the command says it is not available).
+    TExtractionMenusProgramme(IContexteCommandesMenus& AContexte, std::function<void()> AOuvrirExtractionCours);
+    ~TExtractionMenusProgramme() override;
+
+    void OuvrirDialogue(TypeDialogueExtraction ADialogue) override;
+    void Extraire(TypeCibleExtraction ACible, int32_t AMode) override;
+    void ExtraireCours(TypeSourceCoursExtraits ASource, int32_t AMode) override;
+    void ExtraireElevesPresents() override;
+    void ExtraireEnseignantsMaxT1(bool AParCycle) override;
+    void ExtraireRessourcesDeSelection(bool ALignesServices) override;
+    void ExtraireRessourcesOccupeesPlusDe100() override;
+    void NommerFamille(int32_t ANumero) override;
+    void ChoisirFamille(int32_t ANumero) override;
+
+    // Runs the work over the open base's extraction context; nothing between bases.
+    void SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail);
+
+private:
+
+    IContexteCommandesMenus& FContexte;
+    std::function<void()> FOuvrirExtractionCours;
+    // Kept from one command to the next: the mode, the family, the dialog's ticks.
+    std::unique_ptr<TEtatExtraction> FEtat;
+    std::unique_ptr<TEtatExtractionMatieres> FEtatMatieres;
+};
+
+} // namespace orv
