@@ -11,6 +11,7 @@
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
+#include "app/demarrage/MondeSallesLibresDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -30,7 +31,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
-#include "screens/planning/libres/MondeRechercheSallesLibres.h"
+#include "screens/planning/libresprogramme/MondeRechercheSallesLibresProgramme.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/ContexteArbresParametres.h"
@@ -249,6 +250,7 @@ void TApplicationRiredivod::Initialize()
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
         FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+        FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>();
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -291,7 +293,9 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
-    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
+    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {
+        return FMondeSallesLibres ? static_cast<IMondeRechercheSallesLibres*>(FMondeSallesLibres->Monde()) : nullptr;
+    });
     // The availability grid: its world over the open base is handed in once the resource and
     // course services answer it; without one it shows its empty message.
     TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(), {});
@@ -541,6 +545,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FMondeSallesLibres.reset();
         FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();

@@ -51,7 +51,7 @@ enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
-struct IMondeRechercheSallesLibres;
+class TMondeSallesLibresDemarrage;
 struct IGestionSkin;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
@@ -104,8 +104,9 @@ private:
     std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The free-room screen's world over the open base; none yet, so its displays stay empty.
-    std::unique_ptr<IMondeRechercheSallesLibres> FMondeSallesLibres;
+    // The free-room screen's world over the open base (none between bases: its displays show
+    // the registry's placeholder); made after the course sheet's context, whose lists it reads.
+    std::unique_ptr<TMondeSallesLibresDemarrage> FMondeSallesLibres;
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
