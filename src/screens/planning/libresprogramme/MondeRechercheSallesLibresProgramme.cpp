@@ -69,9 +69,9 @@ TypeFicheCours* TMondeRechercheSallesLibresProgramme::FicheCoursPrincipale() con
 
 std::vector<uint32_t> TMondeRechercheSallesLibresProgramme::SelectionListe(TypeGenreListe AGenre) const
 {
-    if (AGenre == FSources.Listes.GenreListeCourant())
-        return FSources.Listes.SelectionListeCourante();
     std::vector<uint32_t> selection;
+    if (size_t(AGenre) >= NombreGenresListe)
+        return selection;
     for (const uint32_t n : InfosListes()[size_t(AGenre)].Selection)
         selection.push_back(n);
     return selection;
@@ -115,14 +115,15 @@ TTempsJoursHoraires TMondeRechercheSallesLibresProgramme::TempsJoursHoraires() c
 
 // ---- the current list and the connected user
 
+// The lists' kind and selections as the list screens keep them in the user's state.
 TypeGenreListe TMondeRechercheSallesLibresProgramme::GenreListeCourant() const
 {
-    return FSources.Listes.GenreListeCourant();
+    return orv::GenreListeCourant();
 }
 
 uint32_t TMondeRechercheSallesLibresProgramme::NombreSelectionnes() const
 {
-    return uint32_t(FSources.Listes.SelectionListeCourante().size());
+    return uint32_t(SelectionListe(GenreListeCourant()).size());
 }
 
 std::optional<TDemandeSelectionnee> TMondeRechercheSallesLibresProgramme::DemandeSelectionnee() const

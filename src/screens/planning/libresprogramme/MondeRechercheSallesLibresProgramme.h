@@ -28,7 +28,7 @@ struct TSourcesMondeSallesLibres
 {
     TBaseXiOV& Base;
     TContexteOperationsCoursProgramme& Operations;
-    // The current list's kind and selection, the main course sheet's window.
+    // The main course sheet as the lists load it, and its floating window.
     IEcransExtraction& Listes;
 };
 
