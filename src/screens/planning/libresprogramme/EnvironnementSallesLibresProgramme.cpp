@@ -1,11 +1,14 @@
 #include "screens/planning/libresprogramme/EnvironnementSallesLibresProgramme.h"
 
+#include "screens/planning/libresprogramme/MondeRechercheSallesLibresProgramme.h"
+
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -80,10 +83,17 @@ uint32_t TEnvironnementSallesLibresProgramme::SiteDeSalle(uint32_t ASalle) const
     return FBase.XiRessource() && FBase.XiRessource()->TryGet(ASalle, r) ? r.NumeroSite : 0;
 }
 
-std::vector<uint32_t> TEnvironnementSallesLibresProgramme::RubriquesDeSalle(uint32_t) const
+std::vector<uint32_t> TEnvironnementSallesLibresProgramme::RubriquesDeSalle(uint32_t ASalle) const
 {
-    // The family filter is not offered over the open base yet (FiltreFamillesActif).
-    return {};
+    TXiRelationFamille* relations = FBase.XiRelationFamille();
+    return relations ? relations->NumerosSousFamillesDElementNumeroEtGenre(ASalle, TypeGenreFamilles::GF_Salles)
+                     : std::vector<uint32_t>{};
+}
+
+bool TEnvironnementSallesLibresProgramme::FiltreFamillesActif() const
+{
+    // The screen shows its families tree exactly when the base has room families.
+    return !FamillesSallesDeBase(FBase).empty();
 }
 
 std::vector<uint32_t> TEnvironnementSallesLibresProgramme::SelectionListeSalles() const

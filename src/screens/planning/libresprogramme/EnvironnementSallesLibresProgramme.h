@@ -31,7 +31,7 @@ public:
     bool SalleVisible(uint32_t ASalle) const override;
     uint32_t SiteDeSalle(uint32_t ASalle) const override;
     std::vector<uint32_t> RubriquesDeSalle(uint32_t ASalle) const override;
-    bool FiltreFamillesActif() const override { return false; }
+    bool FiltreFamillesActif() const override;
     std::vector<uint32_t> SelectionListeSalles() const override;
     void MarquerSalleExtraite(uint32_t ASalle) override;
     std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override;

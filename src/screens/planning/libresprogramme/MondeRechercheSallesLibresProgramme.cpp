@@ -3,8 +3,11 @@
 #include "screens/planning/libresprogramme/EnvironnementSallesLibresProgramme.h"
 
 #include "business/relations/Protections.h"
+#include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/Famille.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Site.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -14,16 +17,20 @@
 #include "rules/extraction/EcransExtraction.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresSite.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/SousFamille.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/ecrans/Login.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
 
 namespace orv {
 
@@ -39,7 +46,34 @@ TypeDomaine Sauf(const TypeDomaine& A, const TypeDomaine& B)
     return TypeDomaine(A.Masquee() & ~B.Masquee());
 }
 
+bool VisibleSelonFiltrage(TypeArticleVisible AGenre, uint32_t ANumero)
+{
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    return !visibilites || visibilites->EstVisibleSelonFiltrage(AGenre, ANumero);
+}
+
 } // namespace
+
+std::vector<TFamilleSalles> FamillesSallesDeBase(TBaseXiOV& ABase)
+{
+    std::vector<TFamilleSalles> familles;
+    TXiFamille* table = ABase.XiFamille();
+    TXiSousFamille* sousFamilles = ABase.XiSousFamille();
+    if (!table || !sousFamilles)
+        return familles;
+    for (uint32_t rang = 1; rang <= table->FIndexParNom->NombreArticles(); ++rang) {
+        const uint32_t numero = table->FIndexParNom->NumeroDuRang(rang);
+        const TypeFamille f = table->Get(numero);
+        if (!f.Genres.Contient(TypeGenreFamilles::GF_Salles) || !VisibleSelonFiltrage(TypeArticleVisible::Famille, numero))
+            continue;
+        TFamilleSalles famille{f.Nom, {}};
+        for (const uint32_t sf : sousFamilles->NumerosArticlesDeFamilleNumero(numero))
+            famille.SousFamilles.push_back({sf, sousFamilles->Get(sf).Nom});
+        familles.push_back(std::move(famille));
+    }
+    return familles;
+}
 
 TSupportRechercheSallesLibres::TSupportRechercheSallesLibres(const TSourcesMondeSallesLibres& ASources)
 {
@@ -177,23 +211,37 @@ bool TMondeRechercheSallesLibresProgramme::DroitVisualisationReservationSalle() 
 
 std::vector<TFamilleSalles> TMondeRechercheSallesLibresProgramme::FamillesSalles() const
 {
-    // No family criterion over the open base yet: the screen hides the families part.
-    return {};
+    return FamillesSallesDeBase(FSources.Base);
 }
 
 bool TMondeRechercheSallesLibresProgramme::SitesActifs() const
 {
-    return false;
+    return FSources.Base.ParametresSite() && FSources.Base.ParametresSite()->SitesActifs();
 }
 
 std::vector<TSiteSalles> TMondeRechercheSallesLibresProgramme::Sites() const
 {
-    return {};
+    std::vector<TSiteSalles> sites;
+    TXiSite* table = FSources.Base.XiSite();
+    if (!table)
+        return sites;
+    TIndexComparaison<TypeSite>* index = table->FIndexParSITParNom;
+    for (uint32_t rang = 1; rang <= index->NombreArticles(); ++rang) {
+        const uint32_t numero = index->NumeroDuRang(rang);
+        sites.push_back({numero, QString(table->Get(numero).Nom)});
+    }
+    return sites;
 }
 
 uint32_t TMondeRechercheSallesLibresProgramme::RangSiteCoursCourant() const
 {
-    return 0;
+    const TypeFicheCours* fiche = FicheCoursPrincipale();
+    TXiSite* sites = FSources.Base.XiSite();
+    TypeCours c;
+    if (!fiche || fiche->Cours.empty() || !sites || !FSources.Base.XiCours()->TryGet(*fiche->Cours.begin(), c) ||
+        c.NumeroSite == 0)
+        return 0;
+    return sites->FIndexParSITParNom->RangDuNumero(c.NumeroSite);
 }
 
 std::vector<TModeleCoursSalles> TMondeRechercheSallesLibresProgramme::ModelesCours() const

@@ -23,6 +23,9 @@ class TEnvironnementSallesLibresProgramme;
 class TypeFicheCours;
 struct IEcransExtraction;
 
+// The room families of the base the connected user sees, by name, with their sub-families.
+std::vector<TFamilleSalles> FamillesSallesDeBase(TBaseXiOV& ABase);
+
 // What the world reads of start-up; all outlive it.
 struct TSourcesMondeSallesLibres
 {
