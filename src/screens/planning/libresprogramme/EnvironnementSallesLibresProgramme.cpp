@@ -4,9 +4,11 @@
 
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -131,6 +133,19 @@ uint32_t TEnvironnementSallesLibresProgramme::PremiereDemandeSelectionnee() cons
 {
     const std::vector<uint32_t> selection = SelectionDuGenre(TypeGenreListe::GL_DemandeReservation);
     return selection.empty() ? 0 : selection.front();
+}
+
+uint32_t TEnvironnementSallesLibresProgramme::MatiereReservation()
+{
+    // The booking subject is the base's subject of that name; a base without one books nothing.
+    TXiMatiere* matieres = FBase.XiMatiere();
+    if (!matieres)
+        return 0;
+    const QString nom = TxtOuDefaut(u"SupMatiereRéservationSalles", QStringLiteral("Réservation de salles"));
+    for (auto it = matieres->Numeros(); it.Suivant();)
+        if (matieres->Get(it.Courant()).Libelle == nom)
+            return it.Courant();
+    return 0;
 }
 
 bool TEnvironnementSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)

@@ -38,7 +38,7 @@ public:
     void MontrerPatience(const QString&) override {}
     void MasquerPatience() override {}
     uint32_t PremiereDemandeSelectionnee() const override;
-    uint32_t MatiereReservation() override { return 0; }
+    uint32_t MatiereReservation() override;
     bool CreerCoursSelonFiche(uint32_t AModele) override;
     void VerifierLiensSalles(uint32_t) override {}
 

@@ -5,6 +5,8 @@
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
@@ -21,6 +23,7 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/requetes/RequetesModelesCours.h"
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
@@ -246,16 +249,33 @@ uint32_t TMondeRechercheSallesLibresProgramme::RangSiteCoursCourant() const
 
 std::vector<TModeleCoursSalles> TMondeRechercheSallesLibresProgramme::ModelesCours() const
 {
-    return {};
+    std::vector<TModeleCoursSalles> modeles;
+    TBaseXiOV& base = FSources.Base;
+    if (!base.RequetesModelesCours() || !base.XiModeleCours() || !base.XiCopieUtilisateur())
+        return modeles;
+    const uint32_t copie = base.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+    for (const uint32_t numero : base.RequetesModelesCours()->ListeModelesApplicablesParLUtilisateur(copie)) {
+        TypeModeleCours m;
+        if (!VisibleSelonFiltrage(TypeArticleVisible::ModeleCours, numero) || !base.XiModeleCours()->TryGet(numero, m))
+            continue;
+        TypeTypologieCours t;
+        const bool avecTypologie = m.NumeroTypologie != 0 && base.XiTypologieCours() &&
+                                   base.XiTypologieCours()->TryGet(m.NumeroTypologie, t) && t.Duree > 0;
+        modeles.push_back({numero, m.Nom, avecTypologie ? uint32_t(t.Duree) : 0});
+    }
+    return modeles;
 }
 
 uint32_t TMondeRechercheSallesLibresProgramme::DureeSansTypologie() const
 {
-    return PlacesParHeure();
+    const int32_t duree = FSources.Base.XiTypologieCours() ? FSources.Base.XiTypologieCours()->DureeTypologieAucun() : 0;
+    return duree > 0 ? uint32_t(duree) : PlacesParHeure();
 }
 
 void TMondeRechercheSallesLibresProgramme::OuvrirParametresModelesCours()
 {
+    // The settings window's course-model page is not reachable from here yet: the button opens
+    // nothing and the duration is read again as it stands.
 }
 
 uint32_t TMondeRechercheSallesLibresProgramme::NombreSallesSelection() const
@@ -318,16 +338,21 @@ void TMondeRechercheSallesLibresProgramme::DefinirLibresAuMoinsUneSemaine(bool A
         p->SetRechercheSalleLibreAuMoinsUneSemaine(AValeur);
 }
 
+// The user's setting keeps the model's ident, which stays the same when the base is read again.
 uint32_t TMondeRechercheSallesLibresProgramme::ModeleCoursCourant() const
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
-    return p ? p->IdentModeleCoursCourant() : 0;
+    TXiModeleCours* modeles = FSources.Base.XiModeleCours();
+    return p && modeles && p->IdentModeleCoursCourant() != 0 ? modeles->IdentEnNumero(p->IdentModeleCoursCourant()) : 0;
 }
 
 void TMondeRechercheSallesLibresProgramme::DefinirModeleCoursCourant(uint32_t AModele)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
-        p->SetIdentModeleCoursCourant(AModele);
+    TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    TXiModeleCours* modeles = FSources.Base.XiModeleCours();
+    TypeModeleCours m;
+    if (p)
+        p->SetIdentModeleCoursCourant(modeles && AModele != 0 && modeles->TryGet(AModele, m) ? m.Ident : 0);
 }
 
 uint32_t TMondeRechercheSallesLibresProgramme::DureeRecherche() const
