@@ -11,6 +11,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
@@ -20,9 +21,13 @@
 #include "screens/planning/libres/ListeSallesLibres.h"
 #include "screens/planning/libres/ResultatSallesLibres.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,18 +49,42 @@ struct TScenarioSallesLibres
 {
     uint32_t Salle = 0;
     uint32_t Cours = 0;
+    // A second room, alone in a sub-family of a room family made for the test.
+    uint32_t SalleLabo = 0;
+    uint32_t SousFamille = 0;
 };
+
+uint32_t CreerSalleLibre(TBaseXiOV& ABase, const QString& ANom)
+{
+    TypeRessource r;
+    ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Salle);
+    r.Nom = ANom;
+    r.NombreSalles = 1;
+    r.EffectifSaisi = 30;
+    return ABase.XiRessource()->CreerCS(r);
+}
 
 TScenarioSallesLibres CreerScenarioSallesLibres(TNetBaseTrans& ANet, TBaseXiOV& ABase)
 {
     TScenarioSallesLibres s;
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-    TypeRessource r;
-    ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Salle);
-    r.Nom = QStringLiteral("Salle libre essai");
-    r.NombreSalles = 1;
-    r.EffectifSaisi = 30;
-    s.Salle = ABase.XiRessource()->CreerCS(r);
+    s.Salle = CreerSalleLibre(ABase, QStringLiteral("Salle libre essai"));
+    s.SalleLabo = CreerSalleLibre(ABase, QStringLiteral("Salle labo essai"));
+    TypeFamille f;
+    ABase.XiFamille()->InitialiserArticle(f);
+    f.Nom = QStringLiteral("Équipement essai");
+    f.Genres = {TypeGenreFamilles::GF_Salles};
+    const uint32_t famille = ABase.XiFamille()->CreerCS(f);
+    TypeSousFamille sf;
+    sf.NumeroFamille = famille;
+    sf.Nom = QStringLiteral("Labo essai");
+    s.SousFamille = ABase.XiSousFamille()->CreerCS(sf);
+    TypeRelationFamille appartenance;
+    appartenance.NumeroElement = s.SalleLabo;
+    appartenance.GenreFamille = TypeGenreFamilles::GF_Salles;
+    appartenance.NumeroFamille = famille;
+    appartenance.NumeroSousFamille = s.SousFamille;
+    (void)ABase.XiRelationFamille()->CreerCS(appartenance);
     TypeCours c;
     ABase.XiCours()->InitialiserArticle(c);
     c.ParenteCours = TypeParenteCours::CoursSimple;
@@ -151,4 +180,60 @@ TEST(RechercheSallesLibresBaseOuverte, LeCoursSePlaceDansLaSalleCochee)
     EXPECT_TRUE(placerActif) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(placeApres, placeChoisie);
     EXPECT_EQ(semainesSalle, SemainesLibres(1, 10));
+}
+
+// The base's room families reach the screen's tree; ticking the sub-family keeps the search to
+// the rooms that belong to it.
+TEST(RechercheSallesLibresBaseOuverte, LaSousFamilleCocheeRestreintLesSalles)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool sousFamilleOfferte = false, laboTrouve = false, autreTrouvee = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const TScenarioSallesLibres s = CreerScenarioSallesLibres(ANet, ABase);
+        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        ASSERT_TRUE(operations && operations->FicheCours());
+        operations->FicheCours()->Reinitialiser(DomainePlein);
+        operations->FicheCours()->AjouterLesCours({s.Cours});
+        TListesCoursEssai listes(s.Cours);
+
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(1000, 700);
+        auto* fiche = dynamic_cast<TFicRechercheSallesLibres*>(
+            TRegistreClassesCadres::Programme().Creer(QStringLiteral("TFicRechercheSallesLibres"), parent.get()));
+        ASSERT_NE(fiche, nullptr);
+        parent->show();
+        fiche->AfficherDansParent(parent.get());
+        fiche->setGeometry(0, 0, 1000, 700);
+        fiche->Actualiser();
+        auto* arbre = fiche->findChild<QTreeWidget*>(QStringLiteral("ChoixRubriquesTreeControl"));
+        ASSERT_NE(arbre, nullptr);
+        for (QTreeWidgetItemIterator it(arbre); *it; ++it)
+            if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toUInt() == s.SousFamille) {
+                (*it)->setCheckState(0, Qt::Checked);
+                sousFamilleOfferte = true;
+            }
+        fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
+        auto* grille = fiche->findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
+        ASSERT_NE(grille, nullptr);
+        for (int32_t ligne = 0; ligne < grille->NombreLignes() && !laboTrouve; ++ligne) {
+            if (grille->Cellule(1, uint32_t(ligne)).Nombre == 0)
+                continue;
+            QTest::mouseClick(grille, Qt::LeftButton, {}, grille->RectangleCellule(1, uint32_t(ligne)).center());
+            for (uint32_t rang = 1; rang <= fiche->Resultat().NombreLignes(); ++rang) {
+                TResultatSallesLibres::TLigne l;
+                if (!fiche->Resultat().Ligne(rang, l))
+                    continue;
+                laboTrouve = laboTrouve || l.Affichee.Numero == s.SalleLabo;
+                autreTrouvee = autreTrouvee || l.Affichee.Numero == s.Salle;
+            }
+        }
+        parent.reset();
+        operations->FicheCours()->Reinitialiser(DomainePlein);
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(sousFamilleOfferte);
+    EXPECT_TRUE(laboTrouve);
+    EXPECT_FALSE(autreTrouvee);
 }
