@@ -440,7 +440,9 @@ TSalleAffichee TMondeRechercheSallesLibresProgramme::Salle(const TypeSalleLibre&
     a.Protegee = r.Protection == TypeProtectionAcces::AccesProtege;
     a.ProtegeePourUtilisateur = RessourceProtegeePourUtilisateurConnecte(a.Numero);
     a.Groupe = FSources.Base.RequetesSalles() ? FSources.Base.RequetesSalles()->NumeroGroupeDeSalles(a.Numero) : 0;
-    a.RangProprietaire = r.Proprietaire != 0 ? 10 : 0;
+    // The access sort groups rooms by owner, in the owners' name order.
+    TXiCopieUtilisateur* copies = FSources.Base.XiCopieUtilisateur();
+    a.RangProprietaire = r.Proprietaire != 0 && copies ? int32_t(10 * copies->FIndexParNom->RangDuNumero(r.Proprietaire)) : 0;
     return a;
 }
 

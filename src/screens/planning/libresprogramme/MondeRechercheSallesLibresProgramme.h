@@ -50,6 +50,8 @@ class TMondeRechercheSallesLibresProgramme : private TSupportRechercheSallesLibr
                                              public TMondeRechercheSallesLibresSurRecherche
 {
 public:
+    // The operations' main course sheet must exist (a base has been read): the search sheet is
+    // made over its context.
     explicit TMondeRechercheSallesLibresProgramme(const TSourcesMondeSallesLibres& ASources);
     ~TMondeRechercheSallesLibresProgramme() override;
     TMondeRechercheSallesLibresProgramme(const TMondeRechercheSallesLibresProgramme&) = delete;
