@@ -31,7 +31,6 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
-#include "screens/planning/libresprogramme/MondeRechercheSallesLibresProgramme.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/ContexteArbresParametres.h"
@@ -294,7 +293,7 @@ void TApplicationRiredivod::Initialize()
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {
-        return FMondeSallesLibres ? static_cast<IMondeRechercheSallesLibres*>(FMondeSallesLibres->Monde()) : nullptr;
+        return FMondeSallesLibres && FMondeSallesLibres->Monde() ? &FMondeSallesLibres->Relais() : nullptr;
     });
     // The availability grid: its world over the open base is handed in once the resource and
     // course services answer it; without one it shows its empty message.

@@ -10,6 +10,7 @@
 namespace orv {
 
 TMondeSallesLibresDemarrage::TMondeSallesLibresDemarrage()
+    : FRelais([this]() -> IMondeRechercheSallesLibres* { return FMonde.get(); })
 {
     DonnerEvenementOuvertureFermetureBase().Add(
         TNotifOpenCloseBaseXi::De<&TMondeSallesLibresDemarrage::SurOuvertureFermetureBase>(this));
