@@ -1,9 +1,10 @@
 // The free-room search screen on a base the program opened: the program started on a copy of
-// the reference base with a guest connected, a new room and a placed course without room made
-// in a committed transaction, the course list current with the course selected and on the main
-// course sheet. The display the frame registry makes is the screen over the program's world: its
-// search finds the new room free, ticking it enables "Placer", and placing moves the course to
-// the chosen place in that room, in the base.
+// the reference base with a guest connected, rooms, a room family and courses made in a committed
+// transaction, the course list current with the course selected and on the main course sheet.
+// The display the frame registry makes is the screen over the program's world: its search finds a
+// new room free, ticking it enables "Placer", and placing moves the course to the chosen place in
+// that room, in the base; a ticked sub-family of the base keeps the search to its rooms; the
+// search sheet of a parent course leaves out the weeks of its locked child.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -15,15 +16,20 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/contextefiche/ContexteFicheProgramme.h"
 #include "operations/fiche/FicheCours.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "screens/planning/libres/GrilleSallesLibres.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
 #include "screens/planning/libres/ResultatSallesLibres.h"
+#include "screens/planning/libresprogramme/MondeRechercheSallesLibresProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationParenteCours.h"
 #include "timetable/tables/SousFamille.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -43,6 +49,16 @@ TypeDomaine SemainesLibres(uint32_t ADebut, uint32_t AFin)
     TypeDomaine d;
     d.AjouterIntervalle(ADebut, AFin);
     return d;
+}
+
+bool Inclut(const TypeDomaine& A, const TypeDomaine& B)
+{
+    return (B.Masquee() & ~A.Masquee()) == 0;
+}
+
+bool Disjoints(const TypeDomaine& A, const TypeDomaine& B)
+{
+    return (A.Masquee() & B.Masquee()) == 0;
 }
 
 struct TScenarioSallesLibres
@@ -236,4 +252,64 @@ TEST(RechercheSallesLibresBaseOuverte, LaSousFamilleCocheeRestreintLesSalles)
     EXPECT_TRUE(sousFamilleOfferte);
     EXPECT_TRUE(laboTrouve);
     EXPECT_FALSE(autreTrouvee);
+}
+
+// A parent course whose first child is imposed, imposed courses locked for a single selection:
+// the search sheet keeps the weeks of the other child only, and those weeks alone stay editable.
+TEST(RechercheSallesLibresBaseOuverte, LaFicheDeRechercheLaisseLesFilsVerrouilles)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    TypeDomaine semaines, editables, affichage;
+    int32_t sessions = -1;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        auto creer = [&](TypeParenteCours AParente, TypeEtatCours AEtat, const TypeDomaine& ASemaines) {
+            TypeCours c;
+            ABase.XiCours()->InitialiserArticle(c);
+            c.ParenteCours = AParente;
+            c.Etat = AEtat;
+            c.Place = 6;
+            c.Duree = 1;
+            c.DomaineCours = c.DomainePotentiel = ASemaines;
+            c.NombreSemaines = ASemaines.NombreSemaines();
+            c.EstVisualisable = c.DansDomaine = true;
+            return ABase.XiCours()->CreerCS(c);
+        };
+        const uint32_t pere = creer(TypeParenteCours::CoursPere, TypeEtatCours::Pose, SemainesLibres(1, 10));
+        const uint32_t impose = creer(TypeParenteCours::CoursFils, TypeEtatCours::Impose, SemainesLibres(1, 5));
+        const uint32_t pose = creer(TypeParenteCours::CoursFils, TypeEtatCours::Pose, SemainesLibres(6, 10));
+        for (const uint32_t fils : {impose, pose}) {
+            TypeRelationParenteCours parente{0, pere, fils};
+            (void)ABase.XiRelationParenteCours()->CreerCS(parente);
+        }
+        t->Commit();
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        const TypeEnsembleEtatCours avant = parametres->EtatsOuLeVerrouillageEstActif(true);
+        parametres->SetEtatsOuLeVerrouillageEstActifEnMono({TypeEtatCours::Impose});
+        affichage = parametres->DomaineAffichage();
+        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        ASSERT_TRUE(operations && operations->FicheCours() && ContexteFicheProgramme());
+        operations->FicheCours()->Reinitialiser(DomainePlein);
+        operations->FicheCours()->AjouterLesCours({pere});
+        {
+            TMondeRechercheSallesLibresProgramme monde(
+                TSourcesMondeSallesLibres{ABase, *operations, ContexteFicheProgramme()->EcransListes()});
+            const TFicheRechercheSalles f =
+                monde.PreparerFiche(TypeRechercheSalle::tr_RechercheSallePourCours, DomainePlein, 1);
+            semaines = f.DomaineFiche;
+            editables = f.MasqueEditable;
+            sessions = monde.FicheRecherche().NombreDeSessionsFiche;
+        }
+        parametres->SetEtatsOuLeVerrouillageEstActifEnMono(avant);
+        operations->FicheCours()->Reinitialiser(DomainePlein);
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Inclut(affichage, SemainesLibres(1, 10)));
+    EXPECT_EQ(semaines, SemainesLibres(6, 10));
+    EXPECT_TRUE(Disjoints(editables, SemainesLibres(1, 5)));
+    EXPECT_TRUE(Inclut(editables, SemainesLibres(6, 10)));
+    EXPECT_EQ(sessions, 5);
 }
