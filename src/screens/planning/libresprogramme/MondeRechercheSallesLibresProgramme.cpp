@@ -446,11 +446,6 @@ TSalleAffichee TMondeRechercheSallesLibresProgramme::Salle(const TypeSalleLibre&
     return a;
 }
 
-bool TMondeRechercheSallesLibresProgramme::DiagnosticIncompatible(uint32_t) const
-{
-    return false;
-}
-
 // ---- placing
 
 void TMondeRechercheSallesLibresProgramme::MontrerCoursPlace(TypeGenreListe AGenre, uint32_t)

@@ -102,7 +102,6 @@ public:
                                         uint32_t ADuree) override;
     void LibererRechercheSalles() override;
     TSalleAffichee Salle(const TypeSalleLibre& ALigne) const override;
-    bool DiagnosticIncompatible(uint32_t APlace) const override;
 
     // ---- placing
     void MontrerCoursPlace(TypeGenreListe AGenre, uint32_t ASalle) override;
