@@ -11,6 +11,7 @@
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
+#include "app/demarrage/MondeSallesLibresDemarrage.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -31,7 +32,6 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
-#include "screens/planning/libres/MondeRechercheSallesLibres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/ContexteArbresParametres.h"
@@ -254,6 +254,7 @@ void TApplicationRiredivod::Initialize()
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
         FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+        FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>();
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -296,7 +297,9 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
-    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] { return FMondeSallesLibres.get(); });
+    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {
+        return FMondeSallesLibres && FMondeSallesLibres->Monde() ? &FMondeSallesLibres->Relais() : nullptr;
+    });
     // The availability grid: each frame gets the world of the open base (made when it opens);
     // between bases it shows its empty message.
     TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(),
@@ -576,6 +579,7 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        FMondeSallesLibres.reset();
         FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();

@@ -51,8 +51,8 @@ enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
-struct IMondeRechercheSallesLibres;
 struct IMondeGrilleDisponibilites;
+class TMondeSallesLibresDemarrage;
 struct IGestionSkin;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
@@ -106,8 +106,9 @@ private:
     std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The free-room screen's world over the open base; none yet, so its displays stay empty.
-    std::unique_ptr<IMondeRechercheSallesLibres> FMondeSallesLibres;
+    // The free-room screen's world over the open base (none between bases: its displays show
+    // the registry's placeholder); made after the course sheet's context, whose lists it reads.
+    std::unique_ptr<TMondeSallesLibresDemarrage> FMondeSallesLibres;
     // The availability grid's world over the open base; none between bases.
     std::shared_ptr<IMondeGrilleDisponibilites> FMondeDisponibilites;
     // The menus and the global module outlive the window, which lends the one and follows the other.

@@ -165,6 +165,7 @@ void TRechercheSallesLibres::Initialiser()
 
 void TRechercheSallesLibres::Liberer()
 {
+    FDiagnostics.reset();
     FEditeurs.clear();
     FSallesLibres.reset();
     FPlacesLibres.clear();
@@ -396,6 +397,7 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
     if (!FSallesLibres || FPlacesLibres.size() != temps.PlacesParSemaine())
         Initialiser();
 
+    FDiagnostics.reset();
     TEtatRecherche e(base, *fiche);
     e.Mode = AMode;
     e.Rubriques = ARubriques;
@@ -456,9 +458,18 @@ bool TRechercheSallesLibres::RechercherPlacesLibres(TypeRechercheSalle AMode, co
         ParcourirSallesCandidates(e);
         RenumeroterLignesPlaces();
     }
+    FDiagnostics = std::move(e.Diagnostics);
     if (!PlaceTrouvee)
         Informer(fin, Txt_(u"SupLibreAucunePlaceTrouvee"));
     return PlaceTrouvee;
+}
+
+bool TRechercheSallesLibres::DiagnosticIncompatible(uint32_t APlace, const TypeDomaine& ASemaines) const
+{
+    if (!FDiagnostics)
+        return false;
+    const TypeDiagnostics d = FDiagnostics->DiagnosticsCumulRessourcesParDomaine(APlace, ASemaines);
+    return d.Contient(TypeDiagnostic::DMatieresIncompatibles) || d.Contient(TypeDiagnostic::DMaxHeureJourMatiere);
 }
 
 bool TRechercheSallesLibres::SalleSatisfaitFamilles(const TEtatRecherche& AEtat, uint32_t ASalle) const

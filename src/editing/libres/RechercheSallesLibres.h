@@ -29,6 +29,7 @@
 namespace orv {
 
 class IEditeurSemainesSalle;
+class TDiagnostics;
 class TValPlaces;
 struct IEnvironnementSallesLibres;
 struct TContexteOperationsCours;
@@ -81,6 +82,10 @@ public:
     // The room (resource number) of a room row, 0 when none.
     uint32_t SalleDeLaLigne(const TypeSalleLibre& ALigne) const;
 
+    // The last search of a course found, over its resources at APlace in ASemaines, subjects
+    // that cannot meet or a subject's daily limit; false before such a search.
+    bool DiagnosticIncompatible(uint32_t APlace, const TypeDomaine& ASemaines) const;
+
     // ---- the weeks shown in the screen's cumulated editor
     void InitialiserCumulSallesDuCours(bool AReservation);
     void CumulerSemainesSallesChoisies();
@@ -129,6 +134,8 @@ private:
     std::vector<std::unique_ptr<TXiPlaceLibre>> FPlacesLibres;
     // The editors of the room rows, by the room's rank.
     std::map<uint32_t, std::unique_ptr<IEditeurSemainesSalle>> FEditeurs;
+    // The course's diagnosis the last search of a course left, read by the place grid.
+    std::unique_ptr<TDiagnostics> FDiagnostics;
 };
 
 } // namespace orv

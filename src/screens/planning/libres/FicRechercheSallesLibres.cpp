@@ -8,8 +8,10 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/MessageOzm.h"
+#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace orv {
 
@@ -51,6 +55,22 @@ int32_t Rvb(const QColor& ACouleur)
 {
     // The week editor's colours are BGR integers.
     return ACouleur.red() | (ACouleur.green() << 8) | (ACouleur.blue() << 16);
+}
+
+// The place grid titled as the other day-by-time grids: its days by their dates when the weeks
+// are one week (by their names otherwise), its rows by the hour labels shown on screen.
+void PreparerGrilleSalles(TGrilleSallesLibres& AGrille, const IMondeRechercheSallesLibres& AMonde,
+                          const TypeDomaine& ASemaines)
+{
+    const TTempsJoursHoraires temps = AMonde.TempsJoursHoraires();
+    const TypeEnsembleJoursOV tousLesJours{1, 2, 3, 4, 5, 6, 7};
+    QStringList jours, heures;
+    RemplirTitresJours(temps, ASemaines, QStringLiteral("ddd dd mmmm"), jours, tousLesJours);
+    RemplirTitresHoraires(temps, AMonde.PlacesParJour(), heures);
+    // One title per place boundary: the start of each place titles its row.
+    while (uint32_t(heures.size()) > AMonde.PlacesParJour())
+        heures.removeLast();
+    AGrille.DefinirTitres(jours, heures);
 }
 
 template <class W>
@@ -328,9 +348,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
         ToutReinitialiser();
         D->Monde.ChangerDomaineRecherche(D->ModeRecherche, D->DomaineCours->Domaine());
         D->Liste->DefinirCumul(D->Monde.DomaineSallesExistantes(), D->Monde.TexteCumulSallesExistantes());
-        const TGrilleJoursHorairesSalles g =
-            D->Monde.PreparerGrilleJoursHoraires(D->DomaineCours->Domaine(), D->Monde.PlacesParJour());
-        D->GrilleSalles->DefinirTitres(g.TitresColonnes, g.TitresLignes);
+        PreparerGrilleSalles(*D->GrilleSalles, D->Monde, D->DomaineCours->Domaine());
     };
 
     connect(d.Rechercher, &QPushButton::clicked, this, [this] {
@@ -427,8 +445,10 @@ void TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres& ARegistre, T
 {
     ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
         IMondeRechercheSallesLibres* monde = AMonde ? AMonde() : nullptr;
+        // Without an open base the display keeps the registry's labelled placeholder rather
+        // than an empty area.
         if (!monde)
-            return nullptr;
+            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
         return TImplFrameAffichage::Construire<TFicRechercheSallesLibres>(AProprietaire, *monde);
     });
 }
@@ -653,8 +673,7 @@ void TFicRechercheSallesLibres::ActualiserCadre(bool)
     else
         d.ToutesLesSalles->setChecked(true);
     d.LibresAuMoinsUneSemaine->setChecked(m.LibresAuMoinsUneSemaine());
-    const TGrilleJoursHorairesSalles g = m.PreparerGrilleJoursHoraires(fiche.DomaineFiche, m.PlacesParJour());
-    d.GrilleSalles->DefinirTitres(g.TitresColonnes, g.TitresLignes);
+    PreparerGrilleSalles(*d.GrilleSalles, m, fiche.DomaineFiche);
     d.Remplissage = false;
     ToutReinitialiser();
     // Entering the display shows the place grid; it answers only once a search has a result.

@@ -9,6 +9,7 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/testing/MessagesEssai.h"
+#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 
 #include <gtest/gtest.h>
@@ -476,6 +477,30 @@ TEST_F(SallesLibresEcran, LeRegistreOuvreLEcranSousSonNom)
     EXPECT_EQ(TFicRechercheSallesLibres::Instance(), cadre);
     std::unique_ptr<QWidget>(cadre).reset();
     EXPECT_EQ(TFicRechercheSallesLibres::Instance(), nullptr);
+}
+
+TEST(SallesLibresRegistre, SansMondeLAffichageMontreLeCadreProvisoire)
+{
+    TRegistreClassesCadres registre;
+    TFicRechercheSallesLibres::Enregistrer(registre, [] { return static_cast<IMondeRechercheSallesLibres*>(nullptr); });
+    QWidget proprietaire;
+    QWidget* cadre = registre.Creer(QStringLiteral("TFicRechercheSallesLibres"), &proprietaire);
+    auto* provisoire = dynamic_cast<TCadreProvisoire*>(cadre);
+    ASSERT_NE(provisoire, nullptr);
+    EXPECT_EQ(provisoire->Classe(), QStringLiteral("TFicRechercheSallesLibres"));
+    EXPECT_EQ(cadre->parent(), &proprietaire);
+    EXPECT_EQ(TFicRechercheSallesLibres::Instance(), nullptr);
+}
+
+// The sort byte of the user's settings: 0 is the settings' empty column and sorts by name.
+TEST(SallesLibresRegistre, LeTriStockeSeLitSelonSaValeur)
+{
+    using T = TypeChampsDuTriSallesLibres;
+    const std::pair<uint8_t, T> cas[] = {{0, T::TriNomSL},      {1, T::TriDomaineSL}, {2, T::TriNomSL},
+                                         {3, T::TriAccesSL},    {4, T::TriCapaciteSL}, {5, T::TriSelectSL},
+                                         {6, T::TriNomSL},      {255, T::TriNomSL}};
+    for (const auto& [octet, tri] : cas)
+        EXPECT_EQ(ChampTriSallesLibresDeReglage(octet), tri) << int(octet);
 }
 
 } // namespace

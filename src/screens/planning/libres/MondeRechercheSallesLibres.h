@@ -10,6 +10,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "editing/libres/TablesSallesLibres.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -21,8 +22,19 @@
 
 namespace orv {
 
-// How the rooms of a place are ordered in the room list (the user's sort setting).
-enum class TypeChampsDuTriSallesLibres : uint8_t { TriSelectSL = 0, TriDomaineSL = 1, TriNomSL = 2, TriAccesSL = 3, TriCapaciteSL = 4 };
+// How the rooms of a place are ordered in the room list (the user's sort setting). The values
+// are the bytes the user's settings file stores; 0 is the settings' empty column, never a sort.
+enum class TypeChampsDuTriSallesLibres : uint8_t { TriDomaineSL = 1, TriNomSL = 2, TriAccesSL = 3, TriCapaciteSL = 4, TriSelectSL = 5 };
+
+// The sort a stored byte names: the empty column (0) and unknown bytes sort by name, as the
+// settings put back for them.
+inline TypeChampsDuTriSallesLibres ChampTriSallesLibresDeReglage(uint8_t AValeur)
+{
+    return AValeur >= uint8_t(TypeChampsDuTriSallesLibres::TriDomaineSL) &&
+                   AValeur <= uint8_t(TypeChampsDuTriSallesLibres::TriSelectSL)
+               ? TypeChampsDuTriSallesLibres(AValeur)
+               : TypeChampsDuTriSallesLibres::TriNomSL;
+}
 
 struct TSousFamilleSalles
 {
@@ -101,12 +113,6 @@ struct TFicheRechercheSalles
     uint32_t PlaceActuelle = 5000;
 };
 
-// The columns and rows of the day-by-time place grid.
-struct TGrilleJoursHorairesSalles
-{
-    QStringList TitresColonnes, TitresLignes;
-};
-
 struct IMondeRechercheSallesLibres
 {
     virtual ~IMondeRechercheSallesLibres() = default;
@@ -118,7 +124,8 @@ struct IMondeRechercheSallesLibres
     virtual TypeDomaine SemainesVerrouillees() const = 0;
     // The processing weeks of sessions.
     virtual TypeDomaine SemainesTraitement() const = 0;
-    virtual TGrilleJoursHorairesSalles PreparerGrilleJoursHoraires(const TypeDomaine& ASemaines, uint32_t ALignes) const = 0;
+    // The base's time grid, which titles the place grid's days and hours.
+    virtual TTempsJoursHoraires TempsJoursHoraires() const = 0;
 
     // ---- the current list and the connected user
     virtual TypeGenreListe GenreListeCourant() const = 0;

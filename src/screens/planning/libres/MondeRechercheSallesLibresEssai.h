@@ -6,6 +6,7 @@
 #include "screens/planning/libres/MondeRechercheSallesLibres.h"
 
 #include "editing/libres/EnvironnementSallesLibres.h"
+#include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
 #include <iterator>
 #include <map>
@@ -54,14 +55,12 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     QString DureeEnChaine(uint32_t APlaces) const override { return QStringLiteral("%1h%2").arg(APlaces / 2).arg(APlaces % 2 ? 30 : 0); }
     TypeDomaine SemainesVerrouillees() const override { return Verrouillees; }
     TypeDomaine SemainesTraitement() const override { return Semaines; }
-    TGrilleJoursHorairesSalles PreparerGrilleJoursHoraires(const TypeDomaine&, uint32_t ALignes) const override
+    TTempsJoursHoraires TempsJoursHoraires() const override
     {
-        TGrilleJoursHorairesSalles g;
+        TypeEnsembleJoursOV jours;
         for (uint32_t j = 0; j < Jours; ++j)
-            g.TitresColonnes << QStringLiteral("J%1").arg(j + 1);
-        for (uint32_t l = 0; l < ALignes; ++l)
-            g.TitresLignes << QString::number(l);
-        return g;
+            jours.Inclure(TypeJourOV(JourLundi + j));
+        return test::TempsEssai(ParJour, ParHeure, jours);
     }
 
     // ---- the current list and the connected user

@@ -75,6 +75,11 @@ TXiSalleLibre* TMondeRechercheSallesLibresSurRecherche::SallesLibres() const
     return FRecherche->SallesLibres();
 }
 
+bool TMondeRechercheSallesLibresSurRecherche::DiagnosticIncompatible(uint32_t APlace) const
+{
+    return FOperations.Fiche && FRecherche->DiagnosticIncompatible(APlace, FOperations.Fiche->DomainePotentielFiche);
+}
+
 void TMondeRechercheSallesLibresSurRecherche::DefinirPlaceChoisie(uint32_t APlace)
 {
     FRecherche->PlaceChoisie = APlace;

@@ -42,6 +42,8 @@ public:
     uint32_t NombreSallesLibres(uint32_t APlace, bool ASemaineParSemaine, bool& ACouvert) const override;
     TXiPlaceLibre* TablePlace(uint32_t APlace) const override;
     TXiSalleLibre* SallesLibres() const override;
+    // Over the search sheet's potential weeks.
+    bool DiagnosticIncompatible(uint32_t APlace) const override;
     void DefinirPlaceChoisie(uint32_t APlace) override;
     void CumulerSallesChoisies() override;
     TypeDomaine DomaineSallesExistantes() const override;

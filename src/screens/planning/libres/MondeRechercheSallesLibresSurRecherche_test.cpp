@@ -19,6 +19,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +99,9 @@ public:
     QString DureeEnChaine(uint32_t APlaces) const override { return QString::number(APlaces); }
     TypeDomaine SemainesVerrouillees() const override { return DomaineVide; }
     TypeDomaine SemainesTraitement() const override { return B::Semaines(1, 7); }
-    TGrilleJoursHorairesSalles PreparerGrilleJoursHoraires(const TypeDomaine&, uint32_t ALignes) const override
+    TTempsJoursHoraires TempsJoursHoraires() const override
     {
-        TGrilleJoursHorairesSalles g;
-        for (int32_t j = 0; j < 6; ++j)
-            g.TitresColonnes << QString::number(j);
-        for (uint32_t l = 0; l < ALignes; ++l)
-            g.TitresLignes << QString::number(l);
-        return g;
+        return test::TempsEssai(PlacesParJour(), 2, JoursLundiASamedi);
     }
     TypeGenreListe GenreListeCourant() const override { return TypeGenreListe::GL_Cours; }
     uint32_t NombreSelectionnes() const override { return 1; }

@@ -1,0 +1,50 @@
+#pragma once
+// The program's answers to the free-room search and to the placing at the chosen place: the
+// connected user's settings and protections, the rooms of the open base, the room list's
+// selection, the room rows' weeks kept in memory (the screen draws them and edits the focused
+// row's alone), and the booking-request list's selection.
+//
+// Threads: the user-interface thread only.
+
+#include "editing/libres/EnvironnementSallesLibres.h"
+
+namespace orv {
+
+class TBaseXiOV;
+class TypeFicheCours;
+
+class TEnvironnementSallesLibresProgramme : public IEnvironnementSallesLibres
+{
+public:
+    // ABase and AFicheRecherche (the search sheet) outlive this object.
+    TEnvironnementSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
+        : FBase(ABase), FFicheRecherche(AFicheRecherche)
+    {
+    }
+
+    TypeDomaine PeriodeActive() const override;
+    TypePonderationsCalculateur Ponderations() const override;
+    TypeEtatCours EtatPourCoursPoseManuellement() const override;
+    bool TestsAleatoiresEnCours() const override { return false; }
+    bool CoursProtege(uint32_t ACours) const override;
+    bool RessourceProtegee(uint32_t ARessource) const override;
+    bool SalleVisible(uint32_t ASalle) const override;
+    uint32_t SiteDeSalle(uint32_t ASalle) const override;
+    std::vector<uint32_t> RubriquesDeSalle(uint32_t ASalle) const override;
+    bool FiltreFamillesActif() const override;
+    std::vector<uint32_t> SelectionListeSalles() const override;
+    void MarquerSalleExtraite(uint32_t ASalle) override;
+    std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override;
+    void MontrerPatience(const QString&) override {}
+    void MasquerPatience() override {}
+    uint32_t PremiereDemandeSelectionnee() const override;
+    uint32_t MatiereReservation() override;
+    bool CreerCoursSelonFiche(uint32_t AModele) override;
+    void VerifierLiensSalles(uint32_t) override {}
+
+private:
+    TBaseXiOV& FBase;
+    TypeFicheCours& FFicheRecherche;
+};
+
+} // namespace orv
