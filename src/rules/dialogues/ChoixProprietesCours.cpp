@@ -27,7 +27,8 @@ namespace {
 
 constexpr int32_t LargeurColonneProprieteCours = 140;
 
-// The dialog emptied for a list of ANombre texts in one column, "Fermer" to leave.
+// The dialog emptied for a list of texts in one column, "Fermer" to leave. The list keeps ATexte
+// and may paint with it after the picker returned: it holds copies, never references.
 TFicheSelection& PreparerChoixProprieteCours(TypeGenreSelection AGenre, uint32_t ALignesFixes, const QString& ACaption,
                                             std::function<QString(int32_t ALigne)> ATexte)
 {
@@ -95,7 +96,7 @@ bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APo
     const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CataloguePonderationsBase();
     const std::vector<uint32_t> ponderations = catalogue.Numeros();
     TFicheSelection& f =
-        PreparerChoixProprieteCours(TypeGenreSelection::SelectionSimple, 0, ACaption, [&](int32_t ALigne) {
+        PreparerChoixProprieteCours(TypeGenreSelection::SelectionSimple, 0, ACaption, [catalogue, ponderations](int32_t ALigne) {
             return ALigne >= 0 && size_t(ALigne) < ponderations.size() ? catalogue.Texte(ponderations[size_t(ALigne)])
                                                                         : QString();
         });
@@ -112,7 +113,7 @@ bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueCh
     // The course types' lines are built by the selection itself; each line points at its type.
     TFicheSelection& f = PreparerChoixProprieteCours(TypeGenreSelection::SelectionTypesPourCours, 1,
                                                     TxtOuDefaut(u"EcrEditionTypes", QStringLiteral("Types de cours")),
-                                                    [&catalogue](int32_t ALigne) {
+                                                    [catalogue](int32_t ALigne) {
                                                         const TypeSelection r =
                                                             EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
                                                         return r.EstInfo ? QString() : catalogue.Texte(r.NumeroPointeur);
@@ -135,7 +136,7 @@ bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCata
     const int32_t premiereSite = AAvecAucun ? 1 : 0;
     TFicheSelection& f = PreparerChoixProprieteCours(
         TypeGenreSelection::SelectionSimple, 0, TxtOuDefaut(u"EcrEditionSites", QStringLiteral("Sites")),
-        [&](int32_t ALigne) {
+        [catalogue, sites, premiereSite](int32_t ALigne) {
             if (ALigne < premiereSite)
                 return TxtOuDefaut(u"SupConstAucun1", QStringLiteral("Aucun"));
             const size_t i = size_t(ALigne - premiereSite);
