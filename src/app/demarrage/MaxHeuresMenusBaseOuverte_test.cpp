@@ -70,6 +70,8 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
+        // The timers that find no dialog must not fire once the test is over.
+        QObject garde;
         // Three teachers made by the resources service, with the relation its list shows them by.
         std::vector<uint32_t> relations;
         for (const char* nom : {"MAXUN", "MAXDEUX", "MAXTROIS"}) {
@@ -91,7 +93,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
         {
             const TListeProfesseursEssai liste({relations[0], relations[1]});
             // Line 3 of the daily maxima: three places.
-            QTimer::singleShot(20, [&] {
+            QTimer::singleShot(20, &garde, [&] {
                 TFicheSelection* f = FicheSelection();
                 vu = f && f->Fenetre()->isVisible();
                 if (!vu)
@@ -107,7 +109,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
             apres.push_back(MaxJour(ABase, p));
         {
             const TListeProfesseursEssai liste({});
-            QTimer::singleShot(20, [&] {
+            QTimer::singleShot(20, &garde, [&] {
                 TFicheSelection* f = FicheSelection();
                 vuSansSelection = f && f->Fenetre()->isVisible();
                 if (vuSansSelection)

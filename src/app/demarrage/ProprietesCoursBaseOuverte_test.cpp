@@ -33,6 +33,7 @@
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QObject>
 #include <QPushButton>
 #include <QTimer>
 
@@ -104,10 +105,12 @@ struct TChoixProprieteEssai
     std::function<int32_t(TFicheSelection&)> Ligne;
     bool Vu = false;
     bool Valide = false;
+    // Ends the looking when the choice goes: no timer outlives the test.
+    QObject Garde;
 
     void Programmer(int32_t AEssais = 400)
     {
-        QTimer::singleShot(5, [this, AEssais] {
+        QTimer::singleShot(5, &Garde, [this, AEssais] {
             TFicheSelection* f = FicheSelection();
             if (f == nullptr || !f->Fenetre()->isVisible()) {
                 if (AEssais > 0)
