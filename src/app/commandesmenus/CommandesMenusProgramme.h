@@ -10,11 +10,15 @@
 #include "display/menus/commandes/IImpressionPublicationMenus.h"
 #include "display/menus/commandes/IOperationsCoursMenus.h"
 #include "display/menus/commandes/IOperationsListesMenus.h"
+#include "screens/planning/parametres/ApportProfesseurs.h"
 
 namespace orv {
 
 // Tells the user the command's work is not in this version.
 void SignalerCommandeIndisponible(const QString& ACommande);
+
+// The contribution dialog's kind for the kind the command asks (none: the kind it is made with).
+TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre);
 
 class TContexteCommandesMenusProgramme : public IContexteCommandesMenus
 {

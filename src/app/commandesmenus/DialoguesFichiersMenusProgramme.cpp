@@ -14,6 +14,8 @@
 #include "runtime/application/ApplicationOV.h"
 #include "runtime/application/Dialogues.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
+#include "rules/dialogues/ChoixProprietesCours.h"
+#include "screens/planning/parametres/FicheApport.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -38,6 +40,8 @@ QString TexteCleCommandes(const QString& ACle)
         {QStringLiteral("SupRessourceSuppressionImpossibleDroitUtilisateur"),
          QStringLiteral("Vous n'avez pas le droit de modifier les cours.")},
         {QStringLiteral("EcrFicheCoursModificationImpossible"), QStringLiteral("Modification impossible")},
+        {QStringLiteral("SupConstPondérations2"), QStringLiteral("Pondérations")},
+        {QStringLiteral("SupConstPondérationT2"), QStringLiteral("Pondérations T2")},
         {QStringLiteral("EcrCoursVVChangerPonderationSelection"),
          QStringLiteral("Voulez-vous changer la pondération des cours sélectionnés")},
         {QStringLiteral("EcrCoursConfirmerChangerTypologie"),
@@ -132,13 +136,24 @@ void TDialoguesCommandesMenusProgramme::AvecProgression(const QString& ACle, int
     });
 }
 
-std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoixSelection AChoix, const QString&)
+std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoixSelection AChoix, const QString& ACleTitre)
 {
-    static const char* const noms[] = {"Modifier la pondération", "Modifier la pondération T2", "Modifier la typologie",
-                                       "Modifier le site"};
-    static_assert(std::size(noms) == size_t(TypeChoixSelection::Site) + 1);
-    SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AChoix)]));
-    return std::nullopt;
+    uint32_t valeur = 0;
+    bool choisi = false;
+    switch (AChoix) {
+    case TypeChoixSelection::Ponderation:
+    case TypeChoixSelection::PonderationT2:
+        choisi = ChoisirPonderationDansFicheSelection(TexteCleCommandes(ACleTitre), valeur);
+        break;
+    case TypeChoixSelection::Typologie:
+        choisi = ChoisirTypologieDansFicheSelection(valeur);
+        break;
+    case TypeChoixSelection::Site:
+        // The "none" line gives 0: the courses lose their site.
+        choisi = ChoisirSiteDansFicheSelection(true, valeur);
+        break;
+    }
+    return choisi ? std::optional<int32_t>(int32_t(valeur)) : std::nullopt;
 }
 
 std::optional<TChoixSalles> TDialoguesCommandesMenusProgramme::ChoisirSalles()
@@ -190,9 +205,33 @@ void TDialoguesCommandesMenusProgramme::AfficherPagesHTML()
     SignalerCommandeIndisponible(QStringLiteral("Supervision des pages Web"));
 }
 
-void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieApport>)
+TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Affecter un apport"));
+    // Without a kind (another list than the teachers') the dialog keeps the kind it is made with.
+    switch (AGenre.value_or(TypeSaisieApport::Creation)) {
+    case TypeSaisieApport::Creation:
+    case TypeSaisieApport::QuotiteProfesseur:
+        return TypeGenreSaisie::GS_QuotiteProfesseur;
+    case TypeSaisieApport::QuotiteT1Professeur:
+        return TypeGenreSaisie::GS_QuotiteT1Professeur;
+    case TypeSaisieApport::QuotiteT3Professeur:
+        return TypeGenreSaisie::GS_QuotiteT3Professeur;
+    case TypeSaisieApport::T1MaxHebdoProfesseur:
+        return TypeGenreSaisie::GS_T1MaxHebdoProfesseur;
+    case TypeSaisieApport::T1MaxCycleProfesseur:
+        return TypeGenreSaisie::GS_T1MaxCycleProfesseur;
+    case TypeSaisieApport::NbMoisProfesseur:
+        return TypeGenreSaisie::GS_NbMoisProfesseur;
+    case TypeSaisieApport::QuotiteMensuelProfesseur:
+        return TypeGenreSaisie::GS_QuotiteMensuelProfesseur;
+    }
+    return TypeGenreSaisie::GS_QuotiteProfesseur;
+}
+
+void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieApport> AGenre)
+{
+    // The dialog applies the value to the selected teachers itself and names those refused.
+    (void)SaisirApportProfesseurs(GenreSaisieApport(AGenre));
 }
 
 void TDialoguesCommandesMenusProgramme::AfficherCursusParPeriode(const TListeRessourcesMenus&, int32_t)

@@ -115,6 +115,10 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::AffecterMemo:
         SurContexteCours([](TContexteOperationsCours& C) { (void)AffecterMemoCoursFiche(C, false); });
         return;
+    case TypeOperationCours::ReactiverFiche:
+        // The sheet shows again over the courses it holds, after a change made from the menu.
+        SurContexteCours([](TContexteOperationsCours& C) { C.Ecrans.AfficherFicheCours(false); });
+        return;
     case TypeOperationCours::Grouper:
         SurContexteCours([](TContexteOperationsCours& C) { (void)GrouperCoursFiche(C); });
         return;

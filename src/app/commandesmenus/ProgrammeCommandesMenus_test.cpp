@@ -3,6 +3,7 @@
 // window, quitting closes the main window.
 
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
+#include "app/commandesmenus/CommandesMenusProgramme.h"
 
 #include "core/fichiers/RegistreApplication.h"
 #include "display/menus/EcrMenus.h"
@@ -92,6 +93,31 @@ TEST_F(ProgrammeCommandesMenusTest, SansBaseLesCommandesDeCoursNeFontRien)
     Cliquer(u"CmdDupliquerCours");
     Cliquer(u"CmdRendreCoursFixes");
     EXPECT_TRUE(Dialogues.Messages.isEmpty());
+}
+
+// Each kind the contribution commands ask opens the dialog on its own quota; the creation kind
+// and no kind at all (another list than the teachers') open it on the annual contribution.
+TEST(GenreSaisieApportProgramme, ChaqueGenreDemandeOuvreSonApport)
+{
+    using A = TypeSaisieApport;
+    using G = TypeGenreSaisie;
+    const struct
+    {
+        std::optional<A> Demande;
+        G Attendu;
+    } cas[] = {
+        {std::nullopt, G::GS_QuotiteProfesseur},
+        {A::Creation, G::GS_QuotiteProfesseur},
+        {A::QuotiteProfesseur, G::GS_QuotiteProfesseur},
+        {A::QuotiteT1Professeur, G::GS_QuotiteT1Professeur},
+        {A::QuotiteT3Professeur, G::GS_QuotiteT3Professeur},
+        {A::T1MaxHebdoProfesseur, G::GS_T1MaxHebdoProfesseur},
+        {A::T1MaxCycleProfesseur, G::GS_T1MaxCycleProfesseur},
+        {A::NbMoisProfesseur, G::GS_NbMoisProfesseur},
+        {A::QuotiteMensuelProfesseur, G::GS_QuotiteMensuelProfesseur},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(GenreSaisieApport(c.Demande), c.Attendu) << (c.Demande ? int(*c.Demande) : -1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/demarrage/Module.h"
 
 #include "app/base/Module.h"
+#include "business/sites/Module.h"
 #include "business/voeux/Module.h"
 #include "controls/dialogues/Module.h"
 #include "controls/formes/Module.h"
@@ -58,6 +59,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_runtime_dialogues();
     // The timetable queries find the wishes and unavailabilities through the factory it installs.
     InitialiserModule_business_voeux();
+    // The sites object of the open base: the site pickers, the travel times between sites.
+    InitialiserModule_business_sites();
     InitialiserModule_display_principal();
     InitialiserModule_display_parametres();
     InitialiserModule_display_parcours();

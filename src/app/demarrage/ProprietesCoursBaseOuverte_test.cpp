@@ -1,0 +1,345 @@
+// The course-property commands of the menus on a base the program opened, through the menu
+// form's handlers and the program's own dialogs: a course of the test's own is put on the main
+// sheet, the shared selection dialog is driven as the planner would, and the base is read back.
+// - the duration, the weighting, the course type and the site (then the "none" line) reach the
+//   course;
+// - the subject chosen for the sheet's courses becomes that of its parent course; a simple
+//   course keeps its own (the command is the parents');
+// - "Nommer le regroupement" makes the group of the name typed in the group-name dialog;
+// - a selection dialog left without a choice changes nothing.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "business/sites/Sites.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "data/selection/ListeSelection.h"
+#include "data/xi/IndexXi.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Site.h"
+#include "domain/ressources/Ressource.h"
+#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "operations/cours/CommandesCoursFiche.h"
+#include "operations/fiche/FicheCours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/XiSelection.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+
+namespace {
+
+TFicheMenus* MenusProprietesCours()
+{
+    auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+    return app ? app->FicheMenus() : nullptr;
+}
+
+// A subject, a class and one course of theirs on the processing weeks, loaded into the main
+// sheet, with the values the commands choose among: a second weighting, a course type, a site.
+struct TDonneesProprietesCours
+{
+    uint32_t Matiere = 0, AutreMatiere = 0, Classe = 0, Cours = 0;
+    uint32_t Ponderation = 0, Typologie = 0, Site = 0;
+
+    TDonneesProprietesCours(TNetBaseTrans& ANet, TBaseXiOV& ABase)
+    {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        for (auto [numero, libelle] : {std::pair{&Matiere, "Matière des propriétés"}, std::pair{&AutreMatiere, "Autre matière"}}) {
+            TypeMatiere m;
+            ABase.XiMatiere()->InitialiserArticle(m);
+            m.Libelle = QString::fromUtf8(libelle);
+            *numero = ABase.XiMatiere()->CreerCS(m);
+        }
+        TypeRessource r;
+        ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Classe);
+        r.Nom = QStringLiteral("Classe des propriétés");
+        r.NombreSalles = 1;
+        Classe = ABase.XiRessource()->CreerCS(r);
+        TypePonderation p;
+        ABase.XiPonderation()->InitialiserArticle(p);
+        p.Valeur = 3 * ValeurPonderationUnite + 7; // a value no other weighting has
+        Ponderation = ABase.XiPonderation()->CreerCS(p);
+        TypeTypologieCours ty;
+        ABase.XiTypologieCours()->InitialiserArticle(ty);
+        ty.Nom = QStringLiteral("Type des propriétés");
+        Typologie = ABase.XiTypologieCours()->CreerCS(ty);
+        TypeSite s;
+        s.Nom = QStringLiteral("Site des propriétés");
+        Site = ABase.XiSite()->CreerCS(s);
+        t->Commit();
+        const TypeDomaine semaines = ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+        Cours = CreerCoursExtrait(Matiere, 1, {Classe}, semaines);
+        if (TypeFicheCours* fiche = ContexteOperationsCoursProgramme()->FicheCours(); fiche && Cours != 0)
+            fiche->AjouterLesCours({Cours});
+    }
+};
+
+TypeCours LireCours(TBaseXiOV& ABase, uint32_t ACours)
+{
+    TypeCours c;
+    (void)ABase.XiCours()->TryGet(ACours, c);
+    return c;
+}
+
+// Once the shared selection dialog shows, selects the line the function gives (-1: none, the
+// dialog is left) and validates; records whether the dialog showed and the choice was taken.
+struct TChoixProprieteEssai
+{
+    std::function<int32_t(TFicheSelection&)> Ligne;
+    bool Vu = false;
+    bool Valide = false;
+    // Ends the looking when the choice goes: no timer outlives the test.
+    QObject Garde;
+
+    void Programmer(int32_t AEssais = 400)
+    {
+        QTimer::singleShot(5, &Garde, [this, AEssais] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->Fenetre()->isVisible()) {
+                if (AEssais > 0)
+                    Programmer(AEssais - 1);
+                return;
+            }
+            Vu = true;
+            const int32_t ligne = Ligne(*f);
+            if (ligne >= 0) {
+                f->ListeSelection()->SelectionnerLigne(ligne);
+                Valide = f->BoutonValider()->isEnabled();
+            }
+            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
+        });
+    }
+};
+
+// The line of the selection's table that points at ANumero, its rubric opened first.
+int32_t LigneDeLaTable(TFicheSelection& AFiche, uint32_t ANumero)
+{
+    TXiSelection& t = EtatSelection().Table();
+    const auto ligneDe = [&t](auto APredicat) {
+        for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
+            if (APredicat(t.LigneDeRang(rang)))
+                return int32_t(rang) - 1;
+        return -1;
+    };
+    const auto estArticle = [ANumero](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == ANumero; };
+    if (ligneDe(estArticle) < 0) {
+        const uint32_t numeroLigne = t.NumeroLigneDe(ANumero);
+        if (numeroLigne == 0)
+            return -1;
+        const int32_t rubrique = int32_t(t.LigneDeRang(t.RangDeNumero(numeroLigne)).ValeurTriSelection) / 100000;
+        const int32_t titre = ligneDe(
+            [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
+        if (titre >= 0) {
+            AFiche.ListeSelection()->SelectionnerLigne(titre);
+            AFiche.ListeSelectionClick(false);
+        }
+    }
+    return ligneDe(estArticle);
+}
+
+} // namespace
+
+TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    TypeCours duree, ponderation, typologie, site, sansSite;
+    std::unique_ptr<TDonneesProprietesCours> d;
+    TChoixProprieteEssai choixDuree, choixPonderation, choixTypologie, choixSite, choixAucun;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusProprietesCours();
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
+        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase);
+        ASSERT_NE(d->Cours, 0u);
+        // Line 1 of the durations: two places.
+        choixDuree.Ligne = [](TFicheSelection&) { return 1; };
+        choixDuree.Programmer();
+        menus->Executer(QStringLiteral("CmdModifierDureeClick"));
+        duree = LireCours(ABase, d->Cours);
+
+        // The weightings in the order of their values.
+        choixPonderation.Ligne = [&](TFicheSelection&) {
+            const std::vector<uint32_t> n = ABase.XiPonderation()->FIndexParPONParValeur->NumerosArticles();
+            const auto i = std::find(n.begin(), n.end(), d->Ponderation);
+            return i == n.end() ? -1 : int32_t(i - n.begin());
+        };
+        choixPonderation.Programmer();
+        menus->Executer(QStringLiteral("CmdModifierPonderationClick"));
+        ponderation = LireCours(ABase, d->Cours);
+
+        choixTypologie.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->Typologie); };
+        choixTypologie.Programmer();
+        menus->Executer(QStringLiteral("CmdModifierUneTypologieClick"));
+        typologie = LireCours(ABase, d->Cours);
+
+        // The sites by name after the "none" line.
+        choixSite.Ligne = [&](TFicheSelection&) {
+            const TSites* sites = DonnerTSites();
+            return sites ? int32_t(sites->GetOrdreDansTri(d->Site)) : -1;
+        };
+        choixSite.Programmer();
+        menus->Executer(QStringLiteral("CmdModifierUnSiteCoursClick"));
+        site = LireCours(ABase, d->Cours);
+        choixAucun.Ligne = [](TFicheSelection&) { return 0; };
+        choixAucun.Programmer();
+        menus->Executer(QStringLiteral("CmdModifierUnSiteCoursClick"));
+        sansSite = LireCours(ABase, d->Cours);
+
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(choixDuree.Vu && choixDuree.Valide);
+    EXPECT_EQ(duree.Duree, 2u) << messages;
+    EXPECT_TRUE(choixPonderation.Vu && choixPonderation.Valide);
+    EXPECT_EQ(ponderation.NumeroPonderation, d->Ponderation) << messages;
+    EXPECT_TRUE(choixTypologie.Vu && choixTypologie.Valide);
+    EXPECT_EQ(typologie.NumeroTypologie, d->Typologie) << messages;
+    EXPECT_TRUE(choixSite.Vu && choixSite.Valide);
+    EXPECT_EQ(site.NumeroSite, d->Site) << messages;
+    EXPECT_TRUE(choixAucun.Vu && choixAucun.Valide);
+    EXPECT_EQ(sansSite.NumeroSite, 0u) << messages;
+    // No command said its work was missing.
+    for (const QString& m : programme.Messages)
+        EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
+}
+
+TEST(ProprietesCoursBaseOuverte, UnChoixAbandonneNeChangeRien)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    TypeCours avant, apres;
+    TChoixProprieteEssai abandons[3];
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusProprietesCours();
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
+        const TDonneesProprietesCours d(ANet, ABase);
+        ASSERT_NE(d.Cours, 0u);
+        avant = LireCours(ABase, d.Cours);
+        const char* commandes[] = {"CmdModifierDureeClick", "CmdModifierPonderationClick", "CmdModifierUnSiteCoursClick"};
+        for (size_t i = 0; i < std::size(commandes); ++i) {
+            abandons[i].Ligne = [](TFicheSelection&) { return -1; };
+            abandons[i].Programmer();
+            menus->Executer(QString::fromLatin1(commandes[i]));
+        }
+        apres = LireCours(ABase, d.Cours);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    for (const TChoixProprieteEssai& a : abandons)
+        EXPECT_TRUE(a.Vu);
+    EXPECT_EQ(apres.Duree, avant.Duree);
+    EXPECT_EQ(apres.NumeroPonderation, avant.NumeroPonderation);
+    EXPECT_EQ(apres.NumeroSite, avant.NumeroSite);
+}
+
+TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString nom = QStringLiteral("Groupe nommé par le menu");
+    bool saisie = false;
+    uint32_t groupe = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusProprietesCours();
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
+        const TDonneesProprietesCours d(ANet, ABase);
+        ASSERT_NE(d.Cours, 0u);
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            // The skinned controls carry no meta-object of their own: found by their C++ type.
+            TSXbsSkinEdit* edit = nullptr;
+            TSXbsSkinButton* ok = nullptr;
+            for (QWidget* w : ABoite.findChildren<QWidget*>()) {
+                if (auto* e = dynamic_cast<TSXbsSkinEdit*>(w))
+                    edit = e;
+                if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->Caption() == QStringLiteral("OK"))
+                    ok = b;
+            }
+            saisie = edit != nullptr;
+            if (edit)
+                edit->setText(nom);
+            // The click closes and frees the box: nothing of it is read afterwards.
+            if (ok)
+                ok->ButtonClick();
+        });
+        menus->Executer(QStringLiteral("CmdNommerRegroupementClick"));
+        for (auto it = ABase.XiRessource()->Numeros(); it.Suivant();) {
+            TypeRessource r;
+            if (ABase.XiRessource()->TryGet(it.Courant(), r) && r.Nom == nom)
+                groupe = it.Courant();
+        }
+
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(saisie);
+    EXPECT_NE(groupe, 0u) << messages;
+}
+
+TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    TypeCours pere, simple;
+    uint32_t numeroPere = 0;
+    std::unique_ptr<TDonneesProprietesCours> d;
+    TChoixProprieteEssai choix;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusProprietesCours();
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
+        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase);
+        ASSERT_NE(d->Cours, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeCours c;
+            ABase.XiCours()->InitialiserArticle(c);
+            c.ParenteCours = TypeParenteCours::CoursPere;
+            c.Etat = TypeEtatCours::APoser;
+            c.Duree = 1;
+            c.NumeroMatiere = d->Matiere;
+            c.DomaineCours = c.DomainePotentiel =
+                ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+            c.EstVisualisable = true;
+            c.DansDomaine = true;
+            numeroPere = ABase.XiCours()->CreerCS(c);
+            t->Commit();
+        }
+        ContexteOperationsCoursProgramme()->FicheCours()->AjouterLesCours({numeroPere});
+        EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].UniquementExtraites = false;
+        choix.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->AutreMatiere); };
+        choix.Programmer();
+        menus->Executer(QStringLiteral("CmdModifierMatiereCoursPereClick"));
+        pere = LireCours(ABase, numeroPere);
+        simple = LireCours(ABase, d->Cours);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(choix.Vu && choix.Valide);
+    EXPECT_EQ(pere.NumeroMatiere, d->AutreMatiere) << messages;
+    EXPECT_EQ(simple.NumeroMatiere, d->Matiere) << messages;
+}

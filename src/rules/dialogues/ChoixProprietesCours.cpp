@@ -1,0 +1,158 @@
+#include "rules/dialogues/ChoixProprietesCours.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/sites/Sites.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/selection/ListeSelection.h"
+#include "data/xi/IndexXi.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
+#include "presentation/ponderations/Ponderations.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/XiSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t LargeurColonneProprieteCours = 140;
+
+// The dialog emptied for a list of texts in one column, "Fermer" to leave. The list keeps ATexte
+// and may paint with it after the picker returned: it holds copies, never references.
+TFicheSelection& PreparerChoixProprieteCours(TypeGenreSelection AGenre, uint32_t ALignesFixes, const QString& ACaption,
+                                            std::function<QString(int32_t ALigne)> ATexte)
+{
+    CreerFicheSelection();
+    TFicheSelection& f = *FicheSelection();
+    f.Fenetre()->hide();
+    f.ReInitialiserSelection(AGenre, false, false, false, ALignesFixes, false, false);
+    f.SetCaption(ACaption);
+    f.BoutonAnnuler()->setText(Txt_(u"SupConstFermer"));
+    IListeSelection& l = *f.ListeSelection();
+    l.SetNombreColonnes(1);
+    l.SetLargeurColonne(0, LargeurColonneProprieteCours);
+    l.SetAvecModification(true);
+    l.SetSurTexteCellule([t = std::move(ATexte)](int32_t, int32_t ALigne) { return t(ALigne); });
+    return f;
+}
+
+// Shown against the main window: the first chosen line, -1 when none was.
+int32_t LigneChoisieProprieteCours(TFicheSelection& AFiche, int32_t ANombre)
+{
+    if (AFiche.Afficher(QRect(), ANombre, false, false, false, {}, {}) != mrOk)
+        return -1;
+    const QList<int32_t> l = AFiche.ListeSelection()->LignesSelectionnees();
+    if (l.isEmpty())
+        return -1;
+    return *std::min_element(l.begin(), l.end());
+}
+
+TCatalogueChoixCours CataloguePonderationsBase()
+{
+    return {[] { return BaseOVCourante().XiPonderation()->FIndexParPONParValeur->NumerosArticles(); },
+            [](uint32_t APonderation) {
+                return LibellePonderation(APonderation, TypeFormatPonderationStr::FPDefaut, false);
+            }};
+}
+
+TCatalogueChoixCours CatalogueTypologiesBase()
+{
+    return {{}, [](uint32_t ATypologie) {
+                TypeTypologieCours t;
+                return BaseOVCourante().XiTypologieCours()->TryGet(ATypologie, t) ? t.Nom : QString();
+            }};
+}
+
+TCatalogueChoixCours CatalogueSitesBase()
+{
+    return {[] {
+                std::vector<uint32_t> sites;
+                if (const TSites* s = DonnerTSites())
+                    for (uint32_t rang = 1; rang <= s->SelectionSiteNbreSites(); ++rang)
+                        sites.push_back(s->GetNumeroSite(rang));
+                return sites;
+            },
+            [](uint32_t ASite) {
+                const TSites* s = DonnerTSites();
+                return s ? s->GetNomSite(ASite) : QString();
+            }};
+}
+
+} // namespace
+
+bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APonderation,
+                                         const TCatalogueChoixCours* ACatalogue)
+{
+    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CataloguePonderationsBase();
+    const std::vector<uint32_t> ponderations = catalogue.Numeros();
+    TFicheSelection& f =
+        PreparerChoixProprieteCours(TypeGenreSelection::SelectionSimple, 0, ACaption, [catalogue, ponderations](int32_t ALigne) {
+            return ALigne >= 0 && size_t(ALigne) < ponderations.size() ? catalogue.Texte(ponderations[size_t(ALigne)])
+                                                                        : QString();
+        });
+    const int32_t ligne = LigneChoisieProprieteCours(f, int32_t(ponderations.size()));
+    if (ligne < 0 || size_t(ligne) >= ponderations.size())
+        return false;
+    APonderation = ponderations[size_t(ligne)];
+    return true;
+}
+
+bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours* ACatalogue)
+{
+    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CatalogueTypologiesBase();
+    // The course types' lines are built by the selection itself; each line points at its type.
+    TFicheSelection& f = PreparerChoixProprieteCours(TypeGenreSelection::SelectionTypesPourCours, 1,
+                                                    TxtOuDefaut(u"EcrEditionTypes", QStringLiteral("Types de cours")),
+                                                    [catalogue](int32_t ALigne) {
+                                                        const TypeSelection r =
+                                                            EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+                                                        return r.EstInfo ? QString() : catalogue.Texte(r.NumeroPointeur);
+                                                    });
+    const int32_t ligne = LigneChoisieProprieteCours(f, f.NombreLignesAffichees());
+    if (ligne < 0)
+        return false;
+    const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(ligne + 1));
+    if (r.EstInfo || r.NumeroPointeur == 0)
+        return false;
+    ATypologie = r.NumeroPointeur;
+    return true;
+}
+
+bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours* ACatalogue)
+{
+    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CatalogueSitesBase();
+    const std::vector<uint32_t> sites = catalogue.Numeros();
+    // The lines before the first site's (the "none" line) stand for no site.
+    const int32_t premiereSite = AAvecAucun ? 1 : 0;
+    TFicheSelection& f = PreparerChoixProprieteCours(
+        TypeGenreSelection::SelectionSimple, 0, TxtOuDefaut(u"EcrEditionSites", QStringLiteral("Sites")),
+        [catalogue, sites, premiereSite](int32_t ALigne) {
+            if (ALigne < premiereSite)
+                return TxtOuDefaut(u"SupConstAucun1", QStringLiteral("Aucun"));
+            const size_t i = size_t(ALigne - premiereSite);
+            return i < sites.size() ? catalogue.Texte(sites[i]) : QString();
+        });
+    const int32_t ligne = LigneChoisieProprieteCours(f, int32_t(sites.size()) + premiereSite);
+    if (ligne < 0)
+        return false;
+    if (ligne < premiereSite) {
+        ASite = 0;
+        return true;
+    }
+    if (size_t(ligne - premiereSite) >= sites.size())
+        return false;
+    ASite = sites[size_t(ligne - premiereSite)];
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,40 @@
+#pragma once
+// Pickers of a course property over the shared selection dialog: a weighting, a course type, a
+// site. Each re-initialises the dialog, gives it its caption and one column, shows it against
+// the main window and reads the chosen line; false when the dialog was left without a choice.
+//
+//   uint32_t ponderation = 0;
+//   if (ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), ponderation)) ...
+//   uint32_t site = 0;   // 0: the "none" line
+//   if (ChoisirSiteDansFicheSelection(true, site)) ...
+//
+// What is offered is the open base's unless a catalogue is given (the tests give theirs).
+// Threads: the user-interface thread.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+// The values a picker offers, in their order, and the text of each.
+struct TCatalogueChoixCours
+{
+    std::function<std::vector<uint32_t>()> Numeros;
+    std::function<QString(uint32_t ANumero)> Texte;
+};
+
+// A weighting, in the order of their values; APonderation receives its number.
+bool ChoisirPonderationDansFicheSelection(const QString& ACaption, uint32_t& APonderation,
+                                         const TCatalogueChoixCours* ACatalogue = nullptr);
+
+// A course type among those the selection offers (by name, or the cursus' adequate ones when
+// that filter is on); only the catalogue's Texte is read.
+bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueChoixCours* ACatalogue = nullptr);
+
+// A site in name order; with AAvecAucun a first line "none" gives 0.
+bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours* ACatalogue = nullptr);
+
+} // namespace orv

@@ -1,0 +1,142 @@
+// The pickers of a course property: the lines they offer and the value the chosen line gives
+// (a weighting, a course type, a site or none), nothing when the dialog is left.
+
+#include "rules/dialogues/ChoixProprietesCours.h"
+
+#include "controls/testing/MessagesEssai.h"
+#include "data/selection/ListeSelection.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/XiSelection.h"
+#include "rules/testing/SourceSelectionEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+using namespace orv;
+
+namespace {
+
+class ChoixProprietesCours : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReinitialiserOptionsSelection();
+        LibererFicheSelection();
+        CreerFicheSelection();
+        FicheSelection()->DefinirSource(&Base);
+        FicheSelection()->DefinirEntreeFiche(&Sheet);
+    }
+    void TearDown() override
+    {
+        LibererFicheSelection();
+        ReinitialiserOptionsSelection();
+        EtatSelection().RecreerTable();
+    }
+    // Inside the dialog's loop: records the number of lines, selects the line the function gives
+    // (-1: none, the dialog is left) and validates.
+    void Choisir(std::function<int32_t()> ALigne)
+    {
+        QTimer::singleShot(0, [this, l = std::move(ALigne)] {
+            TFicheSelection& f = *FicheSelection();
+            Offertes = f.ListeSelection()->NombreLignes();
+            const int32_t ligne = l();
+            if (ligne >= 0) {
+                f.ListeSelection()->SelectionnerLigne(ligne);
+                f.BoutonValider()->click();
+            }
+            if (f.Fenetre()->isVisible())
+                f.BoutonAnnuler()->click();
+        });
+    }
+    void Choisir(int32_t ALigne)
+    {
+        Choisir([ALigne] { return ALigne; });
+    }
+
+    static TCatalogueChoixCours Catalogue(std::vector<uint32_t> ANumeros)
+    {
+        return {[n = std::move(ANumeros)] { return n; },
+                [](uint32_t ANumero) { return QStringLiteral("valeur %1").arg(ANumero); }};
+    }
+
+    test::TSourceSelectionEssai Base;
+    test::TFicheSelectionEssai Sheet;
+    test::TEnregistreurMessages Messages;
+    int32_t Offertes = -1;
+};
+
+} // namespace
+
+TEST_F(ChoixProprietesCours, PonderationDeLaLigneChoisie)
+{
+    const TCatalogueChoixCours catalogue = Catalogue({7, 3, 9});
+    uint32_t ponderation = 0;
+    Choisir(1);
+    EXPECT_TRUE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, &catalogue));
+    EXPECT_EQ(Offertes, 3);
+    EXPECT_EQ(ponderation, 3u);
+    EXPECT_EQ(FicheSelection()->Caption(), QStringLiteral("Pondérations"));
+
+    // Left without a choice: the value stays.
+    Choisir(-1);
+    EXPECT_FALSE(ChoisirPonderationDansFicheSelection(QStringLiteral("Pondérations"), ponderation, &catalogue));
+    EXPECT_EQ(ponderation, 3u);
+}
+
+TEST_F(ChoixProprietesCours, SiteOuAucun)
+{
+    const TCatalogueChoixCours catalogue = Catalogue({5, 8});
+    struct
+    {
+        bool AvecAucun;
+        int32_t Ligne;
+        int32_t Offertes;
+        uint32_t Site;
+    } cas[] = {
+        {true, 0, 3, 0},  // the "none" line: no site
+        {true, 2, 3, 8},  // the lines of the sites come after it
+        {false, 0, 2, 5}, // without it the first line is the first site
+    };
+    for (const auto& c : cas) {
+        uint32_t site = 99;
+        Choisir(c.Ligne);
+        EXPECT_TRUE(ChoisirSiteDansFicheSelection(c.AvecAucun, site, &catalogue)) << c.Ligne;
+        EXPECT_EQ(Offertes, c.Offertes) << c.Ligne;
+        EXPECT_EQ(site, c.Site) << c.Ligne;
+    }
+    uint32_t site = 99;
+    Choisir(-1);
+    EXPECT_FALSE(ChoisirSiteDansFicheSelection(true, site, &catalogue));
+    EXPECT_EQ(site, 99u);
+}
+
+TEST_F(ChoixProprietesCours, TypologieDesLignesDeLaSelection)
+{
+    // The types the selection offers; the test picks the line of type 41 whatever its rank.
+    Base.Types = {40, 41, 42};
+    const TCatalogueChoixCours catalogue = Catalogue({});
+    const auto ligneDuType = [](uint32_t AType) {
+        TXiSelection& t = EtatSelection().Table();
+        for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang) {
+            const TypeSelection l = t.LigneDeRang(rang);
+            if (!l.EstInfo && l.NumeroPointeur == AType)
+                return int32_t(rang) - 1;
+        }
+        return -1;
+    };
+    uint32_t typologie = 0;
+    Choisir([&] { return ligneDuType(41); });
+    EXPECT_TRUE(ChoisirTypologieDansFicheSelection(typologie, &catalogue));
+    EXPECT_GE(Offertes, 3);
+    EXPECT_EQ(typologie, 41u);
+
+    typologie = 0;
+    Choisir(-1);
+    EXPECT_FALSE(ChoisirTypologieDansFicheSelection(typologie, &catalogue));
+    EXPECT_EQ(typologie, 0u);
+}
