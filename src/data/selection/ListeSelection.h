@@ -71,6 +71,9 @@ public:
     virtual void SelectionnerLigne(int32_t ALigne) = 0;
     virtual QList<int32_t> LignesSelectionnees() const = 0;
 
+    // The text a data cell shows (column and row from 0): the owner's, empty out of range.
+    virtual QString TexteCellule(int32_t AColonne, int32_t ALigne) const = 0;
+
     // The owner's callbacks; an empty function removes one.
     virtual void SetSurTexteCellule(TSurTexteCellule AProc) = 0;
     virtual void SetSurRequeteModification(TSurRequeteModification AProc) = 0;

@@ -121,6 +121,10 @@ public:
         return r;
     }
 
+    QString TexteCellule(int32_t AColonne, int32_t ALigne) const override
+    {
+        return ALigne >= 0 && ALigne < FNombreLignes && FTexte ? FTexte(AColonne, ALigne) : QString();
+    }
     void SetSurTexteCellule(TSurTexteCellule AProc) override
     {
         FTexte = std::move(AProc);

@@ -9,6 +9,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
+#include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +137,34 @@ TEST_F(ChoixFicheSelection, MatieresMultiplesEnRangsCroissants)
     ChoisirLignes({2});
     EXPECT_EQ(ChoisirMatieresDansFicheSelection(false, nullptr, QRect(300, 200, 40, 20), &seule, rang), mrOk);
     EXPECT_EQ(seule, anglais);
+}
+
+// A picker gives the list texts of its own; the next resource list opened in the dialog shows
+// the rooms' names again, not the picker's lines.
+TEST_F(ChoixFicheSelection, UneListeDeSallesApresUneDureeMontreLesNomsDesSalles)
+{
+    Temps.SetPlacesParJour(20);
+    Temps.SetHeuresParJour(10);
+    uint32_t duree = 0;
+    ChoisirLignes({0});
+    ASSERT_TRUE(ChoisirDureeDansFicheSelection(nullptr, duree, &Temps));
+
+    const uint32_t salle = Base.Salle(QStringLiteral("A101"));
+    TFicheSelection& f = *FicheSelection();
+    f.ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, false, 0, false, false);
+    // One row, the room, whatever the build made of the base.
+    TXiSelection& t = EtatSelection().RecreerTable();
+    TypeSelection r;
+    r.EstExtrait = r.EstLibre = true;
+    r.NumeroPointeur = salle;
+    r.ValeurTriSelection = 1;
+    t.Ajouter(r);
+    QString texte;
+    QTimer::singleShot(0, [&texte] {
+        TFicheSelection& ouverte = *FicheSelection();
+        texte = ouverte.ListeSelection()->TexteCellule(0, 0);
+        ouverte.BoutonAnnuler()->click();
+    });
+    (void)f.Afficher(QRect(300, 200, 40, 20), 1, false, false, false, {}, {});
+    EXPECT_EQ(texte.toStdString(), "A101");
 }

@@ -396,6 +396,15 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
     F->Liste->SetSurToucheEnfoncee([this](int32_t ATouche) { ListeSelectionKeyDown(ATouche); });
     F->Liste->SetOnKeyPress([this](QChar& ACaractere) { ListeSelectionKeyPress(ACaractere); });
     F->Liste->SetSurRelacheSouris([this](int32_t AColonne, int32_t ALigne) { ListeSelectionMouseUp(AColonne, ALigne); });
+    InstallerTextesLignes();
+    F->BoutonValider->setEnabled(false);
+    CalculTailleFenetre(true);
+}
+
+TFicheSelection::~TFicheSelection() = default;
+
+void TFicheSelection::InstallerTextesLignes()
+{
     F->Liste->SetSurTexteCellule([this](int32_t, int32_t ALigne) {
         const TypeSelection r = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
         ISourceSelection& s = (*F->Ctx).Source;
@@ -406,11 +415,7 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
             return s.LibelleMatiere(r.NumeroPointeur);
         return s.NomRessource(r.NumeroPointeur);
     });
-    F->BoutonValider->setEnabled(false);
-    CalculTailleFenetre(true);
 }
-
-TFicheSelection::~TFicheSelection() = default;
 
 void TFicheSelection::DefinirSource(ISourceSelection* ASource)
 {
@@ -445,6 +450,9 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     F->PanelNouveau->setText(Txt_(u"SupConstNouveau1"));
     DefinirMultiSelection(false);
     DefinirDessinCellules({});
+    // A picker (durations, maximum hours, weightings...) gives the list texts of its own: the
+    // rows of this opening are the selection table's again.
+    InstallerTextesLignes();
     FAvecPartition = AAvecPartition;
     TEtatSelection& etat = EtatSelection();
     etat.RecreerTable();

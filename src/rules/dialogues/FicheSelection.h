@@ -156,6 +156,8 @@ private:
     void ChangerMode(bool AAnnuel);
     void AfficherMenuMode(bool AOccupation);
     void LibellerMenuTri();
+    // The list's texts: the selection table's rows (title rows by rubric or family).
+    void InstallerTextesLignes();
     void RemplirArbreFamilles();
 
     class TPrive;
