@@ -13,6 +13,11 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+// The memo's header needs its scroll bar and menu complete.
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/saisie/FicheMemo.h"
+#include "controls/saisie/SXSkinMemo.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
@@ -28,7 +33,11 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include "runtime/traduction/Dictionnaire.h"
+
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 #include <algorithm>
 
@@ -336,6 +345,64 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeDialogueDePlacementOffreLesMobil
         EXPECT_EQ(casesActives, mobiliteLibre);
         EXPECT_EQ(M.Services.Cours->Operations(), QStringList{QStringLiteral("ModifierProprietesPlacementTableau")});
     }
+}
+
+// The memo input is the program's memo form: titled "Affecter", under the label the worker
+// gives, holding the memo offered; what the planner types reaches the course service, and a
+// cancelled form sends nothing. Without the right to change courses the memo is only shown.
+TEST_F(ContexteOperationsCoursProgrammeEssai, LaSaisieDuMemoPasseParLaFicheMemo)
+{
+    TailleFicheMemo() = QSize();
+    TContexteOperationsCours ctx = Programme.Contexte();
+    TContexteOperationsCours melange{O.Parametres, O.Dialogues, ctx.Ecrans, O.Tri, &O.Fiche, nullptr, nullptr};
+    O.Fiche.AjouterLesCours({F.MathsA});
+    const QString tape = QStringLiteral("Apporter\nla calculatrice");
+    struct
+    {
+        const char* Nom;
+        bool Modification;
+        bool Valider;
+        bool Envoye;
+    } cas[] = {
+        {"validé", true, true, true},
+        {"annulé", true, false, false},
+        {"lecture seule", false, true, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        M.Services.Cours->Journal.clear();
+        O.Parametres.Modification = k.Modification;
+        bool vue = false, modifiable = false;
+        QString titre, libelle;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheMemo*>(&ABoite);
+            if (!fiche)
+                return;
+            vue = true;
+            titre = fiche->Caption();
+            libelle = fiche->LabelMemo()->text();
+            modifiable = fiche->MemoTexte()->isEnabled() && fiche->BtnValider()->isEnabled();
+            fiche->MemoTexte()->setPlainText(tape);
+            // A read-only form cannot be validated: the planner can only close it.
+            (k.Valider && modifiable ? fiche->BtnValider() : fiche->BtnAnnule())->ButtonClick();
+        });
+        (void)AffecterMemoCoursFiche(melange, true);
+        EXPECT_TRUE(vue);
+        EXPECT_EQ(titre, Txt_(u"SupConstAffecter"));
+        EXPECT_EQ(libelle, Txt_(u"SupAffCoursModificationMemoLabel"));
+        EXPECT_EQ(modifiable, k.Modification);
+        const QStringList operations = M.Services.Cours->Operations();
+        if (k.Envoye) {
+            ASSERT_EQ(operations, QStringList{QStringLiteral("ModifierMemoTableau")});
+            EXPECT_TRUE(M.Services.Cours->Journal[0].contains(QStringLiteral("la calculatrice")))
+                << M.Services.Cours->Journal[0].toStdString();
+        } else {
+            EXPECT_TRUE(operations.isEmpty());
+        }
+    }
+    O.Parametres.Modification = true;
+    TailleFicheMemo() = QSize();
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "operations/contextecours/EcransOperationsCoursProgramme.h"
 
+#include "controls/saisie/FicheMemo.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "operations/dialogues/ChoixProprietesPlacement.h"
 #include "operations/dialogues/ModificationEtatCours.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 namespace orv {
 
 namespace {
+
+// A course's memo holds at most this many characters.
+constexpr int KLongueurMaxMemoCours = 255;
 
 IPtr<IMoteurAffichage> MoteurAffichageOperations()
 {
@@ -126,8 +131,8 @@ bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
     return false;
 }
 
-// The grouping, memo and number input boxes are not built yet: each answers
-// "cancelled", so the operation stops with the course unchanged.
+// The grouping and number input boxes are not built yet: each answers "cancelled", so the
+// operation stops with the course unchanged.
 bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString&)
 {
     return false;
@@ -143,9 +148,11 @@ bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t&
     return ChoisirDureeDansFicheSelection(AControle, ADuree);
 }
 
-bool TEcransOperationsCoursProgramme::SaisirMemo(const QString&, bool, QString&)
+bool TEcransOperationsCoursProgramme::SaisirMemo(const QString& ALibelle, bool AEditable, QString& AMemo)
 {
-    return false;
+    // The memo form centres itself on the window in front, the program's form; read-only for a
+    // user without the right to change courses, who can then only close it.
+    return SaisirTexteMemo(Txt_(u"SupConstAffecter"), ALibelle, 0, 0, KLongueurMaxMemoCours, AMemo, AEditable);
 }
 
 bool TEcransOperationsCoursProgramme::SaisirNombre(const QString&, int32_t&)
