@@ -5,7 +5,8 @@
 //   course;
 // - the subject chosen for the sheet's courses becomes that of its parent course; a simple
 //   course keeps its own (the command is the parents');
-// - "Nommer le regroupement" makes the group of the name typed in the group-name dialog;
+// - "Nommer le regroupement" makes the group of the name typed in the group-name dialog, holding
+//   the sheet's class, and puts it on the course;
 // - a selection dialog left without a choice changes nothing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -32,6 +33,7 @@
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QObject>
 #include <QPushButton>
@@ -258,7 +260,7 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     const QString nom = QStringLiteral("Groupe nommé par le menu");
-    bool saisie = false;
+    bool saisie = false, groupeSurLeCours = false, classeDansLeGroupe = false;
     uint32_t groupe = 0;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
@@ -290,6 +292,11 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
             if (ABase.XiRessource()->TryGet(it.Courant(), r) && r.Nom == nom)
                 groupe = it.Courant();
         }
+        // The sheet's class is the group's component, and the group is on the course.
+        if (groupe != 0) {
+            classeDansLeGroupe = ABase.XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(groupe, d.Classe) != 0;
+            groupeSurLeCours = !ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(d.Cours, groupe).EstVide();
+        }
 
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -297,6 +304,8 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(saisie);
     EXPECT_NE(groupe, 0u) << messages;
+    EXPECT_TRUE(classeDansLeGroupe) << messages;
+    EXPECT_TRUE(groupeSurLeCours) << messages;
 }
 
 TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)

@@ -538,6 +538,49 @@ TEST_F(DemandesRegroupementFicheTest, LesClassesDuCoursDeviennentLesComposantesD
         << m.Services.Groupe->Journal.join(QLatin1Char(' ')).toStdString();
 }
 
+// A group the course service refuses, or a class the group service refuses, is told to the
+// planner; the group stays made and the sheet is shown again.
+TEST_F(DemandesRegroupementFicheTest, UnRefusDuCoursOuDUneComposanteEstSignale)
+{
+    struct
+    {
+        const char* Nom;
+        bool RefusCours;
+        bool RefusComposante;
+        QStringList Phrases;
+    } cas[] = {
+        {"accepté", false, false, {}},
+        {"cours refusé", true, false, {QStringLiteral("n'a pas pu être ajouté au cours")}},
+        {"composante refusée", false, true, {QStringLiteral("n'ont pas pu être ajoutées au groupe")}},
+    };
+    m.Charger({m.Base.MathsA});
+    m.Services.Groupe->NumeroCree = 900;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        m.Cours->Journal.clear();
+        m.Ops.Dialogues.Textes.clear();
+        m.Ops.Ecrans.Appels.clear();
+        m.Cours->Levee = k.RefusCours ? test::TypeLevee::Refus : test::TypeLevee::Aucune;
+        m.Cours->OperationLevee = QStringLiteral("AjouterRessource");
+        m.Services.Groupe->Levee = k.RefusComposante ? test::TypeLevee::Refus : test::TypeLevee::Aucune;
+        m.Services.Groupe->OperationLevee = QStringLiteral("AjouterComposante");
+        TEcransRegroupementEssai saisie;
+        saisie.Nom = QStringLiteral("Latinistes");
+        NommerRegroupement(m.Contexte, saisie);
+        EXPECT_TRUE(m.Cours->Operations().contains(QStringLiteral("AjouterRessource")));
+        if (k.Phrases.isEmpty()) {
+            EXPECT_TRUE(m.Ops.Dialogues.Textes.isEmpty()) << m.Ops.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(m.Ops.Dialogues.Textes.size(), 1);
+            const QString texte = m.Ops.Dialogues.Textes.front();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Latinistes"))) << texte.toStdString();
+            for (const QString& p : k.Phrases)
+                EXPECT_TRUE(texte.contains(p)) << texte.toStdString();
+        }
+        EXPECT_EQ(m.Ops.Ecrans.Appels.count(QStringLiteral("AfficherFiche")), 1);
+    }
+}
+
 TEST_F(DemandesRegroupementFicheTest, UnNomDejaPrisEstRefuse)
 {
     m.Charger({m.Base.MathsA});

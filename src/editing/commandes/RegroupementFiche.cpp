@@ -57,22 +57,34 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
     AEcrans.MarquerRessourceExtraite(groupe);
     const std::vector<uint32_t> gardes = ListerCoursFicheSansFilsRedondants(fiche);
     const uint32_t cours = fiche.Cours.empty() ? 0 : *fiche.Cours.begin();
+    bool composantesRefusees = false;
     {
         TPatienceCommande patience(AContexte.Patience, Txt_(u"SupConstTraitement_en_cours_...7"));
         const uint32_t sauve = base.XiCours()->_Courant()->Numero();
         for (TRubrique* r : fiche.Rubriques())
-            if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()))
-                (void)AjouterComposanteGroupe(r->NumeroRessource(), groupe);
+            if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()) &&
+                !AjouterComposanteGroupe(r->NumeroRessource(), groupe))
+                composantesRefusees = true;
         if (sauve != 0)
             (void)base.XiCours()->_Courant()->Acceder(sauve);
         fiche.Reinitialiser(ops.Parametres.DomaineAffichage());
         if (cours != 0)
             fiche.AjouterLesCours({cours});
     }
-    if (cours != 0)
-        (void)AjouterRessourceViaService(cours, groupe, ops.Parametres.DomaineTraitement(), false);
+    const bool groupeRefuse =
+        cours != 0 && !AjouterRessourceViaService(cours, groupe, ops.Parametres.DomaineTraitement(), false);
     SelectionnerCoursDansFicheCours(ops, gardes, true, true);
     ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+    // The group exists whatever follows: the planner is told what it lacks, so that he completes
+    // it by hand rather than believe the course grouped.
+    if (composantesRefusees || groupeRefuse) {
+        QStringList lignes;
+        if (composantesRefusees)
+            lignes << QStringLiteral("Certaines classes de la fiche n'ont pas pu être ajoutées au groupe « %1 ».").arg(nom);
+        if (groupeRefuse)
+            lignes << QStringLiteral("Le groupe « %1 » a été créé, mais il n'a pas pu être ajouté au cours.").arg(nom);
+        ops.Dialogues.Information(lignes.join(QStringLiteral("\r\n")), Txt_(u"SupEditeModificationImpossible"));
+    }
 }
 
 void ModifierNomGroupe(TContexteCommandesFiche& AContexte, IEcransRegroupementFiche& AEcrans)

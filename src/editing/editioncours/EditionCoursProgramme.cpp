@@ -1,12 +1,14 @@
 #include "editing/editioncours/EditionCoursProgramme.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "domain/ressources/Ressource.h"
 #include "editing/semaines/PermissionsRessourceCours.h"
 #include "editing/semaines/SemainesRessourceCours.h"
 #include "editing/traitement/GroupesDuCours.h"
 #include "services/cours/EditionCours.h"
 #include "services/base/ServiceOV.h"
 #include "services/cours/ImplServiceCours.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
 
 namespace orv {
@@ -39,8 +41,11 @@ public:
         if (!base)
             return DomaineVide;
         TSemainesRessourceCours semaines(*base);
-        return semaines.SemainesLibresRessourcePourCours(ARessource, ACours, true, ASemaines, cSallesDemandees,
-                                                         ARelationIgnoree);
+        // A group stands for its members: their own places in this course (a class the group is
+        // made of, already on the course) do not make the group busy there.
+        const bool groupe = base->XiRessource()->GenreRessourceNumero(ARessource) == TypeGenreRessource::Groupe;
+        return semaines.SemainesLibresRessourcePourCours(ARessource, ACours, true, ASemaines,
+                                                         groupe ? 0 : cSallesDemandees, ARelationIgnoree);
     }
 
     void VerifierGroupesCours(uint32_t ACours) override
