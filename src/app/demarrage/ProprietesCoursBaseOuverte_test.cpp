@@ -7,12 +7,18 @@
 //   course keeps its own (the command is the parents');
 // - "Nommer le regroupement" makes the group of the name typed in the group-name dialog, holding
 //   the sheet's class, and puts it on the course;
+// - "Affecter un mémo" writes the memo typed in the memo form;
 // - a selection dialog left without a choice changes nothing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/sites/Sites.h"
 #include "controls/boutons/SXbsSkinButton.h"
+// The memo's header needs its scroll bar and menu complete.
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/saisie/FicheMemo.h"
+#include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"
@@ -306,6 +312,39 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
     EXPECT_NE(groupe, 0u) << messages;
     EXPECT_TRUE(classeDansLeGroupe) << messages;
     EXPECT_TRUE(groupeSurLeCours) << messages;
+}
+
+TEST(ProprietesCoursBaseOuverte, AffecterUnMemoEcritLeMemoSaisi)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString memo = QStringLiteral("Salle informatique réservée");
+    bool saisie = false;
+    QString lu;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusProprietesCours();
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
+        const TDonneesProprietesCours d(ANet, ABase);
+        ASSERT_NE(d.Cours, 0u);
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheMemo*>(&ABoite);
+            if (!fiche)
+                return;
+            saisie = true;
+            fiche->MemoTexte()->setPlainText(memo);
+            // The click closes the form: nothing of it is read afterwards.
+            fiche->BtnValider()->ButtonClick();
+        });
+        menus->Executer(QStringLiteral("CmdAffecterUnMemoClick"));
+        lu = ABase.XiCours()->GetTexteMemo(d.Cours);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(saisie);
+    EXPECT_EQ(lu, memo) << messages;
 }
 
 TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
