@@ -21,6 +21,7 @@
 #include "rules/selection/XiSelection.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -30,13 +31,6 @@
 using namespace orv;
 
 namespace {
-
-TypeDomaine SemainesChoix(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 uint32_t CreerSalleChoix(TBaseXiOV& ABase, const QString& ANom)
 {
@@ -127,13 +121,13 @@ TEST(ChoixRubriquesBaseOuverte, UneSalleChoisieEntreDansLaRubriqueDeLaFiche)
         const uint32_t salleA = CreerSalleChoix(ABase, QStringLiteral("Choix de rubrique A"));
         const uint32_t salleB = CreerSalleChoix(ABase, QStringLiteral("Choix de rubrique B"));
         const uint32_t salleC = CreerSalleChoix(ABase, QStringLiteral("Choix de rubrique C"));
-        const uint32_t cours = CreerCoursChoix(ABase, SemainesChoix(1, 10));
+        const uint32_t cours = CreerCoursChoix(ABase, test::Intervalle(1, 10));
         TypeRelationCours relation;
         ABase.XiRelationCours()->InitialiserArticle(relation);
         relation.NumeroCours = cours;
         relation.NumeroRessource = salleA;
         relation.Genre = TypeGenreRessource::Salle;
-        relation.DomaineRelation = SemainesChoix(1, 10);
+        relation.DomaineRelation = test::Intervalle(1, 10);
         (void)ABase.XiRelationCours()->CreerCS(relation);
         t->Commit();
 
@@ -154,9 +148,9 @@ TEST(ChoixRubriquesBaseOuverte, UneSalleChoisieEntreDansLaRubriqueDeLaFiche)
         const TRubrique* c = rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleC);
         ajoutee = c != nullptr && rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleA) != nullptr;
         if (c != nullptr)
-            semainesRubrique = c->DomaineRubrique() & SemainesChoix(1, 10);
+            semainesRubrique = c->DomaineRubrique() & test::Intervalle(1, 10);
         // The room takes every processed week of the course.
-        semainesAttendues = fiche->DomaineDeTraitement & SemainesChoix(1, 10);
+        semainesAttendues = fiche->DomaineDeTraitement & test::Intervalle(1, 10);
 
         // Room A's rubric (its position in the genre, the heading at 0) replaced by room B.
         second.Salle = salleB;

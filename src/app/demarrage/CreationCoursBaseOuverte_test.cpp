@@ -27,6 +27,7 @@
 #include "rules/selection/XiSelection.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,13 +40,6 @@
 using namespace orv;
 
 namespace {
-
-TypeDomaine SemainesCreationEssai(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 uint32_t CreerRessourceCreationEssai(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom)
 {
@@ -213,7 +207,7 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
         c.Etat = TypeEtatCours::Pose;
         c.Place = 3;
         c.Duree = 1;
-        c.DomaineCours = c.DomainePotentiel = SemainesCreationEssai(1, 10);
+        c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
         c.NombreSemaines = 10;
         c.EstVisualisable = true;
         c.DansDomaine = true;
@@ -255,7 +249,7 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
         c.ParenteCours = TypeParenteCours::CoursSimple;
         c.Etat = TypeEtatCours::APoser;
         c.Duree = 1;
-        c.DomaineCours = c.DomainePotentiel = SemainesCreationEssai(1, 10);
+        c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
         c.NombreSemaines = 10;
         c.EstVisualisable = true;
         c.DansDomaine = true;

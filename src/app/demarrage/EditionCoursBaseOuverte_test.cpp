@@ -15,19 +15,13 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv;
 
 namespace {
-
-TypeDomaine SemainesEdition(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 struct TCoursEdition
 {
@@ -54,7 +48,7 @@ uint32_t CreerCoursSalles(TBaseXiOV& ABase, uint32_t APlace, const std::vector<u
     c.Etat = TypeEtatCours::Pose;
     c.Place = APlace;
     c.Duree = 1;
-    c.DomaineCours = c.DomainePotentiel = SemainesEdition(1, 10);
+    c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
     c.NombreSemaines = 10;
     c.EstVisualisable = c.DansDomaine = true;
     const uint32_t n = ABase.XiCours()->CreerCS(c);
@@ -64,7 +58,7 @@ uint32_t CreerCoursSalles(TBaseXiOV& ABase, uint32_t APlace, const std::vector<u
         r.NumeroCours = n;
         r.NumeroRessource = s;
         r.Genre = TypeGenreRessource::Salle;
-        r.DomaineRelation = SemainesEdition(1, 10);
+        r.DomaineRelation = test::Intervalle(1, 10);
         (void)ABase.XiRelationCours()->CreerCS(r);
     }
     return n;
@@ -109,10 +103,10 @@ TEST(EditionCoursBaseOuverte, LeServiceDesCoursSuitLEditionDuProgramme)
         const TCoursEdition c = CreerCoursEdition(ANet, ABase);
         const IPtr<IServiceCours> service = DonnerServiceCours(ANet.ProxiesServicesLocaux());
         ASSERT_TRUE(service);
-        ajout = MessageLeveEdition([&] { service->AjouterRessource(c.SansProtegee, c.SalleProtegee, SemainesEdition(1, 10), true); });
+        ajout = MessageLeveEdition([&] { service->AjouterRessource(c.SansProtegee, c.SalleProtegee, test::Intervalle(1, 10), true); });
         ajoutees = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.SansProtegee, c.SalleProtegee);
         retrait = MessageLeveEdition(
-            [&] { service->SoustraireRessource(c.AvecProtegee, c.SalleProtegee, SemainesEdition(1, 5), DomainePlein, 0, false); });
+            [&] { service->SoustraireRessource(c.AvecProtegee, c.SalleProtegee, test::Intervalle(1, 5), DomainePlein, 0, false); });
         restantes = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.AvecProtegee, c.SalleProtegee);
     });
     ASSERT_TRUE(programme.BaseOuverte);
@@ -120,5 +114,5 @@ TEST(EditionCoursBaseOuverte, LeServiceDesCoursSuitLEditionDuProgramme)
     EXPECT_EQ(ajout, QStringLiteral("Droits insuffisants"));
     EXPECT_TRUE(ajoutees.EstVide());
     EXPECT_EQ(retrait, QString());
-    EXPECT_EQ(restantes, SemainesEdition(6, 10));
+    EXPECT_EQ(restantes, test::Intervalle(6, 10));
 }

@@ -26,6 +26,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,13 +40,6 @@
 using namespace orv;
 
 namespace {
-
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 // A placed simple course in a new room on weeks 1 to 10, made in one committed transaction.
 uint32_t CreerCoursDansSalle(TNetBaseTrans& ANet, TBaseXiOV& ABase)
@@ -62,7 +56,7 @@ uint32_t CreerCoursDansSalle(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     c.Etat = TypeEtatCours::Pose;
     c.Place = 2;
     c.Duree = 1;
-    c.DomaineCours = c.DomainePotentiel = Semaines(1, 10);
+    c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
     c.NombreSemaines = 10;
     c.EstVisualisable = c.DansDomaine = true;
     const uint32_t cours = ABase.XiCours()->CreerCS(c);
@@ -71,7 +65,7 @@ uint32_t CreerCoursDansSalle(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     r.NumeroCours = cours;
     r.NumeroRessource = s;
     r.Genre = TypeGenreRessource::Salle;
-    r.DomaineRelation = Semaines(1, 10);
+    r.DomaineRelation = test::Intervalle(1, 10);
     (void)ABase.XiRelationCours()->CreerCS(r);
     t->Commit();
     return cours;
@@ -123,16 +117,16 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
         TSXSkinCustomDomaine& ligne = panneau->DonnerDomaine(rang);
         ligne.SetEditionDomaine(true);
         ligne.SetMaskDomaine(DomainePlein);
-        ligne.SetDomaine(Semaines(1, 10));
+        ligne.SetDomaine(test::Intervalle(1, 10));
         TEditionSemainesCours& edition = programme->EditionSemaines();
         edition.MemoriserEtatEditionDomaine(rang);
-        ligne.SetDomaine(Semaines(1, 6));
+        ligne.SetDomaine(test::Intervalle(1, 6));
         edition.AppliquerEditionDomaineCours();
         semainesApres = ABase.XiCours()->Get(c).DomaineCours;
 
         // A change of display weeks, then a deletion of the course's lessons: each runs the
         // extraction refresh over the program's screens behind the waiting box.
-        edition.ChangerDomaineAffichage(Semaines(1, 20));
+        edition.ChangerDomaineAffichage(test::Intervalle(1, 20));
         afficheesApres = programme->Contexte().Parametres.DomaineAffichage();
         TContexteOperationsCours apres = programme->Contexte();
         EXPECT_TRUE(SupprimerSeancesFiche(apres, {c}));
@@ -141,7 +135,7 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
             DefinirObjetDomainePrincipal(nullptr);
     });
     EXPECT_EQ(code, 0) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(semainesApres, Semaines(1, 6)) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(afficheesApres, Semaines(1, 20));
+    EXPECT_EQ(semainesApres, test::Intervalle(1, 6)) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(afficheesApres, test::Intervalle(1, 20));
     EXPECT_FALSE(existeApresSuppression) << FProgramme.Messages.join(QLatin1Char('|')).toStdString();
 }

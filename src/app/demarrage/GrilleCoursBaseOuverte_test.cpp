@@ -26,6 +26,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -37,13 +38,6 @@
 using namespace orv;
 
 namespace {
-
-TypeDomaine SemainesGrille(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 // A teacher's week, Monday to Saturday.
 class TFrameSemaineProf : public TFrameGrille
@@ -93,8 +87,8 @@ TCoursGrille CreerCoursGrille(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     c.Etat = TypeEtatCours::Pose;
     c.Place = r.Place;
     c.Duree = 1;
-    c.DomaineCours = SemainesGrille(10, 12);
-    c.DomainePotentiel = SemainesGrille(10, 12);
+    c.DomaineCours = test::Intervalle(10, 12);
+    c.DomainePotentiel = test::Intervalle(10, 12);
     c.NombreSemaines = 3;
     c.EstVisualisable = true;
     c.DansDomaine = true;
@@ -104,7 +98,7 @@ TCoursGrille CreerCoursGrille(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     rel.NumeroCours = r.Cours;
     rel.NumeroRessource = r.Prof;
     rel.Genre = TypeGenreRessource::Professeur;
-    rel.DomaineRelation = SemainesGrille(10, 12);
+    rel.DomaineRelation = test::Intervalle(10, 12);
     (void)ABase.XiRelationCours()->CreerCS(rel);
     t->Commit();
     return r;
@@ -141,7 +135,7 @@ TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>&
         r.PlaceAvant = c.Place;
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        parametres->SetDomaineAffichage(SemainesGrille(10, 12));
+        parametres->SetDomaineAffichage(test::Intervalle(10, 12));
 
         // The set and its frame go with the screen, before the program closes the base.
         QWidget ecran;
@@ -151,7 +145,7 @@ TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>&
         ensemble->resize(806, 600);
         auto* frame = test::CreerEnfant<TFrameSemaineProf>(ensemble);
         ensemble->ActualiserRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, c.Prof)}, {},
-                                                SemainesGrille(10, 12));
+                                                test::Intervalle(10, 12));
         TSXGrilleCours* vue = frame->Grille();
         ASSERT_NE(vue, nullptr);
         TInfoCours* info = InfoDuCours(*vue, c.Cours);

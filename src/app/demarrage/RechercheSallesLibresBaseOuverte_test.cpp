@@ -30,6 +30,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -43,13 +44,6 @@
 using namespace orv;
 
 namespace {
-
-TypeDomaine SemainesLibres(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 bool Inclut(const TypeDomaine& A, const TypeDomaine& B)
 {
@@ -107,7 +101,7 @@ TScenarioSallesLibres CreerScenarioSallesLibres(TNetBaseTrans& ANet, TBaseXiOV& 
     c.Etat = TypeEtatCours::Pose;
     c.Place = 2;
     c.Duree = 1;
-    c.DomaineCours = c.DomainePotentiel = SemainesLibres(1, 10);
+    c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
     c.NombreSemaines = 10;
     c.EstVisualisable = c.DansDomaine = true;
     s.Cours = ABase.XiCours()->CreerCS(c);
@@ -195,7 +189,7 @@ TEST(RechercheSallesLibresBaseOuverte, LeCoursSePlaceDansLaSalleCochee)
     EXPECT_TRUE(salleTrouvee);
     EXPECT_TRUE(placerActif) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(placeApres, placeChoisie);
-    EXPECT_EQ(semainesSalle, SemainesLibres(1, 10));
+    EXPECT_EQ(semainesSalle, test::Intervalle(1, 10));
 }
 
 // The base's room families reach the screen's tree; ticking the sub-family keeps the search to
@@ -276,9 +270,9 @@ TEST(RechercheSallesLibresBaseOuverte, LaFicheDeRechercheLaisseLesFilsVerrouille
             c.EstVisualisable = c.DansDomaine = true;
             return ABase.XiCours()->CreerCS(c);
         };
-        const uint32_t pere = creer(TypeParenteCours::CoursPere, TypeEtatCours::Pose, SemainesLibres(1, 10));
-        const uint32_t impose = creer(TypeParenteCours::CoursFils, TypeEtatCours::Impose, SemainesLibres(1, 5));
-        const uint32_t pose = creer(TypeParenteCours::CoursFils, TypeEtatCours::Pose, SemainesLibres(6, 10));
+        const uint32_t pere = creer(TypeParenteCours::CoursPere, TypeEtatCours::Pose, test::Intervalle(1, 10));
+        const uint32_t impose = creer(TypeParenteCours::CoursFils, TypeEtatCours::Impose, test::Intervalle(1, 5));
+        const uint32_t pose = creer(TypeParenteCours::CoursFils, TypeEtatCours::Pose, test::Intervalle(6, 10));
         for (const uint32_t fils : {impose, pose}) {
             TypeRelationParenteCours parente{0, pere, fils};
             (void)ABase.XiRelationParenteCours()->CreerCS(parente);
@@ -307,9 +301,9 @@ TEST(RechercheSallesLibresBaseOuverte, LaFicheDeRechercheLaisseLesFilsVerrouille
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(Inclut(affichage, SemainesLibres(1, 10)));
-    EXPECT_EQ(semaines, SemainesLibres(6, 10));
-    EXPECT_TRUE(Disjoints(editables, SemainesLibres(1, 5)));
-    EXPECT_TRUE(Inclut(editables, SemainesLibres(6, 10)));
+    ASSERT_TRUE(Inclut(affichage, test::Intervalle(1, 10)));
+    EXPECT_EQ(semaines, test::Intervalle(6, 10));
+    EXPECT_TRUE(Disjoints(editables, test::Intervalle(1, 5)));
+    EXPECT_TRUE(Inclut(editables, test::Intervalle(6, 10)));
     EXPECT_EQ(sessions, 5);
 }

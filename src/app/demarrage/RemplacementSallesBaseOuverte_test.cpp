@@ -28,6 +28,7 @@
 #include "timetable/tables/RelationParenteCours.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,13 +47,6 @@ namespace {
 // Names no article of the reference base carries.
 const QString NomSalleA = QStringLiteral("Remplacement A");
 const QString NomSalleB = QStringLiteral("Remplacement B");
-
-TypeDomaine S(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 // The courses of the scenario, made in one committed transaction.
 struct TCoursRemplacement
@@ -107,26 +101,26 @@ TCoursRemplacement CreerCoursRemplacement(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
     c.SalleA = CreerSalle(ABase, NomSalleA);
     c.SalleB = CreerSalle(ABase, NomSalleB);
-    c.Simple = CreerCours(ABase, TypeParenteCours::CoursSimple, 2, S(1, 10));
-    Relier(ABase, c.Simple, c.SalleA, S(1, 10));
-    c.Protege = CreerCours(ABase, TypeParenteCours::CoursSimple, 4, S(1, 10));
-    Relier(ABase, c.Protege, c.SalleA, S(1, 10));
+    c.Simple = CreerCours(ABase, TypeParenteCours::CoursSimple, 2, test::Intervalle(1, 10));
+    Relier(ABase, c.Simple, c.SalleA, test::Intervalle(1, 10));
+    c.Protege = CreerCours(ABase, TypeParenteCours::CoursSimple, 4, test::Intervalle(1, 10));
+    Relier(ABase, c.Protege, c.SalleA, test::Intervalle(1, 10));
     TypeCopieUtilisateur proprietaire{0, 0, QStringLiteral("Propriétaire du cours"), 0};
     TypeCours protege = ABase.XiCours()->Get(c.Protege);
     protege.Protection = TypeProtectionAcces::AccesProtege;
     protege.Proprietaire = ABase.XiCopieUtilisateur()->CreerCS(proprietaire);
     ABase.XiCours()->ModifierCS(c.Protege, protege);
-    c.Pere = CreerCours(ABase, TypeParenteCours::CoursPere, 6, S(1, 10));
-    c.Fils1 = CreerCours(ABase, TypeParenteCours::CoursFils, 6, S(1, 5));
-    c.Fils2 = CreerCours(ABase, TypeParenteCours::CoursFils, 6, S(6, 10));
+    c.Pere = CreerCours(ABase, TypeParenteCours::CoursPere, 6, test::Intervalle(1, 10));
+    c.Fils1 = CreerCours(ABase, TypeParenteCours::CoursFils, 6, test::Intervalle(1, 5));
+    c.Fils2 = CreerCours(ABase, TypeParenteCours::CoursFils, 6, test::Intervalle(6, 10));
     for (uint32_t fils : {c.Fils1, c.Fils2}) {
         TypeRelationParenteCours parente{0, c.Pere, fils};
         (void)ABase.XiRelationParenteCours()->CreerCS(parente);
     }
-    Relier(ABase, c.Fils1, c.SalleA, S(1, 5));
-    Relier(ABase, c.Fils2, c.SalleB, S(6, 10));
-    Relier(ABase, c.Pere, c.SalleA, S(1, 5));
-    Relier(ABase, c.Pere, c.SalleB, S(6, 10));
+    Relier(ABase, c.Fils1, c.SalleA, test::Intervalle(1, 5));
+    Relier(ABase, c.Fils2, c.SalleB, test::Intervalle(6, 10));
+    Relier(ABase, c.Pere, c.SalleA, test::Intervalle(1, 5));
+    Relier(ABase, c.Pere, c.SalleB, test::Intervalle(6, 10));
     t->Commit();
     return c;
 }
@@ -201,17 +195,17 @@ TEST_F(RemplacementSallesBaseOuverte, LesSallesRemplaceesAtteignentLeFichierDeLa
         TTableauNumeros destinations;
         const IPtr<IResultat> r =
             service->RemplacerRessourcesPourTableau({c.Simple, c.Protege, c.Fils1}, destinations, c.SalleA, {c.SalleB},
-                                                    S(1, 6), false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+                                                    test::Intervalle(1, 6), false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 
         // No course failed.
         EXPECT_TRUE(!r || r->NombreFils() == 0);
 
         // Room B on the processed weeks only, in the protected course as well: the guest may
         // manage the rooms of protected courses.
-        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Simple, c.SalleB), S(1, 6));
-        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Simple, c.SalleA), S(7, 10));
-        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleB), S(1, 6));
-        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleA), S(7, 10));
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Simple, c.SalleB), test::Intervalle(1, 6));
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Simple, c.SalleA), test::Intervalle(7, 10));
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleB), test::Intervalle(1, 6));
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c.Protege, c.SalleA), test::Intervalle(7, 10));
 
         // The two children, now alike, are merged back and the family ends in one simple course
         // in room B on weeks 1 to 10.
@@ -223,9 +217,9 @@ TEST_F(RemplacementSallesBaseOuverte, LesSallesRemplaceesAtteignentLeFichierDeLa
         ASSERT_NE(famille, 0u);
         const TypeCours fin = ABase.XiCours()->Get(famille);
         EXPECT_EQ(fin.ParenteCours, TypeParenteCours::CoursSimple);
-        EXPECT_EQ(fin.DomaineCours, S(1, 10));
+        EXPECT_EQ(fin.DomaineCours, test::Intervalle(1, 10));
         EXPECT_EQ(fin.Place, 6u);
-        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(famille, c.SalleB), S(1, 10));
+        EXPECT_EQ(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(famille, c.SalleB), test::Intervalle(1, 10));
         EXPECT_TRUE(ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(famille, c.SalleA).EstVide());
         uint32_t restants = 0;
         for (uint32_t n : familles)

@@ -7,6 +7,7 @@
 #include "controls/testing/MessagesEssai.h"
 #include "rules/selection/TypesSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,6 @@ public:
     std::map<uint32_t, Ressource> Table;
 };
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
 class ChoixRessourcesFiche : public ::testing::Test
 {
 protected:
@@ -58,7 +52,7 @@ protected:
     void TearDown() override { EtatEditionFiche() = TEtatEditionFiche(); }
 
     TListeRubriques Rubriques;
-    TFicheEditee Fiche{Rubriques, Semaines(1, 10)};
+    TFicheEditee Fiche{Rubriques, test::Intervalle(1, 10)};
     TRessourcesEssai Base;
 };
 
@@ -78,20 +72,20 @@ TEST_F(ChoixRessourcesFiche, SalleDeTroisSallesPriseTroisFoisPuisPlus)
     RemplacerRubriqueParRessource(Fiche, Base, nullptr, 50);
     EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubSalle), 3u);
     for (TRubrique* r : Rubriques.ListeRubriquesDuGenre(TypeGenreRubrique::RubSalle))
-        EXPECT_EQ(r->DomaineRubrique(), Semaines(1, 10));
+        EXPECT_EQ(r->DomaineRubrique(), test::Intervalle(1, 10));
 }
 
 TEST_F(ChoixRessourcesFiche, SalleSimpleNeSAjouteQueSurLesSemainesManquantes)
 {
     Base.Table[51] = {R::Salle, 1, 0, {}};
     EtatEditionFiche().GenreRessourceEdite = R::Salle;
-    Fiche.DomaineTraitement = Semaines(1, 4);
+    Fiche.DomaineTraitement = test::Intervalle(1, 4);
     RemplacerRubriqueParRessource(Fiche, Base, nullptr, 51);
-    Fiche.DomaineTraitement = Semaines(1, 8);
-    EXPECT_EQ(SemainesAPrendre(Fiche, Base, 51, Fiche.DomaineTraitement), Semaines(5, 8));
+    Fiche.DomaineTraitement = test::Intervalle(1, 8);
+    EXPECT_EQ(SemainesAPrendre(Fiche, Base, 51, Fiche.DomaineTraitement), test::Intervalle(5, 8));
     RemplacerRubriqueParRessource(Fiche, Base, nullptr, 51);
     ASSERT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubSalle), 1u);
-    EXPECT_EQ(Rubriques.ListeRubriquesDuGenre(TypeGenreRubrique::RubSalle).front()->DomaineRubrique(), Semaines(1, 8));
+    EXPECT_EQ(Rubriques.ListeRubriquesDuGenre(TypeGenreRubrique::RubSalle).front()->DomaineRubrique(), test::Intervalle(1, 8));
     EXPECT_FALSE(RessourceAAjouterSurSemaines(Fiche, Base, nullptr, 51));
 }
 
@@ -116,14 +110,14 @@ TEST_F(ChoixRessourcesFiche, RemplacerUneRubriqueSurSesSemaines)
     Base.Table[51] = {R::Salle, 1, 0, {}};
     Base.Table[52] = {R::Salle, 1, 0, {}};
     EtatEditionFiche().GenreRessourceEdite = R::Salle;
-    Fiche.DomaineTraitement = Semaines(1, 4);
+    Fiche.DomaineTraitement = test::Intervalle(1, 4);
     RemplacerRubriqueParRessource(Fiche, Base, nullptr, 51);
-    Fiche.DomaineTraitement = Semaines(1, 10);
+    Fiche.DomaineTraitement = test::Intervalle(1, 10);
     RemplacerRubriqueParRessource(Fiche, Base, Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), 52);
     EXPECT_EQ(Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), nullptr);
     const TRubrique* r = Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 52);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->DomaineRubrique(), Semaines(1, 4));
+    EXPECT_EQ(r->DomaineRubrique(), test::Intervalle(1, 4));
 }
 
 TEST_F(ChoixRessourcesFiche, LignesChoisiesPartitionsOccurrencesEtGroupeVide)

@@ -5,18 +5,12 @@
 #include "solver/placement/DiagnosticResoluteur.h"
 #include "solver/placement/TracesSolveur.h"
 #include "solver/testing/BaseSolveurEssai.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-TypeDomaine SemainesSynth(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
 
 class SyntheseEvaluationEssai : public ::testing::Test
 {
@@ -34,22 +28,22 @@ protected:
 
 TEST_F(SyntheseEvaluationEssai, UneEvaluationSansCaseDonneDeuxListesVides)
 {
-    const uint32_t c = F.CoursAPoser(1, SemainesSynth(1, 10), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, SemainesSynth(1, 10));
+    const uint32_t c = F.CoursAPoser(1, test::Intervalle(1, 10), {F.Prof});
+    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, test::Intervalle(1, 10));
     e->Contexte().FGrilleEval.InitVide();
     // left-overs of an earlier run go
     Syntheses[0].emplace_back();
     Syntheses[1].emplace_back();
-    Lancer(*e, SemainesSynth(1, 10));
+    Lancer(*e, test::Intervalle(1, 10));
     EXPECT_TRUE(Syntheses[0].empty());
     EXPECT_TRUE(Syntheses[1].empty());
 }
 
 TEST_F(SyntheseEvaluationEssai, LesPlacesLibresPrecedentEtLesPlacesAResoudreSontRangeesParCout)
 {
-    const TypeDomaine semaines = SemainesSynth(1, 10);
+    const TypeDomaine semaines = test::Intervalle(1, 10);
     // the teacher is taken at two places: on 2 weeks at (0, 3), on all 10 at (0, 5)
-    F.CoursPose(test::TBaseFamillesEssai::Place(0, 3), 1, SemainesSynth(1, 2), {F.Prof});
+    F.CoursPose(test::TBaseFamillesEssai::Place(0, 3), 1, test::Intervalle(1, 2), {F.Prof});
     F.CoursPose(test::TBaseFamillesEssai::Place(0, 5), 1, semaines, {F.Prof});
     const uint32_t c = F.CoursAPoser(1, semaines, {F.Prof});
     std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, semaines);
@@ -60,7 +54,7 @@ TEST_F(SyntheseEvaluationEssai, LesPlacesLibresPrecedentEtLesPlacesAResoudreSont
     // the cheaper place to free (2 weeks × 1 blocker) before the dearer one (10 weeks × 1)
     EXPECT_EQ(Syntheses[1][0].Coord, TypeCoordGrille::Creer(0, 3));
     EXPECT_EQ(Syntheses[1][1].Coord, TypeCoordGrille::Creer(0, 5));
-    EXPECT_EQ(Syntheses[1][0].DomaineAResoudre, SemainesSynth(1, 2));
+    EXPECT_EQ(Syntheses[1][0].DomaineAResoudre, test::Intervalle(1, 2));
     EXPECT_EQ(Syntheses[1][0].Genants.size(), 1u);
     EXPECT_FALSE(Syntheses[1][0].Valeur);
     // the free places carry a value and keep the grid's order (equal values: earlier hour first)
@@ -75,9 +69,9 @@ TEST_F(SyntheseEvaluationEssai, LesPlacesLibresPrecedentEtLesPlacesAResoudreSont
 
 TEST_F(SyntheseEvaluationEssai, DeuxLancementsDonnentLeMemeOrdre)
 {
-    const TypeDomaine semaines = SemainesSynth(1, 10);
-    F.CoursPose(test::TBaseFamillesEssai::Place(1, 2), 1, SemainesSynth(3, 4), {F.Prof});
-    F.CoursPose(test::TBaseFamillesEssai::Place(2, 2), 1, SemainesSynth(5, 6), {F.Prof});
+    const TypeDomaine semaines = test::Intervalle(1, 10);
+    F.CoursPose(test::TBaseFamillesEssai::Place(1, 2), 1, test::Intervalle(3, 4), {F.Prof});
+    F.CoursPose(test::TBaseFamillesEssai::Place(2, 2), 1, test::Intervalle(5, 6), {F.Prof});
     const uint32_t c = F.CoursAPoser(1, semaines, {F.Prof});
     std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, semaines);
     Lancer(*e, semaines);
@@ -96,9 +90,9 @@ TEST_F(SyntheseEvaluationEssai, DeuxLancementsDonnentLeMemeOrdre)
 
 TEST_F(SyntheseEvaluationEssai, LaSyntheseParDefautNeDesignePasDeMeilleurePlace)
 {
-    const uint32_t c = F.CoursAPoser(1, SemainesSynth(1, 10), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, SemainesSynth(1, 10));
-    EXPECT_EQ(Synthese.DeterminerMeilleurePlace(*e, SemainesSynth(1, 10)), nullptr);
+    const uint32_t c = F.CoursAPoser(1, test::Intervalle(1, 10), {F.Prof});
+    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, test::Intervalle(1, 10));
+    EXPECT_EQ(Synthese.DeterminerMeilleurePlace(*e, test::Intervalle(1, 10)), nullptr);
     EXPECT_EQ(&DonnerSyntheseEvaluation(), &DonnerSyntheseEvaluation());
 }
 

@@ -13,6 +13,7 @@
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
+#include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +43,13 @@ struct TExtractionEspion : IExtractionCoursSelonCriteres
     std::vector<TAppelExtraction> Appels;
 };
 
-TypeDomaine SemainesDe(uint32_t ADebut, uint32_t AFin)
-{
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
 class FicheExtraction : public ::testing::Test
 {
 protected:
     FicheExtraction()
     {
         Contexte.Extraction = &Extraction;
-        Contexte.DomaineAffichage = SemainesDe(1, 10);
+        Contexte.DomaineAffichage = test::Intervalle(1, 10);
         Contexte.ChangerDomaineAffichage = [this](const TypeDomaine& D) { NouvelAffichage = D; };
         Contexte.ApresExtraction = [this] { ++Actualisations; };
         Ouvrir();
@@ -122,7 +116,7 @@ TEST_F(FicheExtraction, SansCritereUnGroupeVeutDireToutes)
                    c.AvecFractionnes, c.AvecNonFractionnes, c.SansFiltrePlacement, c.FixeNonMobiles, c.FixeMobiles,
                    c.VariableDetermines, c.VariableMobiles, c.VariableCumulables})
         EXPECT_TRUE(b);
-    EXPECT_EQ(c.DomaineExtraction, SemainesDe(1, 10));
+    EXPECT_EQ(c.DomaineExtraction, test::Intervalle(1, 10));
     EXPECT_FALSE(Messages.Messages.size());
     EXPECT_EQ(Actualisations, 1);
     EXPECT_FALSE(Fiche->isVisible());
@@ -234,10 +228,10 @@ TEST_F(FicheExtraction, DecocherPlacesEtVerrouillesVideLesPlages)
 TEST_F(FicheExtraction, LEditeurDeSemainesMontreLesSemainesAffichees)
 {
     auto& editeur = static_cast<TSXSkinObjetDomaine&>(Fiche->Controle("DomaineExtraction"));
-    EXPECT_EQ(editeur.DonnerDomaine(1).Domaine(), SemainesDe(1, 10));
+    EXPECT_EQ(editeur.DonnerDomaine(1).Domaine(), test::Intervalle(1, 10));
     // One week chosen: the days of the range grid are titled by their dates.
-    Fiche->SetDomaineExtraction(SemainesDe(2, 2));
-    EXPECT_EQ(editeur.DonnerDomaine(1).Domaine(), SemainesDe(2, 2));
+    Fiche->SetDomaineExtraction(test::Intervalle(2, 2));
+    EXPECT_EQ(editeur.DonnerDomaine(1).Domaine(), test::Intervalle(2, 2));
     EXPECT_TRUE(Fiche->GrilleExtraction().PanelColonnes().Libelles.value(0).contains(QStringLiteral("09")));
 }
 
@@ -247,18 +241,18 @@ TEST_F(FicheExtraction, PeriodeHorsAffichageConfirmeeOuNon)
         Extraction.Appels.clear();
         Messages.Messages.clear();
         NouvelAffichage.reset();
-        Contexte.DomaineAffichage = SemainesDe(1, 10);
+        Contexte.DomaineAffichage = test::Intervalle(1, 10);
         Ouvrir();
-        Fiche->SetDomaineExtraction(SemainesDe(8, 12));
+        Fiche->SetDomaineExtraction(test::Intervalle(8, 12));
         Messages.Reponse = [oui](const test::TMessageEnregistre&) { return oui ? mrYes : mrNo; };
         Bouton("BtnExtraire");
         ASSERT_EQ(Messages.Messages.size(), 1);
         EXPECT_EQ(Messages.Messages[0].Type, TOzMMsgDlgType::MDTConfirmation);
         // Declining still extracts, the display weeks unchanged.
         ASSERT_EQ(Extraction.Appels.size(), 1u) << oui;
-        EXPECT_EQ(Extraction.Appels[0].Criteres.DomaineExtraction, SemainesDe(8, 12));
+        EXPECT_EQ(Extraction.Appels[0].Criteres.DomaineExtraction, test::Intervalle(8, 12));
         EXPECT_EQ(NouvelAffichage.has_value(), oui);
-        EXPECT_EQ(Contexte.DomaineAffichage, oui ? SemainesDe(1, 12) : SemainesDe(1, 10));
+        EXPECT_EQ(Contexte.DomaineAffichage, oui ? test::Intervalle(1, 12) : test::Intervalle(1, 10));
     }
 }
 
