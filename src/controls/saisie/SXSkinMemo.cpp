@@ -48,6 +48,22 @@ TSXSkinMemo::TSXSkinMemo(QWidget* AParent)
     QObject::connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int) { MettreAJourBarre(); });
 }
 
+// Out of line: the guarded pointers need the complete types, which the header only declares.
+TSXbsSkinScrollBar* TSXSkinMemo::VScrollBar() const
+{
+    return FVScrollBar.data();
+}
+
+QMenu* TSXSkinMemo::PopupMenu() const
+{
+    return FPopupMenu.data();
+}
+
+void TSXSkinMemo::SetPopupMenu(QMenu* AMenu)
+{
+    FPopupMenu = AMenu;
+}
+
 TSXSkinMemo::~TSXSkinMemo()
 {
     // The bar may outlive the memo: it no longer scrolls it.

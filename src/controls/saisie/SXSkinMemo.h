@@ -41,15 +41,15 @@ public:
     TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle AStyle);
 
-    TSXbsSkinScrollBar* VScrollBar() const { return FVScrollBar.data(); }
+    TSXbsSkinScrollBar* VScrollBar() const;
     // Links the bar: its range and position start at 0, its moves scroll the memo (in place of
     // any other handler of its moves), and it is brought in step with the text at once. Nothing
     // only clears the link.
     void SetVScrollBar(TSXbsSkinScrollBar* ABarre);
 
     // The menu shown by a right click instead of the memo's own, when set.
-    QMenu* PopupMenu() const { return FPopupMenu.data(); }
-    void SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
+    QMenu* PopupMenu() const;
+    void SetPopupMenu(QMenu* AMenu);
     // Fired with the memo's own menu once it is built, before it is shown.
     std::function<void(TSXSkinPopupMenu*)> OnPopup;
     // The memo's own menu built last, or nothing.
