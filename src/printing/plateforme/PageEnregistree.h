@@ -1,0 +1,130 @@
+#pragma once
+// A printed page recorded once and replayed anywhere: the drawing operations of the page, in
+// device pixels of the reference device it was drawn for, kept in order and played onto any
+// painter (a picture, a PDF writer, a printer, a preview) at a scale. A recording canvas
+// (TCanevasImp) fills it; tests read the operations back instead of pixels.
+//
+//   TPageEnregistree page(QSize(4960, 7016), 600);      // A4 at 600 pixels per inch
+//   TCanevasImp canevas(page);
+//   canevas.TextOut(600, 600, "Emploi du temps");
+//   QImage image(827, 1169, QImage::Format_RGB32);      // the same page at 100 pixels per inch
+//   QPainter p(&image);
+//   page.Rejouer(p, 100.0 / 600.0);
+
+#include "printing/plateforme/OutilsCanevas.h"
+#include "printing/plateforme/PoliceCanevas.h"
+#include "printing/plateforme/Rect.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPolygon>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+class QPainter;
+
+namespace orv {
+
+struct TOpLigne
+{
+    QPoint De;
+    QPoint A;
+    TStylo Stylo;
+};
+// Outlined with the pen, filled with the brush (right and bottom edges outside).
+struct TOpRectangle
+{
+    TRect Rect;
+    TStylo Stylo;
+    TPinceau Pinceau;
+};
+// Filled with a colour, no outline.
+struct TOpRemplissage
+{
+    TRect Rect;
+    TColor Couleur = clWhite;
+};
+struct TOpPolygone
+{
+    QPolygon Points;
+    TStylo Stylo;
+    TPinceau Pinceau;
+};
+struct TOpEllipse
+{
+    TRect Rect;
+    TStylo Stylo;
+    TPinceau Pinceau;
+};
+// A run of text whose cell's top-left corner is at Origine, turned by Angle (tenths of a degree,
+// counterclockwise) about it; its measures are the recording canvas's, so that every device
+// places it alike.
+struct TOpTexte
+{
+    QPoint Origine;
+    QString Texte;
+    QString Famille;
+    int32_t TaillePixels = 0;
+    TFontStyles Style = 0;
+    TColor Couleur = clBlack;
+    int32_t Angle = 0;
+    // The colour of the cell behind the text, clNone for a transparent background.
+    TColor Fond = clNone;
+    double Ascendante = 0;
+    int32_t Largeur = 0;
+    int32_t HauteurCellule = 0;
+    // The text is cut at this rectangle when AvecClip.
+    bool AvecClip = false;
+    TRect Clip;
+};
+// A picture stretched into the rectangle.
+struct TOpImage
+{
+    TRect Rect;
+    QImage Image;
+};
+// From here on, drawing is clipped to the rectangle (Actif) or no longer clipped.
+struct TOpClip
+{
+    bool Actif = false;
+    TRect Rect;
+};
+// From here on, page coordinates go through this transformation (the identity puts them back).
+struct TOpTransformation
+{
+    QTransform Transformation;
+};
+
+using TOperationPage = std::variant<TOpLigne, TOpRectangle, TOpRemplissage, TOpPolygone, TOpEllipse, TOpTexte,
+                                    TOpImage, TOpClip, TOpTransformation>;
+
+class TPageEnregistree
+{
+public:
+    // ATaille: the page in pixels of the reference device; APixelsParPouce: its resolution.
+    TPageEnregistree(QSize ATaille, int32_t APixelsParPouce);
+
+    QSize Taille() const { return FTaille; }
+    int32_t PixelsParPouce() const { return FPixelsParPouce; }
+
+    void Ajouter(TOperationPage AOperation) { FOperations.push_back(std::move(AOperation)); }
+    const std::vector<TOperationPage>& Operations() const { return FOperations; }
+    void Vider() { FOperations.clear(); }
+
+    // Plays the page onto the painter, every coordinate multiplied by AEchelle (the target's
+    // resolution over the reference's) and then by the painter's own transformation. The
+    // painter's state is the same afterwards.
+    void Rejouer(QPainter& APeintre, double AEchelle) const;
+
+private:
+    QSize FTaille;
+    int32_t FPixelsParPouce;
+    std::vector<TOperationPage> FOperations;
+};
+
+} // namespace orv
