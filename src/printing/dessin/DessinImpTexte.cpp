@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace orv {
 
@@ -26,8 +27,17 @@ QString RognerTexte(const QString& ATexte)
     return ATexte.mid(debut, fin - debut);
 }
 
+// The width of a text grows with its length: a beginning already too wide answers for the
+// whole, so a long text is measured by growing beginnings and only measured whole when they fit.
+constexpr qsizetype DebutMesureTexte = 64;
+
 bool TexteTient(TCanevasImp& ACanvas, const QString& ATexte, int32_t ALargeurMax)
 {
+    for (qsizetype n = DebutMesureTexte; n < ATexte.size(); n *= 4) {
+        const qsizetype fin = ATexte.at(n - 1).isHighSurrogate() ? n + 1 : n;
+        if (ACanvas.TextWidth(ATexte.left(fin)) > ALargeurMax)
+            return false;
+    }
     return ACanvas.TextWidth(ATexte) <= ALargeurMax;
 }
 
@@ -86,6 +96,33 @@ qsizetype DernierSeparateur(const QString& AChaine, qsizetype ALongueur, const Q
         if (ASeparateur.contains(AChaine.at(i - 1)))
             return i;
     return 0;
+}
+
+// One step of the cutting: the head before the last separator and the piece after it, both
+// trimmed (a separator that ends the text is passed over).
+struct TCoupe
+{
+    QString Tete;
+    QString Queue;
+};
+
+// The heads and tails of a text cut again and again at its last separator, until a head or a
+// tail is empty.
+std::vector<TCoupe> CoupesSuccessives(const QString& ATexte, const QString& ASeparateur)
+{
+    std::vector<TCoupe> coupes;
+    QString courant = ATexte;
+    for (;;) {
+        qsizetype p = DernierSeparateur(courant, courant.size(), ASeparateur);
+        if (p == courant.size() && courant.size() > 1)
+            p = DernierSeparateur(courant, courant.size() - 1, ASeparateur);
+        TCoupe c{RognerTexte(courant.left(p)), RognerTexte(courant.mid(p))};
+        const bool fin = c.Queue.isEmpty() || c.Tete.isEmpty();
+        courant = c.Tete;
+        coupes.push_back(std::move(c));
+        if (fin)
+            return coupes;
+    }
 }
 
 // Cuts a too-wide beginning at its spaces, or character by character, until it fits; the
@@ -348,25 +385,46 @@ bool DecomposerTexte(TCanevasImp& ACanvas, const QString& AChaineADecouper, int3
             ATableauChaine->append(s);
             break;
         }
-        qsizetype p = DernierSeparateur(s, s.size(), ASeparateur);
-        if (p == s.size() && s.size() > 1)
-            p = DernierSeparateur(s, s.size() - 1, ASeparateur);
-        QString queue = RognerTexte(s.mid(p));
-        if (queue.isEmpty()) {
-            resultat = false;
+        // The line is what is left once the last pieces are carried over one by one until the
+        // head fits. The heads only shrink, so the first one that fits is found by halving.
+        const std::vector<TCoupe> coupes = CoupesSuccessives(s, ASeparateur);
+        qsizetype arret = static_cast<qsizetype>(coupes.size());
+        for (qsizetype j = 0; j < static_cast<qsizetype>(coupes.size()); ++j)
+            if (coupes[size_t(j)].Queue.isEmpty()) {
+                arret = j;
+                break;
+            }
+        qsizetype bas = 0;
+        qsizetype haut = arret; // arret: no head before the stop fits
+        while (bas < haut) {
+            const qsizetype milieu = (bas + haut) / 2;
+            if (TexteTient(ACanvas, coupes[size_t(milieu)].Tete, ALargeurMax))
+                haut = milieu;
+            else
+                bas = milieu + 1;
+        }
+        const qsizetype k = bas;
+        for (qsizetype j = 0; j < std::min(k, arret); ++j)
+            reste = JoindrePieces(coupes[size_t(j)].Queue, reste);
+        if (k >= arret) {
+            // An empty tail ends the cutting; no head fitting to the end leaves the rest unsaid.
+            if (arret < static_cast<qsizetype>(coupes.size()))
+                resultat = false;
             break;
         }
-        QString tete = RognerTexte(s.left(p));
-        if (!TexteTient(ACanvas, queue, ALargeurMax) && TexteTient(ACanvas, tete, ALargeurMax)) {
+        const TCoupe& coupe = coupes[size_t(k)];
+        QString tete = coupe.Tete;
+        QString queue = coupe.Queue;
+        if (!TexteTient(ACanvas, queue, ALargeurMax)) {
             // The last piece alone is wider than a line: break it where it can be broken.
-            tete = s;
+            tete = k == 0 ? s : coupes[size_t(k - 1)].Tete;
             queue.clear();
             CouperDeForce(ACanvas, tete, queue, ALargeurMax);
             resultat = false;
         }
-        reste = reste.isEmpty() ? queue : queue + QLatin1Char(' ') + reste;
+        reste = JoindrePieces(queue, reste);
         s = tete;
-        if (!s.isEmpty() && TexteTient(ACanvas, s, ALargeurMax)) {
+        if (!s.isEmpty()) {
             ATableauChaine->append(s);
             s = reste;
             reste.clear();

@@ -173,6 +173,97 @@ TEST_F(DessinImpEssai, DecouperUnParagraphe)
     EXPECT_EQ(liste.GetElement(1), QStringLiteral("Mardi"));
 }
 
+// The cutting as a plain loop that carries the last piece over one at a time, measuring each
+// head: the routine, which halves its way to the head that fits, must cut every text alike.
+bool DecouperPieceAPiece(TCanevasImp& c, const QString& ATexte, int32_t AMax, const QString& ASep, QStringList& ALignes)
+{
+    const auto rogner = [](QString t) {
+        while (!t.isEmpty() && t.front().unicode() < 33)
+            t.remove(0, 1);
+        while (!t.isEmpty() && t.back().unicode() < 33)
+            t.chop(1);
+        return t;
+    };
+    const auto tient = [&](const QString& t) { return c.TextWidth(t) <= AMax; };
+    const auto dernier = [&](const QString& t, qsizetype n) {
+        for (qsizetype i = n; i >= 1; --i)
+            if (ASep.contains(t.at(i - 1)))
+                return i;
+        return qsizetype(0);
+    };
+    const auto joindre = [](const QString& a, const QString& b) {
+        return a.isEmpty() ? b : (b.isEmpty() ? a : a + QLatin1Char(' ') + b);
+    };
+    bool r = true;
+    QString s = rogner(ATexte);
+    if (s.isEmpty()) {
+        ALignes.append(QString());
+        return r;
+    }
+    QString reste;
+    while (!s.isEmpty()) {
+        if (tient(s)) {
+            ALignes.append(s);
+            break;
+        }
+        qsizetype p = dernier(s, s.size());
+        if (p == s.size() && s.size() > 1)
+            p = dernier(s, s.size() - 1);
+        QString t = rogner(s.mid(p));
+        if (t.isEmpty()) {
+            r = false;
+            break;
+        }
+        QString h = rogner(s.left(p));
+        if (!tient(t) && tient(h)) {
+            h = s;
+            t.clear();
+            while (!h.isEmpty() && !tient(h)) {
+                const QString hh = rogner(h);
+                qsizetype q = hh.lastIndexOf(QLatin1Char(' ')) + 1;
+                if (q == 0 || q == hh.size())
+                    q = hh.size() - 1;
+                t = joindre(rogner(hh.mid(q)), t);
+                h = rogner(hh.left(q));
+            }
+            r = false;
+        }
+        reste = joindre(t, reste);
+        s = h;
+        if (!s.isEmpty() && tient(s)) {
+            ALignes.append(s);
+            s = reste;
+            reste.clear();
+            r = true;
+        }
+    }
+    return r;
+}
+
+TEST_F(DessinImpEssai, DecouperParMoitiesCommePieceAPiece)
+{
+    TCanevasImp& c = *FCanevas;
+    const QStringList textes = {
+        QStringLiteral("Travaux dirigés de mathématiques appliquées à l'économie, groupe B, salle 12, semaines paires"),
+        QStringLiteral("Anticonstitutionnellement et intergouvernementalisations"),
+        QStringLiteral("a,b,,c, ,d,eeeeeeeeeeeeeeeeeeeeeeeeeeee,f,"),
+        QStringLiteral("  deux  espaces   entre  les   mots  "),
+        QStringLiteral(","),
+        QStringLiteral("x , y"),
+    };
+    for (const QString& separateurs : {QStringLiteral(" "), QStringLiteral(","), QStringLiteral(" ,")})
+        for (const QString& texte : textes)
+            for (const int32_t largeur : {-1, 0, 10, 150, 400, 900, 2500}) {
+                QStringList attendues;
+                const bool attendu = DecouperPieceAPiece(c, texte, largeur, separateurs, attendues);
+                QStringList lignes;
+                EXPECT_EQ(TDessinImp::DecomposerTexte(c, texte, largeur, separateurs, &lignes), attendu)
+                    << texte.toStdString() << " / " << largeur;
+                EXPECT_EQ(lignes, attendues) << texte.toStdString() << " / " << largeur << " / '"
+                                             << separateurs.toStdString() << "'";
+            }
+}
+
 TEST_F(DessinImpEssai, UneLigneDeTextePlaceeEtCoupee)
 {
     TCanevasImp& c = *FCanevas;
