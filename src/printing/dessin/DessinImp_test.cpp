@@ -285,6 +285,32 @@ TEST_F(DessinImpEssai, UneLigneDeTextePlaceeEtCoupee)
     EXPECT_TRUE(c.Pinceau.EstVisible());
 }
 
+TEST_F(DessinImpEssai, TextesADroiteEtAGauche)
+{
+    TCanevasImp& c = *FCanevas;
+    const QString gauche = QStringLiteral("Lycée Condorcet");
+    const QString droite = QStringLiteral("Page 3/12");
+    const int32_t h = c.Police.HauteurCaractere();
+    const int32_t largeur = c.TextWidth(gauche) + c.TextWidth(droite) + c.TextWidth(QStringLiteral(" "));
+    // Room for both: the font stays, the left text at the left, the right one against the right edge.
+    TDessinImp::EcrireTextesDroiteEtGaucheAjustes(c, TRect{0, 0, 2 * largeur, 200}, droite, gauche, 5, taCenter);
+    auto textes = Textes();
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].Texte, gauche);
+    EXPECT_EQ(textes[0].Origine.x(), 0);
+    EXPECT_EQ(textes[1].Texte, droite);
+    EXPECT_EQ(textes[1].Origine.x(), 2 * largeur - c.TextWidth(droite));
+    EXPECT_EQ(c.Police.HauteurCaractere(), h);
+    // Half the room: the font is reduced, and stays so, never below the minimum.
+    FPage->Vider();
+    TDessinImp::EcrireTextesDroiteEtGaucheAjustes(c, TRect{0, 0, largeur / 2, 200}, droite, gauche, 5, taCenter);
+    EXPECT_LT(c.Police.HauteurCaractere(), h);
+    EXPECT_GE(c.Police.HauteurCaractere(), h / 2 - 1);
+    c.Police.SetHauteurCaractere(h);
+    TDessinImp::EcrireTextesDroiteEtGaucheAjustes(c, TRect{0, 0, largeur / 10, 200}, droite, gauche, -40, taCenter);
+    EXPECT_EQ(c.Police.HauteurCaractere(), 40);
+}
+
 TEST_F(DessinImpEssai, CadresEtHachures)
 {
     TCanevasImp& c = *FCanevas;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <functional>
 
@@ -67,6 +69,21 @@ TEST(ConvertisseurUnitesImp, SurLImprimanteParDefautOuLEcranSansImprimante)
               QSize(ResolutionEcranEssai, ResolutionEcranEssai));
     imprimantes.AvecImprimante(600, QSize(4960, 7016), TRect{100, 100, 4860, 6916}).PixelsParPouce = QSize(600, 1200);
     EXPECT_EQ(TConvertisseurUnitesImp::SurImprimante(imprimantes).PixelsPerInchPrinter(), QSize(600, 1200));
+}
+
+TEST(ConvertisseurUnitesImp, SurUnAppareilEtSurLesImprimantesDeLaMachine)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(300 / 0.0254));
+    image.setDotsPerMeterY(qRound(300 / 0.0254));
+    EXPECT_EQ(TConvertisseurUnitesImp::SurAppareil(image).PixelsPerInchPrinter(), QSize(300, 300));
+    // Whatever the machine has, asking never fails, and a printer has a resolution.
+    const std::optional<TInfosImprimante> imprimante = ImprimantesSysteme().ImprimanteParDefaut();
+    if (imprimante) {
+        EXPECT_GT(imprimante->PixelsParPouce.width(), 0);
+        EXPECT_FALSE(ImprimantesSysteme().NomsImprimantes().isEmpty());
+    }
+    EXPECT_GT(TConvertisseurUnitesImp::SurImprimante(ImprimantesSysteme()).PixelsPerInchPrinter().width(), 0);
 }
 
 TEST(ConvertisseurUnitesImp, LeConvertisseurPublieValantLeTempsDeSaPublication)

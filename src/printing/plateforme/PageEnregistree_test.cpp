@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygon>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,12 +128,28 @@ TEST_F(PageEnregistreeEssai, RejoueeDansUnPdfSesTextesSeRelisent)
         ASSERT_TRUE(pdf.newPage());
         page.Rejouer(p, 1.0);
     }
-    QProcess lecture;
-    lecture.start(pdftotext, {chemin, QStringLiteral("-")});
-    ASSERT_TRUE(lecture.waitForFinished(30000));
-    const QString texte = QString::fromUtf8(lecture.readAllStandardOutput());
+    // The same page through a printer that prints to a file, at its own resolution.
+    const QString cheminImprimante = dossier.filePath(QStringLiteral("imprimante.pdf"));
+    {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(cheminImprimante);
+        imprimante.setPageSize(QPageSize(QPageSize::A4));
+        imprimante.setFullPage(true);
+        QPainter p(&imprimante);
+        page.Rejouer(p, double(imprimante.resolution()) / test::ResolutionReferenceEssai);
+    }
+    const auto lire = [&](const QString& AChemin) {
+        QProcess lecture;
+        lecture.start(pdftotext, {AChemin, QStringLiteral("-")});
+        EXPECT_TRUE(lecture.waitForFinished(30000));
+        return QString::fromUtf8(lecture.readAllStandardOutput());
+    };
+    const QString texte = lire(chemin);
     EXPECT_EQ(texte.count(QStringLiteral("Emploi du temps de Mme Dupré")), 2) << texte.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("Semaine 12 : Mathématiques")), 2) << texte.toStdString();
+    const QString texteImprimante = lire(cheminImprimante);
+    EXPECT_EQ(texteImprimante.count(QStringLiteral("Emploi du temps de Mme Dupré")), 1) << texteImprimante.toStdString();
 }
 
 TEST_F(PageEnregistreeEssai, LeCanevasEnregistreSesOperationsAvecPinceauStyloEtPolice)
