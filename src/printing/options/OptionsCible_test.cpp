@@ -102,6 +102,21 @@ TEST(OptionsCible, AllerRetourDeChaqueCible)
     EXPECT_EQ(relu.Documents, impTypeICAL);
 }
 
+TEST(OptionsCible, UnTypeInattenduArreteLaLecture)
+{
+    TProprietes p;
+    p.Ajouter(QStringLiteral("UnDocumentParRessource"), TypeValeurProp::DepuisBoolean(true));
+    p.Ajouter(QStringLiteral("FormatDocument"), TypeValeurProp::DepuisInteger(0));
+    p.Ajouter(QStringLiteral("OuvertureDossier"), TypeValeurProp::DepuisInteger(1));
+    p.Ajouter(QStringLiteral("PDFImprimable"), TypeValeurProp::DepuisBoolean(false));
+    TOptionsCiblePDF o;
+    EXPECT_THROW(o.LireProps(p), EExceptionProprieteTypeMismatch);
+    EXPECT_TRUE(o.UnDocumentParRessource);
+    EXPECT_EQ(o.RenduImage.FormatDocument, TypeFormatDocument::impA5);
+    EXPECT_FALSE(o.OuvertureDossier);
+    EXPECT_TRUE(o.PDFImprimable);
+}
+
 TEST(OptionsCible, TailleDocumentPersonnaliseeDansSesBornes)
 {
     const struct

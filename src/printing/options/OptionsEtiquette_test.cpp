@@ -61,6 +61,19 @@ TEST(OptionsEtiquette, MargesInterieuresReleveesAuxMargesDeLImprimante)
     EXPECT_NEAR(double(e.Padding.Haut()), 0.5, 1e-12);
 }
 
+TEST(OptionsEtiquette, UnTypeInattenduArreteLaLecture)
+{
+    TProprietes p;
+    p.Ajouter(QStringLiteral("RenduPlanche.NombreEtiquettesX"), TypeValeurProp::DepuisInteger(3));
+    p.Ajouter(QStringLiteral("RenduPlanche.NombreEtiquettesY"), TypeValeurProp::DepuisChaine(QStringLiteral("7")));
+    p.Ajouter(QStringLiteral("Largeur"), TypeValeurProp::DepuisInteger(700));
+    TOptionsImprimableEtiquette o(std::make_unique<TRenduEtiquette>(TMarges()));
+    EXPECT_THROW(o.LireProps(p), EExceptionProprieteTypeMismatch);
+    EXPECT_EQ(o.RenduPlanche().EtiquettesParLigne(), 3);
+    EXPECT_EQ(o.RenduPlanche().EtiquettesParColonne(), 8);
+    EXPECT_EQ(o.RenduEtiquette().Largeur10eMM, 1050);
+}
+
 TEST(OptionsEtiquette, UnArbreAvecLaSeuleGouttiereVerticale)
 {
     TProprietes p;

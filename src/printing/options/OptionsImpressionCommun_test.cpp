@@ -34,6 +34,17 @@ TEST(OptionsImpressionCommun, AlerteEtOptionsEmailDuProgramme)
     EXPECT_EQ(relu.RepertoirePDF, TOptionsImpressionCommunOV().RepertoirePDF);
 }
 
+TEST(OptionsImpressionCommun, UnTypeInattenduArreteLaLecture)
+{
+    TProprietes p;
+    p.Ajouter(QStringLiteral("AlerteImpression.Declencher"), TypeValeurProp::DepuisBoolean(true));
+    p.Ajouter(QStringLiteral("AlerteImpression.Limite"), TypeValeurProp::DepuisBoolean(true));
+    TOptionsImpressionCommunOV o;
+    EXPECT_THROW(o.LireOptions(p), EExceptionProprieteTypeMismatch);
+    EXPECT_TRUE(o.DeclencherAlerteImpression);
+    EXPECT_EQ(o.LimiteAlerteImpression, 100);
+}
+
 TEST(OptionsImpressionCommun, DossiersDuMoteur)
 {
     TOptionsImpressionCommun o;
