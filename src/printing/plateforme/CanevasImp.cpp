@@ -106,6 +106,11 @@ void TCanevasImp::StretchDraw(const TRect& ARect, const QImage& AImage)
     FPage.Ajouter(TOpImage{ARect, AImage});
 }
 
+void TCanevasImp::DessinerPage(const TPageEnregistree& APage, QPoint AOrigine)
+{
+    FPage.Inclure(APage, AOrigine);
+}
+
 void TCanevasImp::DefinirClip(const TRect& ARect)
 {
     FPage.Ajouter(TOpClip{true, ARect});

@@ -66,6 +66,8 @@ public:
     // DT_RIGHT, DT_VCENTER, DT_BOTTOM; left and top otherwise), cut at the rectangle.
     virtual void DessinerTexteFormate(const TRect& ARect, const QString& ATexte, uint32_t AFormat);
     virtual void StretchDraw(const TRect& ARect, const QImage& AImage);
+    // A whole recorded page drawn with its top-left corner at AOrigine, at its own size.
+    virtual void DessinerPage(const TPageEnregistree& APage, QPoint AOrigine);
     virtual void DefinirClip(const TRect& ARect);
     virtual void SupprimerClip();
     // From now on, coordinates go through the transformation (the identity puts them back).

@@ -12,6 +12,8 @@ namespace orv {
 inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clWhite = 0x00FFFFFF;
+inline constexpr TColor clBlue = 0x00FF0000;
+inline constexpr TColor clGreen = 0x00008000;
 
 // clNone gives a transparent colour, a system colour its value in the light desktop scheme,
 // a plain colour its red, green and blue.

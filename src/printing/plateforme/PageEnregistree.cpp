@@ -145,6 +145,21 @@ TPageEnregistree::TPageEnregistree(QSize ATaille, int32_t APixelsParPouce)
 {
 }
 
+void TPageEnregistree::Inclure(const TPageEnregistree& ASource, QPoint AOrigine)
+{
+    const QTransform decalage = QTransform::fromTranslate(AOrigine.x(), AOrigine.y());
+    FOperations.reserve(FOperations.size() + ASource.FOperations.size() + 3);
+    FOperations.push_back(TOpTransformation{decalage});
+    for (const TOperationPage& op : ASource.FOperations) {
+        if (const auto* t = std::get_if<TOpTransformation>(&op))
+            FOperations.push_back(TOpTransformation{t->Transformation * decalage});
+        else
+            FOperations.push_back(op);
+    }
+    FOperations.push_back(TOpClip{false, TRect()});
+    FOperations.push_back(TOpTransformation{QTransform()});
+}
+
 void TPageEnregistree::Rejouer(QPainter& APeintre, double AEchelle) const
 {
     APeintre.save();

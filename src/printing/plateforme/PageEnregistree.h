@@ -113,6 +113,11 @@ public:
     int32_t PixelsParPouce() const { return FPixelsParPouce; }
 
     void Ajouter(TOperationPage AOperation) { FOperations.push_back(std::move(AOperation)); }
+    // Appends another page's operations drawn with its top-left corner at AOrigine, as a
+    // picture is stamped: its transformations are moved by the origin, and clipping and
+    // transformation are back to none afterwards. (A sheet carrying several copies of a page
+    // for cutting is made so.)
+    void Inclure(const TPageEnregistree& ASource, QPoint AOrigine);
     const std::vector<TOperationPage>& Operations() const { return FOperations; }
     void Vider() { FOperations.clear(); }
 

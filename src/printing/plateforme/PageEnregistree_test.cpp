@@ -103,6 +103,39 @@ TEST_F(PageEnregistreeEssai, LeRejeuLaisseLePeintreCommeIlEtait)
     EXPECT_FALSE(p.hasClipping());
 }
 
+// A page drawn on another at an origin, as copies for cutting are stamped on a sheet: its own
+// transformation is moved with it, its clipping does not leak onto what follows.
+TEST_F(PageEnregistreeEssai, UnePageDessineeSurUneAutreAUneOrigine)
+{
+    TPageEnregistree copie(QSize(100, 100), test::ResolutionReferenceEssai);
+    {
+        TCanevasImp c(copie);
+        c.Pinceau.Couleur = 0x000000FF;
+        c.FillRect(TRect{10, 10, 20, 20});
+        c.DefinirTransformation(QTransform::fromTranslate(50, 0));
+        c.DefinirClip(TRect{0, 0, 30, 30});
+        c.FillRect(TRect{10, 10, 20, 20});
+    }
+    TPageEnregistree feuille(QSize(400, 400), test::ResolutionReferenceEssai);
+    {
+        TCanevasImp c(feuille);
+        c.DessinerPage(copie, QPoint(200, 100));
+        c.Pinceau.Couleur = 0x0000FF00;
+        c.FillRect(TRect{300, 300, 310, 310});
+    }
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        feuille.Rejouer(p, 1.0);
+    }
+    EXPECT_EQ(image.pixel(215, 115), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(265, 115), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(15, 15), qRgb(255, 255, 255));
+    // After the copy: no clipping, no shift.
+    EXPECT_EQ(image.pixel(305, 305), qRgb(0, 255, 0));
+}
+
 TEST_F(PageEnregistreeEssai, RejoueeDansUnPdfSesTextesSeRelisent)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
