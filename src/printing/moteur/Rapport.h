@@ -1,0 +1,290 @@
+#pragma once
+// One print job. A report holds its printables in printing order, the printable sources fed
+// through them, its options and its current target. Generating its pages walks every source
+// through every printable: the printable says how it wants the page cut, the report lends it
+// blocks of the page one after the other, opens new pages when nothing more fits, and frames
+// every page with its header, footer and page numbers (copies for cutting stamped on one sheet
+// when asked). Pages are recordings (TPageEnregistree) that the target makes and then delivers.
+//
+//   TRapport rapport;
+//   rapport.CreerImprimable<TImprimableGrille>(...);
+//   rapport.AjouterSourceImprimable(std::make_unique<TSourceGrille>(enseignant));
+//   rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+//   rapport.GenererPages();          // usually through cible.Lancer()
+//   rapport.ValiderGenerationPage();
+//   ... the target plays rapport.GetPage(1 .. NumeroDernierePage()) ...
+//   rapport.LibererPages();
+//
+// While pages are generated the report publishes its target's unit converter
+// (ConvertisseurCourant) until the pages are released, and lets the user interface process its
+// pending events at each step of progress, so that the progress window can interrupt the job; a
+// second generation asked meanwhile is refused.
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/moteur/Imprimable.h"
+#include "printing/plateforme/Imprimantes.h"
+#include "runtime/application/Progression.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QIODevice;
+
+namespace orv {
+
+class TBlocImpression;
+class TCanevasImp;
+class TConvertisseurUnitesImp;
+class TGouttieres;
+class TOptionsRapport;
+class TPageEnregistree;
+class TProprietes;
+class TPublicationConvertisseur;
+class TRepartiteurBloc;
+class TReservationRectsNumeroPage;
+
+class TRapport
+{
+public:
+    TRapport();
+    virtual ~TRapport();
+    TRapport(const TRapport&) = delete;
+    TRapport& operator=(const TRapport&) = delete;
+
+    // ---- printables and sources
+
+    // A printable of that kind made on this report and held by it.
+    template <class T, class... TArgs>
+    T& CreerImprimable(TArgs&&... AArgs)
+    {
+        auto imprimable = std::make_unique<T>(*this, std::forward<TArgs>(AArgs)...);
+        T& r = *imprimable;
+        AjouterImprimable(std::move(imprimable));
+        return r;
+    }
+    // Takes a printable made on this report (EInvalidOperation for another report's) and puts it
+    // last.
+    TImprimable& AjouterImprimable(std::unique_ptr<TImprimable> AImprimable);
+    // Hands a printable back to the caller (EInvalidOperation when it is not this report's).
+    std::unique_ptr<TImprimable> EnleverImprimable(const TImprimable& AImprimable);
+    // The printable at a position from 0, null at or past the end.
+    TImprimable* GetImprimable(int32_t AIndice) const;
+    int32_t NombreImprimables() const { return static_cast<int32_t>(FImprimables.size()); }
+    // Appends a source (owned) and answers its position.
+    int32_t AjouterSourceImprimable(std::unique_ptr<TSourceImprimable> ASourceImprimable);
+    void ViderSourcesImprimable();
+    int32_t NombreSourcesImprimable() const { return static_cast<int32_t>(FSourcesImprimable.size()); }
+    TSourceImprimable* GetSourceImprimable(int32_t AIndice) const;
+    // The printable being printed: the last one made current, null before the first generation
+    // and after LibererPages.
+    TImprimable* ImprimableCourant() const { return FImprimableCourant; }
+
+    // ---- target, options, helpers
+
+    // The target (not owned) and its kind.
+    void SetCibleRapport(TCibleRapport* ACibleRapport, TypeCibleRapport ATypeCibleRapport);
+    // The target alone; the kind stays.
+    void SetCibleRapport(TCibleRapport* ACibleRapport) { FCibleCourante = ACibleRapport; }
+    TCibleRapport* CibleRapport() const { return FCibleCourante; }
+    TypeCibleRapport GetTypeCibleRapport() const { return FTypeCibleCourante; }
+    TOptionsRapport& Options() const { return *FOptions; }
+    void SetOptions(std::unique_ptr<TOptionsRapport> AOptions);
+    TRepartiteurBloc& RepartiteurBloc() const { return *FRepartiteurBloc; }
+    void SetRepartiteurBloc(std::unique_ptr<TRepartiteurBloc> ARepartiteurBloc);
+    // Where printables reserve the rectangles of their page numbers.
+    TReservationRectsNumeroPage& ReservationRectsNumeroPage() const { return *FReservationRectsNumeroPage; }
+    // The progress window, none by default.
+    const IPtr<IProgression>& Progression() const { return FProgression; }
+    void SetProgression(IPtr<IProgression> AProgression) { FProgression = std::move(AProgression); }
+    bool GenerationEnCours() const { return FGenerationEnCours; }
+    // The orientation of the options when the last generation started.
+    TPrinterOrientation OrientationInitiale() const { return FSauvegardeOrientation; }
+
+    // ---- generation and delivery
+
+    // The target applies its options; the paper then has its smaller side across in portrait,
+    // its larger side across in landscape.
+    void ConfigurerCible();
+    // Generates every page onto the current target. A generation asked while one runs is
+    // refused (EExceptionImpressionAnnoncee) and changes nothing; when the generation fails the
+    // pages and the converter are released and the exception goes on.
+    void GenererPages();
+    // The generation itself; AMiseEnPageSeule only lays out the first page's frame and heading
+    // (the list reports measure a page so).
+    virtual void Generer(bool AMiseEnPageSeule);
+    // The options from the sub-tree "OptionsRapport", then each printable's from
+    // "Imprimable1", "Imprimable2"...: a missing one raises the tree's error.
+    virtual bool LireOptions(const TProprietes& AProprietes);
+    // The same keys written; false, never raising, when the writing failed.
+    virtual bool EcrireOptions(TProprietes& AProprietes);
+    // The canvases are freed and the pages kept, ready to be played.
+    void ValiderGenerationPage();
+    // Pages, converter and documents released; the target's device restored. The report can
+    // generate again.
+    void LibererPages();
+    void LancerApercu();
+    void LibererApercu();
+    bool Lancer();
+    // The page range of the target's documents.
+    void SetRangePage(int32_t APremierePage, int32_t ADernierePage);
+
+    // ---- pages
+
+    int32_t NumeroDernierePage() const { return static_cast<int32_t>(FPages.size()); }
+    int32_t NombrePagesApercu() const { return NumeroDernierePage(); }
+    // Page N (from 1) and its canvas, null past the last page (the canvas also once validated).
+    TPageEnregistree* GetPage(int32_t ANumeroPage) const;
+    TCanevasImp* GetCanevasPage(int32_t ANumeroPage) const;
+    // The buffer canvas while a sheet of copies for cutting is being drawn, else the last page's.
+    TCanevasImp* CanevasCourant() const;
+    // Page N as a PNG picture at the screen's resolution; nothing for a page that does not
+    // exist. AVersionImprimable does not change the picture.
+    void AffecterPageDansStreamImage(uint32_t ANumeroPage, QIODevice& AFluxImage, bool AVersionImprimable) const;
+
+    // Opens a page (finishing the current one unless APremierePage), in the current printable's
+    // orientation; pages after the first are started at once.
+    void NouvellePage(bool APremierePage);
+    // The page's usable area, a buffer for copies when asked, then the current printable's
+    // heading.
+    void CommencerPage();
+    void SupprimerDernierePage();
+    // Frees every canvas, and every page unless AGarderPages.
+    void LibererCanevasPages(bool AGarderPages);
+
+    // ---- blocks, in pixels of the current page
+
+    // Reserves the next block of that size: on the current row when it fits there (unless
+    // AForceAGauche), else at the left of a new row; null when it fits nowhere. AGouttieres (may
+    // be null) separates it from the blocks before. Raises EExceptionImpression while a block is
+    // reserved.
+    TBlocImpression* GetBloc(const TGouttieres* AGouttieres, QSize ATailleBloc, bool AForceAGauche);
+    // Gives the block back; a block that stayed blank gives its room back too. ABloc becomes
+    // null.
+    void ReleaseBloc(TBlocImpression*& ABloc, bool AEstResteVierge);
+    // The next row starts right under what the block used.
+    void AppliquerBlocAdaptatif(const TBlocImpression& ABloc);
+    // The usable width and the height left under the blocks placed so far.
+    QSize TailleLibrePage() const;
+    // One block of a regular cut of ATaille into columns and rows separated by the gutters.
+    static QSize DecoupageRegulier(int32_t ANbBlocsX, int32_t ANbBlocsY, const TGouttieres* AGouttieres, QSize ATaille);
+    QSize DecoupageRegulierDeLaPage(int32_t ANbBlocsX, int32_t ANbBlocsY, const TGouttieres* AGouttieres) const;
+    // The next block starts again at the origin.
+    void ReinitialiserPositionLibre();
+
+    QPoint OriginePage() const { return FOriginePage; }
+    void SetOriginePage(QPoint AValeur) { FOriginePage = AValeur; }
+    QSize TaillePage() const { return FTaillePage; }
+    // Targets with a printable area store it here when they give the paper size.
+    void SetTaillePage(QSize AValeur) { FTaillePage = AValeur; }
+    // In tenths of a millimetre (A4 portrait is 2100 x 2970).
+    QSize TaillePapier() const { return FTaillePapier; }
+    void SetTaillePapier(QSize AValeur) { FTaillePapier = AValeur; }
+    int32_t PosLigneLibreY() const { return FPosLigneLibreY; }
+
+    // ---- page frame
+
+    // The usable area of a page from the paper, the margins, the target's non-printable margins,
+    // the header and the footer, for one copy when a sheet carries several.
+    void CalculerZoneImprimable();
+    // Registers the last page with the target (once) and draws its header and footer (once),
+    // then stamps the copies for cutting.
+    void TerminerPage();
+    // The whole buffer page stamped on the sheet as many times as copies were asked.
+    void RepeterPagePourMassicotage();
+    // The page numbers into the rectangles the printables reserved, per document.
+    void NumeroterPages();
+    // The whole paper painted white on the current canvas.
+    void EffacerPageComplete();
+
+    // ---- progress (nothing without a progress window)
+
+    void InitProgression(int32_t AMax);
+    // Raises EExceptionImpressionInterruption when the user asked to interrupt; otherwise moves
+    // on and lets the user interface process its pending events.
+    void Progresser(int32_t AVariation);
+    void TextInfoProgression(const QString& ATextInfo);
+    void TitreInfoProgression(const QString& ATextTitre);
+    void MasquerProgression();
+    void AfficherProgression();
+
+    // ---- paper checks
+
+    // Within 10 mm of A4 portrait, both limits included.
+    bool EstFormatA4() const;
+    // A4 portrait on the printer or in PDF.
+    bool EstFormatEnveloppeAutorise() const;
+
+private:
+    struct TPageRapport;
+    // What the printing of one source shares with the next.
+    struct TEtatGeneration
+    {
+        TBlocImpression* Bloc = nullptr;
+        bool BlocImprime = true;
+        bool PageVierge = true;
+        bool BlocRenvois = false;
+        bool PageSupprimee = false;
+        bool ImpressionEffectuee = false;
+    };
+
+    bool ImprimerSource(TSourceImprimable* ASource);
+    // The loop of one printable over the current source; true when a block printed something.
+    bool ImprimerBoucle(TImprimable& AImprimable);
+    // The current block back as used, when one is held.
+    void RelacherBlocCourant();
+    // A page opened in the middle of a source (a block that does not fit, a forced break).
+    void PageSuivanteDansLaBoucle(TImprimable& AImprimable, TypePositionnementBloc& APositionnement, QSize& ATaille);
+    // The last page registered with the target when it is not yet.
+    void EnregistrerDernierePage();
+    void OuvrirPage(bool ATampon);
+    TCibleRapport& CibleExige() const;
+    void LibererConvertisseur();
+    void LibererTampon();
+    void DessinerEntete(TCanevasImp& ACanvas);
+    void DessinerPied(TCanevasImp& ACanvas);
+
+    std::unique_ptr<TBlocImpression> FBloc;
+    bool FBlocEstReserve = false;
+    std::unique_ptr<TPageRapport> FTampon;
+    std::unique_ptr<TReservationRectsNumeroPage> FReservationRectsNumeroPage;
+    bool FGenerationEnCours = false;
+    IPtr<IProgression> FProgression;
+    std::vector<std::unique_ptr<TImprimable>> FImprimables;
+    std::vector<std::unique_ptr<TSourceImprimable>> FSourcesImprimable;
+    std::unique_ptr<TRepartiteurBloc> FRepartiteurBloc;
+    TCibleRapport* FCibleCourante = nullptr;
+    TypeCibleRapport FTypeCibleCourante = TypeCibleRapport::impCibleAucune;
+    std::unique_ptr<TOptionsRapport> FOptions;
+    TImprimable* FImprimableCourant = nullptr;
+    std::vector<std::unique_ptr<TPageRapport>> FPages;
+    // The last page was registered with the target, and finished (framed).
+    bool FDernierePageEnregistree = false;
+    bool FDernierePageTerminee = false;
+    QPoint FOriginePage;
+    QSize FTaillePage;
+    QPoint FOriginePourNouvellePage;
+    QSize FTaillePourNouvellePage;
+    QSize FTaillePapier;
+    int32_t FHauteurReelPiedPage = 0;
+    QPoint FPosBlocLibre;
+    int32_t FPosLigneLibreY = 0;
+    QPoint FAnciennePosBlocLibre;
+    int32_t FAnciennePosLigneLibreY = -1;
+    TPrinterOrientation FSauvegardeOrientation = TPrinterOrientation::poLandscape;
+    TEtatGeneration FEtat;
+    // The converter of the generation, published while pages exist (the publication goes
+    // first).
+    std::unique_ptr<TConvertisseurUnitesImp> FConvertisseur;
+    std::unique_ptr<TPublicationConvertisseur> FPublication;
+};
+
+} // namespace orv
