@@ -139,22 +139,12 @@ bool TRapport::ImprimerBoucle(TImprimable& AImprimable)
             FEtat.Bloc = GetBloc(gouttieres, taille, positionnement & impActionForcerAGauche);
         } else if (!FEtat.PageVierge && (!FEtat.Bloc || (positionnement & impActionSautPageForcer)))
             PageSuivanteDansLaBoucle(AImprimable, positionnement, taille);
-        if (!FEtat.Bloc)
-            FEtat.Bloc = GetBloc(gouttieres, DecoupageRegulierDeLaPage(1, 1, gouttieres),
-                                 positionnement & impActionForcerAGauche);
-        if (!FEtat.Bloc)
-            throw EExceptionImpressionImpossibleEspace(QString());
-        FEtat.Bloc->Canvas()->Police.Nom = options.Police.Nom;
+        ReserverBlocOuPageEntiere(AImprimable, positionnement);
         // Only the single action asks for the check, not a set that holds it among others.
         if (positionnement == impActionSautPageSiBlocCoupe && !FEtat.PageVierge &&
             AImprimable.HauteurMinimaleBloc(*FEtat.Bloc) > taille.height()) {
             PageSuivanteDansLaBoucle(AImprimable, positionnement, taille);
-            if (!FEtat.Bloc)
-                FEtat.Bloc = GetBloc(gouttieres, DecoupageRegulierDeLaPage(1, 1, gouttieres),
-                                     positionnement & impActionForcerAGauche);
-            if (!FEtat.Bloc)
-                throw EExceptionImpressionImpossibleEspace(QString());
-            FEtat.Bloc->Canvas()->Police.Nom = options.Police.Nom;
+            ReserverBlocOuPageEntiere(AImprimable, positionnement);
         }
         if (FEtat.BlocRenvois) {
             AImprimable.ImprimerRenvois(*FEtat.Bloc, !options.EstRenvoisParBloc);
@@ -180,6 +170,18 @@ bool TRapport::ImprimerBoucle(TImprimable& AImprimable)
             ReleaseBloc(FEtat.Bloc, true);
     }
     return resultat;
+}
+
+void TRapport::ReserverBlocOuPageEntiere(TImprimable& AImprimable, TypePositionnementBloc APositionnement)
+{
+    const TOptionsImprimable& options = AImprimable.OptionsExige();
+    if (!FEtat.Bloc)
+        FEtat.Bloc = GetBloc(&options.GouttieresBlocs, DecoupageRegulierDeLaPage(1, 1, &options.GouttieresBlocs),
+                             APositionnement & impActionForcerAGauche);
+    // On a page whose whole area cannot be lent, nothing can be printed.
+    if (!FEtat.Bloc)
+        throw EExceptionImpressionImpossibleEspace(QString());
+    FEtat.Bloc->Canvas()->Police.Nom = options.Police.Nom;
 }
 
 void TRapport::PageSuivanteDansLaBoucle(TImprimable& AImprimable, TypePositionnementBloc& APositionnement,

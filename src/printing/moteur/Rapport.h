@@ -241,6 +241,9 @@ private:
     bool ImprimerBoucle(TImprimable& AImprimable);
     // The current block back as used, when one is held.
     void RelacherBlocCourant();
+    // When the block asked for was refused, the whole usable page; its font takes the
+    // printable's face.
+    void ReserverBlocOuPageEntiere(TImprimable& AImprimable, TypePositionnementBloc APositionnement);
     // A page opened in the middle of a source (a block that does not fit, a forced break).
     void PageSuivanteDansLaBoucle(TImprimable& AImprimable, TypePositionnementBloc& APositionnement, QSize& ATaille);
     // The last page registered with the target when it is not yet.
