@@ -946,7 +946,8 @@ TEST(GrilleVueReconstruction, ApresRedimensionnementQuitteLeDeplacementNeSurCett
             v.Clic(v.Centre(v.Bloc(10, 1)));
             ASSERT_TRUE(v.Grille->EstEnDeplacement());
         }
-        const TSXControleGrille* avant = v.Bloc(10, 1);
+        // Blocks are told apart by their serial number: a freed block's address may be given again.
+        const uint64_t avant = v.Bloc(10, 1)->Numero();
         v.Parent->resize(500, 300);
         v.Grille->resize(500, 300);
         v.Grille->ApresRedimensionnement();
@@ -955,7 +956,7 @@ TEST(GrilleVueReconstruction, ApresRedimensionnementQuitteLeDeplacementNeSurCett
         ASSERT_NE(v.Bloc(10, 1), nullptr);
         // Without a move the grid was rebuilt: its blocks are new.
         if (!deplacement) {
-            EXPECT_NE(v.Bloc(10, 1), avant);
+            EXPECT_NE(v.Bloc(10, 1)->Numero(), avant);
         }
     }
 }

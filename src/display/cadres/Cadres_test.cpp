@@ -243,7 +243,8 @@ TEST_F(Cadres, UneListeEstLaListeActiveDeSonGenreTantQuelleEstMontree)
     TListeEssai::Journal.clear();
     Montrer(Cadre);
     EXPECT_EQ(TListeEssai::Journal, QStringList{"desactiver"});
-    EXPECT_NE(static_cast<IInterface*>(entree.FInfosListe.get()), identite);
+    // Told by its kind, not its address, which a freed list may leave to another object.
+    EXPECT_EQ(dynamic_cast<TListeEssai*>(entree.FInfosListe.get()), nullptr);
     EXPECT_EQ(entree.FInfosListe->Liste(), nullptr);
 
     // A refresh of the list alone refreshes the whole display once the list is gone.

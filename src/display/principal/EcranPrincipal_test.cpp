@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -506,13 +507,17 @@ TEST_F(EcranPrincipal, LOeilSuitLeFiltrageDesDonneesEnDirect)
         TBoutonOeil oeil(&liste, FParametres, 0, [&] { ++clics; });
         ASSERT_NE(oeil.Bouton(), nullptr);
         EXPECT_TRUE(oeil.Bouton()->toolTip().isEmpty());
-        TSXFlatBoutonImage* avant = oeil.Bouton();
+        // The button it replaces is followed by a guarded pointer, which the button's end clears:
+        // its address may well be given again to the new button.
+        const QPointer<TSXFlatBoutonImage> avant = oeil.Bouton();
+        const qsizetype boutons = liste.findChildren<TSXFlatBoutonImage*>().size();
 
         FParametres->SetFiltrageDonneesActif(true);
         ASSERT_NE(oeil.Bouton(), nullptr);
-        EXPECT_NE(oeil.Bouton(), avant);
+        EXPECT_TRUE(avant.isNull());
         EXPECT_EQ(oeil.Bouton()->toolTip(), QStringLiteral("Réduction du contenu des listes active"));
-        EXPECT_EQ(liste.findChildren<TSXFlatBoutonImage*>().count(avant), 0);
+        EXPECT_EQ(liste.findChildren<TSXFlatBoutonImage*>().size(), boutons);
+        EXPECT_EQ(liste.findChildren<TSXFlatBoutonImage*>().count(oeil.Bouton()), 1);
 
         oeil.Bouton()->Click();
         EXPECT_EQ(clics, 1);
