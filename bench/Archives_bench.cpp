@@ -7,18 +7,27 @@
 // MB/s are megabytes of the base per second; the ratios (archive time over compress2 time,
 // restore time over uncompress time, archive size over compress2 size) are printed at the end.
 //
+// The restore of a 100 MB archive (a base of 80 MB and twenty attached documents of 1 MB) is
+// measured twice: without the checks, each entry inflated into its place and saved whole as the
+// restore did before (QSaveFile, flushed to the disk), and with them (TRestaurationArchive: the
+// limits checked on the declared sizes, the free space asked, the bytes counted, the entries
+// written into a hidden folder, flushed, and moved into place). The cost of the checks is printed
+// at the end; it should stay under 5 %.
+//
 // Measured once in Release on 8 shared cores under a load of about 30 (rough figures):
 //   archive 20 MB   1,249 ms (17.9 MB/s of CPU)   compress2 984 ms     x1.27 in time, x1.000 in size
 //   restore 20 MB     137 ms (215 MB/s of CPU)    uncompress 95 ms     x1.44 in time (the file written)
 
 #include "app/archives/CompresseurAbZipper.h"
 #include "app/archives/LecteurZip.h"
+#include "app/archives/RestaurationArchive.h"
 #include "data/cycle/CompresseurZipFichier.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -35,40 +44,48 @@ using namespace orv;
 namespace {
 
 constexpr int KTailleBase = 20 * 1024 * 1024;
+constexpr int KTailleGrandeBase = 80 * 1024 * 1024;
+constexpr int KDocuments = 20;
+constexpr int KTailleDocument = 1024 * 1024;
+constexpr int64_t KTailleGrandeArchive = int64_t(KTailleGrandeBase) + int64_t(KDocuments) * KTailleDocument;
+
+// Bytes shaped like a base's.
+QByteArray OctetsFacon(int ATaille)
+{
+    QByteArray r;
+    r.reserve(ATaille);
+    uint32_t x = 2463534242u;
+    const char* libelles[] = {"Mathématiques", "Français", "Histoire-géographie", "Physique-chimie", "EPS",
+                              "Salle 104", "M. Dupont", "Mme Martin", "Seconde 3", "Terminale S1"};
+    while (r.size() < ATaille) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        switch (x % 4) {
+        case 0: // a record of small integers
+            for (int i = 0; i < 16; ++i)
+                r.append(char((x >> (i % 24)) & 0x0F));
+            break;
+        case 1:
+        case 2:
+            r.append(libelles[(x >> 8) % 10]);
+            break;
+        default: // a block that does not compress
+            for (int i = 0; i < 24; ++i) {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                r.append(char(x & 0xFF));
+            }
+        }
+    }
+    r.truncate(ATaille);
+    return r;
+}
 
 const QByteArray& OctetsBase()
 {
-    static const QByteArray octets = [] {
-        QByteArray r;
-        r.reserve(KTailleBase);
-        uint32_t x = 2463534242u;
-        const char* libelles[] = {"Mathématiques", "Français", "Histoire-géographie", "Physique-chimie", "EPS",
-                                  "Salle 104", "M. Dupont", "Mme Martin", "Seconde 3", "Terminale S1"};
-        while (r.size() < KTailleBase) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            switch (x % 4) {
-            case 0: // a record of small integers
-                for (int i = 0; i < 16; ++i)
-                    r.append(char((x >> (i % 24)) & 0x0F));
-                break;
-            case 1:
-            case 2:
-                r.append(libelles[(x >> 8) % 10]);
-                break;
-            default: // a block that does not compress
-                for (int i = 0; i < 24; ++i) {
-                    x ^= x << 13;
-                    x ^= x >> 17;
-                    x ^= x << 5;
-                    r.append(char(x & 0xFF));
-                }
-            }
-        }
-        r.truncate(KTailleBase);
-        return r;
-    }();
+    static const QByteArray octets = OctetsFacon(KTailleBase);
     return octets;
 }
 
@@ -149,6 +166,95 @@ void BM_RestaurerBase(benchmark::State& AState)
     Noter(AState, "restaurer", secondes, AState.iterations());
 }
 
+// The archive of 100 MB, made once: lycee.orv and its attached documents.
+struct TGrandeArchiveBench
+{
+    QTemporaryDir Dir;
+    QString Zip;
+    bool Faite = false;
+    TGrandeArchiveBench()
+    {
+        Zip = Dir.filePath(QStringLiteral("grande(orv).zip"));
+        TCompresseurZipFichier ecrivain(Zip);
+        Faite = ecrivain.AjouterDonnees(QStringLiteral("lycee.orv"), OctetsFacon(KTailleGrandeBase));
+        const QByteArray document = OctetsFacon(KTailleDocument);
+        for (int i = 0; i < KDocuments && Faite; ++i)
+            Faite = ecrivain.AjouterDonnees(QStringLiteral("lycee/Documents joints/d%1.pdf").arg(i), document);
+        Faite = Faite && ecrivain.Terminer().EstSucces();
+    }
+};
+
+TGrandeArchiveBench& GrandeArchive()
+{
+    static TGrandeArchiveBench a;
+    return a;
+}
+
+void NoterGrande(benchmark::State& AState, const char* ANom, double ASecondes, int64_t AIterations)
+{
+    AState.SetBytesProcessed(KTailleGrandeArchive * AIterations);
+    if (AIterations > 0)
+        GSecondes[ANom] = ASecondes / double(AIterations);
+}
+
+// Without the checks: each entry inflated straight into its place, saved whole.
+bool RestaurerSansControles(const QString& AZip, const QString& ADossier)
+{
+    TLecteurZip zip(AZip);
+    if (!zip.Ouvrir())
+        return false;
+    for (int32_t i = 0; i < zip.NombreEntrees(); ++i) {
+        QString nom = zip.Entree(i).Nom;
+        nom.replace(QStringLiteral("lycee"), QStringLiteral("Ecole"));
+        const QString chemin = ADossier + QLatin1Char('/') + nom;
+        if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
+            return false;
+        QSaveFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly) || !zip.Extraire(i, f) || !f.commit())
+            return false;
+    }
+    return true;
+}
+
+void BM_Restaurer100MoSansControles(benchmark::State& AState)
+{
+    TGrandeArchiveBench& a = GrandeArchive();
+    if (!a.Faite) {
+        AState.SkipWithError("archive non écrite");
+        return;
+    }
+    const QString dossier = a.Dir.filePath(QStringLiteral("sans"));
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        if (!RestaurerSansControles(a.Zip, dossier))
+            AState.SkipWithError("restauration impossible");
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    NoterGrande(AState, "restaurer100 sans", secondes, AState.iterations());
+}
+
+void BM_Restaurer100MoAvecControles(benchmark::State& AState)
+{
+    TGrandeArchiveBench& a = GrandeArchive();
+    if (!a.Faite) {
+        AState.SkipWithError("archive non écrite");
+        return;
+    }
+    const QString base = a.Dir.filePath(QStringLiteral("avec/Ecole.orv"));
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        TRestaurationArchive restauration{TContexteRestauration()};
+        if (!restauration.Restaurer(a.Zip, base))
+            AState.SkipWithError("restauration impossible");
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    NoterGrande(AState, "restaurer100 avec", secondes, AState.iterations());
+}
+
 void BM_Compress2(benchmark::State& AState)
 {
     const QByteArray& o = OctetsBase();
@@ -194,6 +300,11 @@ BENCHMARK(BM_ArchiverBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Compress2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RestaurerBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Uncompress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Alternated, so that a change of load touches both alike.
+BENCHMARK(BM_Restaurer100MoSansControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_Restaurer100MoSansControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 int main(int argc, char** argv)
 {
@@ -205,5 +316,8 @@ int main(int argc, char** argv)
                     GTailles["zip"] / GTailles["compress2"]);
     if (GSecondes.count("restaurer") && GSecondes.count("uncompress"))
         std::printf("restore / uncompress: %.2f in time\n", GSecondes["restaurer"] / GSecondes["uncompress"]);
+    if (GSecondes.count("restaurer100 sans") && GSecondes.count("restaurer100 avec"))
+        std::printf("restore of 100 MB with / without the checks: %.3f in time\n",
+                    GSecondes["restaurer100 avec"] / GSecondes["restaurer100 sans"]);
     return 0;
 }

@@ -1,10 +1,12 @@
 // Fuzz harness over the zip reader of the restored archives: the input is a zip file. Its
-// directory is read and every entry extracted under tight limits, and each entry's name goes
-// through the check of restored paths. A crash, a sanitizer report, an exception, an allocation
-// beyond the limits or a run that does not end is a fault.
+// directory is read, its declared sizes checked against the restore's limits, every entry
+// extracted under tight limits, and each entry's name goes through the check of restored paths.
+// A crash, a sanitizer report, an exception, an allocation beyond the limits or a run that does
+// not end is a fault.
 
 #include "app/archives/CheminsArchive.h"
 #include "app/archives/LecteurZip.h"
+#include "app/archives/LimitesRestauration.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -30,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     TLecteurZip lecteur(&tampon, limites);
     if (!lecteur.Ouvrir())
         return 0;
+    int64_t total = 0;
+    (void)VerifierLimitesRestauration(lecteur.Entrees(), TLimitesRestauration(), QStringLiteral("fuzz.zip"), total);
     for (int32_t i = 0; i < lecteur.NombreEntrees(); ++i) {
         (void)CheminEntreeSur(lecteur.Entree(i).Nom);
         (void)RemplacerRadical(lecteur.Entree(i).Nom, QStringLiteral("a"), QStringLiteral("b"));

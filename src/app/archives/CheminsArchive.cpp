@@ -58,4 +58,10 @@ QString ExtensionNom(const QString& ANom)
     return ANom.mid(point);
 }
 
+bool EstExtensionBaseArchivee(const QString& AExtension)
+{
+    return AExtension.compare(QLatin1String(".orv"), Qt::CaseInsensitive) == 0
+           || AExtension.compare(QLatin1String(".smp"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace orv

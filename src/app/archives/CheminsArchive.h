@@ -24,4 +24,7 @@ QString RemplacerRadical(const QString& ANomEntree, const QString& AAncien, cons
 // The extension of a name, from its last "." in its last component (".orv"); empty when none.
 QString ExtensionNom(const QString& ANom);
 
+// The extension is one of a base (".orv" or ".smp"), letter case ignored.
+bool EstExtensionBaseArchivee(const QString& AExtension);
+
 } // namespace orv

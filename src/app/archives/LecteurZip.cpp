@@ -190,6 +190,16 @@ TStatut TLecteurZip::LireRepertoire()
 
 TStatut TLecteurZip::Extraire(int32_t AIndex, QIODevice& ASortie)
 {
+    return Extraire(AIndex, [&ASortie](const char* ADonnees, int64_t ATaille) {
+        return ASortie.write(ADonnees, ATaille) == ATaille;
+    });
+}
+
+TStatut TLecteurZip::Extraire(int32_t AIndex, const TRecepteurZip& ARecepteur, TArretExtractionZip* AArret)
+{
+    TArretExtractionZip arretLocal = TArretExtractionZip::Aucun;
+    TArretExtractionZip& arret = AArret ? *AArret : arretLocal;
+    arret = TArretExtractionZip::Archive;
     if (AIndex < 0 || AIndex >= NombreEntrees())
         return Echec(archives::MsgEntreeInconnue());
     const TEntreeZip& e = FEntrees[size_t(AIndex)];
@@ -198,6 +208,16 @@ TStatut TLecteurZip::Extraire(int32_t AIndex, QIODevice& ASortie)
         if (FNomFichier.isEmpty())
             return TStatut::Echec(Format(archives::MsgEntreeSansNomIllisible(), {nom, AMessage}));
         return TStatut::Echec(Format(archives::MsgEntreeIllisible(), {nom, FNomFichier, AMessage}));
+    };
+    // The receiver failed: a failure of writing, which says nothing of the archive.
+    auto echecRecepteur = [&] {
+        arret = TArretExtractionZip::Recepteur;
+        return TStatut::Echec(Format(archives::MsgEntreeNonEcrite(), {nom}));
+    };
+    // More bytes than declared: stopped there, whatever the stream still holds.
+    auto echecDepassement = [&] {
+        arret = TArretExtractionZip::Depassement;
+        return echecEntree(Format(archives::MsgEntreeDepasseSaTaille(), {archives::TexteOctets(int64_t(e.Taille))}));
     };
     if (e.Drapeaux & KDrapeauChiffre)
         return echecEntree(archives::MsgEntreeChiffree());
@@ -221,15 +241,19 @@ TStatut TLecteurZip::Extraire(int32_t AIndex, QIODevice& ASortie)
     QByteArray entree(qsizetype(std::min<int64_t>(KTailleMorceau, std::max<int64_t>(e.TailleCompressee, 1))),
                       Qt::Uninitialized);
     QByteArray sortie(qsizetype(KTailleMorceau), Qt::Uninitialized);
+    // The bytes inflated are counted before they are handed on: an entry never grows beyond
+    // the size it declares, however far its stream would go.
+    bool depasse = false;
     auto ecrire = [&](const char* ADonnees, int64_t ATaille) {
         if (ATaille <= 0)
             return true;
-        // An entry never grows beyond the size it declares.
-        if (ecrits + ATaille > int64_t(e.Taille))
+        if (ecrits + ATaille > int64_t(e.Taille)) {
+            depasse = true;
             return false;
+        }
         crc = crc32(crc, reinterpret_cast<const Bytef*>(ADonnees), uInt(ATaille));
         ecrits += ATaille;
-        return ASortie.write(ADonnees, ATaille) == ATaille;
+        return ARecepteur(ADonnees, ATaille);
     };
 
     int64_t restant = e.TailleCompressee;
@@ -240,7 +264,7 @@ TStatut TLecteurZip::Extraire(int32_t AIndex, QIODevice& ASortie)
             if (!LireA(position, entree.data(), n))
                 return echecEntree(archives::MsgLectureImpossible());
             if (!ecrire(entree.constData(), n))
-                return echecEntree(archives::MsgEcritureImpossible());
+                return depasse ? echecDepassement() : echecRecepteur();
             position += n;
             restant -= n;
         }
@@ -276,13 +300,13 @@ TStatut TLecteurZip::Extraire(int32_t AIndex, QIODevice& ASortie)
             const int64_t produits = sortie.size() - int64_t(z.avail_out);
             sortiePleine = z.avail_out == 0;
             if (!ecrire(sortie.constData(), produits))
-                return echecEntree(ecrits + produits > int64_t(e.Taille) ? archives::MsgEntreeAbimee()
-                                                                         : archives::MsgEcritureImpossible());
+                return depasse ? echecDepassement() : echecRecepteur();
             termine = r == Z_STREAM_END;
         }
     }
     if (ecrits != int64_t(e.Taille) || uint32_t(crc) != e.Crc)
         return echecEntree(archives::MsgControleFaux());
+    arret = TArretExtractionZip::Aucun;
     return TStatut::Succes();
 }
 

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,19 @@ struct TEntreeZip
     bool EstDossier() const;
 };
 
+// Receives an entry's bytes as they are inflated, in order; false stops the extraction (the
+// receiver could not write them, or the user cancelled).
+using TRecepteurZip = std::function<bool(const char* ADonnees, int64_t ATaille)>;
+
+// Why an extraction stopped.
+enum class TArretExtractionZip : uint8_t
+{
+    Aucun,       // extracted whole, its CRC checked
+    Archive,     // the archive cannot be read there, or the entry is damaged
+    Depassement, // the entry inflates beyond the size it declares: stopped at that size
+    Recepteur,   // the receiver answered false
+};
+
 class TLecteurZip
 {
 public:
@@ -77,6 +91,10 @@ public:
     // Writes the entry's bytes into ASortie; fails, having written part of them at most, when
     // the entry is damaged (the caller discards what was written).
     [[nodiscard]] TStatut Extraire(int32_t AIndex, QIODevice& ASortie);
+    // Hands the entry's bytes to ARecepteur; never more than the entry declares. AArret (when
+    // given) says why it stopped; a receiver's refusal gets a message of writing, not of reading.
+    [[nodiscard]] TStatut Extraire(int32_t AIndex, const TRecepteurZip& ARecepteur,
+                                   TArretExtractionZip* AArret = nullptr);
     [[nodiscard]] TStatut ExtraireEnMemoire(int32_t AIndex, QByteArray& ADonnees);
 
 private:

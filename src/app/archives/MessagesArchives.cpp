@@ -3,6 +3,8 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <iterator>
+
 namespace orv::archives {
 
 namespace {
@@ -77,6 +79,57 @@ QString MsgDossierNonCree() { return QStringLiteral("Le dossier %s n'a pas pu ê
 QString MsgFichierNonEcrit() { return QStringLiteral("Le fichier %s n'a pas pu être écrit : %s"); }
 QString MsgArchiveSansBase() { return QStringLiteral("L'archive %s ne contient aucune base."); }
 
+QString MsgLimiteEntrees()
+{
+    return QStringLiteral("L'archive %s est refusée : elle contient %s fichiers, au-delà de la limite de %s fichiers "
+                          "par archive.");
+}
+QString MsgLimiteTailleEntree()
+{
+    return QStringLiteral("L'archive %s est refusée : son fichier %s annonce %s, au-delà de la limite de %s par "
+                          "fichier.");
+}
+QString MsgLimiteTailleTotale()
+{
+    return QStringLiteral("L'archive %s est refusée : ses fichiers annoncent %s en tout, au-delà de la limite de %s "
+                          "par archive.");
+}
+QString MsgLimiteRapport()
+{
+    return QStringLiteral("L'archive %s est refusée : son fichier %s se décompresse %s fois plus gros qu'il n'est "
+                          "stocké, au-delà de la limite de %s fois.");
+}
+QString MsgEspaceInsuffisant()
+{
+    return QStringLiteral("Disque plein : le dossier %s n'a pas la place de la base récupérée (%s nécessaires, %s "
+                          "libres).");
+}
+QString MsgDisquePlein()
+{
+    return QStringLiteral("Disque plein : le dossier %s n'a plus de place pour écrire le fichier %s.");
+}
+QString MsgRienRecupere() { return QStringLiteral("Rien n'a été récupéré."); }
+QString MsgDossierALaPlace() { return QStringLiteral("un dossier porte déjà ce nom"); }
+
+QString TexteOctets(int64_t AOctets)
+{
+    static const char* const unites[] = {"Ko", "Mo", "Go", "To"};
+    if (AOctets < 1024)
+        return QStringLiteral("%1 octets").arg(AOctets);
+    double valeur = double(AOctets) / 1024.0;
+    size_t unite = 0;
+    while (valeur >= 1024.0 && unite + 1 < std::size(unites)) {
+        valeur /= 1024.0;
+        ++unite;
+    }
+    // One decimal, in the French way, only when it says something.
+    QString texte = QString::number(valeur, 'f', valeur < 10.0 ? 1 : 0);
+    if (texte.endsWith(QStringLiteral(".0")))
+        texte.chop(2);
+    texte.replace(QLatin1Char('.'), QLatin1Char(','));
+    return texte + QLatin1Char(' ') + QLatin1String(unites[unite]);
+}
+
 QString MsgArchiveNonOuverte() { return QStringLiteral("L'archive %s ne peut pas être ouverte : %s"); }
 QString MsgArchiveIllisible() { return QStringLiteral("L'archive %s est illisible : %s"); }
 QString MsgArchiveSansNomIllisible() { return QStringLiteral("L'archive est illisible : %s"); }
@@ -84,7 +137,11 @@ QString MsgEntreeIllisible() { return QStringLiteral("Le fichier %s de l'archive
 QString MsgEntreeSansNomIllisible() { return QStringLiteral("Le fichier %s de l'archive est illisible : %s"); }
 QString MsgPasUneArchive() { return QStringLiteral("ce n'est pas une archive zip"); }
 QString MsgLectureImpossible() { return QStringLiteral("lecture impossible"); }
-QString MsgEcritureImpossible() { return QStringLiteral("écriture impossible"); }
+QString MsgEntreeNonEcrite() { return QStringLiteral("Le fichier %s de l'archive n'a pas pu être écrit."); }
+QString MsgEntreeDepasseSaTaille()
+{
+    return QStringLiteral("données compressées abîmées, qui dépassent les %s que le fichier annonce");
+}
 QString MsgArchiveMultiVolume() { return QStringLiteral("les archives en plusieurs volumes ne sont pas prises en charge"); }
 QString MsgArchiveZip64() { return QStringLiteral("le format zip64 n'est pas pris en charge"); }
 QString MsgRepertoireAbime() { return QStringLiteral("son répertoire est abîmé"); }

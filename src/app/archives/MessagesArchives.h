@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace orv::archives {
 
 // Dialogs and questions.
@@ -33,6 +35,18 @@ QString MsgDossierNonCree();            // "%s": the folder
 QString MsgFichierNonEcrit();           // "%s": the file, "%s": why
 QString MsgArchiveSansBase();           // "%s": the archive
 
+// Limits of a restore and failures of writing it.
+QString MsgLimiteEntrees();             // "%s": the archive, "%s": its entries, "%s": the limit
+QString MsgLimiteTailleEntree();        // "%s": the archive, "%s": the entry, "%s": its size, "%s": the limit
+QString MsgLimiteTailleTotale();        // "%s": the archive, "%s": the total, "%s": the limit
+QString MsgLimiteRapport();             // "%s": the archive, "%s": the entry, "%s": its ratio, "%s": the limit
+QString MsgEspaceInsuffisant();         // "%s": the folder, "%s": the size needed, "%s": the free space
+QString MsgDisquePlein();               // "%s": the folder, "%s": the file being written
+QString MsgRienRecupere();              // added to a failure once the target is as it was
+QString MsgDossierALaPlace();           // why a file of the archive does not replace a folder
+// A size for the user: "512 octets", "1,5 Ko", "512 Mo", "1 Go".
+QString TexteOctets(int64_t AOctets);
+
 // Failures of the zip reader.
 QString MsgArchiveNonOuverte();         // "%s": the archive, "%s": why
 QString MsgArchiveIllisible();          // "%s": the archive, "%s": why
@@ -41,7 +55,8 @@ QString MsgEntreeIllisible();           // "%s": the entry, "%s": the archive, "
 QString MsgEntreeSansNomIllisible();    // "%s": the entry, "%s": why
 QString MsgPasUneArchive();
 QString MsgLectureImpossible();
-QString MsgEcritureImpossible();
+QString MsgEntreeNonEcrite();           // "%s": the entry
+QString MsgEntreeDepasseSaTaille();     // "%s": the size it declares
 QString MsgArchiveMultiVolume();
 QString MsgArchiveZip64();
 QString MsgRepertoireAbime();

@@ -6,6 +6,7 @@
 #include "app/archives/DialoguesArchives.h"
 #include "app/archives/LecteurZip.h"
 #include "app/archives/MessagesArchives.h"
+#include "app/archives/RestaurationArchive.h"
 #include "data/base/CycleNetBase.h"
 #include "data/base/NetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -32,7 +32,6 @@ using namespace archives;
 namespace {
 
 const QString KExtensionOrv = QStringLiteral(".orv");
-const QString KExtensionSmp = QStringLiteral(".smp");
 
 void AlerterArchives(const QString& AMessage, const QString& ATitre)
 {
@@ -43,12 +42,6 @@ bool DemanderOuiNonArchives(const QString& AMessage)
 {
     return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
                                                    TOzMMsgDlgButtons(MDBYes | MDBNo)) == mrYes;
-}
-
-bool EstExtensionBase(const QString& AExtension)
-{
-    return AExtension.compare(KExtensionOrv, Qt::CaseInsensitive) == 0
-           || AExtension.compare(KExtensionSmp, Qt::CaseInsensitive) == 0;
 }
 
 // The name the writer will give the zip: ".zip" added unless already there in any case.
@@ -89,7 +82,8 @@ QString DossierAnnexeCourriers()
 } // namespace
 
 TModuleZip::TModuleZip(const TContexteModuleZip& AContexte)
-    : FDialogues(AContexte.Dialogues), FBases(AContexte.Bases), FCreerPatience(AContexte.CreerPatience)
+    : FDialogues(AContexte.Dialogues), FBases(AContexte.Bases), FCreerPatience(AContexte.CreerPatience),
+      FLimites(AContexte.Limites), FFichiers(AContexte.Fichiers), FEspaceLibre(AContexte.EspaceLibre)
 {
     if (!FDialogues) {
         FDialoguesPropres = std::make_unique<TDialoguesArchivesQt>();
@@ -148,17 +142,17 @@ QString TModuleZip::ChercherExtensionBaseArchivee(const QString& AArchive, TStat
         return QString();
     for (const TEntreeZip& e : zip.Entrees()) {
         const QString extension = ExtensionNom(e.Nom);
-        if (!e.EstDossier() && EstExtensionBase(extension))
+        if (!e.EstDossier() && EstExtensionBaseArchivee(extension))
             return extension;
     }
     return QString();
 }
 
-IPtr<IProgression> TModuleZip::CreerPatience(const QString& ATitre)
+IPtr<IProgression> TModuleZip::CreerPatience(const QString& ATitre, TSXPatienceOptions AOptions)
 {
     if (FCreerPatience)
-        return FCreerPatience(ATitre, SXPOPourcentageProgression);
-    return CreerPatienceSkinnee(ATitre, SXPOPourcentageProgression);
+        return FCreerPatience(ATitre, AOptions);
+    return CreerPatienceSkinnee(ATitre, AOptions);
 }
 
 bool TModuleZip::DemanderParametresArchivage(TParametresArchivage& AParametres)
@@ -212,7 +206,7 @@ bool TModuleZip::DemanderParametresArchivage(TParametresArchivage& AParametres)
 
 bool TModuleZip::ArchiverBase(const TParametresArchivage& AParametres)
 {
-    FPatience = CreerPatience(TxtCompactageEnCours());
+    FPatience = CreerPatience(TxtCompactageEnCours(), SXPOPourcentageProgression);
     TMasquagePatience masquage{FPatience.get()};
     if (FPatience) {
         FPatience->SetValeurMax(uint32_t(std::max(FBases->NombreFichiersBaseCourante(), 0)));
@@ -298,7 +292,9 @@ bool TModuleZip::DemanderParametresRestauration(QString& AArchive, QString& ANom
 
 bool TModuleZip::RestaurerArchive(const QString& AArchive, const QString& ANomBase)
 {
-    FPatience = CreerPatience(TxtDecompactageBaseCours());
+    // A restore can be long: its box has the interrupt button, and a cancel leaves nothing.
+    FPatience = CreerPatience(TxtDecompactageBaseCours(),
+                              TSXPatienceOptions(SXPOPourcentageProgression | SXPOAvecInterruption));
     TMasquagePatience masquage{FPatience.get()};
     if (FPatience)
         FPatience->Afficher();
@@ -308,85 +304,18 @@ bool TModuleZip::RestaurerArchive(const QString& AArchive, const QString& ANomBa
         AlerterArchives(TxtBaseEnCoursDUtilisation(), TxtRecuperationImpossible());
         return false;
     }
-    TLecteurZip zip(AArchive);
-    if (TStatut s = zip.Ouvrir(); !s) {
-        AlerterArchives(s.Message(), TxtRecuperationImpossible());
+    TContexteRestauration contexte;
+    contexte.Limites = FLimites;
+    contexte.Fichiers = FFichiers;
+    contexte.EspaceLibre = FEspaceLibre;
+    contexte.Progression = FPatience.get();
+    TRestaurationArchive restauration(std::move(contexte));
+    if (TStatut s = restauration.Restaurer(AArchive, ANomBase); !s) {
+        // A cancel is the user's own choice: nothing to tell.
+        if (!restauration.Interrompue())
+            AlerterArchives(s.Message(), TxtRecuperationImpossible());
         return false;
     }
-    if (FPatience)
-        FPatience->SetValeurMax(uint32_t(zip.NombreEntrees()));
-
-    const QFileInfo cible(ANomBase);
-    const QString dossier = cible.absolutePath();
-    const QString nomCible = cible.fileName();
-    const QString extensionCible = ExtensionNom(nomCible);
-    const QString nouveau = nomCible.left(nomCible.size() - extensionCible.size());
-
-    // Every name is checked before anything is written: a crafted archive writes nothing.
-    std::vector<QString> chemins;
-    chemins.reserve(size_t(zip.NombreEntrees()));
-    int32_t entreeBase = -1;
-    for (int32_t i = 0; i < zip.NombreEntrees(); ++i) {
-        const QString sur = CheminEntreeSur(zip.Entree(i).Nom);
-        if (sur.isEmpty()) {
-            AlerterArchives(Format(MsgCheminInterdit(), {zip.Entree(i).Nom}), TxtRecuperationImpossible());
-            return false;
-        }
-        if (entreeBase < 0 && !sur.endsWith(QLatin1Char('/')) && EstExtensionBase(ExtensionNom(sur)))
-            entreeBase = i;
-        chemins.push_back(sur);
-    }
-    if (entreeBase < 0) {
-        AlerterArchives(Format(MsgArchiveSansBase(), {AArchive}), TxtRecuperationImpossible());
-        return false;
-    }
-    const QString cheminBase = chemins[size_t(entreeBase)];
-    const QString nomBaseArchive = cheminBase.mid(cheminBase.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString ancien = nomBaseArchive.left(nomBaseArchive.size() - ExtensionNom(nomBaseArchive).size());
-    if (FPatience)
-        FPatience->Progresser(1);
-
-    for (int32_t i = 0; i < zip.NombreEntrees(); ++i) {
-        // The base file itself takes exactly the name the user chose.
-        const QString relatif = i == entreeBase && !cheminBase.contains(QLatin1Char('/'))
-                                    ? nomCible
-                                    : CheminEntreeSur(RemplacerRadical(chemins[size_t(i)], ancien, nouveau));
-        if (relatif.isEmpty()) {
-            AlerterArchives(Format(MsgCheminInterdit(), {zip.Entree(i).Nom}), TxtRecuperationImpossible());
-            return false;
-        }
-        const QString chemin = dossier + QLatin1Char('/') + relatif;
-        if (relatif.endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(chemin)) {
-                AlerterArchives(Format(MsgDossierNonCree(), {chemin}), TxtRecuperationImpossible());
-                return false;
-            }
-        } else {
-            const QString parent = QFileInfo(chemin).absolutePath();
-            if (!QDir().mkpath(parent)) {
-                AlerterArchives(Format(MsgDossierNonCree(), {parent}), TxtRecuperationImpossible());
-                return false;
-            }
-            // Written whole, then put in place: a damaged entry leaves the former file as it was.
-            QSaveFile fichier(chemin);
-            if (!fichier.open(QIODevice::WriteOnly)) {
-                AlerterArchives(Format(MsgFichierNonEcrit(), {chemin, fichier.errorString()}),
-                                TxtRecuperationImpossible());
-                return false;
-            }
-            TStatut s = zip.Extraire(i, fichier);
-            if (!s || !fichier.commit()) {
-                if (s)
-                    s = TStatut::Echec(Format(MsgFichierNonEcrit(), {chemin, fichier.errorString()}));
-                fichier.cancelWriting();
-                AlerterArchives(s.Message(), TxtRecuperationImpossible());
-                return false;
-            }
-        }
-        if (FPatience)
-            FPatience->Progresser(1);
-    }
-    zip.Fermer();
     return true;
 }
 

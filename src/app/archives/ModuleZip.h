@@ -10,24 +10,29 @@
 //   if (TModuleZip::LancerZip(false, restauree) && !restauree.isEmpty())
 //       TGestionnaireFichier::OuvrirBaseDansInterface(restauree);
 //
-// Every failure is shown to the user before LancerZip answers false. An archive's entry whose
-// name would leave the target folder makes the whole archive refused, before anything is written.
+// Every failure is shown to the user before LancerZip answers false. A restore is whole or not at
+// all (RestaurationArchive.h): an archive whose names leave the target folder, or whose sizes
+// pass the limits or the disk's free space, is refused before anything is written, and a failure
+// or a cancel while writing leaves the target folder as it was.
 //
 // Threads: the user-interface thread only.
 
+#include "app/archives/LimitesRestauration.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/application/Progression.h"
 
 #include <QString>
 
-#include <memory>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace orv {
 
 class IAccesBasesArchives;
 class IDialoguesArchives;
+class TSystemeFichiers;
 
 // The collaborators of the commands; each one left empty takes the program's own.
 struct TContexteModuleZip
@@ -36,6 +41,12 @@ struct TContexteModuleZip
     IAccesBasesArchives* Bases = nullptr;
     // The waiting box of a packing or an unpacking, with its title and options.
     std::function<IPtr<IProgression>(const QString& ATitre, TSXPatienceOptions AOptions)> CreerPatience;
+    // What a restore may write.
+    TLimitesRestauration Limites;
+    // The file calls of a restore (the real file system when empty) and the free space of a
+    // folder's disk (the system's answer when empty).
+    TSystemeFichiers* Fichiers = nullptr;
+    std::function<int64_t(const QString& ADossier)> EspaceLibre;
 };
 
 class TModuleZip
@@ -73,11 +84,14 @@ private:
     bool ArchiverBase(const TParametresArchivage& AParametres);
     bool DemanderParametresRestauration(QString& AArchive, QString& ANomBase);
     bool RestaurerArchive(const QString& AArchive, const QString& ANomBase);
-    IPtr<IProgression> CreerPatience(const QString& ATitre);
+    IPtr<IProgression> CreerPatience(const QString& ATitre, TSXPatienceOptions AOptions);
 
     IDialoguesArchives* FDialogues;
     IAccesBasesArchives* FBases;
     std::function<IPtr<IProgression>(const QString&, TSXPatienceOptions)> FCreerPatience;
+    TLimitesRestauration FLimites;
+    TSystemeFichiers* FFichiers;
+    std::function<int64_t(const QString&)> FEspaceLibre;
     std::unique_ptr<IDialoguesArchives> FDialoguesPropres;
     std::unique_ptr<IAccesBasesArchives> FBasesPropres;
     // The waiting box of the running operation.

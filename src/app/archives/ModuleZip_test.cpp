@@ -69,8 +69,12 @@ class TPatienceModuleZip : public TObjetInterfacable, public virtual IProgressio
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IProgression)
-    explicit TPatienceModuleZip(QStringList& ATrace) : FTrace(ATrace) {}
-    bool Interruption() override { return false; }
+    TPatienceModuleZip(QStringList& ATrace, int AInterrompreAuRegard)
+        : FTrace(ATrace), FInterrompreAuRegard(AInterrompreAuRegard)
+    {
+    }
+    // The cancel button is clicked at the given look (never when 0).
+    bool Interruption() override { return FInterrompreAuRegard > 0 && ++Regards >= FInterrompreAuRegard; }
     void SetChangeTitre(const QString& ATexte) override { FTrace << ATexte; }
     void SetTexteInfo(const QString&) override {}
     void SetValeur(uint32_t) override {}
@@ -82,9 +86,11 @@ public:
     void Afficher() override { FTrace << QStringLiteral("<afficher>"); }
     void Masquer() override { FTrace << QStringLiteral("<masquer>"); }
     int Pas = 0;
+    int Regards = 0;
 
 private:
     QStringList& FTrace;
+    int FInterrompreAuRegard;
 };
 
 void EcrireFichierModuleZip(const QString& AChemin, const QByteArray& ADonnees)
@@ -132,9 +138,10 @@ protected:
         InitialiserModule_data_monofichier();
         Contexte.Dialogues = &Dialogues;
         Contexte.Bases = &AucuneBase;
-        Contexte.CreerPatience = [this](const QString& ATitre, TSXPatienceOptions) {
+        Contexte.CreerPatience = [this](const QString& ATitre, TSXPatienceOptions AOptions) {
             Trace << ATitre;
-            auto p = CreerPartage<TPatienceModuleZip>(Trace);
+            OptionsPatience = AOptions;
+            auto p = CreerPartage<TPatienceModuleZip>(Trace, InterrompreAuRegard);
             return IPtr<IProgression>(p.get());
         };
         Messages.Reponse = [this](const test::TMessageEnregistre&) {
@@ -165,6 +172,8 @@ protected:
     QStringList Trace;
     test::TEnregistreurMessages Messages;
     std::deque<int32_t> Reponses;
+    int InterrompreAuRegard = 0;
+    TSXPatienceOptions OptionsPatience = 0;
 };
 
 } // namespace
@@ -373,4 +382,32 @@ TEST_F(ModuleZip, RefuseLesArchivesQuiEcriventHorsDeLeurDossier)
     QString nom;
     EXPECT_FALSE(Lancer(false, nom));
     EXPECT_TRUE(Messages.Messages.last().Message.contains(QStringLiteral("illisible")));
+}
+
+TEST_F(ModuleZip, UneRecuperationAnnuleeOuRefuseeNeLaisseRienEtLAnnulationNeDitRien)
+{
+    const QString archive = EcrireZipModule(Chemin(QStringLiteral("lycee.zip")),
+                                            {{QStringLiteral("lycee.orv"), "BASE"},
+                                             {QStringLiteral("lycee/Documents joints/a.txt"), "doc"}});
+    const QString cible = Chemin(QStringLiteral("r/Ecole.orv"));
+    // The waiting box's cancel button clicked after the base was written.
+    InterrompreAuRegard = 2;
+    Dialogues.Reponses = {archive, cible};
+    QString nom;
+    EXPECT_FALSE(Lancer(false, nom));
+    EXPECT_TRUE(nom.isEmpty());
+    EXPECT_NE(OptionsPatience & SXPOAvecInterruption, 0);
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("r"))));
+    EXPECT_TRUE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Trace.last(), QStringLiteral("<masquer>"));
+
+    // Refused by a limit: said, with the limit, and nothing written either.
+    InterrompreAuRegard = 0;
+    Contexte.Limites.MaxEntrees = 1;
+    Dialogues.Reponses = {archive, cible};
+    EXPECT_FALSE(Lancer(false, nom));
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("r"))));
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Récupération impossible"));
+    EXPECT_TRUE(Messages.Messages.last().Message.contains(QStringLiteral("limite de 1 fichiers")));
 }
