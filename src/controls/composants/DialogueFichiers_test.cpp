@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -64,10 +66,22 @@ protected:
         FReponse = std::move(AReponse);
         FMinuteur.start();
     }
+    // The name is typed into the dialog's name field, as the user does. selectFile would not
+    // do: once the dialog is active and its name field has the focus, selectFile leaves the
+    // field as it is, and whether the window is active when the timer answers depends on how
+    // fast the build runs (Release is fast enough for it, the sanitized build was not).
     void Choisir(const QString& AChemin)
     {
         Repondre([AChemin](QFileDialog& ADialogue) {
-            ADialogue.selectFile(AChemin);
+            const QFileInfo choisi(AChemin);
+            ADialogue.setDirectory(choisi.absolutePath());
+            auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nom) {
+                ADD_FAILURE() << "the file dialog has no name field";
+                ADialogue.reject();
+                return;
+            }
+            nom->setText(choisi.fileName());
             Accepter(ADialogue);
         });
     }
