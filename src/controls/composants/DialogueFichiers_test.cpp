@@ -30,6 +30,19 @@ void Accepter(QFileDialog& ADialogue)
     static_cast<QDialog&>(ADialogue).accept();
 }
 
+// AChemin's folder opened and its name typed into the dialog's name field, as the user does.
+// selectFile would not do: once the dialog is active and its name field has the focus,
+// selectFile leaves the field as it is, and whether the window is active when the timer answers
+// depends on how fast the build runs (Release is fast enough for it, the sanitized build was not).
+void TaperNom(QFileDialog& ADialogue, const QString& AChemin)
+{
+    const QFileInfo choisi(AChemin);
+    ADialogue.setDirectory(choisi.absolutePath());
+    auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nom, nullptr) << "the file dialog has no name field";
+    nom->setText(choisi.fileName());
+}
+
 class DialogueFichiers : public test::DossierEssai
 {
 protected:
@@ -66,22 +79,10 @@ protected:
         FReponse = std::move(AReponse);
         FMinuteur.start();
     }
-    // The name is typed into the dialog's name field, as the user does. selectFile would not
-    // do: once the dialog is active and its name field has the focus, selectFile leaves the
-    // field as it is, and whether the window is active when the timer answers depends on how
-    // fast the build runs (Release is fast enough for it, the sanitized build was not).
     void Choisir(const QString& AChemin)
     {
         Repondre([AChemin](QFileDialog& ADialogue) {
-            const QFileInfo choisi(AChemin);
-            ADialogue.setDirectory(choisi.absolutePath());
-            auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!nom) {
-                ADD_FAILURE() << "the file dialog has no name field";
-                ADialogue.reject();
-                return;
-            }
-            nom->setText(choisi.fileName());
+            TaperNom(ADialogue, AChemin);
             Accepter(ADialogue);
         });
     }
@@ -274,7 +275,7 @@ TEST_F(DialogueFichiers, SauvegardeAvecTroisParametres)
         EXPECT_FALSE(cases[1]->isChecked());
         EXPECT_TRUE(cases[2]->isHidden()); // two boxes asked for
         cases[1]->setChecked(true);
-        ADialogue.selectFile(QDir(dossier).filePath(QStringLiteral("sauvegarde")));
+        TaperNom(ADialogue, QDir(dossier).filePath(QStringLiteral("sauvegarde")));
         Accepter(ADialogue);
     });
     ASSERT_TRUE(D::ChoisirFichierPourSauvegardeAvec3Parametres(
