@@ -405,6 +405,18 @@ uint32_t TCatalogueColonnes::NombreEntrees() const
     return FTable->FIndexParListeEtNom->NombreArticles();
 }
 
+QString TCatalogueColonnes::PartieAvantBarre(const QString& ATexte)
+{
+    const qsizetype i = ATexte.indexOf(QLatin1Char('/'));
+    return i < 0 ? QString() : ATexte.left(i);
+}
+
+QString TCatalogueColonnes::PartieApresBarre(const QString& ATexte)
+{
+    const qsizetype i = ATexte.indexOf(QLatin1Char('/'));
+    return i < 0 ? ATexte : ATexte.mid(i + 1);
+}
+
 QString AppliquerCatalogueColonnes(TCatalogueColonnes& ACatalogue, IListeColonnesCatalogue& AListe,
                                    TypeEnumereListe AGenre, TypeGenreResolution AClasse,
                                    const QString& AColonneTri, const QString& AColonneNom)

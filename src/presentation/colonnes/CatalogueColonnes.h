@@ -100,6 +100,11 @@ public:
     TXiInfosColonne& Table() { return *FTable; }
     const TXiInfosColonne& Table() const { return *FTable; }
 
+    // The list-column dialog's texts: before the first "/" (empty without one), and after it
+    // (the whole text without one).
+    static QString PartieAvantBarre(const QString& ATexte);
+    static QString PartieApresBarre(const QString& ATexte);
+
 private:
     bool Positionner(uint32_t ANumero);
 

@@ -390,6 +390,24 @@ TEST_F(CatalogueColonnesEssai, TitresDesJeuxDeColonnes)
     EXPECT_FALSE(Entree(L::ListeImpressionParents, QStringLiteral("ColParentsVille")).LibelleCourt.isEmpty());
 }
 
+TEST(CatalogueColonnesTextes, PartiesAutourDeLaBarre)
+{
+    const struct
+    {
+        const char* Texte;
+        const char* Avant;
+        const char* Apres;
+    } cas[] = {
+        {"Famille/Matière", "Famille", "Matière"}, {"Sans barre", "", "Sans barre"},
+        {"a/b/c", "a", "b/c"},                      {"/fin", "", "fin"},
+        {"", "", ""},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(TCatalogueColonnes::PartieAvantBarre(QString::fromUtf8(c.Texte)), QString::fromUtf8(c.Avant)) << c.Texte;
+        EXPECT_EQ(TCatalogueColonnes::PartieApresBarre(QString::fromUtf8(c.Texte)), QString::fromUtf8(c.Apres)) << c.Texte;
+    }
+}
+
 TEST_F(CatalogueColonnesEssai, ModificationAnnuleeRemetLeCatalogue)
 {
     Catalogue.ConstruireCatalogueColonnes(Acces::Modification, false);

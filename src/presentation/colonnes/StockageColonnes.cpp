@@ -4,8 +4,11 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
+#include "presentation/colonnes/LangueTitresColonnes.h"
 #include "presentation/colonnes/MessagesColonnes.h"
+#include "runtime/traduction/ChangementDeLangue.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/fichierparametres/VersionFichierParametres.h"
 
@@ -77,7 +80,7 @@ QString ChaineCourte(const QByteArray& AEnregistrement, int32_t ADecalage, int32
     const int32_t longueur = uint8_t(AEnregistrement[ADecalage]);
     if (longueur > ACapacite)
         throw ELectureColonnes(colonnes::MsgTexteColonneTropLong());
-    return TEncodage::Windows1252().Decoder(AEnregistrement.mid(ADecalage + 1, longueur));
+    return DepuisCp1252(AEnregistrement.mid(ADecalage + 1, longueur));
 }
 
 TypeInfosColonne EnregistrementFixe(const QByteArray& AOctets)
@@ -258,6 +261,14 @@ bool LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStr
 TSectionColonnesListes::TSectionColonnesListes(TContexteCatalogueColonnes AContexte) : FContexte(std::move(AContexte))
 {
     FCatalogue.ConstruireCatalogueColonnes(Acces(), false);
+    IPtr<TLangueTitresColonnes> langue = CreerPartage<TLangueTitresColonnes>(&FCatalogue);
+    FLangue = IPtr<INotifiableChangementDeLangue>(langue.get());
+    TChangementDeLangue::EnregistrerNotifiable(FLangue.get());
+}
+
+TSectionColonnesListes::~TSectionColonnesListes()
+{
+    TChangementDeLangue::DesenregistrerNotifiable(FLangue.get());
 }
 
 TypeAcces TSectionColonnesListes::Acces() const

@@ -17,6 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/Interface.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 
@@ -32,6 +33,7 @@ class TStream;
 class TSupNetBaseUtilisateur;
 struct IFormatter;
 struct TypeVersionParametres;
+struct INotifiableChangementDeLangue;
 
 // What the stored block needs of the open base and the connection.
 struct TContexteCatalogueColonnes
@@ -62,8 +64,12 @@ bool LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStr
 class TSectionColonnesListes : public ISectionParametresUtilisateur
 {
 public:
-    // The catalogue holds the defaults for the access mode of the context.
+    // The catalogue holds the defaults for the access mode of the context; its titles follow
+    // the changes of the interface language while the section lives.
     explicit TSectionColonnesListes(TContexteCatalogueColonnes AContexte);
+    ~TSectionColonnesListes() override;
+    TSectionColonnesListes(const TSectionColonnesListes&) = delete;
+    TSectionColonnesListes& operator=(const TSectionColonnesListes&) = delete;
 
     void Reinitialiser() override;
     void Ecrire(IFormatter* AFormatter) override;
@@ -80,6 +86,7 @@ private:
     TContexteCatalogueColonnes FContexte;
     TCatalogueColonnes FCatalogue;
     QString FMessageErreur;
+    IPtr<INotifiableChangementDeLangue> FLangue;
 };
 
 // The catalogue of the section registered with that base; none without one.
