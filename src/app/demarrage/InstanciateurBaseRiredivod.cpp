@@ -7,10 +7,13 @@
 #include "app/demarrage/EditionCoursDemarrage.h"
 #include "app/demarrage/SessionDeTravailRiredivod.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
+#include "business/relations/AccesUtilisateur.h"
 #include "controls/skin/IGestionSkin.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/matieres/Famille.h"
+#include "presentation/colonnes/StockageColonnes.h"
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
 #include "services/liaisons/LiaisonsServices.h"
@@ -49,6 +52,17 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     // grids' block source reads them there (InfosAfficheesPlanning).
     net->SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning,
                                           std::make_shared<TSectionInfosAfficheesPlanning>());
+    // The list-column catalogue lives in the user's settings file of each base: the defaults
+    // for the connection's access mode, the user's arrangement once the file is read. Family
+    // columns of the service lists are stored by the family's Ident.
+    TContexteCatalogueColonnes colonnes;
+    colonnes.Acces = [] { return AccesUtilisateurCourant(); };
+    colonnes.IdentFamille = [b = base.get()](uint32_t ANumero) -> uint32_t {
+        TypeFamille famille;
+        return b->XiFamille() && b->XiFamille()->TryGet(ANumero, famille) ? famille.Ident : 0;
+    };
+    net->SectionsParametres().Enregistrer(TypeSectionExterne::ColonnesListes,
+                                          std::make_shared<TSectionColonnesListes>(std::move(colonnes)));
     // The article flags of the user's settings file go on through the extraction rules.
     net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);

@@ -10,6 +10,9 @@
 #include "controls/socle/DessinTexte.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
+#include "presentation/colonnes/InfosColonne.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -26,6 +29,13 @@ const QString ImageTrombone = QStringLiteral("Trombone");
 const QString ImagePubliable = QStringLiteral("Publiable");
 const QString ImageSexeVenus = QStringLiteral("SexeVenus");
 const QString ImageSexeMars = QStringLiteral("SexeMars");
+const QString ImageOeil = QStringLiteral("Oeil");
+const QString ImageOeilBarre = QStringLiteral("OeilBarre");
+const QString ImagePalette = QStringLiteral("PaletteDesCouleurs");
+const QString ImageCocheVerteEntete = QStringLiteral("CocheVerte");
+const QString ImageDeployerOuvert = QStringLiteral("DeployerDetailLigneOuvert");
+const QString ImageDeployerFerme = QStringLiteral("DeployerDetailLigneFerme");
+constexpr int EcartBoutonDeploiement = 2;
 constexpr int EcartTromboneTitre = 5;
 constexpr int RetraitDernierFils = 7;
 constexpr int RetraitFils = 10;
@@ -224,6 +234,77 @@ void TInfoColonneOVClientGraphique::DessinerCelluleCours(TCanevas& ACanevas, Typ
         DessinerTexteCelluleAvecMarges(ACanevas, r, 3, AFlags, texte, 2);
     }
     ACellule.Rect = r;
+}
+
+void TInfoColonneOVClientGraphique::DessinerTitreColonne(TCanevas& ACanevas, const QRect& ARect,
+                                                         const TypeInfosColonne& AInfos, bool ATitreSurToutEntete) const
+{
+    QRect r = ARect;
+    if (ATitreSurToutEntete && OzmStringList && OzmStringList->FixedRows() > 0) {
+        const QRect entete = OzmStringList->BoxRect(OzmStringList->LeftCol(), 0, OzmStringList->LeftCol(),
+                                                    OzmStringList->FixedRows() - 1);
+        r.setTop(entete.top());
+        r.setBottom(entete.bottom());
+    }
+    ACanevas.Police.setBold(true);
+    AfficherTitre(ACanevas, r, ChoisirTitreSelonLargeur(ACanevas.Police, r.width(), AInfos.LibelleCourt,
+                                                        AInfos.LibelleLong));
+}
+
+void TInfoColonneOVClientGraphique::DessinerTitreColonneAvecPresence(
+    TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeInfosColonne& AInfos,
+    const std::function<void(const QRect&)>& ADessinerBandeau) const
+{
+    if (ACellule.Row == 1) {
+        if (ADessinerBandeau)
+            ADessinerBandeau(ACellule.Rect);
+        return;
+    }
+    DessinerTitreColonne(ACanevas, ACellule.Rect, AInfos, false);
+}
+
+void TInfoColonneOVClientGraphique::DessinerIconePaletteEntete(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) const
+{
+    if (ACellule.Row != 0)
+        return;
+    DessinerImage(ACanevas, ACellule.Rect, DonnerImageDepuisCache(ImagePalette), true);
+}
+
+void TInfoColonneOVClientGraphique::DessinerIconeOeilEntete(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) const
+{
+    if (ACellule.Row != 0)
+        return;
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    DessinerImage(ACanevas, ACellule.Rect, DonnerImageDepuisCache(ImageOeil), true);
+}
+
+void TInfoColonneOVClientGraphique::DessinerCocheVerteEntete(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) const
+{
+    if (ACellule.Row != 0)
+        return;
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    DessinerImage(ACanevas, ACellule.Rect, DonnerImageDepuisCache(ImageCocheVerteEntete), true);
+}
+
+void TInfoColonneOVClientGraphique::DessinerIconeOeil(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                      bool AVisible) const
+{
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    DessinerImage(ACanevas, ACellule.Rect, DonnerImageDepuisCache(AVisible ? ImageOeil : ImageOeilBarre), true);
+}
+
+void TInfoColonneOVClientGraphique::DessinerBoutonDeploiementLigne(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                                   bool AAvecBouton, const TSXbsSkinData* ASkinData,
+                                                                   bool ADeploye) const
+{
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    if (!AAvecBouton)
+        return;
+    const QString& nom = ADeploye ? ImageDeployerOuvert : ImageDeployerFerme;
+    const QImage* skinnee = ASkinData ? ASkinData->GetImageSkinnee(nom) : nullptr;
+    const QImage& image = skinnee && !skinnee->isNull() ? *skinnee : DonnerImageDepuisCache(nom);
+    DessinerImage(ACanevas, ACellule.Rect, image, true);
+    ACellule.Rect.setLeft(ACellule.Rect.left() + image.width() + EcartBoutonDeploiement);
 }
 
 } // namespace orv

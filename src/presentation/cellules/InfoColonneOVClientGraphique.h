@@ -11,18 +11,21 @@
 // "SexeMars". A picture is centred at Rect.Left + (cell width − picture width) / 2 and
 // Rect.Top + (cell height − picture height) / 2, halves rounded toward zero.
 
-#include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
+#include "presentation/cellules/InfoColonneOVCommun.h"
 #include "domain/enums/Enumerations.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
 namespace orv {
 
 class TCanevas;
+class TSXbsSkinData;
+struct TypeInfosColonne;
 
 // Band colours of parent and child course lines by their display flags, and the secondary text
 // colour.
@@ -33,10 +36,32 @@ inline constexpr int32_t CouleurTexteSecondaire = 0x00808080;
 // Bit 2 of the display flags wins over bit 1.
 int32_t CouleurBandeParente(uint32_t AFlagsAffichage);
 
-class TInfoColonneOVClientGraphique : public TSXInfoColonneClientGraphique
+class TInfoColonneOVClientGraphique : public TInfoColonneOVCommun
 {
 public:
-    using TSXInfoColonneClientGraphique::TSXInfoColonneClientGraphique;
+    using TInfoColonneOVCommun::TInfoColonneOVCommun;
+
+    // The header title of a catalogued column, bold, word-wrapped and centred (embossed while
+    // the list is disabled): the long title when its width fits the rectangle, else the short
+    // one. With ATitreSurToutEntete (the presence display) the title spans every header row.
+    void DessinerTitreColonne(TCanevas& ACanevas, const QRect& ARect, const TypeInfosColonne& AInfos,
+                              bool ATitreSurToutEntete = false) const;
+    // Header row 1 gets the weeks-of-presence strip (drawn by ADessinerBandeau over the cell);
+    // every other header row the title as above, within its own row.
+    void DessinerTitreColonneAvecPresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                          const TypeInfosColonne& AInfos,
+                                          const std::function<void(const QRect&)>& ADessinerBandeau) const;
+    // Header row 0 only: the colour palette centred over what is there; the eye and the green
+    // tick on the filled cell.
+    void DessinerIconePaletteEntete(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) const;
+    void DessinerIconeOeilEntete(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) const;
+    void DessinerCocheVerteEntete(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) const;
+    // The cell of the "Visible" columns: the eye, barred when the resource is hidden.
+    void DessinerIconeOeil(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool AVisible) const;
+    // The button that unfolds a row's details, in a cell narrowed to the button's area: filled,
+    // the skin's open or closed picture centred, then the left edge moved past it and 2 pixels.
+    void DessinerBoutonDeploiementLigne(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool AAvecBouton,
+                                        const TSXbsSkinData* ASkinData, bool ADeploye) const;
 
     // The column's own cell colour (white unless the column says otherwise).
     virtual int32_t CouleurCellule() const;

@@ -22,7 +22,7 @@ int32_t ParListeEtNom(const T& A, const T& B, int32_t ANiveau)
 {
     if (const int32_t r = Comparer(uint8_t(A.Liste), uint8_t(B.Liste)); r != 0 || ANiveau == 1)
         return r;
-    return AnsiCompareStr(A.NomColonne, B.NomColonne);
+    return AnsiCompareText(A.NomColonne, B.NomColonne);
 }
 
 int32_t ParListeEtRang(const T& A, const T& B, int32_t ANiveau)

@@ -277,10 +277,10 @@ TEST_F(Colonnes, ModificationsDAttributsEtDeRang)
     EXPECT_EQ(Table.CreerArticle(doublon), 0u);
     doublon.Liste = L::ListeAffichageCours;
     EXPECT_NE(Table.CreerArticle(doublon), 0u);
-    // The name comparison takes case into account.
+    // Names are compared without regard to case: the same name in other letters is refused too.
     doublon.Liste = L::ListeAffichageParents;
     doublon.NomColonne = QStringLiteral("colparentsnom");
-    EXPECT_NE(Table.CreerArticle(doublon), 0u);
+    EXPECT_EQ(Table.CreerArticle(doublon), 0u);
 }
 
 // A helper that notes when it is asked for titles and answers for one name only.

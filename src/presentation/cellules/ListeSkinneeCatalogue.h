@@ -1,0 +1,35 @@
+#pragma once
+// TListeSkinneeCatalogue: a skinned list as the column catalogue sees it, its columns by name,
+// for AppliquerCatalogueColonnes and ReporterOrdreColonnes.
+//
+//   TListeSkinneeCatalogue liste(*ListeSalles);
+//   AppliquerCatalogueColonnes(catalogue, liste, TypeEnumereListe::ListeAffichageSalle, classe, tri, nom);
+
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
+
+namespace orv {
+
+class TSXSkinListe;
+
+class TListeSkinneeCatalogue : public IListeColonnesCatalogue
+{
+public:
+    // The list must outlive this object.
+    explicit TListeSkinneeCatalogue(TSXSkinListe& AListe) : FListe(AListe) {}
+
+    void DefinirVisible(bool AVisible) override;
+    bool AColonne(const QString& ANom) const override;
+    int32_t PositionOrdreColonneParNom(const QString& ANom) const override;
+    void ModifierLargeurColonneParNom(const QString& ANom, int32_t ALargeur) override;
+    void DeplacerColonneParNom(const QString& ANom, int32_t APosition) override;
+    void AutoriserColonneParNom(const QString& ANom, bool AValeur) override;
+    void AfficherColonneParNom(const QString& ANom, bool AValeur) override;
+    void RendreColonneEditableParNom(const QString& ANom, bool AValeur) override;
+    bool ColonneAfficheeParNom(const QString& ANom) const override;
+    void DefinirColonneTri(const QString& ANom) override;
+
+private:
+    TSXSkinListe& FListe;
+};
+
+} // namespace orv
