@@ -83,6 +83,9 @@ if(ORV_TESTS)
   target_compile_definitions(orv_test_main PRIVATE ORV_TEST_GUI=0)
   target_compile_definitions(orv_test_main_gui PRIVATE ORV_TEST_GUI=1)
   target_link_libraries(orv_test_main_gui PUBLIC Qt6::Widgets)
+  # The widget tests draw with the pinned fonts (src/controls/testing/PolicesFigeesEssai.h,
+  # header-only).
+  target_include_directories(orv_test_main_gui PRIVATE "${PROJECT_SOURCE_DIR}/src")
 endif()
 
 # orv_unity(<out-var> <folder> <sources>...)

@@ -1,6 +1,6 @@
 // The entry point of every test executable, built once as orv_test_main (QCoreApplication) and
 // once as orv_test_main_gui (QApplication, ORV_TEST_GUI): gives the run folders of its own,
-// starts Qt, runs the executable's module initialisers (explicit, in dependency order), then
+// starts Qt (widget tests with the pinned fonts), runs the executable's module initialisers (explicit, in dependency order), then
 // GoogleTest. What differs between executables is one generated line (cmake/Orvanel.cmake):
 // the definition of orv::test::InitialiserModulesExecutable, which calls the library's
 // InitialiserModule_<name> when it has one.
@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
 #if ORV_TEST_GUI
+#include "controls/testing/PolicesFigeesEssai.h"
+
 #include <QApplication>
 using OrvTestApp = QApplication;
 #else
@@ -40,6 +44,11 @@ int main(int argc, char** argv)
         qputenv(d.Variable, QFile::encodeName(chemin));
     }
     OrvTestApp app(argc, argv);
+#if ORV_TEST_GUI
+    // Widgets and pictures are drawn with the project's pinned fonts, whatever the machine has.
+    if (!orv::test::FigerPolicesEcranEssai())
+        std::fprintf(stderr, "Polices d'essai absentes de %s : lancez scripts/setup\n", orv::test::DossierPolicesEssai);
+#endif
     orv::test::InitialiserModulesExecutable();
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "controls/testing/PolicesFigeesEssai.h"
 #include "display/testing/MondeTourEcransEssai.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     using namespace orv;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The photos are drawn with the project's pinned fonts, whatever the machine has.
+    if (!test::FigerPolicesEcranEssai())
+        std::fprintf(stderr, "Polices d'essai absentes de %s : lancez scripts/setup\n", test::DossierPolicesEssai);
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Tour des écrans : tests d'affichage sans écran."));
     options.addHelpOption();

@@ -34,10 +34,13 @@
 #include "rules/tri/EnvironnementTriCours.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
+#include "runtime/application/SauvegardeAutomatique.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/testing/JournauxEssai.h"
 #include "solver/operations/VerificationsCours.h"
 #include "solver/resolution/ResolutionEchecs.h"
+#include "storage/baseov/NetBaseOV.h"
+#include "storage/baseov/SauvegardeAutomatiqueBaseOV.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
@@ -484,3 +487,60 @@ TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
     EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
     EXPECT_EQ(EnvironnementTriCours(), nullptr);
 }
+
+
+// The reference base whose journal ends with a commit cut 10 bytes short: the program opens it
+// with what precedes, tells the user in a message box (the warning and the file the cut bytes
+// were kept in) and journals it; the automatic save of that run leaves "<base>_SAUV.orv" as it
+// was, since it may hold the commits dropped.
+TEST_F(ApplicationRiredivod, UneFinDeJournalEcarteeEstMontreeEtLaSauvegardeGardee)
+{
+    const int64_t tailleBase = QFileInfo(FBase).size();
+    {
+        // One frame of a commit, as an append writes it, then cut 10 bytes short.
+        QByteArray corps = QByteArray("\x03\x00\x00\x00" "CMD", 7) + QByteArray(4, '\0') + QByteArray(40, 'x');
+        QByteArray cadre = QByteArray("\x04\x00\x00\x00" "CMDS", 8);
+        const int32_t taille = int32_t(corps.size() + 4);
+        cadre.append(reinterpret_cast<const char*>(&taille), 4);
+        cadre.append(QByteArray(4, '\x11'));
+        cadre.append(corps);
+        QFile f(FBase);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(cadre.left(cadre.size() - 10));
+    }
+    const QString sauvegarde = TSauvegardeAutomatique::NomCopie(FBase, FDossier.path());
+    const QByteArray ancienneSauvegarde("la copie d'avant");
+    {
+        QFile f(sauvegarde);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ancienneSauvegarde);
+    }
+    QStringList vus;
+    QStringList journal;
+    bool copieFaite = true;
+    const int32_t code = Executer(
+        {FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")}, [&](TApplicationRiredivod&) {
+            vus = Messages(FDialogues);
+            auto* base = dynamic_cast<TNetBaseOV*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+            ASSERT_NE(base, nullptr);
+            TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+            test::TJournauxInstallesEssai journaux;
+            // The automatic save's copy, as its timer makes it.
+            TSauvegardeAutomatiqueBaseOV vue(*base);
+            copieFaite = vue.CreerCopieDeLaBase(sauvegarde, false, QString());
+            journal = journaux->Traces;
+        });
+    EXPECT_EQ(code, 0) << vus.join(QLatin1Char('|')).toStdString();
+    const QStringList queues = QDir(FDossier.path()).entryList({QStringLiteral("lycee.orv.queue-*")}, QDir::Files);
+    ASSERT_EQ(queues.size(), 1);
+    const QString texte = vus.join(QLatin1Char('|'));
+    EXPECT_TRUE(texte.contains(QStringLiteral("n'ont pu être relues"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("l'octet %1").arg(tailleBase))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(queues.front())) << texte.toStdString();
+    EXPECT_FALSE(copieFaite);
+    QFile f(sauvegarde);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ancienneSauvegarde);
+    EXPECT_TRUE(journal.join(QLatin1Char('\n')).contains(sauvegarde)) << journal.join(QLatin1Char('\n')).toStdString();
+}
+

@@ -6,7 +6,9 @@
 #include "app/fichiers/MessageEchec.h"
 #include "app/fichiers/Messages.h"
 #include "app/fichiers/NomsFichiersBase.h"
+#include "core/serialisation/CausesErreur.h"
 #include "core/serialisation/NetException.h"
+#include "data/base/FinJournalEcartee.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/ListeNetBases.h"
@@ -156,10 +158,16 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage)
         if (AAvecNettoyage)
             modes.push_back(TypeModeOuvertureFichier::GOF_LectureEcriture);
         const TUtilisateur u = UtilisateurConnecte();
+        IPtr<IErreur> avertissements;
         {
             TDictionnaireProgrammesLecture dictionnaire(FNetBase);
-            (void)FNetBase->LireBaseDepuisFichiers(FNomFichier, modes, nullptr, u.Ident, u.Genre, nullptr);
+            avertissements = FNetBase->LireBaseDepuisFichiers(FNomFichier, modes, nullptr, u.Ident, u.Genre, nullptr);
         }
+        // Commits dropped at the opening are told at once (the reading journalled them): the
+        // user must know before working on, and where their bytes were kept.
+        if (avertissements && FinJournalEcartee(*FNetBase))
+            Alerter(MessageCausesDAbord(avertissements.get(), QStringLiteral("\n")),
+                    fichiers::TitreModificationsNonRelues());
         TerminerLecture(AAvecNettoyage);
         MAJApresChargementDeBase();
         lue = true;

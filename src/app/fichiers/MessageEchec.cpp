@@ -1,6 +1,6 @@
 #include "app/fichiers/MessageEchec.h"
 
-#include "core/serialisation/Erreur.h"
+#include "core/serialisation/CausesErreur.h"
 #include "core/serialisation/Resultat.h"
 #include "data/base/OutilsErreurs.h"
 #include "runtime/application/Dialogues.h"
@@ -17,7 +17,7 @@ QString MessageEchecCourant()
     } catch (EResultat& e) {
         if (IPtr<IResultat> r = e.GetResultat()) {
             IPtr<IErreur> erreur = Supports<IErreur>(r);
-            const QString texte = erreur ? MessageErreurComplet(erreur.get(), QStringLiteral("\n"))
+            const QString texte = erreur ? MessageCausesDAbord(erreur.get(), QStringLiteral("\n"))
                                          : TexteCompletResultat(r.get());
             if (!texte.isEmpty())
                 return texte;

@@ -60,6 +60,7 @@ inline QString TitreEnregistrerNouveauSous()
     return Texte("SupFichiEnregistrerNouveauSous", QStringLiteral("Enregistrer la nouvelle base sous"));
 }
 
+inline QString TitreModificationsNonRelues() { return QStringLiteral("Dernières modifications non relues"); }
 inline QString TitreLectureImpossible() { return QStringLiteral("Lecture de la base impossible"); }
 inline QString MsgEcritureImpossible() { return QStringLiteral("Ecriture du fichier en erreur"); }
 inline QString MsgErreurCopieDeLaBase() { return QStringLiteral("Impossible de copier la base de données"); }

@@ -41,7 +41,7 @@ inline QString MsgXmlMalForme() { return QStringLiteral("XML mal formé"); }
 inline QString MsgTypeNoeudInattendu() { return QStringLiteral("Type de noeud inattendu"); }
 
 // Stored-data files.
-inline QString MsgFormatFichierInconnu() { return QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"); }
+inline QString MsgFormatFichierInconnu() { return QStringLiteral("Format de fichier inconnu"); }
 
 // Files. %1: the file name.
 inline QString MsgImpossibleCreerFichier() { return QStringLiteral("Impossible de créer le fichier \"%1\""); }

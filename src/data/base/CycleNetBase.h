@@ -19,7 +19,7 @@
 
 namespace orv {
 
-class IProgression;
+struct IProgression;
 class TNetBase;
 class TNetFichier;
 

@@ -11,15 +11,15 @@ inline const QString MsgImpossibleOuvrirFichier = QStringLiteral("Impossible d'o
 inline const QString MsgFichierInexistant = QStringLiteral("Le fichier %s n'existe pas");
 inline const QString MsgImpossibleCopierFichier = QStringLiteral("Impossible de copier le fichier %s en %s");
 inline const QString MsgFichierPasALire = QStringLiteral("Le fichier %s n'est pas à lire dans la version %s");
-inline const QString MsgErreurLectureFichier = QStringLiteral("TNetFichier.Lire : Erreur de lecture %s");
-inline const QString MsgFormatFichierInconnu = QStringLiteral("TNetFichier.Lire : Format de fichier inconnu");
+inline const QString MsgErreurLectureFichier = QStringLiteral("Erreur de lecture du fichier %s");
+inline const QString MsgFormatFichierInconnu = QStringLiteral("Format de fichier inconnu");
 inline const QString MsgErreurLectureDonnees = QStringLiteral("Erreur de lecture donnees");
 inline const QString MsgErreurLectureCommandes = QStringLiteral("%s : Erreur de lecture");
-inline const QString MsgErreurEcritureFichier = QStringLiteral("TNetFichier.Ecrire : Erreur sur écriture %s");
-inline const QString MsgAucuneClasseEcriture = QStringLiteral("TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+inline const QString MsgErreurEcritureFichier = QStringLiteral("Erreur d'écriture du fichier %s");
+inline const QString MsgAucuneClasseEcriture = QStringLiteral("Aucun format d'écriture n'est disponible pour ce fichier");
 inline const QString MsgErreurEcritureDonnees = QStringLiteral("%s : Erreur d'écriture");
 inline const QString MsgErreurEcritureCommandes =
-    QStringLiteral("TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+    QStringLiteral("Erreur d'écriture des modifications dans le fichier %s");
 // A file that still carries commands is not converted by a later version.
 inline const QString MsgCommandesSurConversion = QStringLiteral(
     "Cette base contient des modifications qui n'ont pas été intégrées au fichier : ouvrez-la et "
@@ -37,6 +37,10 @@ inline const QString MsgQueueIllisibleSansCopie =
     QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
                    "à partir de l'octet %s. La base est ouverte avec tout ce qui précède ; la fin du fichier n'a pas "
                    "pu être gardée à côté de la base, elle le reste dans le fichier jusqu'au prochain enregistrement.");
+inline const QString MsgQueueIllisibleLectureSeule =
+    QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
+                   "à partir de l'octet %s. La base est ouverte en lecture seule avec tout ce qui précède ; le fichier "
+                   "est laissé tel quel.");
 inline const QString MsgQueueIllisibleFlux =
     QStringLiteral("Les dernières modifications enregistrées n'ont pu être relues : le journal de %s est illisible "
                    "à partir de l'octet %s. La base est ouverte avec tout ce qui précède.");
@@ -131,7 +135,7 @@ inline const QString MsgGestionOubliFinTransaction = QStringLiteral("GestionOubl
 inline const QString MsgErreurDEcriture = QStringLiteral("Erreur d'écriture");
 inline const QString MsgEExceptionEcritureCommande = QStringLiteral("EExceptionEcritureCommande");
 inline const QString MsgErreurEcritureArticleCS = QStringLiteral("Erreur écriture article mode client/serveur");
-inline const QString MsgTentativeReconnexionEchec = QStringLiteral("TentativeReconnexion en échec");
+inline const QString MsgTentativeReconnexionEchec = QStringLiteral("Le fichier n'a pas pu être rouvert pour y écrire une seconde fois");
 inline const QString MsgExceptionInattendueCommit = QStringLiteral("Exception inattendue sur CommitCommandes");
 
 // Parameter blocks.

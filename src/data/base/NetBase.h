@@ -43,7 +43,7 @@
 
 namespace orv {
 
-class IProgression;
+struct IProgression;
 class TAssociationStringObject;
 class TCompresseurZip;
 class TBaseXi;

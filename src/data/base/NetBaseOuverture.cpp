@@ -579,9 +579,13 @@ void TNetBase::CreerFichiersBase(const QString& ANomFichierControle, const TypeS
     try {
         VerrouillerFichiers(AModes.empty() ? StrategiesOuvertureParDefaut() : AModes, 0, AGestionnaire);
         for (const auto& f : FNetFichiers)
-            if (!f->EstOuvert())
+            if (!f->EstOuvert()) {
+                // Why first: the folder, the disk, the lock; the plain line only without a cause.
+                if (f->ErreurOuverture())
+                    base::LeverAvecResultat<EExceptionVerrouillageFichier>(f->ErreurOuverture());
                 base::LeverAvecErreur<EExceptionVerrouillageFichier>(
                     Format(base::MsgImpossibleOuvrirFichier, {f->GetNomFichier()}));
+            }
         TMasqueProgression masque(AProgression);
         if (AProgression) {
             DefinirTitreProgression(AProgression, Format(base::MsgTitreCreation, {FNomBase}));

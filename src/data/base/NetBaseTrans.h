@@ -31,7 +31,7 @@
 
 namespace orv {
 
-class IProgression;
+struct IProgression;
 class TBinaryFormatter;
 class TCommandeModification;
 class TPublisherBaseXi;

@@ -10,6 +10,7 @@
 #include "data/base/NetFormatterJournal.h"
 #include "data/base/OutilsErreurs.h"
 #include "runtime/application/JournauxEvenements.h"
+#include "runtime/application/SauvegardeAutomatique.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/fichier/EcritureEntiere.h"
 #include "data/fichier/RestesFichier.h"
@@ -88,6 +89,51 @@ TStream* FluxDe(TFichierReseau* AFichier)
         CollecterErreur(base::ErreurDeException(std::current_exception()), ACumul, AContexte);
         base::LeverAvecResultat<EExceptionLectureFichier>(ACumul.get());
     }
+}
+
+// The copy beside the file that already holds these bytes, else empty.
+QString CopieQueueExistante(const QString& ANomFichier, const QByteArray& AQueue)
+{
+    // An opening killed between the copy and the cut finds its own end already kept: the same
+    // bytes are never kept twice.
+    const QFileInfo info(ANomFichier);
+    const QDir dossier = info.absoluteDir();
+    const QStringList noms = dossier.entryList({info.fileName() + QStringLiteral(".queue-*")},
+                                               QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QString& n : noms) {
+        QFile f(dossier.filePath(n));
+        if (f.size() == AQueue.size() && f.open(QIODevice::ReadOnly) && f.readAll() == AQueue)
+            return dossier.filePath(n);
+    }
+    return {};
+}
+
+// Writes a new copy beside the file; its name, or empty when it could not be made.
+QString GarderQueue(const QString& ANomFichier, const QByteArray& AQueue, TSystemeFichiers* AFichiers)
+{
+    // The copy of the end: a new file beside the base, never wider than the base itself.
+    struct stat infos = {};
+    const unsigned mode = ::stat(QFile::encodeName(ANomFichier).constData(), &infos) == 0 ? (infos.st_mode & 0666) : 0600;
+    const QString racine = ANomFichier + QStringLiteral(".queue-")
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int i = 1; i < 100; ++i) {
+        const QString nom = i == 1 ? racine : racine + QLatin1Char('-') + QString::number(i);
+        const int fd = AFichiers->Ouvrir(nom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        const bool ecrite = AFichiers->EcrireTout(fd, AQueue.constData(), AQueue.size()) && AFichiers->Vider(fd);
+        AFichiers->Fermer(fd);
+        if (!ecrite) {
+            AFichiers->Supprimer(nom);
+            return {};
+        }
+        (void)AFichiers->ViderDossier(QFileInfo(nom).absolutePath());
+        return nom;
+    }
+    return {};
 }
 
 } // namespace
@@ -250,9 +296,10 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
                                                     AAttendreOuverture, SystemeFichiers());
         FModeOuverture = AModeOuverture;
     } catch (...) {
-        // The cause stays with the file: a reading that follows a refused opening says why.
-        IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgImpossibleOuvrirFichier, {FNomFichier}));
-        e->Add(base::NouvelleErreur(base::MessageDeException(std::current_exception())).get());
+        // The cause stays with the file: a reading that follows a refused opening says why, and
+        // says it first (the system's refusal already names the file and what was refused).
+        const QString cause = base::MessageDeException(std::current_exception());
+        IPtr<IErreur> e = base::NouvelleErreur(cause.isEmpty() ? Format(base::MsgImpossibleOuvrirFichier, {FNomFichier}) : cause);
         FErreurOuverture = e;
         return e;
     }
@@ -450,40 +497,24 @@ IPtr<IErreur> TNetFichier::Lire(IBinaryFormatter* AFormatter, QStringList* AList
 IPtr<IErreur> TNetFichier::TraiterQueueIllisible(TStream& AImage)
 {
     const QString debut = QString::number(FDebutQueueIllisible);
-    // The copy of the end: a new file beside the base, never wider than the base itself.
-    TSystemeFichiers* fs = SystemeFichiers();
-    struct stat infos = {};
-    const unsigned mode = ::stat(QFile::encodeName(FNomFichier).constData(), &infos) == 0 ? (infos.st_mode & 0666) : 0600;
-    const QString racine = FNomFichier + QStringLiteral(".queue-")
-                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const int64_t taille = AImage.GetSize() - FDebutQueueIllisible;
-    QByteArray queue(taille, Qt::Uninitialized);
-    AImage.SetPosition(FDebutQueueIllisible);
-    if (AImage.Read(queue.data(), taille) == taille) {
-        for (int i = 1; i < 100 && FCopieQueue.isEmpty(); ++i) {
-            const QString nom = i == 1 ? racine : racine + QLatin1Char('-') + QString::number(i);
-            const int fd = fs->Ouvrir(nom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd < 0) {
-                if (errno == EEXIST)
-                    continue;
-                break;
-            }
-            const bool ecrite = fs->EcrireTout(fd, queue.constData(), taille) && fs->Vider(fd);
-            fs->Fermer(fd);
-            if (!ecrite) {
-                fs->Supprimer(nom);
-                break;
-            }
-            (void)fs->ViderDossier(QFileInfo(nom).absolutePath());
-            FCopieQueue = nom;
-        }
-    }
     // Nothing is appended after bytes no reader passes: the file is cut back once the end is
     // kept, now when it is open for writing, else before the first append.
     FTroncatureEnAttente = true;
     const bool ecriture = FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcriture
                           || FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
-    if (ecriture && !FCopieQueue.isEmpty())
+    // A reader that may not write leaves the base's folder as it is: the end stays in the file
+    // until an opening for writing keeps it beside the base and cuts it.
+    if (!ecriture)
+        return base::NouvelleErreur(Format(base::MsgQueueIllisibleLectureSeule, {FNomFichier, debut}));
+    const int64_t taille = AImage.GetSize() - FDebutQueueIllisible;
+    QByteArray queue(taille, Qt::Uninitialized);
+    AImage.SetPosition(FDebutQueueIllisible);
+    if (AImage.Read(queue.data(), taille) == taille) {
+        FCopieQueue = CopieQueueExistante(FNomFichier, queue);
+        if (FCopieQueue.isEmpty())
+            FCopieQueue = GarderQueue(FNomFichier, queue, SystemeFichiers());
+    }
+    if (!FCopieQueue.isEmpty())
         (void)TronquerQueueIllisible();
     if (FCopieQueue.isEmpty())
         return base::NouvelleErreur(Format(base::MsgQueueIllisibleSansCopie, {FNomFichier, debut}));
@@ -500,8 +531,11 @@ void TNetFichier::SupprimerRestes()
         return;
     TSystemeFichiers* fs = SystemeFichiers();
     const TypeRestesFichier restes = RestesFichier(FNomFichier, fs);
+    // The temporaries of the automatic save's copy beside the base count as well: a copy killed
+    // before its rename leaves one that nothing else would ever remove.
+    const QString copie = TSauvegardeAutomatique::NomCopie(FNomFichier, QFileInfo(FNomFichier).absolutePath());
     QStringList supprimes;
-    for (const QString& t : restes.Temporaires)
+    for (const QString& t : restes.Temporaires + RestesFichier(copie, fs).Temporaires)
         if (fs->Supprimer(t))
             supprimes.append(t);
     if (!restes.Originaux.isEmpty()) {

@@ -45,7 +45,7 @@
 
 namespace orv {
 
-class IProgression;
+struct IProgression;
 class TCommandeModification;
 class TCompresseurZip;
 class TNetBase;

@@ -5,6 +5,7 @@
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "core/serialisation/CausesErreur.h"
 #include "core/serialisation/Erreur.h"
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
@@ -442,12 +443,12 @@ TEST_F(CycleBase, FichierTenuExclusivementParUnAutreProcessus)
     ASSERT_TRUE(autre.AttendrePret());
     TBaseCycle b;
     EXPECT_TRUE(MessageLeve([&] { (void)b.Lire(Chemin()); })
-                    .endsWith(QStringLiteral("Le fichier est ouvert en exclusivité par un autre processus.")));
+                    .contains(QStringLiteral("est ouvert en exclusivité par un autre processus : impossible de l'ouvrir.")));
     EXPECT_FALSE(b.Net->GetEstChargee());
 }
 
-// A refused opening says why: in use by another process (and how it holds the file), access
-// refused, not a base file, absent; never a read error.
+// A refused opening says why, on its first line: in use by another process (and how it holds
+// the file), access refused, not a base file, absent; never a read error, never an internal name.
 TEST_F(CycleBase, MessagesDesRefusDOuverture)
 {
     {
@@ -471,15 +472,17 @@ TEST_F(CycleBase, MessagesDesRefusDOuverture)
          false, "ouvert en lecture et écriture par un autre processus"},
         {"tenu en exclusivité", "lycee.orv", TMode::GOF_LectureSeule, TMode::GOF_LectureEcritureExclusive, false, false,
          "ouvert en exclusivité par un autre processus"},
+        {"tenu en lecture, écriture refusée", "lycee.orv", TMode::GOF_LectureEcriture, TMode::GOF_LectureSeuleExclusive,
+         false, false, "ouvert en lecture par un autre processus, qui en refuse l'écriture"},
         {"sans droit de lecture", "lycee.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, true, true, "Accès refusé"},
         {"en lecture seule, demandé en écriture", "lycee.orv", TMode::GOF_LectureEcriture, TMode::GOF_Aucun, false,
          true, "Accès refusé"},
         {"un dossier", "dossier.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false,
-         "Ce n'est pas un fichier de base"},
+         "n'est pas un fichier de base"},
         {"un tube", "tube.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false,
-         "Ce n'est pas un fichier de base"},
+         "n'est pas un fichier de base"},
         {"un lien sans cible", "lien.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false,
-         "Ce n'est pas un fichier de base"},
+         "n'est pas un fichier de base"},
         {"absent", "absent.orv", TMode::GOF_LectureSeule, TMode::GOF_Aucun, false, false, "n'existe pas"},
     };
     for (const auto& c : cas) {
@@ -499,10 +502,13 @@ TEST_F(CycleBase, MessagesDesRefusDOuverture)
             (void)b.Lire(fichier, {c.Demande});
             ADD_FAILURE() << "ouverte";
         } catch (const EExceptionNet& ex) {
+            // What the program shows: the whole result when there is one, else the message.
             QString messages = ex.Message();
             if (IPtr<IErreur> e = Supports<IErreur>(const_cast<EExceptionNet&>(ex).GetResultat().get()))
-                messages += QLatin1Char('\n') + MessageErreurComplet(e.get(), QStringLiteral("\n"));
-            EXPECT_TRUE(messages.contains(QString::fromUtf8(c.Attendu))) << messages.toStdString();
+                messages = MessageCausesDAbord(e.get(), QStringLiteral("\n"));
+            EXPECT_TRUE(messages.section(QLatin1Char('\n'), 0, 0).contains(QString::fromUtf8(c.Attendu)))
+                << messages.toStdString();
+            EXPECT_FALSE(messages.contains(QStringLiteral("TNetFichier"))) << messages.toStdString();
             EXPECT_FALSE(messages.contains(QStringLiteral("Erreur de lecture"))) << messages.toStdString();
             if (c.TenuAilleurs == TMode::GOF_Aucun) {
                 EXPECT_FALSE(messages.contains(QStringLiteral("autre processus"))) << messages.toStdString();

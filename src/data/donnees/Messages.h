@@ -15,4 +15,10 @@ inline QString MsgDescriptionIncorrecte()
     return QStringLiteral("Description incorrecte de l'article stocké %1 : %2");
 }
 
+// A stored boolean whose byte is neither 0 nor 1 (%1: the field, %2: the byte).
+inline QString MsgBooleenIllisible()
+{
+    return QStringLiteral("Fichier endommagé : le champ %1 contient la valeur %2 au lieu d'un booléen (0 ou 1)");
+}
+
 } // namespace orv::donnees

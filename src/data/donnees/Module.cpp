@@ -4,6 +4,7 @@
 
 #include "core/objet/MetaInfo.h"
 #include "data/donnees/SerialisateurNetArticle.h"
+#include "data/donnees/SerialisateurNetBooleen.h"
 #include "values/types/Module.h"
 
 namespace orv {
@@ -19,6 +20,7 @@ void InitialiserModule_data_donnees()
 
     // SerialisateurNetArticle
     EnregistrerClasse<TSerialisateurNetChaineCourte>();
+    EnregistrerClasse<TSerialisateurNetBooleen>();
 }
 
 } // namespace orv

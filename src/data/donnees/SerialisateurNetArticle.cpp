@@ -1,4 +1,5 @@
 #include "data/donnees/SerialisateurNetArticle.h"
+#include "data/donnees/SerialisateurNetBooleen.h"
 
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
@@ -44,6 +45,9 @@ public:
     // distance to what follows it), named ANomComplet.
     TElementConstruit Construire(const TTypeInfo* AType, int32_t ATailleMemoire, const QString& ANomComplet)
     {
+        // A bool may hold only 0 or 1: its byte is checked before it reaches the field.
+        if (AType == TypeInfoBoolean() && AType->Taille == 1)
+            return {IPtr<ISerialisateurParametre>(CreerPartage<TSerialisateurNetBooleen>(ANomComplet)), 1};
         switch (AType->Kind) {
         case TTypeKind::tkInteger:
         case TTypeKind::tkChar:
@@ -230,6 +234,18 @@ void TSerialisateurNetChaineCourte::FormateurVersConteneur(TConteneurParametre* 
     if (longueur > FCapacite)
         LeverErreurLecture();
     std::memcpy(C->FAdresseValeur, image.constData(), size_t(FTaille));
+}
+
+// --- booleans -----------------------------------------------------------------------------------
+
+void TSerialisateurNetBooleen::FormateurVersConteneur(TConteneurParametre* C, IFormatter* F, bool)
+{
+    uint8_t octet = 0;
+    if (F->ReadBuffer(&octet, 1) != 1)
+        LeverErreurLecture();
+    if (octet > 1)
+        throw EReadError(donnees::MsgBooleenIllisible().arg(FNomChamp, QString::number(octet)));
+    *static_cast<bool*>(C->FAdresseValeur) = octet == 1;
 }
 
 // --- dynamic arrays -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "data/fichier/FichierReseau.h"
 
 #include "core/serialisation/BinaryFormatter.h"
+#include "data/fichier/CauseCreation.h"
 #include "data/fichier/internal/FluxFichierPartage.h"
 #include "data/fichier/Messages.h"
 #include "data/fichier/SystemeFichiers.h"
@@ -179,8 +180,10 @@ void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexist
 {
     const QString& nom = FNomFichier;
     if (!ExisteSurDisque(nom)) {
-        if (!ACreerSiInexistant || !CreerFichierVide(FFichiers, nom, false, AModeCreation))
+        if (!ACreerSiInexistant)
             throw EFCreateError(fichier::MsgImpossibleCreerFichier().arg(nom));
+        if (!CreerFichierVide(FFichiers, nom, false, AModeCreation))
+            throw ErreurCreationFichier(nom, errno);
     } else if (AEcraserFichier) {
         // The original stays ours from now on: nobody else has it open, and nobody may open it
         // until the replacement is finished or undone.

@@ -4,6 +4,7 @@
 
 #include "data/testing/BaseFichierEssai.h"
 
+#include "core/serialisation/CausesErreur.h"
 #include "data/fichier/FichierReseau.h"
 #include "data/testing/SystemeFichiersEssai.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -180,4 +183,48 @@ TEST_F(CopieMonoFichier, ModesDesCopiesSousUmask022)
     // The whole save keeps the base's own mode.
     ASSERT_FALSE(b.Net->EcrireBase(nullptr));
     EXPECT_EQ(Mode(Chemin()), 0600u);
+}
+
+// A copy refused by the system says why on its first line: a full disk, a folder that takes no
+// new file; the previous copy stays and no temporary is left.
+TEST_F(CopieMonoFichier, RefusDeCopieDitSaCauseDAbord)
+{
+    const struct
+    {
+        const char* Cas;
+        std::function<void(TSystemeFichiersEssai&)> Refuser;
+        const char* Attendu;
+    } cas[] = {
+        {"disque plein", [](TSystemeFichiersEssai& fs) { fs.EcritureCourte(1, 0); }, "Disque plein"},
+        {"dossier en lecture seule", [](TSystemeFichiersEssai& fs) { fs.RefuserAcces(false, true); },
+         "Dossier en lecture seule ou sans droit d'écriture"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        for (const QString& f : QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(FDir.filePath(f));
+        TSystemeFichiersEssai fs;
+        TBaseFichierEssai b;
+        CreerBase(b, &fs);
+        {
+            QFile ancienne(Copie());
+            ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
+            ancienne.write("copie précédente");
+        }
+        c.Refuser(fs);
+        QString messages;
+        try {
+            (void)b.Net->GetNetFichier(0)->EcrireCopie(Copie(), 0600, nullptr);
+            ADD_FAILURE() << "copie écrite";
+        } catch (EResultat& e) {
+            messages = MessageCausesDAbord(Supports<IErreur>(e.GetResultat()).get(), QStringLiteral("\n"));
+        }
+        EXPECT_TRUE(messages.section(QLatin1Char('\n'), 0, 0).startsWith(QString::fromUtf8(c.Attendu)))
+            << messages.toStdString();
+        EXPECT_TRUE(messages.contains(Copie())) << messages.toStdString();
+        fs.Ressusciter();
+        fs.RefuserAcces(false, false);
+        EXPECT_EQ(LireFichierEssai(Copie()), QByteArray("copie précédente"));
+        EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"lycee.orv", "lycee_SAUV.orv"}));
+    }
 }

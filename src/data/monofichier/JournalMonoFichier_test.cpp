@@ -186,9 +186,10 @@ TEST_F(JournalMonoFichier, OctetsEtrangersApresLeDernierEnregistrement)
     }
 }
 
-// A reader that may not write keeps the file as it is (the copy of the end is still made); the
-// writer that opens it next cuts it back.
-TEST_F(JournalMonoFichier, LecteurSeulNeCoupePas)
+// A reader that may not write leaves the base's folder as it was (no copy of the end, nothing
+// cut); the writer that opens it next keeps the end beside the base once and cuts it back, and
+// an end already kept (a writer killed between the copy and the cut) is not kept again.
+TEST_F(JournalMonoFichier, LecteurSeulNEcritRienDansLeDossier)
 {
     {
         TBaseFichierEssai b;
@@ -200,19 +201,115 @@ TEST_F(JournalMonoFichier, LecteurSeulNeCoupePas)
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write("parasite");
     }
-    {
+    const QByteArray abime = LireFichierEssai(Chemin());
+    const QStringList dossier = QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (int lecture = 0; lecture < 2; ++lecture) {
         TBaseFichierEssai lecteur;
         QString messages;
         Ouvrir(lecteur, messages, TypeModeOuvertureFichier::GOF_LectureSeule);
-        EXPECT_TRUE(messages.contains(QStringLiteral("l'octet %1.").arg(avant)));
-        EXPECT_EQ(Taille(), avant + 8);
+        EXPECT_TRUE(messages.contains(QStringLiteral("l'octet %1.").arg(avant))) << messages.toStdString();
+        EXPECT_EQ(lecteur.Matieres(), KApresPremierCommit);
         EXPECT_EQ(lecteur.Net->GetNetFichier(0)->DebutQueueIllisible(), avant);
+    }
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), dossier);
+    EXPECT_EQ(LireFichierEssai(Chemin()), abime);
+    {
+        TBaseFichierEssai ecrivain;
+        QString messages;
+        Ouvrir(ecrivain, messages);
+        EXPECT_EQ(Taille(), avant);
+        ASSERT_EQ(CopiesDeQueue().size(), 1);
+        EXPECT_TRUE(messages.contains(CopiesDeQueue().at(0))) << messages.toStdString();
+    }
+    // The same end written again, as if the cut had not been made: the copy already kept is named.
+    const QString copie = CopiesDeQueue().at(0);
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("parasite");
     }
     TBaseFichierEssai ecrivain;
     QString messages;
     Ouvrir(ecrivain, messages);
+    EXPECT_EQ(CopiesDeQueue(), QStringList{copie});
+    EXPECT_TRUE(messages.contains(copie)) << messages.toStdString();
     EXPECT_EQ(Taille(), avant);
-    EXPECT_EQ(CopiesDeQueue().size(), 2); // one per reading that found the end
+}
+
+// One damaged byte in the tag, the size or the checksum of the first, a middle or the last
+// frame. With whole frames after it, the damage is in the middle of acknowledged commits: the
+// base is refused, naming the byte, the commits kept after it and the copy to go back to, and
+// the file is left byte for byte. With nothing whole after it (the last frame, or the frames
+// after it damaged as well), it is an end whose write did not complete: the base opens with
+// every commit before it and the file is cut back there.
+TEST_F(JournalMonoFichier, CadreAbimeSuiviDeCadresEntiers)
+{
+    const QByteArray tagCadre("\x04\x00\x00\x00" "CMDS", 8);
+    enum TypeChamp { Tag = 5, Longueur = 8, Somme = 12 };
+    const struct
+    {
+        const char* Nom;
+        int Cadre;
+        TypeChamp Champ;
+        bool SuiteAbimee;
+    } cas[] = {
+        {"tag du premier", 0, Tag, false},       {"taille du premier", 0, Longueur, false},
+        {"somme du premier", 0, Somme, false},   {"tag du milieu", 1, Tag, false},
+        {"taille du milieu", 1, Longueur, false}, {"somme du milieu", 1, Somme, false},
+        {"tag du dernier", 2, Tag, false},       {"taille du dernier", 2, Longueur, false},
+        {"somme du dernier", 2, Somme, false},   {"premier, suite abîmée", 0, Longueur, true},
+        {"milieu, suite abîmée", 1, Tag, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Nettoyer();
+        {
+            TBaseFichierEssai b;
+            CreerBase(b, nullptr);
+            Transaction(b);
+            b.CreerMatiere(QStringLiteral("Anglais"), 20);
+        }
+        QByteArray octets = LireFichierEssai(Chemin());
+        QList<qsizetype> cadres;
+        for (qsizetype p = octets.indexOf(tagCadre); p >= 0; p = octets.indexOf(tagCadre, p + 1))
+            cadres.append(p);
+        ASSERT_EQ(cadres.size(), 3);
+        const qsizetype debut = cadres[c.Cadre];
+        octets[debut + c.Champ] = char(octets[debut + c.Champ] + 1);
+        if (c.SuiteAbimee)
+            for (qsizetype i = c.Cadre + 1; i < cadres.size(); ++i)
+                octets[cadres[i] + Somme] = char(~octets[cadres[i] + Somme]);
+        {
+            QFile f(Chemin());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(octets);
+        }
+        const qsizetype entiersApres = c.SuiteAbimee ? 0 : cadres.size() - 1 - c.Cadre;
+        TBaseFichierEssai relue;
+        if (entiersApres > 0) {
+            try {
+                (void)relue.Ouvrir(Chemin());
+                ADD_FAILURE() << "la base a été ouverte";
+            } catch (const EExceptionLectureFichier& e) {
+                const QString messages =
+                    Messages(Supports<IErreur>(const_cast<EExceptionLectureFichier&>(e).GetResultat().get()).get());
+                EXPECT_TRUE(messages.contains(QStringLiteral("à l'octet %1 et %2 modifications").arg(debut).arg(entiersApres)))
+                    << messages.toStdString();
+                EXPECT_TRUE(messages.contains(QStringLiteral("(lycee_SAUV.orv)"))) << messages.toStdString();
+            }
+            EXPECT_EQ(LireFichierEssai(Chemin()), octets);
+            EXPECT_TRUE(CopiesDeQueue().isEmpty());
+        } else {
+            QString messages;
+            Ouvrir(relue, messages);
+            EXPECT_TRUE(messages.contains(QStringLiteral("l'octet %1.").arg(debut))) << messages.toStdString();
+            EXPECT_EQ(relue.Matieres().size(), c.Cadre + 1);
+            EXPECT_EQ(relue.BaseXi->ParamA->Duree, c.Cadre >= 2 ? 70 : 55);
+            EXPECT_EQ(Taille(), debut);
+            ASSERT_EQ(CopiesDeQueue().size(), 1);
+            EXPECT_EQ(LireFichierEssai(FDir.filePath(CopiesDeQueue().at(0))), octets.mid(debut));
+        }
+    }
 }
 
 // A commit larger than one chunk of the append, killed between two chunks: dropped whole.

@@ -10,6 +10,10 @@
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/ModesSerialisation.h"
 #include "platform/rtl/Format.h"
+#include "runtime/application/SauvegardeAutomatique.h"
+
+#include <QFileInfo>
+#include <QtEndian>
 
 #include <QSet>
 
@@ -31,6 +35,37 @@ uint32_t Crc32(const QByteArray& AOctets)
 {
     return uint32_t(::crc32_z(::crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(AOctets.constData()),
                               size_t(AOctets.size())));
+}
+
+// The whole frames found in the stream after ADebut (the first byte of a damage): each the
+// frame's tag (ATag: its length and bytes), a size within the stream, a checksum that matches.
+int32_t CadresEntiersApres(TStream* AFlux, int64_t ADebut, const QByteArray& ATag)
+{
+    const int64_t taille = AFlux->GetSize() - ADebut;
+    if (taille <= 1)
+        return 0;
+    QByteArray reste(qsizetype(taille), Qt::Uninitialized);
+    AFlux->SetPosition(ADebut);
+    if (AFlux->Read(reste.data(), taille) != taille)
+        return 0;
+    const qsizetype entete = ATag.size() + 4;
+    int32_t entiers = 0;
+    qsizetype depuis = 1;
+    for (;;) {
+        const qsizetype p = reste.indexOf(ATag, depuis);
+        if (p < 0 || reste.size() - p < entete + 4)
+            break;
+        const int32_t tailleCadre = qFromLittleEndian<int32_t>(reste.constData() + p + ATag.size());
+        const uint32_t somme = qFromLittleEndian<uint32_t>(reste.constData() + p + entete);
+        if (tailleCadre >= 4 && tailleCadre <= reste.size() - p - entete
+            && Crc32(QByteArray::fromRawData(reste.constData() + p + entete + 4, tailleCadre - 4)) == somme) {
+            ++entiers;
+            depuis = p + entete + tailleCadre;
+        } else {
+            depuis = p + 1;
+        }
+    }
+    return entiers;
 }
 
 // Switches a formatter's exceptions off for a scope.
@@ -351,15 +386,30 @@ TypeLectureCommit TNetDatabaseFormatter::LireCommit(std::vector<IPtr<IInterface>
     APositionQueue = -1;
     TStream* flux = GetStream();
     const int64_t debut = flux->GetPosition();
+    // The journal unreadable from here. A whole frame after the damage is a commit that was
+    // acknowledged: cutting the file there would lose it and every one after it, so the base is
+    // refused. Only an end with nothing whole after it is a write that did not complete.
+    const auto abime = [&]() -> TypeLectureCommit {
+        const QByteArray nom = GetEncodage().Encoder(KTagCommit);
+        QByteArray tagCadre(4, '\0');
+        qToLittleEndian(int32_t(nom.size()), tagCadre.data());
+        const int32_t entiers = CadresEntiersApres(flux, debut, tagCadre + nom);
+        flux->SetPosition(debut);
+        if (entiers == 0) {
+            APositionQueue = debut;
+            return TypeLectureCommit::QueueIllisible;
+        }
+        const QString copie = QFileInfo(TSauvegardeAutomatique::NomCopie(NomFichier(), QString())).fileName();
+        IPtr<IErreur> e = base::NouvelleErreur(Format(
+            monofichier::MsgJournalAbimeAuMilieu, {NomFichier(), QString::number(debut), QString::number(entiers), copie}));
+        base::LeverAvecResultat<EExceptionLectureStream>(e.get());
+    };
     if (flux->TailleRestante() <= 0)
         return TypeLectureCommit::Fin;
     QString tag;
     int32_t taille = 0;
-    if (!LireEnteteEnregistrement(tag, taille) || (tag != KTagCommande && tag != KTagCommit)) {
-        flux->SetPosition(debut);
-        APositionQueue = debut;
-        return TypeLectureCommit::QueueIllisible;
-    }
+    if (!LireEnteteEnregistrement(tag, taille) || (tag != KTagCommande && tag != KTagCommit))
+        return abime();
     if (tag == KTagCommande) {
         // A bare record of a file written before frames: a commit of its own.
         ACommandes.push_back(LireCommandeEntiere(debut, taille));
@@ -373,19 +423,8 @@ TypeLectureCommit TNetDatabaseFormatter::LireCommit(std::vector<IPtr<IInterface>
         corps.resize(taille - 4);
         entier = flux->Read(corps.data(), corps.size()) == corps.size() && Crc32(corps) == attendu;
     }
-    if (!entier) {
-        // The last frame of the file: a commit whose write did not complete. Anywhere else the
-        // file itself is damaged.
-        if (fin == flux->GetSize()) {
-            flux->SetPosition(debut);
-            APositionQueue = debut;
-            return TypeLectureCommit::QueueIllisible;
-        }
-        IPtr<IErreur> e = base::NouvelleErreur(
-            Format(monofichier::MsgEnregistrementIllisible, {NomFichier(), QString::number(debut)}));
-        e->Add(base::NouvelleErreur(monofichier::MsgSommeControleCommit).get());
-        base::LeverAvecResultat<EExceptionLectureStream>(e.get());
-    }
+    if (!entier)
+        return abime();
     flux->SetPosition(fin - corps.size());
     while (flux->GetPosition() < fin) {
         const int64_t debutCommande = flux->GetPosition();

@@ -184,7 +184,7 @@ TEST(NetDatabaseFormatter, FichiersEndommages)
          QStringLiteral("Différence de taille écrite et lue de la netdonnee SALLE")},
         {"une taille de section au-delà du fichier",
          [](QByteArray o) { return o.replace(KOffsetTailleParametres, 4, Entier(0x7FFFFFF0)); },
-         QStringLiteral("LireEnteteFichier")},
+         QStringLiteral("ne peut pas être lu")},
         {"un nombre d'articles au-delà de la section",
          [](QByteArray o) {
              const int32_t p = PositionDe(o, QByteArray("TNetMatiereEssai")) + 16 + 4 + 4;
@@ -193,7 +193,7 @@ TEST(NetDatabaseFormatter, FichiersEndommages)
          QStringLiteral("MATIERE : le nombre d'articles annoncé (100000000) dépasse")},
         {"un identifiant de base trop long",
          [](QByteArray o) { return o.replace(KOffsetNombreDonnees + 4, 1, QByteArray(1, char(39))); },
-         QStringLiteral("LireEnteteFichier")},
+         QStringLiteral("ne peut pas être lu")},
         {"un bloc de paramètres mal nommé",
          [](QByteArray o) { return o.replace(PositionDe(o, QByteArray("PARAMESSAIB")), 1, "X"); },
          QStringLiteral("Nom de paramètres de base incorrect (décalage ?)")},
@@ -214,7 +214,7 @@ TEST(NetDatabaseFormatter, FormatInconnuEtImageVide)
     for (const QByteArray& image : {QByteArray("\x49\x08 rien", 7), QByteArray(1, '\x48'), QByteArray(2, '\0')}) {
         TBaseFichierEssai b;
         const QString message = MessageLecture<EExceptionFormatFichierInconnu>(b, image);
-        EXPECT_TRUE(message.contains(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu")))
+        EXPECT_TRUE(message.contains(QStringLiteral("Format de fichier inconnu")))
             << message.toStdString();
     }
     // An empty image read through a formatter reads nothing and is no error.

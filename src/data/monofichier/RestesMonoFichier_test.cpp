@@ -97,3 +97,32 @@ TEST_F(RestesMonoFichier, RestesDUnEnregistrementTueSupprimesALOuverture)
     ASSERT_FALSE(encore.Ouvrir(Chemin()));
     EXPECT_EQ(FJournaux->Traces.size(), 2);
 }
+
+// A copy killed before its rename leaves its hidden temporary (the automatic save's beside the
+// base, any copy's beside its target): the next opening for writing removes the automatic save's,
+// the next copy to a target removes that target's; a reader removes nothing.
+TEST_F(RestesMonoFichier, TemporairesDeCopiesTueesSupprimes)
+{
+    {
+        TBaseFichierEssai b;
+        b.Initialiser();
+        b.CreerMatiere(QStringLiteral("Français"), 120);
+        ASSERT_FALSE(b.CreerDansFichier(Chemin()));
+    }
+    const QString sauvegarde = QStringLiteral(".lycee_SAUV.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
+    const QString copie = QStringLiteral(".copie.orv.") + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
+    Ancien(sauvegarde, "début d'une copie");
+    Ancien(copie, "début d'une copie");
+    {
+        TBaseFichierEssai lecteur;
+        ASSERT_FALSE(lecteur.Ouvrir(Chemin(), TypeModeOuvertureFichier::GOF_LectureSeule));
+        EXPECT_TRUE(Fichiers().contains(sauvegarde));
+    }
+    TBaseFichierEssai b;
+    ASSERT_FALSE(b.Ouvrir(Chemin()));
+    EXPECT_FALSE(Fichiers().contains(sauvegarde));
+    EXPECT_TRUE(FJournaux->Traces.join('\n').contains(sauvegarde));
+    EXPECT_TRUE(Fichiers().contains(copie));
+    EXPECT_FALSE(b.Net->GetNetFichier(0)->EcrireCopie(Chemin(QStringLiteral("copie.orv")), 0600, nullptr));
+    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("copie.orv"), QStringLiteral("lycee.orv")}));
+}

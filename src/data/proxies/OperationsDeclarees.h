@@ -188,8 +188,10 @@ private:
         // GCC inlines, through speculative devirtualisation, the default bodies some interfaces
         // give their operations and then warns about the temporaries those bodies make; the
         // arguments here are all built before the call.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
         template <size_t... K>
         void ExecuterAvec(I* AInterface, std::index_sequence<K...>)
         {
@@ -199,7 +201,9 @@ private:
                 (AInterface->*FAdaptateur.FMethode)(std::get<K>(FParametres).Arg()...);
             (std::get<K>(FParametres).Rendre(), ...);
         }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
         const TAdaptateurOperation& FAdaptateur;
         proxies::TServeurResultat<R> FResultat;

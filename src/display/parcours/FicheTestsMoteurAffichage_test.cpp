@@ -513,13 +513,15 @@ TEST(ThreadCancel, ActiveLApplicationAvantDeFermer)
 
 TEST(ThreadCancel, FermeLeDialogueSansIdle)
 {
+    // The clock starts before the idle time the thread measures from: the delay it waits is
+    // then never more than the time measured here.
+    QElapsedTimer chrono;
+    chrono.start();
     std::atomic<int64_t> dernierIdle{QDateTime::currentMSecsSinceEpoch()};
     QObject destinataire;
     TThreadCancel thread(dernierIdle, &destinataire, 20, 300);
     QDialog dialogue;
-    QElapsedTimer chrono;
     thread.start();
-    chrono.start();
     // Nobody writes an idle time while the dialog is open: the thread closes it past the delay.
     const int resultat = dialogue.exec();
     const qint64 duree = chrono.elapsed();

@@ -171,7 +171,11 @@ void TControleCoherence::RelationsDuPere(uint32_t APere)
             const TypeRelationCours k = relations->Get(r);
             unions[k.NumeroRessource] = Union(unions[k.NumeroRessource], k.DomaineRelation);
         }
-    for (const auto& [ressource, semaines] : unions) {
+    // Named fields, not a structured binding: the lambda below reads the weeks, and clang 14
+    // cannot capture a binding.
+    for (const auto& paire : unions) {
+        const uint32_t ressource = paire.first;
+        const TypeDomaine& semaines = paire.second;
         const std::vector<uint32_t> duPere = relations->NumerosArticlesDeCoursEtRessource(APere, ressource);
         if (std::any_of(duPere.begin(), duPere.end(),
                         [&](uint32_t r) { return relations->Get(r).DomaineRelation == semaines; }))

@@ -16,4 +16,12 @@ inline const QString MsgPrioriteAnomalie = QStringLiteral("Anomalie");
 inline const QString MsgCopieAutomatiqueImpossible =
     QStringLiteral("La sauvegarde automatique %s n'a pas pu être écrite : la précédente est conservée");
 
+// The copy kept as it is after an opening that dropped the end of the journal (%s: the copy,
+// then the base).
+inline const QString MsgCopieAutomatiqueGardee =
+    QStringLiteral("La sauvegarde automatique %s n'est pas remplacée pendant cette session");
+inline const QString MsgDetailCopieAutomatiqueGardee =
+    QStringLiteral("L'ouverture de %s a écarté la fin illisible de son journal : la copie précédente peut contenir "
+                   "les modifications écartées.");
+
 } // namespace orv::stockagebaseov

@@ -2,12 +2,15 @@
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/Erreur.h"
+#include "data/base/FinJournalEcartee.h"
 #include "platform/rtl/Format.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "storage/baseov/Messages.h"
 #include "storage/baseov/NetBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
+
+#include <QFileInfo>
 
 namespace orv {
 
@@ -45,6 +48,18 @@ void TSauvegardeAutomatiqueBaseOV::SetSauvegardeAutomatiqueDateProchaine(TDateTi
 
 bool TSauvegardeAutomatiqueBaseOV::CreerCopieDeLaBase(const QString& ANomCopie, bool, const QString&)
 {
+    // The opening dropped commits it could not read: the copy made before them is where the user
+    // may find them again, so this run does not write over it.
+    if (FinJournalEcartee(FNetBase) && QFileInfo::exists(ANomCopie)) {
+        if (!FCopieGardeeSignalee)
+            if (IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
+                journaux->TracerEvenement(stockagebaseov::MsgSourceJournal, stockagebaseov::MsgPrioriteAnomalie,
+                                          Format(stockagebaseov::MsgCopieAutomatiqueGardee, {ANomCopie}),
+                                          Format(stockagebaseov::MsgDetailCopieAutomatiqueGardee, {FNetBase.GetNomBase()}), 1);
+        FCopieGardeeSignalee = true;
+        FDerniereErreur = nullptr;
+        return false;
+    }
     FDerniereErreur = FNetBase.EnregistrerUneCopieSous(ANomCopie, false);
     if (!FDerniereErreur)
         return true;

@@ -9,6 +9,9 @@
 //   TSauvegardeAutomatiqueBaseOV base(netBase);
 //   TSauvegardeAutomatique::DefinirBaseCourante([&] { return &base; });
 //
+// After an opening that dropped the unreadable end of the base's journal, an existing copy is
+// not written over for the rest of the run (journalled once): it may hold the commits dropped.
+//
 // A copy that fails is journalled in the event journals (when the program has them) and its
 // error kept (DerniereErreur) for the caller.
 
@@ -44,6 +47,7 @@ private:
 
     TNetBaseOV& FNetBase;
     IPtr<IErreur> FDerniereErreur;
+    bool FCopieGardeeSignalee = false;
 };
 
 } // namespace orv

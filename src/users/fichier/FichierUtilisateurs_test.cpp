@@ -430,3 +430,44 @@ TEST_F(FichierUtilisateurs, UneEcritureEchoueeEstRefaiteEtSignaleeUneFois)
     }
     EXPECT_EQ(Base(*Ouvrir())->FXiAffectationUtilisateur->NombreArticles(), 0u);
 }
+
+// Every byte of a real users file set to 0xFF in turn: each image is read or refused, never
+// loaded with a value its field cannot hold (the sanitizers watch every bool). A boolean's byte
+// that is neither 0 nor 1 refuses the file, naming the field.
+TEST_F(FichierUtilisateurs, ChaqueOctetA0xFFEstLuOuRefuse)
+{
+    {
+        IPtr<TGestionBaseUtilisateurs> g = Ouvrir();
+        Remplir(*Base(*g));
+    }
+    const QByteArray reel = Contenu(Chemin());
+    ASSERT_GT(reel.size(), 276);
+    QStringList champsRefuses;
+    for (qsizetype i = 0; i < reel.size(); ++i) {
+        SCOPED_TRACE(i);
+        QByteArray abime = reel;
+        abime[i] = char(0xFF);
+        Ecrire(Chemin(), abime);
+        // The reading's failure or its warnings: either may name the field.
+        QString echec;
+        {
+            IPtr<TGestionBaseUtilisateurs> g = CreerPartage<TGestionBaseUtilisateurs>(
+                IPtr<IInstanciateurBase>(FInstanciateur.get()), utilisateurs::NomFichierUtilisateurs, FDossier.path());
+            g->CreerObjets();
+            try {
+                IPtr<IErreur> avertissements = g->GetNetBaseUTI()->LireBaseDepuisFichiers(
+                    Chemin(), {TypeModeOuvertureFichier::GOF_LectureSeule}, nullptr, 0, 0, nullptr);
+                echec = Messages(avertissements.get());
+            } catch (...) {
+                const std::exception_ptr e = std::current_exception();
+                echec = base::MessageDeException(e) + QLatin1Char('\n') + Messages(base::ErreurDeException(e).get());
+            }
+        }
+        for (const char* champ : {"MDPModifiable", "AdminPotentiel", "Iconifier", "DemarrerEnService", "DeconnexionAuto"})
+            if (echec.contains(QStringLiteral(".%1 contient la valeur 255").arg(QLatin1String(champ))))
+                champsRefuses.append(QLatin1String(champ));
+    }
+    champsRefuses.sort();
+    EXPECT_EQ(champsRefuses,
+              (QStringList{"AdminPotentiel", "DeconnexionAuto", "DemarrerEnService", "Iconifier", "MDPModifiable"}));
+}
