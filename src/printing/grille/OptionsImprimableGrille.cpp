@@ -1,6 +1,6 @@
 #include "printing/grille/OptionsImprimableGrille.h"
 
-#include "printing/options/internal/ProprietesOptions.h"
+#include "printing/options/ProprietesOptions.h"
 
 #include "core/proprietes/Proprietes.h"
 
