@@ -341,6 +341,43 @@ uint32_t TRelationRessources::NombreMembresDuGroupe(uint32_t ANumeroGroupe)
     return n;
 }
 
+namespace {
+
+// The rows from the group to its members, sub-groups included when asked; never the group's own
+// row.
+bool ParcourirLignesDuGroupe(uint32_t ANumeroGroupe, bool AAvecSousGroupes, const TMethodeParcours& AMethode,
+                             void* AParametre)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    TXiRelationRessources* relations = base.XiRelationRessources();
+    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
+    TGestionCourant_* curseurRelation = relations->_Courant();
+    TGardeCurseur garde{curseurRessource, curseurRelation};
+    TypeRelationRessources masque;
+    masque.GenreRessource1 = TypeGenreRessource::Groupe;
+    masque.NumeroRessource1 = ANumeroGroupe;
+    const std::vector<uint32_t> lignes = relations->FIndexParGenre1Ressource1Genre2EtRessource2->TrouverNumeros(masque, 2);
+    for (uint32_t ligne : lignes) {
+        TypeRelationRessources r;
+        if (!relations->TryGet(ligne, r) || r.NumeroRessource2 == ANumeroGroupe ||
+            (!AAvecSousGroupes && r.GenreRessource2 == TypeGenreRessource::Groupe))
+            continue;
+        curseurRelation->Acceder(ligne);
+        curseurRessource->Acceder(r.NumeroRessource2);
+        if (AppelerParcours(AMethode, AParametre))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode,
+                                                               void* AParametre)
+{
+    return ParcourirLignesDuGroupe(ANumeroGroupe, true, AMethode, AParametre);
+}
+
 bool TRelationRessources::ParcourirMembresDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode,
                                                    void* AParametre)
 {

@@ -84,6 +84,10 @@ public:
     static uint32_t NombreMembresDuGroupe(uint32_t ANumeroGroupe);
     static bool ParcourirMembresDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode, void* AParametre);
     static bool ParcourirMembresDuGroupeCourant(const TMethodeParcours& AMethode, void* AParametre);
+    // Every member of the group, its sub-groups included (the group's own row left out), by
+    // number, the relation and resource cursors on each.
+    static bool ParcourirMembresEtSousGroupesDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode,
+                                                      void* AParametre);
     // The names of a current group's members by number, joined; empty for another genre.
     static QString NomsMembresDuGroupeCourant(const QString& ASeparateur);
     static QString NomsMembresDuGroupe(uint32_t ANumeroGroupe, const QString& ASeparateur);

@@ -1,6 +1,6 @@
 #include "printing/options/OptionsCible.h"
 
-#include "printing/options/internal/ProprietesOptions.h"
+#include "printing/options/ProprietesOptions.h"
 #include "printing/plateforme/ArrondiImpression.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 

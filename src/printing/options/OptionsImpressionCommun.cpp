@@ -1,6 +1,6 @@
 #include "printing/options/OptionsImpressionCommun.h"
 
-#include "printing/options/internal/ProprietesOptions.h"
+#include "printing/options/ProprietesOptions.h"
 
 #include "controls/composants/DialogueFichiers.h"
 

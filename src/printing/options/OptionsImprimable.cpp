@@ -1,7 +1,7 @@
 #include "printing/options/OptionsImprimable.h"
 
 #include "printing/options/Messages.h"
-#include "printing/options/internal/ProprietesOptions.h"
+#include "printing/options/ProprietesOptions.h"
 
 #include <algorithm>
 

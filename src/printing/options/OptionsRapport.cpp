@@ -1,6 +1,6 @@
 #include "printing/options/OptionsRapport.h"
 
-#include "printing/options/internal/ProprietesOptions.h"
+#include "printing/options/ProprietesOptions.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #include "printing/options/PoliceImpression.h"
 
-#include "printing/options/internal/ProprietesOptions.h"
+#include "printing/options/ProprietesOptions.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 
 namespace orv {

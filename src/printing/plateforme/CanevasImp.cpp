@@ -114,11 +114,15 @@ void TCanevasImp::DessinerPage(const TPageEnregistree& APage, QPoint AOrigine)
 void TCanevasImp::DefinirClip(const TRect& ARect)
 {
     FPage.Ajouter(TOpClip{true, ARect});
+    FAvecClip = true;
+    FClip = ARect;
 }
 
 void TCanevasImp::SupprimerClip()
 {
     FPage.Ajouter(TOpClip{false, TRect()});
+    FAvecClip = false;
+    FClip = TRect();
 }
 
 void TCanevasImp::DefinirTransformation(const QTransform& ATransformation)

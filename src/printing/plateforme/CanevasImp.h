@@ -70,6 +70,9 @@ public:
     virtual void DessinerPage(const TPageEnregistree& APage, QPoint AOrigine);
     virtual void DefinirClip(const TRect& ARect);
     virtual void SupprimerClip();
+    // The clip in force, so that a routine that clips for its own drawing can put it back.
+    bool AvecClip() const { return FAvecClip; }
+    const TRect& Clip() const { return FClip; }
     // From now on, coordinates go through the transformation (the identity puts them back).
     virtual void DefinirTransformation(const QTransform& ATransformation);
 
@@ -86,6 +89,8 @@ private:
     TPageEnregistree& FPage;
     int32_t FPixelsParPouce;
     QPoint FPosition;
+    bool FAvecClip = false;
+    TRect FClip;
 };
 
 } // namespace orv

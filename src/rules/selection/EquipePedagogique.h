@@ -145,8 +145,8 @@ std::vector<uint32_t> EnseignantsDeRessource(ISourceEquipePedagogique& ASource, 
 // "1h05" for 65 minutes.
 QString FormaterDureeIntervenant(const TypeAffichageIntervenant& ALigne);
 
-// The grid genre of a resource genre (parts share the TD grid).
-enum class TypeGenreRessourceGrille : uint8_t { RG_Aucun, RG_Professeur, RG_Groupe, RG_Classe, RG_TD, RG_Salle };
+// The grid genre of a resource genre (parts share the TD grid); students have a grid genre of their own.
+enum class TypeGenreRessourceGrille : uint8_t { RG_Aucun, RG_Professeur, RG_Groupe, RG_Classe, RG_TD, RG_Salle, RG_Eleve };
 TypeGenreRessourceGrille GenreRessourceGrilleDeGenre(TypeGenreRessource AGenre);
 
 } // namespace orv

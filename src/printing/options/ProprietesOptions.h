@@ -1,6 +1,7 @@
 #pragma once
-// How the option objects read and write their keys: a key is read only when the tree holds it
-// (a value of another type raises the tree's type-mismatch error and stops the reading), every
+// How the option objects (here and in the printables that derive their own) read and write their
+// keys: a key is read only when the tree holds it (a value of another type raises the tree's
+// type-mismatch error and stops the reading), every
 // key is written, replacing what the tree held, and a sub-tree is made before the keys inside it.
 
 #include "core/proprietes/Proprietes.h"

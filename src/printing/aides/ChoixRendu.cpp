@@ -1,0 +1,221 @@
+#include "printing/aides/ChoixRendu.h"
+
+#include "printing/aides/LibellesLongs.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourcePartition.h"
+#include "timetable/visu/RequetesVisuClasse.h"
+#include "timetable/visu/RequetesVisuGroupe.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "timetable/visu/RequetesVisuProfesseur.h"
+#include "timetable/visu/RequetesVisuSalle.h"
+
+namespace orv {
+
+namespace {
+
+using PAI = TypeParametreAffichage;
+
+const QString SeparateurChoixRendu = QStringLiteral(" - ");
+
+bool AvecChoix(uint8_t AChoix, uint8_t AElement)
+{
+    return (AChoix >> AElement) & 1u;
+}
+
+bool LireRessourceChoix(uint32_t ANumero, TypeRessource& ARessource)
+{
+    return ANumero != 0 && BaseOVCourante().XiRessource()->TryGet(ANumero, ARessource);
+}
+
+// A class under a choice, with the long label already looked up (empty when not).
+void AjouterElementsClasse(TypeParametresAffichage& AElements, uint8_t AChoix, const QString& ACodeClasse,
+                           const QString& ALibelleLong)
+{
+    if (AvecChoix(AChoix, impAffCode))
+        AElements.Inclure(PAI::PAI_CodeDiplome);
+    if (AvecChoix(AChoix, impAffLibLong))
+        AElements.Inclure(PAI::PAI_LibelleLongDiplome);
+    if (AvecChoix(AChoix, impAffLibelle) || (ACodeClasse.isEmpty() && ALibelleLong.isEmpty()))
+        AElements.Inclure(PAI::PAI_NomDiplome);
+}
+
+// The class of a part's partition, 0 when none.
+uint32_t ClasseDePartie(uint32_t ANumeroPartie)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const uint32_t partition = base.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumeroPartie);
+    TypePartition p;
+    return partition != 0 && base.XiPartition()->TryGet(partition, p) ? p.NumeroClasse : 0;
+}
+
+// With PAI_Diplome asked, the part's class under the class choice (no long label), then
+// PAI_Diplome; PAI_Partition when asked.
+void AjouterClasseDePartie(TypeParametresAffichage& AElements, uint32_t ANumeroPartie, uint8_t AChoixClasse,
+                           const TypeParametresAffichage& AParamAffichage)
+{
+    if (AParamAffichage.Contient(PAI::PAI_Diplome)) {
+        TypeRessource classe;
+        const uint32_t numeroClasse = ClasseDePartie(ANumeroPartie);
+        const QString code = LireRessourceChoix(numeroClasse, classe) ? classe.Code.trimmed() : QString();
+        AjouterElementsClasse(AElements, AChoixClasse, code, QString());
+        AElements.Inclure(PAI::PAI_Diplome);
+    }
+    if (AParamAffichage.Contient(PAI::PAI_Partition))
+        AElements.Inclure(PAI::PAI_Partition);
+}
+
+void AjouterElementsPartie(TypeParametresAffichage& AElements, const TypeRessource& APartie, uint32_t ANumeroPartie,
+                           uint8_t AChoixClasse, uint8_t AChoixPartie, const QString& ALibelleLong,
+                           const TypeParametresAffichage& AParamAffichage)
+{
+    AjouterClasseDePartie(AElements, ANumeroPartie, AChoixClasse, AParamAffichage);
+    if (AvecChoix(AChoixPartie, impAffCode))
+        AElements.Inclure(PAI::PAI_CodeTDOpt);
+    if (AvecChoix(AChoixPartie, impAffLibLong))
+        AElements.Inclure(PAI::PAI_LibelleLongTDOpt);
+    if (AvecChoix(AChoixPartie, impAffLibelle) || (APartie.Code.trimmed().isEmpty() && ALibelleLong.isEmpty()))
+        AElements.Inclure(PAI::PAI_NomTDOpt);
+}
+
+QString TexteDiplome(uint32_t ANumero, const TypeParametresAffichage& AElements)
+{
+    return BaseOVCourante().RequetesVisuClasse()->GetNomDiplomeTdOptSelonParams(ANumero, AElements,
+                                                                              SeparateurChoixRendu);
+}
+
+} // namespace
+
+QString TImpChoixRendu::StrEnseignantSelonRendu(uint32_t ANumero, TypeRenduProf ARendu)
+{
+    TypeRessource r;
+    if (!LireRessourceChoix(ANumero, r))
+        return {};
+    TypeParametresAffichage e;
+    if (AvecChoix(ARendu, impAffProfCode))
+        e.Inclure(PAI::PAI_Code);
+    if (AvecChoix(ARendu, impAffProfCivilite))
+        e.Inclure(PAI::PAI_Civilite);
+    if (AvecChoix(ARendu, impAffProfNom) || r.Code.trimmed().isEmpty()) {
+        e.Inclure(PAI::PAI_Nom);
+        if (AvecChoix(ARendu, impAffProfNomMajuscule))
+            e.Inclure(PAI::PAI_EnMajuscule);
+    }
+    if (AvecChoix(ARendu, impAffProfPrenom))
+        e.Inclure(PAI::PAI_Prenom);
+    if (AvecChoix(ARendu, impAffProfInitialePrenom))
+        e.Inclure(PAI::PAI_InitialeDuPrenom);
+    return BaseOVCourante().RequetesVisuProfesseur()->GetNomEnseignantSelonParametres(ANumero, e, SeparateurChoixRendu);
+}
+
+QString TImpChoixRendu::StrDiplomeSelonRenduEtParams(uint32_t ANumero, TypeRenduDiplome ARendu,
+                                                     const TypeParametresAffichage& AParamAffichage)
+{
+    TypeRessource r;
+    if (!LireRessourceChoix(ANumero, r))
+        return {};
+    TypeParametresAffichage e;
+    if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)
+        AjouterClasseDePartie(e, ANumero, ARendu, AParamAffichage);
+    if (AvecChoix(ARendu, impAffCode)) {
+        e.Inclure(PAI::PAI_CodeTDOpt);
+        e.Inclure(PAI::PAI_CodeDiplome);
+    }
+    QString libelleLong;
+    if (AvecChoix(ARendu, impAffLibLong)) {
+        e.Inclure(PAI::PAI_LibelleLongTDOpt);
+        e.Inclure(PAI::PAI_LibelleLongDiplome);
+        libelleLong = DonnerLibelleLongClasse(ANumero).trimmed();
+    }
+    if (AvecChoix(ARendu, impAffLibelle) || (r.Code.trimmed().isEmpty() && libelleLong.isEmpty())) {
+        e.Inclure(PAI::PAI_NomTDOpt);
+        e.Inclure(PAI::PAI_NomDiplome);
+    }
+    e.Inclure(PAI::PAI_SansChevrons);
+    return TexteDiplome(ANumero, e);
+}
+
+QString TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(uint32_t ANumero, const TRenduCoursOV& ARendu,
+                                                             const TypeParametresAffichage& AParamAffichage)
+{
+    TypeRessource r;
+    if (!LireRessourceChoix(ANumero, r))
+        return {};
+    const QString libelleLong = DonnerLibelleLongClasse(ANumero).trimmed();
+    TypeParametresAffichage e;
+    switch (r.Genre) {
+    case TypeGenreRessource::Classe:
+        AjouterElementsClasse(e, ARendu.RenduDiplome, r.Code.trimmed(), libelleLong);
+        break;
+    case TypeGenreRessource::TD:
+        AjouterElementsPartie(e, r, ANumero, ARendu.RenduDiplome, ARendu.RenduTD, libelleLong, AParamAffichage);
+        break;
+    case TypeGenreRessource::Option:
+        AjouterElementsPartie(e, r, ANumero, ARendu.RenduDiplome, ARendu.RenduOption, libelleLong, AParamAffichage);
+        break;
+    default: break;
+    }
+    e.Inclure(PAI::PAI_SansChevrons);
+    return TexteDiplome(ANumero, e);
+}
+
+QString TImpChoixRendu::StrRegroupementSelonRendu(uint32_t ANumero, TypeRenduGroupe ARendu)
+{
+    TypeRessource r;
+    if (!LireRessourceChoix(ANumero, r))
+        return {};
+    TypeParametresAffichage e;
+    if (AvecChoix(ARendu, impAffCode))
+        e.Inclure(PAI::PAI_Code);
+    if (AvecChoix(ARendu, impAffLibelle) || r.Code.trimmed().isEmpty())
+        e.Inclure(PAI::PAI_Nom);
+    return BaseOVCourante().RequetesVisuGroupe()->GetNomRegroupementSelonParametres(ANumero, e, SeparateurChoixRendu);
+}
+
+QString TImpChoixRendu::StrMatiereSelonRendu(uint32_t ANumero, TypeRenduMatiere ARendu)
+{
+    TypeMatiere m;
+    if (ANumero == 0 || !BaseOVCourante().XiMatiere()->TryGet(ANumero, m))
+        return {};
+    TypeParametresAffichage e;
+    QString code;
+    QString libelleLong;
+    if (AvecChoix(ARendu, impAffCode)) {
+        e.Inclure(PAI::PAI_Code);
+        code = m.CodeMatiere;
+    }
+    if (AvecChoix(ARendu, impAffLibLong)) {
+        e.Inclure(PAI::PAI_LibelleLong);
+        libelleLong = m.NomComplet;
+    }
+    if (AvecChoix(ARendu, impAffLibelle) || (code.trimmed().isEmpty() && libelleLong.trimmed().isEmpty()))
+        e.Inclure(PAI::PAI_Nom);
+    return BaseOVCourante().RequetesVisuMatiere()->GetNomMatiereSelonParametres(ANumero, e, SeparateurChoixRendu);
+}
+
+QString TImpChoixRendu::StrSalleSelonRendu(uint32_t ANumero, TypeRenduSalle ARendu)
+{
+    TypeRessource r;
+    if (!LireRessourceChoix(ANumero, r))
+        return {};
+    TypeParametresAffichage e;
+    QString code;
+    QString libelleLong;
+    if (AvecChoix(ARendu, impAffCode)) {
+        e.Inclure(PAI::PAI_Code);
+        code = r.Code;
+    }
+    if (AvecChoix(ARendu, impAffLibLong)) {
+        e.Inclure(PAI::PAI_LibelleLong);
+        libelleLong = DonnerLibelleLongSalle(ANumero).trimmed();
+    }
+    if (AvecChoix(ARendu, impAffLibelle) || (code.trimmed().isEmpty() && libelleLong.isEmpty()))
+        e.Inclure(PAI::PAI_Nom);
+    return BaseOVCourante().RequetesVisuSalle()->GetNomSalleSelonParametres(ANumero, e, SeparateurChoixRendu);
+}
+
+} // namespace orv
