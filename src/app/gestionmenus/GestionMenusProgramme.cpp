@@ -32,7 +32,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/coherence/VerificationCoherence.h"
+#include "operations/coherence/VerificationCoherence.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "platform/rtl/DateTime.h"

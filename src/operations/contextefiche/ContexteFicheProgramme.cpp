@@ -3,7 +3,7 @@
 #include "business/relations/Protections.h"
 #include "business/rubriques/Rubrique.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "operations/contextecours/ContexteOperationsCoursProgramme.h"
 #include "operations/contextecours/EcransExtractionProgramme.h"

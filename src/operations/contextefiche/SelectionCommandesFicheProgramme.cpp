@@ -2,7 +2,7 @@
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/ressources/Ressource.h"
-#include "editing/fiche/ChoixRubriqueFiche.h"
+#include "rules/fiche/ChoixRubriqueFiche.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"

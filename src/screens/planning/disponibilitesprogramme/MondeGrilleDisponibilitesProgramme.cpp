@@ -15,7 +15,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/noms/NomsRessources.h"
+#include "rules/noms/NomsRessources.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
