@@ -3,8 +3,8 @@
 // controllers and pop-up menus, the planning configuration dialog, the course list screen that
 // shows unplaced courses, the refresh of the current display, the world of the placement
 // operations, the attendance-sheet printing and the skin's pictures and colours. Every answer has
-// a default that does nothing (no controller, a dialog that is cancelled); the screens hand a
-// context that answers with the real controllers and screens, tests a spy.
+// a default that does nothing (no controller, a dialog that is cancelled); the program hands the
+// frame set its answers (app/mondes/grille, TContexteCadresGrilleProgramme), tests a spy.
 //
 // Threads: the user-interface thread only.
 
@@ -73,8 +73,5 @@ public:
     // Whether the connection lets the user modify the base.
     virtual bool ModificationAutorisee() { return true; }
 };
-
-// The program's answers: the skin manager's pictures and colours, the current display's refresh.
-IContexteCadresGrille& ContexteCadresGrilleProgramme();
 
 } // namespace orv

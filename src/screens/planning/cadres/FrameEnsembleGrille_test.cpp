@@ -173,7 +173,7 @@ protected:
         CoursNonPlaceAvantModification() = 0;
         Ecran.resize(806, 600);
         Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(&Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
-                                            f.Base, &Parametres, &Contexte);
+                                            f.Base, &Parametres, Contexte);
         Ensemble->resize(806, 600);
     }
     void TearDown() override { CoursNonPlaceAvantModification() = 0; }
