@@ -48,7 +48,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
-#include "screens/planning/disponibilitesprogramme/MondeGrilleDisponibilitesProgramme.h"
+#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "operations/fiche/ListesCoursFiche.h"

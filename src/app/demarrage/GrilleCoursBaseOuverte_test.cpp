@@ -19,7 +19,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"

@@ -33,7 +33,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/VerificationCoherence.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/dialogues/ExtractionDuJour.h"

@@ -15,7 +15,7 @@
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
