@@ -41,7 +41,7 @@ using B = test::TBaseEssaiVide;
 
 constexpr int32_t NbFrames = 4;
 
-class TContexteBench : public IContexteCadresGrille
+class TContexteBench : public IMondeCadresGrille
 {
 public:
     TJeuxCouleurs JeuCouleurs() override

@@ -34,7 +34,7 @@
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/GroupesPreference.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
@@ -293,8 +293,8 @@ void TApplicationRiredivod::Initialize()
     // The display engines the launch makes, and the frame of the list-only displays.
     TCreationMoteursAffichage moteurs;
     moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
-    moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(ContexteArbresParametresProgramme()); };
-    moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
+    moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(MondeArbresParametresProgramme()); };
+    moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {

@@ -7,7 +7,7 @@
 // left where it was when the planner answers No.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/mondes/grille/ContexteCadresGrilleProgramme.h"
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"
@@ -143,7 +143,7 @@ TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>&
         // program's answers to the frames are handed to the set.
         TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
         ASSERT_NE(operations, nullptr);
-        TContexteCadresGrilleProgramme contexte(*operations);
+        TMondeCadresGrilleProgramme contexte(*operations);
         QWidget ecran;
         ecran.resize(806, 600);
         auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(

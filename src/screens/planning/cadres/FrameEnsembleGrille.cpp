@@ -54,7 +54,7 @@ uint32_t& CoursNonPlaceAvantModification()
 
 TFrameEnsembleGrille::TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune,
                                            TBaseXiOV* ABaseXiOV, TParametresUtilisateur* AParametresUtilisateur,
-                                           IContexteCadresGrille& AContexte)
+                                           IMondeCadresGrille& AContexte)
     : QWidget(AOwner),
       FInfoCommune(std::move(AInfoCommune)),
       FMultiGrille(std::make_unique<TSXMultiGrille>()),

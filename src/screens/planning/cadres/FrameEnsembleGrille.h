@@ -28,7 +28,7 @@
 
 namespace orv {
 
-class IContexteCadresGrille;
+class IMondeCadresGrille;
 class TBaseXiOV;
 class TDetailSelectionGrille;
 class TInfoCommuneGrilleCours;
@@ -43,14 +43,14 @@ public:
     // The set takes the shared information over; the base, the settings and the context are not
     // owned (the context outlives the set).
     TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune, TBaseXiOV* ABaseXiOV,
-                         TParametresUtilisateur* AParametresUtilisateur, IContexteCadresGrille& AContexte);
+                         TParametresUtilisateur* AParametresUtilisateur, IMondeCadresGrille& AContexte);
     ~TFrameEnsembleGrille() override;
 
     TInfoCommuneGrilleCours* InfoCommune() const { return FInfoCommune.get(); }
     TSXMultiGrille* MultiGrille() const { return FMultiGrille.get(); }
     TParametresUtilisateur* ParametresUtilisateur() const { return FParametresUtilisateur; }
     TBaseXiOV* XiB() const { return FXiB; }
-    IContexteCadresGrille& Contexte() const { return FContexte; }
+    IMondeCadresGrille& Contexte() const { return FContexte; }
     int32_t NombreGrille() const { return int32_t(FArrayFrameGrille.size()); }
     TFrameGrille* Frame(int32_t AIndice) const;
     void SetMessageAucuneSelection(const QString& AMessage);
@@ -115,7 +115,7 @@ private:
     std::unique_ptr<TSXMultiGrille> FMultiGrille;
     TBaseXiOV* FXiB;
     TParametresUtilisateur* FParametresUtilisateur;
-    IContexteCadresGrille& FContexte;
+    IMondeCadresGrille& FContexte;
     int32_t FGroupesActualisation = 0;
     bool FActualisationDemandee = false;
 };

@@ -43,7 +43,7 @@ using B = TBaseEssaiRelations;
 
 TypeRessourceEx Classe(uint32_t n) { return CreerRessourceEx(TypeGenreRessourceEx::ClasseEx, n); }
 
-class TContexteCadresEssai : public IContexteCadresGrille
+class TMondeCadresEssai : public IMondeCadresGrille
 {
 public:
     bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille&) override
@@ -180,7 +180,7 @@ protected:
 
     TBaseEssaiRelations f;
     TParametresUtilisateur Parametres{*f.Base};
-    TContexteCadresEssai Contexte;
+    TMondeCadresEssai Contexte;
     QWidget Ecran;
     TFrameEnsembleGrille* Ensemble = nullptr;
 };

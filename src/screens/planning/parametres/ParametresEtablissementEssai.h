@@ -11,7 +11,7 @@
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
 #include "screens/planning/parametres/CatalogueSites.h"
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -222,10 +222,10 @@ private:
     uint32_t FDernierTrajet = 0;
 };
 
-class TEnvironnementParametresEtablissementEssai : public IEnvironnementParametresEtablissement
+class TMondeParametresEtablissementEssai : public IMondeParametresEtablissement
 {
 public:
-    TEnvironnementParametresEtablissementEssai() : Service(CreerPartage<TServiceDemiPensionEssai>(Bloc))
+    TMondeParametresEtablissementEssai() : Service(CreerPartage<TServiceDemiPensionEssai>(Bloc))
     {
         // 20 places a day, 2 an hour: the break's window from place 8 to 12, a meal of 2 places.
         Bloc.FDebut = 8;
@@ -297,7 +297,7 @@ public:
 // The contribution dialog's session: a selection of relations whose teacher is the relation's
 // number plus 1000 (0 for the relations in Injoignables), statuses of NombreSemaines weeks, and
 // every service call noted, refused for the teachers in Refuses.
-class TEnvironnementApportEssai : public IEnvironnementApport
+class TMondeApportEssai : public IMondeApport
 {
 public:
     QString OngletCourant() const override { return Onglet; }

@@ -1,8 +1,8 @@
 #pragma once
-// IEnvironnementGrilleIndispo: what the unavailability grids need of the session around them:
+// IMondeGrilleIndispo: what the unavailability grids need of the session around them:
 // the connected user's rights and connection, the protection of a resource, the two services
 // that store a painted rectangle, the information box and the translations. The program's
-// answer (EnvironnementGrilleIndispoProgramme) reads the open base's session; tests hand a spy.
+// answer (MondeGrilleIndispoProgramme) reads the open base's session; tests hand a spy.
 //
 // A stored rectangle answers its three counts and, when the service could not be reached or
 // refused the call, Echec with the reason: the grids then say so and read the base again rather
@@ -43,10 +43,10 @@ struct TypeEcritureDispo
     QString MessageEchec;
 };
 
-class IEnvironnementGrilleIndispo
+class IMondeGrilleIndispo
 {
 public:
-    virtual ~IEnvironnementGrilleIndispo() = default;
+    virtual ~IMondeGrilleIndispo() = default;
     virtual TypeDroitsFonctionnels Droits() const = 0;
     // The connection lets the user modify the base.
     virtual bool ModificationAutorisee() const = 0;
@@ -62,6 +62,6 @@ public:
 };
 
 // The program's session: the open base's services, the connected user, the skinned box.
-IEnvironnementGrilleIndispo& EnvironnementGrilleIndispoProgramme();
+IMondeGrilleIndispo& MondeGrilleIndispoProgramme();
 
 } // namespace orv

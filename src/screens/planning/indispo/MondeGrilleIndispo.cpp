@@ -1,4 +1,4 @@
-#include "screens/planning/indispo/EnvironnementGrilleIndispo.h"
+#include "screens/planning/indispo/MondeGrilleIndispo.h"
 
 #include "business/relations/Protections.h"
 #include "business/services/ModelesEnveloppes.h"
@@ -47,7 +47,7 @@ TypeEcritureDispo EcrireDispoViaService(
     return e;
 }
 
-class TEnvironnementGrilleIndispoProgramme final : public IEnvironnementGrilleIndispo
+class TMondeGrilleIndispoProgramme final : public IMondeGrilleIndispo
 {
 public:
     TypeDroitsFonctionnels Droits() const override
@@ -80,9 +80,9 @@ public:
 
 } // namespace
 
-IEnvironnementGrilleIndispo& EnvironnementGrilleIndispoProgramme()
+IMondeGrilleIndispo& MondeGrilleIndispoProgramme()
 {
-    static TEnvironnementGrilleIndispoProgramme environnement;
+    static TMondeGrilleIndispoProgramme environnement;
     return environnement;
 }
 

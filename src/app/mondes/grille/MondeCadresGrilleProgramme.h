@@ -1,16 +1,16 @@
 #pragma once
-// TContexteCadresGrilleProgramme: the program's answers to the grid frames of the timetable
+// TMondeCadresGrilleProgramme: the program's answers to the grid frames of the timetable
 // screens: the course grid controller and pop-up menus over the world of the open base, the block
 // source with the user's block lines and display choices, the planning configuration dialog, the
 // current display's refresh and the skin's pictures and colours. The screen that lays out grid
 // frames is handed one (TFrameEnsembleGrille's constructor); nothing reaches it through a global.
 //
-//   TContexteCadresGrilleProgramme contexte(operationsCours);
+//   TMondeCadresGrilleProgramme contexte(operationsCours);
 //   auto* ensemble = new TFrameEnsembleGrille(ecran, std::move(commune), base, &parametres, contexte);
 //
 // Threads: the user-interface thread only.
 
-#include "screens/planning/cadres/ContexteCadresGrille.h"
+#include "screens/planning/cadres/MondeCadresGrille.h"
 
 #include <memory>
 #include <vector>
@@ -22,15 +22,15 @@ class TMondeGrilleProgramme;
 class TParametresUtilisateur;
 class TXiInfoAfficheePlanning;
 
-class TContexteCadresGrilleProgramme final : public IContexteCadresGrille
+class TMondeCadresGrilleProgramme final : public IMondeCadresGrille
 {
 public:
     // AOperations: the course operations' collaborators, whose course sheet the world acts on;
     // not owned, they outlive the context.
-    explicit TContexteCadresGrilleProgramme(TContexteOperationsCoursProgramme& AOperations);
-    ~TContexteCadresGrilleProgramme() override;
-    TContexteCadresGrilleProgramme(const TContexteCadresGrilleProgramme&) = delete;
-    TContexteCadresGrilleProgramme& operator=(const TContexteCadresGrilleProgramme&) = delete;
+    explicit TMondeCadresGrilleProgramme(TContexteOperationsCoursProgramme& AOperations);
+    ~TMondeCadresGrilleProgramme() override;
+    TMondeCadresGrilleProgramme(const TMondeCadresGrilleProgramme&) = delete;
+    TMondeCadresGrilleProgramme& operator=(const TMondeCadresGrilleProgramme&) = delete;
 
     // The course grid controller over the program's world; none (read only) without an open
     // base and its course sheet.

@@ -1,10 +1,10 @@
 #pragma once
-// IContexteCadresGrille: what the grid frames of a screen reach outside the grids: the grid
+// IMondeCadresGrille: what the grid frames of a screen reach outside the grids: the grid
 // controllers and pop-up menus, the planning configuration dialog, the course list screen that
 // shows unplaced courses, the refresh of the current display, the world of the placement
 // operations, the attendance-sheet printing and the skin's pictures and colours. Every answer has
 // a default that does nothing (no controller, a dialog that is cancelled); the program hands the
-// frame set its answers (app/mondes/grille, TContexteCadresGrilleProgramme), tests a spy.
+// frame set its answers (app/mondes/grille, TMondeCadresGrilleProgramme), tests a spy.
 //
 // Threads: the user-interface thread only.
 
@@ -30,10 +30,10 @@ class TSXGrilleCours;
 // The planning configuration dialog's record (FicheConfigurationPlanning.h).
 struct TypeParametrageFicheConfigurationGrille;
 
-class IContexteCadresGrille
+class IMondeCadresGrille
 {
 public:
-    virtual ~IContexteCadresGrille() = default;
+    virtual ~IMondeCadresGrille() = default;
 
     // The controller of a new grid's model (the model keeps it); none: the grid is read only.
     virtual void InstallerActionneur(TInfoGrille& AModele) { (void)AModele; }

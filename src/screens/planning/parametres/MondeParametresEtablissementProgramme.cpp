@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 
 #include "business/sites/Sites.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -28,7 +28,7 @@ namespace orv {
 
 namespace {
 
-class TEnvironnementParametresEtablissementProgramme final : public IEnvironnementParametresEtablissement
+class TMondeParametresEtablissementProgramme final : public IMondeParametresEtablissement
 {
 public:
     bool AdministrateurProfil() const override
@@ -144,13 +144,13 @@ private:
 
 } // namespace
 
-IEnvironnementParametresEtablissement& EnvironnementParametresEtablissementProgramme()
+IMondeParametresEtablissement& MondeParametresEtablissementProgramme()
 {
-    static TEnvironnementParametresEtablissementProgramme environnement;
+    static TMondeParametresEtablissementProgramme environnement;
     return environnement;
 }
 
-QString TraduireOuDefaut(const IEnvironnementParametresEtablissement& AEnvironnement, QStringView ACle,
+QString TraduireOuDefaut(const IMondeParametresEtablissement& AEnvironnement, QStringView ACle,
                          const QString& ADefaut)
 {
     const QString t = AEnvironnement.Traduire(ACle);

@@ -1,9 +1,9 @@
 #pragma once
-// IEnvironnementParametresEtablissement: what the establishment settings pages (half-days and
+// IMondeParametresEtablissement: what the establishment settings pages (half-days and
 // lunch break, sites and travel delays) need of the session around them: the connected user's
 // rights, the open base's time grid, the lunch-break block and its service, the sites
 // catalogue, the message boxes, the colour dialog and the current display. The program's answer
-// (EnvironnementParametresEtablissementProgramme) reads the open base; tests hand a fake.
+// (MondeParametresEtablissementProgramme) reads the open base; tests hand a fake.
 //
 // Threads: the user-interface thread only.
 
@@ -24,10 +24,10 @@ class TParametresLibelleHeure;
 struct IServiceLibelleHeure;
 struct IServiceDemiPension;
 
-class IEnvironnementParametresEtablissement
+class IMondeParametresEtablissement
 {
 public:
-    virtual ~IEnvironnementParametresEtablissement() = default;
+    virtual ~IMondeParametresEtablissement() = default;
 
     // ---- rights
     // The connected user administers the current server profile.
@@ -71,14 +71,14 @@ public:
 };
 
 // The program's session: the open base, the connected user, the skinned boxes.
-IEnvironnementParametresEtablissement& EnvironnementParametresEtablissementProgramme();
+IMondeParametresEtablissement& MondeParametresEtablissementProgramme();
 
 } // namespace orv
 
 namespace orv {
 
 // The translation of a key, or the French text when the dictionary has none.
-QString TraduireOuDefaut(const IEnvironnementParametresEtablissement& AEnvironnement, QStringView ACle,
+QString TraduireOuDefaut(const IMondeParametresEtablissement& AEnvironnement, QStringView ACle,
                          const QString& ADefaut);
 
 } // namespace orv

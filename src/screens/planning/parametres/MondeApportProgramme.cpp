@@ -24,7 +24,7 @@ namespace orv {
 
 namespace {
 
-class TEnvironnementApportProgramme final : public IEnvironnementApport
+class TMondeApportProgramme final : public IMondeApport
 {
 public:
     QString OngletCourant() const override
@@ -136,9 +136,9 @@ private:
 
 } // namespace
 
-IEnvironnementApport& EnvironnementApportProgramme()
+IMondeApport& MondeApportProgramme()
 {
-    static TEnvironnementApportProgramme environnement;
+    static TMondeApportProgramme environnement;
     return environnement;
 }
 

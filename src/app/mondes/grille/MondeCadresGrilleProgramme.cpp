@@ -1,4 +1,4 @@
-#include "app/mondes/grille/ContexteCadresGrilleProgramme.h"
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
 #include "screens/planning/cadres/FrameGrille.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
@@ -27,20 +27,20 @@
 
 namespace orv {
 
-TContexteCadresGrilleProgramme::TContexteCadresGrilleProgramme(TContexteOperationsCoursProgramme& AOperations)
+TMondeCadresGrilleProgramme::TMondeCadresGrilleProgramme(TContexteOperationsCoursProgramme& AOperations)
     : FOperations(AOperations)
 {
 }
 
-TContexteCadresGrilleProgramme::~TContexteCadresGrilleProgramme() = default;
+TMondeCadresGrilleProgramme::~TMondeCadresGrilleProgramme() = default;
 
-void TContexteCadresGrilleProgramme::InstallerActionneur(TInfoGrille& AModele)
+void TMondeCadresGrilleProgramme::InstallerActionneur(TInfoGrille& AModele)
 {
     if (TMondeGrilleProgramme* monde = MondeProgramme())
         (void)orv::InstallerActionneur<TActionneurGrilleCours>(AModele, TypeModeSelection::cSelecCours, *monde, *monde);
 }
 
-void TContexteCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
+void TMondeCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
 {
     for (QWidget* w = AVue.parentWidget(); w != nullptr; w = w->parentWidget())
         if (auto* frame = dynamic_cast<TFrameGrille*>(w)) {
@@ -63,12 +63,12 @@ void TContexteCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
     AVue.SetSourceBlocs(std::make_shared<TSourceBlocsCoursBase>(*base, InfosAffichees(), std::move(reglages)));
 }
 
-IMondeTraitementGrille* TContexteCadresGrilleProgramme::Monde()
+IMondeTraitementGrille* TMondeCadresGrilleProgramme::Monde()
 {
     return MondeProgramme();
 }
 
-bool TContexteCadresGrilleProgramme::OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage)
+bool TMondeCadresGrilleProgramme::OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage)
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TXiInfoAfficheePlanning* infos = InfosAffichees();
@@ -78,17 +78,17 @@ bool TContexteCadresGrilleProgramme::OuvrirConfiguration(const TypeParametrageFi
     return TFicheConfigurationPlanning::Configurer(affichage, *infos, AParametrage);
 }
 
-bool TContexteCadresGrilleProgramme::ModificationAutorisee()
+bool TMondeCadresGrilleProgramme::ModificationAutorisee()
 {
     return orv::ModificationAutorisee();
 }
 
-void TContexteCadresGrilleProgramme::RafraichirAffichageCourant()
+void TMondeCadresGrilleProgramme::RafraichirAffichageCourant()
 {
     orv::RafraichirAffichageCourant(false, true);
 }
 
-QImage TContexteCadresGrilleProgramme::ImageSkin(const QString& ANom)
+QImage TMondeCadresGrilleProgramme::ImageSkin(const QString& ANom)
 {
     if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
         if (const QImage* image = skin->GetImageSkinnee(ANom, 0))
@@ -96,7 +96,7 @@ QImage TContexteCadresGrilleProgramme::ImageSkin(const QString& ANom)
     return {};
 }
 
-TJeuxCouleurs TContexteCadresGrilleProgramme::JeuCouleurs()
+TJeuxCouleurs TMondeCadresGrilleProgramme::JeuCouleurs()
 {
     if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
         return skin->GetJeuxCouleursSkinData(0);
@@ -104,14 +104,14 @@ TJeuxCouleurs TContexteCadresGrilleProgramme::JeuCouleurs()
 }
 
 // The user's table of block information lines of the open base; none.
-TXiInfoAfficheePlanning* TContexteCadresGrilleProgramme::InfosAffichees()
+TXiInfoAfficheePlanning* TMondeCadresGrilleProgramme::InfosAffichees()
 {
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
     return net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
 }
 
 // The world over the open base and the course sheet of the moment; a new one when either changed.
-TMondeGrilleProgramme* TContexteCadresGrilleProgramme::MondeProgramme()
+TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();

@@ -1,4 +1,4 @@
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -17,7 +17,7 @@ const TParametresConfiguration* ConfigurationChargee()
     return base ? base->ParametresConfiguration() : nullptr;
 }
 
-class TContexteArbresParametresProgramme final : public IContexteArbresParametres
+class TMondeArbresParametresProgramme final : public IMondeArbresParametres
 {
 public:
     bool ModulesEtCursusActives() const override
@@ -41,9 +41,9 @@ public:
 
 } // namespace
 
-const IContexteArbresParametres& ContexteArbresParametresProgramme()
+const IMondeArbresParametres& MondeArbresParametresProgramme()
 {
-    static const TContexteArbresParametresProgramme contexte;
+    static const TMondeArbresParametresProgramme contexte;
     return contexte;
 }
 

@@ -6,10 +6,10 @@
 
 namespace orv {
 
-class IContexteArbresParametres
+class IMondeArbresParametres
 {
 public:
-    virtual ~IContexteArbresParametres() = default;
+    virtual ~IMondeArbresParametres() = default;
     // Switches of the loaded base's configuration; false without a base or without its block.
     virtual bool ModulesEtCursusActives() const = 0;
     virtual bool GestionParEleves() const = 0;
@@ -18,6 +18,6 @@ public:
 };
 
 // The program's context: the current base, the connected user and the users base.
-const IContexteArbresParametres& ContexteArbresParametresProgramme();
+const IMondeArbresParametres& MondeArbresParametresProgramme();
 
 } // namespace orv

@@ -4,7 +4,7 @@
 // answered with Reponse, or refused when Echouer is set; messages are recorded; translations
 // answer their keys, so that a test reads which texts a message is made of.
 
-#include "screens/planning/indispo/EnvironnementGrilleIndispo.h"
+#include "screens/planning/indispo/MondeGrilleIndispo.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@
 
 namespace orv::test {
 
-class TEnvironnementGrilleIndispoEssai : public IEnvironnementGrilleIndispo
+class TMondeGrilleIndispoEssai : public IMondeGrilleIndispo
 {
 public:
     struct TypeAppel
@@ -23,7 +23,7 @@ public:
         TypeRectangleDispo Rectangle;
     };
 
-    TEnvironnementGrilleIndispoEssai()
+    TMondeGrilleIndispoEssai()
     {
         DroitsDonnes.ModificationDeProf = DroitsDonnes.ModificationDeDiplome = DroitsDonnes.ModificationDeSalle = true;
         DroitsDonnes.ModificationDeCours = true;
