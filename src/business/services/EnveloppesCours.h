@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
+#include "platform/rtl/Statut.h"
 
 #include <cstdint>
 
@@ -156,8 +157,9 @@ void MAJRelationsCoursPourPereViaService(uint32_t ANumeroCours);
                                                                 int32_t& ANombreSucces);
 [[nodiscard]] bool ModifierRegroupementTableauViaService(const TTableauNumeros& ATableauCours,
                                                          uint32_t ANumeroRegroupementCours, int32_t& ANombreSucces);
-// … and ANombreEchecs the courses the result lists as failed.
-[[nodiscard]] bool SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
+// … and ANombreEchecs the courses the result lists as failed; a failure says why (the refusal's
+// reason), for the screen that started the deletion to tell.
+TStatut SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
                                               TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                               int32_t& ANombreEchecs);
 // The number of successes, 0 on failure.

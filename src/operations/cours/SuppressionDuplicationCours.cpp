@@ -8,6 +8,7 @@
 #include "domain/cours/Cours.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
+#include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -59,11 +60,13 @@ bool SupprimerCoursSurDomaine(TContexteOperationsCours& AContexte, const TListeC
     const auto total = int32_t(liste.size());
     int32_t echecs = 0;
     // A refusal of some courses lists them; a call that raised, or failed without listing any,
-    // deleted nothing: every course counts as failed, never as deleted.
-    if (!SupprimerTableauViaService(liste, ADomaine, etats, echecs) && echecs == 0)
+    // deleted nothing: every course counts as failed, never as deleted. The bilan tells why.
+    const TStatut statut = SupprimerTableauViaService(liste, ADomaine, etats, echecs);
+    if (!statut && echecs == 0)
         echecs = total;
     echecs = std::clamp(echecs, 0, total);
-    AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true);
+    AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true,
+                                statut.Message());
     return echecs != total;
 }
 

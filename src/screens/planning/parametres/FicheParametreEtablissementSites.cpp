@@ -566,10 +566,12 @@ void TFicheParametreEtablissementSites::EditerCelluleSite(int ALigne, int AColon
     case ColonneNomSite: SaisirNomSite(ALigne, site); break;
     case ColonneDefautSite:
         if (env.AdministrateurProfil() && !sites->EstUnSiteParDefaut(site)) {
-            if (sites->ModifierParDefaut(site))
+            // A refusal is told once, with the service's reason on its own line.
+            if (const TStatut statut = sites->ModifierParDefaut(site))
                 RafraichirListeSites();
             else
-                env.Alerter(QStringLiteral("Modification Impossible !"));
+                env.Alerter(QStringLiteral("Modification Impossible !")
+                            + (statut.Message().isEmpty() ? QString() : QStringLiteral("\n") + statut.Message()));
         }
         break;
     default: break;

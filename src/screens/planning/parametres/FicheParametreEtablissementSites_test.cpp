@@ -311,8 +311,10 @@ TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
     DeuxSites();
     auto page = Page();
     Env.Catalogue.Refuser.insert(QStringLiteral("ModifierParDefaut"));
+    Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
     page->EditerCelluleSite(page->LigneDeSite(2), 2);
-    EXPECT_EQ(Env.Alertes, QStringList{"Modification Impossible !"});
+    // Told once, with the service's reason.
+    EXPECT_EQ(Env.Alertes, QStringList{"Modification Impossible !\nDroits insuffisants"});
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Nord));
 
     Env.Catalogue.Refuser.clear();

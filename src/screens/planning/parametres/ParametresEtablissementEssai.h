@@ -132,14 +132,14 @@ public:
             it = it->second.A == N || it->second.B == N ? Trajets.erase(it) : std::next(it);
         return true;
     }
-    bool ModifierParDefaut(uint32_t N) override
+    TStatut ModifierParDefaut(uint32_t N) override
     {
         Appels << QStringLiteral("ModifierParDefaut %1").arg(N);
         if (Refuse(QStringLiteral("ModifierParDefaut")))
-            return false;
+            return TStatut::Echec(RaisonRefus);
         for (auto& [numero, s] : Sites)
             s.Defaut = numero == N;
-        return true;
+        return TStatut::Succes();
     }
 
     std::vector<uint32_t> NumerosTrajets() const override
@@ -204,6 +204,8 @@ public:
     uint32_t MaxClasses = 1;
     QStringList Appels;
     QSet<QString> Refuser;
+    // The reason a refused change that tells one gives.
+    QString RaisonRefus = QStringLiteral("Refusé par le service d'essai");
 
 private:
     bool Refuse(const QString& AOperation) const { return Refuser.contains(AOperation); }
