@@ -6,6 +6,7 @@
 //   one course   the course given (also when the service gives back no course)
 //   array        0 successes, and the destination receives a copy of the courses given
 //   call, result false
+//   status       a failure with its reason (the refusal's message), for the screen to tell
 //   value        0
 //
 // An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
