@@ -11,6 +11,7 @@
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/monde/MondeGrilleProgramme.h"
 
+#include "controls/grillevue/MultiGrille.h"
 #include "controls/skin/IGestionSkin.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
