@@ -60,13 +60,16 @@ bool SupprimerCoursSurDomaine(TContexteOperationsCours& AContexte, const TListeC
     const auto total = int32_t(liste.size());
     int32_t echecs = 0;
     // A refusal of some courses lists them; a call that raised, or failed without listing any,
-    // deleted nothing: every course counts as failed, never as deleted. The bilan tells why.
+    // deleted nothing: every course counts as failed, never as deleted, and the bilan tells why
+    // (a partial refusal is told by its count alone).
     const TStatut statut = SupprimerTableauViaService(liste, ADomaine, etats, echecs);
-    if (!statut && echecs == 0)
+    QString raison;
+    if (!statut && echecs == 0) {
         echecs = total;
+        raison = statut.Message();
+    }
     echecs = std::clamp(echecs, 0, total);
-    AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true,
-                                statut.Message());
+    AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true, raison);
     return echecs != total;
 }
 
