@@ -41,7 +41,7 @@ using B = test::TBaseEssaiVide;
 
 constexpr int32_t NbFrames = 4;
 
-class TContexteBench : public IContexteCadresGrille
+class TMondeCadresBench : public IMondeCadresGrille
 {
 public:
     TJeuxCouleurs JeuCouleurs() override
@@ -132,7 +132,7 @@ struct BaseBench
     {
         auto e = std::make_unique<TFrameEnsembleGrille>(
             &Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr), F.Base, &Parametres,
-            &Contexte);
+            Contexte);
         e->resize(1600, 1000);
         return e;
     }
@@ -149,7 +149,7 @@ struct BaseBench
 
     B F;
     TParametresUtilisateur Parametres{*F.Base};
-    TContexteBench Contexte;
+    TMondeCadresBench Contexte;
     QWidget Ecran;
     std::vector<uint32_t> Profs;
     uint32_t Modifie = 0;

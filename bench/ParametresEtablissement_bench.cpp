@@ -24,7 +24,7 @@ namespace {
 
 void OuvrirPageSites(benchmark::State& AState)
 {
-    test::TEnvironnementParametresEtablissementEssai env;
+    test::TMondeParametresEtablissementEssai env;
     for (int64_t i = 0; i < AState.range(0); ++i)
         env.Catalogue.Ajouter(QStringLiteral("Site %1").arg(i, 2, 10, QLatin1Char('0')), i == 0);
     env.Catalogue.Mode = TypeGenreActivation::SurPauses;
@@ -39,7 +39,7 @@ BENCHMARK(OuvrirPageSites)->Arg(2)->Arg(10)->Arg(30)->Unit(benchmark::kMilliseco
 
 void AppliquerApportProfesseurs(benchmark::State& AState)
 {
-    test::TEnvironnementApportEssai env;
+    test::TMondeApportEssai env;
     env.CFA = AState.range(1) != 0;
     for (uint32_t r = 1; r <= uint32_t(AState.range(0)); ++r)
         env.Selection.push_back(r);

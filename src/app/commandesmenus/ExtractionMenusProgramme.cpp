@@ -4,9 +4,9 @@
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "domain/temps/ParametresTemps.h"
 
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
-#include "operations/contextecours/EcransExtractionProgramme.h"
-#include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransExtractionProgramme.h"
+#include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/dialogues/ExtractionDuJour.h"
 #include "rules/dialogues/ExtractionMatieres.h"

@@ -34,7 +34,7 @@
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/GroupesPreference.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
@@ -48,7 +48,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
-#include "screens/planning/disponibilitesprogramme/MondeGrilleDisponibilitesProgramme.h"
+#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -293,8 +293,8 @@ void TApplicationRiredivod::Initialize()
     // The display engines the launch makes, and the frame of the list-only displays.
     TCreationMoteursAffichage moteurs;
     moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
-    moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(ContexteArbresParametresProgramme()); };
-    moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
+    moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(MondeArbresParametresProgramme()); };
+    moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {

@@ -28,7 +28,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/publication/PublicationSurInternet.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/tri/EnvironnementTriCours.h"

@@ -14,7 +14,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/choixrubriques/FicheEditeeCours.h"
-#include "editing/fiche/ChoixRubriqueFiche.h"
+#include "rules/fiche/ChoixRubriqueFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"

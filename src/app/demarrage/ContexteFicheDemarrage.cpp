@@ -1,8 +1,8 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 
 #include "business/effectifs/OuvertureFermetureBase.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
-#include "operations/contextefiche/ContexteFicheProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "operations/dialogues/CreationCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 

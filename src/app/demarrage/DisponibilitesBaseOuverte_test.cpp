@@ -14,7 +14,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "screens/planning/disponibilitesprogramme/GrilleAnnuelleDisponibilites.h"
+#include "app/mondes/disponibilites/GrilleAnnuelleDisponibilites.h"
 #include "screens/planning/jourshoraires/CustomGrilleZoom.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"

@@ -16,7 +16,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/semaines/EditionSemainesCours.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"

@@ -2,9 +2,9 @@
 
 #include "display/menus/EcrMenus.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
-#include "operations/contextecours/EcransExtractionProgramme.h"
-#include "operations/contextecours/EditionSemainesAfficheesProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransExtractionProgramme.h"
+#include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionCoursCriteres.h"

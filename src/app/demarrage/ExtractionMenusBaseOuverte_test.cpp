@@ -14,7 +14,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/CommandesCoursFiche.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBase.h"
 #include "data/utilisateurs/ServicesClient.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "rules/selection/EtatSelection.h"

@@ -7,6 +7,7 @@
 // left where it was when the planner answers No.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"
@@ -18,6 +19,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
@@ -137,11 +139,15 @@ TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>&
         ASSERT_NE(parametres, nullptr);
         parametres->SetDomaineAffichage(test::Intervalle(10, 12));
 
-        // The set and its frame go with the screen, before the program closes the base.
+        // The set and its frame go with the screen, before the program closes the base; the
+        // program's answers to the frames are handed to the set.
+        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        ASSERT_NE(operations, nullptr);
+        TMondeCadresGrilleProgramme contexte(*operations);
         QWidget ecran;
         ecran.resize(806, 600);
         auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
-            &ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase, parametres);
+            &ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase, parametres, contexte);
         ensemble->resize(806, 600);
         auto* frame = test::CreerEnfant<TFrameSemaineProf>(ensemble);
         ensemble->ActualiserRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, c.Prof)}, {},

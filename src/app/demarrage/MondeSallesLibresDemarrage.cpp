@@ -1,9 +1,9 @@
 #include "app/demarrage/MondeSallesLibresDemarrage.h"
 
 #include "business/effectifs/OuvertureFermetureBase.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
-#include "operations/contextefiche/ContexteFicheProgramme.h"
-#include "screens/planning/libresprogramme/MondeRechercheSallesLibresProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 

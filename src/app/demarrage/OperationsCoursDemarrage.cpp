@@ -1,8 +1,8 @@
 #include "app/demarrage/OperationsCoursDemarrage.h"
 
 #include "app/demarrage/FichesCoursDemarrage.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
-#include "operations/contextecours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 
 namespace orv {

@@ -32,7 +32,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
-#include "operations/contextecours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "rules/dialogues/FicheSelection.h"

@@ -6,7 +6,7 @@
 //   TEnvironnementVerificationProgramme env(base, [&] { return fiche; });
 //   VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, true, &cours, &env);
 
-#include "editing/coherence/VerificationBaseAvecPatience.h"
+#include "operations/coherence/VerificationBaseAvecPatience.h"
 
 #include <functional>
 

@@ -205,7 +205,7 @@ bool DeverrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { retu
 bool ModifierEffectifTableauViaService(const TTableauNumeros& t, uint32_t e, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierEffectifTableau, t, e, KRetourSucces); }
 bool ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& t, TypeStatusExportationLumerel s, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierStatusExportLumerelTableau, t, s, KRetourSucces); }
 bool ModifierRegroupementTableauViaService(const TTableauNumeros& t, uint32_t g, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
-bool SupprimerTableauViaService(const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return ResultatCompte(&t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
+TStatut SupprimerTableauViaService(const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return StatutCompte(&t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
 // clang-format on
 int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m)
 {

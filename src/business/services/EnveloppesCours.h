@@ -6,6 +6,7 @@
 //   one course   the course given (also when the service gives back no course)
 //   array        0 successes, and the destination receives a copy of the courses given
 //   call, result false
+//   status       a failure with its reason (the refusal's message), for the screen to tell
 //   value        0
 //
 // An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
@@ -14,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
+#include "platform/rtl/Statut.h"
 
 #include <cstdint>
 
@@ -156,8 +158,9 @@ void MAJRelationsCoursPourPereViaService(uint32_t ANumeroCours);
                                                                 int32_t& ANombreSucces);
 [[nodiscard]] bool ModifierRegroupementTableauViaService(const TTableauNumeros& ATableauCours,
                                                          uint32_t ANumeroRegroupementCours, int32_t& ANombreSucces);
-// … and ANombreEchecs the courses the result lists as failed.
-[[nodiscard]] bool SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
+// … and ANombreEchecs the courses the result lists as failed; a failure says why (the refusal's
+// reason), for the screen that started the deletion to tell.
+TStatut SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
                                               TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                               int32_t& ANombreEchecs);
 // The number of successes, 0 on failure.

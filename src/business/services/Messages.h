@@ -13,6 +13,8 @@ inline QString MsgAnnulationTraitementSansErreur()
 {
     return QStringLiteral("Erreur sur traitement comptabilisée dans les Succes");
 }
+// A service call failed with nothing that says why.
+inline QString MsgEchecServiceSansRaison() { return QStringLiteral("Le service a échoué sans donner de raison."); }
 inline QString MsgDroitsInsuffisants() { return QStringLiteral("Droits insuffisants"); }
 inline QString MsgSuppressionElementImpossible() { return QStringLiteral("Erreur(s) lors de la suppression d'un article"); }
 inline QString MsgModificationElementImpossible() { return QStringLiteral("Modification impossible"); }

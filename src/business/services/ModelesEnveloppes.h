@@ -18,13 +18,16 @@
 // list of the open base, or of the base a wrapper is given. A family catches what the look-up or
 // the call raises and answers its failure value; nothing is shown.
 
+#include "business/services/Messages.h"
 #include "business/services/ResultatsServices.h"
 #include "business/services/ServiceCours.h"
 #include "data/acces/Enveloppes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "platform/rtl/Statut.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <cstdint>
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -174,6 +177,34 @@ bool ResultatCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32
         return !r || !r->GetEstUneErreur();
     } catch (...) {
         return false;
+    }
+}
+// As ResultatCompte, answering why it failed: the message of what the look-up or the call raised
+// (a refusal carries the service's reason), else of the result that is an error.
+template <class... T>
+TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
+{
+    if (ACompte)
+        *ACompte = 0;
+    if (ACours && ACours->empty())
+        return TStatut::Succes();
+    try {
+        TContexteAppel c{ACours};
+        const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+        if (ACompte && ATypeCompte == TypeCompte::Succes)
+            *ACompte = NombreSucces(r.get());
+        else if (ACompte && ATypeCompte == TypeCompte::Echecs)
+            if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
+                *ACompte = int32_t(t->Echecs().size());
+        if (r && r->GetEstUneErreur())
+            return TStatut::Echec(r->GetStrMessage());
+        return TStatut::Succes();
+    } catch (const Exception& E) {
+        return TStatut::Echec(E.Message());
+    } catch (const std::exception& E) {
+        return TStatut::Echec(QString::fromLocal8Bit(E.what()));
+    } catch (...) {
+        return TStatut::Echec(services::MsgEchecServiceSansRaison());
     }
 }
 template <class... T>

@@ -2,7 +2,7 @@
 // which the base and the user's rights hide, their pages, names in the current language, the
 // engine's view of them and the layout class of their pages.
 
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/GroupesPreference.h"
 #include "display/parametres/Module.h"
@@ -25,7 +25,7 @@
 namespace orv {
 namespace {
 
-class TContexteArbresFactice : public IContexteArbresParametres
+class TMondeArbresFactice : public IMondeArbresParametres
 {
 public:
     bool Modules = false;
@@ -65,7 +65,7 @@ protected:
         IndicateursSaisieDynamique() = 0;
     }
 
-    TContexteArbresFactice FContexte;
+    TMondeArbresFactice FContexte;
 };
 
 TEST_F(ArbresParametres, GroupesOngletsEtCadresDansLOrdreDesTables)

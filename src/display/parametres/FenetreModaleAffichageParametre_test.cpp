@@ -1,7 +1,7 @@
 // The modal settings form shown offscreen over a real settings engine: the page composed in its
 // client zone once shown, the engine given back when hidden, the test buttons and their rules.
 
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/MenuSarvex.h"
@@ -24,7 +24,7 @@
 namespace orv {
 namespace {
 
-class TContexteFormeFactice : public IContexteArbresParametres
+class TMondeFormeFactice : public IMondeArbresParametres
 {
 public:
     bool ModulesEtCursusActives() const override { return false; }
@@ -77,7 +77,7 @@ protected:
     }
 
     QTemporaryDir FDossier;
-    TContexteFormeFactice FContexte;
+    TMondeFormeFactice FContexte;
     IPtr<TMoteurAffichageParametre> FMoteur;
     TAccesTestsAffichage FTests;
     bool FFicheTestsOuverte = false;

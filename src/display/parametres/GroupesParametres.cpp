@@ -1,19 +1,19 @@
 #include "display/parametres/GroupesParametres.h"
 
 #include "display/parametres/ConstructionArbreParametres.h"
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/Messages.h"
 
 namespace orv {
 
-TGroupesParametres::TGroupesParametres(const IContexteArbresParametres& AContexte) : FContexte(AContexte)
+TGroupesParametres::TGroupesParametres(const IMondeArbresParametres& AContexte) : FContexte(AContexte)
 {
     Init();
 }
 
 void TGroupesParametres::Init()
 {
-    const IContexteArbresParametres* contexte = &FContexte;
+    const IMondeArbresParametres* contexte = &FContexte;
     const std::vector<TGroupeArbreParametres> groupes = {
         {"ETA",
          {"EcrMenusParamEtab", "Établissement"},

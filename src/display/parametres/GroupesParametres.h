@@ -2,19 +2,19 @@
 // The tree of the settings window: the establishment (ETA), general settings (GEN), optional
 // modules (OPT) and other settings (AUT), each tab showing one settings page.
 //
-//   moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(ContexteArbresParametresProgramme()); };
+//   moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(MondeArbresParametresProgramme()); };
 
 #include "display/arbre/SXArbreAffichage.h"
 
 namespace orv {
 
-class IContexteArbresParametres;
+class IMondeArbresParametres;
 
 class TGroupesParametres : public TSXGroupesDeTravail
 {
 public:
     // AContexte must outlive the tree.
-    explicit TGroupesParametres(const IContexteArbresParametres& AContexte);
+    explicit TGroupesParametres(const IMondeArbresParametres& AContexte);
 
     // Activation is the base tree's: refused while an in-place input is open, which the
     // question ends.
@@ -23,7 +23,7 @@ protected:
     void Init();
 
 private:
-    const IContexteArbresParametres& FContexte;
+    const IMondeArbresParametres& FContexte;
 };
 
 } // namespace orv

@@ -2,12 +2,12 @@
 
 #include "controls/listes/SaisieDynamique.h"
 #include "display/parametres/ConstructionArbreParametres.h"
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/Messages.h"
 
 namespace orv {
 
-TGroupesPreference::TGroupesPreference(const IContexteArbresParametres& AContexte) : FContexte(AContexte)
+TGroupesPreference::TGroupesPreference(const IMondeArbresParametres& AContexte) : FContexte(AContexte)
 {
     Init();
 }
@@ -27,7 +27,7 @@ void TGroupesPreference::OnQueryActivation(TObjetAffichage&, bool AFromUserInter
 
 void TGroupesPreference::Init()
 {
-    const IContexteArbresParametres* contexte = &FContexte;
+    const IMondeArbresParametres* contexte = &FContexte;
     const std::vector<TGroupeArbreParametres> groupes = {
         {"PRFAFF",
          {"EcrPreferencesGeneralesAffichage", "Affichage"},

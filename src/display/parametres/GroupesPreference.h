@@ -2,19 +2,19 @@
 // The tree of the preferences window: display (PRFAFF), printing (PRFIMP), placement (PRFPLA),
 // data (PRFDON) and plannings (PRFPLN), each tab showing one preferences page.
 //
-//   moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(ContexteArbresParametresProgramme()); };
+//   moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
 
 #include "display/arbre/SXArbreAffichage.h"
 
 namespace orv {
 
-class IContexteArbresParametres;
+class IMondeArbresParametres;
 
 class TGroupesPreference : public TSXGroupesDeTravail
 {
 public:
     // AContexte must outlive the tree.
-    explicit TGroupesPreference(const IContexteArbresParametres& AContexte);
+    explicit TGroupesPreference(const IMondeArbresParametres& AContexte);
 
     // Activations the program makes are always allowed; the user's are refused while the
     // shared selection dialog is on screen or an in-place input is open (which is then ended).
@@ -24,7 +24,7 @@ protected:
     void Init();
 
 private:
-    const IContexteArbresParametres& FContexte;
+    const IMondeArbresParametres& FContexte;
 };
 
 } // namespace orv

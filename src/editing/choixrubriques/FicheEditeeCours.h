@@ -12,7 +12,7 @@
 // The sheets are looked up at each call: a base load rebuilds them. Threads: the user-interface
 // thread only.
 
-#include "editing/fiche/ChoixRubriqueFiche.h"
+#include "rules/fiche/ChoixRubriqueFiche.h"
 
 #include <functional>
 #include <memory>

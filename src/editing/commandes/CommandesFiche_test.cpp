@@ -16,7 +16,7 @@
 #include "editing/commandes/RegroupementFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"

@@ -19,7 +19,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
-#include "editing/fiche/OuvertureSelectionFiche.h"
+#include "rules/fiche/OuvertureSelectionFiche.h"
 #include "rules/selection/TypesSelection.h"
 #include "values/temps/Domaine.h"
 

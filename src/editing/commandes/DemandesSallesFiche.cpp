@@ -6,7 +6,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/EnveloppesDemandesFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"

@@ -8,7 +8,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/commandes/ListesCoursCommandes.h"
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/SelectionFicheCours.h"

@@ -3,7 +3,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 #include "editing/semaines/SemainesRessourceCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"

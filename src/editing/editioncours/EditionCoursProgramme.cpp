@@ -4,7 +4,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/semaines/PermissionsRessourceCours.h"
 #include "editing/semaines/SemainesRessourceCours.h"
-#include "editing/traitement/GroupesDuCours.h"
+#include "rules/traitement/GroupesDuCours.h"
 #include "services/cours/EditionCours.h"
 #include "services/base/ServiceOV.h"
 #include "services/cours/ImplServiceCours.h"

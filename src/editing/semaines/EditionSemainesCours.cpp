@@ -14,7 +14,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/semaines/PermissionsRessourceCours.h"
 #include "editing/semaines/SemainesRessourceCours.h"
-#include "editing/traitement/ModifExistenceCours.h"
+#include "rules/traitement/ModifExistenceCours.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"

@@ -15,7 +15,8 @@ const QString KCRLF = QStringLiteral("\r\n");
 } // namespace
 
 void AfficherBilanOperationCours(TContexteOperationsCours& AContexte, const TListeCours& ACoursFiche,
-                                 uint32_t ANbTraites, uint32_t ANbTotal, bool AReselectionner, bool ASuppression)
+                                 uint32_t ANbTraites, uint32_t ANbTotal, bool AReselectionner, bool ASuppression,
+                                 const QString& ARaison)
 {
     if (AReselectionner)
         SelectionnerCoursDansFicheCours(AContexte, ACoursFiche, true, true);
@@ -28,6 +29,8 @@ void AfficherBilanOperationCours(TContexteOperationsCours& AContexte, const TLis
         texte = (ASuppression ? Txt_(u"SupAffCoursCoursSupprimes") : Txt_(u"SupAffCoursCoursModifies")) +
                 QStringLiteral(" (") + QString::number(ANbTraites) + QStringLiteral(" / ") +
                 QString::number(ANbTotal) + QStringLiteral(").");
+    if (!ARaison.isEmpty())
+        texte += KCRLF + ARaison;
     AContexte.Dialogues.Information(texte);
 }
 

@@ -22,9 +22,11 @@ inline constexpr uint8_t KRefusDroit = 2;
 inline constexpr uint8_t KRefusPeriodeCloturee = 4;
 
 // With AReselectionner the sheet is reloaded with ACoursFiche first. Nothing is shown when
-// ANbTraites reaches ANbTotal; otherwise "none changed" or the count against the total.
+// ANbTraites reaches ANbTotal; otherwise "none changed" or the count against the total, followed
+// on its own line by ARaison (why the service refused) when there is one.
 void AfficherBilanOperationCours(TContexteOperationsCours& AContexte, const TListeCours& ACoursFiche,
-                                 uint32_t ANbTraites, uint32_t ANbTotal, bool AReselectionner, bool ASuppression);
+                                 uint32_t ANbTraites, uint32_t ANbTotal, bool AReselectionner, bool ASuppression,
+                                 const QString& ARaison = QString());
 // 0 shows nothing; AComplement follows on its own line.
 void AfficherAvertissementCoursProteges(IDialoguesOperationsCours& ADialogues, int32_t ANbProteges,
                                         const QString& AComplement);

@@ -8,6 +8,7 @@
 #include "domain/cours/Cours.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
+#include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -59,11 +60,16 @@ bool SupprimerCoursSurDomaine(TContexteOperationsCours& AContexte, const TListeC
     const auto total = int32_t(liste.size());
     int32_t echecs = 0;
     // A refusal of some courses lists them; a call that raised, or failed without listing any,
-    // deleted nothing: every course counts as failed, never as deleted.
-    if (!SupprimerTableauViaService(liste, ADomaine, etats, echecs) && echecs == 0)
+    // deleted nothing: every course counts as failed, never as deleted, and the bilan tells why
+    // (a partial refusal is told by its count alone).
+    const TStatut statut = SupprimerTableauViaService(liste, ADomaine, etats, echecs);
+    QString raison;
+    if (!statut && echecs == 0) {
         echecs = total;
+        raison = statut.Message();
+    }
     echecs = std::clamp(echecs, 0, total);
-    AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true);
+    AfficherBilanOperationCours(AContexte, fiche, uint32_t(total - echecs), uint32_t(total), true, true, raison);
     return echecs != total;
 }
 

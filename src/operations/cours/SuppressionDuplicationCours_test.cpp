@@ -1,6 +1,7 @@
 #include "operations/cours/SuppressionDuplicationCours.h"
 
 #include "business/services/EnveloppesCours.h"
+#include "business/services/ResultatsServices.h"
 #include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -78,11 +79,27 @@ TEST_F(SuppressionCoursEssai, UnCoursDUneSemaineEstSupprimeSurTouteLAnneeSansLes
     EXPECT_EQ(M.Services.Cours->Journal[0], AppelAttendu({uneSemaine}, DomainePlein, O.Parametres.EtatsMono));
 }
 
-TEST_F(SuppressionCoursEssai, UnAppelEnEchecNeSeLitPasCommeUneSuppression)
+// A refused or failed call deleted nothing, and the user is told once why, after the bilan.
+TEST_F(SuppressionCoursEssai, UnAppelEnEchecNeSeLitPasCommeUneSuppressionEtDitPourquoi)
 {
-    M.Services.Cours->Levee = test::TypeLevee::Exception;
-    EXPECT_FALSE(SupprimerCoursSurDomaine(O.Contexte, {F.MathsA, F.FrancaisB}, DomainePlein));
-    EXPECT_EQ(O.Dialogues.Textes, QStringList{QStringLiteral("I:SupConstAucun_cours_na_pu_être_supprimé_!10")});
+    const struct
+    {
+        test::TypeLevee Levee;
+        QString Raison;
+    } cas[] = {
+        {test::TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+        {test::TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {test::TypeLevee::RefusDroits, CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()},
+    };
+    for (const auto& c : cas) {
+        O.Dialogues.Textes.clear();
+        M.Services.Cours->Levee = c.Levee;
+        EXPECT_FALSE(SupprimerCoursSurDomaine(O.Contexte, {F.MathsA, F.FrancaisB}, DomainePlein));
+        EXPECT_FALSE(c.Raison.isEmpty());
+        EXPECT_EQ(O.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupConstAucun_cours_na_pu_être_supprimé_!10\r\n") + c.Raison})
+            << int(c.Levee);
+    }
 }
 
 TEST_F(SuppressionCoursEssai, LesSeancesSontSupprimeesSurLesSemainesTraitees)

@@ -6,7 +6,7 @@
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "editing/traitement/GroupesDuCours.h"
+#include "rules/traitement/GroupesDuCours.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/protection/SourceProtection.h"

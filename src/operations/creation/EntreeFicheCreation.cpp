@@ -1,7 +1,7 @@
 #include "operations/creation/EntreeFicheCreation.h"
 
 #include "business/rubriques/Rubrique.h"
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 #include "operations/creation/EffectifsCreation.h"
 #include "operations/creation/RessourcesCreation.h"
 #include "operations/fiche/FicheCours.h"

@@ -5,7 +5,7 @@
 // capacity). TRessourcesCreationBase answers it over the open base; the tests hand in a fake.
 // Threads: the user-interface thread only.
 
-#include "editing/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
 
 #include <cstdint>
 #include <vector>

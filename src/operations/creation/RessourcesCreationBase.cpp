@@ -6,7 +6,7 @@
 #include "data/xi/XiCourant.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
-#include "editing/traitement/LiensRessourcesCours.h"
+#include "rules/traitement/LiensRessourcesCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
 

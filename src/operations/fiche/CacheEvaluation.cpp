@@ -2,7 +2,7 @@
 
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "solver/placement/EnvironnementSolveur.h"

@@ -3,7 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "solver/valeurs/ValPlaces.h"

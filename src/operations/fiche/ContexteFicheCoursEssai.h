@@ -4,7 +4,7 @@
 //
 // Threads: one thread, the test's.
 
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCours.h"
 
 #include <set>

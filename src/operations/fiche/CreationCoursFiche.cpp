@@ -8,7 +8,7 @@
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
-#include "operations/noms/NomsRessources.h"
+#include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"

@@ -5,7 +5,7 @@
 #include "domain/cours/ModeleCours.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
-#include "operations/noms/NomsRessources.h"
+#include "rules/noms/NomsRessources.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"

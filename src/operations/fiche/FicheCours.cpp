@@ -8,7 +8,7 @@
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/CacheEvaluation.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "timetable/base/BaseXiOV.h"

@@ -3,7 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/reservations/DemandeReservation.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/RessourceEx.h"

@@ -7,7 +7,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/ressources/Ressource.h"
-#include "operations/noms/NomsRessources.h"
+#include "rules/noms/NomsRessources.h"
 #include "platform/rtl/FormatTraduit.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"

@@ -13,7 +13,7 @@
 #include "data/verification/VerificateurBase.h"
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "editing/coherence/VerificationCoherence.h"
+#include "operations/coherence/VerificationCoherence.h"
 #include "operations/verification/Messages.h"
 #include "operations/verification/OperationsServiceTests.h"
 #include "operations/verification/VerificateurBaseOV.h"

@@ -15,7 +15,7 @@
 #include "core/objet/IPtr.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/utilisateurs/GenreAutorisation.h"
-#include "editing/coherence/EtatVerificationCoherence.h"
+#include "operations/coherence/EtatVerificationCoherence.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "services/base/ServiceOV.h"
 

@@ -11,7 +11,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"

@@ -6,7 +6,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
-#include "editing/traitement/ParametresTraitement.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"

@@ -8,7 +8,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/traitement/CouvertureRessourcesCours.h"
+#include "rules/traitement/CouvertureRessourcesCours.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ModeExtraction.h"

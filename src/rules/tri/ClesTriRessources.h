@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/ressources/Ressource.h"
-#include "operations/noms/NomsRessources.h"
+#include "rules/noms/NomsRessources.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QStringList>

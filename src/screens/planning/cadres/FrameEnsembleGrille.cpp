@@ -54,13 +54,13 @@ uint32_t& CoursNonPlaceAvantModification()
 
 TFrameEnsembleGrille::TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune,
                                            TBaseXiOV* ABaseXiOV, TParametresUtilisateur* AParametresUtilisateur,
-                                           IContexteCadresGrille* AContexte)
+                                           IMondeCadresGrille& AContexte)
     : QWidget(AOwner),
       FInfoCommune(std::move(AInfoCommune)),
       FMultiGrille(std::make_unique<TSXMultiGrille>()),
       FXiB(ABaseXiOV),
       FParametresUtilisateur(AParametresUtilisateur),
-      FContexte(AContexte ? AContexte : &ContexteCadresGrilleProgramme())
+      FContexte(AContexte)
 {
     if (AOwner)
         setGeometry(AOwner->rect());
@@ -330,7 +330,7 @@ void TFrameEnsembleGrille::CoursPermutableClick()
 void TFrameEnsembleGrille::PermuterDeuxCoursClick()
 {
     const std::vector<uint32_t> cours = CoursMarques(*FInfoCommune, MarquesPermutation);
-    IMondeTraitementGrille* monde = FContexte->Monde();
+    IMondeTraitementGrille* monde = FContexte.Monde();
     if (cours.size() != 2 || monde == nullptr)
         return;
     std::vector<uint32_t> resultat;
@@ -375,7 +375,7 @@ void TFrameEnsembleGrille::PlacerAmenageClick()
 {
     const TMarqueur* marqueur = FInfoCommune->MarqueurDeplacement();
     TFrameGrille* premiere = PremiereFrame();
-    IMondeTraitementGrille* monde = FContexte->Monde();
+    IMondeTraitementGrille* monde = FContexte.Monde();
     if (marqueur == nullptr || marqueur->InfoCours == nullptr || premiere == nullptr || premiere->Grille() == nullptr
         || monde == nullptr)
         return;
@@ -409,7 +409,7 @@ void TFrameEnsembleGrille::SelectionnerLesCoursDeLaPremiereGrilleClick()
 void TFrameEnsembleGrille::ImprimerFeuillePresenceClick()
 {
     const std::unique_ptr<TDetailSelectionGrille> detail = CreerDetailSelectionGrille();
-    FContexte->ImprimerFeuillePresence(*detail);
+    FContexte.ImprimerFeuillePresence(*detail);
 }
 
 // ---- course-table notifications

@@ -8,7 +8,7 @@
 // across grids: selecting courses, permuting two courses, placing and arranging, the attendance
 // sheet.
 //
-//   auto* ensemble = new TFrameEnsembleGrille(ecran, std::move(commune), base, &parametres, &contexte);
+//   auto* ensemble = new TFrameEnsembleGrille(ecran, std::move(commune), base, &parametres, contexte);
 //   auto* frame = new TFrameGrilleProf(ensemble);      // adds itself to the set
 //   ensemble->ActualiserRessourcesEtDomaine({prof}, {}, semaines);
 //
@@ -28,7 +28,7 @@
 
 namespace orv {
 
-class IContexteCadresGrille;
+class IMondeCadresGrille;
 class TBaseXiOV;
 class TDetailSelectionGrille;
 class TInfoCommuneGrilleCours;
@@ -40,17 +40,17 @@ enum class TypeParametreCoursAAfficherRessourceLiee : uint8_t;
 class TFrameEnsembleGrille : public QWidget
 {
 public:
-    // The set takes the shared information over; the base, the settings and the context (none:
-    // the program's) are not owned.
+    // The set takes the shared information over; the base, the settings and the context are not
+    // owned (the context outlives the set).
     TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune, TBaseXiOV* ABaseXiOV,
-                         TParametresUtilisateur* AParametresUtilisateur, IContexteCadresGrille* AContexte = nullptr);
+                         TParametresUtilisateur* AParametresUtilisateur, IMondeCadresGrille& AContexte);
     ~TFrameEnsembleGrille() override;
 
     TInfoCommuneGrilleCours* InfoCommune() const { return FInfoCommune.get(); }
     TSXMultiGrille* MultiGrille() const { return FMultiGrille.get(); }
     TParametresUtilisateur* ParametresUtilisateur() const { return FParametresUtilisateur; }
     TBaseXiOV* XiB() const { return FXiB; }
-    IContexteCadresGrille& Contexte() const { return *FContexte; }
+    IMondeCadresGrille& Contexte() const { return FContexte; }
     int32_t NombreGrille() const { return int32_t(FArrayFrameGrille.size()); }
     TFrameGrille* Frame(int32_t AIndice) const;
     void SetMessageAucuneSelection(const QString& AMessage);
@@ -115,7 +115,7 @@ private:
     std::unique_ptr<TSXMultiGrille> FMultiGrille;
     TBaseXiOV* FXiB;
     TParametresUtilisateur* FParametresUtilisateur;
-    IContexteCadresGrille* FContexte;
+    IMondeCadresGrille& FContexte;
     int32_t FGroupesActualisation = 0;
     bool FActualisationDemandee = false;
 };

@@ -43,7 +43,7 @@ using B = TBaseEssaiRelations;
 
 TypeRessourceEx Classe(uint32_t n) { return CreerRessourceEx(TypeGenreRessourceEx::ClasseEx, n); }
 
-class TContexteCadresEssai : public IContexteCadresGrille
+class TMondeCadresEssai : public IMondeCadresGrille
 {
 public:
     bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille&) override
@@ -173,14 +173,14 @@ protected:
         CoursNonPlaceAvantModification() = 0;
         Ecran.resize(806, 600);
         Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(&Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
-                                            f.Base, &Parametres, &Contexte);
+                                            f.Base, &Parametres, Contexte);
         Ensemble->resize(806, 600);
     }
     void TearDown() override { CoursNonPlaceAvantModification() = 0; }
 
     TBaseEssaiRelations f;
     TParametresUtilisateur Parametres{*f.Base};
-    TContexteCadresEssai Contexte;
+    TMondeCadresEssai Contexte;
     QWidget Ecran;
     TFrameEnsembleGrille* Ensemble = nullptr;
 };

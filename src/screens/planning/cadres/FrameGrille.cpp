@@ -2,6 +2,7 @@
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/grille/FournisseurPopupGrilleCours.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"

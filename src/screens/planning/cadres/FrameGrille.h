@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/planning/cadres/ContexteCadresGrille.h"
+#include "screens/planning/cadres/MondeCadresGrille.h"
 #include "screens/planning/grille/DepotRessourceGrille.h"
 #include "screens/planning/grille/FramePopupGrille.h"
 

@@ -23,8 +23,6 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
-#include <QDebug>
-
 #include <algorithm>
 #include <set>
 
@@ -585,10 +583,8 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
                 resultat = change != 0 ? change : resultat;
             } else
                 resultat = 0;
-        } else {
-            qDebug().noquote() << QStringLiteral("domaine pose : ") + WT.EnChaine();
+        } else
             resultat = 0;
-        }
     }
 
     if (resultat == 0) {

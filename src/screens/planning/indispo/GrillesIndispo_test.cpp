@@ -1,7 +1,7 @@
 // The unavailability grids over the test base, with a spy for the session: the companion's start
 // test, messages and presence blocks; painting a resource's grid (erase or paint, rectangles by
 // day, one call for all resources, locked weeks, a failed call); painting a course's grid.
-#include "screens/planning/indispo/EnvironnementGrilleIndispoEssai.h"
+#include "screens/planning/indispo/MondeGrilleIndispoEssai.h"
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"
 
@@ -37,7 +37,7 @@ namespace {
 
 using test::TBaseEssaiRelations;
 using B = TBaseEssaiRelations;
-using TEnv = test::TEnvironnementGrilleIndispoEssai;
+using TEnv = test::TMondeGrilleIndispoEssai;
 
 const std::vector<int32_t> JoursOuvres{1, 2, 3, 4, 5, 6};
 
@@ -359,7 +359,7 @@ TEST_F(FixtureIndispo, LesServicesDeLaBaseOuverteEtLeursEchecs)
     test::TServicesEssai services;
     services.EnregistrerTout();
     services.Attacher(f.Base);
-    IEnvironnementGrilleIndispo& programme = EnvironnementGrilleIndispoProgramme();
+    IMondeGrilleIndispo& programme = MondeGrilleIndispoProgramme();
     TypeRectangleDispo r;
     r.Numeros = {f.MathsA};
     r.Domaine = B::Semaines(1, 52);

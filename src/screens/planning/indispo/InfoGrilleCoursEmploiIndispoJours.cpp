@@ -14,9 +14,9 @@ namespace orv {
 
 TInfoCommuneGrilleCoursIndispoJour::TInfoCommuneGrilleCoursIndispoJour(TBaseXiOV* AXiB, const TypeAbonnes& AAbonnes,
                                                                        IPreferencesGrilleCours* APreferences,
-                                                                       IEnvironnementGrilleIndispo* AEnvironnement)
+                                                                       IMondeGrilleIndispo* AEnvironnement)
     : TInfoCommuneGrilleCoursEmploiJour(AXiB, AAbonnes, APreferences),
-      FEnvironnement(AEnvironnement ? AEnvironnement : &EnvironnementGrilleIndispoProgramme())
+      FEnvironnement(AEnvironnement ? AEnvironnement : &MondeGrilleIndispoProgramme())
 {
 }
 
@@ -184,7 +184,7 @@ void TInfoGrilleCoursEmploiIndispoJours::ModifierZone(const TypeCelluleMaster& A
     const std::vector<TypeRessourceEx> ressources = GetRessources();
     for (const TypeRessourceEx& res : ressources)
         r.Numeros.push_back(res.Numero);
-    IEnvironnementGrilleIndispo& environnement = FInfoGrilleImplementIndispo->Environnement();
+    IMondeGrilleIndispo& environnement = FInfoGrilleImplementIndispo->Environnement();
     const TypeEcritureDispo ecriture = environnement.EcrireDispoRessources(r, AEffacer);
     // What the base holds is shown again, the painted codes too when the call failed.
     RecalculerCaches(cCachesLiberes);

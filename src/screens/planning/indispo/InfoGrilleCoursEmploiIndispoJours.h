@@ -26,21 +26,21 @@
 
 namespace orv {
 
-class IEnvironnementGrilleIndispo;
+class IMondeGrilleIndispo;
 
 class TInfoCommuneGrilleCoursIndispoJour : public TInfoCommuneGrilleCoursEmploiJour
 {
 public:
     // AEnvironnement none: the program's session.
     TInfoCommuneGrilleCoursIndispoJour(TBaseXiOV* AXiB, const TypeAbonnes& AAbonnes, IPreferencesGrilleCours* APreferences,
-                                       IEnvironnementGrilleIndispo* AEnvironnement = nullptr);
+                                       IMondeGrilleIndispo* AEnvironnement = nullptr);
 
     // A painted change was stored; nothing to do here.
     virtual void NotifierCommitIndispo() {}
-    IEnvironnementGrilleIndispo* Environnement() const { return FEnvironnement; }
+    IMondeGrilleIndispo* Environnement() const { return FEnvironnement; }
 
 private:
-    IEnvironnementGrilleIndispo* FEnvironnement;
+    IMondeGrilleIndispo* FEnvironnement;
 };
 
 // The rectangle of two cells: the smaller hour and slice, then the larger ones.

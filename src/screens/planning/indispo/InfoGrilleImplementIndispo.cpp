@@ -60,8 +60,8 @@ int32_t TVecteurSemaines::Maximum(const TypeDomaine& ASemaines) const
     return m;
 }
 
-TInfoGrilleImplementIndispo::TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IEnvironnementGrilleIndispo* AEnvironnement)
-    : FXiB(AXiB), FEnvironnement(AEnvironnement ? AEnvironnement : &EnvironnementGrilleIndispoProgramme())
+TInfoGrilleImplementIndispo::TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IMondeGrilleIndispo* AEnvironnement)
+    : FXiB(AXiB), FEnvironnement(AEnvironnement ? AEnvironnement : &MondeGrilleIndispoProgramme())
 {
 }
 
@@ -100,7 +100,7 @@ QString TInfoGrilleImplementIndispo::GetMessageResultatModification(uint32_t ANb
                                                                     const TypeReponseMultipleModificationDispo& AReponse,
                                                                     bool AEffacer) const
 {
-    const IEnvironnementGrilleIndispo& e = *FEnvironnement;
+    const IMondeGrilleIndispo& e = *FEnvironnement;
     QString texte;
     const uint32_t partiels = AReponse.NbArticlesTraitesPartiellement;
     if (partiels >= 2 || (partiels == 1 && ANbRessources != 1))

@@ -15,7 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/planning/indispo/EnvironnementGrilleIndispo.h"
+#include "screens/planning/indispo/MondeGrilleIndispo.h"
 
 #include "grid/zones/ContexteGrilleZone.h"
 
@@ -56,7 +56,7 @@ class TInfoGrilleImplementIndispo
 {
 public:
     // Neither is owned.
-    TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IEnvironnementGrilleIndispo* AEnvironnement);
+    TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IMondeGrilleIndispo* AEnvironnement);
 
     // cBasculeStart when every resource may be edited by the connected user and a week of
     // ASemaines is not locked; else cBasculeNone with the refused-edit or closed-period cursor.
@@ -72,11 +72,11 @@ public:
     std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) const;
 
     TBaseXiOV* XiB() const { return FXiB; }
-    IEnvironnementGrilleIndispo& Environnement() const { return *FEnvironnement; }
+    IMondeGrilleIndispo& Environnement() const { return *FEnvironnement; }
 
 private:
     TBaseXiOV* FXiB;
-    IEnvironnementGrilleIndispo* FEnvironnement;
+    IMondeGrilleIndispo* FEnvironnement;
 };
 
 // A counting routine: fills the vector of a cell for a course over the weeks of the cell's slice.

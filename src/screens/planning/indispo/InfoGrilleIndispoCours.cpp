@@ -180,7 +180,7 @@ int32_t TInfoGrilleIndispoCours::GetCodeZone(const TypeCelluleMaster& ACellule) 
 TypeBasculeZone TInfoGrilleIndispoCours::PeutCommencerZone(const TypeCelluleMaster&, int32_t, TInfoBloc*,
                                                           TypeCurseur& ACurseur) const
 {
-    const IEnvironnementGrilleIndispo& e = FInfoGrilleImplementIndispo->Environnement();
+    const IMondeGrilleIndispo& e = FInfoGrilleImplementIndispo->Environnement();
     if (!e.Droits().ModificationDeCours || !e.ModificationAutorisee() || FNumerosCours.empty()) {
         ACurseur = cCurseurSensInterdit;
         return TypeBasculeZone::cBasculeNone;
@@ -240,7 +240,7 @@ void TInfoGrilleIndispoCours::ModifierZone(const TypeCelluleMaster& APremiere, c
     r.DernierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(commune.GetJourOV(-1, basDroite.Tranche), JourLundi)));
     r.PlaceJourDebut = place1 % ppj;
     r.PlaceJourFin = place2 % ppj;
-    IEnvironnementGrilleIndispo& environnement = FInfoGrilleImplementIndispo->Environnement();
+    IMondeGrilleIndispo& environnement = FInfoGrilleImplementIndispo->Environnement();
     const TypeEcritureDispo ecriture = environnement.EcrireDispoCours(r, AEffacer);
     RecalculerCaches(cCachesLiberes);
     QString message;

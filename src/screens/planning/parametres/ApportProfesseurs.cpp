@@ -16,7 +16,7 @@ const QString OngletModulesCursus = QStringLiteral("MODULESCURSUS");
 
 // The stored value of an entered one: centi-hours, months as they are, a weekly quota over
 // the weeks of the teacher's status.
-int32_t ValeurStockee(const IEnvironnementApport& AEnvironnement, TypeGenreSaisie AGenre, uint32_t AProfesseur,
+int32_t ValeurStockee(const IMondeApport& AEnvironnement, TypeGenreSaisie AGenre, uint32_t AProfesseur,
                       int32_t AValeur)
 {
     switch (AGenre) {
@@ -31,7 +31,7 @@ int32_t ValeurStockee(const IEnvironnementApport& AEnvironnement, TypeGenreSaisi
 
 } // namespace
 
-TypeResultatApport AppliquerApport(IEnvironnementApport& AEnvironnement, TypeGenreSaisie AGenre, int32_t AValeur)
+TypeResultatApport AppliquerApport(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre, int32_t AValeur)
 {
     TypeResultatApport resultat;
     const QString onglet = AEnvironnement.OngletCourant();
@@ -65,7 +65,7 @@ TypeResultatApport AppliquerApport(IEnvironnementApport& AEnvironnement, TypeGen
     return resultat;
 }
 
-QString MessageProfesseursNonModifies(const IEnvironnementApport& AEnvironnement,
+QString MessageProfesseursNonModifies(const IMondeApport& AEnvironnement,
                                       const std::vector<uint32_t>& ANonModifies)
 {
     if (ANonModifies.empty())

@@ -5,9 +5,9 @@
 // Quotas are stored in centi-hours and entered in minutes; the number of months is a count.
 // A teacher whose change was refused does not stop the others: he is named in the result.
 //
-// IEnvironnementApport is what the dialog needs of the session: the current tab, the follow-up
+// IMondeApport is what the dialog needs of the session: the current tab, the follow-up
 // switch, the selection, the teacher service, the default values and the lists. The program's
-// answer (EnvironnementApportProgramme) reads the open base; tests hand a spy.
+// answer (MondeApportProgramme) reads the open base; tests hand a spy.
 //
 // Threads: the user-interface thread only.
 
@@ -34,10 +34,10 @@ enum class TypeGenreSaisie : uint8_t {
 inline constexpr int32_t NombreMoisMin = 1;
 inline constexpr int32_t NombreMoisMax = 12;
 
-class IEnvironnementApport
+class IMondeApport
 {
 public:
-    virtual ~IEnvironnementApport() = default;
+    virtual ~IMondeApport() = default;
 
     // The identifier of the main window's current tab ("PROFESSEURS", "MODULESCURSUS"…).
     virtual QString OngletCourant() const = 0;
@@ -66,7 +66,7 @@ public:
     virtual QString Traduire(QStringView ACle) const = 0;
 };
 
-IEnvironnementApport& EnvironnementApportProgramme();
+IMondeApport& MondeApportProgramme();
 
 struct TypeResultatApport
 {
@@ -78,10 +78,10 @@ struct TypeResultatApport
 
 // Gives AValeur (minutes, or months for GS_NbMoisProfesseur) to the selection of the current
 // tab as the kind says.
-TypeResultatApport AppliquerApport(IEnvironnementApport& AEnvironnement, TypeGenreSaisie AGenre, int32_t AValeur);
+TypeResultatApport AppliquerApport(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre, int32_t AValeur);
 
 // The message naming the teachers not changed; empty when there is none.
-QString MessageProfesseursNonModifies(const IEnvironnementApport& AEnvironnement,
+QString MessageProfesseursNonModifies(const IMondeApport& AEnvironnement,
                                       const std::vector<uint32_t>& ANonModifies);
 
 } // namespace orv

@@ -9,6 +9,7 @@
 
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Statut.h"
 #include "timetable/parametres/ParametresSite.h"
 
 #include <QString>
@@ -37,7 +38,8 @@ public:
     virtual bool SetNomSite(uint32_t ANumeroSite, const QString& ANom) = 0;
     virtual bool SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur) = 0;
     virtual bool Supprimer(uint32_t ANumeroSite) = 0;
-    virtual bool ModifierParDefaut(uint32_t ANumeroSite) = 0;
+    // A refusal says why (the service's reason), for the page to tell.
+    virtual TStatut ModifierParDefaut(uint32_t ANumeroSite) = 0;
 
     // ---- travels: numbers 1 to GetNombreTrajets() may hold holes, 0 is none
     virtual std::vector<uint32_t> NumerosTrajets() const = 0;

@@ -1,8 +1,11 @@
 #include "screens/planning/parametres/CatalogueSites.h"
 
+#include "screens/planning/parametres/Messages.h"
+
 #include "business/sites/Sites.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
+#include "platform/rtl/Exception.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/TrajetSite.h"
@@ -29,19 +32,20 @@ public:
     bool SetNomSite(uint32_t N, const QString& ANom) override { return S() && S()->SetNomSite(N, ANom); }
     bool SetCouleurSite(uint32_t N, TColor C) override { return S() && S()->SetCouleurSite(N, C); }
     bool Supprimer(uint32_t N) override { return S() && S()->Supprimer(N); }
-    bool ModifierParDefaut(uint32_t N) override
+    TStatut ModifierParDefaut(uint32_t N) override
     {
         // The catalogue has no writer of its own for the default site: the service decides
-        // (only a profile administrator may, and the current default is refused).
+        // (only a profile administrator may, and the current default is refused) and its refusal
+        // carries the reason the page shows.
         try {
             TBaseXiOV* base = DonnerBaseXiOVCourante();
             IPtr<IServiceSite> service = base ? DonnerServiceSite(base->ListeProxies()) : IPtr<IServiceSite>();
             if (!service)
-                return false;
+                return TStatut::Echec(parametresetablissement::MsgServiceSitesAbsent());
             service->ModifierSiteParDefaut(N);
-            return true;
-        } catch (...) {
-            return false;
+            return TStatut::Succes();
+        } catch (const Exception& E) {
+            return TStatut::Echec(E.Message());
         }
     }
 

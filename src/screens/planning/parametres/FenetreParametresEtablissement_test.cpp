@@ -8,7 +8,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
-#include "display/parametres/ContexteArbresParametres.h"
+#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
@@ -26,7 +26,7 @@
 namespace orv {
 namespace {
 
-class TContexteArbresEssai : public IContexteArbresParametres
+class TMondeArbresEssai : public IMondeArbresParametres
 {
 public:
     bool ModulesEtCursusActives() const override { return false; }
@@ -75,8 +75,8 @@ protected:
     }
 
     QTemporaryDir FDossier;
-    TContexteArbresEssai Contexte;
-    test::TEnvironnementParametresEtablissementEssai Env;
+    TMondeArbresEssai Contexte;
+    test::TMondeParametresEtablissementEssai Env;
     IPtr<TMoteurAffichageParametre> Moteur;
     TAccesTestsAffichage Tests;
 };

@@ -20,7 +20,7 @@ namespace orv {
 namespace {
 
 // The translation of a key, or the French text when the dictionary has none.
-QString TexteApport(const IEnvironnementApport& AEnvironnement, QStringView ACle, const QString& ADefaut)
+QString TexteApport(const IMondeApport& AEnvironnement, QStringView ACle, const QString& ADefaut)
 {
     const QString t = AEnvironnement.Traduire(ACle);
     return t.isEmpty() || t == ACle ? ADefaut : t;
@@ -74,7 +74,7 @@ std::optional<int32_t> LireNombreMois(const QString& ATexte)
 
 } // namespace
 
-TFicheApport::TFicheApport(QWidget* AParent, IEnvironnementApport& AEnvironnement)
+TFicheApport::TFicheApport(QWidget* AParent, IMondeApport& AEnvironnement)
     : TSXSkinFormArrondie(AParent, QStringLiteral("Apport ...")), FEnvironnement(AEnvironnement)
 {
     setObjectName(QStringLiteral("TFicheApport"));
@@ -178,7 +178,7 @@ void TFicheApport::closeEvent(QCloseEvent* AEvent)
     TSXSkinFormArrondie::closeEvent(AEvent);
 }
 
-bool SaisirApportProfesseurs(IEnvironnementApport& AEnvironnement, TypeGenreSaisie AGenre)
+bool SaisirApportProfesseurs(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre)
 {
     const auto classe = [&AEnvironnement](QWidget* AProprietaire) -> QWidget* {
         return std::make_unique<TFicheApport>(AProprietaire, AEnvironnement).release();
@@ -194,7 +194,7 @@ bool SaisirApportProfesseurs(IEnvironnementApport& AEnvironnement, TypeGenreSais
 
 bool SaisirApportProfesseurs(TypeGenreSaisie AGenre)
 {
-    return SaisirApportProfesseurs(EnvironnementApportProgramme(), AGenre);
+    return SaisirApportProfesseurs(MondeApportProgramme(), AGenre);
 }
 
 } // namespace orv

@@ -19,7 +19,7 @@ namespace orv {
 class TFicheApport : public TSXSkinFormArrondie
 {
 public:
-    TFicheApport(QWidget* AParent, IEnvironnementApport& AEnvironnement);
+    TFicheApport(QWidget* AParent, IMondeApport& AEnvironnement);
 
     TypeGenreSaisie GenreSaisie() const { return FGenreSaisie; }
     void SetGenreSaisie(TypeGenreSaisie AGenre) { FGenreSaisie = AGenre; }
@@ -45,7 +45,7 @@ private:
     void AfficherTextes();
     QString TexteValeur() const;
 
-    IEnvironnementApport& FEnvironnement;
+    IMondeApport& FEnvironnement;
     TypeGenreSaisie FGenreSaisie = TypeGenreSaisie::GS_QuotiteProfesseur;
     int32_t FValeurSaisie = 0;
     bool FValide = false;
@@ -54,6 +54,6 @@ private:
 // Opens the dialog for AGenre over the program's session; true when it was validated.
 bool SaisirApportProfesseurs(TypeGenreSaisie AGenre);
 // The same over a given session.
-bool SaisirApportProfesseurs(IEnvironnementApport& AEnvironnement, TypeGenreSaisie AGenre);
+bool SaisirApportProfesseurs(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre);
 
 } // namespace orv

@@ -20,7 +20,7 @@ namespace orv {
 namespace {
 
 using G = TypeGenreSaisie;
-using test::TEnvironnementApportEssai;
+using test::TMondeApportEssai;
 
 // Once the in-place input opens under AParent, types each text in turn and ends it with
 // the matching key.
@@ -49,7 +49,7 @@ TEST(ApportProfesseurs, SansSuiviUnSeulAppelPourLaSelection)
 {
     for (G genre : {G::GS_QuotiteProfesseur, G::GS_QuotiteHebdoProfesseur, G::GS_NbMoisProfesseur}) {
         SCOPED_TRACE(int(genre));
-        TEnvironnementApportEssai env;
+        TMondeApportEssai env;
         env.Selection = {1, 2, 3};
         env.Injoignables = {2};
         const TypeResultatApport r = AppliquerApport(env, genre, 120);
@@ -74,7 +74,7 @@ TEST(ApportProfesseurs, AvecSuiviChaqueEnseignantSelonLeGenre)
                {G::GS_QuotiteT1Professeur, 30, 50}};
     for (const auto& c : cas) {
         SCOPED_TRACE(int(c.Genre));
-        TEnvironnementApportEssai env;
+        TMondeApportEssai env;
         env.CFA = true;
         env.Selection = {1, 2};
         const TypeResultatApport r = AppliquerApport(env, c.Genre, c.Valeur);
@@ -86,7 +86,7 @@ TEST(ApportProfesseurs, AvecSuiviChaqueEnseignantSelonLeGenre)
 
 TEST(ApportProfesseurs, UnRefusNArretePasLesAutresEtEstNomme)
 {
-    TEnvironnementApportEssai env;
+    TMondeApportEssai env;
     env.CFA = true;
     env.Selection = {1, 2, 3};
     env.Refuses = {1002};
@@ -100,7 +100,7 @@ TEST(ApportProfesseurs, UnRefusNArretePasLesAutresEtEstNomme)
     EXPECT_FALSE(env.Alertes[0].contains("Prof1001"));
 
     // Without the follow-up the one call fails for the whole selection.
-    TEnvironnementApportEssai sans;
+    TMondeApportEssai sans;
     sans.Selection = {1, 2};
     sans.RefuserTableau = true;
     const TypeResultatApport r = AppliquerApport(sans, G::GS_QuotiteProfesseur, 60);
@@ -116,7 +116,7 @@ TEST(ApportProfesseurs, HorsDesEnseignantsRienNEstDonne)
         int Rafraichies;
     } cas[] = {{"MODULESCURSUS", 1}, {"SALLES", 0}};
     for (const auto& c : cas) {
-        TEnvironnementApportEssai env;
+        TMondeApportEssai env;
         env.Onglet = QString::fromLatin1(c.Onglet);
         env.Selection = {1};
         EXPECT_FALSE(AppliquerApport(env, G::GS_QuotiteProfesseur, 60).Applique);
@@ -127,7 +127,7 @@ TEST(ApportProfesseurs, HorsDesEnseignantsRienNEstDonne)
 
 TEST(FicheApport, EchapDansLaSaisieNeFermePasLeDialogue)
 {
-    TEnvironnementApportEssai env;
+    TMondeApportEssai env;
     env.ValeurDepart = 6000;
     TFicheApport fiche(nullptr, env);
     fiche.Preparer();
@@ -147,7 +147,7 @@ TEST(FicheApport, EchapDansLaSaisieNeFermePasLeDialogue)
 
 TEST(FicheApport, LeNombreDeMoisVaDeUnADouze)
 {
-    TEnvironnementApportEssai env;
+    TMondeApportEssai env;
     env.CFA = true;
     env.ValeurDepart = 10;
     TFicheApport fiche(nullptr, env);

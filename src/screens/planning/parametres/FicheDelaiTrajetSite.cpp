@@ -2,7 +2,7 @@
 
 #include "controls/skin/IGestionSkin.h"
 #include "screens/planning/parametres/CatalogueSites.h"
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/parametres/PresentationDelaiTrajet.h"
 
 #include <QApplication>
@@ -23,11 +23,11 @@ using TPDT = TypePresentationDureeTrajet;
 
 } // namespace
 
-TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(QWidget* AParent, IEnvironnementParametresEtablissement& AEnvironnement)
+TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(QWidget* AParent, IMondeParametresEtablissement& AEnvironnement)
     : TSXSkinFormArrondie(AParent, QStringLiteral("Délais à respecter")), FEnvironnement(AEnvironnement)
 {
     setObjectName(QStringLiteral("TFicheDelaiTrajetSite"));
-    IEnvironnementParametresEtablissement& env = FEnvironnement;
+    IMondeParametresEtablissement& env = FEnvironnement;
     SetCaption(TraduireOuDefaut(env, u"EcrEtatTitre3ListeTrajet", QStringLiteral("Délais à respecter")));
     ICatalogueSites* sites = env.Sites();
 
@@ -163,7 +163,7 @@ void TFicheDelaiTrajetSite::ComboChange(QComboBox* ACombo)
     }
 }
 
-bool ModifierDelaiTrajetSite(IEnvironnementParametresEtablissement& AEnvironnement, uint32_t ANumeroTrajet,
+bool ModifierDelaiTrajetSite(IMondeParametresEtablissement& AEnvironnement, uint32_t ANumeroTrajet,
                              const QRect& ARect, QWidget* AFenetre)
 {
     ICatalogueSites* sites = AEnvironnement.Sites();

@@ -17,12 +17,12 @@ class QRadioButton;
 
 namespace orv {
 
-class IEnvironnementParametresEtablissement;
+class IMondeParametresEtablissement;
 
 class TFicheDelaiTrajetSite : public TSXSkinFormArrondie
 {
 public:
-    TFicheDelaiTrajetSite(QWidget* AParent, IEnvironnementParametresEtablissement& AEnvironnement);
+    TFicheDelaiTrajetSite(QWidget* AParent, IMondeParametresEtablissement& AEnvironnement);
 
     // Keeps the travel, reads its stored delay and shows it.
     void SetNumeroArticleTrajetSite(uint32_t ANumero);
@@ -47,7 +47,7 @@ private:
     void ComboChange(QComboBox* ACombo);
     int32_t DelaiStocke() const;
 
-    IEnvironnementParametresEtablissement& FEnvironnement;
+    IMondeParametresEtablissement& FEnvironnement;
     uint32_t FNumeroArticleTrajetSite = 0;
     int32_t FDureeTrajetSite = 0;
     bool FValide = false;
@@ -55,7 +55,7 @@ private:
 
 // Shows the dialog beside ARect (screen coordinates) and stores the chosen delay; true when a
 // new value was stored.
-bool ModifierDelaiTrajetSite(IEnvironnementParametresEtablissement& AEnvironnement, uint32_t ANumeroTrajet,
+bool ModifierDelaiTrajetSite(IMondeParametresEtablissement& AEnvironnement, uint32_t ANumeroTrajet,
                              const QRect& ARect, QWidget* AFenetre = nullptr);
 
 } // namespace orv

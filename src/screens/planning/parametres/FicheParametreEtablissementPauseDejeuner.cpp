@@ -10,7 +10,7 @@
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 #include "screens/planning/parametres/EcrituresDemiPension.h"
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -41,12 +41,12 @@ const QColor CouleurMarquePause(0xFF, 0xFF, 0x00);
 
 struct TFicheParametreEtablissementPauseDejeuner::TPrive
 {
-    TPrive(IEnvironnementParametresEtablissement& AEnvironnement, const TDimensionsPauseDejeuner& ADimensions)
+    TPrive(IMondeParametresEtablissement& AEnvironnement, const TDimensionsPauseDejeuner& ADimensions)
         : Environnement(AEnvironnement), Dimensions(ADimensions)
     {
     }
 
-    IEnvironnementParametresEtablissement& Environnement;
+    IMondeParametresEtablissement& Environnement;
     TDimensionsPauseDejeuner Dimensions;
     QLabel* Titre = nullptr;
     QLabel* TitrePreserverPause = nullptr;
@@ -74,12 +74,12 @@ struct TFicheParametreEtablissementPauseDejeuner::TPrive
 };
 
 TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDejeuner(
-    QWidget* AProprietaire, IEnvironnementParametresEtablissement& AEnvironnement, const TDimensionsPauseDejeuner& ADimensions)
+    QWidget* AProprietaire, IMondeParametresEtablissement& AEnvironnement, const TDimensionsPauseDejeuner& ADimensions)
     : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AEnvironnement, ADimensions))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(813, 556);
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
 
     auto* disposition = new QVBoxLayout(this);
     F->Titre = new QLabel(QLatin1Char(' ') + TraduireOuDefaut(env, u"EcrParametreEtablissementPauseDejeunerTitre",
@@ -194,7 +194,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
 TFicheParametreEtablissementPauseDejeuner::~TFicheParametreEtablissementPauseDejeuner() = default;
 
 void TFicheParametreEtablissementPauseDejeuner::Enregistrer(TRegistreClassesCadres& ARegistre,
-                                                           IEnvironnementParametresEtablissement& AEnvironnement)
+                                                           IMondeParametresEtablissement& AEnvironnement)
 {
     ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AEnvironnement](QWidget* AProprietaire) -> QWidget* {
         return TImplFrameAffichage::Construire<TFicheParametreEtablissementPauseDejeuner>(AProprietaire, AEnvironnement);
@@ -223,7 +223,7 @@ uint32_t TFicheParametreEtablissementPauseDejeuner::LigneDeBarre(const QWidget* 
 
 void TFicheParametreEtablissementPauseDejeuner::ChargerEtat()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     const TParametresDemiPension* bloc = F->Bloc();
     const bool edition = env.EditionAutorisee() && bloc;
     const bool activation = F->Activation();
@@ -284,7 +284,7 @@ void TFicheParametreEtablissementPauseDejeuner::PlacerMarquesPauses()
 
 void TFicheParametreEtablissementPauseDejeuner::RemplirDurees()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     const TParametresDemiPension* bloc = F->Bloc();
     QComboBox* combo = F->ComboBoxDureeServiceDemiPension;
     const QSignalBlocker bloqueur(combo);
@@ -305,7 +305,7 @@ void TFicheParametreEtablissementPauseDejeuner::RemplirDurees()
 
 void TFicheParametreEtablissementPauseDejeuner::DureeChoisie(int AIndex)
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     QString raison;
     if (AIndex >= 0 && !ModifierDemiPensionDureeService(env.ServiceDemiPension().get(), uint32_t(AIndex) + 1, &raison)) {
         env.Alerter(raison);
@@ -315,7 +315,7 @@ void TFicheParametreEtablissementPauseDejeuner::DureeChoisie(int AIndex)
 
 void TFicheParametreEtablissementPauseDejeuner::CaseGenresCliquee()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     TypeGenresRessourceEx genres;
     if (F->CheckBoxPauseEnseignants->isChecked())
         genres.Inclure(TypeGenreRessourceEx::ProfesseurEx);
@@ -404,7 +404,7 @@ void TFicheParametreEtablissementPauseDejeuner::Glisser(const QPoint& APointGril
 
 void TFicheParametreEtablissementPauseDejeuner::TerminerGlisser()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     F->PDragging = false;
     F->Contour->hide();
     QWidget* barre = F->BarreGlissee;

@@ -20,7 +20,7 @@ class QWidget;
 
 namespace orv {
 
-class IEnvironnementParametresEtablissement;
+class IMondeParametresEtablissement;
 class TRegistreClassesCadres;
 
 // The page's dimensions, in pixels.
@@ -37,12 +37,12 @@ class TFicheParametreEtablissementPauseDejeuner : public TImplFrameAffichagePara
 public:
     static constexpr const char* NomClasse = "TFicheParametreEtablissementPauseDejeuner";
 
-    TFicheParametreEtablissementPauseDejeuner(QWidget* AProprietaire, IEnvironnementParametresEtablissement& AEnvironnement,
+    TFicheParametreEtablissementPauseDejeuner(QWidget* AProprietaire, IMondeParametresEtablissement& AEnvironnement,
                                               const TDimensionsPauseDejeuner& ADimensions = {});
     ~TFicheParametreEtablissementPauseDejeuner() override;
 
     // Registers the class under its name, its pages made over AEnvironnement.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, IEnvironnementParametresEtablissement& AEnvironnement);
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresEtablissement& AEnvironnement);
 
     // Reads the block again and shows it.
     void ChargerEtat();

@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-using test::TEnvironnementParametresEtablissementEssai;
+using test::TMondeParametresEtablissementEssai;
 
 void EnvoyerSouris(QWidget* ABarre, QEvent::Type AType, int AYGrille)
 {
@@ -57,7 +57,7 @@ protected:
         Env.Bloc.FGenresRessources = TypeGenresRessourceEx{TypeGenreRessourceEx::ProfesseurEx};
     }
 
-    TEnvironnementParametresEtablissementEssai Env;
+    TMondeParametresEtablissementEssai Env;
 };
 
 TEST_F(PauseDejeuner, SansPauseUneSeuleBarreQuiEcritLaDemiJournee)
@@ -90,7 +90,7 @@ TEST_F(PauseDejeuner, LesCasesEcriventLesGenresDeLaPause)
                {true, true, TypeGenresRessourceEx{G::ProfesseurEx, G::GroupeEx, G::ClasseEx, G::PartieEx, G::EleveEx}}};
     for (const auto& c : cas) {
         SCOPED_TRACE(int(c.Attendus.Bits));
-        TEnvironnementParametresEtablissementEssai env;
+        TMondeParametresEtablissementEssai env;
         TFicheParametreEtablissementPauseDejeuner page(nullptr, env);
         if (c.Enseignants)
             page.CaseEnseignants()->click();
@@ -157,7 +157,7 @@ TEST_F(PauseDejeuner, UneEcritureRefuseeRameneLaBarreEtLeDit)
     } cas[] = {{false, "PlaceDemiJournee", 0, 8}, {true, "Debut", 0, 8}, {true, "Fin", 1, 12}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Operation);
-        TEnvironnementParametresEtablissementEssai env;
+        TMondeParametresEtablissementEssai env;
         env.Bloc.FActivation = c.Activation;
         env.Service->Refuser.insert(QString::fromLatin1(c.Operation));
         TFicheParametreEtablissementPauseDejeuner page(nullptr, env);

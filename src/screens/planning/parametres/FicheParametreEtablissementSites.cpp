@@ -2,7 +2,7 @@
 
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/planning/parametres/CatalogueSites.h"
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
 #include "screens/planning/parametres/SaisieLigneEnPlace.h"
 
@@ -57,9 +57,9 @@ void CocherRadioSansEvenement(QRadioButton* ARadio, bool ACoche)
 
 struct TFicheParametreEtablissementSites::TPrive
 {
-    explicit TPrive(IEnvironnementParametresEtablissement& AEnvironnement) : Environnement(AEnvironnement) {}
+    explicit TPrive(IMondeParametresEtablissement& AEnvironnement) : Environnement(AEnvironnement) {}
 
-    IEnvironnementParametresEtablissement& Environnement;
+    IMondeParametresEtablissement& Environnement;
     QCheckBox* ActiveSite = nullptr;
     QLabel* GBGestionSite = nullptr;
     QLabel* GBTitreOptions = nullptr;
@@ -90,12 +90,12 @@ struct TFicheParametreEtablissementSites::TPrive
 };
 
 TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* AProprietaire,
-                                                                     IEnvironnementParametresEtablissement& AEnvironnement)
+                                                                     IMondeParametresEtablissement& AEnvironnement)
     : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AEnvironnement))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(946, 630);
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     const auto tr = [&env](QStringView ACle, const char* ADefaut) {
         return TraduireOuDefaut(env, ACle, QString::fromUtf8(ADefaut));
     };
@@ -226,7 +226,7 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* AP
 TFicheParametreEtablissementSites::~TFicheParametreEtablissementSites() = default;
 
 void TFicheParametreEtablissementSites::Enregistrer(TRegistreClassesCadres& ARegistre,
-                                                   IEnvironnementParametresEtablissement& AEnvironnement)
+                                                   IMondeParametresEtablissement& AEnvironnement)
 {
     ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AEnvironnement](QWidget* AProprietaire) -> QWidget* {
         return TImplFrameAffichage::Construire<TFicheParametreEtablissementSites>(AProprietaire, AEnvironnement);
@@ -276,7 +276,7 @@ void TFicheParametreEtablissementSites::Refus()
 
 void TFicheParametreEtablissementSites::ActualiserEtat()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     const bool modif = env.ModificationAutorisee();
     const TypeGenreActivation mode = F->Mode();
     F->ActiveSite->setEnabled(env.EditionAutorisee());
@@ -322,7 +322,7 @@ void TFicheParametreEtablissementSites::EnabledGbTitreOption(bool AEnabled)
 
 void TFicheParametreEtablissementSites::ActiveSiteClick()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     ICatalogueSites* sites = F->Sites();
     if (!sites)
         return;
@@ -377,7 +377,7 @@ void TFicheParametreEtablissementSites::ModeClique()
 
 void TFicheParametreEtablissementSites::ActualiserComboSites()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     const uint32_t places = env.PlacesParJour();
     const uint32_t derniere = places > 0 ? places - 1 : 0;
     const auto remplir = [&](int AIndice, uint32_t ADe, uint32_t AA) {
@@ -399,7 +399,7 @@ void TFicheParametreEtablissementSites::ActualiserComboSites()
 
 void TFicheParametreEtablissementSites::ActualiserPauses()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     ICatalogueSites* sites = F->Sites();
     if (!sites)
         return;
@@ -541,7 +541,7 @@ void TFicheParametreEtablissementSites::RafraichirListeSites()
 
 void TFicheParametreEtablissementSites::EditerCelluleSite(int ALigne, int AColonne)
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     ICatalogueSites* sites = F->Sites();
     if (!sites || ALigne < 0)
         return;
@@ -566,10 +566,12 @@ void TFicheParametreEtablissementSites::EditerCelluleSite(int ALigne, int AColon
     case ColonneNomSite: SaisirNomSite(ALigne, site); break;
     case ColonneDefautSite:
         if (env.AdministrateurProfil() && !sites->EstUnSiteParDefaut(site)) {
-            if (sites->ModifierParDefaut(site))
+            // A refusal is told once, with the service's reason on its own line.
+            if (const TStatut statut = sites->ModifierParDefaut(site))
                 RafraichirListeSites();
             else
-                env.Alerter(QStringLiteral("Modification Impossible !"));
+                env.Alerter(QStringLiteral("Modification Impossible !")
+                            + (statut.Message().isEmpty() ? QString() : QStringLiteral("\n") + statut.Message()));
         }
         break;
     default: break;
@@ -578,7 +580,7 @@ void TFicheParametreEtablissementSites::EditerCelluleSite(int ALigne, int AColon
 
 void TFicheParametreEtablissementSites::SaisirNomSite(int ALigne, uint32_t ANumeroSite)
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     ICatalogueSites* sites = F->Sites();
     const QRect cellule = F->ListeSite->visualRect(F->ListeSite->model()->index(ALigne, ColonneNomSite));
     const std::optional<QString> saisie = SaisirTexteEnPlace(
@@ -610,7 +612,7 @@ void TFicheParametreEtablissementSites::SaisirNomSite(int ALigne, uint32_t ANume
 
 void TFicheParametreEtablissementSites::ListeSiteSurSuppression()
 {
-    IEnvironnementParametresEtablissement& env = F->Environnement;
+    IMondeParametresEtablissement& env = F->Environnement;
     ICatalogueSites* sites = F->Sites();
     if (!sites || !F->SitesModification)
         return;

@@ -21,7 +21,7 @@ class QTableWidget;
 
 namespace orv {
 
-class IEnvironnementParametresEtablissement;
+class IMondeParametresEtablissement;
 class TRegistreClassesCadres;
 
 class TFicheParametreEtablissementSites : public TImplFrameAffichageParametre
@@ -31,10 +31,10 @@ public:
     // The longest site name.
     static constexpr int TailleMaxNomSite = 30;
 
-    TFicheParametreEtablissementSites(QWidget* AProprietaire, IEnvironnementParametresEtablissement& AEnvironnement);
+    TFicheParametreEtablissementSites(QWidget* AProprietaire, IMondeParametresEtablissement& AEnvironnement);
     ~TFicheParametreEtablissementSites() override;
 
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, IEnvironnementParametresEtablissement& AEnvironnement);
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresEtablissement& AEnvironnement);
 
     // ---- sites list: row 0 is the creation row when the list allows creation; columns 0 the
     // colour, 1 the name, 2 the default site

@@ -30,7 +30,7 @@
 namespace orv {
 namespace {
 
-using test::TEnvironnementParametresEtablissementEssai;
+using test::TMondeParametresEtablissementEssai;
 using TPDT = TypePresentationDureeTrajet;
 
 // Once the in-place input opens under AParent, types ATexte in it and ends it with ATouche.
@@ -69,7 +69,7 @@ protected:
         Env.Catalogue.Mode = TypeGenreActivation::ToutMoment;
     }
 
-    TEnvironnementParametresEtablissementEssai Env;
+    TMondeParametresEtablissementEssai Env;
     uint32_t Nord = 0;
     uint32_t Sud = 0;
 };
@@ -85,7 +85,7 @@ TEST_F(Sites, ActiverAvecUnSeulSiteDemandeUnSecondSite)
     } cas[] = {{"", Qt::Key_Escape, false, 1}, {"  ", Qt::Key_Return, false, 1}, {"Sud", Qt::Key_Return, true, 2}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Saisie);
-        TEnvironnementParametresEtablissementEssai env;
+        TMondeParametresEtablissementEssai env;
         env.Catalogue.Ajouter(QStringLiteral("Nord"), true);
         TFicheParametreEtablissementSites page(nullptr, env);
         page.show();
@@ -163,7 +163,7 @@ TEST_F(Sites, LesMaximaSuiventLesPlacesDuJour)
     } cas[] = {{3, {"0", "1", "2"}}, {12, {"0", "1", "2", "3"}}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Places);
-        TEnvironnementParametresEtablissementEssai env;
+        TMondeParametresEtablissementEssai env;
         env.NombrePlacesParJour = c.Places;
         env.Catalogue.MaxProfs = 7;
         TFicheParametreEtablissementSites page(nullptr, env);
@@ -311,8 +311,10 @@ TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
     DeuxSites();
     auto page = Page();
     Env.Catalogue.Refuser.insert(QStringLiteral("ModifierParDefaut"));
+    Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
     page->EditerCelluleSite(page->LigneDeSite(2), 2);
-    EXPECT_EQ(Env.Alertes, QStringList{"Modification Impossible !"});
+    // Told once, with the service's reason.
+    EXPECT_EQ(Env.Alertes, QStringList{"Modification Impossible !\nDroits insuffisants"});
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Nord));
 
     Env.Catalogue.Refuser.clear();

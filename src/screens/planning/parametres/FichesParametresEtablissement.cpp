@@ -1,6 +1,6 @@
 #include "screens/planning/parametres/FichesParametresEtablissement.h"
 
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
 #include "screens/planning/parametres/FicheParametreEtablissementSites.h"
 
@@ -8,7 +8,7 @@ namespace orv {
 
 void EnregistrerFichesParametresEtablissement(TRegistreClassesCadres& ARegistre)
 {
-    IEnvironnementParametresEtablissement& environnement = EnvironnementParametresEtablissementProgramme();
+    IMondeParametresEtablissement& environnement = MondeParametresEtablissementProgramme();
     TFicheParametreEtablissementPauseDejeuner::Enregistrer(ARegistre, environnement);
     TFicheParametreEtablissementSites::Enregistrer(ARegistre, environnement);
 }

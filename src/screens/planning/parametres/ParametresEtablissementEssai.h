@@ -11,7 +11,7 @@
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
 #include "screens/planning/parametres/CatalogueSites.h"
-#include "screens/planning/parametres/EnvironnementParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -132,14 +132,14 @@ public:
             it = it->second.A == N || it->second.B == N ? Trajets.erase(it) : std::next(it);
         return true;
     }
-    bool ModifierParDefaut(uint32_t N) override
+    TStatut ModifierParDefaut(uint32_t N) override
     {
         Appels << QStringLiteral("ModifierParDefaut %1").arg(N);
         if (Refuse(QStringLiteral("ModifierParDefaut")))
-            return false;
+            return TStatut::Echec(RaisonRefus);
         for (auto& [numero, s] : Sites)
             s.Defaut = numero == N;
-        return true;
+        return TStatut::Succes();
     }
 
     std::vector<uint32_t> NumerosTrajets() const override
@@ -204,6 +204,8 @@ public:
     uint32_t MaxClasses = 1;
     QStringList Appels;
     QSet<QString> Refuser;
+    // The reason a refused change that tells one gives.
+    QString RaisonRefus = QStringLiteral("Refusé par le service d'essai");
 
 private:
     bool Refuse(const QString& AOperation) const { return Refuser.contains(AOperation); }
@@ -222,10 +224,10 @@ private:
     uint32_t FDernierTrajet = 0;
 };
 
-class TEnvironnementParametresEtablissementEssai : public IEnvironnementParametresEtablissement
+class TMondeParametresEtablissementEssai : public IMondeParametresEtablissement
 {
 public:
-    TEnvironnementParametresEtablissementEssai() : Service(CreerPartage<TServiceDemiPensionEssai>(Bloc))
+    TMondeParametresEtablissementEssai() : Service(CreerPartage<TServiceDemiPensionEssai>(Bloc))
     {
         // 20 places a day, 2 an hour: the break's window from place 8 to 12, a meal of 2 places.
         Bloc.FDebut = 8;
@@ -297,7 +299,7 @@ public:
 // The contribution dialog's session: a selection of relations whose teacher is the relation's
 // number plus 1000 (0 for the relations in Injoignables), statuses of NombreSemaines weeks, and
 // every service call noted, refused for the teachers in Refuses.
-class TEnvironnementApportEssai : public IEnvironnementApport
+class TMondeApportEssai : public IMondeApport
 {
 public:
     QString OngletCourant() const override { return Onglet; }

@@ -1,0 +1,130 @@
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+
+#include "editing/semaines/EditionSemainesCours.h"
+#include "app/mondes/cours/ActualisationExtractionProgramme.h"
+#include "app/mondes/cours/CacheSeancesPlacablesProgramme.h"
+#include "app/mondes/cours/DialoguesOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransActualisationExtractionProgramme.h"
+#include "app/mondes/cours/EcransExtractionProgramme.h"
+#include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
+#include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
+#include "app/mondes/cours/EnvironnementSemainesCoursProgramme.h"
+#include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
+#include "app/mondes/cours/TriListeCoursProgramme.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+
+namespace orv {
+
+namespace {
+
+TContexteOperationsCoursProgramme*& ContexteInstalleOperationsCours()
+{
+    static TContexteOperationsCoursProgramme* contexte = nullptr;
+    return contexte;
+}
+
+} // namespace
+
+TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesContexteOperationsCours ASources)
+    : FSources(std::move(ASources)),
+      FParametres(std::make_unique<TParametresOperationsCoursProgramme>(FSources.DomaineTraitement)),
+      FDialogues(std::make_unique<TDialoguesOperationsCoursProgramme>()),
+      FEcrans(std::make_unique<TEcransOperationsCoursProgramme>(
+          [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
+      FTri(std::make_unique<TTriListeCoursProgramme>()), FEdition(std::make_unique<TEditionSemainesCoursSansEffet>()),
+      FCache(std::make_unique<TCacheSeancesPlacablesProgramme>())
+{
+    const auto contexte = [this] { return Contexte(); };
+    if (!FSources.EcransExtraction)
+        FEcransExtraction = std::make_unique<TEcransExtractionProgramme>(contexte);
+    if (!FSources.EcransActualisationExtraction)
+        FEcransActualisationExtraction = std::make_unique<TEcransActualisationExtractionProgramme>(contexte);
+    FActualisationExtraction = std::make_unique<TActualisationExtractionProgramme>(
+        FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
+        FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
+                                               : *FEcransActualisationExtraction);
+    FEnvironnementSemaines = std::make_unique<TEnvironnementSemainesCoursProgramme>(*FActualisationExtraction);
+    FContexteEdition = std::make_unique<TContexteOperationsCours>(
+        TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
+    FEditionSemaines = std::make_unique<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
+    FContexteEdition->EditionSemaines = FEditionSemaines.get();
+    FSemainesAffichees = std::make_unique<TEditionSemainesAfficheesProgramme>(
+        [this]() -> TEditionSemainesCours& { return EditionSemaines(); }, *FParametres);
+}
+
+TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme()
+{
+    // Nobody reaches a context that is gone.
+    if (ContexteInstalleOperationsCours() == this)
+        ContexteInstalleOperationsCours() = nullptr;
+}
+
+TContexteOperationsCours TContexteOperationsCoursProgramme::Contexte()
+{
+    TypeFicheCours* fiche = FicheCours();
+    // The week edits need the open base; between bases the editor keeps every course.
+    IEditionSemainesCours* edition = fiche && DonnerBaseXiOVCourante() ? static_cast<IEditionSemainesCours*>(FEditionSemaines.get())
+                                                                       : FEdition.get();
+    FContexteEdition->Fiche = fiche;
+    return {*FParametres, *FDialogues, *FEcrans, *FTri, fiche, edition, FCache.get()};
+}
+
+TContexteOperationsCours& TContexteOperationsCoursProgramme::ContexteEdition()
+{
+    FContexteEdition->Fiche = FicheCours();
+    return *FContexteEdition;
+}
+
+TEditionSemainesCours& TContexteOperationsCoursProgramme::EditionSemaines()
+{
+    (void)ContexteEdition();
+    return *FEditionSemaines;
+}
+
+TEditionSemainesAfficheesProgramme& TContexteOperationsCoursProgramme::SemainesAffichees()
+{
+    return *FSemainesAffichees;
+}
+
+void TContexteOperationsCoursProgramme::ActualiserExtraction(const QString& ATitrePatience)
+{
+    FActualisationExtraction->Actualiser(ATitrePatience);
+}
+
+TypeFicheCours* TContexteOperationsCoursProgramme::FicheCours() const
+{
+    return FSources.FicheCours ? FSources.FicheCours() : nullptr;
+}
+
+TParametresOperationsCoursProgramme& TContexteOperationsCoursProgramme::Parametres()
+{
+    return *FParametres;
+}
+
+TDialoguesOperationsCoursProgramme& TContexteOperationsCoursProgramme::Dialogues()
+{
+    return *FDialogues;
+}
+
+TEcransOperationsCoursProgramme& TContexteOperationsCoursProgramme::Ecrans()
+{
+    return *FEcrans;
+}
+
+TTriListeCoursProgramme& TContexteOperationsCoursProgramme::Tri()
+{
+    return *FTri;
+}
+
+TContexteOperationsCoursProgramme* ContexteOperationsCoursProgramme()
+{
+    return ContexteInstalleOperationsCours();
+}
+
+void DefinirContexteOperationsCoursProgramme(TContexteOperationsCoursProgramme* AContexte)
+{
+    ContexteInstalleOperationsCours() = AContexte;
+}
+
+} // namespace orv

@@ -1,0 +1,104 @@
+#include "app/mondes/cours/EcransExtractionProgramme.h"
+
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "runtime/patience/PatienceSkinnee.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KOuiExtraction = 6;
+
+} // namespace
+
+std::vector<uint32_t> TEcransExtractionProgramme::CoursFiche()
+{
+    const TContexteOperationsCours contexte = FContexte();
+    return contexte.Fiche ? ListerCoursFicheSansFilsRedondants(*contexte.Fiche) : std::vector<uint32_t>{};
+}
+
+void TEcransExtractionProgramme::SelectionnerCoursDansFiche(const std::vector<uint32_t>& ACours, bool AReinitialiser)
+{
+    TContexteOperationsCours contexte = FContexte();
+    SelectionnerCoursDansFicheCours(contexte, ACours, AReinitialiser, false);
+}
+
+void TEcransExtractionProgramme::AfficherFicheCours()
+{
+    FContexte().Ecrans.AfficherFicheCours(false);
+}
+
+// The floating course sheet's window, where resources are selected, is not built yet: nothing is
+// selected on it.
+std::vector<uint32_t> TEcransExtractionProgramme::RessourcesSelectionneesFiche()
+{
+    return {};
+}
+
+void TEcransExtractionProgramme::ActualiserDomainesFiche()
+{
+    const TContexteOperationsCours contexte = FContexte();
+    if (contexte.Fiche) {
+        contexte.Fiche->ActualiserDomaines(true);
+        contexte.Fiche->MAJDisponibilites();
+    }
+}
+
+void TEcransExtractionProgramme::ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail)
+{
+    ExecuterAvecPatienceImpSkinnee(ATexte, ATravail, false, {}, false);
+}
+
+void TEcransExtractionProgramme::Informer(const QString& ATexte)
+{
+    FContexte().Dialogues.Information(ATexte);
+}
+
+bool TEcransExtractionProgramme::Confirmer(const QString& ATexte)
+{
+    // The box with the user's "do not ask again" answers yes by itself when he skips them.
+    return FContexte().Dialogues.ConfirmationAvecCase(ATexte) == KOuiExtraction;
+}
+
+// The display engine's lists are not built yet: no list to show, select or empty, none current.
+void TEcransExtractionProgramme::AfficherListeCours() {}
+
+void TEcransExtractionProgramme::ActualiserAffichageCourant()
+{
+    FContexte().Ecrans.ActualiserAffichageCourant(true, false);
+}
+
+void TEcransExtractionProgramme::SupprimerSelectionListe(bool) {}
+
+TypeGenreListe TEcransExtractionProgramme::GenreListeCourant()
+{
+    return TypeGenreListe::GL_Aucune;
+}
+
+std::vector<uint32_t> TEcransExtractionProgramme::SelectionListeCourante()
+{
+    return {};
+}
+
+void TEcransExtractionProgramme::ViderSelectionListe() {}
+void TEcransExtractionProgramme::ViderSelectionsDesListes(const std::vector<TypeGenreListe>&) {}
+
+// Neither the occupation display nor the services display exists yet.
+bool TEcransExtractionProgramme::AffichageOccupation()
+{
+    return false;
+}
+
+void TEcransExtractionProgramme::AjouterASelectionListe(const std::vector<uint32_t>&) {}
+
+std::vector<uint32_t> TEcransExtractionProgramme::CoursDesServicesSelectionnes(bool)
+{
+    return {};
+}
+
+// The room-group composition screen, which alters the user's extraction, is not built yet.
+void TEcransExtractionProgramme::RestaurerExtractionGeneration() {}
+
+} // namespace orv

@@ -1,0 +1,210 @@
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+
+#include "controls/saisie/FicheMemo.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "operations/dialogues/ChoixProprietesPlacement.h"
+#include "operations/dialogues/ModificationEtatCours.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+namespace orv {
+
+namespace {
+
+// A course's memo holds at most this many characters.
+constexpr int KLongueurMaxMemoCours = 255;
+
+IPtr<IMoteurAffichage> MoteurAffichageOperations()
+{
+    return DonnerExtension<IMoteurAffichage>();
+}
+
+QString IdentifiantAffichageCourant(int ANiveau)
+{
+    IPtr<IMoteurAffichage> moteur = MoteurAffichageOperations();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+} // namespace
+
+TEcransOperationsCoursProgramme::TEcransOperationsCoursProgramme(std::function<void(const QString&)> AActualiserExtraction)
+    : FActualiserExtraction(std::move(AActualiserExtraction))
+{
+}
+
+TEcransOperationsCoursProgramme::~TEcransOperationsCoursProgramme() = default;
+
+void TEcransOperationsCoursProgramme::RafraichirAffichageCourant(int32_t, int32_t, int32_t, int32_t)
+{
+    // The engine redraws the current display whole; the four levels only narrow it down.
+    if (IPtr<IMoteurAffichage> moteur = MoteurAffichageOperations())
+        moteur->Rafraichir();
+}
+
+void TEcransOperationsCoursProgramme::ActualiserAffichageCourant(bool, bool)
+{
+    if (IPtr<IMoteurAffichage> moteur = MoteurAffichageOperations())
+        moteur->Rafraichir();
+}
+
+// The course sheet window is not built yet: nothing to show, hide or redraw.
+void TEcransOperationsCoursProgramme::AfficherFicheCours(bool) {}
+void TEcransOperationsCoursProgramme::MasquerFicheCours() {}
+void TEcransOperationsCoursProgramme::RedessinerFicheCours() {}
+
+// The displays' lists are not built yet: no list to select in.
+void TEcransOperationsCoursProgramme::ReafficherSelectionListe() {}
+void TEcransOperationsCoursProgramme::SelectionnerDansListePrimaire(const std::set<uint32_t>&) {}
+
+QString TEcransOperationsCoursProgramme::IdentifiantNiveau1() const
+{
+    return IdentifiantAffichageCourant(1);
+}
+
+QString TEcransOperationsCoursProgramme::IdentifiantNiveau2() const
+{
+    return IdentifiantAffichageCourant(2);
+}
+
+// No grid display, list or services screen answers yet.
+bool TEcransOperationsCoursProgramme::EstAffichageCourantGrille() const
+{
+    return false;
+}
+
+bool TEcransOperationsCoursProgramme::AvecListePrimaire() const
+{
+    return false;
+}
+
+bool TEcransOperationsCoursProgramme::ListeCouranteEstListeCours() const
+{
+    return false;
+}
+
+bool TEcransOperationsCoursProgramme::EcranCoursParRessourceOuvert() const
+{
+    return false;
+}
+
+bool TEcransOperationsCoursProgramme::EcranServicesActif() const
+{
+    return false;
+}
+
+void TEcransOperationsCoursProgramme::ActualiserEcranServices() {}
+
+void TEcransOperationsCoursProgramme::RendreAffichageCourant(const QString& A1, const QString& A2, const QString& A3)
+{
+    if (IPtr<IMoteurAffichage> moteur = MoteurAffichageOperations())
+        (void)moteur->PermuterSur(A1, A2, A3, false);
+}
+
+std::set<uint32_t> TEcransOperationsCoursProgramme::SelectionListeCours() const
+{
+    return FSelectionListeCours;
+}
+
+void TEcransOperationsCoursProgramme::DefinirSelectionListeCours(const std::set<uint32_t>& ACours)
+{
+    FSelectionListeCours = ACours;
+}
+
+// The lists' family filter is not built yet.
+void TEcransOperationsCoursProgramme::ViderFiltreFamille() {}
+void TEcransOperationsCoursProgramme::ActualiserExtractionApresSuppression(const QString& ATitrePatience)
+{
+    if (FActualiserExtraction)
+        FActualiserExtraction(ATitrePatience);
+}
+
+// No display subscribes to these two answers yet: none refreshed itself, none asks for the sheet.
+bool TEcransOperationsCoursProgramme::ReactualiserSurTraitementCours(const TListeCours&)
+{
+    return false;
+}
+
+bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
+{
+    return false;
+}
+
+// The grouping and number input boxes are not built yet: each answers "cancelled", so the
+// operation stops with the course unchanged.
+bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString&)
+{
+    return false;
+}
+
+uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString&)
+{
+    return 0;
+}
+
+bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
+{
+    return ChoisirDureeDansFicheSelection(AControle, ADuree);
+}
+
+bool TEcransOperationsCoursProgramme::SaisirMemo(const QString& ALibelle, bool AEditable, QString& AMemo)
+{
+    // The memo form centres itself on the window in front, the program's form; read-only for a
+    // user without the right to change courses, who can then only close it.
+    return SaisirTexteMemo(Txt_(u"SupConstAffecter"), ALibelle, 0, 0, KLongueurMaxMemoCours, AMemo, AEditable);
+}
+
+bool TEcransOperationsCoursProgramme::SaisirNombre(const QString&, int32_t&)
+{
+    return false;
+}
+
+bool TEcransOperationsCoursProgramme::ChoisirProprietesPlacement(bool AFractionnementModifiable,
+                                                                 bool AMobiliteModifiable, bool& AFractionnable,
+                                                                 TypeMobiliteCours& AMobilite)
+{
+    // The dialog offers the current mobility and, when it may change, the other two.
+    TypeSetMobiliteCours autres;
+    if (AMobiliteModifiable)
+        for (TypeMobiliteCours m : {TypeMobiliteCours::Determine, TypeMobiliteCours::Mobile, TypeMobiliteCours::Cumulable})
+            if (m != AMobilite)
+                autres.Inclure(m);
+    return orv::ChoisirProprietesPlacement(AFractionnementModifiable, autres, AFractionnable, AMobilite);
+}
+
+bool TEcransOperationsCoursProgramme::ChoisirActionEtat(const TypeSetModificationsEtatCours& AActions,
+                                                        TypeModificationEtatCours& AAction)
+{
+    return ChoisirModificationEtatCours(AActions, AAction);
+}
+
+// The resource lists that would offer a subject are not built yet: the course gets none.
+uint32_t TEcransOperationsCoursProgramme::MatierePourRessource(uint32_t)
+{
+    return 0;
+}
+
+void TEcransOperationsCoursProgramme::DebuterPatience(const QString& ACaption, int32_t AMaximum)
+{
+    FPatience.reset();
+    if (AMaximum <= 1)
+        return;
+    FPatience = DonnerDialoguesApplication().CreerFichePatience(ACaption, QString(), false, false, true);
+    if (FPatience)
+        FPatience->Afficher();
+}
+
+void TEcransOperationsCoursProgramme::AvancerPatience()
+{
+    // The waiting box has no step count of its own: it stays up until the end.
+}
+
+void TEcransOperationsCoursProgramme::TerminerPatience()
+{
+    if (FPatience)
+        FPatience->Masquer();
+    FPatience.reset();
+}
+
+} // namespace orv

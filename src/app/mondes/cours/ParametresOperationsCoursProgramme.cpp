@@ -1,0 +1,156 @@
+#include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
+
+#include "business/relations/Protections.h"
+#include "domain/cours/Cours.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/visu/LibellesAffichage.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+bool LireCoursProgramme(uint32_t ACours, TypeCours& ALu)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && base->XiCours() && base->XiCours()->TryGet(ACours, ALu);
+}
+
+// The names as the user's settings of the open base show them; empty between bases.
+template <class F>
+QString AvecNomsRessources(F AFonction)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return {};
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    return AFonction(*base, *client);
+}
+
+} // namespace
+
+TParametresOperationsCoursProgramme::TParametresOperationsCoursProgramme(TFonctionDomaine ADomaineTraitement)
+    : FDomaineTraitement(std::move(ADomaineTraitement))
+{
+}
+
+TypeDomaine TParametresOperationsCoursProgramme::DomaineTraitement() const
+{
+    return FDomaineTraitement ? FDomaineTraitement() : DomaineAffichage();
+}
+
+TypeDomaine TParametresOperationsCoursProgramme::DomaineAffichage() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->DomaineAffichage() : DomainePlein;
+}
+
+TypeEnsembleEtatCours TParametresOperationsCoursProgramme::EtatsVerrouillage(bool AMonoSelection) const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->EtatsOuLeVerrouillageEstActif(AMonoSelection) : TypeEnsembleEtatCours{};
+}
+
+bool TParametresOperationsCoursProgramme::PlacementSurJourFerie() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p && p->PlacementSurJourFerie();
+}
+
+bool TParametresOperationsCoursProgramme::ConfirmerMessages() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return !p || p->ConfirmerMessages();
+}
+
+bool TParametresOperationsCoursProgramme::DroitModificationCours() const
+{
+    return DroitUtilisateurModificationDeCours();
+}
+
+bool TParametresOperationsCoursProgramme::DroitCreationCours() const
+{
+    return DroitUtilisateurCreationDeCours();
+}
+
+QString TParametresOperationsCoursProgramme::NomRessource(uint32_t ARessource) const
+{
+    return AvecNomsRessources([ARessource](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
+        return TNomsRessources(ABase, AClient).NomRessource(ARessource, false, TypeGenreAffichage::GA_Liste);
+    });
+}
+
+QString TParametresOperationsCoursProgramme::NomsRessources(const TListeCours& ARessources) const
+{
+    return AvecNomsRessources([&ARessources](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
+        return TNomsRessources(ABase, AClient).ListeNomsRessources(ARessources);
+    });
+}
+
+QString TParametresOperationsCoursProgramme::NomMatiereSelonParametres(uint32_t AMatiere) const
+{
+    return AvecNomsRessources([AMatiere](TBaseXiOV& ABase, const IParametresUtilisateurClient& AClient) {
+        if (!ABase.RequetesVisuMatiere())
+            return QString();
+        return ABase.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
+            AMatiere,
+            LireChampsLibelleAffichage(AClient.LibellesAffichage(), TypeCategorieRessource::CR_Matieres,
+                                       TypeGenreAffichage::GA_Liste),
+            QStringLiteral(" - "));
+    });
+}
+
+bool TParametresOperationsCoursProgramme::CoursCourantProtege() const
+{
+    return CoursCourantProtegePourUtilisateurConnecte();
+}
+
+bool TParametresOperationsCoursProgramme::CoursEstFractionnable(uint32_t ACours) const
+{
+    TypeCours c;
+    return LireCoursProgramme(ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
+}
+
+TypeMobiliteCours TParametresOperationsCoursProgramme::DonnerMobiliteCours(uint32_t ACours) const
+{
+    TypeCours c;
+    if (!LireCoursProgramme(ACours, c) || !c.CoursMobile)
+        return TypeMobiliteCours::Determine;
+    return c.Fractionnement == TypeGenreFractionnement::Superposable ? TypeMobiliteCours::Cumulable
+                                                                     : TypeMobiliteCours::Mobile;
+}
+
+bool TParametresOperationsCoursProgramme::CoursModifiable(uint32_t ACours) const
+{
+    TypeCours c;
+    return LireCoursProgramme(ACours, c) && DroitModificationCours() && !CoursProtegePourUtilisateurConnecte(ACours);
+}
+
+// Until the placement rules of the absences and calls screens are wired here, a course the
+// user may modify may change both properties; the course service still refuses what its own
+// rules forbid.
+bool TParametresOperationsCoursProgramme::FractionnementModifiable(uint32_t ACours) const
+{
+    return CoursModifiable(ACours);
+}
+
+bool TParametresOperationsCoursProgramme::MobiliteModifiable(uint32_t ACours) const
+{
+    return CoursModifiable(ACours);
+}
+
+bool TParametresOperationsCoursProgramme::ProprietesPlacementModifiables(uint32_t ACours, bool AFractionnable,
+                                                                         TypeMobiliteCours AMobilite) const
+{
+    return CoursModifiable(ACours) &&
+           (CoursEstFractionnable(ACours) != AFractionnable || DonnerMobiliteCours(ACours) != AMobilite);
+}
+
+} // namespace orv

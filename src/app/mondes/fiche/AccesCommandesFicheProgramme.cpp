@@ -1,0 +1,65 @@
+#include "app/mondes/fiche/AccesCommandesFicheProgramme.h"
+
+#include "business/relations/Protections.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/ecrans/Login.h"
+
+namespace orv {
+
+bool TAccesCommandesFicheProgramme::ModificationsAutorisees() const
+{
+    return ModificationAutorisee();
+}
+
+bool TAccesCommandesFicheProgramme::CoursProtege(uint32_t ACours) const
+{
+    return DonnerBaseXiOVCourante() != nullptr && CoursProtegePourUtilisateurConnecte(ACours);
+}
+
+bool TAccesCommandesFicheProgramme::RessourceProtegee(uint32_t ARessource) const
+{
+    return DonnerBaseXiOVCourante() != nullptr && RessourceProtegeePourUtilisateurConnecte(ARessource);
+}
+
+bool TAccesCommandesFicheProgramme::DroitAccesSallesDesCoursProteges() const
+{
+    return DroitUtilisateurAccesSallesDesCoursProteges();
+}
+
+bool TAccesCommandesFicheProgramme::DroitCreationDemande() const
+{
+    return DroitUtilisateurCreationDemandeReservation();
+}
+
+bool TAccesCommandesFicheProgramme::DroitCreationDemandeSiSalleOccupee() const
+{
+    return DroitUtilisateurAutoriserCreationDemandeReservationSiSalleOccupe();
+}
+
+bool TAccesCommandesFicheProgramme::DemandeModifiable(uint32_t ADemande) const
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr || base->RequetesDemandeReservation() == nullptr)
+        return false;
+    return !base->RequetesDemandeReservation()->FiltreEstModifiablePar({ADemande}, NumeroCopieUtilisateur()).empty();
+}
+
+uint32_t TAccesCommandesFicheProgramme::NumeroCopieUtilisateur() const
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base != nullptr && base->XiCopieUtilisateur() != nullptr
+               ? base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte()
+               : 0;
+}
+
+void TAccesCommandesFicheProgramme::EtendreDomaineAffichage(const TypeDomaine& ASemaines)
+{
+    if (FChangerDomaineAffichage)
+        FChangerDomaineAffichage(ASemaines);
+}
+
+} // namespace orv

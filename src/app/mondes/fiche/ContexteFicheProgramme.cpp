@@ -1,0 +1,207 @@
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
+
+#include "business/relations/Protections.h"
+#include "business/rubriques/Rubrique.h"
+#include "editing/commandes/EditionRubriqueFiche.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
+#include "editing/semaines/EditionSemainesCours.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransExtractionProgramme.h"
+#include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
+#include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
+#include "app/mondes/fiche/AccesCommandesFicheProgramme.h"
+#include "app/mondes/fiche/EcransRegroupementFicheProgramme.h"
+#include "app/mondes/fiche/EnvironnementCreationCoursProgramme.h"
+#include "app/mondes/fiche/PatienceCommandesFicheProgramme.h"
+#include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
+#include "app/mondes/fiche/SelectionCommandesFicheProgramme.h"
+#include "operations/creation/ContexteCreationCours.h"
+#include "operations/creation/ParametresCreationCoursBase.h"
+#include "operations/creation/RessourcesCreation.h"
+#include "operations/dialogues/CreationCours.h"
+#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "operations/fiche/FicheCours.h"
+#include "operations/fiche/FichesBaseChargee.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "operations/protection/SourceProtectionBase.h"
+#include "presentation/colonnes/ColonnesCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+TContexteFicheProgramme*& ContexteFicheInstalle()
+{
+    static TContexteFicheProgramme* contexte = nullptr;
+    return contexte;
+}
+
+// The sort indicator of the owner column among the user's two sort columns, 0 when neither.
+uint8_t IndicateurTriProprietaire(const ITriListeCours& ATri)
+{
+    if (ATri.PremiereColonneTri() == TypeColonneCours::ColCoursProprietaire)
+        return 2;
+    if (ATri.SecondeColonneTri() == TypeColonneCours::ColCoursProprietaire)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgramme& AOperations, TFonctionFiche AFiches)
+    : FOperations(AOperations), FFiches(std::move(AFiches))
+{
+    const auto changer = [this](const TypeDomaine& ADomaine) { ChangerDomaineAffichage(ADomaine); };
+    const auto contexte = [this] { return FOperations.Contexte(); };
+    FAcces = std::make_unique<TAccesCommandesFicheProgramme>(changer);
+    FSelection = std::make_unique<TSelectionCommandesFicheProgramme>();
+    FPatience = std::make_unique<TPatienceCommandesFicheProgramme>();
+    FEcransListes = std::make_unique<TEcransExtractionProgramme>(contexte);
+    FRegroupement = std::make_unique<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
+    FEnvironnementCreation = std::make_unique<TEnvironnementCreationCoursProgramme>(contexte, changer);
+}
+
+TContexteFicheProgramme::~TContexteFicheProgramme()
+{
+    // Nobody reaches a context that is gone.
+    if (ContexteFicheInstalle() == this)
+        ContexteFicheInstalle() = nullptr;
+}
+
+TypeFicheCours* TContexteFicheProgramme::Fiche(TypeFicheBaseChargee AFiche) const
+{
+    return FFiches && DonnerBaseXiOVCourante() != nullptr ? FFiches(AFiche) : nullptr;
+}
+
+void TContexteFicheProgramme::ChangerDomaineAffichage(const TypeDomaine& ADomaine)
+{
+    // The week editor of the course operations moves the main window's week rows, saves the
+    // user's display weeks and refreshes the extraction.
+    if (FOperations.FicheCours() != nullptr && DonnerBaseXiOVCourante() != nullptr)
+        FOperations.EditionSemaines().ChangerDomaineAffichage(ADomaine);
+}
+
+std::unique_ptr<TCommandesFicheProgramme> TContexteFicheProgramme::Commandes(TypeFicheCours* AFiche)
+{
+    TContexteOperationsCours operations = FOperations.Contexte();
+    if (AFiche != nullptr)
+        operations.Fiche = AFiche;
+    return std::make_unique<TCommandesFicheProgramme>(operations, *FAcces, *FSelection, *FPatience, FEtat,
+                                                      EtatEditionFiche());
+}
+
+IEcransRegroupementFiche& TContexteFicheProgramme::EcransRegroupement()
+{
+    return *FRegroupement;
+}
+
+IAccesCommandesFiche& TContexteFicheProgramme::Acces()
+{
+    return *FAcces;
+}
+
+IEcransExtraction& TContexteFicheProgramme::EcransListes()
+{
+    return *FEcransListes;
+}
+
+bool TContexteFicheProgramme::CreerCours(bool AAvecSelection)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return false;
+    TypePreRemplissageCreation p;
+    if (AAvecSelection)
+        p = PreRemplissageSelonListe(*base, FEcransListes->GenreListeCourant(), FEcransListes->SelectionListeCourante(),
+                                     [this](uint32_t ARessource) { return !FAcces->RessourceProtegee(ARessource); });
+    return CreerCours(p);
+}
+
+bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreRemplissage)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeFicheCours* creation = Fiche(TypeFicheBaseChargee::Creation);
+    if (base == nullptr || creation == nullptr)
+        return false;
+    TParametresOperationsCoursProgramme& operations = FOperations.Parametres();
+    TParametresCreationCoursBase parametres(*base, DonnerParametresUtilisateur());
+    parametres.Traitement = [&operations] { return operations.DomaineTraitement(); };
+    parametres.Nom = [&operations](uint32_t ARessource) { return operations.NomRessource(ARessource); };
+    parametres.Libelle = [&operations](const TRubrique* ARubrique) {
+        if (ARubrique == nullptr)
+            return QString();
+        const QString nom = ARubrique->GenreRubrique() == TypeGenreRubrique::RubMatiere
+                                ? operations.NomMatiereSelonParametres(ARubrique->NumeroRessource())
+                                : operations.NomRessource(ARubrique->NumeroRessource());
+        return nom.isEmpty() ? ARubrique->LibelleRubrique : nom;
+    };
+    TRessourcesCreationBase ressources(*base);
+    TSourceProtectionBase source(*base, false);
+    TModificationsProtectionServices modifications;
+
+    TContexteCreationCours c;
+    c.FicheCreation = creation;
+    c.FichePrincipale = Fiche(TypeFicheBaseChargee::Cours);
+    c.Parametres = &parametres;
+    c.Ressources = &ressources;
+    c.Environnement = FEnvironnementCreation.get();
+    c.SourceProtection = &source;
+    c.ModificationsProtection = &modifications;
+    // The form's lists are edited by the sheet's edit commands, on the creation sheet.
+    c.EditerRubrique = [this, creation](uint32_t AListe, uint32_t ALigne) {
+        const std::unique_ptr<TCommandesFicheProgramme> commandes = Commandes(creation);
+        EditerRubriqueFicheCours(commandes->Contexte, AListe, ALigne);
+    };
+    return OuvrirFicheCreationCours(c, APreRemplissage);
+}
+
+bool TContexteFicheProgramme::ModifierProtection(bool APourCours)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return false;
+    std::vector<uint32_t> articles;
+    if (APourCours) {
+        if (TypeFicheCours* fiche = Fiche(TypeFicheBaseChargee::Cours))
+            articles = ListerCoursFicheSansFilsRedondants(*fiche);
+    } else if (FEcransListes->GenreListeCourant() == TypeGenreListe::GL_Salle) {
+        TypeRelationRessources rangee;
+        for (uint32_t n : FEcransListes->SelectionListeCourante())
+            if (base->XiRelationRessources()->TryGet(n, rangee) && rangee.NumeroRessource2 != 0)
+                articles.push_back(rangee.NumeroRessource2);
+    }
+    if (articles.empty())
+        return false;
+    TSourceProtectionBase source(*base, !APourCours);
+    TModificationsProtectionServices modifications;
+    return ModifierProtectionSelection(APourCours, articles, source, modifications,
+                                       [this, APourCours] { ApresProtection(APourCours); });
+}
+
+void TContexteFicheProgramme::ApresProtection(bool APourCours)
+{
+    TContexteOperationsCours contexte = FOperations.Contexte();
+    // The owner column of the course list may have changed its order.
+    if (APourCours)
+        if (const uint8_t indicateur = IndicateurTriProprietaire(contexte.Tri))
+            contexte.Tri.TrierLesCours(indicateur, true);
+    contexte.Ecrans.ActualiserAffichageCourant(true, false);
+    if (APourCours)
+        contexte.Ecrans.AfficherFicheCours(true);
+}
+
+TContexteFicheProgramme* ContexteFicheProgramme()
+{
+    return ContexteFicheInstalle();
+}
+
+void DefinirContexteFicheProgramme(TContexteFicheProgramme* AContexte)
+{
+    ContexteFicheInstalle() = AContexte;
+}
+
+} // namespace orv

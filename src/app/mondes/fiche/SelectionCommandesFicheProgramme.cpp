@@ -1,0 +1,105 @@
+#include "app/mondes/fiche/SelectionCommandesFicheProgramme.h"
+
+#include "controls/socle/TypesBoiteMessage.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/fiche/ChoixRubriqueFiche.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/tables/RelationRessourcePartition.h"
+
+#include <QRect>
+#include <QWidget>
+
+namespace orv {
+
+namespace {
+
+TypeGenreSelection GenreSelectionCommandes(TypeGenreRessource AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreRessource::Professeur: return TypeGenreSelection::SelectionProfesseurs;
+    case TypeGenreRessource::Groupe: return TypeGenreSelection::SelectionGroupes;
+    case TypeGenreRessource::Classe: return TypeGenreSelection::SelectionClasses;
+    case TypeGenreRessource::TD: return TypeGenreSelection::SelectionTD;
+    case TypeGenreRessource::Option: return TypeGenreSelection::SelectionOptions;
+    default: return TypeGenreSelection::SelectionSalles;
+    }
+}
+
+TypeSelectionDuGenre& OptionsDuGenre(TypeGenreRessource AGenre)
+{
+    return EtatSelection().OptionsSelectionParGenre[size_t(GenreSelectionCommandes(AGenre))];
+}
+
+} // namespace
+
+int32_t TSelectionCommandesFicheProgramme::Ouvrir(const TParametresOuvertureFiche& AParametres)
+{
+    TFicheSelection* dialogue = FicheSelection();
+    if (dialogue == nullptr)
+        return mrCancel;
+    TParametresOuvertureFiche p = AParametres;
+    // The dialog's columns are those of the sheet being edited.
+    if (p.Colonnes == nullptr)
+        if (IFicheEditeeChoix* fiche = FicheEditeeChoix())
+            p.Colonnes = fiche->InfosColonnes();
+    return OuvrirSelectionPourFiche(*dialogue, p);
+}
+
+std::vector<TypeSelection> TSelectionCommandesFicheProgramme::LignesChoisies() const
+{
+    TFicheSelection* dialogue = FicheSelection();
+    return dialogue != nullptr ? dialogue->LignesChoisies() : std::vector<TypeSelection>{};
+}
+
+std::vector<uint32_t> TSelectionCommandesFicheProgramme::RessourcesDePartition(uint32_t APartition,
+                                                                               TypeGenreRessource AGenre) const
+{
+    std::vector<uint32_t> r;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return r;
+    for (uint32_t n : base->XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition))
+        if (base->XiRessource()->GenreRessourceNumero(n) == AGenre)
+            r.push_back(n);
+    return r;
+}
+
+bool TSelectionCommandesFicheProgramme::UniquementLibres(TypeGenreRessource AGenre) const
+{
+    return OptionsDuGenre(AGenre).UniquementLibres;
+}
+
+std::vector<uint32_t> TSelectionCommandesFicheProgramme::FamillesChoisies(TypeGenreRessource AGenre) const
+{
+    return OptionsDuGenre(AGenre).ListeFamille;
+}
+
+void TSelectionCommandesFicheProgramme::DefinirOptionsSalles(bool ABoutonTotalementEtPartiellementLibre,
+                                                             std::optional<bool> AUniquementLibres)
+{
+    TypeSelectionDuGenre& salles = OptionsDuGenre(TypeGenreRessource::Salle);
+    salles.BtnTotalementEtPartiellementLibreEnabled = ABoutonTotalementEtPartiellementLibre;
+    if (AUniquementLibres)
+        salles.UniquementLibres = *AUniquementLibres;
+}
+
+uint32_t TSelectionCommandesFicheProgramme::ChoisirMatiere()
+{
+    uint32_t matiere = 0;
+    if (ChoisirMatieresDansFicheSelection(false, nullptr, QRect(), &matiere) != mrOk)
+        return 0;
+    Masquer();
+    return matiere;
+}
+
+void TSelectionCommandesFicheProgramme::Masquer()
+{
+    if (TFicheSelection* dialogue = FicheSelection())
+        dialogue->Fenetre()->hide();
+}
+
+} // namespace orv

@@ -1,0 +1,132 @@
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
+
+#include "screens/planning/cadres/FrameGrille.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
+#include "screens/planning/grille/ActionneurGrilleCours.h"
+#include "screens/planning/grille/FournisseurPopupGrilleCours.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
+#include "screens/planning/grille/SourceBlocsCoursBase.h"
+#include "screens/planning/grille/SupTraitementGrille.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+#include "screens/planning/monde/MondeGrilleProgramme.h"
+
+#include "controls/grillevue/MultiGrille.h"
+#include "controls/skin/IGestionSkin.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/ecrans/Login.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <vector>
+
+namespace orv {
+
+TMondeCadresGrilleProgramme::TMondeCadresGrilleProgramme(TContexteOperationsCoursProgramme& AOperations)
+    : FOperations(AOperations)
+{
+}
+
+TMondeCadresGrilleProgramme::~TMondeCadresGrilleProgramme() = default;
+
+void TMondeCadresGrilleProgramme::InstallerActionneur(TInfoGrille& AModele)
+{
+    if (TMondeGrilleProgramme* monde = MondeProgramme())
+        (void)orv::InstallerActionneur<TActionneurGrilleCours>(AModele, TypeModeSelection::cSelecCours, *monde, *monde);
+}
+
+void TMondeCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
+{
+    for (QWidget* w = AVue.parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* frame = dynamic_cast<TFrameGrille*>(w)) {
+            AVue.SetFournisseurPopup(CreerPartage<TFournisseurPopupGrilleCours>(frame));
+            break;
+        }
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (base == nullptr || parametres == nullptr)
+        return;
+    TParametresAffichagePlanningUtilisateur affichage(*parametres);
+    TypeReglagesSourceBlocs reglages;
+    reglages.NumeroOrdreSeance = affichage.AfficherNumeroOrdreSessionCours();
+    reglages.GenreCouleur = affichage.GenreAffichageCouleurCours();
+    reglages.DomaineAffichage = parametres->DomaineAffichage();
+    reglages.CreationParDemande = [this](const std::vector<TypeRessourceEx>& ARessources) {
+        TMondeGrilleProgramme* monde = MondeProgramme();
+        return monde != nullptr && CreationParDemandeReservation(*monde, ARessources);
+    };
+    AVue.SetSourceBlocs(std::make_shared<TSourceBlocsCoursBase>(*base, InfosAffichees(), std::move(reglages)));
+}
+
+IMondeTraitementGrille* TMondeCadresGrilleProgramme::Monde()
+{
+    return MondeProgramme();
+}
+
+bool TMondeCadresGrilleProgramme::OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage)
+{
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TXiInfoAfficheePlanning* infos = InfosAffichees();
+    if (parametres == nullptr || infos == nullptr)
+        return false;
+    TParametresAffichagePlanningUtilisateur affichage(*parametres);
+    return TFicheConfigurationPlanning::Configurer(affichage, *infos, AParametrage);
+}
+
+bool TMondeCadresGrilleProgramme::ModificationAutorisee()
+{
+    return orv::ModificationAutorisee();
+}
+
+void TMondeCadresGrilleProgramme::RafraichirAffichageCourant()
+{
+    orv::RafraichirAffichageCourant(false, true);
+}
+
+QImage TMondeCadresGrilleProgramme::ImageSkin(const QString& ANom)
+{
+    if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        if (const QImage* image = skin->GetImageSkinnee(ANom, 0))
+            return *image;
+    return {};
+}
+
+TJeuxCouleurs TMondeCadresGrilleProgramme::JeuCouleurs()
+{
+    if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        return skin->GetJeuxCouleursSkinData(0);
+    return {};
+}
+
+// The user's table of block information lines of the open base; none.
+TXiInfoAfficheePlanning* TMondeCadresGrilleProgramme::InfosAffichees()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? InfosAfficheesPlanning(*net) : nullptr;
+}
+
+// The world over the open base and the course sheet of the moment; a new one when either changed.
+TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (base == nullptr || parametres == nullptr || FOperations.FicheCours() == nullptr)
+        return nullptr;
+    const TContexteOperationsCours contexte = FOperations.Contexte();
+    if (!FMondes.empty() && &FMondes.back()->Base() == base && &FMondes.back()->Fiche() == contexte.Fiche
+        && FParametres == parametres)
+        return FMondes.back().get();
+    FParametres = parametres;
+    auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
+    FMondes.push_back(std::make_unique<TMondeGrilleProgramme>(*base, contexte, *parametres,
+                                                              net != nullptr ? net->SessionDeTravail() : nullptr));
+    return FMondes.back().get();
+}
+
+} // namespace orv

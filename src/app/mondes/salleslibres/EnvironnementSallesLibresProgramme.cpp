@@ -1,0 +1,156 @@
+#include "app/mondes/salleslibres/EnvironnementSallesLibresProgramme.h"
+
+#include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
+
+#include "business/relations/Protections.h"
+#include "data/basexi/ListeNetBases.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/ressources/Ressource.h"
+#include "operations/fiche/CreationCoursFiche.h"
+#include "operations/fiche/FicheCours.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+namespace orv {
+
+namespace {
+
+// The weeks a room row takes: the screen draws every row's weeks and edits the focused row's
+// in its own editor, so a row keeps only its set.
+class TSemainesSalleEnMemoire : public IEditeurSemainesSalle
+{
+public:
+    TypeDomaine DomaineSaisi() const override { return FDomaine; }
+    void DefinirDomaineSaisi(const TypeDomaine& ADomaine) override { FDomaine = ADomaine; }
+
+private:
+    TypeDomaine FDomaine;
+};
+
+std::vector<uint32_t> SelectionDuGenre(TypeGenreListe AGenre)
+{
+    std::vector<uint32_t> selection;
+    for (const uint32_t n : InfosListes()[size_t(AGenre)].Selection)
+        selection.push_back(n);
+    return selection;
+}
+
+} // namespace
+
+TypeDomaine TEnvironnementSallesLibresProgramme::PeriodeActive() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->DomaineAffichage() : DomainePlein;
+}
+
+TypePonderationsCalculateur TEnvironnementSallesLibresProgramme::Ponderations() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->PonderationsCalculateur() : TypePonderationsCalculateur{};
+}
+
+TypeEtatCours TEnvironnementSallesLibresProgramme::EtatPourCoursPoseManuellement() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->EtatPourCoursPoseManuellement() : TypeEtatCours::Pose;
+}
+
+bool TEnvironnementSallesLibresProgramme::CoursProtege(uint32_t ACours) const
+{
+    return CoursProtegePourUtilisateurConnecte(ACours);
+}
+
+bool TEnvironnementSallesLibresProgramme::RessourceProtegee(uint32_t ARessource) const
+{
+    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+}
+
+bool TEnvironnementSallesLibresProgramme::SalleVisible(uint32_t ASalle) const
+{
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    return !visibilites || visibilites->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ASalle);
+}
+
+uint32_t TEnvironnementSallesLibresProgramme::SiteDeSalle(uint32_t ASalle) const
+{
+    TypeRessource r;
+    return FBase.XiRessource() && FBase.XiRessource()->TryGet(ASalle, r) ? r.NumeroSite : 0;
+}
+
+std::vector<uint32_t> TEnvironnementSallesLibresProgramme::RubriquesDeSalle(uint32_t ASalle) const
+{
+    TXiRelationFamille* relations = FBase.XiRelationFamille();
+    return relations ? relations->NumerosSousFamillesDElementNumeroEtGenre(ASalle, TypeGenreFamilles::GF_Salles)
+                     : std::vector<uint32_t>{};
+}
+
+bool TEnvironnementSallesLibresProgramme::FiltreFamillesActif() const
+{
+    // The screen shows its families tree exactly when the base has room families.
+    return !FamillesSallesDeBase(FBase).empty();
+}
+
+std::vector<uint32_t> TEnvironnementSallesLibresProgramme::SelectionListeSalles() const
+{
+    return SelectionDuGenre(TypeGenreListe::GL_Salle);
+}
+
+void TEnvironnementSallesLibresProgramme::MarquerSalleExtraite(uint32_t ASalle)
+{
+    // A room's extraction mark is on its own relation (the room with itself), which the room
+    // list and the search by extracted rooms read.
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    if (!relations)
+        return;
+    TypeRelationRessources propre;
+    propre.NumeroRessource1 = ASalle;
+    for (const uint32_t n : relations->FIndexParRessource1->TrouverNumeros(propre)) {
+        TypeRelationRessources l = relations->Get(n);
+        if (l.NumeroRessource2 != ASalle)
+            continue;
+        if (!l.EstExtrait) {
+            l.EstExtrait = true;
+            relations->ModifierArticle(n, l);
+        }
+        return;
+    }
+}
+
+std::unique_ptr<IEditeurSemainesSalle> TEnvironnementSallesLibresProgramme::CreerEditeur()
+{
+    return std::make_unique<TSemainesSalleEnMemoire>();
+}
+
+uint32_t TEnvironnementSallesLibresProgramme::PremiereDemandeSelectionnee() const
+{
+    const std::vector<uint32_t> selection = SelectionDuGenre(TypeGenreListe::GL_DemandeReservation);
+    return selection.empty() ? 0 : selection.front();
+}
+
+uint32_t TEnvironnementSallesLibresProgramme::MatiereReservation()
+{
+    // The booking subject is the base's subject of that name; a base without one books nothing.
+    TXiMatiere* matieres = FBase.XiMatiere();
+    if (!matieres)
+        return 0;
+    const QString nom = TxtOuDefaut(u"SupMatiereRéservationSalles", QStringLiteral("Réservation de salles"));
+    for (auto it = matieres->Numeros(); it.Suivant();)
+        if (matieres->Get(it.Courant()).Libelle == nom)
+            return it.Courant();
+    return 0;
+}
+
+bool TEnvironnementSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)
+{
+    return orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele);
+}
+
+} // namespace orv

@@ -1,0 +1,334 @@
+// The passes of the whole-base run over the tables beside the courses: the half-day of the
+// half-board, family memberships, availability ranges and their overlaps, relations between
+// resources, links between parts.
+
+#include "data/acces/ServiceRessource.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/DisponibiliteCours.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/ServiceFamille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/LiensPartie.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "operations/coherence/ControleCoherence.h"
+#include "operations/coherence/EtatVerificationCoherence.h"
+#include "platform/rtl/Exception.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "rules/ressources/ServicesAnnexes.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresDemiPension.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+// The range of places of an availability record, held beside its owner and kind.
+struct TPlage
+{
+    uint32_t Numero = 0;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+};
+
+// What a table of availabilities gives the overlap pass: its records by owner and kind, and
+// how to rewrite, add or delete one.
+template <class TTable, class TArticle>
+class TDisponibilites
+{
+public:
+    TDisponibilites(TTable* ATable, uint32_t TArticle::*AProprietaire) : FTable(ATable), FProprietaire(AProprietaire) {}
+
+    std::map<std::pair<uint32_t, uint8_t>, std::vector<TPlage>> ParProprietaireEtGenre() const
+    {
+        std::map<std::pair<uint32_t, uint8_t>, std::vector<TPlage>> r;
+        for (uint32_t n : FTable->NumerosArticles()) {
+            const TArticle a = FTable->Get(n);
+            r[{a.*FProprietaire, uint8_t(a.Genre)}].push_back({n, a.PlaceDebut, a.PlaceFin});
+        }
+        return r;
+    }
+    uint32_t Proprietaire(uint32_t ANumero) const { return FTable->Get(ANumero).*FProprietaire; }
+    // Rewrites the record's range; false when the table refused.
+    bool Ecrire(uint32_t ANumero, uint32_t ADebut, uint32_t AFin)
+    {
+        return Essayer([&] {
+            TArticle a = FTable->Get(ANumero);
+            a.PlaceDebut = ADebut;
+            a.PlaceFin = AFin;
+            FTable->ModifierCS(ANumero, a);
+        });
+    }
+    bool Ajouter(uint32_t AModele, uint32_t ADebut, uint32_t AFin)
+    {
+        return Essayer([&] {
+            TArticle a = FTable->Get(AModele);
+            a.Ident = 0;
+            a.PlaceDebut = ADebut;
+            a.PlaceFin = AFin;
+            FTable->CreerCS(a);
+        });
+    }
+    bool Supprimer(uint32_t ANumero)
+    {
+        return Essayer([&] { FTable->DetruireCS(ANumero); });
+    }
+
+private:
+    template <class F>
+    static bool Essayer(F AEcriture)
+    {
+        try {
+            AEcriture();
+            return true;
+        } catch (const Exception& e) {
+            qCWarning(LogCoherence) << "disponibilité non réécrite :" << e.Message();
+            return false;
+        }
+    }
+
+    TTable* FTable;
+    uint32_t TArticle::*FProprietaire;
+};
+
+template <class TTable, class TArticle>
+void BornerPlages(TDisponibilites<TTable, TArticle> ADisponibilites, uint32_t ADernierePlace)
+{
+    for (const auto& [cle, plages] : ADisponibilites.ParProprietaireEtGenre())
+        for (const TPlage& p : plages) {
+            const uint32_t fin = std::min(p.Fin, ADernierePlace);
+            const uint32_t debut = std::min(p.Debut, fin);
+            if (debut != p.Debut || fin != p.Fin)
+                ADisponibilites.Ecrire(p.Numero, debut, fin);
+        }
+}
+
+// Each record's places already covered by an earlier record of its owner and kind; ACause
+// records the cause on the owner. Without repair the records stay as they are.
+template <class TTable, class TArticle, class TCause>
+void RecouvrementsDisponibilites(TDisponibilites<TTable, TArticle> ADisponibilites, bool AReparer, TCause ACause,
+                                 const std::function<bool()>& AArrete)
+{
+    for (const auto& [cle, plages] : ADisponibilites.ParProprietaireEtGenre()) {
+        std::vector<TPlage> vues;
+        for (const TPlage& p : plages) {
+            if (AArrete())
+                return;
+            uint32_t premiere = UINT32_MAX, derniere = 0;
+            for (const TPlage& v : vues) {
+                const uint32_t debut = std::max(p.Debut, v.Debut), fin = std::min(p.Fin, v.Fin);
+                if (debut > fin)
+                    continue;
+                premiere = std::min(premiere, debut);
+                derniere = std::max(derniere, fin);
+            }
+            vues.push_back(p);
+            if (premiere == UINT32_MAX)
+                continue;
+            ACause(cle.first);
+            if (!AReparer)
+                continue;
+            if (premiere <= p.Debut && derniere >= p.Fin) {
+                ADisponibilites.Supprimer(p.Numero);
+                vues.pop_back();
+            } else if (derniere >= p.Fin) {
+                ADisponibilites.Ecrire(p.Numero, p.Debut, premiere - 1);
+                vues.back().Fin = premiere - 1;
+            } else if (premiere <= p.Debut) {
+                ADisponibilites.Ecrire(p.Numero, derniere + 1, p.Fin);
+                vues.back().Debut = derniere + 1;
+            } else if (ADisponibilites.Ecrire(p.Numero, p.Debut, premiere - 1)) {
+                // Covered in its middle: a new record takes the places after the covered ones.
+                vues.back().Fin = premiere - 1;
+                ADisponibilites.Ajouter(p.Numero, derniere + 1, p.Fin);
+            }
+        }
+    }
+}
+
+TDisponibilites<TXiDisponibiliteCours, TypeDisponibiliteCours> DisponibilitesCours(TBaseXiOV& ABase)
+{
+    return {ABase.XiDisponibiliteCours(), &TypeDisponibiliteCours::NumeroCours};
+}
+
+TDisponibilites<TXiDisponibiliteRessource, TypeDisponibiliteRessource> DisponibilitesRessources(TBaseXiOV& ABase)
+{
+    return {ABase.XiDisponibiliteRessource(), &TypeDisponibiliteRessource::NumeroRessource};
+}
+
+} // namespace
+
+void TControleCoherence::ControlerDemiPension()
+{
+    const TParametresDemiPension* dp = B.DemiPension();
+    if (!dp || !dp->Activation() || dp->PlaceDemiJournee() == dp->Debut())
+        return;
+    // The half-day starts where the half-board does, repaired or not.
+    try {
+        DonnerServiceDemiPension(B.ListeProxies())->ModifierPlaceDemiJournee(dp->Debut());
+    } catch (const std::exception& e) {
+        qCWarning(LogCoherence) << "place de la demi-journée non corrigée :" << e.what();
+    }
+}
+
+void TControleCoherence::ControlerRelationsFamilles()
+{
+    if (!E.Reparer)
+        return;
+    using G = TypeGenreFamilles;
+    TXiRelationFamille* relations = B.XiRelationFamille();
+    const auto genreRessource = [&](uint32_t ANumero, TypeGenreRessource AGenre) {
+        TypeRessource r;
+        return B.XiRessource()->TryGet(ANumero, r) && r.Genre == AGenre;
+    };
+    std::vector<uint32_t> horsGenres;
+    for (uint32_t n : relations->NumerosArticles()) {
+        const TypeRelationFamille r = relations->Get(n);
+        TypeFamille f;
+        if (!B.XiFamille()->TryGet(r.NumeroFamille, f))
+            continue;
+        const bool exclue =
+            (r.GenreFamille == G::GF_Matieres &&
+             (!f.Genres.Contient(G::GF_Matieres) || !B.XiMatiere()->Existe(r.NumeroElement))) ||
+            (r.GenreFamille == G::GF_Professeurs && !f.Genres.Contient(G::GF_Professeurs) &&
+             genreRessource(r.NumeroElement, TypeGenreRessource::Professeur)) ||
+            (r.GenreFamille == G::GF_Classes && !f.Genres.Contient(G::GF_Classes) &&
+             genreRessource(r.NumeroElement, TypeGenreRessource::Classe)) ||
+            (r.GenreFamille == G::GF_Salles && !f.Genres.Contient(G::GF_Salles) &&
+             genreRessource(r.NumeroElement, TypeGenreRessource::Salle));
+        if (exclue) {
+            try {
+                relations->DetruireCS(n);
+            } catch (const Exception& e) {
+                qCWarning(LogCoherence) << "relation de famille" << n << "non supprimée :" << e.Message();
+            }
+        } else if (!f.Genres.Contient(r.GenreFamille)) {
+            horsGenres.push_back(n);
+        }
+    }
+    if (horsGenres.empty())
+        return;
+    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
+    if (patience)
+        patience->Afficher();
+    try {
+        const IPtr<IResultat> r = DonnerServiceOV<IServiceFamille>(B.ListeProxies())
+                                      ->SupprimerTableauRelationsFamille(horsGenres,
+                                                                         TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        if (r && r->GetEstUneErreur())
+            qCWarning(LogCoherence) << "relations de famille hors genres non toutes supprimées";
+    } catch (const std::exception& e) {
+        qCWarning(LogCoherence) << "relations de famille hors genres non supprimées :" << e.what();
+    }
+    if (patience)
+        patience->Masquer();
+}
+
+void TControleCoherence::ControlerPlagesDisponibilites()
+{
+    const uint32_t derniere = B.ParametresTemps()->NONPLACE() - 1;
+    BornerPlages(DisponibilitesRessources(B), derniere);
+    BornerPlages(DisponibilitesCours(B), derniere);
+}
+
+void TControleCoherence::ControlerRecouvrementsDisponibilitesCours()
+{
+    RecouvrementsDisponibilites(
+        DisponibilitesCours(B), E.Reparer,
+        [this](uint32_t ACours) { CauseCours(ACours, TypeCauseReparation::IndisponibiliteInvalide); },
+        [this] { return Arrete(); });
+}
+
+void TControleCoherence::ControlerRecouvrementsDisponibilitesRessources()
+{
+    RecouvrementsDisponibilites(
+        DisponibilitesRessources(B), E.Reparer,
+        [this](uint32_t ARessource) { CauseRessource(ARessource, TypeCauseReparation::IndisponibiliteInvalide); },
+        [this] { return Arrete(); });
+}
+
+void TControleCoherence::ControlerRelationsRessources()
+{
+    using G = TypeGenreRessource;
+    TXiRelationRessources* relations = B.XiRelationRessources();
+    for (uint32_t n : relations->NumerosArticles()) {
+        if (Arrete())
+            return;
+        TArticle<TypeRelationRessources>* a = nullptr;
+        TArticle<TypeRessource>* a1 = nullptr;
+        TArticle<TypeRessource>* a2 = nullptr;
+        if (!relations->TryGetArticle(n, a))
+            continue;
+        const uint32_t r1 = a->Contenu.NumeroRessource1, r2 = a->Contenu.NumeroRessource2;
+        // A relation to a missing resource is the references' business.
+        if (!B.XiRessource()->TryGetArticle(r1, a1) || !B.XiRessource()->TryGetArticle(r2, a2))
+            continue;
+        const G g1 = a1->Contenu.Genre, g2 = a2->Contenu.Genre;
+        const bool partie2 = g2 == G::TD || g2 == G::Option;
+        bool permise = false;
+        switch (g1) {
+        case G::Professeur: permise = r2 == r1; break;
+        case G::Groupe: permise = (g2 == G::Groupe && r2 == r1) || g2 == G::Classe || partie2; break;
+        case G::Classe: permise = (g2 == G::Classe && r2 == r1) || partie2; break;
+        case G::Salle: permise = g2 == G::Salle; break;
+        case G::TD:
+        case G::Option: permise = partie2; break;
+        }
+        if (permise)
+            continue;
+        CauseRessource(r1, TypeCauseReparation::RelationRessourceInvalide);
+        if (!E.Reparer)
+            continue;
+        try {
+            DonnerServiceRessource(B.ListeProxies())->SupprimerRelationsEntreLesRessources(r1, r2);
+        } catch (const std::exception& e) {
+            qCWarning(LogCoherence) << "relation entre les ressources" << r1 << r2 << "non supprimée :" << e.what();
+        }
+    }
+}
+
+void TControleCoherence::ControlerLiensPartie()
+{
+    TXiLiensPartie* liens = B.XiLiensPartie();
+    const bool parEleves = B.ParametresConfiguration() && B.ParametresConfiguration()->FGestionParEleves;
+    for (uint32_t n : liens->NumerosArticles()) {
+        if (Arrete())
+            return;
+        TypeLiensPartie l;
+        TypeRessource r1, r2;
+        if (!liens->TryGet(n, l) || !B.XiRessource()->TryGet(l.NumeroRessource1, r1) ||
+            !B.XiRessource()->TryGet(l.NumeroRessource2, r2))
+            continue;
+        const uint32_t mere1 = B.RequetesRessources()->NumeroMere(l.NumeroRessource1);
+        const uint32_t mere2 = B.RequetesRessources()->NumeroMere(l.NumeroRessource2);
+        const bool classeEtSaPartie = (r1.Genre == TypeGenreRessource::Classe && mere2 == l.NumeroRessource1) ||
+                                      (r2.Genre == TypeGenreRessource::Classe && mere1 == l.NumeroRessource2);
+        const bool deuxClasses = r1.Genre != TypeGenreRessource::Classe && r2.Genre != TypeGenreRessource::Classe &&
+                                 mere1 != mere2 &&
+                                 !(parEleves && B.RequetesEleves()->IlYADesEtudiantsEnCommun(l.NumeroRessource1,
+                                                                                            l.NumeroRessource2, 0));
+        if (!classeEtSaPartie && !deuxClasses)
+            continue;
+        E.CausesTrouvees.Inclure(TypeCauseReparation::LiensPartieInvalide);
+        if (E.Reparer && !SupprimerLienRessources(l.NumeroRessource1, l.NumeroRessource2, true))
+            qCWarning(LogCoherence) << "lien entre parties" << n << "non supprimé";
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,124 @@
+#include "operations/coherence/VerificationBaseAvecPatience.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
+#include "operations/coherence/EtatVerificationCoherence.h"
+#include "rules/ressources/ServicesAnnexes.h"
+#include "runtime/testing/ApplicationEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+// The test service: answers the courses and the finding it is told, or raises.
+class TServiceTestsEssai : public test::TComportementServiceEssai, public virtual IServiceTests
+{
+public:
+    ORV_INTERFACES(test::TComportementServiceEssai, IServiceTests)
+    void VerifierBase(TypeGenreVerification AGenre, std::vector<uint32_t>& ATableauCoursRepares, bool& AResult) override
+    {
+        (void)Repondre(test::Appel("VerifierBase", AGenre));
+        ATableauCoursRepares = Repares;
+        AResult = Probleme;
+    }
+    void EcrireInfosVerificationsBase() override { (void)Repondre(test::Appel("EcrireInfosVerificationsBase")); }
+    std::vector<uint32_t> Repares;
+    bool Probleme = false;
+};
+
+class TEnvironnementEssai : public IEnvironnementVerificationBase
+{
+public:
+    std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() override
+    {
+        Appels << QStringLiteral("Lister");
+        return {12, 14};
+    }
+    void SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours) override
+    {
+        Appels << QStringLiteral("Selectionner(%1)").arg(ACours.size());
+    }
+    bool VerifierCoherenceEleves(bool AReparation) override
+    {
+        Appels << QStringLiteral("Eleves(%1)").arg(AReparation);
+        return Eleves;
+    }
+    QStringList Appels;
+    bool Eleves = false;
+};
+
+class VerificationAvecPatience : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EtatVerificationCoherence().Reinitialiser();
+        FServices.Enregistrer<IServiceTests>(FService.get());
+        FServices.Attacher(F.Base);
+    }
+    void TearDown() override { EtatVerificationCoherence().Reinitialiser(); }
+
+    test::TBaseEssaiVide F;
+    test::TServicesEssai FServices;
+    test::TFauxDialogues FDialogues;
+    IPtr<TServiceTestsEssai> FService = CreerPartage<TServiceTestsEssai>();
+};
+
+TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
+{
+    const struct
+    {
+        TypeGenreVerification Genre;
+        bool Afficher;
+        test::TypeLevee Levee;
+        bool Probleme, Eleves, Resultat;
+        QStringList Appels;
+    } cas[] = {
+        {TypeGenreVerification::AvecReparation, true, test::TypeLevee::Aucune, true, true, true,
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}},
+        {TypeGenreVerification::AvecReparation, false, test::TypeLevee::Aucune, false, false, false,
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)"), QStringLiteral("Eleves(1)")}},
+        {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Aucune, false, true, true,
+         {QStringLiteral("Eleves(0)")}},
+        // An exception of the service reads as no problem.
+        {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Exception, true, false, false,
+         {QStringLiteral("Eleves(0)")}},
+    };
+    for (const auto& c : cas) {
+        FDialogues.Traces.clear();
+        FService->Journal.clear();
+        FService->Levee = c.Levee;
+        FService->Probleme = c.Probleme;
+        FService->Repares = {3, 5};
+        TEnvironnementEssai environnement;
+        environnement.Eleves = c.Eleves;
+        std::set<uint32_t> cours{1};
+        EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher, &cours, &environnement), c.Resultat);
+        EXPECT_EQ(environnement.Appels, c.Appels);
+        EXPECT_EQ(FService->Journal, QStringList{QStringLiteral("VerifierBase(e%1)").arg(int(c.Genre))});
+        const std::set<uint32_t> attendus = c.Levee == test::TypeLevee::Aucune ? std::set<uint32_t>{1, 3, 5} : std::set<uint32_t>{1};
+        EXPECT_EQ(cours, attendus);
+        // The box is made in any case, shown when asked, and hidden at the end.
+        EXPECT_EQ(FDialogues.Traces.contains(QStringLiteral("<afficher>")), c.Afficher);
+        EXPECT_EQ(FDialogues.Traces.last(), QStringLiteral("<masquer>"));
+    }
+    // Without environment nor destination.
+    FService->Levee = test::TypeLevee::Aucune;
+    FService->Probleme = false;
+    EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, false, nullptr, nullptr));
+}
+
+TEST_F(VerificationAvecPatience, LEcritureDuRapportNeLaissePasPasserSonEchec)
+{
+    for (test::TypeLevee levee : {test::TypeLevee::Aucune, test::TypeLevee::Exception}) {
+        FService->Journal.clear();
+        FService->Levee = levee;
+        EXPECT_NO_THROW(DemanderEcritureInfosVerifications(*F.Base));
+        EXPECT_EQ(FService->Journal, QStringList{QStringLiteral("EcrireInfosVerificationsBase()")});
+    }
+}
+
+} // namespace
+} // namespace orv

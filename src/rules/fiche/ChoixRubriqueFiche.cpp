@@ -1,0 +1,146 @@
+#include "rules/fiche/ChoixRubriqueFiche.h"
+
+#include "business/rubriques/Rubrique.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "rules/fiche/ChoixRessourcesFiche.h"
+#include "rules/fiche/OuvertureSelectionFiche.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/TypesSelection.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+IFicheEditeeChoix*& FicheEditeeInstallee()
+{
+    static IFicheEditeeChoix* fiche = nullptr;
+    return fiche;
+}
+
+QRect RectDuControle(QWidget* AControle)
+{
+    return AControle != nullptr ? QRect(AControle->mapToGlobal(QPoint(0, 0)), AControle->size()) : QRect();
+}
+
+// The rubric of a genre at a position (from 0, the heading first); none for the heading.
+TRubrique* RubriqueALaPosition(TListeRubriques& ARubriques, TypeGenreRubrique AGenre, int32_t APosition)
+{
+    if (APosition < 0)
+        return nullptr;
+    TRubrique* r = ARubriques.RubriqueNumeroDuGenre(uint32_t(APosition) + 1, AGenre);
+    return r != nullptr && r->NumeroRessource() != 0 ? r : nullptr;
+}
+
+void ChoisirMatieres(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, QWidget* AControle)
+{
+    // Several subjects only when an extraction form adds them.
+    const bool plusieurs = AFiche.Mode() == ModeFicheExtraction && AARemplacer == nullptr;
+    std::vector<uint32_t> choisies;
+    uint32_t seule = 0;
+    // The choice answers subject numbers: each subject stands for its own rank.
+    const int32_t r = ChoisirMatieresDansFicheSelection(plusieurs, plusieurs ? &choisies : nullptr,
+                                                        RectDuControle(AControle), &seule,
+                                                        [](uint32_t AMatiere) { return AMatiere; });
+    ADialogue.Fenetre()->hide();
+    if (r != mrOk)
+        return;
+    if (!plusieurs && seule != 0)
+        choisies = {seule};
+    for (uint32_t m : choisies) {
+        AjouterMatiereFiche(AFiche, AARemplacer, m);
+        AARemplacer = nullptr;
+    }
+}
+
+} // namespace
+
+void DefinirFicheEditeeChoix(IFicheEditeeChoix* AFiche)
+{
+    FicheEditeeInstallee() = AFiche;
+}
+
+IFicheEditeeChoix* FicheEditeeChoix()
+{
+    return FicheEditeeInstallee();
+}
+
+void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TypeGenreRubrique AGenre,
+                               int32_t APosition, QWidget* AControle, uint32_t AOptions)
+{
+    TListeRubriques* rubriques = AFiche.Rubriques();
+    if (rubriques == nullptr)
+        return;
+    const int32_t mode = AFiche.Mode();
+    TEtatEditionFiche& etat = EtatEditionFiche();
+    etat.GenreRubriqueEdite = AGenre;
+    const bool ajout = (AOptions & OptionAjouterRubrique) != 0;
+    TRubrique* aRemplacer = nullptr;
+    if (!ajout)
+        aRemplacer = RubriqueALaPosition(*rubriques, AGenre, APosition);
+    else if (AGenre == TypeGenreRubrique::RubMatiere && mode != ModeFicheExtraction)
+        // A course has one subject: adding one replaces it.
+        aRemplacer = RubriqueALaPosition(*rubriques, AGenre, 1);
+    etat.RessourceARemplacer = aRemplacer != nullptr ? aRemplacer->NumeroRessource() : 0;
+    // Only the forms place the dialog next to their control; the sheet has it over itself.
+    QWidget* controle = mode == ModeFicheCreation || mode == ModeFicheExtraction ? AControle : nullptr;
+
+    if (AGenre == TypeGenreRubrique::RubMatiere) {
+        ChoisirMatieres(ADialogue, AFiche, aRemplacer, controle);
+        return;
+    }
+    etat.GenreRessourceEdite = GenreRubriqueVersGenreRessource(AGenre);
+
+    TParametresOuvertureFiche p;
+    p.Genre = etat.GenreRessourceEdite;
+    p.Controle = controle;
+    p.Plusieurs = ajout;
+    p.Mode = mode;
+    p.NombreCoursFiche = AFiche.NombreCours();
+    p.Colonnes = AFiche.InfosColonnes();
+    if (OuvrirSelectionPourFiche(ADialogue, p) != mrOk)
+        return;
+    std::vector<TypeSelection> lignes = ADialogue.LignesChoisies();
+    ADialogue.Fenetre()->hide();
+    if (lignes.empty())
+        return;
+    if (aRemplacer != nullptr)
+        lignes.resize(1);
+    TFicheEditee fiche{*rubriques, AFiche.DomaineTraitement(), mode, AFiche.DomainePotentiel()};
+    AppliquerLignesChoisies(fiche, AFiche.Ressources(), lignes, aRemplacer,
+                            [&AFiche](uint32_t APartition) { return AFiche.PartiesDePartition(APartition); });
+    if (mode != ModeFicheExtraction)
+        AFiche.MAJDisponibilitesDesRubriques();
+    AFiche.Actualiser();
+}
+
+void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions)
+{
+    TFicheSelection* dialogue = FicheSelection();
+    IFicheEditeeChoix* fiche = FicheEditeeChoix();
+    if (dialogue != nullptr && fiche != nullptr)
+        ChoisirRessourcesRubrique(*dialogue, *fiche, AGenre, APosition, AControle, AOptions);
+}
+
+void AjouterMatiereFiche(IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, uint32_t AMatiere)
+{
+    TListeRubriques* rubriques = AFiche.Rubriques();
+    if (rubriques == nullptr || !AFiche.MatiereExiste(AMatiere))
+        return;
+    if (AARemplacer != nullptr)
+        rubriques->ExtraireElement(AARemplacer);
+    if (rubriques->ChercherRubrique(TypeGenreRubrique::RubMatiere, AMatiere) == nullptr) {
+        auto rub = std::make_unique<TRubrique>(AMatiere, TypeGenreRubrique::RubMatiere);
+        rub->SetDomaineRubrique(DomaineVide);
+        rub->SetDomaineCoursRubrique(AFiche.DomaineTraitement());
+        rubriques->InsererElement(std::move(rub), AFiche.DomainePotentiel(), false);
+    }
+    AFiche.Actualiser();
+}
+
+} // namespace orv

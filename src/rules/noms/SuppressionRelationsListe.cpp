@@ -1,0 +1,113 @@
+#include "rules/noms/SuppressionRelationsListe.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/relations/Protections.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "business/ressources/RessourceRegles.h"
+#include "business/services/EnveloppesRessources.h"
+#include "rules/noms/EcransListesRessources.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+QString Espace()
+{
+    return QStringLiteral(" ");
+}
+
+QString TexteUtilisees(uint32_t ANombre)
+{
+    return QString::number(ANombre) + Espace() +
+           (ANombre == 1 ? Txt_(u"SupAffRessource") + Espace() + Txt_(u"SupAffRessourceUtilisee")
+                         : Txt_(u"SupAffRessources") + Espace() + Txt_(u"SupAffRessourceUtilisees"));
+}
+
+void Informer(const QString& ATexte)
+{
+    if (!ATexte.isEmpty())
+        DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+} // namespace
+
+QString TexteRessourcesNonSupprimees(uint32_t ANombreProtegees, uint32_t ANombreUtilisees)
+{
+    QString texte;
+    if (ANombreProtegees > 0)
+        texte = Txt_(u"SupConstVous_navez_pas_de_droit_daccés_sur8") + Espace() + QString::number(ANombreProtegees) +
+                Espace() +
+                (ANombreProtegees == 1 ? Txt_(u"SupAffRessource") + Espace() + Txt_(u"SupAffRessourceProtegee")
+                                       : Txt_(u"SupAffRessources") + Espace() + Txt_(u"SupAffRessourceProtegees"));
+    if (ANombreProtegees > 0 && ANombreUtilisees > 0)
+        texte += QLatin1Char('\n');
+    if (ANombreUtilisees > 0)
+        texte += TexteUtilisees(ANombreUtilisees);
+    return texte;
+}
+
+bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGenreListe AGenreListe,
+                                 IEcransListesRessources& AEcrans)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    const bool listeGroupes = AGenreListe == TypeGenreListe::GL_Groupe;
+    uint32_t protegees = 0;
+    uint32_t utilisees = 0;
+    std::vector<uint32_t> supprimables;
+    // (group, component) pairs.
+    std::vector<std::pair<uint32_t, uint32_t>> liens;
+    for (uint32_t numero : ARelations) {
+        TypeRelationRessources r;
+        if (!base.XiRelationRessources()->TryGet(numero, r))
+            continue;
+        if (RessourceProtegeePourUtilisateurConnecte(r.NumeroRessource2))
+            ++protegees;
+        else if (listeGroupes && r.GenreRessource1 != r.GenreRessource2)
+            liens.emplace_back(r.NumeroRessource1, r.NumeroRessource2);
+        else if (!listeGroupes && RessourceEstUtilisee(r.NumeroRessource2))
+            ++utilisees;
+        else
+            supprimables.push_back(numero);
+    }
+    Informer(TexteRessourcesNonSupprimees(protegees, utilisees));
+
+    bool resultat = false;
+    if (supprimables.empty()) {
+        if (liens.size() == 1) {
+            AEcrans.RetirerComposanteParEcran(liens.front().first, liens.front().second);
+        } else if (liens.size() > 1) {
+            for (const auto& [groupe, composante] : liens)
+                (void)SoustraireComposanteViaService(composante, groupe);
+            resultat = true;
+        }
+    } else {
+        const QString question =
+            listeGroupes ? Txt_(u"SupAffRessourceTousRegroupementsSupprimes") + QStringLiteral("\n\n") +
+                               Txt_(u"SupAffRessourceConfirmezSuppressionRegroupements")
+                         : Txt_(u"SupConstVoulez-vous_supprimer_la_sélection_?8");
+        if (DonnerDialoguesApplication().OzmMessage(question, QString(), TOzMMsgDlgType::MDTConfirmation,
+                                                    MDBYes | MDBNo) == mrYes) {
+            const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(supprimables);
+            TTableauNumeros refusees;
+            if (SupprimerRessources(ressources, &refusees)) {
+                resultat = !ressources.empty();
+            } else {
+                // A refusal lists what stayed; a call that raised deleted nothing.
+                resultat = !refusees.empty() && refusees.size() < ressources.size();
+                Informer(TexteUtilisees(uint32_t(refusees.empty() ? ressources.size() : refusees.size())));
+            }
+        }
+    }
+    AEcrans.RafraichirAffichageCourant();
+    return resultat;
+}
+
+} // namespace orv

@@ -1,0 +1,89 @@
+#include "screens/planning/indispo/MondeGrilleIndispo.h"
+
+#include "business/relations/Protections.h"
+#include "business/services/ModelesEnveloppes.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServiceRessource.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "services/base/ServiceOV.h"
+#include "users/parametres/EtatSession.h"
+
+namespace orv {
+
+namespace {
+
+// Calls the array operation of the open base's service and keeps its failure: a raising call
+// or an error result is an Echec with its text, the counts left at zero.
+template <class I>
+TypeEcritureDispo EcrireDispoViaService(
+    IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
+                                     uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
+                                     TypeOptionOperationTableau),
+    const TypeRectangleDispo& R)
+{
+    TypeEcritureDispo e;
+    if (R.Numeros.empty())
+        return e;
+    try {
+        TypeReponseMultipleModificationDispo lue;
+        const IPtr<IResultat> r = (enveloppes::ServiceOuvert<I>().get()->*AOperation)(
+            R.Numeros, R.Genre, R.Domaine, R.PremierJour, R.DernierJour, R.PlaceJourDebut, R.PlaceJourFin,
+            lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges,
+            famillesservices::KRetourSucces);
+        if (r && r->GetEstUneErreur()) {
+            e.Echec = true;
+            e.MessageEchec = TexteCompletResultat(r.get());
+        } else
+            e.Reponse = lue;
+    } catch (const Exception& E) {
+        e.Echec = true;
+        e.MessageEchec = E.Message();
+    } catch (...) {
+        e.Echec = true;
+    }
+    return e;
+}
+
+class TMondeGrilleIndispoProgramme final : public IMondeGrilleIndispo
+{
+public:
+    TypeDroitsFonctionnels Droits() const override
+    {
+        const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte();
+        return source ? source->DroitsUtilisateurConnecte() : TypeDroitsFonctionnels{};
+    }
+    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
+    bool RessourceProtegee(uint32_t ANumeroRessource) const override
+    {
+        return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
+    }
+    TypeEcritureDispo EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever) override
+    {
+        return AEnlever ? EcrireDispoViaService(&IServiceRessource::EnleverUneDisponibiliteDuTableau, R)
+                        : EcrireDispoViaService(&IServiceRessource::AjouterUneDisponibiliteAuTableau, R);
+    }
+    TypeEcritureDispo EcrireDispoCours(const TypeRectangleDispo& R, bool AEnlever) override
+    {
+        return AEnlever ? EcrireDispoViaService(&IServiceCours::EnleverUneDisponibiliteTableau, R)
+                        : EcrireDispoViaService(&IServiceCours::AjouterUneDisponibiliteTableau, R);
+    }
+    void Informer(const QString& AMessage) override
+    {
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+    }
+    QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+    void ActualiserListeCourante() override { RafraichirAffichageCourant(true, false); }
+};
+
+} // namespace
+
+IMondeGrilleIndispo& MondeGrilleIndispoProgramme()
+{
+    static TMondeGrilleIndispoProgramme environnement;
+    return environnement;
+}
+
+} // namespace orv

@@ -1,0 +1,84 @@
+#pragma once
+// IMondeParametresEtablissement: what the establishment settings pages (half-days and
+// lunch break, sites and travel delays) need of the session around them: the connected user's
+// rights, the open base's time grid, the lunch-break block and its service, the sites
+// catalogue, the message boxes, the colour dialog and the current display. The program's answer
+// (MondeParametresEtablissementProgramme) reads the open base; tests hand a fake.
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "data/sql/Couleur.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace orv {
+
+class ICatalogueSites;
+class TParametresDemiPension;
+struct TTempsJoursHoraires;
+class TParametresLibelleHeure;
+struct IServiceLibelleHeure;
+struct IServiceDemiPension;
+
+class IMondeParametresEtablissement
+{
+public:
+    virtual ~IMondeParametresEtablissement() = default;
+
+    // ---- rights
+    // The connected user administers the current server profile.
+    virtual bool AdministrateurProfil() const = 0;
+    // The connection lets the user modify the base.
+    virtual bool ModificationAutorisee() const = 0;
+    bool EditionAutorisee() const { return AdministrateurProfil() && ModificationAutorisee(); }
+
+    // ---- the open base's time grid
+    virtual uint32_t PlacesParJour() const = 0;
+    virtual uint32_t PlacesParHeure() const = 0;
+    // The start label of a place of the day (from 0).
+    virtual QString LibellePlace(uint32_t APlace) const = 0;
+    // The text of a duration counted in places.
+    virtual QString DureeEnChaine(uint32_t ANombrePlaces) const = 0;
+    // The time grid as the day-by-time grids read it.
+    virtual TTempsJoursHoraires TempsJoursHoraires() const = 0;
+    // The hour labels and their service, for typing a label into a row title (nil: refused).
+    virtual const TParametresLibelleHeure* LibellesHeure() const = 0;
+    virtual IPtr<IServiceLibelleHeure> ServiceLibelleHeure() = 0;
+
+    // ---- lunch break (nil without an open base)
+    virtual const TParametresDemiPension* DemiPension() const = 0;
+    virtual IPtr<IServiceDemiPension> ServiceDemiPension() = 0;
+
+    // ---- sites (nil without an open base)
+    virtual ICatalogueSites* Sites() = 0;
+
+    // ---- the session's boxes and windows
+    virtual void Alerter(const QString& AMessage) = 0;
+    // A yes/no question; true for yes.
+    virtual bool Confirmer(const QString& AMessage) = 0;
+    // The program's colour dialog on ACouleur; true when a colour was chosen.
+    virtual bool ChoisirCouleur(TColor& ACouleur) = 0;
+    // The current display's client panel repainted with its children.
+    virtual void RepeindreAffichageCourant() = 0;
+    // The site columns of the course and room lists follow the catalogue; true when the
+    // current display was laid out again.
+    virtual bool ActualiserColonnesSites() = 0;
+    virtual QString Traduire(QStringView ACle) const = 0;
+};
+
+// The program's session: the open base, the connected user, the skinned boxes.
+IMondeParametresEtablissement& MondeParametresEtablissementProgramme();
+
+} // namespace orv
+
+namespace orv {
+
+// The translation of a key, or the French text when the dictionary has none.
+QString TraduireOuDefaut(const IMondeParametresEtablissement& AEnvironnement, QStringView ACle,
+                         const QString& ADefaut);
+
+} // namespace orv

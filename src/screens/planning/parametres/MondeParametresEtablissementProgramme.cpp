@@ -1,0 +1,160 @@
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
+
+#include "business/sites/Sites.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesOV.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/temps/ParametresTemps.h"
+#include "domain/temps/SemaineEtPlace.h"
+#include "rules/ressources/ServicesAnnexes.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/planning/jourshoraires/TempsJoursHoraires.h"
+#include "screens/planning/parametres/CatalogueSites.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QWidget>
+
+namespace orv {
+
+namespace {
+
+class TMondeParametresEtablissementProgramme final : public IMondeParametresEtablissement
+{
+public:
+    bool AdministrateurProfil() const override
+    {
+        const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+        return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    }
+    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
+
+    uint32_t PlacesParJour() const override
+    {
+        const TParametresTemps* temps = Temps();
+        return temps ? temps->PlacesParJour() : 0;
+    }
+    uint32_t PlacesParHeure() const override
+    {
+        const TParametresTemps* temps = Temps();
+        return temps ? temps->PlacesParHeure() : 0;
+    }
+    QString LibellePlace(uint32_t APlace) const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && base->LibelleHeure() ? base->LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, APlace)
+                                            : QString();
+    }
+    QString DureeEnChaine(uint32_t ANombrePlaces) const override
+    {
+        // The display queries count durations in half-places.
+        QString texte;
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (base && base->RequetesVisuParametresTemps())
+            base->RequetesVisuParametresTemps()->DureeEnChaine(2 * ANombrePlaces, texte, QString());
+        return texte.trimmed();
+    }
+
+    TTempsJoursHoraires TempsJoursHoraires() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires{};
+    }
+
+    const TParametresLibelleHeure* LibellesHeure() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->LibelleHeure() : nullptr;
+    }
+    IPtr<IServiceLibelleHeure> ServiceLibelleHeure() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceLibelleHeure(base->ListeProxies()) : IPtr<IServiceLibelleHeure>();
+    }
+
+    const TParametresDemiPension* DemiPension() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->DemiPension() : nullptr;
+    }
+    IPtr<IServiceDemiPension> ServiceDemiPension() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceDemiPension(base->ListeProxies()) : IPtr<IServiceDemiPension>();
+    }
+
+    ICatalogueSites* Sites() override { return DonnerBaseXiOVCourante() && DonnerTSites() ? FCatalogue.get() : nullptr; }
+
+    void Alerter(const QString& AMessage) override
+    {
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    }
+    bool Confirmer(const QString& AMessage) override
+    {
+        return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
+                                                       MDBYes | MDBNo)
+               == mrYes;
+    }
+    bool ChoisirCouleur(TColor& ACouleur) override
+    {
+        const int32_t rgb = ColorToRGB(ACouleur);
+        const QColor choisie = QColorDialog::getColor(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF),
+                                                      QApplication::activeWindow());
+        if (!choisie.isValid())
+            return false;
+        ACouleur = TColor(choisie.red() | (choisie.green() << 8) | (choisie.blue() << 16));
+        return true;
+    }
+    void RepeindreAffichageCourant() override
+    {
+        if (QWidget* fenetre = QApplication::activeWindow())
+            fenetre->update();
+    }
+    bool ActualiserColonnesSites() override
+    {
+        // The lists that show a site column are shown again with their columns.
+        const TypeGenreListe genre = GenreListeCourant();
+        if (genre != TypeGenreListe::GL_Salle && genre != TypeGenreListe::GL_Cours
+            && genre != TypeGenreListe::GL_DemandeReservation)
+            return false;
+        RafraichirAffichageCourant(false, true);
+        return true;
+    }
+    QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+
+private:
+    static const TParametresTemps* Temps()
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->ParametresTemps() : nullptr;
+    }
+
+    // Reads the open base's catalogue at each call: it never keeps a base.
+    std::unique_ptr<ICatalogueSites> FCatalogue = CreerCatalogueSitesBaseOuverte();
+};
+
+} // namespace
+
+IMondeParametresEtablissement& MondeParametresEtablissementProgramme()
+{
+    static TMondeParametresEtablissementProgramme environnement;
+    return environnement;
+}
+
+QString TraduireOuDefaut(const IMondeParametresEtablissement& AEnvironnement, QStringView ACle,
+                         const QString& ADefaut)
+{
+    const QString t = AEnvironnement.Traduire(ACle);
+    return t.isEmpty() || t == ACle ? ADefaut : t;
+}
+
+} // namespace orv
