@@ -1,0 +1,355 @@
+#include "data/lignes/TableLignes.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <vector>
+
+namespace orv {
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+struct TypeLigneEssai
+{
+    uint32_t Numero = 0;
+    QString Nom;
+    int32_t Valeur = 0;
+    bool Visible = true;
+};
+
+TypeLigneEssai Ligne(uint32_t ANumero, int32_t AValeur, const QString& ANom = QString(), bool AVisible = true)
+{
+    return TypeLigneEssai{ANumero, ANom, AValeur, AVisible};
+}
+
+int32_t ParValeur(const TypeLigneEssai& A, const TypeLigneEssai& B)
+{
+    return A.Valeur < B.Valeur ? -1 : (A.Valeur > B.Valeur ? 1 : 0);
+}
+
+// The business numbers of an index's rows in rank order.
+Numeros NumerosAffiches(TIndexTable<TypeLigneEssai>* AIndex)
+{
+    Numeros r;
+    for (uint32_t rang = 1; rang <= AIndex->Count(); ++rang)
+        r.push_back(AIndex->ArticleDuRang(rang)->Contenu.Numero);
+    return r;
+}
+
+Numeros NumerosDe(const TListeArticles<TypeLigneEssai>& AListe)
+{
+    return AListe.Numeros();
+}
+
+TEST(TableLignes, UneTableVideNeDonneRien)
+{
+    Table<TypeLigneEssai> t;
+    TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur);
+    TListeArticles<TypeLigneEssai>* selection = TListeArticles<TypeLigneEssai>::Creer(&t);
+
+    EXPECT_EQ(tri->Count(), 0u);
+    EXPECT_EQ(tri->ArticleDuRang(1), nullptr);
+    EXPECT_EQ(tri->ArticleDuRang(0), nullptr);
+    EXPECT_EQ(tri->RangArticle(nullptr), 0u);
+    EXPECT_EQ(tri->RangExactDuContenu(Ligne(1, 5)), 0u);
+    EXPECT_EQ(tri->TrouverArticle(Ligne(1, 5)), nullptr);
+    EXPECT_EQ(t.GetArticle(0), nullptr);
+    EXPECT_EQ(t.GetArticle(1), nullptr);
+    TypeLigneEssai l = Ligne(7, 3, QStringLiteral("reste"));
+    EXPECT_FALSE(t.TryGet(1, l));
+    EXPECT_EQ(l.Numero, 0u);
+    EXPECT_TRUE(l.Nom.isEmpty());
+    EXPECT_EQ(selection->Get(0), nullptr);
+    EXPECT_EQ(selection->Get(-1), nullptr);
+    EXPECT_FALSE(selection->Enlever(nullptr));
+    EXPECT_EQ(t.ModifierArticle(static_cast<TArticle<TypeLigneEssai>*>(nullptr), Ligne(1, 1)), 0u);
+    EXPECT_FALSE(t.DetruireArticle(static_cast<TArticle<TypeLigneEssai>*>(nullptr)));
+    TIterateur<TypeLigneEssai> it = tri->GetEnumerator();
+    EXPECT_FALSE(it.MoveNext());
+    EXPECT_EQ(it.Current(), nullptr);
+}
+
+// Rows with equal keys keep the order of their article numbers, in a reversed index too.
+TEST(TableLignes, OrdreDesIndexesEtEgalites)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Reverse;
+        std::vector<int32_t> Valeurs; // business number i + 1 gets Valeurs[i]
+        Numeros Attendu;
+    };
+    const Cas cas[] = {
+        {"croissant", false, {30, 10, 20}, {2, 3, 1}},
+        {"inverse", true, {30, 10, 20}, {1, 3, 2}},
+        {"egaux dans l'ordre des articles", false, {5, 5, 5, 1}, {4, 1, 2, 3}},
+        {"egaux inverses restent dans l'ordre des articles", true, {5, 1, 5, 5}, {1, 3, 4, 2}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Table<TypeLigneEssai> t;
+        TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur, c.Reverse);
+        for (size_t i = 0; i < c.Valeurs.size(); ++i)
+            t.CreerArticle(Ligne(uint32_t(i + 1), c.Valeurs[i]));
+        EXPECT_EQ(NumerosAffiches(tri), c.Attendu);
+        // The comparison itself is reversed, and one record compares equal to itself.
+        const TypeLigneEssai a = Ligne(1, 1), b = Ligne(2, 2);
+        EXPECT_EQ(tri->Comparer(a, b) < 0, !c.Reverse);
+        EXPECT_EQ(tri->Comparer(a, a), 0);
+        // A rank and an article answer each other.
+        for (uint32_t rang = 1; rang <= tri->Count(); ++rang)
+            EXPECT_EQ(tri->RangArticle(tri->ArticleDuRang(rang)), rang);
+    }
+}
+
+TEST(TableLignes, DesactiverPuisReactiverUnIndex)
+{
+    Table<TypeLigneEssai> t;
+    TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur);
+    for (int32_t v : {3, 1, 2})
+        t.CreerArticle(Ligne(uint32_t(v * 10), v));
+    ASSERT_EQ(tri->Count(), 3u);
+
+    tri->SetEnabled(false);
+    EXPECT_FALSE(tri->Enabled());
+    EXPECT_EQ(tri->Count(), 0u);
+    EXPECT_EQ(tri->ArticleDuRang(1), nullptr);
+    // Rows made while the index is off stay out of it.
+    t.CreerArticle(Ligne(5, 0));
+    EXPECT_EQ(tri->Count(), 0u);
+
+    tri->SetEnabled(true);
+    EXPECT_EQ(NumerosAffiches(tri), (Numeros{5, 10, 20, 30}));
+    tri->SetEnabled(true); // unchanged: nothing happens
+    EXPECT_EQ(tri->Count(), 4u);
+}
+
+// A partial index follows its filter as rows change; Recalculer follows a comparison that now
+// answers differently.
+TEST(TableLignes, IndexPartielEtRecalcul)
+{
+    Table<TypeLigneEssai> t;
+    bool parNom = false;
+    TIndexTable<TypeLigneEssai>* visibles = t.CreerIndexPartiel(
+        false,
+        [&parNom](const TypeLigneEssai& A, const TypeLigneEssai& B) {
+            return parNom ? int32_t(A.Nom.compare(B.Nom)) : ParValeur(A, B);
+        },
+        [](const TypeLigneEssai& A) { return A.Visible; });
+    TArticle<TypeLigneEssai>* a = t.CreerArticle(Ligne(1, 3, QStringLiteral("a")));
+    t.CreerArticle(Ligne(2, 1, QStringLiteral("c"), false));
+    t.CreerArticle(Ligne(3, 2, QStringLiteral("b")));
+    EXPECT_EQ(NumerosAffiches(visibles), (Numeros{3, 1}));
+    EXPECT_TRUE(visibles->ConcerneIndex(Ligne(9, 9)));
+    EXPECT_FALSE(visibles->ConcerneIndex(Ligne(9, 9, QString(), false)));
+
+    TypeLigneEssai l = a->Contenu;
+    l.Visible = false;
+    EXPECT_EQ(t.ModifierArticle(a, l), a->FNumero);
+    EXPECT_EQ(NumerosAffiches(visibles), (Numeros{3}));
+    EXPECT_EQ(visibles->RangArticle(a), 0u);
+    l.Visible = true;
+    t.ModifierArticle(a->FNumero, l);
+    t.ModifierArticle(2, Ligne(2, 1, QStringLiteral("c")));
+    EXPECT_EQ(NumerosAffiches(visibles), (Numeros{2, 3, 1}));
+
+    parNom = true;
+    visibles->Recalculer();
+    EXPECT_EQ(NumerosAffiches(visibles), (Numeros{1, 3, 2}));
+}
+
+TEST(TableLignes, RecherchesParContenu)
+{
+    Table<TypeLigneEssai> t;
+    TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur);
+    for (int32_t v : {10, 20, 20, 30})
+        t.CreerArticle(Ligne(uint32_t(v + t.NombreArticles()), v, QString::number(v)));
+    struct Cas
+    {
+        int32_t Valeur;
+        uint32_t Rang;
+        uint32_t RangExact;
+        uint32_t Article; // article number of the first equal row, 0 when none
+    };
+    const Cas cas[] = {{5, 1, 0, 0}, {10, 1, 1, 1}, {15, 2, 0, 0}, {20, 2, 2, 2}, {30, 4, 4, 4}, {40, 5, 0, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Valeur);
+        const TypeLigneEssai masque = Ligne(0, c.Valeur);
+        EXPECT_EQ(tri->RangDuContenu(masque), c.Rang);
+        EXPECT_EQ(tri->RangExactDuContenu(masque), c.RangExact);
+        uint32_t n = 99;
+        EXPECT_EQ(tri->TrouverNumeroArticle(masque, n), c.Article != 0);
+        EXPECT_EQ(n, c.Article);
+        TArticle<TypeLigneEssai>* a = tri->TrouverArticle(masque);
+        EXPECT_EQ(a ? a->FNumero : 0u, c.Article);
+        TypeLigneEssai trouve = Ligne(77, 77, QStringLiteral("avant"));
+        EXPECT_EQ(tri->TrouverNumeroEtContenu(masque, n, trouve), c.Article != 0);
+        EXPECT_EQ(trouve.Nom, c.Article ? QString::number(c.Valeur) : QString());
+    }
+    // A search walks on in index order from the first row not less than the mask.
+    std::vector<int32_t> vus;
+    for (TypeIter<TypeLigneEssai> it = tri->InitSearch(Ligne(0, 15)); it.Avancer();)
+        vus.push_back(it.FArticle->Contenu.Valeur);
+    EXPECT_EQ(vus, (std::vector<int32_t>{20, 20, 30}));
+}
+
+TEST(TableLignes, CreationModificationDestructionEtTrous)
+{
+    Table<TypeLigneEssai> t;
+    TIndexTable<TypeLigneEssai>* unique = t.CreerIndex(true, &ParValeur);
+    for (int32_t v : {1, 2, 3})
+        ASSERT_NE(t.CreerArticle(Ligne(uint32_t(v), v)), nullptr);
+    // The unique index refuses a repeated key: no row, nothing changed.
+    EXPECT_EQ(t.CreerArticle(Ligne(9, 2)), nullptr);
+    EXPECT_EQ(t.NombreArticles(), 3u);
+    EXPECT_EQ(t.ModifierArticle(1, Ligne(1, 3)), 0u);
+    EXPECT_EQ(t.Get(1).Valeur, 1);
+
+    EXPECT_TRUE(t.DetruireArticle(t.GetArticle(2)));
+    EXPECT_EQ(t.GetArticle(2), nullptr);
+    EXPECT_EQ(unique->Count(), 2u);
+    // The hole is reused first.
+    TArticle<TypeLigneEssai>* nouveau = t.CreerArticle(Ligne(4, 4));
+    ASSERT_NE(nouveau, nullptr);
+    EXPECT_EQ(nouveau->FNumero, 2u);
+    TypeLigneEssai l;
+    t.Get(2, l);
+    EXPECT_EQ(l.Numero, 4u);
+
+    std::vector<uint32_t> parNumero;
+    for (TypeIter<TypeLigneEssai> it = t.GetEnumerator(); it.Avancer();)
+        parNumero.push_back(it.FArticle->FNumero);
+    EXPECT_EQ(parNumero, (Numeros{1, 2, 3}));
+
+    t.Clear();
+    EXPECT_EQ(t.NombreArticles(), 0u);
+    EXPECT_EQ(unique->Count(), 0u);
+}
+
+TEST(TableLignes, TrierDesNumerosSansIndex)
+{
+    Table<TypeLigneEssai> t;
+    for (int32_t v : {30, 10, 20, 10})
+        t.CreerArticle(Ligne(0, v, QString(), v != 20));
+    struct Cas
+    {
+        const char* Nom;
+        bool AvecFiltre;
+        Numeros Entree;
+        Numeros Attendu;
+    };
+    const Cas cas[] = {
+        {"tous", false, {1, 2, 3, 4}, {2, 4, 3, 1}},
+        {"numeros sans article ignores", false, {9, 0, 3, 1}, {3, 1}},
+        {"filtre", true, {1, 2, 3, 4}, {2, 4, 1}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TMethodeFiltre<TypeLigneEssai> filtre =
+            c.AvecFiltre ? TMethodeFiltre<TypeLigneEssai>([](const TypeLigneEssai& A) { return A.Visible; }) : nullptr;
+        EXPECT_EQ(t.TrierNumeros(c.Entree, &ParValeur, filtre), c.Attendu);
+    }
+}
+
+TEST(TableLignes, AjouterDeuxFoisPuisEnleverUneFois)
+{
+    Table<TypeLigneEssai> t;
+    TListeArticles<TypeLigneEssai>* liste = TListeArticles<TypeLigneEssai>::Creer(&t);
+    TArticle<TypeLigneEssai>* a = t.CreerArticle(Ligne(1, 1));
+    TArticle<TypeLigneEssai>* b = t.CreerArticle(Ligne(2, 2));
+    EXPECT_FALSE(liste->Ajouter(nullptr));
+    EXPECT_TRUE(liste->Ajouter(a));
+    EXPECT_TRUE(liste->Ajouter(b));
+    EXPECT_TRUE(liste->Ajouter(a));
+    EXPECT_EQ(liste->Count(), 3);
+    EXPECT_EQ(liste->Get(2), a);
+    EXPECT_EQ(liste->Get(3), nullptr);
+
+    EXPECT_TRUE(liste->Enlever(a));
+    EXPECT_EQ(liste->Count(), 1);
+    EXPECT_FALSE(liste->Contient(a));
+    EXPECT_TRUE(liste->Contient(b));
+    EXPECT_FALSE(liste->Enlever(a));
+    liste->Vider();
+    EXPECT_EQ(liste->Count(), 0);
+    EXPECT_FALSE(liste->Contient(b));
+}
+
+// A destroyed row leaves the list at once; a rollback brings the list back as the transaction
+// found it, a commit keeps it.
+TEST(TableLignes, LaListeSuitLesLignesEtLesTransactions)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Commit;
+        Numeros Attendu;
+    };
+    const Cas cas[] = {{"commit", true, {3, 1}}, {"rollback", false, {3, 2, 1, 2}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Table<TypeLigneEssai> t;
+        TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur);
+        for (int32_t v : {1, 2, 3, 4})
+            t.CreerArticle(Ligne(uint32_t(v), v));
+        TListeArticles<TypeLigneEssai>* selection = TListeArticles<TypeLigneEssai>::Creer(&t);
+        for (uint32_t n : {3u, 2u, 1u, 2u})
+            selection->Ajouter(t.GetArticle(n));
+
+        t.InitTransaction();
+        EXPECT_TRUE(t.DetruireArticle(t.GetArticle(2)));
+        EXPECT_EQ(NumerosDe(*selection), (Numeros{3, 1}));
+        EXPECT_FALSE(selection->ContientNumero(2));
+        // A walk made before the change gives no article for the destroyed row.
+        TIterateur<TypeLigneEssai> it = tri->GetEnumerator();
+        ASSERT_EQ(it.Count(), 3);
+        if (c.Commit)
+            t.Commit();
+        else
+            t.Rollback();
+        EXPECT_EQ(NumerosDe(*selection), c.Attendu);
+        EXPECT_EQ(selection->ContientNumero(2), !c.Commit);
+        EXPECT_EQ(tri->Count(), c.Commit ? 3u : 4u);
+        int32_t presents = 0;
+        while (it.MoveNext())
+            presents += it.Current() != nullptr;
+        EXPECT_EQ(presents, 3);
+    }
+}
+
+TEST(TableLignes, IterateurSurUneCopieDesNumeros)
+{
+    Table<TypeLigneEssai> t;
+    TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur);
+    for (int32_t v : {2, 1, 3})
+        t.CreerArticle(Ligne(uint32_t(v), v));
+    TIterateur<TypeLigneEssai> it = tri->GetEnumerator();
+    t.DetruireArticle(t.GetArticle(2)); // the row of value 1, first in rank order
+    std::vector<int32_t> vus;
+    while (it.MoveNext())
+        vus.push_back(it.Current() ? it.Current()->Contenu.Valeur : -1);
+    EXPECT_EQ(vus, (std::vector<int32_t>{-1, 2, 3}));
+    EXPECT_FALSE(it.MoveNext());
+}
+
+// A copy of an index is a list in rank order registered on the table; freeing it unregisters
+// it, and a list left registered goes with its table.
+TEST(TableLignes, CopieListeArticlesEtLiberation)
+{
+    Table<TypeLigneEssai> t;
+    TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(false, &ParValeur);
+    for (int32_t v : {2, 1, 3})
+        t.CreerArticle(Ligne(uint32_t(v), v));
+    const int32_t hooks = t.NombreHooks();
+    TListeArticles<TypeLigneEssai>* copie = tri->CopieListeArticles();
+    EXPECT_EQ(t.NombreHooks(), hooks + 1);
+    EXPECT_EQ(NumerosDe(*copie), (Numeros{2, 1, 3}));
+    copie->Liberer();
+    EXPECT_EQ(t.NombreHooks(), hooks);
+    TListeArticles<TypeLigneEssai>::Creer(&t)->Ajouter(t.GetArticle(1));
+}
+
+} // namespace
+} // namespace orv
