@@ -381,25 +381,7 @@ bool TRelationRessources::ParcourirMembresEtSousGroupesDuGroupe(uint32_t ANumero
 bool TRelationRessources::ParcourirMembresDuGroupe(uint32_t ANumeroGroupe, const TMethodeParcours& AMethode,
                                                    void* AParametre)
 {
-    TBaseXiOV& base = BaseOVCourante();
-    TXiRelationRessources* relations = base.XiRelationRessources();
-    TGestionCourant_* curseurRessource = base.XiRessource()->_Courant();
-    TGestionCourant_* curseurRelation = relations->_Courant();
-    TGardeCurseur garde{curseurRessource, curseurRelation};
-    TypeRelationRessources masque;
-    masque.GenreRessource1 = G::Groupe;
-    masque.NumeroRessource1 = ANumeroGroupe;
-    const std::vector<uint32_t> lignes = relations->FIndexParGenre1Ressource1Genre2EtRessource2->TrouverNumeros(masque, 2);
-    for (uint32_t ligne : lignes) {
-        TypeRelationRessources r;
-        if (!relations->TryGet(ligne, r) || r.GenreRessource2 == G::Groupe)
-            continue;
-        curseurRelation->Acceder(ligne);
-        curseurRessource->Acceder(r.NumeroRessource2);
-        if (AppelerParcours(AMethode, AParametre))
-            return true;
-    }
-    return false;
+    return ParcourirLignesDuGroupe(ANumeroGroupe, false, AMethode, AParametre);
 }
 
 bool TRelationRessources::ParcourirMembresDuGroupeCourant(const TMethodeParcours& AMethode, void* AParametre)
