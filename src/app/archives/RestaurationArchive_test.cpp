@@ -9,6 +9,7 @@
 
 #include "app/archives/ArchivesForgeesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "data/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "runtime/application/Progression.h"
 
@@ -20,8 +21,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/mount.h>
 
 #include <functional>
 
@@ -67,30 +66,6 @@ public:
 
 private:
     int FAppel;
-};
-
-// A small tmpfs mounted for the test, unmounted when it goes; invalid where mounting is refused.
-class TTmpfsRestauration
-{
-public:
-    TTmpfsRestauration(const QString& ADossier, int64_t ATaille) : FDossier(QFile::encodeName(ADossier))
-    {
-        QDir().mkpath(ADossier);
-        const QByteArray options = "size=" + QByteArray::number(ATaille) + ",mode=0700";
-        FMonte = ::mount("tmpfs", FDossier.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
-    }
-    ~TTmpfsRestauration()
-    {
-        if (FMonte)
-            ::umount2(FDossier.constData(), MNT_DETACH);
-    }
-    TTmpfsRestauration(const TTmpfsRestauration&) = delete;
-    TTmpfsRestauration& operator=(const TTmpfsRestauration&) = delete;
-    bool Monte() const { return FMonte; }
-
-private:
-    QByteArray FDossier;
-    bool FMonte = false;
 };
 
 class RestaurationArchive : public ::testing::Test
@@ -271,7 +246,7 @@ TEST_F(RestaurationArchive, UnVraiDisquePleinNeLaisseRien)
     // A tmpfs of 1 MiB where the machine lets the test mount one; the free space is answered
     // large, as when another program fills the disk during the restore.
     const QString dossier = Chemin(QStringLiteral("petitdisque"));
-    TTmpfsRestauration disque(dossier, KMio);
+    TPetitDisqueEssai disque(dossier, KMio);
     if (!disque.Monte())
         GTEST_SKIP() << "no tmpfs can be mounted here (the failing file system above stands in for it)";
     Ecrire(dossier + QStringLiteral("/Ecole.orv"), "ANCIENNE");

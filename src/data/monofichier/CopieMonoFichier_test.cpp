@@ -6,6 +6,7 @@
 
 #include "core/serialisation/CausesErreur.h"
 #include "data/fichier/FichierReseau.h"
+#include "data/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 
 #include <QDir>
@@ -227,4 +228,44 @@ TEST_F(CopieMonoFichier, RefusDeCopieDitSaCauseDAbord)
         EXPECT_EQ(LireFichierEssai(Copie()), QByteArray("copie précédente"));
         EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"lycee.orv", "lycee_SAUV.orv"}));
     }
+}
+
+// The same refusal from the real system: the copy's target is a small tmpfs that fills up. The
+// first line names the full disk and the target, the previous copy stays byte for byte and the
+// half-written temporary is gone; once room is made, the next copy goes through.
+TEST_F(CopieMonoFichier, DisquePleinReelDitSaCauseEtGardeLaCopie)
+{
+    const QString dossier = FDir.filePath(QStringLiteral("petitdisque"));
+    TPetitDisqueEssai disque(dossier, 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here (the failing file system above stands in for it)";
+    TBaseFichierEssai b;
+    CreerBase(b, nullptr);
+    for (int i = 0; i < 200; ++i)
+        b.CreerMatiere(QStringLiteral("Matière %1 %2").arg(i).arg(QString(40, QLatin1Char('x'))), 60);
+    const QString copie = dossier + QStringLiteral("/lycee_SAUV.orv");
+    {
+        QFile ancienne(copie);
+        ASSERT_TRUE(ancienne.open(QIODevice::WriteOnly));
+        ancienne.write("copie précédente");
+    }
+    disque.Remplir(QStringLiteral("remplissage"));
+
+    QString messages;
+    try {
+        (void)b.Net->GetNetFichier(0)->EcrireCopie(copie, 0600, nullptr);
+        ADD_FAILURE() << "copie écrite sur un disque plein";
+    } catch (EResultat& e) {
+        messages = MessageCausesDAbord(Supports<IErreur>(e.GetResultat()).get(), QStringLiteral("\n"));
+    }
+    EXPECT_TRUE(messages.section(QLatin1Char('\n'), 0, 0).startsWith(QStringLiteral("Disque plein")))
+        << messages.toStdString();
+    EXPECT_TRUE(messages.contains(copie)) << messages.toStdString();
+    EXPECT_EQ(LireFichierEssai(copie), QByteArray("copie précédente"));
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"lycee_SAUV.orv", "remplissage"}));
+
+    ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/remplissage")));
+    ASSERT_FALSE(b.Net->GetNetFichier(0)->EcrireCopie(copie, 0600, nullptr));
+    EXPECT_NE(LireFichierEssai(copie), QByteArray("copie précédente"));
 }
