@@ -108,12 +108,14 @@ void TNetBaseTrans::EcrireCommandes(const TListeCommandesModif& ACommandes)
         base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
 }
 
-void TNetBaseTrans::EchecJournal(const QString& ACause)
+void TNetBaseTrans::EchecJournal(const QString& ACause, const QString& ASuite)
 {
     SignalerEchecJournal();
     IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgJournalEnEchec, {GetNomBase()}));
     if (!ACause.isEmpty())
         e->Add(base::NouvelleErreur(ACause).get());
+    if (!ASuite.isEmpty())
+        e->Add(base::NouvelleErreur(ASuite).get());
     base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
 }
 
@@ -164,7 +166,9 @@ void TNetBaseTrans::CommitCommandes(TListeCommandesModif ACommandes, bool ATenta
             EcrireCommandes(ACommandes);
             FNetFichierCommandes->Flush();
         } catch (...) {
-            EchecJournal(base::MsgTentativeReconnexionEchec);
+            // The first failure is the cause the user can act on (a full disk, a lost share);
+            // the failed second try only follows it.
+            EchecJournal(message, base::MsgTentativeReconnexionEchec);
         }
     } catch (...) {
         EchecJournal(base::MsgExceptionInattendueCommit);

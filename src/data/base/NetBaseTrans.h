@@ -103,7 +103,7 @@ private:
     // Appends the commands; raises what the file raised.
     void EcrireCommandes(const TListeCommandesModif& ACommandes);
     // The commands could not be written: the base keeps them in memory only.
-    [[noreturn]] void EchecJournal(const QString& ACause);
+    [[noreturn]] void EchecJournal(const QString& ACause, const QString& ASuite = QString());
 
     IPtr<ITransactionBase> FTransactionCourante;
 };

@@ -13,6 +13,7 @@
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/fichier/EcritureEntiere.h"
+#include "data/fichier/Messages.h"
 #include "data/fichier/RestesFichier.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Comportements.h"
@@ -834,8 +835,13 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
                                                                    ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                                                    : FModeOuverture,
                                                    FFormatterClass, true, false, false, SystemeFichiers(), 0600);
-        if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille)
+        if (FluxDe(nouveau.get())->CopyFrom(AImage, taille) != taille) {
+            // A full disk says so first, so the user knows to free space and save again.
+            const int cause = errno;
+            if (cause == ENOSPC || cause == EDQUOT)
+                base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(fichier::MsgDisquePlein().arg(cible));
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgCopieIncomplete, {FNomFichier}));
+        }
         struct stat infos = {};
         const bool prive = FNetBase && FNetBase->FichiersPrives();
         if (!prive && ::stat(QFile::encodeName(cible).constData(), &infos) == 0)
@@ -937,9 +943,11 @@ IPtr<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
             const int64_t taille = image.GetSize();
             image.SetPosition(0);
             bool complet = false;
+            int cause = 0;
             try {
                 fichier->Seek(0, TSeekOrigin::soEnd);
                 complet = fichier->CopyFrom(image, taille) == taille;
+                cause = complet ? 0 : errno;
             } catch (...) {
                 complet = false;
             }
@@ -949,6 +957,9 @@ IPtr<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
                 } catch (...) {
                     // The file stays longer than before: its reading stops at the broken record.
                 }
+                // A full disk says so first: the user frees space and saves again.
+                if (cause == ENOSPC || cause == EDQUOT)
+                    base::LeverAvecErreur<EExceptionEcritureFichier>(fichier::MsgDisquePlein().arg(FNomFichier));
                 base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureCommandes, {FNomFichier}));
             }
         }

@@ -10,6 +10,7 @@
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
+#include "data/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "data/testing/BaseFichierEssai.h"
 #include "platform/rtl/Guid.h"
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <QCoreApplication>
@@ -686,6 +688,85 @@ TEST_F(CycleBase, CreationEchoueeSupprimeTousSesFichiers)
     EXPECT_FALSE(QFileInfo::exists(Chemin()));
     EXPECT_TRUE(QFileInfo(Chemin(QStringLiteral("lycee.sal"))).isDir()); // not ours: kept
     EXPECT_FALSE(b.Net->GetEstChargee());
+}
+
+// A base created on a disk that is full (a real small tmpfs): refused with the full disk on the
+// first line, and none of the new base's files left behind.
+TEST_F(CycleBase, CreationSurDisquePleinDitSaCauseEtNeLaisseRien)
+{
+    const QString dossier = Chemin(QStringLiteral("petitdisque"));
+    TPetitDisqueEssai disque(dossier, 128 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here (the failing file system stands in for it elsewhere)";
+    disque.Remplir(QStringLiteral("remplissage"));
+    TBaseCycle b;
+    QString messages;
+    try {
+        (void)b.Net->CreerBaseAvecFichiers(dossier + QStringLiteral("/lycee.orv"), {}, nullptr, 0, 0, nullptr,
+                                           nullptr);
+        ADD_FAILURE() << "base créée sur un disque plein";
+    } catch (const EExceptionNet& ex) {
+        messages = ex.Message();
+        if (IPtr<IErreur> e = Supports<IErreur>(const_cast<EExceptionNet&>(ex).GetResultat().get()))
+            messages = MessageCausesDAbord(e.get(), QStringLiteral("\n"));
+    }
+    EXPECT_TRUE(messages.section(QLatin1Char('\n'), 0, 0).startsWith(QStringLiteral("Disque plein")))
+        << messages.toStdString();
+    EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("remplissage")});
+    EXPECT_FALSE(b.Net->GetEstChargee());
+}
+
+// A base whose disk fills up while it is open (a real small tmpfs): a change that cannot reach
+// the journal and a whole save are refused with the full disk named first; once room is made, the
+// base saves and reads back with every change the user was told had been kept.
+TEST_F(CycleBase, DisqueQuiSeRemplitPendantLUsage)
+{
+    const QString dossier = Chemin(QStringLiteral("petitdisque"));
+    TPetitDisqueEssai disque(dossier, 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here (the failing file system stands in for it elsewhere)";
+    const QString base = dossier + QStringLiteral("/lycee.orv");
+    TBaseCycle b;
+    b.Creer(base);
+    disque.Remplir(QStringLiteral("remplissage"));
+    const auto premiereLigne = [](const std::function<void()>& AAction) {
+        try {
+            AAction();
+        } catch (EExceptionNet& ex) {
+            QString messages = ex.Message();
+            if (IPtr<IErreur> e = Supports<IErreur>(ex.GetResultat().get()))
+                messages = MessageCausesDAbord(e.get(), QStringLiteral("\n"));
+            return messages.section(QLatin1Char('\n'), 0, 0);
+        }
+        return QStringLiteral("(accepté)");
+    };
+    // Changes go on until one finds the disk full (the file's last page takes the first ones).
+    QStringList gardees = b.Matieres();
+    QString modification;
+    for (int i = 0; i < 64 && modification.isEmpty(); ++i) {
+        const QString ligne = premiereLigne(
+            [&] { b.CreerMatiere(QStringLiteral("Matière %1 ").arg(i) + QString(1000, QLatin1Char('x')), 60); });
+        if (ligne == QStringLiteral("(accepté)"))
+            gardees = b.Matieres();
+        else
+            modification = ligne;
+    }
+    EXPECT_TRUE(modification.startsWith(QStringLiteral("Disque plein"))) << modification.toStdString();
+    const QString sauvegarde = premiereLigne([&] {
+        b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+                                                    nullptr);
+    });
+    EXPECT_TRUE(sauvegarde.startsWith(QStringLiteral("Disque plein"))) << sauvegarde.toStdString();
+
+    ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/remplissage")));
+    b.Net->SauvegarderBaseAvecInfosUtilisateurs(0, 0, nullptr, TypeOptionGestionInfosUtilisateurs::oguSansEcriture,
+                                                nullptr);
+    b.Net->FermerFichiers();
+    TBaseCycle relue;
+    ASSERT_FALSE(relue.Lire(base));
+    for (const QString& m : gardees)
+        EXPECT_TRUE(relue.Matieres().contains(m)) << m.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Encodage.h"
 #include "runtime/application/Progression.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/matieres/Matiere.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/DrapeauxArticles.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"

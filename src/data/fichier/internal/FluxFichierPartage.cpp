@@ -99,8 +99,12 @@ int64_t TFluxFichierPartage::Write(const void* ABuffer, int64_t ACount)
     const auto* octets = static_cast<const char*>(ABuffer);
     while (ecrits < ACount) {
         const int64_t r = FFichiers->Ecrire(FHandle, octets + ecrits, ACount - ecrits);
-        if (r <= 0)
+        if (r <= 0) {
+            // A write that takes nothing without an error is a full disk; callers read errno.
+            if (r == 0)
+                errno = ENOSPC;
             break;
+        }
         ecrits += r;
     }
     return ecrits;
