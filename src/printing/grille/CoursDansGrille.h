@@ -94,10 +94,6 @@ protected:
     void SetCoordsUtiles(std::unique_ptr<TCoordsUtilesGrille> ACoordsUtiles);
 
 private:
-    void CalculerBlocs();
-    void CalculerCouloirs();
-    void HabillerHoraires();
-
     std::unique_ptr<TXiCoursImp> FTableCoursImp;
     std::unique_ptr<TCoordsUtilesGrille> FCoordsUtiles;
     bool FCoursCourant = false;
