@@ -14,6 +14,10 @@
 
 #include <QGuiApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <random>
 #include <vector>
@@ -131,6 +135,14 @@ BENCHMARK(BM_RenvoisAjoutEtHTML)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // Freed memory stays with the process, as in a print job whose grids reuse it: otherwise
+    // the memory of each 1,000-course grid goes back to the system when it is destroyed and
+    // comes back as page faults in the next one, which on a loaded machine made that case vary
+    // threefold and hid the layout's own time.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,15 +1,22 @@
 #include "printing/aides/OptionsTitre.h"
 
+#include "business/effectifs/EffectifCalcule.h"
+#include "business/effectifs/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/textes/TextesRessource.h"
 #include "core/proprietes/Proprietes.h"
+#include "core/trace/PublisherStd.h"
+#include "domain/etablissements/LibelleClasse.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "domain/temps/JourOV.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 
@@ -21,6 +28,7 @@ using RGT = TypeGenreRessourceGrille;
 class OptionsTitreEssai : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { InitialiserModule_business_effectifs(); }
     void SetUp() override
     {
         ASSERT_TRUE(FTraductions.Charger({{QStringLiteral("SupConstCode"), QStringLiteral("Code")},
@@ -47,6 +55,20 @@ protected:
         for (int32_t i = 0; i <= ATitre.BalisesTitre.NombreDeBalises(); ++i)
             r.push_back(ATitre.BalisesTitre.TypeBaliseNumero(i));
         return r;
+    }
+
+    void ModifierRessource(uint32_t ANumero, const std::function<void(TypeRessource&)>& AModification)
+    {
+        TypeRessource r = F.Base->XiRessource()->Get(ANumero);
+        AModification(r);
+        F.Base->XiRessource()->ModifierArticle(ANumero, r);
+    }
+
+    QString Titre(TOptionsTitre& ATitre, const QString& ATexte, uint32_t ARessource)
+    {
+        ATitre.TexteTitre = ATexte;
+        return ATitre.RemplacerBalises(ARessource, test::TBaseEssaiVide::Semaines(2, 2), 0, 0, 4,
+                                       TypeLongueurLibelle::tiLibelleLong, false, false);
     }
 
     test::TTraductionsEssai FTraductions;
@@ -191,6 +213,108 @@ TEST_F(OptionsTitreEssai, CodeSansCodeDonneLeNom)
     titre.TexteTitre = QStringLiteral("<<Nom>>-<<Code>>");
     EXPECT_EQ(titre.RemplacerBalises(F.Martin, semaine, 0, 0, 4, TypeLongueurLibelle::tiLibelleLong, false, false),
               NomCompletRessource(F.Martin, false, false) + QLatin1Char('-') + CodeRessource(F.Martin).trimmed());
+}
+
+// The room tags: entered capacity, number of rooms of a room group, the group a room is in.
+TEST_F(OptionsTitreEssai, ValeursDesBalisesDeSalle)
+{
+    ModifierRessource(F.Labo1, [](TypeRessource& ARessource) { ARessource.EffectifSaisi = 24; });
+    TOptionsTitre titre;
+    titre.Init(RGT::RG_Salle, QStringLiteral("GRILLEOZMNG"));
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Salle;
+        const char* Attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"salle d'un groupe, capacité saisie", F.Labo1, "24||Labo"},
+        {"groupe de trois salles", F.Labo, "|3|"},
+        {"salle seule", F.Salle101, "||"},
+        {"salle absente", 99999, "||"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(F.Base->XiRessource()->_Courant()->Acceder(F.Durand));
+        EXPECT_EQ(Titre(titre, QStringLiteral("<<Capacité>>|<<NbSalle>>|<<GroupeSalle>>"), c.Salle),
+                  QString::fromUtf8(c.Attendu));
+        EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), F.Durand);
+    }
+}
+
+// The head-count tag follows the establishment's head-count mode: the entered head-count, or
+// the students of the class on the printed weeks (always when asked, otherwise when none was
+// entered).
+TEST_F(OptionsTitreEssai, EffectifSelonLaGestion)
+{
+    ModifierRessource(F.Classe6A, [](TypeRessource& ARessource) { ARessource.EffectifSaisi = 28; });
+    for (const char* nom : {"Bernard", "Leroy", "Moreau"})
+        F.Inscrire(F.Eleve(QString::fromUtf8(nom)), F.Classe6A);
+    F.Inscrire(F.Eleve(QStringLiteral("Petit")), F.Classe6B);
+    TOptionsTitre titre;
+    titre.Init(RGT::RG_Classe, QStringLiteral("GRILLEOZMNG"));
+    struct Cas
+    {
+        const char* Nom;
+        bool GestionParEleves;
+        bool GestionEffectifSaisi;
+        uint32_t Classe;
+        const char* Attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"sans les élèves : effectif saisi", false, false, F.Classe6A, "28"},
+        {"sans les élèves : rien de saisi", false, false, F.Classe6B, "0"},
+        {"par les élèves, toujours calculé", true, true, F.Classe6A, "3"},
+        {"par les élèves, le saisi l'emporte", true, false, F.Classe6A, "28"},
+        {"par les élèves, rien de saisi", true, false, F.Classe6B, "1"},
+        {"classe absente", true, true, 99999, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        F.Base->ParametresConfiguration()->FGestionParEleves = c.GestionParEleves;
+        F.Base->ParametresConfiguration()->FGestionEffectifSaisi = c.GestionEffectifSaisi;
+        TCacheEffectifCalcule::SurOuvertureFermetureBase(F.Base, TypeOperationOuverture::cNotifApresOuverture);
+        EXPECT_EQ(Titre(titre, QStringLiteral("<<Effectif>>"), c.Classe), QString::fromUtf8(c.Attendu));
+        TCacheEffectifCalcule::SurOuvertureFermetureBase(F.Base, TypeOperationOuverture::cNotifAvantFermeture);
+    }
+}
+
+// The student's classes, parts and options, each as the tag asks: code (the name when the code
+// is empty, then not repeated), name, long label (the name when missing and no name was used).
+TEST_F(OptionsTitreEssai, ClassesDeLEleve)
+{
+    ModifierRessource(F.Classe6A, [](TypeRessource& ARessource) { ARessource.Code = QStringLiteral(" SIXA "); });
+    ModifierRessource(F.TD6AG1, [](TypeRessource& ARessource) { ARessource.Code.clear(); });
+    TypeLibelleClasse libelle;
+    libelle.NumeroClasse = F.Classe6A;
+    libelle.NomComplet = QStringLiteral(" Sixième A ");
+    F.Base->XiLibelleClasse()->CreerCS(libelle);
+    const uint32_t eleve = F.Eleve(QStringLiteral("Bernard"));
+    F.Inscrire(eleve, F.Classe6A);
+    F.Inscrire(eleve, F.TD6AG1);
+    const uint32_t sansClasse = F.Eleve(QStringLiteral("Leroy"));
+
+    TOptionsTitre titre;
+    titre.Init(RGT::RG_Eleve, QStringLiteral("GRILLEOZMNG"));
+    struct Cas
+    {
+        const char* Balise;
+        const char* Attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"<<NomPromotion>>", "6A, 6A G1"},
+        {"<<CodePromotion>>", "SIXA, 6A G1"},
+        {"<<LibLongPromotion>>", "Sixième A, 6A G1"},
+        {"<<Code,NomPromotion>>", "SIXA 6A, 6A G1"},
+        {"<<Code,LLg.Promotion>>", "SIXA Sixième A, 6A G1"},
+        {"<<Nom,LLg.Promotion>>", "6A Sixième A, 6A G1"},
+        {"<<Code,Nom,LLg.Promotion>>", "SIXA 6A Sixième A, 6A G1"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Balise);
+        EXPECT_EQ(Titre(titre, QString::fromUtf8(c.Balise), eleve), QString::fromUtf8(c.Attendu));
+        EXPECT_EQ(Titre(titre, QString::fromUtf8(c.Balise), sansClasse), QString());
+    }
 }
 
 } // namespace orv

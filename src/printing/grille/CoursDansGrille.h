@@ -57,7 +57,9 @@ public:
                                                     TypeTaillesInsertsImp& ATaillesInserts) = 0;
 
     // Blocks, useful coordinates, lanes and time dressing, once the table is filled; the walk
-    // is then at its start.
+    // is then at its start. The table is made again with the computed records, so its article
+    // numbers then follow the walk: keep a course's own fields, never an article number, across
+    // this call.
     void PositionnerCoursDansGrille(const TOptionsImprimableGrille& AOptions);
 
     // ---- the walk, by slot, place and course
@@ -94,10 +96,6 @@ protected:
     void SetCoordsUtiles(std::unique_ptr<TCoordsUtilesGrille> ACoordsUtiles);
 
 private:
-    void CalculerBlocs();
-    void CalculerCouloirs();
-    void HabillerHoraires();
-
     std::unique_ptr<TXiCoursImp> FTableCoursImp;
     std::unique_ptr<TCoordsUtilesGrille> FCoordsUtiles;
     bool FCoursCourant = false;

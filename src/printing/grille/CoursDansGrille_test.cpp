@@ -34,6 +34,13 @@ TypeCoursImp CoursEssai(uint32_t ANumero, TypeTrancheImp ATranche, uint32_t APla
     return c;
 }
 
+// The course with its chronological rank, which orders the courses of a block for the lanes.
+TypeCoursImp AvecRang(TypeCoursImp ACours, uint32_t ARangChrono)
+{
+    ACours.RangChrono = ARangChrono;
+    return ACours;
+}
+
 class ModeleGrilleEssai : public ::testing::Test
 {
 protected:
@@ -101,6 +108,25 @@ TEST_F(ModeleGrilleEssai, BlocsEtCouloirs)
         {"deux jours : deux blocs",
          {CoursEssai(1, 0, 0, 4), CoursEssai(2, 1, 10, 4)},
          {{1, {1, true, 1, 1, 0, 1}}, {2, {2, true, 1, 1, 0, 1}}}},
+        {"[0,4) puis [1,2) [2,3) [3,4) bout à bout : un second couloir",
+         {CoursEssai(1, 0, 0, 4), CoursEssai(2, 0, 1, 1), CoursEssai(3, 0, 2, 1), CoursEssai(4, 0, 3, 1)},
+         {{1, {1, false, 2, 1, 0, 0.5L}},
+          {2, {1, false, 2, 2, 0.5L, 0.5L}},
+          {3, {1, false, 2, 2, 0.5L, 0.5L}},
+          {4, {1, false, 2, 2, 0.5L, 0.5L}}}},
+        {"même début : [0,2) [0,3) puis [2,4) contre le premier",
+         {CoursEssai(1, 0, 0, 2), CoursEssai(2, 0, 0, 3), CoursEssai(3, 0, 2, 2)},
+         {{1, {1, false, 2, 1, 0, 0.5L}}, {2, {1, false, 2, 2, 0.5L, 0.5L}}, {3, {1, false, 2, 1, 0, 0.5L}}}},
+        // By rank: [0,1) and [3,4) first, then [0,4), then [1,3) in the gap of the first lane,
+        // then [0,2) meets both lanes.
+        {"un trou entre deux cours du premier couloir",
+         {AvecRang(CoursEssai(1, 0, 0, 1), 1), AvecRang(CoursEssai(2, 0, 3, 1), 2), AvecRang(CoursEssai(3, 0, 0, 4), 3),
+          AvecRang(CoursEssai(4, 0, 1, 2), 4), AvecRang(CoursEssai(5, 0, 0, 2), 5)},
+         {{1, {1, false, 3, 1, 0, 1.0L / 3}},
+          {2, {1, false, 3, 1, 0, 1.0L / 3}},
+          {3, {1, false, 3, 2, 1.0L / 3, 1.0L / 3}},
+          {4, {1, false, 3, 1, 0, 1.0L / 3}},
+          {5, {1, false, 3, 3, 2.0L / 3, 1.0L / 3}}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
