@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/EnfantEssai.h"
 #include "data/verification/Verifiable.h"
+#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
@@ -324,6 +325,33 @@ TEST_F(TestsMoteurAffichage, SansChoixUneTailleEtSansSelection)
     EXPECT_TRUE(FFiche->isVisible());
     EXPECT_TRUE(QFile::exists(FFiche->CheminTrace()));
     EXPECT_TRUE(FFiche->CheminTrace().endsWith("SortieFichierLycée Essai.txt"));
+}
+
+// Each visit notes its frames; the review against the registry lists the screens to come once
+// per display, and fails a registered screen that showed the placeholder (its maker could not
+// build it) and an expected screen that no display showed built.
+TEST_F(TestsMoteurAffichage, CadresProvisoiresSelonLeRegistre)
+{
+    TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
+    registre.Retirer("TPageClasseur");
+    registre.Enregistrer("TPageSimple", [](QWidget* p) { return test::CreerEnfant<TCadreProvisoire>("TPageSimple", p); });
+    ASSERT_TRUE(Executer());
+    ASSERT_EQ(FFiche->Mesures().size(), 5u);
+    const TFicheTestsMoteurAffichage::TMesure& dialogues = FFiche->Mesures()[3];
+    EXPECT_EQ(dialogues.Adresse, "B.T3.Y");
+    EXPECT_EQ(dialogues.Cadres, QStringList{"TPageDialogues"});
+    EXPECT_TRUE(dialogues.CadresProvisoires.isEmpty());
+    EXPECT_EQ(Lignes("CADRE PROVISOIRE ").size(), 4);
+
+    const TFicheTestsMoteurAffichage::TBilanCadres bilan = FFiche->BilanCadres(registre, {"TPageDialogues", "TPageAbsente"});
+    EXPECT_EQ(bilan.Provisoires, QStringList{"B.T4.Z : TPageClasseur"});
+    const QString construit = QStringLiteral("!! ÉCRAN PROVISOIRE %1 : TPageSimple est enregistré mais n'a pas été construit");
+    EXPECT_EQ(bilan.Echecs, (QStringList{construit.arg("A.T1.AFF"), construit.arg("A.T2.AFF"), construit.arg("B.T3.X"),
+                                         "!! ÉCRAN ABSENT TPageAbsente : aucun affichage ne l'a montré construit"}));
+    // Once the class is no more registered, the same visits are screens to come, not failures.
+    registre.Retirer("TPageSimple");
+    EXPECT_EQ(FFiche->BilanCadres(registre).Provisoires.size(), 4);
+    EXPECT_TRUE(FFiche->BilanCadres(registre).Echecs.isEmpty());
 }
 
 TEST_F(TestsMoteurAffichage, ParcoursSelonAdresse)
