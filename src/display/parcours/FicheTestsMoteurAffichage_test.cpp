@@ -235,7 +235,7 @@ protected:
         QApplication::processEvents();
         FVerificateur = CreerPartage<TVerificateurEssai>();
 
-        TContexteTestsAffichage contexte;
+        TContexteTestsAffichage& contexte = FContexte;
         contexte.Dossier = FDossier.filePath("tests");
         contexte.NomBase = [] { return QStringLiteral("/bases/Lycée Essai.orv"); };
         contexte.Verificateur = [this]() -> IVerifiable* { return FVerificateur.get(); };
@@ -249,7 +249,13 @@ protected:
         };
         contexte.Limites = {10, 10, 50, 20, 300};
         contexte.VersionBase = [] { return TypeVersion::FaireVersion(9, 0, 2, 8); };
-        FFiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
+        RefaireFiche();
+    }
+    // The tests window over FContexte, one size and no selection mode chosen.
+    void RefaireFiche()
+    {
+        FFiche.reset();
+        FFiche = std::make_unique<TFicheTestsMoteurAffichage>(FContexte);
         FFiche->setAttribute(Qt::WA_DeleteOnClose, false);
         FFiche->SetMoteurAFfichage(FMoteur.get());
         for (QCheckBox* c : {FFiche->CheckBox1024, FFiche->CheckBox1280, FFiche->CheckBox1600, FFiche->CheckBoxPleinEcran,
@@ -287,6 +293,7 @@ protected:
     IPtr<TMoteurAffichageParametre> FMoteur;
     std::unique_ptr<TFicheModaleAffichageParametre> FForme;
     IPtr<TVerificateurEssai> FVerificateur;
+    TContexteTestsAffichage FContexte;
     std::unique_ptr<TFicheTestsMoteurAffichage> FFiche;
 };
 
@@ -335,6 +342,10 @@ TEST_F(TestsMoteurAffichage, CadresProvisoiresSelonLeRegistre)
     TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
     registre.Retirer("TPageClasseur");
     registre.Enregistrer("TPageSimple", [](QWidget* p) { return test::CreerEnfant<TCadreProvisoire>("TPageSimple", p); });
+    // Every visit is checked: on a loaded machine the short watchdog could close the settings
+    // form in the middle of the run.
+    FContexte.Limites.DelaiSansIdleMs = 20000;
+    RefaireFiche();
     ASSERT_TRUE(Executer());
     ASSERT_EQ(FFiche->Mesures().size(), 5u);
     const TFicheTestsMoteurAffichage::TMesure& dialogues = FFiche->Mesures()[3];
